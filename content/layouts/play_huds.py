@@ -135,8 +135,11 @@ GAUGE_Y = 300
 GAUGE_WIDTH = 40
 GAUGE_HEIGHT = 380
 MARKER_HEIGHT = 30
+GAUGE_FRAME = 3
 # The chests' markers beside the gauge, and the giant chest's, larger.
 CHEST_MARKERS = 8
+OTHER_PLAYER_MARKERS = 7
+OTHER_PLAYER_MARKER = 24
 CHEST_MARKER_SIZE = 26
 BIG_CHEST_MARKER_SIZE = 34
 
@@ -164,6 +167,9 @@ def _depth_gauge() -> dict:
     """The mine's depth: the layers from the surface down, a fog over what nobody has dug yet with the deepest depth
     at its edge, and the own robot's marker with its depth."""
     return builders.container("depth_container", GAUGE_X, GAUGE_Y, [
+        # White round the gauge; the game flashes it red while the lava surges.
+        builders.panel("depth_container_outer_frame", -GAUGE_FRAME, -GAUGE_FRAME, GAUGE_WIDTH + 2 * GAUGE_FRAME,
+                       GAUGE_HEIGHT + 2 * GAUGE_FRAME, theme.WHITE, "flat_background_19"),
         builders.panel("depth_layers", 0, 0, GAUGE_WIDTH, GAUGE_HEIGHT, theme.SUN_DEEP, "flat_background_19"),
         builders.panel("depth_container_lava_surges", 0, GAUGE_HEIGHT - 12, GAUGE_WIDTH, 12, theme.CORAL,
                        "flat_background_19"),
@@ -175,8 +181,21 @@ def _depth_gauge() -> dict:
                            "flat_background_19"),
             builders.heading("player_depth_indicator_text", "", 0, 0, GAUGE_WIDTH + 12, theme.BODY_SIZE),
         ]),
+        *_other_player_markers(),
         *_chest_markers(),
     ], touchable=False)
+
+
+def _other_player_markers() -> list:
+    """The other players beside the gauge, right of the own marker: a green dot with the player's initial, which the
+    game moves to the player's depth."""
+    size = OTHER_PLAYER_MARKER
+    return [builders.container(f"players_indicator_container_0{index}", GAUGE_WIDTH + 8, 0, [
+        builders.panel(f"players_indicator_background_0{index}", 0, -size / 2, size, size, theme.GRASS_DEEP,
+                       "flat_background_19"),
+        builders.text(f"players_indicator_text_0{index}", "", 0, -size / 2 + 1, size, theme.SMALL_SIZE, theme.WHITE,
+                      font=theme.BODY_BOLD_FONT),
+    ]) | {"visible": False} for index in range(1, OTHER_PLAYER_MARKERS + 1)]
 
 
 def _chest_markers() -> list:

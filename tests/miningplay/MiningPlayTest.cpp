@@ -182,6 +182,11 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
         << "the same block goes for both";
     Save(mia, "dug");
     Save(nils, "dug");
+    // Each sees the other on the depth gauge, by the initial on a green dot.
+    EXPECT_GT(nils.program().CountLines("mining: Mia is marked on the depth gauge"), 0)
+        << "Nils's depth gauge marks Mia";
+    EXPECT_GT(mia.program().CountLines("mining: Nils is marked on the depth gauge"), 0)
+        << "Mia's depth gauge marks Nils";
 
     // The round ends for both; the players show by score, then the post-round screen, and the next mine is built.
     for (PlayerWindow* player : {&mia, &nils}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/config/VoxelConfig.h"
+#include "client/game/scenes/mining/ui/MiniMapDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 
@@ -48,6 +50,26 @@ TEST(MiningHudTest, AnEndlessProgressStandsStill) {
     progress->StartProgressOverrideTime(MiningProgressDisplayer::ENDLESS, 0.25);
     progress->OnUpdate(0, 60000);
     EXPECT_DOUBLE_EQ(progress->progress(), 0.25);
+}
+
+TEST(MiningHudTest, TheGaugesFrameFlashesRedAndWhiteWhileTheLavaSurgesAndEndsWhite) {
+    const auto config = New<VoxelConfig>();
+    const auto miniMap = New<MiniMapDisplayer>(nullptr, *config, 0, 1);
+    miniMap->StartLava();
+    miniMap->OnUpdate(150);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR) << "not before 200 ms";
+    miniMap->OnUpdate(250);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FLASH_COLOR);
+    miniMap->OnUpdate(400);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FLASH_COLOR) << "200 ms since the last flip are not more";
+    miniMap->OnUpdate(451);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR);
+    miniMap->OnUpdate(700);
+    miniMap->StopLava();
+    EXPECT_FALSE(miniMap->flashing());
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR) << "a stopped surge leaves the frame white";
+    miniMap->OnUpdate(1000);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
+#include "client/game/scenes/mining/ui/MiningPlayersIndicatorDisplayer.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -69,6 +71,8 @@ Ref<MiningBot> MiningRemoteRobotController::CreateMiningBot(const Ref<RobotAvata
             bot->AddBehavior(New<MiningBotVoxelClickThirdPersonBehavior>());
         }
         bot->AddBehavior(New<MiningBotLootFullBehavior>());
+    } else if (scene->pHud && scene->pHud->pPlayersDisplayer) {
+        scene->pHud->pPlayersDisplayer->OnUserAdded(robot);
     }
     bot->AddBehavior(New<MiningBotLaserBehavior>());
     bot->AddBehavior(New<MiningBotFollowRobotBehavior>(robot));
@@ -90,6 +94,10 @@ void MiningRemoteRobotController::OnUserRemoved(const Ref<RobotAvatar>& robot) {
     GameRemoteRobotController::OnUserRemoved(robot);
     if (!robot || !robot->pGameModeData) {
         return;
+    }
+    const Ref<MiningScene> scene = mMiningScene.lock();
+    if (scene && robot != scene->pMainUserRobot && robot->pRobotVO && scene->pHud && scene->pHud->pPlayersDisplayer) {
+        scene->pHud->pPlayersDisplayer->OnUserRemoved(robot);
     }
     const auto found = pBotByUserId.find(robot->pGameModeData->ActorId);
     if (found == pBotByUserId.end()) {

@@ -14,6 +14,7 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/ui/MiniMapDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/sound/Soma.h"
@@ -94,8 +95,15 @@ void LavaSurgeHandler::Update(double, double deltaTime) {
 }
 
 void LavaSurgeHandler::Level(int32_t height) {
-    if (const Ref<MiningScene> scene = mScene.lock(); scene && scene->pArena) {
+    const Ref<MiningScene> scene = mScene.lock();
+    if (!scene) {
+        return;
+    }
+    if (scene->pArena) {
         scene->pArena->ChangeWaterLevel(height);
+    }
+    if (scene->pHud && scene->pHud->pMiniMapDisplayer) {
+        scene->pHud->pMiniMapDisplayer->UpdateLavaLevel(height);
     }
 }
 

@@ -17,7 +17,9 @@
 #include "client/game/components/worlditems/mining/MiningExtractorBehavior.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
+#include "client/game/scenes/mining/ui/MiniMapDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningChestDisplayer.h"
+#include "client/game/scenes/mining/ui/MiningPlayersIndicatorDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
@@ -82,12 +84,35 @@ void MiningSceneHUD::OnComponentsCreated() {
         if (mChestRecords) {
             pChestDisplayer->InitializeChests(mChestRecords);
         }
+        pPlayersDisplayer = New<MiningPlayersIndicatorDisplayer>(
+            Ref<DynamicSprite>(this), config->pOffsetTileYInUnits, config->pGridSize, config->pVoxelsPerHeight,
+            config->pChunkSize, mDepthLayers ? mDepthLayers->height() : 0);
+        markPlayersPresent();
     }
     mFogY = mFog ? mFog->y() : 0;
+    if (const VoxelConfig* config = MineConfig(); config && config->pVoxelsPerHeight > config->pChunkSize) {
+        const double deepScale =
+            ((mDepthLayers ? mDepthLayers->height() : 0) - mFogY) / (config->pVoxelsPerHeight - config->pChunkSize);
+        pMiniMapDisplayer = New<MiniMapDisplayer>(Ref<DynamicSprite>(this), *config, mFogY, deepScale);
+    }
     mDepthTextY = mDepthText ? mDepthText->y() : 0;
     mMarkerY = mPlayerMarker ? mPlayerMarker->y() : 0;
     RefreshUI();
     onRosterChanged(nullptr);
+}
+
+void MiningSceneHUD::markPlayersPresent() {
+    // The scene's roster, not the one the HUD follows for the rank: the layout may be built before that is known.
+    const Ref<GameScene> owner = scene();
+    if (!owner || !owner->pRemoteRobotController) {
+        return;
+    }
+    // Players whose robots came before the HUD; the roster tells of those who come later.
+    for (const Ref<RobotAvatar>& robot : owner->pRemoteRobotController->pAvatarList) {
+        if (robot && robot != owner->pMainUserRobot) {
+            pPlayersDisplayer->OnUserAdded(robot);
+        }
+    }
 }
 
 void MiningSceneHUD::onRankingButton() {
@@ -232,6 +257,9 @@ void MiningSceneHUD::onRosterChanged(const Ref<GameModeUserData>& /*changed*/) {
 
 void MiningSceneHUD::StartLavaSurge() {
     mSurgeOn = true;
+    if (pMiniMapDisplayer) {
+        pMiniMapDisplayer->StartLava();
+    }
     if (mSurge) {
         mSurge->setVisible(true);
     }
@@ -239,6 +267,9 @@ void MiningSceneHUD::StartLavaSurge() {
 
 void MiningSceneHUD::EndLavaSurge() {
     mSurgeOn = false;
+    if (pMiniMapDisplayer) {
+        pMiniMapDisplayer->StopLava();
+    }
     if (mSurge) {
         mSurge->setVisible(false);
         mSurge->setAlpha(1);
@@ -341,6 +372,12 @@ void MiningSceneHUD::OnUpdate(double time, double deltaTime) {
     if (pMiningProgressDisplayer) {
         pMiningProgressDisplayer->OnUpdate(time, deltaTime);
     }
+    if (pPlayersDisplayer) {
+        pPlayersDisplayer->OnUpdate();
+    }
+    if (pMiniMapDisplayer) {
+        pMiniMapDisplayer->OnUpdate(time);
+    }
     followOwnDepth();
     // Players who come and go change the rank as a score does.
     if (const Ref<BaseRemoteRobotController> roster = mRoster.lock();
@@ -381,6 +418,8 @@ void MiningSceneHUD::OnDispose() {
     mSurge = nullptr;
     pMiningProgressDisplayer = nullptr;
     pChestDisplayer = nullptr;
+    pPlayersDisplayer = nullptr;
+    pMiniMapDisplayer = nullptr;
     GameSceneHUD::OnDispose();
 }
 

@@ -15,6 +15,8 @@ class DisplayObject;
 class GameModeUserData;
 class MiningChestData;
 class MiningChestDisplayer;
+class MiniMapDisplayer;
+class MiningPlayersIndicatorDisplayer;
 class MiningExtractorBehavior;
 class MiningProgressDisplayer;
 class TextField;
@@ -79,6 +81,10 @@ public:
     Ref<MiningProgressDisplayer> pMiningProgressDisplayer;
     /// The chests' markers on the depth gauge; none when the HUD was made without a mine.
     Ref<MiningChestDisplayer> pChestDisplayer;
+    /// The other players' markers on the depth gauge; none when the HUD was made without a mine.
+    Ref<MiningPlayersIndicatorDisplayer> pPlayersDisplayer;
+    /// The lava's mark and the gauge's flashing frame; none when the HUD was made without a mine.
+    Ref<MiniMapDisplayer> pMiniMapDisplayer;
     /// The round's time left, none before the clock runs or without a clock in the layout.
     std::optional<double> remaining() const { return mRemaining; }
 
@@ -94,6 +100,8 @@ protected:
 private:
     void onRosterChanged(const Ref<GameModeUserData>& changed);
     void onRankingButton();
+    /// Marks the other players already in the roster on the depth gauge.
+    void markPlayersPresent();
     /// The own robot's depth on the gauge, from the cell it stands in.
     void followOwnDepth();
     double playerScale() const;
