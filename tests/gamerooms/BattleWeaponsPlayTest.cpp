@@ -119,16 +119,18 @@ protected:
         SaveScreen("battle-" + step + "-ben", *sBen->Screen());
     }
     /// Drives `driver` at `target`, which stands still, in steps that grow short as it comes near, until `arrived`
-    /// holds; whether it did.
+    /// holds; whether it did. Each step starts where the last one came to rest: heading for the target from where
+    /// the robot let go, with the slide after it unreckoned, circles the target at the slide's distance.
     static bool ApproachUntil(PlayerWindow& driver, PlayerWindow& target, const std::function<bool()>& arrived) {
         const Place other = CurrentPlace(target);
+        Place at = StandingPlace(driver);
         for (int step = 0; step < APPROACH_STEPS; ++step) {
             if (arrived()) {
                 return true;
             }
-            const Place at = CurrentPlace(driver);
             const bool near = std::hypot(other.x - at.x, other.z - at.z) < NEAR_UNITS;
-            DriveStep(driver, at, other.x, other.z, near ? NEAR_DRIVE_MS : APPROACH_DRIVE_MS);
+            at =
+                RestingPlace(driver, DriveStep(driver, at, other.x, other.z, near ? NEAR_DRIVE_MS : APPROACH_DRIVE_MS));
         }
         return arrived();
     }
@@ -145,7 +147,7 @@ protected:
                 return true;
             }
             const Place other = CurrentPlace(target);
-            DriveStep(driver, CurrentPlace(driver), other.x, other.z, NEAR_DRIVE_MS);
+            DriveStep(driver, StandingPlace(driver), other.x, other.z, NEAR_DRIVE_MS);
         }
         return over();
     }
@@ -216,6 +218,8 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     const int blasts = sAnn->program().CountLines("battle: the own robot was blasted by player") +
                        sBen->program().CountLines("battle: the own robot was blasted by player");
     EXPECT_EQ(blasts, 1);
+    // The place rows take the blast's points on a frame after the lines that the game logs with them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveBoth("kill-goal");
     ASSERT_TRUE(sBen->WaitForLine("battle: the room state is now 1", QUIET_MS)) << sBen->program().Tail(30);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -94,6 +95,8 @@ constexpr int AIM_SHOT_MS = 400;
 /// The shortest drag, in pixels, that turns the view by all of its length.
 constexpr int SMALLEST_DRAG = 30;
 constexpr double HIT_RADIUS = 18;
+/// A shot that ended this far off the bearing of the target was not aimed along the line to it.
+constexpr double OFF_THE_LINE_DEGREES = 1.5;
 /// Every screen logs each hit that the room reports; the room's report of a shot's hit comes within this.
 constexpr char HIT_LINE[] = " hit player ";
 constexpr int HIT_WAIT_MS = 1500;
@@ -102,8 +105,12 @@ constexpr int LOOK_AGAIN_MS = 100;
 /// times at most; at full speed the first is about two cells.
 constexpr int SIDESTEP_MS = 250;
 constexpr int CLEAR_LINE_ATTEMPTS = 8;
-/// A fight to a blast: ten hits of the blaster through its clips and reloads, with room for a slow machine.
-constexpr int FIGHT_MS = 20000;
+/// A fight to a blast: ten hits of the blaster through its clips and reloads, with room for a slow machine and an
+/// aim again.
+constexpr int FIGHT_MS = 30000;
+/// Firing on so long without a hit that the room reports (a clip and a reload of the blaster, with room for a slow
+/// machine) means the shots go elsewhere: the shooter aims again.
+constexpr int HITLESS_FIRE_MS = 5000;
 /// The desktop's fire key.
 constexpr char FIRE_KEY[] = "e";
 
@@ -121,7 +128,8 @@ bool ApproachForAShot(PlayerWindow& shooter) {
     const Place at = CurrentPlace(shooter);
     for (const ShotSpot& spot : SHOT_SPOTS) {
         if (ArenaCell(at.x) == spot.spawn[0] && ArenaCell(at.z) == spot.spawn[1]) {
-            DriveTo(shooter, ArenaUnits(spot.spot[0]), ArenaUnits(spot.spot[1]));
+            // The aim waits for the robot to come to rest: shots from a sliding robot go wide.
+            RestingPlace(shooter, DriveTo(shooter, ArenaUnits(spot.spot[0]), ArenaUnits(spot.spot[1])));
             return true;
         }
     }
@@ -190,8 +198,8 @@ enum class Aim { ON_TARGET, BLOCKED, BESIDE };
 /// centre within `HIT_RADIUS`). The ring turns green over a robot anywhere inside it, so it is not enough. A shot
 /// that ends well short of the target met something in the way, which no turn mends.
 Aim AimAt(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
-    const Place target = CurrentPlace(targetPlayer);
-    const Place from = CurrentPlace(shooter);
+    const Place target = StandingPlace(targetPlayer);
+    const Place from = StandingPlace(shooter);
     const double bearing = std::atan2(target.x - from.x, target.z - from.z) * 180 / std::numbers::pi;
     const double range = std::hypot(target.x - from.x, target.z - from.z);
     TurnView(shooter, std::remainder(bearing - from.heading, 360.0));
@@ -202,22 +210,27 @@ Aim AimAt(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
         if (!shooter.WaitForLine("battle: the own weapon fires at", QUIET_MS)) {
             continue;
         }
-        // The room's verdict comes a moment after the shot.
-        if (CountReaches(targetPlayer, HIT_LINE, hitsBefore + 1, HIT_WAIT_MS)) {
-            return Aim::ON_TARGET;
-        }
+        // The room's verdict comes a moment after the shot, on a busy machine sometimes after the next one: a hit
+        // counts only for a shot that did not end on something short of the target.
+        const bool hit = CountReaches(targetPlayer, HIT_LINE, hitsBefore + 1, HIT_WAIT_MS);
         const std::optional<std::array<double, 3>> aim = LastAimPoint(shooter);
         if (!aim) {
             continue;
         }
-        if (std::hypot((*aim)[0] - target.x, (*aim)[2] - target.z) <= HIT_RADIUS) {
-            return Aim::ON_TARGET;
-        }
-        if (std::hypot((*aim)[0] - from.x, (*aim)[2] - from.z) < range - HIT_RADIUS) {
-            return Aim::BLOCKED;
-        }
         const double aimed = std::atan2((*aim)[0] - from.x, (*aim)[2] - from.z) * 180 / std::numbers::pi;
         const double miss = std::remainder(bearing - aimed, 360.0);
+        // A shot that ended on cover short of the target went into it along the line to the target, or it went
+        // off that line and met something beside it: then the turn comes first.
+        if (std::hypot((*aim)[0] - from.x, (*aim)[2] - from.z) < range - HIT_RADIUS) {
+            if (std::abs(miss) <= OFF_THE_LINE_DEGREES) {
+                return Aim::BLOCKED;
+            }
+            TurnView(shooter, miss);
+            continue;
+        }
+        if (hit || std::hypot((*aim)[0] - target.x, (*aim)[2] - target.z) <= HIT_RADIUS) {
+            return Aim::ON_TARGET;
+        }
         TurnView(shooter, miss);
     }
     return Aim::BESIDE;
@@ -235,16 +248,51 @@ bool AimPastTheCover(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
         if (aim != Aim::BLOCKED) {
             continue;
         }
-        const Place target = CurrentPlace(targetPlayer);
-        const Place from = CurrentPlace(shooter);
+        const Place target = StandingPlace(targetPlayer);
+        const Place from = StandingPlace(shooter);
         const double length = std::hypot(target.x - from.x, target.z - from.z);
         const double side = attempt % 2 == 0 ? 1.0 : -1.0;
         const double stepX = from.x - side * (target.z - from.z) / length * WORLD_CELL;
         const double stepZ = from.z + side * (target.x - from.x) / length * WORLD_CELL;
         SaveScreen("gamerooms-blocked-" + shooter.name(), *shooter.Screen());
-        DriveStep(shooter, from, stepX, stepZ, (attempt + 1) * SIDESTEP_MS);
+        // The next aim waits for the robot to come to rest: shots from a sliding robot go wide.
+        RestingPlace(shooter, DriveStep(shooter, from, stepX, stepZ, (attempt + 1) * SIDESTEP_MS));
     }
     return false;
+}
+
+/// Fires at the target until the room blasts it, aiming again whenever the shots stop hitting it for a while (a
+/// hit that came late to the aim, a shot that the room put on cover); `onHit` is called at each hit that the target's
+/// screen logs. Whether the target was blasted since its screen logged `blastsBefore` blasts.
+bool FireUntilBlasted(PlayerWindow& shooter, PlayerWindow& targetPlayer, int blastsBefore,
+                      const std::function<void()>& onHit) {
+    const auto blasted = [&] {
+        return targetPlayer.program().CountLines(BLASTED_LINE) > blastsBefore;
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(FIGHT_MS);
+    while (std::chrono::steady_clock::now() < end) {
+        int hits = targetPlayer.program().CountLines(HIT_LINE);
+        auto lastHit = std::chrono::steady_clock::now();
+        shooter.HoldUntil(
+            FIRE_KEY,
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (const int count = targetPlayer.program().CountLines(HIT_LINE); count > hits) {
+                    hits = count;
+                    lastHit = now;
+                    onHit();
+                }
+                return blasted() || now - lastHit > std::chrono::milliseconds(HITLESS_FIRE_MS) || now > end;
+            },
+            FIGHT_MS);
+        if (blasted()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() < end && !AimPastTheCover(shooter, targetPlayer)) {
+            return blasted();
+        }
+    }
+    return blasted();
 }
 
 /// The number in the latest log line that holds `text` right before the number, such as a balance.
@@ -396,19 +444,14 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     ASSERT_TRUE(ApproachForAShot(*sAnn)) << sAnn->program().Tail(40);
     ASSERT_TRUE(AimPastTheCover(*sAnn, *sBen)) << sAnn->program().Tail(40);
     SaveScreen("battle-aim-ann", *sAnn->Screen());
-    const int hitsBefore = sBen->program().CountLines(HIT_LINE);
     bool hitShown = false;
-    const bool blasted = sAnn->HoldUntil(
-        FIRE_KEY,
-        [&] {
-            if (!hitShown && sBen->program().CountLines(HIT_LINE) > hitsBefore) {
-                hitShown = true;
-                SaveScreen("battle-hit-ben", *sBen->Screen());
-                SaveScreen("battle-firing-ann", *sAnn->Screen());
-            }
-            return sBen->program().CountLines(BLASTED_LINE) > blastsBefore;
-        },
-        FIGHT_MS);
+    const bool blasted = FireUntilBlasted(*sAnn, *sBen, blastsBefore, [&] {
+        if (!hitShown) {
+            hitShown = true;
+            SaveScreen("battle-hit-ben", *sBen->Screen());
+            SaveScreen("battle-firing-ann", *sAnn->Screen());
+        }
+    });
     ASSERT_TRUE(blasted) << sAnn->program().Tail(40) << "\n" << sBen->program().Tail(40);
     EXPECT_TRUE(hitShown);
     sBen->program().SkipWrittenLines();

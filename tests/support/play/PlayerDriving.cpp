@@ -1,14 +1,14 @@
 #include "support/play/PlayerDriving.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <numbers>
 #include <regex>
 #include <span>
-#include <thread>
 
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
@@ -38,13 +38,20 @@ constexpr int LONG_DRIVE_MS = 6000;
 /// A robot's speed, in units a millisecond, before it has driven: a game at full speed.
 constexpr double FIRST_SPEED = 0.125;
 constexpr int MAX_STEPS = 60;
-/// On the lobby's way a drive is short and the next waits until the robot has slid to a stop, so that it neither
-/// curves through a turn with the speed it had nor slides far past where the log last placed it.
+/// On the lobby's way a drive is short and the next starts where the robot came to rest, so that it neither curves
+/// through a turn with the speed it had nor heads on from where it let go: a robot slides on by frames, which a busy
+/// machine draws few of, for as far as it drove in the last few hundred milliseconds. Each drive is reckoned for the
+/// distance less the slide seen last, so that it ends near its point rather than past it (past the ramp's top, and
+/// off the terrace's side).
 constexpr int CAREFUL_DRIVE_MS = 700;
-constexpr int SLIDE_MS = 700;
+constexpr int CAREFUL_SHORT_DRIVE_MS = 150;
 constexpr int CAREFUL_STEPS = 120;
 /// A drive that moved the robot less than this was caught on something.
 constexpr double STUCK_DISTANCE = 4;
+/// Steps in a row that brought the robot no nearer its point of the way than it had come, after which the way begins
+/// anew at the ramp's foot: a robot that drove past the ramp's top and fell beside the terrace pushes into its wall
+/// from below for as long as it heads for a point up on the terrace.
+constexpr int FRUITLESS_STEPS = 4;
 constexpr int UNSTICK_MS = 700;
 constexpr double UNSTICK_TURN_DEGREES = 45;
 /// A point of the way counts as reached this near.
@@ -59,6 +66,8 @@ constexpr int QUIET_MS = 5000;
 /// driven (the game is in another scene, a popup covers the lobby, or the game is stalled).
 constexpr int UNANSWERED_DRIVES = 3;
 constexpr char LET_GO[] = "robot: the own robot lets go at";
+/// The game's line when the room puts the own robot somewhere.
+constexpr char PUT_AT[] = "robot: the own robot is put at";
 /// The training's offer on the way in: the column right of its "play now" button's label, the rows where the button
 /// can lie (the popup is centred below whatever bars the lobby shows at the top), and the button's red.
 constexpr int TRAINING_NO_X = 492;
@@ -102,10 +111,10 @@ std::map<const PlayerWindow*, double>& Speeds() {
     return speeds;
 }
 
-int DriveMsFor(const PlayerWindow& player, double distance) {
+int DriveMsFor(const PlayerWindow& player, double distance, int shortest = SHORT_DRIVE_MS) {
     const auto found = Speeds().find(&player);
     const double speed = found == Speeds().end() ? FIRST_SPEED : found->second;
-    return std::clamp(static_cast<int>(distance / speed), SHORT_DRIVE_MS, LONG_DRIVE_MS);
+    return std::clamp(static_cast<int>(distance / speed), shortest, LONG_DRIVE_MS);
 }
 
 void NoteSpeed(const PlayerWindow& player, double moved, int milliseconds) {
@@ -114,14 +123,52 @@ void NoteSpeed(const PlayerWindow& player, double moved, int milliseconds) {
 }
 
 /// A way along the lobby's terrace: its points, in cells from the corner of the game gates' item, and the game's
-/// line once the robot is through. The battle's offers the training on the way, which is declined. A way that ends
-/// in a narrow portal takes each next step from where the robot came to rest rather than where it let go, since
-/// it slides on a little.
+/// line once the robot is through. The battle's offers the training on the way, which is declined.
 struct TerraceWay {
     std::span<const double[2]> points;
     const char* arrived;
     bool trainingOffered;
-    bool fromTheRest;
+};
+
+/// The place that the latest of the log's lines holding one of `said` names; none of them: the origin.
+Place LatestPlace(PlayerWindow& player, std::initializer_list<const char*> said) {
+    const std::string text = player.program().Text();
+    size_t latest = std::string::npos;
+    for (const char* line : said) {
+        const size_t at = text.rfind(line);
+        if (at != std::string::npos && (latest == std::string::npos || at > latest)) {
+            latest = at;
+        }
+    }
+    if (latest == std::string::npos) {
+        return {};
+    }
+    return PlaceIn(text.substr(latest, text.find('\n', latest) - latest)).value_or(Place{});
+}
+
+/// Counts the steps in a row that brought the robot no nearer the point it heads for than it had already come.
+class FruitlessSteps {
+public:
+    /// Takes the distance left to the way's point `leg` after a step; true once so many steps in a row came no nearer
+    /// that the way should begin anew, after which the count starts over.
+    bool AfterStep(size_t leg, double distance) {
+        if (leg != mLeg || distance < mNearest - STUCK_DISTANCE) {
+            mLeg = leg;
+            mNearest = distance;
+            mSteps = 0;
+            return false;
+        }
+        if (++mSteps < FRUITLESS_STEPS) {
+            return false;
+        }
+        mLeg = SIZE_MAX;
+        return true;
+    }
+
+private:
+    size_t mLeg = SIZE_MAX;
+    double mNearest = 0;
+    int mSteps = 0;
 };
 
 /// Drives the player's robot from where it stands in the lobby along a way of the terrace until the game writes
@@ -139,6 +186,8 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
     // A player who went that way before has the line in the log already.
     const int arrivals = player.program().CountLines(arrived);
     int unanswered = 0;
+    double slide = 0;
+    FruitlessSteps fruitless;
     for (int step = 0; step < CAREFUL_STEPS; ++step) {
         if (player.program().CountLines(arrived) > arrivals) {
             return true;
@@ -151,6 +200,11 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
         const double x = gates->x + way.points[leg][0] * WORLD_CELL;
         const double z = gates->z + way.points[leg][1] * WORLD_CELL;
         const double distance = std::hypot(x - at.x, z - at.z);
+        if (fruitless.AfterStep(leg, distance) && leg > 0) {
+            SaveScreen("gamerooms-way-again-" + player.name(), *player.Screen());
+            leg = 0;
+            continue;
+        }
         // In the gate the training is offered first: the players go straight to the battle.
         if (const std::optional<int> row = way.trainingOffered ? OfferedNoButtonRow(player) : std::nullopt) {
             SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
@@ -164,18 +218,16 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
             continue;
         }
         const int letGo = player.program().CountLines(LET_GO);
-        at = DriveStep(player, at, x, z, std::min(DriveMsFor(player, distance), CAREFUL_DRIVE_MS));
+        const int driveMs = DriveMsFor(player, std::max(0.0, distance - slide), CAREFUL_SHORT_DRIVE_MS);
+        const Place letGoAt = DriveStep(player, at, x, z, std::min(driveMs, CAREFUL_DRIVE_MS));
         unanswered = player.program().CountLines(LET_GO) > letGo ? 0 : unanswered + 1;
         if (unanswered >= UNANSWERED_DRIVES && player.program().CountLines(arrived) == arrivals) {
             player.ReportMissedStep("\"" + arrived + "\" on the way along the terrace",
                                     std::to_string(UNANSWERED_DRIVES) + " drives in a row went unanswered");
             return false;
         }
-        if (way.fromTheRest) {
-            at = RestingPlace(player, at);
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
-        }
+        at = RestingPlace(player, letGoAt);
+        slide = std::hypot(at.x - letGoAt.x, at.z - letGoAt.z);
     }
     return player.WaitForLine(arrived, QUIET_MS);
 }
@@ -206,18 +258,11 @@ Place RestingPlace(PlayerWindow& player, const Place& otherwise) {
 }
 
 Place CurrentPlace(PlayerWindow& player) {
-    const std::string text = player.program().Text();
-    size_t latest = std::string::npos;
-    for (const char* said : {"robot: the own robot lets go at", "robot: the own robot is put at", LOBBY_START}) {
-        const size_t at = text.rfind(said);
-        if (at != std::string::npos && (latest == std::string::npos || at > latest)) {
-            latest = at;
-        }
-    }
-    if (latest == std::string::npos) {
-        return {};
-    }
-    return PlaceIn(text.substr(latest, text.find('\n', latest) - latest)).value_or(Place{});
+    return LatestPlace(player, {LET_GO, PUT_AT, LOBBY_START});
+}
+
+Place StandingPlace(PlayerWindow& player) {
+    return LatestPlace(player, {LET_GO, COMES_TO_REST, PUT_AT, LOBBY_START});
 }
 
 double TurnTowards(PlayerWindow& player, const Place& from, double x, double z) {
@@ -253,11 +298,11 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
 }
 
 bool DriveIntoTheBattlePortal(PlayerWindow& player) {
-    return DriveAlongTheTerrace(player, {WAY, "scene: changing to BattleScene", true, false});
+    return DriveAlongTheTerrace(player, {WAY, "scene: changing to BattleScene", true});
 }
 
 bool DriveIntoTheHomePortal(PlayerWindow& player) {
-    return DriveAlongTheTerrace(player, {HOME_WAY, "scene: changing to HomeScene", false, true});
+    return DriveAlongTheTerrace(player, {HOME_WAY, "scene: changing to HomeScene", false});
 }
 
 Place DriveTo(PlayerWindow& player, double x, double z) {

@@ -24,6 +24,9 @@ std::optional<Place> PlaceIn(const std::string& line);
 /// Where the own robot stood last by the game's log: where it last stopped driving, or where the room put it, or
 /// where the lobby started it, whichever the log said last.
 Place CurrentPlace(PlayerWindow& player);
+/// Where the own robot stands by the game's log: `CurrentPlace`, or where the robot came to rest after it when the
+/// log said that last (a robot slides on after it lets go, by as far as it drove in the last few hundred ms).
+Place StandingPlace(PlayerWindow& player);
 /// Where the own robot came to rest after its latest drive, by the game's log, waiting a little for the line;
 /// `otherwise` when the log does not say in time.
 Place RestingPlace(PlayerWindow& player, const Place& otherwise);
