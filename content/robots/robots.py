@@ -343,6 +343,16 @@ def photographer(box):
     return {"chassis": "body_wheels", "skin": 102, "colors": [0x2EC4B6, 0xE63946]}
 
 
+def coin_robot(box):
+    """Penny the coin robot: a golden robot with a coin slot on its head and a coin on its chest."""
+    front, top = _head(box, 4, 7, 4, 0xFFC93C)
+    _eyes(box, 5, front)
+    _smile(box, 2, front)
+    _block(box, CENTRE - 2, CENTRE + 1, top, top, CENTRE, CENTRE, 0x1E2A4A)
+    _block(box, CENTRE - 1, CENTRE, 0, 1, front, front, 0xE08A12)
+    return {"chassis": "body_wheels", "skin": 102, "colors": [0xFFC93C, 0xE08A12]}
+
+
 BODIES = {
     "vehicle.robot.bolt": bolt, "vehicle.robot.sunny": sunny, "vehicle.robot.chomp": chomp,
     "vehicle.robot.frosty": frosty, "vehicle.robot.tinker": tinker, "vehicle.robot.owlbot": owlbot,
@@ -354,6 +364,7 @@ BODIES = {
     "vehicle.anchor_character": vuz, "vehicle.blaster_01": vuve, "vehicle.builder_02": harvald,
     "vehicle.anchor_shop": vired, "vehicle.collector_01": vidor, "vehicle.vivero": vivero,
     "vehicle.safety_anchor": zoriru, "vehicle.photographer": photographer,
+    "vehicle.coin_robot": coin_robot,
     "blocked_avatar": blocked,
 }
 

@@ -286,6 +286,32 @@ void ScenarioBackend::GrantVipItem(const std::string& name, const std::string& s
     sqlite3_close(database);
 }
 
+std::vector<std::string> ScenarioBackend::LatestAdvertViewEvents() {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";
+    std::vector<std::string> events;
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << file;
+        sqlite3_close(database);
+        return events;
+    }
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database,
+                                 "SELECT event FROM ad_view_events WHERE view_id = "
+                                 "(SELECT MAX(view_id) FROM ad_view_events) ORDER BY event_id",
+                                 -1, &query, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    while (query && sqlite3_step(query) == SQLITE_ROW) {
+        events.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return events;
+}
+
 // The program.
 
 ProgramWorld::ProgramWorld() {

@@ -48,6 +48,8 @@ public:
     /// Lists an item of a catalogue space ("Skydome", ...) as granted by a VIP package and not claimed yet for the
     /// account of that name, in the program's data folder; the account's next user data offers it.
     void GrantVipItem(const std::string& name, const std::string& space, const std::string& itemId);
+    /// The tracking events of the latest advert view that reported any, in the order in which they came.
+    std::vector<std::string> LatestAdvertViewEvents();
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
     /// A program that had already ended on its own fails the test, as does a sanitizer's report in its log: both

@@ -1,7 +1,8 @@
-// Photos in the real program against the real backend: a player asks the lobby's photographer for his camera, takes a
-// picture with E, chooses a filter for it and keeps it; the thumbnail shows the stored photo, the backend counts it,
-// and once the day's photos are used up the player buys a pack of extra photos and goes on. Pictures in
-// build/screens/media-*.png.
+// Photos and adverts in the real program against the real backend: a player asks the lobby's photographer for his
+// camera, takes a picture with E, chooses a filter for it and keeps it; the thumbnail shows the stored photo, the
+// backend counts it, and once the day's photos are used up the player buys a pack of extra photos and goes on. Then
+// she watches the coin robot's adverts for coins until none is left, when the robot shows its tips instead, and an
+// advert that the network has none for shows its error. Pictures in build/screens/media-*.png.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_keycode.h>
@@ -15,6 +16,9 @@
 #include "client/commonui/camera/PictureFilterItemRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
+#include "client/commonui/popups/VideoPlayerFallbackPopup.h"
+#include "client/commonui/ui/progressbar/BaseProgressBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraModeBehavior.h"
@@ -24,13 +28,18 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/ads/video/GameAdsController.h"
+#include "client/managers/ads/video/popups/GameVideoAdsConfirmationPopup.h"
+#include "client/managers/ads/video/popups/GameVideoAdsFallbackPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/sound/Soma.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/liveops/GameVideoAdItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/PhotoUserModel.h"
@@ -66,6 +75,13 @@ constexpr double BESIDE_Y = 740;
 constexpr const char* LOBBY_HINTS[] = {"tutorial_lobby_welcome", "tutorial_lobby_quests"};
 // Snappy the photographer, and where Ann stands to talk to him: a few cells south of him, facing north.
 constexpr const char* PHOTOGRAPHER = "world_item_lobby_robot_photographer";
+constexpr const char* COIN_ROBOT = "world_item_lobby_robot_coins";
+// The ten-second advert at 60 frames a second, with room for a loaded machine.
+constexpr int32_t ADVERT_TURNS = 10 * 60 * 3;
+constexpr int32_t SOUND_GROUP_EFFECTS = 0;
+constexpr int32_t SOUND_GROUP_MUSIC = 1;
+// What a completed view reports to the network, in this order.
+const std::vector<std::string> WATCHED_EVENTS = {"start", "firstQuartile", "midpoint", "thirdQuartile", "complete"};
 constexpr double IN_FRONT = 64;
 constexpr double FACING_NORTH = 180;
 
@@ -149,31 +165,36 @@ std::string SubTitle(const Ref<CameraModePicturePopup>& popup) {
     return subtitle ? subtitle->text() : std::string();
 }
 
-/// Ann stands before Snappy the photographer and taps his name: he lends her the camera.
-void AskThePhotographer(ProgramWorld& world) {
+/// Ann stands before one of the plaza's characters and taps its name.
+void AskTheCharacter(ProgramWorld& world, const std::string& itemId, const std::string& picture) {
     const Ref<GameScene> scene = GameScene::current();
     ASSERT_TRUE(scene && scene->pArena);
-    Ref<LobbyRobotBaseNPCBehavior> snappy;
+    Ref<LobbyRobotBaseNPCBehavior> character;
     for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
         const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
-        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == PHOTOGRAPHER) {
-            snappy =
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == itemId) {
+            character =
                 As<LobbyRobotBaseNPCBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC));
         }
     }
-    ASSERT_TRUE(snappy) << "the photographer stands in the plaza";
+    ASSERT_TRUE(character) << itemId << " stands in the plaza";
     const Ref<RobotAvatar>& ann = scene->pMainUserRobot;
-    scene->Spawn(ann, snappy->pWorldX, ann->position().y, snappy->pWorldZ + IN_FRONT, FACING_NORTH);
+    scene->Spawn(ann, character->pWorldX, ann->position().y, character->pWorldZ + IN_FRONT, FACING_NORTH);
     ASSERT_TRUE(world.TurnUntil(
         [&] {
-            const Ref<BaseTooltip>& tag = snappy->nameTag();
+            const Ref<BaseTooltip>& tag = character->nameTag();
             return tag && world.Reachable(tag);
         },
         OPEN_TURNS))
-        << "his name tag shows";
+        << "the name tag of " << itemId << " shows";
     world.Turns(SETTLE_TURNS);
-    Save(world, "photographer");
-    world.TapOn(snappy->nameTag());
+    Save(world, picture);
+    world.TapOn(character->nameTag());
+}
+
+/// Snappy the photographer lends Ann his camera.
+void AskThePhotographer(ProgramWorld& world) {
+    AskTheCharacter(world, PHOTOGRAPHER, "photographer");
 }
 
 /// The first photo: E in first person, the sepia filter, kept, and counted by the backend.
@@ -273,6 +294,110 @@ void GoBack(ProgramWorld& world) {
     Save(world, "back");
 }
 
+int32_t Coins() {
+    return GameModels::pUser->Currency->GetValue(CurrencyModel::SOFT);
+}
+
+bool SoundsSilent() {
+    const Ref<Soma>& sound = Soma::GetInstance();
+    return sound->GetMuteGroup(SOUND_GROUP_MUSIC) && sound->GetMuteGroup(SOUND_GROUP_EFFECTS);
+}
+
+Ref<GameVideoAdsFallbackPopup> PlayingAdvert() {
+    const Ref<GameVideoAdsFallbackPopup> advert = Shown<GameVideoAdsFallbackPopup>();
+    return advert && advert->playing() ? advert : nullptr;
+}
+
+/// One advert from the offer to its reward: Watch, the advert plays to its end with the music silent, the coins come
+/// by the server's push and the backend holds the view's events from start to complete.
+void WatchOneAdvert(ProgramWorld& world, int32_t view, bool pictures) {
+    SCOPED_TRACE("view " + std::to_string(view));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<GameVideoAdsConfirmationPopup>() != nullptr; }, OPEN_TURNS))
+        << "an advert is offered";
+    if (pictures) {
+        world.Turns(SETTLE_TURNS);
+        Save(world, "advert-offer");
+    }
+    const int32_t coins = Coins();
+    const int32_t reward = Shown<GameVideoAdsConfirmationPopup>()->record()->SoftCurrency;
+    ASSERT_TRUE(world.TapOn("watch_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return PlayingAdvert() != nullptr; }, OPEN_TURNS)) << "the advert plays";
+    EXPECT_TRUE(SoundsSilent()) << "music and sounds are silent during the advert";
+    if (pictures) {
+        ASSERT_TRUE(world.TurnUntil(
+            [] {
+                const Ref<GameVideoAdsFallbackPopup> advert = PlayingAdvert();
+                return advert && advert->progressBar()->ratio() >= 0.4;
+            },
+            ADVERT_TURNS));
+        Save(world, "advert-playing");
+    }
+    ASSERT_TRUE(world.TurnUntil([&] { return Coins() == coins + reward; }, ADVERT_TURNS))
+        << "the advert's end pays its coins";
+    if (pictures) {
+        Save(world, "advert-reward");
+    }
+    // The tracking calls run beside the reward: wait for the last one to land.
+    EXPECT_TRUE(world.TurnUntil([&] { return world.backend().LatestAdvertViewEvents() == WATCHED_EVENTS; }, OPEN_TURNS))
+        << "the backend holds the view's events from start to complete";
+}
+
+/// Penny the coin robot offers her adverts until the day's are watched, then shows her tips.
+void WatchTheCoinRobotsAdverts(ProgramWorld& world) {
+    const Ref<GameVideoAdValueObject> advert =
+        CatalogsModel::pVideoAdsCatalog->GetAdForPlacement(GameVideoAdValueObject::PLACEMENT_LOBBY);
+    ASSERT_TRUE(advert) << "the lobby's advert runs in Ann's country";
+    AskTheCharacter(world, COIN_ROBOT, "coin-robot");
+    for (int32_t view = 1; view <= advert->Limit; ++view) {
+        WatchOneAdvert(world, view, view == 1);
+    }
+    // The last view offers no other: the popup goes, and nothing follows.
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(Shown<GameVideoAdsConfirmationPopup>());
+    EXPECT_FALSE(SoundsSilent()) << "the sounds are back";
+
+    AskTheCharacter(world, COIN_ROBOT, "coin-robot-again");
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<VideoPlayerFallbackPopup> player = Shown<VideoPlayerFallbackPopup>();
+            return player && player->video() && player->video()->hasLoaded();
+        },
+        OPEN_TURNS))
+        << "with no advert left, the robot plays the lobby's tips";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "tips");
+    // The player goes by itself at the video's end; before it, its close button takes it down.
+    if (Shown<VideoPlayerFallbackPopup>()) {
+        world.TapOn(VideoPlayerFallbackPopup::CLOSE_BUTTON);
+    }
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+}
+
+/// An advert of a domain that the network serves nothing for: the error state, which a tap beside closes, unpaid.
+void AnAdvertOfNoDomain(ProgramWorld& world) {
+    auto record = New<GameVideoAdValueObject>();
+    record->LoadFromObject(Value::MakeMap({{"Placement", std::string(GameVideoAdValueObject::PLACEMENT_LOBBY)},
+                                           {"PlacementId", "lobby-coins"},
+                                           {"DomainId", "none"},
+                                           {"SoftCurrency", 50}}));
+    const int32_t coins = Coins();
+    GameAdsController::OpenVideoAd(record);
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<GameVideoAdsFallbackPopup> advert = Shown<GameVideoAdsFallbackPopup>();
+            return advert && advert->inErrorState();
+        },
+        OPEN_TURNS))
+        << "the advert shows its error";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "advert-error");
+    world.Tap(BESIDE_X, BESIDE_Y);
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    EXPECT_EQ(Coins(), coins) << "nothing is paid";
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(MediaScenario, APlayerTakesFiltersAndKeepsPhotosAndBuysMore) {
     ProgramWorld world;
@@ -289,6 +414,8 @@ TEST(MediaScenario, APlayerTakesFiltersAndKeepsPhotosAndBuysMore) {
     TakeTheFirstPhoto(world);
     UseUpTheDayAndBuyMore(world);
     GoBack(world);
+    WatchTheCoinRobotsAdverts(world);
+    AnAdvertOfNoDomain(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "client/utils/video/EmbeddedVideoPage.h"
 
 namespace tl {
+
+class EmbeddedVideoView;
 
 /// One way of playing a video full-screen: in the hosting page, in an embedded web view or in the game itself.
 class VideoPlayerImpl : public virtual Object {
@@ -13,16 +16,27 @@ public:
     virtual void Show(const std::string& address, bool closeAtEnd) = 0;
 };
 
-/// The hosting page plays the video (the browser edition with its page's bridge).
+/// The hosting page plays the video in its simple player (the browser edition with its page's bridge), which the
+/// page's end report takes down when asked to.
 class VideoPlayerHtml final : public VideoPlayerImpl {
 public:
     void Show(const std::string& address, bool closeAtEnd) override;
 };
 
-/// The platform's embedded web view plays the video in the game's own page (the mobile editions).
+/// The platform's embedded web view plays the video in the game's own page over the whole stage (the mobile
+/// editions); with `closeAtEnd` the view goes when the page reports the end.
 class VideoPlayerNativeWebView final : public VideoPlayerImpl {
 public:
     void Show(const std::string& address, bool closeAtEnd) override;
+    /// The view of the video on screen, or null.
+    const Ref<EmbeddedVideoView>& view() const { return mView; }
+
+private:
+    void onMessage(const EmbeddedVideoPage::Message& message);
+    void close();
+
+    Ref<EmbeddedVideoView> mView;
+    bool mCloseAtEnd = false;
 };
 
 /// The game plays the video itself, in a full-screen popup with a close button.

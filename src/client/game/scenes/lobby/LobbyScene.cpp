@@ -57,6 +57,7 @@
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
+#include "client/managers/ads/video/VastRequest.h"
 #include "client/managers/application/ApplicationRaterController.h"
 #include "client/managers/application/NativeApplicationController.h"
 #include "client/managers/crossproduct/CrossProductController.h"
@@ -81,6 +82,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/ContentPromotionsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/GameVideoAdItemCollection.h"
 #include "client/online/catalogs/liveops/WheelSeasonsCatalogItemCollection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/GameInstanceAggregate.h"
@@ -92,6 +94,7 @@
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
+#include "client/online/models/progress/VideoAdsModel.h"
 #include "client/online/models/progress/VipModel.h"
 #include "client/online/models/progress/WeeklyWinnersModel.h"
 #include "client/online/models/room/GameModeUserData.h"
@@ -114,6 +117,7 @@
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 
@@ -788,6 +792,7 @@ void LobbyScene::InitScene3D() {
 }
 
 void LobbyScene::OnInitialized() {
+    loadAdvertDocument();
     if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
         music->Play(SeasonManager::GetInstance()->GetSceneMusic(GAME_MODE));
     }
@@ -798,6 +803,20 @@ void LobbyScene::OnInitialized() {
         return;
     }
     OnIntroDone();
+}
+
+// The coin robot offers the lobby's advert only once its document is here; it loads once the player's data, and so
+// the uses of the advert, are in.
+void LobbyScene::loadAdvertDocument() {
+    const Ref<GameVideoAdItemCollection>& adverts = CatalogsModel::pVideoAdsCatalog;
+    const Ref<UserModel>& user = GameModels::pUser;
+    const std::string placement(GameVideoAdValueObject::PLACEMENT_LOBBY);
+    if (!adverts || !user || !adverts->IsAdAvailable(placement) || user->VideoAds->HasVastAt(placement)) {
+        return;
+    }
+    mAdvertRequest = New<VastRequest>(Callback<void()>());
+    Ref<VastRequest> request = mAdvertRequest;
+    request->FromVideo(adverts->GetAdForPlacement(placement));
 }
 
 void LobbyScene::OnUpdate(double time, double deltaTime) {
@@ -830,6 +849,9 @@ void LobbyScene::OnDispose3D() {
     }
     if (Ref<LobbyIntroFlow> intro = std::move(mIntroFlow)) {
         intro->Dispose();
+    }
+    if (Ref<VastRequest> request = std::move(mAdvertRequest)) {
+        request->Dispose();
     }
     if (Ref<PopupQueueHandler> queue = std::move(mPopupQueue)) {
         queue->Dispose();

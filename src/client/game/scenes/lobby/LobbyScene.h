@@ -15,6 +15,7 @@ class ChoiceOverlayConfiguration;
 class GameJoinerFlow;
 class LobbyHUD;
 class LobbyIntroFlow;
+class VastRequest;
 class PopupQueueHandler;
 class VoxelMeshObject;
 
@@ -116,6 +117,7 @@ private:
     void onRoomEntered();
     void onRoomError();
     void clearPendingReconnect();
+    void loadAdvertDocument();
     void logChatSystemLine(const std::string& key);
     void setChatEnabled(bool enabled);
 
@@ -151,6 +153,7 @@ private:
     Callback<void()> mReconnectFail;
     Ref<GameJoinerFlow> mJoinerFlow;
     Ref<LobbyIntroFlow> mIntroFlow;
+    Ref<VastRequest> mAdvertRequest;  // the lobby advert's document, while it loads
     Ref<PopupQueueHandler> mPopupQueue;
     Ref<BaseSeasonCatalogItemValueObject> mSeasonWhenJoined;
     std::optional<SpawnWatch> mSpawnWatch;

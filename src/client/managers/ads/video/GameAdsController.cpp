@@ -9,6 +9,7 @@
 #include "client/managers/ads/video/GameVideoAdsFallback.h"
 #include "client/managers/ads/video/GameVideoAdsWeb.h"
 #include "client/managers/ads/video/GameVideoAdsWebView.h"
+#include "platform/system/EmbeddedWebView.h"
 
 namespace tl {
 namespace {
@@ -28,9 +29,8 @@ bool PageCanPlayAdverts() {
     return page && page->call("isAdsReadyToUse").asBool();
 }
 
-/// The installed runtimes here embed no web view.
 bool PlatformOffersWebView() {
-    return false;
+    return IEmbeddedWebView::Available();
 }
 
 }  // namespace

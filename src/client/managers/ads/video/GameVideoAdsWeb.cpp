@@ -1,11 +1,15 @@
 #include "client/managers/ads/video/GameVideoAdsWeb.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/managers/ads/video/popups/GameVideoAdsWebPopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/NonePopupTransition.h"
 
 namespace tl {
 
 void GameVideoAdsWeb::Show(const Ref<GameVideoAdValueObject>& videoAd, const Callback<void()>& onVideoDone) {
-    NotBuiltYet("rewarded video adverts");
+    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<GameVideoAdsWebPopup>(),
+                                              ClassOf<BasePopupTransition>::Of<NonePopupTransition>(),
+                                              GameVideoAdsBasePopup::ParamsOf(videoAd, onVideoDone), ADVERT_LAYER);
 }
 
 std::optional<std::vector<std::string>> GameVideoAdsWeb::GetSupportedVideoFormats() const {

@@ -1,5 +1,6 @@
 #include "client/online/catalogs/liveops/GameVideoAdItemCollection.h"
 
+#include "base/Text.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/ads/video/GameAdsController.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
@@ -30,7 +31,7 @@ bool GameVideoAdItemCollection::RunsOnThisEdition(const GameVideoAdValueObject& 
 void GameVideoAdItemCollection::OnLoadFromObject(const Value& object) {
     mByCountry.clear();
     catalog::ForEachEntry(object, [this](const std::string& country, const Value& ads) {
-        Placements& placements = mByCountry[country];
+        Placements& placements = mByCountry[Text::ToUpperAscii(country)];
         catalog::ForEachElement(ads, [&placements](const Value& entry) {
             auto ad = New<GameVideoAdValueObject>();
             ad->LoadFromObject(entry);
@@ -46,7 +47,8 @@ Ref<GameVideoAdValueObject> GameVideoAdItemCollection::GetAdForPlacement(std::st
     if (!GameAdsController::IsVideoAdSupported() || !user || !user->Country) {
         return nullptr;
     }
-    const auto country = mByCountry.find(*user->Country);
+    // The catalogue writes its countries in capitals, the player's country comes in small letters.
+    const auto country = mByCountry.find(Text::ToUpperAscii(*user->Country));
     if (country == mByCountry.end()) {
         return nullptr;
     }

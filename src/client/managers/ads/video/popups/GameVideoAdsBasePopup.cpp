@@ -112,6 +112,10 @@ void GameVideoAdsBasePopup::showRewards() {
     }
     if (mRewardsList) {
         mRewardsList->PlaceItems();
+        // The row stands in the middle under the screen, however many entries show.
+        if (const Ref<DisplayObject> panel = GetComponentByName<DisplayObject>("content_background")) {
+            mRewardsList->setX(panel->width() / 2 - mRewardsList->width() / 2);
+        }
     }
 }
 
