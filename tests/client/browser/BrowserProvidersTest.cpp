@@ -13,14 +13,20 @@
 #include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerContentDataProvider.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerSearchContentDataProvider.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserVMRPrefabsFallbackPolicy.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/CategoryCatalogItemCollection.h"
+#include "client/online/catalogs/PrefabsCatalogItemCollection.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/utils/process/runner/ProcessRunner.h"
 #include "client/utils/process/runner/ProcessRunnerQueue.h"
+#include "client/utils/voxel/prefabs/EmbeddedPrefabCollection.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl::test {
@@ -132,6 +138,51 @@ TEST_F(BrowserProvidersTest, OnlyALastPageFromTheServerEndsWithTheFallback) {
     provider->fetch(2, 2, row.callback());
     EXPECT_EQ(row.pages.back(), (std::vector<std::string>{"c", "house"}));
     provider->Dispose();
+}
+
+TEST_F(BrowserProvidersTest, ThePrefabsFallbackFollowsThePlayersOwnWithEveryReadyMadePrefabThatHasVoxels) {
+    // Two ready-made prefabs with voxels, one whose file has not come, one that the game ships nothing for.
+    const std::string tree = "ktz_prefab_forest_tree_4";
+    const std::string bush = "ktz_prefab_forest_tree_5";
+    const Bytes voxels = {3, 1, 4, 1, 5};
+    EmbeddedPrefabCollection::GetInstance()->Fill(std::string(EmbeddedPrefabCollection::KEY_PREFIX) + tree, voxels);
+    EmbeddedPrefabCollection::GetInstance()->Fill(std::string(EmbeddedPrefabCollection::KEY_PREFIX) + bush, voxels);
+    CatalogsModel::pPrefabsCatalog->LoadFromObject(ParseJson(R"({
+        "p_tree": {"Id": "p_tree", "Name": "Tree", "ViewId": "ktz_prefab_forest_tree_4", "ShopOrder": 2},
+        "p_bush": {"Id": "p_bush", "Name": "Bush", "ViewId": "ktz_prefab_forest_tree_5", "ShopOrder": 1},
+        "p_rock": {"Id": "p_rock", "Name": "Rock", "ViewId": "ktz_prefab_forest_tree_1", "ShopOrder": 3},
+        "p_none": {"Id": "p_none", "Name": "Nothing", "ViewId": "no_such_prefab", "ShopOrder": 4}})")
+                                                       .value(),
+                                                   "1");
+    GameModels::pUser = New<UserModel>();
+    GameModels::pUser->ActorId = 77;
+
+    Ref<BrowserServerContentDataProvider> provider = cachedRow(New<BrowserVMRPrefabsFallbackPolicy>());
+    provider->fetch(0, 12, row.callback());
+    server.answer(0, {Robot(1, "a"), Robot(2, "b"), Robot(3, "c"), Robot(4, "d"), Robot(5, "e")}, false);
+    EXPECT_EQ(row.pages.back(), (std::vector<std::string>{"a", "b", "c", "d", "e", "Bush", "Tree"}));
+    provider->Dispose();
+
+    Ref<BrowserServerContentDataProvider> fresh = cachedRow(New<BrowserVMRPrefabsFallbackPolicy>());
+    Value::List delivered;
+    fresh->fetch(0, 12,
+                 BrowserBaseProvider::PageCallback(
+                     [&](const Ref<BrowserBaseProvider>&, const Value::List& items) { delivered = items; }));
+    server.answer(1, {}, false);
+    ASSERT_EQ(delivered.size(), 2u) << "an empty last page brings the ready-made prefabs alone";
+    const Ref<UserPrefabValueObject> bushEntry = delivered[0].asObjectOf<UserPrefabValueObject>();
+    ASSERT_TRUE(bushEntry);
+    EXPECT_EQ(bushEntry->OwnerId, 77) << "offered as the player's own";
+    EXPECT_TRUE(bushEntry->IsGameContent);
+    EXPECT_EQ(bushEntry->GameContentViewId, bush);
+    EXPECT_EQ(bushEntry->LayoutId, std::optional<std::string>("prefab_layout_03"));
+    EXPECT_EQ(bushEntry->ChunkDataVersion, 1);
+    ASSERT_TRUE(bushEntry->ChunkData);
+    (*bushEntry->ChunkData)[0] = 9;
+    EXPECT_EQ(*BrowserVMRPrefabsFallbackPolicy::GetPrefabDataFor(bush), voxels) << "each entry holds a copy";
+    fresh->Dispose();
+    CatalogsModel::pPrefabsCatalog->LoadFromObject(Value::MakeMap({}), "1");
+    GameModels::pUser = nullptr;
 }
 
 TEST_F(BrowserProvidersTest, ARefusedPageFreesItsPlaceShowsAnEmptyLastPageAndIsAskedForAgain) {

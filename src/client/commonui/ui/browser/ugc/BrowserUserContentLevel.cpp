@@ -10,21 +10,29 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/ugc/BrowserArenaPreview.h"
 #include "client/commonui/ui/browser/ugc/BrowserPlayingRoomItemRenderer.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/PassiveRewardCatalogItemCollection.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/game/GameModeConnectFlow.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/utils/BindWeak.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Sprite.h"
@@ -213,8 +221,49 @@ void BrowserUserContentLevel::OnDeleteConfirm() {
     }
 }
 
-void BrowserUserContentLevel::CloneOrEditContent(bool /*isCloning*/) {
-    NotBuiltYet("ArenaCreatorScene::OpenWithArena");
+void BrowserUserContentLevel::CloneOrEditContent(bool isCloning) {
+    mIsCloning = isCloning;
+    mDropPreselection = false;
+    const Ref<EditorSessionHelper>& editor = UserSessionHelper::pEditor;
+    const bool landscapeChosen = editor && As<WorldLandscapeCatalogItemValueObject>(editor->pPreselectedItem);
+    const Ref<VoxelsLayoutsCatalogItemCollection>& layouts = CatalogsModel::pVoxelsLayoutsCatalog;
+    const Ref<VoxelsLayoutCatalogItemValueObject> layout =
+        layouts && world() ? layouts->GetValueObject(world()->LayoutId.value_or("")) : nullptr;
+    if (landscapeChosen && layout && !layout->AllowsBackground) {
+        // The landscape picked in the shop cannot stand behind this world: the player decides.
+        mDropPreselection = true;
+        SimpleYesNoPopup::OpenWith(localize(LONG_WORLD_BACKGROUND_TEXT), localize(LONG_WORLD_BACKGROUND_TITLE),
+                                   BindWeak(this, &BrowserUserContentLevel::OnLayoutConfirmation),
+                                   SimpleYesNoPopup::POPUP_WARNING);
+        return;
+    }
+    OnLayoutConfirmation(SimpleYesNoPopup::RESPONSE_YES);
+}
+
+void BrowserUserContentLevel::OnLayoutConfirmation(int32_t response) {
+    if (response != SimpleYesNoPopup::RESPONSE_YES || !world()) {
+        return;
+    }
+    if (mDropPreselection && UserSessionHelper::pEditor) {
+        UserSessionHelper::pEditor->pPreselectedItem = nullptr;
+    }
+    if (world()->HasBrokenWorldItemsLimits()) {
+        ShowWorldItemLimitPopup();
+        return;
+    }
+    ArenaCreatorScene::OpenWithArena(world(), mIsCloning, false);
+}
+
+// The editor trims the world's items to their limits when it opens, so the player is asked first.
+void BrowserUserContentLevel::ShowWorldItemLimitPopup() {
+    const Ref<BrowserUserContentLevel> self(this);
+    SimpleYesNoPopup::OpenWith(localize(WORLD_ITEM_LIMIT_MESSAGE), localize(WORLD_ITEM_LIMIT_TITLE),
+                               SimpleYesNoPopup::Answered([self](int32_t response) {
+                                   if (response == SimpleYesNoPopup::RESPONSE_YES && self->world()) {
+                                       ArenaCreatorScene::OpenWithArena(self->world(), self->mIsCloning, true);
+                                   }
+                               }),
+                               SimpleYesNoPopup::POPUP_WARNING);
 }
 
 void BrowserUserContentLevel::onJoin(const Ref<BaseButton>& /*button*/) {

@@ -21,6 +21,10 @@ public:
     /// How fast the strip of rooms moves, in units a millisecond, and the gap before it comes round again.
     static constexpr double PANNING_SPEED = 0.1;
     static constexpr double PANNING_GAP = 20;
+    static constexpr const char* LONG_WORLD_BACKGROUND_TEXT = "KT_LONG_WORLD_BACKGROUND_TEXT";
+    static constexpr const char* LONG_WORLD_BACKGROUND_TITLE = "KT_LONG_WORLD_BACKGROUND_TITLE";
+    static constexpr const char* WORLD_ITEM_LIMIT_MESSAGE = "KT_WORLD_ITEM_LIMIT_POPUP_MESSAGE";
+    static constexpr const char* WORLD_ITEM_LIMIT_TITLE = "KT_WORLD_ITEM_LIMIT_POPUP_TITLE";
 
     BrowserUserContentLevel();
 
@@ -59,6 +63,8 @@ private:
     void onPlay(const Ref<BaseButton>& button);
     void onBestTimes(const Ref<BaseButton>& button);
     void connect();
+    void OnLayoutConfirmation(int32_t response);
+    void ShowWorldItemLimitPopup();
 
     Ref<BaseButton> mBestTimesButton;
     Ref<DisplayObject> mRespawnPointsIcon;
@@ -69,6 +75,8 @@ private:
     Ref<TextField> mPlayingUsersText;
     double mScrollLimit = 0;
     bool mPanning = false;
+    bool mIsCloning = false;
+    bool mDropPreselection = false;  // the question about the preselected landscape was asked
 };
 
 }  // namespace tl

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserVMRPrefabsFallbackPolicy.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
@@ -91,9 +91,9 @@ void BrowserPrefabsConfiguration::RegisterCustomProviders() {
     if (!mIncludeGameContent) {
         return;
     }
-    NotBuiltYet("the built-in prefabs after the player's own");
     pCategoryProviders[MINE_ROW] = New<BrowserServerContentDataProvider>(
-        getContentFunction(), MINE_ROW, mBrowserParameters, New<BrowserResultCachePolicyPage>());
+        getContentFunction(), MINE_ROW, mBrowserParameters, New<BrowserResultCachePolicyPage>(),
+        New<BrowserVMRPrefabsFallbackPolicy>());
 }
 
 void BrowserPrefabsConfiguration::OnExecuteCreateContentShortcut() {
