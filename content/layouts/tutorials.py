@@ -15,7 +15,7 @@ def training_complete_popup() -> dict:
     photo_x = (WIDTH - PHOTO_WIDTH) / 2
     photo_y = BAND + theme.SPACE_L
     text_y = photo_y + PHOTO_HEIGHT + FRAME + theme.SPACE_M
-    button_width = 240
+    button_width = 320
     button_y = HEIGHT - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
     return {"name": "training_complete_popup", "forceWidth": WIDTH, "forceHeight": HEIGHT, "children": [
         builders.shadow("popup_shadow", 0, 0, WIDTH, HEIGHT),

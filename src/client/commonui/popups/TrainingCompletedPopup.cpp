@@ -36,11 +36,9 @@ void TrainingCompletedPopup::OnEnter() {
     mClosed = PopupCallbackHolder<void()>::Unwrap(pParams.get(PARAM_CALLBACK));
     ShowTextOrHide(GetComponentByName<TextField>("message_text"), textParam(PARAM_MESSAGE));
     const Ref<Bitmap> picture = pParams.get(PARAM_PICTURE).asObjectOf<Bitmap>();
+    // The image fits the photo into the layout's box as it takes the texture.
     if (Ref<DynamicImage> photo = GetComponentByName<DynamicImage>("photo_image"); photo && picture) {
-        const double width = photo->width();
-        const double height = photo->height();
         photo->setTexture(Texture::fromBitmapData(picture));
-        photo->ResizeVertices(width, height);
     }
     Soma::GetInstance()->PlaySound(SoundConfig::CELEBRATION_WOOSH());
 }

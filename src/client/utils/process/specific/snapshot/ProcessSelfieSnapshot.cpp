@@ -94,6 +94,7 @@ Ref<Bitmap> ProcessSelfieSnapshot::render() const {
     const Mat44 cameraTransform = camera->transform();
     const double fieldOfView = camera->fieldOfView();
     camera->setWorld(lens->world());
+    camera->rotateX(TILT_DOWN);
     camera->setFieldOfView(FIELD_OF_VIEW);
     const Ref<GpuContext>& context = scene->context();
     context->setScissorRectangle(std::nullopt);

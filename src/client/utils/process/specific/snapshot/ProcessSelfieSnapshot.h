@@ -21,6 +21,9 @@ public:
     static constexpr const char* LENS_NAME = "lens";
     /// The field of view of the photo, vertical, in degrees.
     static constexpr double FIELD_OF_VIEW = 50;
+    /// How far the photo looks down from the lens, in degrees: a lens held level above two robots' heads, as the
+    /// trainings hold it, would show their heads at the picture's lower edge and the sky above them.
+    static constexpr double TILT_DOWN = 25;
 
     using Done = Callback<void(Ref<Bitmap>)>;
 
