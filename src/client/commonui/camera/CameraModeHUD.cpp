@@ -35,7 +35,7 @@ std::vector<std::string> CameraModeHUD::dynamicDependencies() const {
 void CameraModeHUD::OnComponentsCreated() {
     mViewfinder = GetComponentByName<DisplayObject>("snapshot_ui");
     mShutter = GetComponentByName<BaseButton>("snapshot_ui_center");
-    mBackButton = GetComponentByName<BaseButton>("default_back_button");
+    mBackButton = GetComponentByName<BaseButton>(BACK_BUTTON);
     mThumbnailButton = GetComponentByName<BaseButton>("last_snapshot_button");
     mThumbnail = GetComponentByName<LazyUserContentImage>("last_snapshot_image");
     mSpinner = GetComponentByName<Spinner>("loading_spinner");

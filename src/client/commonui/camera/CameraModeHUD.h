@@ -24,6 +24,7 @@ class UserPhotoValueObject;
 class CameraModeHUD final : public DynamicSprite {
 public:
     static constexpr const char* LAYOUT = "camera_mode_hud_json_sprite";
+    static constexpr const char* BACK_BUTTON = "default_back_button";
     static constexpr uint32_t SHUTTER_KEY = 69;  // E
     static constexpr int32_t KEY_COOLDOWN_MS = 2000;
     static constexpr int32_t NO_COOLDOWN = -1;

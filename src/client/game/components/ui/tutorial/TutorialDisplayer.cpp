@@ -7,6 +7,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/camera/CameraModeHUD.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -24,6 +25,8 @@
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/commonui/ui/picker/ColorPickerPopup.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
+#include "client/commonui/ui/socialitems/MiningToolsBarDisplayer.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/game/components/ui/tutorial/TutorialPointerBase.h"
 #include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
 #include "client/game/components/ui/tutorial/TutorialTextBubble.h"
@@ -43,6 +46,7 @@
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/PlovetteStage.h"
+#include "plovettecustom/display/Sprite.h"
 
 namespace tl {
 namespace {
@@ -102,6 +106,39 @@ Ref<DisplayObject> ChatButton(std::string_view /*argument*/) {
     return scene && scene->chatLog() ? scene->chatLog()->pChatButton : nullptr;
 }
 
+// The running play scene's social actions HUD and camera-mode HUD.
+
+/// A component of the social actions HUD by its name.
+template <const char* Name>
+Ref<DisplayObject> SocialHudComponent(std::string_view /*argument*/) {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<SocialActionsHud> hud = scene ? scene->zozozaVadmsHud() : nullptr;
+    return hud ? hud->GetComponentByName<DisplayObject>(Name) : nullptr;
+}
+
+Ref<DisplayObject> SocialFirstMiningTool(std::string_view /*argument*/) {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<SocialActionsHud> hud = scene ? scene->zozozaVadmsHud() : nullptr;
+    const Ref<ItemList> list = hud ? hud->GetComponentByName<ItemList>(MiningToolsBarDisplayer::LIST) : nullptr;
+    return list ? list->GetItemRendererByIndex(0) : nullptr;
+}
+
+/// The back button of the camera-mode HUD, which photo mode puts in the scene's 2D view while it lasts.
+Ref<DisplayObject> CameraModeBackButton(std::string_view /*argument*/) {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<Sprite> view = scene ? scene->pPlovetteView : nullptr;
+    for (int32_t index = 0; view && index < view->pNumChildren; ++index) {
+        if (const auto hud = As<CameraModeHUD>(view->getChildAt(index))) {
+            return hud->GetComponentByName<DisplayObject>(CameraModeHUD::BACK_BUTTON);
+        }
+    }
+    return nullptr;
+}
+
+constexpr char SOCIAL_OPEN_BUTTON[] = "open_button";
+constexpr char SOCIAL_MINING_TOOLS_BUTTON[] = "mining_tools_button";
+constexpr char SOCIAL_BACK_BUTTON[] = "back_button";
+
 /// A target whose screen element belongs to a part of the game that is not written yet.
 template <const char* Owner>
 Ref<DisplayObject> Waiting(std::string_view /*argument*/) {
@@ -109,8 +146,6 @@ Ref<DisplayObject> Waiting(std::string_view /*argument*/) {
     return nullptr;
 }
 
-constexpr char SOCIAL_ACTIONS_HUD[] = "the social actions HUD";
-constexpr char CAMERA_MODE_HUD[] = "the camera-mode HUD";
 constexpr char MINING_TRAINING[] = "the mining training";
 constexpr char PASSIVE_SKILLS_POPUPS[] = "the robot editor's passive-skill popups";
 
@@ -288,11 +323,11 @@ struct TargetRow {
 };
 
 constexpr TargetRow TARGETS[] = {
-    {TutorialDisplayer::TARGET_SOCIAL_CAMERA_BACK, &Waiting<CAMERA_MODE_HUD>},
-    {TutorialDisplayer::TARGET_SOCIAL_HUD_BAG, &Waiting<SOCIAL_ACTIONS_HUD>},
-    {TutorialDisplayer::TARGET_SOCIAL_MINING_CATEGORY, &Waiting<SOCIAL_ACTIONS_HUD>},
-    {TutorialDisplayer::TARGET_SOCIAL_BACK, &Waiting<SOCIAL_ACTIONS_HUD>},
-    {TutorialDisplayer::TARGET_SOCIAL_FIRST_MINING_ITEM, &Waiting<SOCIAL_ACTIONS_HUD>},
+    {TutorialDisplayer::TARGET_SOCIAL_CAMERA_BACK, &CameraModeBackButton},
+    {TutorialDisplayer::TARGET_SOCIAL_HUD_BAG, &SocialHudComponent<SOCIAL_OPEN_BUTTON>},
+    {TutorialDisplayer::TARGET_SOCIAL_MINING_CATEGORY, &SocialHudComponent<SOCIAL_MINING_TOOLS_BUTTON>},
+    {TutorialDisplayer::TARGET_SOCIAL_BACK, &SocialHudComponent<SOCIAL_BACK_BUTTON>},
+    {TutorialDisplayer::TARGET_SOCIAL_FIRST_MINING_ITEM, &SocialFirstMiningTool},
     {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER, &Waiting<MINING_TRAINING>},
     {TutorialDisplayer::TARGET_MINING_TUTORIAL_CHEST_LOOT, &Waiting<MINING_TRAINING>},
     {TutorialDisplayer::TARGET_MINING_TUTORIAL_LASER_ITEM, &Waiting<MINING_TRAINING>},
