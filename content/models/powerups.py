@@ -1,7 +1,10 @@
 """Power-ups that lie in play worlds until a robot takes them: a blue lightning bolt for speed, a red cross for
 health and a stack of gold coins. Each floats on a soft glowing disc, its middle at the origin, small enough to be
-drawn many at a time in the scene's batches.
+drawn many at a time in the scene's batches. Beside them the intro island's coin: one big gold coin standing on its
+rim, a star on both faces, a cell high, on its origin.
 """
+import math
+
 from compiler.modelling import Model, Part
 
 SPEED_BLUE = 0x3FA9F5
@@ -48,5 +51,24 @@ def _coins():
     return model
 
 
+STAR_POINTS = 5
+STAR = 0xFFF1A8
+
+
+def _intro_coin():
+    """A big gold coin standing on its rim, facing along Z, with a raised star on each face."""
+    model = Model("world.item.intro_coin")
+    radius = 6.5
+    middle = radius + 1
+    model.add(Part("cylinder", (radius, 1.6), (0, middle, 0), color=COIN_RIM, axis="z"),
+              Part("cylinder", (radius - 1, 1.9), (0, middle, 0), color=COIN_GOLD, axis="z"))
+    arm = 3.4
+    for point in range(STAR_POINTS):
+        angle = point * 2 * math.pi / STAR_POINTS
+        at = (math.sin(angle) * arm / 2, middle + math.cos(angle) * arm / 2, 0)
+        model.add(Part("box", (1.3, arm, 2.3), at, color=STAR, turn=(0, 0, -math.degrees(angle))))
+    return model
+
+
 def models():
-    return [_speed(), _health(), _coins()]
+    return [_speed(), _health(), _coins(), _intro_coin()]

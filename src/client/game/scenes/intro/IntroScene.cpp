@@ -80,7 +80,8 @@ void IntroScene::OnPreInitialization() {
     PreloadResources({seasons->GetVuzVehicleFile(), seasons->GetZudedVehicleFile(), seasons->GetVuveVehicleFile(),
                       seasons->GetHarvaldVehicleFile(), seasons->GetVidorVehicleFile()});
     PreloadResources(
-        {"world.item.intro_portal", "mesh.exclamation_mark", IntroSceneHUD::LAYOUT, "mesh.cloud",
+        {"world.item.intro_coin", "world.item.intro_portal", "mesh.exclamation_mark", IntroSceneHUD::LAYOUT,
+         "mesh.cloud",
          std::string(IntroProcessAddPrefab::RESOURCE_PREFIX) + IntroBuildersGroupWorldItemBehavior::PREFAB});
     for (const char* particle :
          {"spawn_effect_01", "teleport_effect_01", "coin_pickup", "flame_effect", IntroProcessExplodeRobot::EFFECT}) {
