@@ -312,6 +312,30 @@ std::vector<std::string> ScenarioBackend::LatestAdvertViewEvents() {
     return events;
 }
 
+bool ScenarioBackend::HasTutorialStep(const std::string& name, int32_t uniqueId) const {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return false;
+    }
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* query = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(database,
+                           "SELECT 1 FROM tutorial_steps JOIN accounts USING (actor_id) WHERE accounts.name = ? AND "
+                           "tutorial_steps.step = ?",
+                           -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(query, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(query, 2, uniqueId);
+        found = sqlite3_step(query) == SQLITE_ROW;
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return found;
+}
+
 // The program.
 
 ProgramWorld::ProgramWorld() {

@@ -50,6 +50,9 @@ public:
     void GrantVipItem(const std::string& name, const std::string& space, const std::string& itemId);
     /// The tracking events of the latest advert view that reported any, in the order in which they came.
     std::vector<std::string> LatestAdvertViewEvents();
+    /// Whether the lobby's store holds the completed tutorial step of that catalogue unique id, as the game's report
+    /// of its steps ("ts") leaves it, for the account of that name.
+    bool HasTutorialStep(const std::string& name, int32_t uniqueId) const;
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
     /// A program that had already ended on its own fails the test, as does a sanitizer's report in its log: both

@@ -35,12 +35,15 @@
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/TutorialCatalogItemCollection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/liveops/TutorialCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/DisplayObject.h"
@@ -59,6 +62,8 @@ constexpr int32_t SETTLE_TURNS = 40;
 constexpr int32_t SCENE_TURNS = 4000;
 constexpr const char* TRAINING_MENU = "choice_battle_training";
 constexpr const char* TRAINING_STEP = "tutorial_battle_training";
+/// The game reports completed steps 20 s after the first of a batch.
+constexpr int32_t STEP_REPORT_TURNS = 1800;
 /// The game mode that the offline battles name, and whose room they never open.
 constexpr int32_t OFFLINE_GAME_MODE = 0;
 constexpr const char* TRAINING_TILE = "choice_overlay_battle_training_1";
@@ -473,6 +478,13 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     EXPECT_TRUE(TutorialManager::GetInstance()->IsStepCompleted(TRAINING_STEP));
     EXPECT_FALSE(ConnectionController::GetInstance()->ConnectionForGameModeExists(OFFLINE_GAME_MODE))
         << "the training's shots opened no room";
+    // The backend keeps the step, which the game reports a while after it was done, for the next login's user data.
+    const Ref<TutorialCatalogItemValueObject> trainingStep =
+        CatalogsModel::pTutorialCatalog->GetValueObject(TRAINING_STEP);
+    ASSERT_TRUE(trainingStep);
+    EXPECT_TRUE(world.TurnUntil([&] { return world.backend().HasTutorialStep(PLAYER, trainingStep->UniqueId); },
+                                STEP_REPORT_TURNS))
+        << "the training's step is stored";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     OpenTrainingMenu(world, "");
