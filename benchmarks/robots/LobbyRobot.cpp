@@ -194,11 +194,8 @@ bool LobbyRobot::BringPet(int32_t kind, const Vec3& at, std::string& error) {
     WireObject fetch;
     New<PetFetchedSend>()->FillParams(fetch, Value::MakeList({Value(mPetId), Value(at.x), Value(at.y), Value(at.z),
                                                               Value(at.x), Value(at.y), Value(at.z + 1)}));
+    // The room tells the others of the pet, not its owner.
     mRoom->SendExtension(SFSCommand::FETCH_PET, fetch, mRoomId);
-    if (!mRoom->Expect(WireMessageKind::Extension, SFSCommand::FETCH_PET, ENTRY_WAIT_MS)) {
-        error = mAccount.name + "'s pet did not come into the room";
-        return false;
-    }
     return true;
 }
 

@@ -47,7 +47,7 @@ public:
     bool EnterBattleRoom(int32_t vehicleId, std::string& error);
 
     /// Adopts a pet of the kind on the lobby connection ("cp"), as the pet shop does, and fetches it into the room
-    /// ("fp") at the point; false with the reason.
+    /// ("fp") at the point; false with the reason when no pet was adopted.
     bool BringPet(int32_t kind, const Vec3& at, std::string& error);
     /// Sends the position and look-at point, moving at the given speeds; the robot's pet, when it has one, sends
     /// that it walks a little behind, as the own pet's position sender does.

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int EXIT_FAILED = 1;
 constexpr const char* ROBOT_PASSWORD = "robot-password";
-/// The kinds of pet that the pack holds, numbered from 1.
-constexpr int PET_KINDS = 6;
+/// The kinds of pet, numbered from 1, that a newcomer can afford: the puppy and the kitten.
+constexpr int PET_KINDS = 2;
 /// The ring: its centre lies this far ahead of the player, its robots at three radii.
 constexpr double RING_AHEAD = 110;
 constexpr double RING_RADIUS = 40;
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
         if (!(battle ? robot.EnterBattleRoom(vehicle, error) : robot.EnterLobbyRoom(vehicle, error))) {
             return Fail(error);
         }
-        // The pack's pet kinds in turn, so that the room holds each of them.
+        // The affordable kinds in turn, so that the room holds both.
         if (pets && !robot.BringPet((i - 1) % PET_KINDS + 1, tl::Vec3(), error)) {
             return Fail(error);
         }

@@ -41,8 +41,10 @@ constexpr char CAKE[] = "social_birthday_cake";
 constexpr char TEXT_SIGN[] = "social_text_sign";
 const std::string TOOLTIP_SHOWS = std::string("social items: the tooltip of ") + CAKE + " shows at ";
 constexpr int32_t CAKE_SLICES = 8;
-/// How far in front of the cake's middle a player stops who drives up to it.
+/// How far in front of the cake's middle a player stops who drives up to it, and of the sign's, which rises only for a
+/// robot nearer than its range.
 constexpr double CAKE_FRONT = 1.5 * WORLD_CELL;
+constexpr double SIGN_FRONT = WORLD_CELL;
 /// Taps on the cake's button before a slice counts as not taken, and how long each waits for the slice to go.
 constexpr int SLICE_TAPS = 4;
 constexpr int SLICE_ANSWER_MS = 6000;
@@ -65,8 +67,9 @@ constexpr int STINK_CLOUD_ITEM_X = FIRST_ITEM_X + 2 * ITEM_STEP_X;
 constexpr int MESSAGE_FIELD_X = 512;
 constexpr int MESSAGE_FIELD_Y = 410;
 constexpr char SIGN_MESSAGE[] = "Happy birthday Rex";
-/// A turn of the view that faces the robot the other way.
+/// A turn of the view that faces the robot the other way, and the drive that takes it a few cells that way.
 constexpr int TURN_AROUND_PIXELS = 900;
+constexpr int AWAY_FROM_THE_CAKE_MS = 500;
 /// How long a player backs away from the sign, at most, until the game says it has been read.
 constexpr int LEAVE_SIGN_MS = 6000;
 /// A player whose screen does not show the button backs off this long.
@@ -354,9 +357,12 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
 }
 
 TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
-    // Away from the cake: Alba turns round, and the sign goes two cells ahead of her.
+    // Away from the cake: Alba turns round and drives a little, so that her robot faces the new way, and the sign goes
+    // two cells ahead of her.
     sAlba->Drag(TURN_AROUND_PIXELS);
     Pause(SLIDE_MS);
+    sAlba->Hold("w", AWAY_FROM_THE_CAKE_MS);
+    RestingPlace(*sAlba, CurrentPlace(*sAlba));
     const std::string pageShows = "social items: the page shows";
     const int pagesBefore = sAlba->program().CountLines(pageShows);
     sAlba->Click(OPEN_X, OPEN_Y);
@@ -387,15 +393,17 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
     const std::optional<Place> sign = standsLine ? PlaceIn(*standsLine) : std::nullopt;
     ASSERT_TRUE(sign) << "the game does not say where the sign stands: " << standsLine.value_or("");
 
-    // Bruno drives up to the sign until its bubble opens over it, with Alba's message.
+    // Bruno drives up to the sign until it rises for him, and its bubble opens over it with Alba's message.
     const std::string bubble = std::string("social items: the tooltip of ") + TEXT_SIGN + " shows at ";
+    const std::string rises = "social items: a text sign rises for its reader";
     const Place bruno = CurrentPlace(*sBruno);
     const double signX = sign->x + WORLD_CELL / 2;
     const double signZ = sign->z + WORLD_CELL / 2;
     const double away = std::max(1.0, std::hypot(bruno.x - signX, bruno.z - signZ));
-    ASSERT_TRUE(DriveUpUntil(*sBruno, signX + (bruno.x - signX) / away * CAKE_FRONT,
-                             signZ + (bruno.z - signZ) / away * CAKE_FRONT, bubble, brunoSawTheSign))
+    ASSERT_TRUE(DriveUpUntil(*sBruno, signX + (bruno.x - signX) / away * SIGN_FRONT,
+                             signZ + (bruno.z - signZ) / away * SIGN_FRONT, rises, brunoSawTheSign))
         << sBruno->program().Tail(20);
+    EXPECT_TRUE(sBruno->program().WaitForAnyLine(bubble, POPUP_ANSWER_MS)) << sBruno->program().Tail(20);
     RestingPlace(*sBruno, CurrentPlace(*sBruno));
     Pause(SLIDE_MS);
     SaveBoth("sign-bubble");

@@ -17,8 +17,8 @@ constexpr const char* TEXT_POPUP_CONFIRM_BUTTON = "confirm_button";
 constexpr const char* TEXT_POPUP_CANCEL_BUTTON = "cancel_button";
 constexpr const char* TEXT_POPUP_CLOSE_BUTTON = "close_button";
 /// The confirm button's colours while the message may go up, and while it may not.
-constexpr const char* SCHEME_READY = "green";
-constexpr const char* SCHEME_EMPTY = "gray";
+constexpr const char* TEXT_POPUP_READY_SCHEME = "green";
+constexpr const char* TEXT_POPUP_EMPTY_SCHEME = "gray";
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void SocialItemTextPopup::onTextChanged() {
         return;
     }
     const bool ready = !message().empty();
-    mConfirmButton->SetColors(ready ? SCHEME_READY : SCHEME_EMPTY);
+    mConfirmButton->SetColors(ready ? TEXT_POPUP_READY_SCHEME : TEXT_POPUP_EMPTY_SCHEME);
     mConfirmButton->setEnabled(ready);
 }
 

@@ -5,12 +5,13 @@
 namespace tl {
 namespace {
 
-constexpr const char* TEXTURE_NAME = "content_picture";
+constexpr const char* CONTENT_TEXTURE_NAME = "content_picture";
 
 }  // namespace
 
 ContentTexture3D::ContentTexture3D(const Ref<Bitmap>& picture, std::optional<std::string> ownerProfileId,
                                    std::optional<std::string> ownerSite)
-    : Texture3D(picture, TEXTURE_NAME), mOwnerProfileId(std::move(ownerProfileId)), mOwnerSite(std::move(ownerSite)) {}
+    : Texture3D(picture, CONTENT_TEXTURE_NAME), mOwnerProfileId(std::move(ownerProfileId)),
+      mOwnerSite(std::move(ownerSite)) {}
 
 }  // namespace tl

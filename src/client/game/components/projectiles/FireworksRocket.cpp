@@ -14,14 +14,14 @@ namespace tl {
 namespace {
 
 /// One of the three launch or bang sounds, by a draw.
-const Ref<SoundConfig>& LaunchSound() {
+const Ref<SoundConfig>& RocketLaunchSound() {
     using Sound = const Ref<SoundConfig>& (*)();
     static constexpr std::array<Sound, 3> SOUNDS = {&SoundConfig::FIREWORKS_LAUNCH_1, &SoundConfig::FIREWORKS_LAUNCH_2,
                                                     &SoundConfig::FIREWORKS_LAUNCH_3};
     return SOUNDS[static_cast<size_t>(RandomCustom::NumberBetween(0, SOUNDS.size() - 1))]();
 }
 
-const Ref<SoundConfig>& BangSound() {
+const Ref<SoundConfig>& RocketBangSound() {
     using Sound = const Ref<SoundConfig>& (*)();
     static constexpr std::array<Sound, 3> SOUNDS = {
         &SoundConfig::FIREWORKS_EXPLOSION_1, &SoundConfig::FIREWORKS_EXPLOSION_2, &SoundConfig::FIREWORKS_EXPLOSION_3};
@@ -29,7 +29,7 @@ const Ref<SoundConfig>& BangSound() {
 }
 
 /// How much of the climb is done after a share of its time: fast off the launcher, slowing to the top.
-double Climbed(double share) {
+double RocketClimbed(double share) {
     const double left = 1 - std::clamp(share, 0.0, 1.0);
     return 1 - left * left;
 }
@@ -53,7 +53,7 @@ void FireworksRocket::StartOn(const Vec3& point) {
     mStart = point;
     mFlown = 0;
     SetPosition(point.x, point.y, point.z);
-    Sound3DHandler::GetInstance()->Play(LaunchSound(), false, point.x, point.y, point.z, SOUND_RADIUS);
+    Sound3DHandler::GetInstance()->Play(RocketLaunchSound(), false, point.x, point.y, point.z, SOUND_RADIUS);
 }
 
 void FireworksRocket::OnUpdate(double, double deltaTime) {
@@ -61,7 +61,7 @@ void FireworksRocket::OnUpdate(double, double deltaTime) {
         return;
     }
     mFlown += deltaTime;
-    const double climbed = Climbed(mFlown / RISE_MS);
+    const double climbed = RocketClimbed(mFlown / RISE_MS);
     SetPosition(mStart.x + mOffset.x * climbed, mStart.y + mOffset.y * climbed, mStart.z + mOffset.z * climbed);
     if (mFlown >= RISE_MS) {
         burst();
@@ -70,7 +70,7 @@ void FireworksRocket::OnUpdate(double, double deltaTime) {
 
 void FireworksRocket::burst() {
     ParticleManager::GetInstance()->SpawnParticleAt(pPosX, pPosY, pPosZ, BURST_PARTICLE, true);
-    Sound3DHandler::GetInstance()->Play(BangSound(), false, pPosX, pPosY, pPosZ, SOUND_RADIUS);
+    Sound3DHandler::GetInstance()->Play(RocketBangSound(), false, pPosX, pPosY, pPosZ, SOUND_RADIUS);
     Dispose();
 }
 

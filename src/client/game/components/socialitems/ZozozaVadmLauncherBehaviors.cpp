@@ -21,7 +21,7 @@ namespace tl {
 namespace {
 
 /// The uses left by the placed item's record, counted down by one and never below none.
-void SpendOneUse(const Weak<VoxelMeshObject>& placed) {
+void SpendOneSprayUse(const Weak<VoxelMeshObject>& placed) {
     const Ref<VoxelMeshObject> item = placed.lock();
     if (item && item->pVO && item->pVO->ExtraData) {
         int32_t& left = item->pVO->ExtraData->pState;
@@ -30,12 +30,12 @@ void SpendOneUse(const Weak<VoxelMeshObject>& placed) {
 }
 
 /// Sets a node's height scale, keeping its width and depth.
-void SetHeightScale(Pivot3D& node, double height) {
+void SetSprayHeightScale(Pivot3D& node, double height) {
     node.setNumberProperty("scaleY", height);
 }
 
 /// A scatter of up to half the spread either way.
-double Scatter(double spread) {
+double RocketScatter(double spread) {
     return RandomCustom::Fraction() * spread - spread / 2;
 }
 
@@ -104,8 +104,8 @@ void ZozozaVadmFireworksBehavior::ModifiedBy(const Ref<RobotAvatar>&) {
         makeRocket();
     }
     if (const Ref<FireworksRocket> rocket = std::exchange(mWaiting, nullptr)) {
-        rocket->SetPositions(
-            Vec3(Scatter(TARGET_SPREAD), TARGET_RISE + Scatter(TARGET_SPREAD), Scatter(TARGET_SPREAD)));
+        rocket->SetPositions(Vec3(RocketScatter(TARGET_SPREAD), TARGET_RISE + RocketScatter(TARGET_SPREAD),
+                                  RocketScatter(TARGET_SPREAD)));
         rocket->StartOn(mLaunchPoint);
     }
 }
@@ -154,8 +154,8 @@ void ZozozaVadmSprayBehavior::OnInnerReady(const Ref<GameObject>&) {
 void ZozozaVadmSprayBehavior::updateState() {
     const double used = mFullCharges > 0 ? static_cast<double>(mChargesUsed) / mFullCharges : 1;
     if (mTop && mBottom) {
-        SetHeightScale(*mTop, SCALE_RANGE * used + LEAST_SCALE);
-        SetHeightScale(*mBottom, LEAST_SCALE + SCALE_RANGE - SCALE_RANGE * used);
+        SetSprayHeightScale(*mTop, SCALE_RANGE * used + LEAST_SCALE);
+        SetSprayHeightScale(*mBottom, LEAST_SCALE + SCALE_RANGE - SCALE_RANGE * used);
     }
     if (mChargesUsed >= mFullCharges) {
         DisableInteraction();
@@ -163,7 +163,7 @@ void ZozozaVadmSprayBehavior::updateState() {
 }
 
 void ZozozaVadmSprayBehavior::ModifiedBy(const Ref<RobotAvatar>& robot) {
-    SpendOneUse(mPlacedItem);
+    SpendOneSprayUse(mPlacedItem);
     ++mChargesUsed;
     squeeze();
     ParticleManager& particles = *ParticleManager::GetInstance();

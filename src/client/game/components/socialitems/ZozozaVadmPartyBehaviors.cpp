@@ -14,13 +14,13 @@
 namespace tl {
 namespace {
 
-void RemoveParticle(Ref<IParticleRenderer>& particle) {
+void RemovePartyParticle(Ref<IParticleRenderer>& particle) {
     if (Ref<IParticleRenderer> gone = std::exchange(particle, nullptr)) {
         ParticleManager::GetInstance()->RemoveParticle(gone);
     }
 }
 
-void StopSound(Ref<Sound3D>& sound) {
+void StopPartySound(Ref<Sound3D>& sound) {
     if (Ref<Sound3D> gone = std::exchange(sound, nullptr)) {
         Sound3DHandler::GetInstance()->Remove(gone);
     }
@@ -41,7 +41,7 @@ void ZozozaVadmMusicObjectBehavior::OnInnerReady(const Ref<GameObject>&) {
 }
 
 void ZozozaVadmMusicObjectBehavior::OnDispose() {
-    StopSound(mSong);
+    StopPartySound(mSong);
     ZozozaVadmBaseBehavior::OnDispose();
 }
 
@@ -72,7 +72,7 @@ void ZozozaVadmDiscoBallBehavior::OnUpdate(double, double deltaTime) {
 }
 
 void ZozozaVadmDiscoBallBehavior::OnDispose() {
-    RemoveParticle(mSparkles);
+    RemovePartyParticle(mSparkles);
     mBall = nullptr;
     mLights = nullptr;
     ZozozaVadmBaseBehavior::OnDispose();
@@ -96,7 +96,7 @@ void ZozozaVadmConfettiBehavior::OnInnerReady(const Ref<GameObject>&) {
 }
 
 void ZozozaVadmConfettiBehavior::OnDispose() {
-    RemoveParticle(mConfetti);
+    RemovePartyParticle(mConfetti);
     ZozozaVadmBaseBehavior::OnDispose();
 }
 
@@ -128,8 +128,8 @@ void ZozozaVadmEffectSoundBehavior::OnInnerReady(const Ref<GameObject>&) {
 }
 
 void ZozozaVadmEffectSoundBehavior::OnDispose() {
-    RemoveParticle(mParticle);
-    StopSound(mSound);
+    RemovePartyParticle(mParticle);
+    StopPartySound(mSound);
     ZozozaVadmBaseBehavior::OnDispose();
 }
 

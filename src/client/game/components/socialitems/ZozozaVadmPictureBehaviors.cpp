@@ -30,11 +30,11 @@ namespace tl {
 namespace {
 
 /// The regions whose creations the game loads pictures of.
-constexpr std::array<std::string_view, 2> KNOWN_REGIONS = {"eu", "us"};
-constexpr uint32_t BLACK = 0xFF000000;
+constexpr std::array<std::string_view, 2> KNOWN_CONTENT_REGIONS = {"eu", "us"};
+constexpr uint32_t POLAROID_BLACK = 0xFF000000;
 
-Ref<Bitmap> BlackPicture() {
-    return New<Bitmap>(ImageProcessor::EMPTY_IMAGE_EDGE, ImageProcessor::EMPTY_IMAGE_EDGE, false, BLACK);
+Ref<Bitmap> BlackPolaroidPicture() {
+    return New<Bitmap>(ImageProcessor::EMPTY_IMAGE_EDGE, ImageProcessor::EMPTY_IMAGE_EDGE, false, POLAROID_BLACK);
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ ZozozaVadmImageSignBehavior::ZozozaVadmImageSignBehavior(const Ref<ZozozaVadmCat
 
 bool ZozozaVadmImageSignBehavior::HasKnownAddress(const MeshExtraData& extra) {
     const std::string region = extra.pContentCountry.value_or("");
-    return extra.pContentId > 0 && std::find(KNOWN_REGIONS.begin(), KNOWN_REGIONS.end(), region) != KNOWN_REGIONS.end();
+    return extra.pContentId > 0 &&
+           std::find(KNOWN_CONTENT_REGIONS.begin(), KNOWN_CONTENT_REGIONS.end(), region) != KNOWN_CONTENT_REGIONS.end();
 }
 
 void ZozozaVadmImageSignBehavior::OnInnerReady(const Ref<GameObject>&) {
@@ -133,13 +134,13 @@ ZozozaVadmPolaroidBehavior::ZozozaVadmPolaroidBehavior(const Ref<ZozozaVadmCatal
 
 Ref<Bitmap> ZozozaVadmPolaroidBehavior::PictureOf(const std::shared_ptr<Bytes>& bytes) {
     if (!bytes || bytes->empty()) {
-        return BlackPicture();
+        return BlackPolaroidPicture();
     }
     Result<Ref<Bitmap>> decoded =
         ImageProcessor::Decode(std::span<const uint8_t>(*bytes), ImageProcessor::FORMAT_IMAGE_C);
     if (!decoded || !decoded.value()) {
         LogInfo("social items: a polaroid's picture does not decode");
-        return BlackPicture();
+        return BlackPolaroidPicture();
     }
     return std::move(decoded).value();
 }

@@ -70,6 +70,7 @@ void ZozozaVadmTextSignBehavior::stopTweens() {
 void ZozozaVadmTextSignBehavior::OnTrigger() {
     stopTweens();
     setFloating(false);
+    LogInfo("social items: a text sign rises for its reader");
     const Ref<ColorizableMesh> view = ViewOf(gameObject());
     if (!view) {
         return;
