@@ -52,6 +52,11 @@ def _tile() -> list:
          "y": PICTURE_Y, "width": PICTURE, "height": PICTURE, "color": theme.hex_colour(0x5DB6F5)},
         {"type": "image", "name": "item_image", "gameContent": True, "x": PICTURE_X + 18, "y": PICTURE_Y + 18,
          "forceWidth": PICTURE - 36, "forceHeight": PICTURE - 36},
+        # The player's robot wearing the item, in place of the picture while the switch says so.
+        {"type": "render-to-texture-image", "name": "item_render_to_texture",
+         "image": {"type": "image", "name": "item_render_to_texture_picture", "x": PICTURE_X + 6, "y": PICTURE_Y + 6,
+                   "width": PICTURE - 12, "height": PICTURE - 12, "forceWidth": PICTURE - 12,
+                   "forceHeight": PICTURE - 12}},
         builders.heading("item_image_text", "", PICTURE_X, PICTURE_Y + PICTURE - 70, PICTURE, theme.TITLE_SIZE),
         builders.panel("item_border", PICTURE_X - 4, PICTURE_Y - 4, PICTURE + 8, PICTURE + 8, theme.GOLD,
                        "flat_background_frame_18") | {"visible": False},
@@ -69,6 +74,11 @@ def _tile() -> list:
             builders.panel("item_exclusive_background", 0, 0, 96, 34, theme.GRAPE, "flat_background_19"),
             builders.heading("item_exclusive_text", "KT_FREE", 0, 2, 96, theme.BODY_SIZE),
         ], visible=False),
+        # The switch between the item alone and the item on the player's robot, in the picture's lower right.
+        builders.icon_button("toggle_preview_button_on", "robot_icon", PICTURE_X + PICTURE - 58,
+                             PICTURE_Y + PICTURE - 58, 50, "primary") | {"visible": False},
+        builders.icon_button("toggle_preview_button_off", "close_icon", PICTURE_X + PICTURE - 58,
+                             PICTURE_Y + PICTURE - 58, 50, "neutral") | {"visible": False},
         builders.container("locked_container", PICTURE_X, PICTURE_Y, [
             {"type": "quad", "name": "locked_shade", "width": PICTURE, "height": PICTURE,
              "color": theme.hex_colour(theme.SHADOW), "alpha": 0.35},

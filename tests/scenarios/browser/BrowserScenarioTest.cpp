@@ -3,6 +3,7 @@
 // left. Pictures in build/screens/browser-*.png.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "client/commonui/browser/BrowserBasePopup.h"
@@ -16,11 +17,14 @@
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
+#include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
+#include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewPreviewRobot.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
 #include "client/commonui/ui/browser/specific/wall/BrowserUserWallPopup.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -247,6 +251,38 @@ int32_t Coins() {
     return GameModels::pUser->Currency->GetValue(CurrencyModel::SOFT);
 }
 
+/// The chassis's confirmation shows it on the player's own robot at the switch, remembers that for the next
+/// confirmation, and shows the picture again at the other switch.
+void PreviewOnTheOwnRobot(ProgramWorld& world, const Ref<BrowserCategoryDisplayer>& row, const std::string& chassis) {
+    ASSERT_TRUE(OpenConfirmation(world, row, chassis));
+    const std::function<bool()> robotShown = [] {
+        const Ref<BrowserBuyContentConfirmationPopup> popup = Shown<BrowserBuyContentConfirmationPopup>();
+        const auto previewer =
+            popup && popup->tile() ? As<BrowserRealViewPreviewRobot>(popup->tile()->previewer()) : nullptr;
+        const Ref<RenderToTextureHandler> image = popup && popup->tile() ? popup->tile()->renderToTexture() : nullptr;
+        return popup->tile()->previewOn() && previewer && previewer->robot() && previewer->robot()->pIsReady && image &&
+               image->pImage && image->pImage->visible();
+    };
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "toggle_preview_button_on"))
+        << "the confirmation offers the preview on the own robot";
+    ASSERT_TRUE(world.TurnUntil(robotShown, OPEN_TURNS)) << "the player's robot wears the chassis";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "chassis-preview");
+    Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return !PopupManager::GetInstance()->GetCurrent() || !Shown<BrowserBuyContentConfirmationPopup>(); },
+        OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(OpenConfirmation(world, row, chassis));
+    EXPECT_TRUE(world.TurnUntil(robotShown, OPEN_TURNS)) << "the next confirmation remembers the preview";
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "toggle_preview_button_off"));
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(Shown<BrowserBuyContentConfirmationPopup>()->tile()->previewOn());
+    Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+}
+
 /// The chassis shop opens on every chassis in two rows; a free chassis is claimed and used, a tune bought.
 void ShopAndBuy(ProgramWorld& world) {
     const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_chassis");
@@ -275,6 +311,7 @@ void ShopAndBuy(ProgramWorld& world) {
         }
     }
     ASSERT_TRUE(skinToBuy) << "a new player lacks a skin for coins of a chassis they hold";
+    PreviewOnTheOwnRobot(world, all, chassisOfSkin);
     ASSERT_TRUE(OpenConfirmation(world, all, chassisOfSkin));
     const Ref<BrowserBuyContentConfirmationPopup> confirmation = Shown<BrowserBuyContentConfirmationPopup>();
     ASSERT_TRUE(confirmation);

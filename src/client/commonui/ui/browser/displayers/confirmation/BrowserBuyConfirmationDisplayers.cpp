@@ -13,6 +13,7 @@
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/ui/browser/cells/BrowserConfirmationItemRenderers.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
+#include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewPreviewRobot.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/BaseScene.h"
@@ -501,7 +502,7 @@ BrowserBuySkinsConfirmationDisplayer::BrowserBuySkinsConfirmationDisplayer(const
 
 void BrowserBuySkinsConfirmationDisplayer::OnItemDisplayerReady() {
     if (mItemDisplayer) {
-        mItemDisplayer->EnablePreviewButton();
+        mItemDisplayer->EnablePreviewButton(New<BrowserRealViewPreviewRobot>());
     }
     if (const Ref<DisplayObject> container = find<DisplayObject>("base_category_item_renderer_skin_container")) {
         container->setVisible(true);

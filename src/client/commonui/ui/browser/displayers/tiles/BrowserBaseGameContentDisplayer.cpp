@@ -8,6 +8,7 @@
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/FakeCube.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
@@ -28,6 +29,7 @@
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -398,5 +400,9 @@ void BrowserBaseGameContentDisplayer::Dispose() {
     }
     mRecord = nullptr;
 }
+
+// The 3D tile looks up its own parts the same way.
+template Ref<RenderToTextureHandler> BrowserBaseGameContentDisplayer::find<RenderToTextureHandler>(const char*) const;
+template Ref<BaseButton> BrowserBaseGameContentDisplayer::find<BaseButton>(const char*) const;
 
 }  // namespace tl
