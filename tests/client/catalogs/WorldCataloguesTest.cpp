@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CatalogTestSupport.h"
@@ -110,6 +111,25 @@ TEST(VoxelLayoutCatalogTest, ALayoutCarriesItsGridAndChoosesItsPreviewByContentG
     EXPECT_EQ(layouts->GetLayoutsForContentGroup(*ContentGroup::CONTENT_GROUP_LEVEL).size(), 1u);
     EXPECT_EQ(layouts->GetDefaultLayoutForContentGroup(*ContentGroup::CONTENT_GROUP_HOME), nullptr);
     EXPECT_EQ(layouts->GetByUniqueId(4), nullptr);
+}
+
+// The size menus mark with the crown only the sizes whose buy rules ask for VIP membership.
+TEST(VoxelLayoutCatalogTest, OnlyALayoutThatNeedsVipGivesACrownedTile) {
+    auto layouts = New<VoxelsLayoutsCatalogItemCollection>();
+    ReloadWorldCatalog(
+        *layouts,
+        CatalogObject({
+            {"free", CatalogObject({{"Id", "free"}, {"Type", 2}, {"Purchasable", true}})},
+            {"levelled",
+             CatalogObject({{"Id", "levelled"}, {"Type", 3}, {"Purchasable", true}, {"BuyRules", "level:6"}})},
+            {"crowned", CatalogObject({{"Id", "crowned"}, {"Type", 3}, {"Purchasable", true}, {"BuyRules", "vip"}})},
+        }));
+    for (const auto& [id, vip] :
+         std::vector<std::pair<std::string, bool>>{{"free", false}, {"levelled", false}, {"crowned", true}}) {
+        const auto tile = layouts->GetValueObject(id)->ToCategoryCatalogItemValueObject();
+        ASSERT_NE(tile, nullptr) << id;
+        EXPECT_EQ(tile->Vip, vip) << id;
+    }
 }
 
 class SkydomeByTimeTest : public ::testing::Test {

@@ -8,6 +8,8 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -211,6 +213,24 @@ TEST_F(ChoiceOverlayTest, DisabledTilesAreHalfSeenAndIgnoreTapsAndCheckMarksShow
     settle(60);
     EXPECT_TRUE(menu->executed.empty());
     EXPECT_TRUE(As<ChoiceOverlayBasePopup>(popups->GetCurrent()));
+}
+
+TEST_F(ChoiceOverlayTest, OnlyATileOfAVipChoiceShowsTheVipMarkOnceItsPictureHasArrived) {
+    loadCategories(Tiles("test_menu", 3));
+    const auto* list = CatalogsModel::pItemCategoryCatalog->GetCategoriesByOwner("test_menu");
+    ASSERT_TRUE(list);
+    (*list)[1]->Vip = true;
+    // The mark's picture arrives after the tiles are filled, as a picture loaded from the pack does.
+    const Ref<Resource> mark =
+        ResourceManager::GetInstance()->AddDynamicResource("tooltip_icon_vip", std::nullopt, "plovette-texture");
+    const Ref<ChoiceOverlayBasePopup> overlay = openOverlay(New<TestMenu>(nullptr, nullptr, 0));
+    mark->setContent(Value(Texture::fromColor(8, 8, 0xFFCC00, 1)));
+    settle(60);
+    const std::vector<Ref<ChoiceOverlayItemRenderer>> tiles = overlay->tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_FALSE(tiles[0]->vipMarkShown());
+    EXPECT_TRUE(tiles[1]->vipMarkShown());
+    EXPECT_FALSE(tiles[2]->vipMarkShown());
 }
 
 TEST_F(ChoiceOverlayTest, AConfigurationThatOverridesNothingShowsAnEmptyMenuThatAnOutsideTapCloses) {

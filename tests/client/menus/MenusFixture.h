@@ -14,7 +14,8 @@
 namespace tl::test {
 
 /// The overlay's layouts with the components it looks for: a list that fits four tiles of 100 x 100 a row with
-/// gaps of 10, the title, the back button, the quest shortcut; and a tile with its lock, count and marks.
+/// gaps of 10, the title, the back button, the quest shortcut; and a tile with its lock, count, VIP mark and
+/// check mark.
 inline constexpr const char* TEST_OVERLAY_LAYOUT = R"({"name": "overlay", "forceWidth": 1024, "forceHeight": 768,
     "children": [
     {"type": "textfield", "name": "title_text", "x": 312, "y": 20, "width": 400, "height": 40},
@@ -38,6 +39,8 @@ inline constexpr const char* TEST_TILE_LAYOUT = R"({"name": "tile", "forceWidth"
         {"type": "container", "name": "item_quantity_container", "x": 50, "y": 40, "children": [
             {"type": "quad", "name": "item_quantity_background", "width": 46, "height": 24},
             {"type": "textfield", "name": "item_quantity_text", "width": 46, "height": 24}]},
+        {"type": "image", "name": "item_vip_icon", "texture": "tooltip_icon_vip", "x": 4, "y": 4, "width": 20,
+         "height": 20, "visible": false},
         {"type": "container", "name": "check_mark_container", "x": 70, "y": 0, "children": [
             {"type": "quad", "name": "check_mark", "width": 30, "height": 30}]}]}]})";
 

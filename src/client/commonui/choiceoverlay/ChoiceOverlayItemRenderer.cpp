@@ -130,7 +130,7 @@ void ChoiceOverlayItemRenderer::showCategory(const CategoryCatalogItemValueObjec
     if (mNotification && CheckForNotification(shown)) {
         mNotification->setVisible(true);
     }
-    SetShown(mVipIcon, shown.Vip);
+    showVipMark(shown.Vip);
     if (mSubIcon) {
         if (shown.SubViewId.empty()) {
             mSubIcon->setVisible(false);
@@ -144,6 +144,14 @@ void ChoiceOverlayItemRenderer::showCategory(const CategoryCatalogItemValueObjec
     if (mIcon) {
         mIcon->Load(shown.ViewId());
     }
+}
+
+void ChoiceOverlayItemRenderer::showVipMark(bool shown) {
+    // The mark's picture may arrive after the tile is filled, and then shows itself as its inner visibility says.
+    if (const Ref<DynamicImage> picture = As<DynamicImage>(mVipIcon)) {
+        picture->set_inner_visibility(shown);
+    }
+    SetShown(mVipIcon, shown);
 }
 
 void ChoiceOverlayItemRenderer::showParkourLives(const CategoryCatalogItemValueObject& shown) {
@@ -240,6 +248,10 @@ bool ChoiceOverlayItemRenderer::checkMarkShown() const {
 std::string ChoiceOverlayItemRenderer::quantityText() const {
     return mQuantityContainer && mQuantityContainer->visible() && mQuantityText ? std::string(mQuantityText->text())
                                                                                 : std::string();
+}
+
+bool ChoiceOverlayItemRenderer::vipMarkShown() const {
+    return mVipIcon && mVipIcon->visible();
 }
 
 bool ChoiceOverlayItemRenderer::lockShown() const {

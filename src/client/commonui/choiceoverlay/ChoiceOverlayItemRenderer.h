@@ -46,6 +46,7 @@ public:
     /// The created/allowed count text when shown, else empty.
     std::string quantityText() const;
     bool lockShown() const;
+    bool vipMarkShown() const;
 
 protected:
     void OnInnerComponentsCreated() override;
@@ -56,6 +57,7 @@ protected:
 private:
     void showCategory(const CategoryCatalogItemValueObject& category);
     void showLockAndCount(CategoryCatalogItemValueObject& category);
+    void showVipMark(bool shown);
     void showParkourLives(const CategoryCatalogItemValueObject& category);
     static bool CheckForNotification(const CategoryCatalogItemValueObject& category);
     void tint(const Ref<DisplayObject>& part, uint32_t color);
