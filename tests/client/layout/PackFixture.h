@@ -244,8 +244,9 @@ protected:
         for (const char* key : {"text", "htmlText"}) {
             if (node.get(key).isText() && !node.get(key).asText().empty()) {
                 const std::string& text = node.get(key).asText();
-                // The pack's texts are keyed KT_, and the shared messages of the account and the shop QT_.
-                EXPECT_TRUE(text.starts_with("KT_") || text.starts_with("QT_"))
+                // The pack's texts are keyed KT_, the shared messages of the account and the shop QT_, and the
+                // claim button's NC_.
+                EXPECT_TRUE(text.starts_with("KT_") || text.starts_with("QT_") || text.starts_with("NC_"))
                     << where << ": \"" << text << "\" is no localisation key";
                 EXPECT_TRUE(hasLocaleKey(text)) << where << ": " << text << " has no text";
             }
