@@ -217,7 +217,10 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     ASSERT_TRUE(over) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
     const int blasts = sAnn->program().CountLines("battle: the own robot was blasted by player") +
                        sBen->program().CountLines("battle: the own robot was blasted by player");
-    EXPECT_EQ(blasts, 1);
+    // The room checks the kill goal once a step, after the hits that came in since the last: when the flame and the
+    // hammer finish both robots within one step, both blasts count.
+    EXPECT_GE(blasts, 1);
+    EXPECT_LE(blasts, 2);
     // The place rows take the blast's points on a frame after the lines that the game logs with them.
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveBoth("kill-goal");
