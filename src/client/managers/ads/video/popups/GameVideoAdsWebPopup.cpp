@@ -34,8 +34,7 @@ void GameVideoAdsWebPopup::expose(std::string_view name, void (GameVideoAdsWebPo
         return;
     }
     // The page may call after the popup has gone; it then reaches nobody.
-    const Weak<GameVideoAdsWebPopup> weak(this);
-    page->addCallback(name, [weak, reaction](const Value&) {
+    page->addCallback(name, [weak = Weak<GameVideoAdsWebPopup>(this), reaction](const Value&) {
         if (const Ref<GameVideoAdsWebPopup> popup = weak.lock()) {
             ((*popup).*reaction)();
         }
