@@ -1,5 +1,6 @@
 // The automatic login scene against the real backend: it replays the remembered login behind the loading screen
-// and moves on to the lobby, or to the login scene when the chain fails; the scenes that follow are stand-ins.
+// and moves on to the first-robot creation, the lobby, or the login scene when the chain fails; the scenes that
+// follow are stand-ins.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +13,15 @@
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/VehicleService.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 namespace {
@@ -48,6 +54,28 @@ protected:
         LoginHelper::SetLoginData(name, password, test::LoginBackendWorld::COUNTRY);
     }
 
+    /// Saves a robot for the signed-in player, as the first-robot creation does.
+    void StoreARobot() {
+        auto robot = New<UserVehicleValueObject>();
+        robot->ContentName = "Sparky";
+        robot->ChunkData = {2, 7, 1, 8};
+        robot->ChunkDataVersion = 3;
+        robot->ChassisCatalogId = "body_wheels";
+        robot->LayoutId = "layout_robot";
+        bool saved = false;
+        ServiceManager::pVehicleService->CreateVehicle(
+            robot, true, VehicleService::SuccessCallback([&saved](const Value&) { saved = true; }), nullptr);
+        ASSERT_TRUE(world.frameUntil([&saved] { return saved; }));
+    }
+
+    /// What the next start of the game knows of the session before: nothing but the remembered login.
+    static void ForgetTheSession() {
+        ConnectionController::GetInstance()->DisposeAll();
+        GameModels::Clean();
+        UserSessionHelper::Reset();
+        LoginHelper::CleanAttemp();
+    }
+
     /// Enters the automatic login and waits for the scene that follows it.
     int32_t SceneAfterAutomaticLogin() {
         const Ref<SceneManager>& manager = SceneManager::GetInstance();
@@ -64,13 +92,11 @@ protected:
 TEST_F(AutoLoginSceneTest, ARememberedReturningPlayerIsLoggedInAndGoesToTheLobby) {
     world.SignUp("Marigold", PASSWORD);
     Remember("Marigold", PASSWORD);
-    // The first run makes the game account; the one after it is the restart.
+    // The first run makes the game account and its robot; the one after it is the restart.
     ASSERT_EQ(SceneAfterAutomaticLogin(), SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE);
-    ConnectionController::GetInstance()->DisposeAll();
-    GameModels::Clean();
-    UserSessionHelper::Reset();
+    ASSERT_NO_FATAL_FAILURE(StoreARobot());
+    ForgetTheSession();
 
-    LoginHelper::CleanAttemp();
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV);
     ASSERT_TRUE(world.frameUntil(
         [] { return static_cast<bool>(As<AutoLoginScene>(SceneManager::GetInstance()->scenePrepared())); }));
@@ -99,6 +125,18 @@ TEST_F(AutoLoginSceneTest, ANewcomerWithoutARobotGoesToTheFirstRobotCreation) {
     Remember("Clover", PASSWORD);
     EXPECT_EQ(SceneAfterAutomaticLogin(), SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE);
     EXPECT_TRUE(UserSessionHelper::pSession->pIsFirstSession);
+}
+
+TEST_F(AutoLoginSceneTest, AReturningPlayerWithoutARobotShapesOneBeforeTheLobby) {
+    // The account was made by an earlier run that ended before its robot was confirmed.
+    world.SignUp("Sorrel", PASSWORD);
+    Remember("Sorrel", PASSWORD);
+    ASSERT_EQ(SceneAfterAutomaticLogin(), SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE);
+    ForgetTheSession();
+
+    EXPECT_EQ(SceneAfterAutomaticLogin(), SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE);
+    EXPECT_FALSE(UserSessionHelper::pSession->pIsFirstSession);
+    EXPECT_TRUE(GameModels::pUser->Content->Vehicles->IsEmpty());
 }
 
 TEST_F(AutoLoginSceneTest, ARememberedLoginWithoutItsPasswordFallsBackToTheLoginSceneAndKeepsTheAccount) {

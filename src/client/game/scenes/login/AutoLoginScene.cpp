@@ -81,15 +81,17 @@ void AutoLoginScene::OnInitialized() {
 }
 
 int32_t AutoLoginScene::NextSceneAfterLogin() {
-    if (!UserSessionHelper::pSession->pIsFirstSession) {
-        return SceneManager::SCENE_ID_LOBBY;
-    }
+    // Every scene after the login drives the player's robot, so a player without one shapes it first, whether or
+    // not the session is the first; the first-robot creation goes on to the lobby outside a first session.
     const Ref<UserModel>& user = GameModels::pUser;
     const bool hasRobot = user && user->Content && user->Content->Vehicles && !user->Content->Vehicles->IsEmpty();
     if (!hasRobot) {
         return SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE;
     }
-    return SceneManager::SCENE_ID_INTRO_SCENE;
+    if (UserSessionHelper::pSession->pIsFirstSession) {
+        return SceneManager::SCENE_ID_INTRO_SCENE;
+    }
+    return SceneManager::SCENE_ID_LOBBY;
 }
 
 void AutoLoginScene::onLoginFailed(const Ref<ServerError>& error) {

@@ -25,8 +25,8 @@ public:
 
     std::string sceneName() const override { return SCENE_NAME; }
 
-    /// The scene that follows a successful login: the first-robot creation or the introduction in a first
-    /// session, else the lobby.
+    /// The scene that follows a successful login: the first-robot creation for a player without a robot, else the
+    /// introduction in a first session and the lobby otherwise.
     static int32_t NextSceneAfterLogin();
 
 protected:
