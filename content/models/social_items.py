@@ -212,8 +212,21 @@ def _selfie_camera():
     return model
 
 
+def _flying_disc():
+    """The disc that a robot rides: a wide silver saucer with a blue glowing rim and a ring of lights underneath.
+    The robot stands on its top, so its top is at the model's origin."""
+    model = Model("mesh.flying_disc")
+    model.add(Part("cylinder", (13.0, 1.6), (0, -0.8, 0), color=SILVER),
+              Part("cylinder", (13.8, 0.7), (0, -1.2, 0), color=0x3FA9F5),
+              Part("cylinder", (8.0, 1.2), (0, -2.2, 0), color=TUBE))
+    for index, colour in enumerate(LIGHT_COLOURS):
+        angle = index * 2 * math.pi / len(LIGHT_COLOURS)
+        model.add(Part("ball", (0.9,), (math.sin(angle) * 10.5, -1.8, math.cos(angle) * 10.5), color=colour))
+    return model
+
+
 def models():
-    return [_birthday_cake(), _selfie_camera(), _bag_of_gifts(), _text_sign(), _disco_ball(), _confetti_popper(), _party_horn(),
+    return [_birthday_cake(), _flying_disc(), _selfie_camera(), _bag_of_gifts(), _text_sign(), _disco_ball(), _confetti_popper(), _party_horn(),
             _fireworks("social_item.fireworks", True), _fireworks("social_item.social_item_fireworks_empty", False),
             _rocket(1), _rocket(2), _rocket(3),
             _container_of_treats("social_item.pot_o_beans", 0x4F6785, 0x1F3552, (0xC23A2B, 0xFF6B57), 6, 6.0, 6.0),

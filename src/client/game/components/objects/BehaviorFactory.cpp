@@ -20,6 +20,7 @@
 #include "client/game/components/socialitems/ZozozaVadmPictureBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmRobotEffectBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmTextSignBehavior.h"
 #include "client/game/components/socialitems/ZozozaVadmTooltipBehavior.h"
 #include "client/game/components/socialitems/mining/MiningToolDynamiteBehavior.h"
@@ -558,7 +559,7 @@ void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot
                                                              : SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT);
     switch (type) {
     case SocialItem::TYPE_FLYING_DISK:
-        NotBuiltYet("ZozozaVadmFlyingDiscBehavior");
+        robot->AddBehavior(New<ZozozaVadmFlyingDiscBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_FART_EFFECT:
         robot->AddBehavior(New<ZozozaVadmFartBehavior>(catalogItem, expiration));
@@ -581,10 +582,10 @@ void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot
         robot->AddBehavior(New<ZozozaVadmRescaleBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_SPEED_CHANGE:
-        NotBuiltYet("ZozozaVadmSpeedBehavior");
+        robot->AddBehavior(New<ZozozaVadmSpeedBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_SMOKE_BOMB:
-        NotBuiltYet("ZozozaVadmSmokeBombBehavior");
+        robot->AddBehavior(New<ZozozaVadmSmokeBombBehavior>(catalogItem, expiration));
         return;
     default:
         return;

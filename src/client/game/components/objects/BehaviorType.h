@@ -233,6 +233,7 @@ struct BehaviorType {
     static constexpr int32_t BEHAVIOR_SOCIAL_RESCALE = 2018;
     static constexpr int32_t BEHAVIOR_SOCIAL_SPEED = 2019;
     static constexpr int32_t BEHAVIOR_SOCIAL_EFFECT_SOUND = 2020;
+    static constexpr int32_t BEHAVIOR_SOCIAL_SMOKE_BOMB = 2021;
 
     // Battle training.
     static constexpr int32_t BEHAVIOR_BATTLE_TUTORIAL_NPC_HEALTH = 3000;
