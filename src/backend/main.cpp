@@ -96,19 +96,6 @@ int main(int argc, char** argv) {
         lobby.SetHomeTemplate(tl::Bytes(std::istreambuf_iterator<char>(home), std::istreambuf_iterator<char>()));
     }
     server.setGameState(&tokens, &lobby, &store);
-    tl::backend::MultiplayerSettings multiplayerSettings;
-    multiplayerSettings.lobby = &lobby;
-    multiplayerSettings.contentDir = settings.contentDir;
-    multiplayerSettings.listenAddress = settings.listenAddress;
-    multiplayerSettings.publicHost = settings.publicHost;
-    multiplayerSettings.port = multiplayerPort;
-    tl::backend::MultiplayerServer multiplayer(multiplayerSettings, tokens);
-    if (!multiplayer.Open(error)) {
-        std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
-        return EXIT_BAD_START;
-    }
-    server.setMultiplayerPort(multiplayer.port());
-    multiplayer.Start();
     tl::backend::SocialStore socialStore;
     if (!socialStore.Open(settings.dataDir, error)) {
         std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
@@ -124,6 +111,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
         return EXIT_BAD_START;
     }
+    tl::backend::MultiplayerSettings multiplayerSettings;
+    multiplayerSettings.lobby = &lobby;
+    multiplayerSettings.contentDir = settings.contentDir;
+    multiplayerSettings.listenAddress = settings.listenAddress;
+    multiplayerSettings.publicHost = settings.publicHost;
+    multiplayerSettings.port = multiplayerPort;
+    multiplayerSettings.socialOutlet = &presence;
+    tl::backend::MultiplayerServer multiplayer(multiplayerSettings, tokens);
+    if (!multiplayer.Open(error)) {
+        std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+        return EXIT_BAD_START;
+    }
+    server.setMultiplayerPort(multiplayer.port());
+    multiplayer.Start();
     social.setOutlet(&presence);
     server.setSocial(&social, presence.port());
     presence.Start();
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
     tl::LogInfo("backend stopping on signal {}", received);
     server.Stop();
     serving.join();
-    presence.Stop();
+    // The rooms tell the presence server of invitations: they stop first.
     multiplayer.Stop();
+    presence.Stop();
     return 0;
 }

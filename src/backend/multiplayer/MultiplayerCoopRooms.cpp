@@ -51,27 +51,4 @@ void MultiplayerWorld::OnCoopRoomHost(MultiplayerPeer& peer, int32_t levelId, co
     Reply(peer, "hj", reply);
 }
 
-void MultiplayerWorld::OnInvite(MultiplayerPeer& peer, const WireObject& params) {
-    Room* room = RoomOf(peer);
-    if (!room || !peer.entered || room->gameMode != COOP_GAME_MODE || !OwnsRoomLevel(peer, *room)) {
-        // Telling the invited friends, and invitations into other rooms, are not served yet.
-        LogInfo("multiplayer: \"itg\" of user {} outside an own co-building room is not served", peer.userId);
-        ReplyError(peer, "itg", ERROR_NOT_SERVED);
-        return;
-    }
-    for (const WireValue& id : params.getArray("pids")) {
-        const std::string& profileId = id.asText();
-        if (profileId.empty() || profileId.size() > MAX_PROFILE_ID_BYTES) {
-            continue;
-        }
-        if (room->invited.size() >= MAX_ROOM_INVITES && !room->invited.contains(profileId)) {
-            LogInfo("multiplayer: room {} keeps no more invitations", room->id);
-            break;
-        }
-        room->invited.insert(profileId);
-    }
-    LogInfo("multiplayer: room {} lets {} invited players in; the invited are not told yet", room->id,
-            room->invited.size());
-}
-
 }  // namespace tl::backend

@@ -192,6 +192,7 @@ struct MultiplayerServer::Impl {
           world(tokens, clock, settings.publicHost.empty() ? settings.listenAddress : settings.publicHost),
           acceptor(loop), ticker(loop), rulesTicker(loop) {
         world.setLobby(settings.lobby);
+        world.setSocialOutlet(settings.socialOutlet);
         world.setContentDir(settings.contentDir);
         world.setRulesWake([this] { WakeRules(); });
     }

@@ -11,6 +11,7 @@
 namespace tl::backend {
 
 class AccessTokens;
+class ISocialOutlet;
 class LobbyService;
 
 /// Where and how the multiplayer server listens.
@@ -26,6 +27,8 @@ struct MultiplayerSettings {
     size_t maxQueuedBytes = DEFAULT_MAX_QUEUED_BYTES;
     /// The game's lobby commands beside the connection upkeep; without one, the lobby serves only the upkeep.
     LobbyService* lobby = nullptr;
+    /// The presence server, which tells invited friends of their invitation; none tells nobody.
+    ISocialOutlet* socialOutlet = nullptr;
     /// The compiled content, whose files some rooms' rules read (the mine's layers).
     std::filesystem::path contentDir;
 };

@@ -376,8 +376,8 @@ void MultiplayerWorld::OnRoomHost(MultiplayerPeer& peer, const WireObject& param
     Room* room = nullptr;
     if (wanted && !wanted->empty()) {
         room = FindRoom(*wanted);
-        if (room && room->isPrivate && !OwnsRoomLevel(peer, *room)) {
-            // A private room is for its owner: a visitor who names it is refused, never let in.
+        if (room && room->isPrivate && !OwnsRoomLevel(peer, *room) && !room->invited.contains(peer.claims.profileId)) {
+            // A private room is for its owner and whom the owner invited: any other visitor is refused.
             ReplyError(peer, "hj", ERROR_NOT_ALLOWED);
             return;
         }

@@ -20,6 +20,7 @@
 namespace tl::backend {
 
 class AccessTokens;
+class ISocialOutlet;
 class LobbyService;
 class RoomRules;
 struct LobbyOutcome;
@@ -50,6 +51,8 @@ public:
     static constexpr int32_t COOP_GAME_MODE = 2;
     /// Profile ids that a co-building room keeps invited, and how long one may be.
     static constexpr size_t MAX_ROOM_INVITES = 100;
+    /// Friends that one invitation names at most; the rest are skipped.
+    static constexpr size_t MAX_INVITED_AT_ONCE = 20;
     static constexpr size_t MAX_PROFILE_ID_BYTES = 64;
     static constexpr int32_t DOOR_OPENED = 1;
     static constexpr int32_t DOOR_CLOSED = 2;
@@ -79,6 +82,8 @@ public:
     /// The game's lobby, which serves the lobby zone's commands beside the upkeep and knows the accounts.
     void setLobby(LobbyService* lobby);
     std::vector<LobbyOpenRoom> RoomsOnLevel(int32_t levelId) const override;
+    /// The presence server, which tells invited friends of their invitation.
+    void setSocialOutlet(ISocialOutlet* outlet) { mSocialOutlet = outlet; }
     /// The compiled content whose files the rooms' rules read.
     void setContentDir(std::filesystem::path contentDir) { mContentDir = std::move(contentDir); }
     /// Called when a player enters a room with rules, so that the server starts the rules' clock.
@@ -113,7 +118,7 @@ private:
         std::vector<RoomEffect> effects;
         /// The social items that players placed; they end with the room.
         PlacedSocialItems placedItems;
-        /// The profile ids that the owner of a co-building room invited into it; they end with the room.
+        /// The profile ids that the owner of a co-building or private room invited into it; they end with the room.
         std::set<std::string> invited;
         /// The rules of the room's game mode; null for a mode whose rooms only relay. Shared, since a room is
         /// copied while a returning player replaces a stale connection.
@@ -148,10 +153,15 @@ private:
     /// Whether the caller owns the world or home that the room plays.
     bool OwnsRoomLevel(const MultiplayerPeer& peer, const Room& room) const;
     void OnEnterRoom(MultiplayerPeer& peer, const WireObject& params);
+    // Invitations (MultiplayerInvitations.cpp): "itg" from inside a room tells the inviter's online friends, and
+    // the owner's co-building or private room lets them in. A guest of a co-building room invites nobody.
+    void OnInvite(MultiplayerPeer& peer, const WireObject& params);
+    /// Whether the room lets in those whom this player invites: the owner's co-building or private room.
+    bool KeepsInvitations(const MultiplayerPeer& peer, const Room& room) const;
+    /// Pushes the invitation to each invited profile that is the inviter's online friend.
+    void TellInvited(const MultiplayerPeer& peer, const Room& room, const std::vector<std::string>& invited);
     // Co-building rooms (MultiplayerCoopRooms.cpp): only the world's owner opens one, and only the owner and the
     // friends the owner invited from inside it enter.
-    /// "itg" from a room: the owner of a co-building room lets the invited profiles in.
-    void OnInvite(MultiplayerPeer& peer, const WireObject& params);
     /// Whether the caller may enter the room: any room but a co-building one; that one as its owner or invited.
     bool MayJoinRoom(const MultiplayerPeer& peer, const Room& room) const;
     /// The co-building room of a world that the caller may enter (the owner's, or one the caller was invited to);
@@ -256,6 +266,7 @@ private:
     const AccessTokens& mTokens;
     const TextModeration mModeration;
     LobbyService* mLobby = nullptr;
+    ISocialOutlet* mSocialOutlet = nullptr;
     Clock mClock;
     std::function<void()> mRulesWake;
     std::filesystem::path mContentDir;

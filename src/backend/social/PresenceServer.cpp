@@ -281,6 +281,20 @@ struct PresenceServer::Impl {
         }
     }
 
+    void DeliverToOnlineFriendsOnLoop(const std::string& senderProfileId, const std::vector<std::string>& profileIds,
+                                      const std::string& eventJson) {
+        const std::vector<std::string> friends = social.FriendsOf(senderProfileId);
+        WireObject content;
+        content.putText("e", eventJson);
+        for (const std::string& profileId : profileIds) {
+            if (std::ranges::find(friends, profileId) == friends.end() || !StatusOf(profileId)) {
+                LogInfo("presence: {} is no online friend of {}; not told", profileId, senderProfileId);
+                continue;
+            }
+            SendTo(profileId, TYPE_NOTIFICATION, content);
+        }
+    }
+
     PresenceSettings settings;
     const AccessTokens& tokens;
     SocialService& social;
@@ -336,6 +350,14 @@ void PresenceServer::Stop() {
 void PresenceServer::Deliver(const SocialReply& reply) {
     asio::post(mImpl->loop, [impl = mImpl.get(), reply] {
         RunGuarded([impl, &reply] { impl->DeliverOnLoop(reply); }, "presence: a notification");
+    });
+}
+
+void PresenceServer::DeliverToOnlineFriends(const std::string& senderProfileId,
+                                            const std::vector<std::string>& profileIds, const std::string& eventJson) {
+    asio::post(mImpl->loop, [impl = mImpl.get(), senderProfileId, profileIds, eventJson] {
+        RunGuarded([&] { impl->DeliverToOnlineFriendsOnLoop(senderProfileId, profileIds, eventJson); },
+                   "presence: an invitation");
     });
 }
 

@@ -52,6 +52,8 @@ public:
 
     /// Sends a reply's notifications and presence changes; may be called from any thread.
     void Deliver(const SocialReply& reply) override;
+    void DeliverToOnlineFriends(const std::string& senderProfileId, const std::vector<std::string>& profileIds,
+                                const std::string& eventJson) override;
 
 private:
     struct Impl;

@@ -46,6 +46,10 @@ class ISocialOutlet {
 public:
     virtual ~ISocialOutlet() = default;
     virtual void Deliver(const SocialReply& reply) = 0;
+    /// Sends one event of a sender to those of the profiles who are the sender's friends and online; the others
+    /// are logged and skipped. May be called from any thread.
+    virtual void DeliverToOnlineFriends(const std::string& senderProfileId, const std::vector<std::string>& profileIds,
+                                        const std::string& eventJson) = 0;
 };
 
 /// The service platform of the backend: logins and their tokens, profiles, relationships, direct messages,

@@ -54,6 +54,8 @@ struct RoomsFixture : ::testing::Test {
     std::unique_ptr<MultiplayerServer> server;
     /// The compiled content whose files the rooms' rules read; none unless a fixture sets it before `SetUp`.
     std::filesystem::path contentDir;
+    /// Where the rooms tell invited friends; nobody is told unless a fixture sets it before `SetUp`.
+    ISocialOutlet* socialOutlet = nullptr;
     static inline int sSerial = 0;
 
     void SetUp() override {
@@ -67,6 +69,7 @@ struct RoomsFixture : ::testing::Test {
         settings.limits.maxFrameBytes = 64 * 1024;
         settings.lobby = lobby.get();
         settings.contentDir = contentDir;
+        settings.socialOutlet = socialOutlet;
         server = std::make_unique<MultiplayerServer>(settings, tokens, [clock] { return clock->load(); });
         ASSERT_TRUE(server->Open(error)) << error;
         server->Start();
