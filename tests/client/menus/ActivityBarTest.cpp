@@ -13,6 +13,7 @@
 #include "client/commonui/hud/activitybar/ActivityBarNotificationRenderer.h"
 #include "client/commonui/hud/activitybar/FriendAction.h"
 #include "client/commonui/popups/FriendRequestPopup.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/social/SocialModel.h"
@@ -21,6 +22,9 @@
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
 #include "client/social/notification/HalvaneNotification.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "support/CountedAllocations.h"
 
 namespace tl::test {
@@ -52,7 +56,8 @@ constexpr const char* TEST_CELL_LAYOUT = R"({"name": "cell", "forceWidth": 76, "
             {"type": "quad", "name": "request_mark", "width": 26, "height": 26}]}]}]})";
 
 constexpr const char* TEST_BUBBLE_LAYOUT = R"({"name": "bubble", "children": [
-    {"type": "textfield", "name": "notification_text", "x": -150, "y": 20, "width": 300, "height": 60}]})";
+    {"type": "textfield", "name": "notification_text", "x": -150, "y": 20, "width": 300, "height": 60},
+    {"type": "button", "name": "join_button", "x": -70, "y": 84, "width": 140, "height": 42, "visible": false}]})";
 
 constexpr const char* GAME_APPLICATION = "VMR";
 
@@ -127,6 +132,26 @@ protected:
         barFrames(1);
         touch(StageEventType::TOUCH_END, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
         barFrames(1);
+    }
+
+    /// A friend's invitation into a room, as the platform's presence socket brings it.
+    static Ref<HalvaneNotificationVMR> Invitation(const std::string& from, const std::string& type,
+                                                  const std::string& uuid) {
+        auto invitation = New<HalvaneNotificationVMR>();
+        invitation->type = "vmrNotification";
+        invitation->eventName = "vmrNotification";
+        invitation->profileId = from;
+        invitation->innerNote = Value::MakeMap({{"eventName", Value("vmrNotification")},
+                                                {"type", Value(type)},
+                                                {"profileId", Value(from)},
+                                                {"uid", Value(uuid)},
+                                                {"gm", Value(0)},
+                                                {"lid", Value(12)},
+                                                {"ln", Value("Castle")}});
+        return invitation;
+    }
+    void playQueuedAction() {
+        barFrames(static_cast<int32_t>(ActivityBarFriendListDisplayer::ACTION_MS / FRAME_MS) + 3);
     }
 
     Ref<ActivityBarRenderer> bar;
@@ -207,6 +232,54 @@ TEST_F(ActivityBarTest, AChatMessageShowsItsBubbleUnderTheSendersFaceOnceInTenSe
     tapCellOf(ada);
     EXPECT_FALSE(bar->pNotificationDisplayer()->shown()) << "a tap on the face closes it";
     EXPECT_FALSE(bar->actionsLocked());
+}
+
+TEST_F(ActivityBarTest, AFriendsRoomInvitationShowsItsBubbleWithAJoinButtonForTenSeconds) {
+    const Ref<IFriend> ada = Friend("p1", "Ada");
+    bar->SetupDefaultFriendList();
+    GameModels::pSocialModel->pActivityNotificationSignal->dispatch(Invitation("p1", "roomInvite", "room-7"));
+    playQueuedAction();
+    const Ref<ActivityBarNotificationBubble> bubble = bar->pNotificationDisplayer()->shown();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->text(), "KT_ACTIVITY_ROOM_INVITE");
+    ASSERT_TRUE(bubble->joinButton());
+    EXPECT_TRUE(bubble->joinButton()->visible());
+    barFrames(static_cast<int32_t>(ActivityBarNotificationRenderer::SHOWN_MS / FRAME_MS) + 2);
+    EXPECT_EQ(bar->pNotificationDisplayer()->shown(), bubble) << "longer up than a chat's";
+    barFrames(
+        static_cast<int32_t>(
+            (ActivityBarNotificationRenderer::INVITE_SHOWN_MS - ActivityBarNotificationRenderer::SHOWN_MS) / FRAME_MS) +
+        2);
+    EXPECT_FALSE(bar->pNotificationDisplayer()->shown());
+}
+
+TEST_F(ActivityBarTest, AChatsBubbleHasNoJoinButton) {
+    Friend("p1", "Ada");
+    bar->SetupDefaultFriendList();
+    auto chat = New<ChatMessageHalvaneNotification>();
+    chat->messageType = "ChatMessageV2";
+    chat->type = chat->messageType;
+    chat->profileId = "p1";
+    GameModels::pSocialModel->pActivityNotificationSignal->dispatch(chat);
+    playQueuedAction();
+    const Ref<ActivityBarNotificationBubble> bubble = bar->pNotificationDisplayer()->shown();
+    ASSERT_TRUE(bubble && bubble->joinButton());
+    EXPECT_FALSE(bubble->joinButton()->visible());
+}
+
+TEST_F(ActivityBarTest, AGameNoticeOfAnUnknownKindOrAnInvitationWithoutARoomOrIntoTheOwnRoomShowsNothing) {
+    Friend("p1", "Ada");
+    bar->SetupDefaultFriendList();
+    auto ownRoom = New<GameInstanceAggregate>();
+    ownRoom->setUuid(std::string("room-7"));
+    UserSessionHelper::pGame->pLevel->pAggregate = ownRoom;
+    GameModels::pSocialModel->pActivityNotificationSignal->dispatch(Invitation("p1", "somethingNew", "room-8"));
+    GameModels::pSocialModel->pActivityNotificationSignal->dispatch(Invitation("p1", "roomInvite", ""));
+    GameModels::pSocialModel->pActivityNotificationSignal->dispatch(Invitation("p1", "roomInvite", "room-7"));
+    UserSessionHelper::pGame->pLevel->pAggregate = nullptr;
+    EXPECT_EQ(bar->queuedActions(), 0U);
+    playQueuedAction();
+    EXPECT_FALSE(bar->pNotificationDisplayer()->shown());
 }
 
 TEST_F(ActivityBarTest, TappingSomeoneWhoAskedOpensTheQuestionAndYesMakesThemAFriend) {

@@ -14,6 +14,7 @@
 #include "client/commonui/hud/activitybar/ActivityBarNotificationRenderer.h"
 #include "client/commonui/hud/activitybar/FriendAction.h"
 #include "client/commonui/hud/activitybar/NotificationPriorities.h"
+#include "client/commonui/hud/activitybar/NotificationVMR.h"
 #include "client/commonui/popups/FriendRequestPopup.h"
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
@@ -356,6 +357,7 @@ void ActivityBarRenderer::onNotification(const Ref<INotification>& notification)
     }
     // A request that arrives joins the received ones before its notice comes.
     refreshRequestCounter();
+    Ref<INotification> shown = notification;
     std::string type = notification->type;
     if (const auto chat = As<ChatMessageHalvaneNotification>(Ref<Object>(notification))) {
         if (MessagesMainPopup::IsChatOpenWith(chat->profileId) || MessagesMainPopup::IsLookingAtOpenMessages()) {
@@ -364,18 +366,27 @@ void ActivityBarRenderer::onNotification(const Ref<INotification>& notification)
         UpdateNewMessagesIcon();
         type = chat->messageType;
     }
-    if (!mNotifications || (!mNotifications->HasRenderer(type) && !IsRowNotice(notification->type))) {
+    if (const auto platform = As<HalvaneNotificationVMR>(Ref<Object>(notification))) {
+        // The game's own notices come as one platform event; their game form says what they are.
+        const Ref<NotificationVMR> game = NotificationVMR::Create(platform);
+        if (!game) {
+            return;
+        }
+        shown = game;
+        type = game->type;
+    }
+    if (!mNotifications || (!mNotifications->HasRenderer(type) && !IsRowNotice(shown->type))) {
         return;
     }
-    if (!mNotifications->IsCompatibleWithCurrentContext(notification) || !mPriorities->IsAllowed(type)) {
+    if (!mNotifications->IsCompatibleWithCurrentContext(shown) || !mPriorities->IsAllowed(type)) {
         return;
     }
     mPriorities->LogReceived(type);
     const Ref<SocialModel>& social = GameModels::pSocialModel;
-    const Ref<IFriend> sender = social ? social->GetUserFromCache(notification->profileId) : nullptr;
+    const Ref<IFriend> sender = social ? social->GetUserFromCache(shown->profileId) : nullptr;
     if (sender) {
-        enqueue(New<FriendAction>(FriendAction::FRIEND_SENT_NOTIFICATION, sender, mShowBubble,
-                                  Value(Ref<Object>(notification))));
+        enqueue(
+            New<FriendAction>(FriendAction::FRIEND_SENT_NOTIFICATION, sender, mShowBubble, Value(Ref<Object>(shown))));
     }
 }
 

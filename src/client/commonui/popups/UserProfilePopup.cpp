@@ -41,6 +41,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/game/GameModeConnectFlow.h"
+#include "client/online/game/TryToJoinOthersGameProcess.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/UserContentCollection.h"
@@ -861,7 +862,9 @@ void UserProfilePopup::onHome(const Ref<BaseButton>& /*button*/) {
 }
 
 void UserProfilePopup::onJoinRoom(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("TryToJoinOthersGameProcess");
+    if (mUserData && mUserData->pGameInstance) {
+        New<TryToJoinOthersGameProcess>(mUserData->pGameInstance);
+    }
 }
 
 // Frames and disposal.

@@ -2,9 +2,19 @@
 
 #include <string_view>
 
+#include "client/commonui/hud/activitybar/NotificationVMR.h"
 #include "client/managers/localization/Localize.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/game/TryToJoinOthersGameProcess.h"
 #include "client/social/IFriend.h"
 #include "client/social/INotification.h"
+#include "client/utils/BindWeak.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -15,6 +25,7 @@ namespace {
 constexpr std::string_view BUBBLE_CHAT_MESSAGE = "ChatMessage";
 constexpr std::string_view BUBBLE_CHAT_MESSAGE_V2 = "ChatMessageV2";
 constexpr std::string_view BUBBLE_FRIEND_REQUEST = "relationshipRequestCreatedEvent";
+constexpr std::string_view BUBBLE_ROOM_INVITE = NotificationVMR::TYPE_ROOM_INVITE;
 
 /// The text of each kind of bubble, with the friend's name for "{0}".
 struct BubbleText {
@@ -26,6 +37,7 @@ constexpr BubbleText BUBBLE_TEXTS[] = {
     {BUBBLE_CHAT_MESSAGE, "KT_ACTIVITY_CHAT"},
     {BUBBLE_CHAT_MESSAGE_V2, "KT_ACTIVITY_CHAT"},
     {BUBBLE_FRIEND_REQUEST, "KT_ACTIVITY_FRIEND_REQUEST"},
+    {BUBBLE_ROOM_INVITE, "KT_ACTIVITY_ROOM_INVITE"},
 };
 
 const char* BubbleKey(std::string_view type) {
@@ -37,16 +49,52 @@ const char* BubbleKey(std::string_view type) {
     return nullptr;
 }
 
+/// The room of an invitation, or null for every other notification.
+Ref<GameInstanceAggregate> InvitedRoom(const Ref<INotification>& notification) {
+    const Ref<NotificationVMR> game = notification ? As<NotificationVMR>(Ref<Object>(notification)) : nullptr;
+    return game ? game->room() : nullptr;
+}
+
+/// What an invitation names the room by: its world's name, else its game mode's.
+std::string RoomTitle(const Ref<GameInstanceAggregate>& room) {
+    if (room->levelName() && !room->levelName()->empty()) {
+        return *room->levelName();
+    }
+    const Ref<GameModeCatalogItemValueObject> mode =
+        CatalogsModel::pGameModeCatalog ? CatalogsModel::pGameModeCatalog->GetValueObject(room->gameMode()) : nullptr;
+    return mode ? localize(mode->Name) : std::string();
+}
+
+/// Whether the player is in that room already.
+bool IsInRoom(const Ref<GameInstanceAggregate>& room) {
+    const Ref<GameInstanceAggregate> current = UserSessionHelper::pGame && UserSessionHelper::pGame->pLevel
+                                                   ? UserSessionHelper::pGame->pLevel->pAggregate
+                                                   : nullptr;
+    return current && current->uuid() == room->uuid();
+}
+
 }  // namespace
 
 // A bubble.
 
-ActivityBarNotificationBubble::ActivityBarNotificationBubble(const Ref<IFriend>& profile, const std::string& text)
-    : mProfile(profile), mText(text) {}
+ActivityBarNotificationBubble::ActivityBarNotificationBubble(const Ref<IFriend>& profile, const std::string& text,
+                                                             Callback<void()> onJoin)
+    : mProfile(profile), mText(text), mOnJoin(std::move(onJoin)) {}
 
 void ActivityBarNotificationBubble::OnComponentsCreated() {
     if (const Ref<TextField> field = GetComponentByName<TextField>("notification_text")) {
         field->setText(mText);
+    }
+    mJoinButton = GetComponentByName<BaseButton>("join_button");
+    if (mJoinButton) {
+        mJoinButton->setVisible(static_cast<bool>(mOnJoin));
+        mJoinButton->triggeredSignal()->add(BindWeak(this, &ActivityBarNotificationBubble::onJoinPressed));
+    }
+}
+
+void ActivityBarNotificationBubble::onJoinPressed(const Ref<BaseButton>& /*button*/) {
+    if (const Callback<void()> join = std::exchange(mOnJoin, nullptr)) {
+        join();
     }
 }
 
@@ -59,15 +107,26 @@ bool ActivityBarNotificationRenderer::HasRenderer(const std::string& type) const
     return BubbleKey(type) != nullptr;
 }
 
-// Every bubble that the bar has fits wherever the bar shows.
+// Every bubble fits wherever the bar shows, but for an invitation without a room or into the room the player is in.
 bool ActivityBarNotificationRenderer::IsCompatibleWithCurrentContext(const Ref<INotification>& notification) const {
-    return notification && HasRenderer(notification->type);
+    if (!notification || !HasRenderer(notification->type)) {
+        return false;
+    }
+    if (notification->type != BUBBLE_ROOM_INVITE) {
+        return true;
+    }
+    const Ref<GameInstanceAggregate> room = InvitedRoom(notification);
+    return room && !IsInRoom(room);
 }
 
 std::string ActivityBarNotificationRenderer::TextFor(const Ref<INotification>& notification,
                                                      const Ref<IFriend>& profile) {
     const char* key = BubbleKey(notification->type);
-    return key ? localizeWithParams(key, {profile->nameOrFallbackString()}) : std::string();
+    if (!key) {
+        return std::string();
+    }
+    const Ref<GameInstanceAggregate> room = InvitedRoom(notification);
+    return localizeWithParams(key, {profile->nameOrFallbackString(), room ? RoomTitle(room) : std::string()});
 }
 
 void ActivityBarNotificationRenderer::OpenNotification(const Ref<INotification>& notification,
@@ -80,7 +139,18 @@ void ActivityBarNotificationRenderer::OpenNotification(const Ref<INotification>&
         }
         return;
     }
-    mShown = New<ActivityBarNotificationBubble>(profile, TextFor(notification, profile));
+    const Ref<GameInstanceAggregate> room = InvitedRoom(notification);
+    Callback<void()> onJoin;
+    if (room) {
+        onJoin = Callback<void()>(
+            [weak = Weak<ActivityBarNotificationRenderer>(Ref<ActivityBarNotificationRenderer>(this)), room] {
+                if (const Ref<ActivityBarNotificationRenderer> bubbles = weak.lock()) {
+                    bubbles->joinRoom(room);
+                }
+            });
+    }
+    mShown = New<ActivityBarNotificationBubble>(profile, TextFor(notification, profile), std::move(onJoin));
+    mShownLimitMs = room ? INVITE_SHOWN_MS : SHOWN_MS;
     const Point local = mContainer->globalToLocal(point);
     mShown->setX(local.x);
     mShown->setY(local.y);
@@ -93,6 +163,12 @@ void ActivityBarNotificationRenderer::CloseNotification(const std::string& profi
     if (mShown && mShown->profile() && mShown->profile()->profileId() == profileId) {
         closeShown();
     }
+}
+
+void ActivityBarNotificationRenderer::joinRoom(const Ref<GameInstanceAggregate>& room) {
+    Ref<ActivityBarNotificationRenderer> self(this);
+    closeShown();
+    New<TryToJoinOthersGameProcess>(room);
 }
 
 void ActivityBarNotificationRenderer::closeShown() {
@@ -109,7 +185,7 @@ void ActivityBarNotificationRenderer::Update(double /*time*/, double deltaTime) 
         return;
     }
     mShownMs += deltaTime;
-    if (mShownMs >= SHOWN_MS) {
+    if (mShownMs >= mShownLimitMs) {
         closeShown();
     }
 }
