@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "client/app/TimingLog.h"
 #include "measure/DriverShare.h"
 #include "measure/OffProcessorTime.h"
+#include "platform/TimingLog.h"
 #include "support/play/LoggedProgram.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerDriving.h"
@@ -236,6 +236,39 @@ void PrintFigures(const Figures& figures, const Stay& stay, const std::string& l
                 Verdict(figures.peakMemoryMb < MEMORY_TARGET_MB));
 }
 
+/// The steps of work that the game queued between two times, each with when it began after `fromMs`, how long it
+/// took and the requests sent while it ran: the critical path of a start-up or a login, since the queues run their
+/// steps one after another and each waits for the one before it.
+void PrintCriticalPath(const TimingLogRecord& record, double fromMs, double toMs, const std::string& title) {
+    constexpr double SHOWN_STEP_MS = 1;
+    const std::vector<TimingLogRecord::Span> requests = record.requests();
+    std::printf("\n%s\n%10s %10s %9s %10s  %s\n", title.c_str(), "begins", "takes", "requests", "their wait", "step");
+    for (const TimingLogRecord::Span& step : record.steps()) {
+        if (step.beginMs < fromMs || step.beginMs >= toMs) {
+            continue;
+        }
+        const double endMs = step.endMs.value_or(toMs);
+        if (endMs - step.beginMs < SHOWN_STEP_MS) {
+            continue;
+        }
+        int sent = 0;
+        double waitedMs = 0;
+        for (const TimingLogRecord::Span& request : requests) {
+            if (request.beginMs >= step.beginMs && request.beginMs < endMs) {
+                ++sent;
+                waitedMs += request.endMs.value_or(endMs) - request.beginMs;
+            }
+        }
+        std::printf("%7.0f ms %7.0f ms %9d %7.0f ms  %s%s\n", step.beginMs - fromMs, endMs - step.beginMs, sent,
+                    waitedMs, step.name.c_str(), step.endMs ? "" : " (not ended)");
+    }
+    int sent = 0;
+    for (const TimingLogRecord::Span& request : requests) {
+        sent += request.beginMs >= fromMs && request.beginMs < toMs ? 1 : 0;
+    }
+    std::printf("%7.0f ms %21d requests in all\n", toMs - fromMs, sent);
+}
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tessaloom-measure: %s\n", message.c_str());
     return EXIT_NOT_MEASURED;
@@ -401,5 +434,14 @@ int main(int argc, char** argv) {
         figures.offProcessor = tl::measure::OffProcessorTime::Of(profile, figures.driverShareError);
     }
     PrintFigures(figures, stay, loadBefore);
+    const std::filesystem::path warmLaunch = folder / "launch-2.timing";
+    const TimingLogRecord launch = TimingLog::Read(warmLaunch.string());
+    const std::optional<double> started = launch.markTime("started");
+    if (const std::optional<double> ready = launch.markTime("scene-ready", LOGIN_SCENE); started && ready) {
+        PrintCriticalPath(launch, *started, *ready,
+                          "The warm launch's steps, from the program's start to the login screen:");
+    }
+    PrintCriticalPath(TimingLog::Read(timing.string()), tapped, tapped + figures.loginMs,
+                      "The login's steps, from the tap on log-in to the lobby:");
     return 0;
 }

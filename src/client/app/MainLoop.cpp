@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "base/Log.h"
-#include "client/app/TimingLog.h"
 #include "platform/PlatformIo.h"
+#include "platform/TimingLog.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/overlay/OverlayCompositor.h"
 #include "platform/stage/StageWindow.h"

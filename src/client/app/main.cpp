@@ -6,8 +6,8 @@
 #include "base/Log.h"
 #include "client/app/GameProgram.h"
 #include "client/app/LaunchOptions.h"
-#include "client/app/TimingLog.h"
 #include "client/config/Version.h"
+#include "platform/TimingLog.h"
 
 namespace {
 

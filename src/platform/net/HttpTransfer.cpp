@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "platform/DeliverEvent.h"
+#include "platform/TimingLog.h"
 
 namespace tl {
 namespace {
@@ -178,6 +179,32 @@ void AppendHttpHeaders(const HttpRequest& request, curl_slist*& headers) {
     headers = curl_slist_append(headers, "Expect:");
 }
 
+/// The part of an address that the timing log names a request by: its path, without the host, whose name says
+/// nothing of the wait, and without the query, which may carry a token.
+std::string_view TimedPathOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    const size_t pathStart = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    if (pathStart == std::string_view::npos) {
+        return "/";
+    }
+    const std::string_view path = url.substr(pathStart);
+    return path.substr(0, path.find_first_of("?#"));
+}
+
+const char* HttpFailureKindName(HttpFailureKind kind) {
+    switch (kind) {
+    case HttpFailureKind::BadRequest:
+        return "bad-request";
+    case HttpFailureKind::Connection:
+        return "connection";
+    case HttpFailureKind::Timeout:
+        return "timeout";
+    case HttpFailureKind::TooLarge:
+        return "too-large";
+    }
+    return "connection";
+}
+
 HttpFailure HttpFailureOf(CURLcode result, bool tooLarge, int32_t status) {
     HttpFailure failure;
     failure.status = status;
@@ -247,6 +274,11 @@ void HttpTransfer::Dispose() {
 void HttpClient::Begin(const Ref<HttpTransfer>& transfer) {
     HttpClientState& state = ClientState();
     transfer->mRunning = true;
+    if (TimingLog::enabled()) {
+        static uint32_t sTimedRequests = 0;
+        transfer->mTimingNumber = ++sTimedRequests;
+        TimingLog::Mark("request-sent", TimedPathOf(transfer->mRequest.url), {std::to_string(transfer->mTimingNumber)});
+    }
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
     std::optional<std::string> address = BuildHttpAddress(handle, transfer->mRequest);
@@ -286,8 +318,15 @@ void HttpClient::Release(HttpTransfer& transfer) {
     transfer.mRunning = false;
 }
 
+void HttpClient::MarkEnded(const HttpTransfer& transfer, std::string_view event, std::string_view outcome) {
+    if (transfer.mTimingNumber != 0) {
+        TimingLog::Mark(event, TimedPathOf(transfer.mRequest.url), {std::to_string(transfer.mTimingNumber), outcome});
+    }
+}
+
 void HttpClient::Cancel(HttpTransfer& transfer) {
     HttpClientState& state = ClientState();
+    MarkEnded(transfer, "request-cancelled", "-");
     Release(transfer);
     std::erase_if(state.running, [&transfer](const Ref<HttpTransfer>& each) { return each.get() == &transfer; });
     std::erase_if(state.refused, [&transfer](const auto& each) { return each.first.get() == &transfer; });
@@ -305,11 +344,16 @@ void HttpClient::Finish(const Ref<HttpTransfer>& transfer, int result) {
     auto onFailure = std::exchange(transfer->mOnFailure, nullptr);
     auto code = static_cast<CURLcode>(result);
     if (code == CURLE_OK && status > 0) {
+        MarkEnded(*transfer, "request-answered", std::to_string(status));
         if (onResponse) {
             DeliverEvent("an HTTP reply", [&] { onResponse(transfer->mResponse); });
         }
-    } else if (onFailure) {
+    } else {
         HttpFailure failure = HttpFailureOf(code, transfer->mTooLarge, static_cast<int32_t>(status));
+        MarkEnded(*transfer, "request-failed", HttpFailureKindName(failure.kind));
+        if (!onFailure) {
+            return;
+        }
         DeliverEvent("an HTTP failure", [&] { onFailure(failure); });
     }
 }
@@ -323,6 +367,7 @@ void HttpClient::Poll() {
         const HttpFailure& failure = entry.second;
         transfer->mRunning = false;
         std::erase_if(state.running, [&transfer](const Ref<HttpTransfer>& each) { return each == transfer; });
+        MarkEnded(*transfer, "request-failed", HttpFailureKindName(failure.kind));
         if (auto onFailure = std::exchange(transfer->mOnFailure, nullptr)) {
             transfer->mOnResponse = nullptr;
             DeliverEvent("an HTTP failure", [&] { onFailure(failure); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/Callback.h"
 #include "base/GenericPool.h"
@@ -45,6 +46,7 @@ private:
     bool mTooLarge = false;
     void* mHandle = nullptr;      // the library's easy handle while running
     void* mHeaderList = nullptr;  // the library's header list while running
+    uint32_t mTimingNumber = 0;   // pairs the request's marks in the timing log; 0 while it is off
 };
 
 /// The HTTP side of the platform: every running `HttpTransfer`, on one non-blocking multi handle.
@@ -61,6 +63,7 @@ private:
     static void Cancel(HttpTransfer& transfer);
     static void Finish(const Ref<HttpTransfer>& transfer, int result);
     static void Release(HttpTransfer& transfer);
+    static void MarkEnded(const HttpTransfer& transfer, std::string_view event, std::string_view outcome);
     static size_t ReceiveBody(char* data, size_t size, size_t count, void* transfer);
     static size_t ReceiveHeader(char* data, size_t size, size_t count, void* transfer);
 };

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "client/app/TimingLog.h"
+#include "platform/TimingLog.h"
 #include "support/play/LoggedProgram.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"

@@ -4,7 +4,6 @@
 
 #include "base/Log.h"
 #include "client/app/GlobalData.h"
-#include "client/app/TimingLog.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
@@ -69,6 +68,7 @@
 #include "engine3d/Input3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/SkinModifierCache.h"
+#include "platform/TimingLog.h"
 #include "platform/frame/StageController.h"
 #include "plovettecustom/display/Sprite.h"
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/utils/process/ProcessQueue.h"
+#include "platform/TimingLog.h"
 
 namespace tl {
 
@@ -11,6 +12,11 @@ BaseEnqueableProcess::BaseEnqueableProcess(std::string loadingId) : mLoadingId(s
 void BaseEnqueableProcess::execute(const ProcessFinishCallback& callback, const Ref<ProcessQueue>& queue) {
     mQueue = Weak<ProcessQueue>(queue);
     mFinishCallback = callback;
+    if (TimingLog::enabled()) {
+        static uint32_t sTimedSteps = 0;
+        mTimingNumber = ++sTimedSteps;
+        TimingLog::Mark("step-begin", toString(), {std::to_string(mTimingNumber)});
+    }
     onExecute();
 }
 
@@ -41,6 +47,9 @@ void BaseEnqueableProcess::onExecute() {}
 void BaseEnqueableProcess::Finish() {
     Ref<BaseEnqueableProcess> self(this);
     mDone = true;
+    if (mTimingNumber != 0) {
+        TimingLog::Mark("step-done", toString(), {std::to_string(std::exchange(mTimingNumber, 0))});
+    }
     ProcessFinishCallback callback = std::exchange(mFinishCallback, nullptr);
     if (callback) {
         callback(self);

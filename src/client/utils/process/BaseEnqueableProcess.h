@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "client/utils/process/IProcess.h"
@@ -39,6 +40,9 @@ protected:
     bool mDone = false;
     bool mDisposed = false;  // set by every dispose, also the one that ends `Finish`
     Weak<ProcessQueue> mQueue;
+
+private:
+    uint32_t mTimingNumber = 0;  // pairs the step's marks in the timing log; 0 while it is off or not running
 };
 
 }  // namespace tl

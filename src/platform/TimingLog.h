@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,15 @@ namespace tl {
 /// that started the program can set them against its own:
 ///
 ///     mark 1234.567 scene-ready LoginScene
+///     mark 1240.002 request-sent /config/settings 4
+///     mark 1246.950 request-answered /config/settings 4 200
 ///     frame 1250.100 16.702 1.913 212 48210 3072 2.210 0.350
+///
+/// A mark is an event, a detail and further words. Besides the program's start ("started") and a scene's
+/// readiness ("scene-ready" with the scene's name) the client marks each step of work that it queues as it begins
+/// and as it ends ("step-begin", "step-done" with the step's name and its number), and each HTTP request as it is
+/// sent and as it ends ("request-sent", then "request-answered" with the status, "request-failed" with the kind of
+/// failure or "request-cancelled", each with the address's path, never its query, and the request's number).
 ///
 /// A frame line holds the frame's start, the time since the previous frame's start (none for the first frame:
 /// 0) and the processor time that the main thread spent on the frame, waiting for the next one left out; then what
@@ -51,6 +60,8 @@ public:
     /// Notes an event now; `detail` is one word (spaces become underscores). The file is flushed, so that a tool
     /// that waits for the mark sees it at once.
     static void Mark(std::string_view event, std::string_view detail = {});
+    /// A mark with words after its detail, such as a request's number and status; each is one word as `detail` is.
+    static void Mark(std::string_view event, std::string_view detail, std::initializer_list<std::string_view> more);
     /// Notes a frame that started at `startMs` of the monotonic clock and took `cpuMs` of the main thread.
     static void Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu = {}, const TimingLogWaits& waits = {});
 
@@ -72,6 +83,19 @@ struct TimingLogRecord {
         double atMs = 0;
         std::string event;
         std::string detail;
+        /// The words after the detail.
+        std::vector<std::string> more;
+    };
+    /// A step or a request from its first mark to its last: the marks that share its number.
+    struct Span {
+        std::string name;
+        std::string number;
+        double beginMs = 0;
+        /// None while it has not ended.
+        std::optional<double> endMs;
+        /// How it ended: the mark's event, and its last word (a request's status or kind of failure).
+        std::string endEvent;
+        std::string outcome;
     };
     struct Frame {
         double startMs = 0;
@@ -83,11 +107,20 @@ struct TimingLogRecord {
 
     /// When the first mark of `event` (with `detail`, unless empty) at or after `afterMs` was made; none before.
     std::optional<double> markTime(std::string_view event, std::string_view detail = {}, double afterMs = 0) const;
+    /// The marks of `event`, in the order they were made.
+    std::vector<Mark> marksOf(std::string_view event) const;
+    /// The queued steps of work, in the order they began.
+    std::vector<Span> steps() const;
+    /// The HTTP requests, in the order they were sent.
+    std::vector<Span> requests() const;
     /// The frames that started from `fromMs` and before `toMs`.
     std::vector<Frame> framesBetween(double fromMs, double toMs) const;
 
     std::vector<Mark> marks;
     std::vector<Frame> frames;
+
+private:
+    std::vector<Span> spans(std::string_view beginEvent, std::initializer_list<std::string_view> endEvents) const;
 };
 
 }  // namespace tl

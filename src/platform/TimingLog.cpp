@@ -1,12 +1,14 @@
-#include "client/app/TimingLog.h"
+#include "platform/TimingLog.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace tl {
@@ -17,6 +19,8 @@ namespace {
 constexpr int FRAMES_PER_FLUSH = 60;
 constexpr double MS_PER_SECOND = 1000.0;
 constexpr double NS_PER_MS = 1e6;
+/// Stands for an empty word between others, which would otherwise vanish between two spaces.
+constexpr std::string_view EMPTY_WORD = "-";
 
 struct TimingLogFile {
     std::FILE* file = nullptr;
@@ -70,13 +74,25 @@ void TimingLog::Close() {
 }
 
 void TimingLog::Mark(std::string_view event, std::string_view detail) {
+    Mark(event, detail, {});
+}
+
+void TimingLog::Mark(std::string_view event, std::string_view detail, std::initializer_list<std::string_view> more) {
     if (!sEnabled) {
         return;
     }
     TimingLogFile& log = OpenTimingLog();
-    const std::string line = detail.empty()
-                                 ? fmt::format("mark {:.3f} {}\n", NowMs(), TimingWord(event))
-                                 : fmt::format("mark {:.3f} {} {}\n", NowMs(), TimingWord(event), TimingWord(detail));
+    std::string line = fmt::format("mark {:.3f} {}", NowMs(), TimingWord(event));
+    // A word after an empty detail would be read back as the detail.
+    if (!detail.empty() || more.size() > 0) {
+        line += ' ';
+        line += detail.empty() ? std::string(EMPTY_WORD) : TimingWord(detail);
+    }
+    for (std::string_view word : more) {
+        line += ' ';
+        line += word.empty() ? std::string(EMPTY_WORD) : TimingWord(word);
+    }
+    line += '\n';
     std::fputs(line.c_str(), log.file);
     std::fflush(log.file);
     log.framesSinceFlush = 0;
@@ -110,6 +126,9 @@ TimingLogRecord TimingLog::Read(const std::string& path) {
             TimingLogRecord::Mark mark;
             if (words >> mark.atMs >> mark.event) {
                 words >> mark.detail;
+                for (std::string word; words >> word;) {
+                    mark.more.push_back(std::move(word));
+                }
                 record.marks.push_back(std::move(mark));
             }
         } else if (kind == "frame") {
@@ -132,6 +151,55 @@ std::optional<double> TimingLogRecord::markTime(std::string_view event, std::str
         }
     }
     return std::nullopt;
+}
+
+std::vector<TimingLogRecord::Mark> TimingLogRecord::marksOf(std::string_view event) const {
+    std::vector<Mark> found;
+    for (const Mark& mark : marks) {
+        if (mark.event == event) {
+            found.push_back(mark);
+        }
+    }
+    return found;
+}
+
+std::vector<TimingLogRecord::Span> TimingLogRecord::steps() const {
+    return spans("step-begin", {"step-done"});
+}
+
+std::vector<TimingLogRecord::Span> TimingLogRecord::requests() const {
+    return spans("request-sent", {"request-answered", "request-failed", "request-cancelled"});
+}
+
+std::vector<TimingLogRecord::Span> TimingLogRecord::spans(std::string_view beginEvent,
+                                                          std::initializer_list<std::string_view> endEvents) const {
+    std::vector<Span> found;
+    std::map<std::string, size_t, std::less<>> open;
+    for (const Mark& mark : marks) {
+        if (mark.more.empty()) {
+            continue;
+        }
+        const std::string& number = mark.more.front();
+        if (mark.event == beginEvent) {
+            open[number] = found.size();
+            Span& span = found.emplace_back();
+            span.name = mark.detail;
+            span.number = number;
+            span.beginMs = mark.atMs;
+            continue;
+        }
+        if (std::find(endEvents.begin(), endEvents.end(), mark.event) == endEvents.end()) {
+            continue;
+        }
+        if (auto begun = open.find(number); begun != open.end()) {
+            Span& span = found[begun->second];
+            span.endMs = mark.atMs;
+            span.endEvent = mark.event;
+            span.outcome = mark.more.size() > 1 ? mark.more.back() : std::string();
+            open.erase(begun);
+        }
+    }
+    return found;
 }
 
 std::vector<TimingLogRecord::Frame> TimingLogRecord::framesBetween(double fromMs, double toMs) const {
