@@ -1,8 +1,10 @@
-"""The buttons that stand over things in the mine: the claim over an opened chest."""
+"""The buttons that stand over things in the mine: the claim over an opened chest, and the own pet's treasure
+hunt."""
 from compiler.interface import builders, theme
 
 CLAIM_WIDTH = 200
 CLAIM_HEIGHT = 60
+FETCH_WIDTH = 240
 
 
 def chest_claim_tooltip() -> dict:
@@ -14,5 +16,14 @@ def chest_claim_tooltip() -> dict:
     return {"name": "mining_chest_claim_tooltip", "children": [node]}
 
 
+def pet_fetch_tooltip() -> dict:
+    """A green button with a paw over the own pet, while the pet waits near its robot; a tap sends it searching."""
+    node = builders.button("content_button", "KT_MINING_PET_SEARCH", 0, 0, FETCH_WIDTH, CLAIM_HEIGHT, role="confirm",
+                           icon="paw_icon", size=theme.BODY_SIZE + 4)
+    node.update({"pivotX": FETCH_WIDTH / 2, "pivotY": CLAIM_HEIGHT})
+    return {"name": "mining_pet_fetch_tooltip", "children": [node]}
+
+
 def layouts() -> dict:
-    return {"mining_chest_claim_tooltip_json_sprite": chest_claim_tooltip()}
+    return {"mining_chest_claim_tooltip_json_sprite": chest_claim_tooltip(),
+            "mining_pet_fetch_tooltip_json_sprite": pet_fetch_tooltip()}

@@ -78,6 +78,8 @@ def pickaxe_icon(ctx):
 
 PET_ICONS = [
     ("paw_icon", paw_icon, ICON_SIZE),
+    # The mine's news of a pet back from its search.
+    ("pet_icon", paw_icon, ICON_SIZE),
     ("gadget_icon", gadget_icon, ICON_SIZE),
     ("camera_icon", camera_icon, ICON_SIZE),
     ("pickaxe_icon", pickaxe_icon, ICON_SIZE),

@@ -101,5 +101,48 @@ TEST_F(MiningRoomTest, OnePlayersLaserAndTheBlockItDigsReachTheOther) {
     EXPECT_EQ(mined->getInt("y"), cell[1]);
 }
 
+TEST_F(MiningRoomTest, AnOwnPetComesToTheWholeRoomAtASpawnItemAndSearchesForItsOwnerAlone) {
+    Player ann = Entered(7, "p-ann", MultiplayerWorld::MINE_LEVEL_ID, MINING);
+    Player bob = Entered(8, "p-bob", MultiplayerWorld::MINE_LEVEL_ID, MINING);
+    const int32_t annPet = NewPet(ann.claims, "Rex");
+    const int32_t bobPet = NewPet(bob.claims, "Tib");
+    const auto petKeys = [](int32_t petId) {
+        WireObject params;
+        params.putInt("id", petId);
+        return params;
+    };
+
+    ann.room->SendExtension("amp", petKeys(bobPet), 1);
+    std::optional<WireObject> refused = Heard(ann, "rec");
+    ASSERT_TRUE(refused) << "only an own pet comes into the mine";
+    EXPECT_EQ(refused->getText("cmd"), "amp");
+
+    ann.room->SendExtension("amp", petKeys(annPet), 1);
+    for (Player* player : {&ann, &bob}) {
+        std::optional<WireObject> arrived = Heard(*player, "amp");
+        ASSERT_TRUE(arrived) << "the owner hears of the pet too";
+        EXPECT_EQ(arrived->getInt("u"), ann.claims.actorId);
+        EXPECT_EQ(arrived->getInt("id"), annPet);
+        EXPECT_EQ(arrived->getText("n"), "Rex");
+        EXPECT_GT(arrived->getDouble("y"), 0) << "the pet stands at a spawn item on the surface, not at the origin";
+    }
+    ann.room->SendExtension("gml", WireObject(), 1);
+    std::optional<WireObject> record = Heard(ann, "gml");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->getArray("mp").size(), 1U) << "the mine's record lists the pet for whoever comes later";
+    EXPECT_EQ(record->getArray("mp")[0].asObject().getInt("id"), annPet);
+
+    bob.room->SendExtension("sps", petKeys(annPet), 1);
+    ASSERT_TRUE(Heard(bob, "rec")) << "nobody sends another player's pet searching";
+    ann.room->SendExtension("sps", petKeys(annPet), 1);
+    ASSERT_TRUE(Heard(bob, "sps"));
+    ann.room->SendExtension("sps", petKeys(annPet), 1);
+    ASSERT_TRUE(Heard(ann, "rec")) << "a pet out searching is not sent again";
+    Advance(30000);
+    std::optional<WireObject> back = Heard(bob, "psf");
+    ASSERT_TRUE(back) << "the pet comes back after its search";
+    EXPECT_EQ(back->getInt("id"), annPet);
+}
+
 }  // namespace
 }  // namespace tl::backend::test

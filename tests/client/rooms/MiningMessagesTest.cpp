@@ -237,7 +237,7 @@ TEST(MiningMessagesTest, TheMinesDataKeepsTheLayersThatTheCatalogueKnows) {
     EXPECT_EQ((*mine->pChests)[0]->pRemainingDuration, 9000);
     EXPECT_EQ((*mine->pChests)[0]->pState, MiningChestData::OPENED) << "time left before it goes: opened";
     ASSERT_EQ(mine->pMiningPets.size(), 1U);
-    EXPECT_TRUE(mine->pMiningPets[0].searching);
+    EXPECT_TRUE(mine->pMiningPets[0].pIsFetching);
 }
 
 }  // namespace

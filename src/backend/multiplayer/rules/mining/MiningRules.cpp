@@ -150,16 +150,7 @@ bool MiningRules::OnCommand(RoomPlayer& player, const std::string& command, cons
     } else if (command == "prfs") {
         PetArrived(player, params);
     } else if (command == "amp") {
-        // The world brings the pet; the mine remembers which one it is, when it is the player's own.
-        AccessClaims claims;
-        claims.actorId = player.actorId();
-        claims.profileId = player.profileId();
-        const int32_t petId = params.getInt("id");
-        if (Miner* miner = MinerOf(player.userId()); miner && setup().lobby && setup().lobby->OwnPet(claims, petId)) {
-            miner->petId = petId;
-            miner->petBackAtMs = 0;
-        }
-        return false;
+        BringPet(player, params);
     } else {
         return RoundRules::OnCommand(player, command, params, nowMs);
     }
@@ -373,13 +364,13 @@ std::optional<WireObject> MiningRules::MineRecord(int64_t nowMs) const {
     reply.putInt("dm", mDeepestMined);
     reply.putInt("sd", mSkydomeId);
     WireValue::Array pets;
-    const std::vector<SpawnPoint>& spots = setup().spawnPoints.all();
     for (size_t index = 0; index < mMiners.size(); ++index) {
         const Miner& miner = mMiners[index];
-        if (miner.petId == 0 || spots.empty()) {
+        const std::optional<RoomPoint> place = PetPlaceOf(index);
+        if (miner.petId == 0 || !place) {
             continue;
         }
-        const RoomPoint& spot = spots[index % spots.size()].position;
+        const RoomPoint& spot = *place;
         WireObject pet;
         pet.putInt("id", miner.petId);
         pet.putInt("x", ToInt32(spot.x));

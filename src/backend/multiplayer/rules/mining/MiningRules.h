@@ -184,6 +184,10 @@ private:
     void PlaceDynamite(RoomPlayer& player, const WireObject& params, int64_t nowMs);
     void StepFuses(int64_t nowMs);
     void Blast(const Fuse& fuse, int64_t nowMs);
+    /// "amp": the player's own pet comes into the mine at the player's spawn item, for the whole room to see.
+    void BringPet(RoomPlayer& player, const WireObject& params);
+    /// Where the pet of the miner at that place of the list waits: a spawn item of the mine, none without any.
+    std::optional<RoomPoint> PetPlaceOf(size_t minerIndex) const;
     void SendPetSearching(RoomPlayer& player, const WireObject& params, int64_t nowMs);
     void PetArrived(RoomPlayer& player, const WireObject& params);
     void StepPets(int64_t nowMs);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/rules/mining/MiningRules.h"
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/PlacedItemList.h"
@@ -165,6 +166,40 @@ void MiningRules::Blast(const Fuse& fuse, int64_t nowMs) {
             Damage(player, roster().Find(fuse.placerUserId), DrawBetween("mining_dynamite_damage", 180, 279), nowMs);
         }
     }
+}
+
+void MiningRules::BringPet(RoomPlayer& player, const WireObject& params) {
+    Miner* miner = MinerOf(player.userId());
+    AccessClaims claims;
+    claims.actorId = player.actorId();
+    claims.profileId = player.profileId();
+    const int32_t petId = params.getInt("id");
+    std::optional<WireObject> record = miner && setup().lobby ? setup().lobby->OwnPet(claims, petId) : std::nullopt;
+    const std::optional<RoomPoint> place =
+        miner ? PetPlaceOf(static_cast<size_t>(miner - mMiners.data())) : std::nullopt;
+    if (!record || !place) {
+        SendError(player, "amp", HAZARD_ERROR_INVALID);
+        return;
+    }
+    miner->petId = petId;
+    miner->petBackAtMs = 0;
+    // As "fp" tells a pet, but standing where the mine puts it, and to its owner too.
+    WireObject pet = std::move(*record);
+    pet.putInt("u", player.actorId());
+    pet.putInt("id", petId);
+    pet.putFloat("x", static_cast<float>(place->x));
+    pet.putFloat("y", static_cast<float>(place->y));
+    pet.putFloat("z", static_cast<float>(place->z));
+    pet.putArray("pe", WireValue::Array());
+    outbox().ToRoom("amp", std::move(pet));
+}
+
+std::optional<RoomPoint> MiningRules::PetPlaceOf(size_t minerIndex) const {
+    const std::vector<SpawnPoint>& spots = setup().spawnPoints.all();
+    if (spots.empty()) {
+        return std::nullopt;
+    }
+    return spots[minerIndex % spots.size()].position;
 }
 
 void MiningRules::SendPetSearching(RoomPlayer& player, const WireObject& params, int64_t nowMs) {

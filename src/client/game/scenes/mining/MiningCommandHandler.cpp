@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -17,9 +16,12 @@
 #include "client/game/components/mining_bot/behavior/MiningBotPresentationBehaviors.h"
 #include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
 #include "client/game/scenes/mining/MiningChunkHider.h"
 #include "client/game/scenes/mining/MiningScene.h"
@@ -28,6 +30,7 @@
 #include "client/game/scenes/mining/bot/MiningBotSounds.h"
 #include "client/game/scenes/mining/chests/MiningChest.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
+#include "client/game/scenes/mining/pets/MiningPetHandler.h"
 #include "client/game/scenes/mining/ui/MiningChestDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
@@ -44,6 +47,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
@@ -51,6 +55,7 @@
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -61,8 +66,8 @@ constexpr const char* MINED_UNBREAKABLE = "16";
 constexpr const char* BLAST_PARTICLE = "editor_explosion_tool_effect_01";
 constexpr int32_t BLAST_EFFECT_EVERY = 3;
 
-/// The commands whose pieces (the pets) are built apart; their messages are heard meanwhile.
-constexpr const char* MINING_NOT_SHOWN[] = {
+/// The pets' commands.
+constexpr const char* MINING_PET_COMMANDS[] = {
     SFSCommand::MINING_PET_SEARCH,
     SFSCommand::MINING_PET_RETURNED,
     SFSCommand::MINING_PET_FETCH,
@@ -113,9 +118,9 @@ void MiningCommandHandler::OnStartListening() {
     RegisterGameEventReceive(SFSCommand::MINING_CHEST_STATUS, Bind(this, &MiningCommandHandler::receiveChestStatus));
     RegisterGameEventReceive(SFSCommand::MINING_CHEST_REWARD, Bind(this, &MiningCommandHandler::receiveChestReward));
     RegisterGameEventReceive(SFSCommand::MINING_TELEPORT_STATUS, Bind(this, &MiningCommandHandler::receiveTeleport));
-    for (const char* command : MINING_NOT_SHOWN) {
-        RegisterGameEventReceive(command, Bind(this, &MiningCommandHandler::receiveNotShown));
-    }
+    RegisterGameEventReceive(SFSCommand::MINING_PET_FETCH, Bind(this, &MiningCommandHandler::receivePetArrived));
+    RegisterGameEventReceive(SFSCommand::MINING_PET_SEARCH, Bind(this, &MiningCommandHandler::receivePetSearching));
+    RegisterGameEventReceive(SFSCommand::MINING_PET_RETURNED, Bind(this, &MiningCommandHandler::receivePetReturned));
 }
 
 void MiningCommandHandler::OnStopListening() {
@@ -126,7 +131,7 @@ void MiningCommandHandler::OnStopListening() {
     for (const char* command : MINING_BOT_COMMANDS) {
         UnregisterGameEventReceiver(command);
     }
-    for (const char* command : MINING_NOT_SHOWN) {
+    for (const char* command : MINING_PET_COMMANDS) {
         UnregisterGameEventReceiver(command);
     }
 }
@@ -192,8 +197,22 @@ void MiningCommandHandler::receiveTeleport(const Value& value) {
                      value[5].asInt());
 }
 
-void MiningCommandHandler::receiveNotShown(const Value&) {
-    NotBuiltYet("the mine's chests, teleports and pets");
+void MiningCommandHandler::receivePetArrived(const Value& value) {
+    if (const Ref<GameModePetData> pet = value.asObjectOf<GameModePetData>()) {
+        OnMiningPetJoinedFromVo(pet->VO, pet->InitialPosX, pet->InitialPosY, pet->InitialPosZ, false);
+    }
+}
+
+void MiningCommandHandler::receivePetSearching(const Value& value) {
+    if (const Ref<MiningPetHandler> pets = petHandler()) {
+        pets->PetGoSearching(value.asInt());
+    }
+}
+
+void MiningCommandHandler::receivePetReturned(const Value& value) {
+    if (const Ref<MiningPetHandler> pets = petHandler()) {
+        pets->PetReturn(value.asInt());
+    }
 }
 
 // The bots.
@@ -475,6 +494,9 @@ Ref<GameModeUserData> MiningCommandHandler::OnPlayerJoined(const Ref<GameModeUse
     }
     Ref<GameModeUserData> joined = GameCommandHandler::OnPlayerJoined(user);
     showOwnChestAgain();
+    if (joined) {
+        placeWaitingPetsOf(joined->ActorId);
+    }
     return joined;
 }
 
@@ -482,9 +504,72 @@ Ref<GameModeUserData> MiningCommandHandler::OnPlayerLeft(int32_t serverUserId) {
     Ref<GameModeUserData> left = GameCommandHandler::OnPlayerLeft(serverUserId);
     if (left) {
         mCurrentBlocks.erase(left->ActorId);
+        std::erase_if(mWaitingPets, [&](const WaitingPet& waiting) { return waiting.pet->OwnerId == left->ActorId; });
     }
     showOwnChestAgain();
+    if (const Ref<MiningPetHandler> pets = petHandler()) {
+        pets->RemoveByOwner(serverUserId);
+    }
     return left;
+}
+
+// The pets.
+
+Ref<MiningPetHandler> MiningCommandHandler::petHandler() const {
+    const Ref<MiningScene> scene = miningScene();
+    return scene ? scene->pMiningPetHandler : nullptr;
+}
+
+void MiningCommandHandler::OnMiningPetJoinedFromVo(const Ref<UserPetValueObject>& vo, int32_t x, int32_t y, int32_t z,
+                                                   bool isFetching) {
+    const Ref<MiningScene> scene = miningScene();
+    const Ref<MiningPetHandler> pets = petHandler();
+    const Ref<MiningRemoteRobotController> robots = roster();
+    if (!vo || !scene || !pets || !robots || !scene->pArena || !scene->pArena->pChunkManager) {
+        return;
+    }
+    const Ref<GameModeUserData> owner = robots->GetGameUserByActorId(vo->OwnerId);
+    const auto robot = owner ? robots->pAvatarMap.find(owner->SmartfoxUserId) : robots->pAvatarMap.end();
+    if (robot == robots->pAvatarMap.end()) {
+        // The pet's owner is not in the room yet: the pet waits for the owner's arrival.
+        mWaitingPets.push_back({vo, x, y, z, isFetching});
+        return;
+    }
+    Ref<PetAvatar> pet = pets->GetPetById(vo->ContentId);
+    if (!pet) {
+        pet = New<PetAvatar>();
+        pet->Init(vo);
+    }
+    pet->pOwner = robot->second;
+    ChunkManager& chunks = *scene->pArena->pChunkManager;
+    Vec3 cell;
+    chunks.ToGridPosition(x, y, z, &cell);
+    const Ref<WorldItemBehavior> spot =
+        scene->pArena->GetWorldItemBehaviorAt(PET_SPOT_ITEM, ToInt32(cell.x), ToInt32(cell.y), ToInt32(cell.z));
+    const Ref<VoxelMeshObject> spotMesh = spot ? spot->mesh() : nullptr;
+    if (spotMesh) {
+        Vec3 facing;
+        spotMesh->getDir(facing, false);
+        pet->setOrientation(facing);
+    }
+    const int32_t half = ToInt32(chunks.pVoxelsConfig->pGridSize / 2);
+    pet->setPosition(x + half, y, z + half);
+    pet->pPosition = Vec3(x + half, y, z + half);
+    pets->AddPet(pet, owner->SmartfoxUserId, isFetching);
+}
+
+void MiningCommandHandler::placeWaitingPetsOf(int32_t actorId) {
+    std::vector<WaitingPet> arrived;
+    std::erase_if(mWaitingPets, [&](const WaitingPet& waiting) {
+        if (waiting.pet->OwnerId != actorId) {
+            return false;
+        }
+        arrived.push_back(waiting);
+        return true;
+    });
+    for (const WaitingPet& waiting : arrived) {
+        OnMiningPetJoinedFromVo(waiting.pet, waiting.x, waiting.y, waiting.z, waiting.isFetching);
+    }
 }
 
 void MiningCommandHandler::OnPlayerState(int32_t serverUserId, int32_t state) {

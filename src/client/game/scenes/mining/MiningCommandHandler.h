@@ -16,6 +16,8 @@ class GameModeUserData;
 class MiningBot;
 class MiningChest;
 class RobotAvatar;
+class UserPetValueObject;
+class MiningPetHandler;
 class MiningProgressDisplayer;
 class MiningRemoteRobotController;
 class MiningScene;
@@ -23,8 +25,8 @@ class MiningScene;
 /// Binds the mining room's messages to the mining scene on top of every play scene's: the room state selects the
 /// round state, the round's clock reaches the HUD, the players' bots fire their lasers where the room says, a mined
 /// block and a blast clear their cells (the bottom row, the top chunk layer and unbreakable blocks never go) and
-/// uncover the rows below, a crystal flies to the bot that dug it out, and the lava follows the room's orders. The
-/// chests and the teleports that the other messages concern are built apart.
+/// uncover the rows below, a crystal flies to the bot that dug it out, the lava follows the room's orders, and the
+/// pets come in, go searching and come back.
 class MiningCommandHandler : public GameCommandHandler {
 public:
     explicit MiningCommandHandler(const Ref<MiningScene>& scene);
@@ -37,6 +39,8 @@ public:
     static constexpr int32_t ROOM_STATE_END = 1;
     static constexpr const char* DEATH_PARTICLE = "explosion_effect";
     static constexpr const char* SPAWN_PARTICLE = "spawn_effect_01";
+    /// The placed item whose facing a pet placed on its cell takes.
+    static constexpr int32_t PET_SPOT_ITEM = 123;
 
     // The mine's own messages, also called with values made locally.
     virtual void OnBlockMined(const std::vector<int32_t>& actorIds, int32_t x, int32_t y, int32_t z, int32_t rewardId);
@@ -53,6 +57,9 @@ public:
     virtual void OnChestReward();
     void OnRoomStateUpdated(int32_t state);
     void OnRoundClock(int32_t state, double timeLeftMs);
+    /// Places a pet of the mine at a world position, facing as the pet spot there does, for its owner; a pet whose
+    /// owner has not come yet waits for the owner.
+    void OnMiningPetJoinedFromVo(const Ref<UserPetValueObject>& vo, int32_t x, int32_t y, int32_t z, bool isFetching);
     /// Called for every cell that a blast clears, before it is cleared.
     virtual void OnBlockExplodedAt(int32_t /*x*/, int32_t /*y*/, int32_t /*z*/) {}
     /// The mine of a new round: nobody mines anything, and every bot is back to its first laser and storage.
@@ -83,7 +90,11 @@ private:
     void receiveChestReward(const Value& value);
     void receiveTeleport(const Value& value);
     static void cancelTeleport(const Ref<RobotAvatar>& robot);
-    void receiveNotShown(const Value& value);
+    void receivePetArrived(const Value& value);
+    void receivePetSearching(const Value& value);
+    void receivePetReturned(const Value& value);
+    void placeWaitingPetsOf(int32_t actorId);
+    Ref<MiningPetHandler> petHandler() const;
     Ref<MiningChest> chestAt(int32_t x, int32_t y, int32_t z) const;
     /// The chest that the own laser left shows again after the room's players changed, unless it is opening.
     void showOwnChestAgain();
@@ -113,6 +124,15 @@ private:
     std::array<int32_t, 3> mOwnCurrentBlock = NO_BLOCK;
     /// The chest that the own laser works on, or last worked on.
     Ref<MiningChest> mOwnChest;
+    /// A pet that came before its owner.
+    struct WaitingPet {
+        Ref<UserPetValueObject> pet;
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t z = 0;
+        bool isFetching = false;
+    };
+    std::vector<WaitingPet> mWaitingPets;
 };
 
 }  // namespace tl

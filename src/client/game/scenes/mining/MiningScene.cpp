@@ -34,6 +34,8 @@
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/mining/chests/MiningChestClaimTooltip.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
+#include "client/game/scenes/mining/pets/MiningLoadPetsProcess.h"
+#include "client/game/scenes/mining/pets/MiningPetHandler.h"
 #include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
 #include "client/game/scenes/mining/process/ProcessMiningExchange.h"
@@ -82,6 +84,7 @@
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/MiningLayersCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Texture3D.h"
 
@@ -113,6 +116,7 @@ void MiningScene::OnConstructed() {
     mSceneContext = New<MiningSceneContext>(self);
     pRemoteRobotController = New<MiningRemoteRobotController>(self);
     GameScene::OnConstructed();
+    pMiningPetHandler = New<MiningPetHandler>(self);
     pLavaHandler = New<LavaSurgeHandler>(self);
     mMusicHandler = New<MiningMusicHandler>(GlobalData::GetInstance()->pMusicPlayer);
     InitCommandHandlers();
@@ -204,6 +208,9 @@ void MiningScene::OnGotMiningData(const Value& reply) {
             self->pInitializationProcessQueue->Register(New<ProcessMiningExchange>(
                 MineLoadingMessages::KT_LOADING_STEP_PREPARING_USER_VEHICLE, SFSCommand::MINING_GET_LAVA_STATE,
                 Bind(self.get(), &MiningScene::OnLavaState), nullptr));
+            self->pInitializationProcessQueue->Register(
+                New<ProcessCallback>(Callback<void()>([self] { self->OnSpawnMiningPet(); }),
+                                     MineLoadingMessages::KT_LOADING_STEP_PROCESSING_USER_VEHICLE));
         }),
         MineLoadingMessages::KT_LOADING_STEP_PROCESSING_VOXELS));
 }
@@ -362,6 +369,38 @@ void MiningScene::OnLavaState(const Value& reply) {
     showLavaTexture();
     pLavaHandler->Initialize(lava->pLavaState, lava->pLavaHeight, lava->pLavaTargetHeight, lava->pLavaTime,
                              lava->pLavaTimeSinceStart);
+}
+
+void MiningScene::OnSpawnMiningPet() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<UserPetValueObject> pet = user ? user->Session->Pet->selectedPet() : nullptr;
+    const int32_t unlock = CatalogsModel::pGameParameters ? CatalogsModel::pGameParameters->pPetLevelUnlockMining : 0;
+    const Ref<SFSGameConnection> connection = ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE);
+    if (pet && pet->Level >= unlock && connection) {
+        LogInfo("mining: bringing the own pet {} into the mine", pet->ContentId);
+        connection->SendOnly(SFSCommand::MINING_PET_FETCH, Value(pet->ContentId));
+    }
+    if (mPetLoader) {
+        mPetLoader->Dispose();
+    }
+    mPetLoader = New<MiningLoadPetsProcess>(Ref<MiningScene>(this));
+    if (pGameModeData) {
+        mPetLoader->FromData(pGameModeData->pMiningPets);
+    }
+    mPetLoader->LoadPets();
+}
+
+Vec3 MiningScene::GetMiningPetPortalPosition() {
+    if (mPetPortal) {
+        return *mPetPortal;
+    }
+    mPetPortal = Vec3();
+    const GameObject::BehaviorList portals =
+        pArena ? pArena->GetBehaviorListByUniqueId(PET_PORTAL_ITEM_TYPE, true) : GameObject::BehaviorList();
+    if (const Ref<WorldItemBehavior> portal = portals.empty() ? nullptr : As<WorldItemBehavior>(portals.front())) {
+        mPetPortal = Vec3(portal->pWorldX, portal->pWorldY, portal->pWorldZ);
+    }
+    return *mPetPortal;
 }
 
 void MiningScene::showLavaTexture() {
@@ -533,6 +572,8 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
                               if (self->pHud) {
                                   self->pHud->OnWorldCreated();
                               }
+                              self->mPetPortal.reset();
+                              self->pMiningPetHandler->UpdatePets(self->pGameModeData->pMiningPets);
                               if (const Ref<MiningCommandHandler> handler = self->miningCommandHandler()) {
                                   handler->RestartLevel();
                               }
@@ -627,6 +668,11 @@ void MiningScene::OnUpdate(double time, double deltaTime) {
     }
     mMusicHandler->Update(time, deltaTime);
     pChestHandler->Update(time, deltaTime);
+    pMiningPetHandler->Update(time, deltaTime);
+}
+
+void MiningScene::OnLateUpdate(double time, double deltaTime) {
+    pMiningPetHandler->LateUpdate(time, deltaTime);
 }
 
 void MiningScene::OnDisposeUI() {
@@ -636,6 +682,10 @@ void MiningScene::OnDisposeUI() {
     pChestHandler->Dispose();
     if (mLayerPreloader) {
         mLayerPreloader->Dispose();
+    }
+    pMiningPetHandler->Dispose();
+    if (Ref<MiningLoadPetsProcess> loader = std::move(mPetLoader)) {
+        loader->Dispose();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/math/Vec3.h"
 #include "client/game/scenes/game/GameScene.h"
 
 namespace tl {
@@ -16,6 +17,8 @@ class MiningCommandHandler;
 class MiningGameData;
 class MiningLayerPreloader;
 class MiningLayersCatalogItemValueObject;
+class MiningLoadPetsProcess;
+class MiningPetHandler;
 class MiningModeCrystals;
 class MiningMusicHandler;
 class MiningRemoteRobotController;
@@ -48,6 +51,8 @@ public:
     static constexpr int32_t FALLBACK_SPAWN_Z = 24;
     static constexpr uint32_t LAVA_FOG_COLOR = 0xFF7200;
     static constexpr const char* LAVA_TEXTURE = "texture.lava_texture";
+    /// The placed item where the mine's pets go looking for treasure.
+    static constexpr int32_t PET_PORTAL_ITEM_TYPE = 59;
     /// The placed item in the middle of the mine's pit, which arriving robots face.
     static constexpr int32_t MINING_AREA_ITEM_TYPE = 40;
     /// Blocks that only dynamite breaks, and blocks that nothing breaks.
@@ -87,6 +92,8 @@ public:
     void SpawnUserFacingMiningArea();
     /// The round is over: the mine's characters and machines rest.
     void OnGameEnded();
+    /// Where the mine's pets go searching and come back: the pet portal's place, (0, 0, 0) in a mine without one.
+    Vec3 GetMiningPetPortalPosition();
     /// The round's starting dynamite into the per-round holdings.
     void AddInitialItems();
     /// The HUD's health bar shows the own record's health, maximum and shield.
@@ -120,6 +127,8 @@ public:
     Ref<LavaSurgeHandler> pLavaHandler;
     /// The present mine's chests.
     Ref<MiningChestsHandler> pChestHandler;
+    /// The pets that players brought into the mine.
+    Ref<MiningPetHandler> pMiningPetHandler;
 
     Ref<MiningCommandHandler> miningCommandHandler() const;
     const std::optional<int32_t>& pendingRoundState() const { return mPendingRoundState; }
@@ -131,6 +140,7 @@ protected:
     void OnInitUI() override;
     void OnInitialized() override;
     void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
     void OnDisposeUI() override;
 
 private:
@@ -160,6 +170,8 @@ private:
     void startListening();
     void OnEnterFailed(const Ref<ServerError>& error);
     void OnLavaState(const Value& reply);
+    /// Brings the own selected pet into the mine when it is old enough, and loads the pets already in it.
+    void OnSpawnMiningPet();
     /// The lava's surface shows the pack's lava texture.
     void showLavaTexture();
     void RegisterGameStates();
@@ -169,6 +181,8 @@ private:
 
     Ref<MiningLayerPreloader> mLayerPreloader;
     Ref<MiningMusicHandler> mMusicHandler;
+    Ref<MiningLoadPetsProcess> mPetLoader;
+    std::optional<Vec3> mPetPortal;
     std::optional<int32_t> mPendingRoundState;
     bool mStatesRegistered = false;
     int32_t mMinesRebuilt = 0;

@@ -44,7 +44,7 @@ Ref<MiningGameData> MiningGameData::FromSfsObject(const WireObject& reply) {
     data->pSkydome = reply.getInt(RESULT_SKYDOME);
     for (const WireObject* pet : MiningObjects(reply, RESULT_PETS)) {
         data->pMiningPets.push_back(
-            {pet->getInt("id"), pet->getInt("x"), pet->getInt("y"), pet->getInt("z"), pet->getBool("s")});
+            {pet->getInt("id"), pet->getBool("s"), pet->getInt("x"), pet->getInt("y"), pet->getInt("z")});
     }
     for (const WireObject* chest : MiningObjects(reply, RESULT_CHESTS)) {
         data->pChests->push_back(New<MiningChestData>(chest->getInt("x"), chest->getInt("y"), chest->getInt("z"),

@@ -14,13 +14,13 @@ class BaseInteractionTooltip;
 class MiningLayersCatalogItemValueObject;
 class WireObject;
 
-/// A mining pet in the mine: where it waits and whether it is out searching.
-struct MiningPetState {
-    int32_t petId = 0;
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t z = 0;
-    bool searching = false;
+/// A mining pet in the mine: its content id, whether it is out searching and where it waits (world units).
+struct MiningPetData {
+    int32_t pId = 0;
+    bool pIsFetching = false;
+    int32_t pX = 0;
+    int32_t pY = 0;
+    int32_t pZ = 0;
 };
 
 /// A chest of the mine: its cell, its kind (5 the giant chest), how many miners it needs, the ms left before an
@@ -65,7 +65,7 @@ public:
     Bytes pLevelData;
     int32_t pDeepestMined = 0;
     int32_t pSkydome = 0;
-    std::vector<MiningPetState> pMiningPets;
+    std::vector<MiningPetData> pMiningPets;
     /// Shared with the chest handler, which adds the giant chest's record.
     std::shared_ptr<std::vector<Ref<MiningChestData>>> pChests = std::make_shared<std::vector<Ref<MiningChestData>>>();
     int32_t pBigChestState = 0;

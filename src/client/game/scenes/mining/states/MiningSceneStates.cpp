@@ -4,9 +4,14 @@
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/Behavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/pets/MiningPetHandler.h"
 #include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
@@ -16,6 +21,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/models/room/GameModeUserData.h"
 
 namespace tl {
 namespace {
@@ -87,12 +93,26 @@ void MiningSceneEndState::OnEnter() {
         scene->pHud->Reset();
         scene->pHud->touchable = false;
     }
+    if (const Ref<Behavior> offer = ownPetOffer()) {
+        offer->Deactivate(MiningScene::ROUND_OVER_REASON);
+    }
+}
+
+Ref<Behavior> MiningSceneEndState::ownPetOffer() const {
+    const Ref<MiningScene> scene = mMiningScene.lock();
+    const Ref<GameModeUserData> own = scene && scene->pMainUserRobot ? scene->pMainUserRobot->pGameModeData : nullptr;
+    const Ref<PetAvatar> pet =
+        own && scene->pMiningPetHandler ? scene->pMiningPetHandler->GetPetByOwner(own->SmartfoxUserId) : nullptr;
+    return pet ? pet->GetBehaviorByType(BehaviorType::PET_MINING_TOOLTIP) : nullptr;
 }
 
 void MiningSceneEndState::OnExit() {
     const Ref<MiningScene> scene = mMiningScene.lock();
     if (scene && scene->pHud) {
         scene->pHud->touchable = true;
+    }
+    if (const Ref<Behavior> offer = ownPetOffer()) {
+        offer->Activate(MiningScene::ROUND_OVER_REASON);
     }
     GameSceneEndState::OnExit();
 }

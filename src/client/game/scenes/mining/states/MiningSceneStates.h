@@ -7,6 +7,7 @@
 
 namespace tl {
 
+class Behavior;
 class MiningScene;
 
 /// Between the mine's rounds: the camera turns two chunk layers under the surface in the middle of the mine, and
@@ -49,6 +50,9 @@ protected:
     Ref<SoundConfig> postSound() const override;
 
 private:
+    /// The own pet's offer to go searching, which rests while the round is over; null without an own pet.
+    Ref<Behavior> ownPetOffer() const;
+
     Weak<MiningScene> mMiningScene;
 };
 

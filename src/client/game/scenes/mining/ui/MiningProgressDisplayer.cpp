@@ -15,10 +15,13 @@ namespace tl {
 namespace {
 
 const std::string NO_TEXT;
+constexpr const char* ICON_PREFIX = "mining_progress_";
+/// The gap between an icon and the text beside it.
+constexpr double ICON_GAP = 6;
 
 }  // namespace
 
-MiningProgressDisplayer::MiningProgressDisplayer(const Ref<DynamicSprite>& hud) {
+MiningProgressDisplayer::MiningProgressDisplayer(const Ref<DynamicSprite>& hud) : mHud(hud) {
     if (!hud) {
         return;
     }
@@ -26,6 +29,8 @@ MiningProgressDisplayer::MiningProgressDisplayer(const Ref<DynamicSprite>& hud) 
     mText = hud->GetComponentByName<TextField>("mining_progress_text");
     mFill = hud->GetComponentByName<DisplayObject>("mining_progress_fill");
     mFullWidth = mFill ? mFill->width() : 0;
+    mTextX = mText ? mText->x() : 0;
+    mTextWidth = mText ? mText->width() : 0;
 }
 
 const std::string& MiningProgressDisplayer::text() const {
@@ -33,6 +38,7 @@ const std::string& MiningProgressDisplayer::text() const {
 }
 
 void MiningProgressDisplayer::ShowNormalBlock(int32_t tileId, int32_t /*color*/) {
+    showIcon({});
     const auto& blocks = CatalogsModel::pGameBlocksCatalog;
     const Ref<BaseBlockCatalogItemValueObject> block = blocks ? blocks->GetValueObjectByTileId(tileId) : nullptr;
     if (mText) {
@@ -41,6 +47,7 @@ void MiningProgressDisplayer::ShowNormalBlock(int32_t tileId, int32_t /*color*/)
 }
 
 void MiningProgressDisplayer::ShowChest(const std::string& /*previewId*/, int32_t minAmount, int32_t type) {
+    showIcon({});
     if (!mText) {
         return;
     }
@@ -54,12 +61,37 @@ void MiningProgressDisplayer::ShowChest(const std::string& /*previewId*/, int32_
 }
 
 void MiningProgressDisplayer::ShowImage(const std::string& /*previewViewId*/, const std::string& name) {
+    showIcon({});
     if (mText) {
         mText->setText(name);
     }
 }
 
-void MiningProgressDisplayer::StartProgressOverrideTime(int32_t ms, double progress) {
+void MiningProgressDisplayer::ShowInfo(const std::string& iconId, const std::string& text) {
+    showIcon(iconId);
+    if (mText) {
+        mText->setText(text);
+    }
+}
+
+void MiningProgressDisplayer::showIcon(const std::string& iconId) {
+    if (mIcon) {
+        mIcon->setVisible(false);
+    }
+    const Ref<DynamicSprite> hud = mHud.lock();
+    mIcon = hud && !iconId.empty() ? hud->GetComponentByName<DisplayObject>(ICON_PREFIX + iconId) : nullptr;
+    if (mIcon) {
+        mIcon->setVisible(true);
+    }
+    if (mText) {
+        const double x = mIcon ? mIcon->x() + mIcon->width() + ICON_GAP : mTextX;
+        mText->setX(x);
+        mText->setWidth(mTextWidth - (x - mTextX));
+    }
+}
+
+void MiningProgressDisplayer::StartProgressOverrideTime(int32_t ms, double progress, bool hideWhenFull) {
+    mHideWhenFull = hideWhenFull;
     mStartProgress = std::clamp(progress, 0.0, 1.0);
     mProgress = mStartProgress;
     mDuration = ms;
@@ -91,6 +123,9 @@ void MiningProgressDisplayer::OnUpdate(double /*time*/, double deltaTime) {
     mElapsed = ToInt32(mElapsed + deltaTime);
     mProgress = std::min(1.0, mStartProgress + (1 - mStartProgress) * mElapsed / mDuration);
     showBar();
+    if (mHideWhenFull && mElapsed >= mDuration) {
+        HideProgress();
+    }
 }
 
 void MiningProgressDisplayer::showBar() {

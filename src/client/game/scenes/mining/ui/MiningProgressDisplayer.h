@@ -30,21 +30,31 @@ public:
     void ShowChest(const std::string& previewId, int32_t minAmount, int32_t type);
     /// A crystal, or anything else that has a picture and a name.
     void ShowImage(const std::string& previewViewId, const std::string& name);
-    /// Starts the bar at a part done, to be full in `ms`.
-    void StartProgressOverrideTime(int32_t ms, double progress);
+    /// A line of information beside one of the HUD's icons ("pet_icon"); an icon the HUD lacks shows none.
+    void ShowInfo(const std::string& iconId, const std::string& text);
+    /// Starts the bar at a part done, to be full in `ms`; with `hideWhenFull` the display then goes.
+    void StartProgressOverrideTime(int32_t ms, double progress, bool hideWhenFull = false);
     /// The time left changed, as when another laser joins: the bar goes on from where it stands.
     void UpdateProgressOverrideTime(int32_t ms);
     void HideProgress();
     void OnUpdate(double time, double deltaTime);
 
     bool shown() const { return mShown; }
+    /// The icon beside the line, or null.
+    const Ref<DisplayObject>& icon() const { return mIcon; }
     double progress() const { return mProgress; }
     const std::string& text() const;
 
 private:
     void showBar();
+    /// Shows the HUD's icon of that id beside the text, or no icon for an empty id.
+    void showIcon(const std::string& iconId);
 
+    Weak<DynamicSprite> mHud;
     Ref<DisplayObject> mContainer;
+    Ref<DisplayObject> mIcon;
+    double mTextX = 0;
+    double mTextWidth = 0;
     Ref<TextField> mText;
     Ref<DisplayObject> mFill;
     double mFullWidth = 0;
@@ -53,6 +63,7 @@ private:
     int32_t mDuration = ENDLESS;
     int32_t mElapsed = 0;
     bool mShown = false;
+    bool mHideWhenFull = false;
 };
 
 }  // namespace tl
