@@ -176,9 +176,11 @@ const char* Verdict(bool holds) {
     return holds ? "holds" : "MISSED";
 }
 
-/// Where the measured stay is: the lobby among driving robots, or a battle among robots that fire.
+/// Where the measured stay is: the lobby among driving robots, a battle among robots that fire, or the chat rooms'
+/// hazard park among driving robots.
 struct Stay {
     bool battle = false;
+    bool park = false;
     /// Each robot brings a pet of its own, which follows it.
     bool pets = false;
     int robots = 0;
@@ -186,9 +188,15 @@ struct Stay {
 
     std::string title() const {
         const std::string withPets = pets ? " and " + std::to_string(robots) + " pets" : std::string();
-        return battle ? "battle, " + std::to_string(robots + 1) + " robots firing: frames a second"
-                      : "lobby, " + std::to_string(robots + 1) + " robots" + withPets + ": frames a second";
+        if (battle) {
+            return "battle, " + std::to_string(robots + 1) + " robots firing: frames a second";
+        }
+        return std::string(park ? "hazard park, " : "lobby, ") + std::to_string(robots + 1) + " robots" + withPets +
+               ": frames a second";
     }
+    /// Whether the player drives through one of the lobby's portals into the stay's room.
+    bool throughAPortal() const { return battle || park; }
+    std::string picture() const { return battle ? "measure-battle" : park ? "measure-park" : "measure-lobby"; }
     double cpuTargetMs() const { return battle ? BATTLE_CPU_TARGET_MS : CPU_TARGET_MS; }
 };
 
@@ -274,7 +282,7 @@ int Fail(const std::string& message) {
     return EXIT_NOT_MEASURED;
 }
 
-/// Starts the robots: in the lobby's room, or by quick play in the open battle, where they fire.
+/// Starts the robots: in the lobby's room, or by quick play in the open battle, where they fire, or in a chat room.
 std::unique_ptr<tl::test::LoggedProgram> StartRobots(const tl::test::PlayBackend& backend, const Stay& stay,
                                                      const std::filesystem::path& folder) {
     const std::filesystem::path robotsProgram =
@@ -282,6 +290,9 @@ std::unique_ptr<tl::test::LoggedProgram> StartRobots(const tl::test::PlayBackend
     std::vector<std::string> arguments = {"--backend", backend.address(), "--count", std::to_string(stay.robots)};
     if (stay.battle) {
         arguments.push_back("--battle");
+    }
+    if (stay.park) {
+        arguments.push_back("--hub");
     }
     if (stay.pets) {
         arguments.push_back("--pets");
@@ -301,9 +312,9 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = std::filesystem::current_path() / "build" / "measure";
     CLI::App app{"Measures the game's launch, login, lobby or battle frames and memory against their targets."};
     app.add_option("--stay", where,
-                   "Where the frames are measured: the lobby, or a battle that the player drives "
-                   "into through the lobby's portal")
-        ->check(CLI::IsMember({"lobby", "battle"}))
+                   "Where the frames are measured: the lobby, or a battle or the chat rooms' hazard park that "
+                   "the player drives into through the lobby's portal")
+        ->check(CLI::IsMember({"lobby", "battle", "park"}))
         ->capture_default_str();
     CLI::Option* robotsOption =
         app.add_option("--robots", stay.robots, "Other players in the room (a battle's at most 11)")
@@ -315,6 +326,7 @@ int main(int argc, char** argv) {
     app.add_flag("--pets", stay.pets, "Each robot brings a pet into the room, which follows it");
     CLI11_PARSE(app, argc, argv);
     stay.battle = where == "battle";
+    stay.park = where == "park";
     if (stay.battle) {
         stay.robots = robotsOption->count() > 0 ? std::min(stay.robots, BATTLE_ROBOTS) : BATTLE_ROBOTS;
     }
@@ -365,21 +377,23 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     player.Quit();
 
-    // In the lobby the robots are there before the player; in a battle they follow the player into its room.
+    // In the lobby and the park the robots are there before the player (the park's portal leads into the fullest
+    // chat room, theirs); in a battle they follow the player into its room.
     std::unique_ptr<tl::test::LoggedProgram> robotsRunning;
     if (!stay.battle) {
         robotsRunning = StartRobots(backend, stay, folder);
         if (!robotsRunning->WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
             return Fail("the robots did not enter the lobby:\n" + robotsRunning->Tail(10));
         }
-        std::printf("  %d robots in the lobby's room\n", stay.robots);
+        std::printf("  %d robots in the %s's room\n", stay.robots, stay.park ? "chat rooms" : "lobby");
         std::fflush(stdout);
     }
 
     const std::filesystem::path timing = folder / "play.timing";
-    // The way into a battle follows the places that the game's debug lines give.
-    player.setLaunchArguments(stay.battle ? std::vector<std::string>{"--timing-log", timing.string(), "--verbose"}
-                                          : std::vector<std::string>{"--timing-log", timing.string()});
+    // The way into a battle or the park follows the places that the game's debug lines give.
+    player.setLaunchArguments(stay.throughAPortal()
+                                  ? std::vector<std::string>{"--timing-log", timing.string(), "--verbose"}
+                                  : std::vector<std::string>{"--timing-log", timing.string()});
     if (!player.Start()) {
         return Fail("the game's window did not come:\n" + player.program().Tail(20));
     }
@@ -398,6 +412,14 @@ int main(int argc, char** argv) {
         if (!tl::test::DriveIntoTheBattlePortal(player) || !player.WaitForLine("battle: in the arena", SCENE_WAIT_MS)) {
             return Fail("the player did not reach the battle:\n" + player.program().Tail(30));
         }
+    }
+    if (stay.park) {
+        if (!tl::test::DriveIntoTheChatPortal(player) ||
+            !player.WaitForLine("hub: in the room of game mode 3", SCENE_WAIT_MS)) {
+            return Fail("the player did not reach the hazard park:\n" + player.program().Tail(30));
+        }
+    }
+    if (stay.battle) {
         robotsRunning = StartRobots(backend, stay, folder);
         if (!robotsRunning->WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
             return Fail("the robots did not enter the battle:\n" + robotsRunning->Tail(10));
@@ -409,8 +431,8 @@ int main(int argc, char** argv) {
         return Fail("the robots never heard the player");
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
-    // What was measured, for people to look at: build/screens/play-measure-lobby.png or play-measure-battle.png.
-    player.SaveScreen(stay.battle ? "measure-battle" : "measure-lobby");
+    // What was measured, for people to look at: build/screens/play-measure-lobby.png, -battle.png or -park.png.
+    player.SaveScreen(stay.picture());
 
     const pid_t game = player.program().pid();
     const double windowStart = NowMs();

@@ -24,7 +24,6 @@ constexpr const char* SITE = "de";
 constexpr const char* COUNTRY = "DE";
 /// The lobby scene's room: game mode 1, no level, found again when one exists ("hj" behaviour 1).
 constexpr int32_t LOBBY_GAME_MODE = 1;
-constexpr int32_t DEATHMATCH = 0;
 constexpr bool PUBLIC_ROOM = true;
 constexpr int32_t NO_LEVEL = -1;
 constexpr int32_t FIND_SIMILAR_ROOM = 1;
@@ -133,21 +132,21 @@ bool LobbyRobot::EnterLobbyRoom(int32_t vehicleId, std::string& error) {
     return enterRoom(room, vehicleId, error);
 }
 
-bool LobbyRobot::EnterBattleRoom(int32_t vehicleId, std::string& error) {
+bool LobbyRobot::EnterQuickPlayRoom(int32_t gameMode, int32_t vehicleId, std::string& error) {
     WireObject quickPlay;
-    New<GetBattlesQuickplayExchange>()->FillParams(quickPlay, Value::MakeList({Value(DEATHMATCH), Value(PUBLIC_ROOM)}));
+    New<GetBattlesQuickplayExchange>()->FillParams(quickPlay, Value::MakeList({Value(gameMode), Value(PUBLIC_ROOM)}));
     mLobby->SendExtension(SFSCommand::GET_BATTLES_QUICKPLAY, quickPlay);
     const std::optional<WireMessage> found =
         mLobby->Expect(WireMessageKind::Extension, SFSCommand::GET_BATTLES_QUICKPLAY, ENTRY_WAIT_MS);
     if (!found) {
-        error = mAccount.name + " found no battle";
+        error = mAccount.name + " found no room of game mode " + std::to_string(gameMode);
         return false;
     }
-    const WireObject& battle = found->body.getObject("p");
-    const std::string uuid = battle.getText(GetBattlesQuickplayExchange::REPLY_UUID);
+    const WireObject& offered = found->body.getObject("p");
+    const std::string uuid = offered.getText(GetBattlesQuickplayExchange::REPLY_UUID);
     auto room = New<GameInstanceAggregate>();
     room->Setup(uuid.empty() ? std::nullopt : std::optional<std::string>(uuid),
-                battle.getInt(GetBattlesQuickplayExchange::REPLY_LEVEL_ID), NO_LEVEL, SITE, DEATHMATCH);
+                offered.getInt(GetBattlesQuickplayExchange::REPLY_LEVEL_ID), NO_LEVEL, SITE, gameMode);
     return enterRoom(room, vehicleId, error);
 }
 

@@ -42,9 +42,10 @@ public:
     std::vector<int32_t> FeaturedRobots();
     /// Asks the lobby for its room, logs in to it and enters with the robot `vehicleId`.
     bool EnterLobbyRoom(int32_t vehicleId, std::string& error);
-    /// Asks for a deathmatch by quick play, as the lobby's battle portal does, and enters its room with the robot
-    /// `vehicleId`: the open battle with the most players, or a new one in the starter arena.
-    bool EnterBattleRoom(int32_t vehicleId, std::string& error);
+    /// Asks for a room of `gameMode` by quick play, as the lobby's portals do, and enters it with the robot
+    /// `vehicleId`: the open room with the most players, or a new one in the mode's world (a deathmatch in the
+    /// starter arena, a chat room in the hazard park).
+    bool EnterQuickPlayRoom(int32_t gameMode, int32_t vehicleId, std::string& error);
 
     /// Adopts a pet of the kind on the lobby connection ("cp"), as the pet shop does, and fetches it into the room
     /// ("fp") at the point; false with the reason when no pet was adopted.

@@ -1,5 +1,6 @@
 // tessaloom-robots: players for measuring the game under load. They sign up on a running backend, enter the
-// lobby's room as the game does (or, with --battle, the open deathmatch by quick play) and drive round a ring in
+// lobby's room as the game does (or by quick play the open deathmatch with --battle, the open chat room in the
+// hazard park with --hub) and drive round a ring in
 // front of the first player who is not one of them, so that the player's client receives them over the wire as it
 // receives everyone else. In a battle they fire across the ring at its middle as fast as their weapons let them.
 #include <CLI/CLI.hpp>
@@ -23,6 +24,9 @@ constexpr int EXIT_FAILED = 1;
 constexpr const char* ROBOT_PASSWORD = "robot-password";
 /// The kinds of pet, numbered from 1, that a newcomer can afford: the puppy and the kitten.
 constexpr int PET_KINDS = 2;
+/// The game modes entered by quick play: the deathmatch and the chat rooms.
+constexpr int32_t DEATHMATCH = 0;
+constexpr int32_t CHAT_ROOMS = 3;
 /// The ring: its centre lies this far ahead of the player, its robots at three radii.
 constexpr double RING_AHEAD = 110;
 constexpr double RING_RADIUS = 40;
@@ -154,7 +158,9 @@ int main(int argc, char** argv) {
     app.add_option("--count", count, "How many robots enter the lobby's room")->capture_default_str();
     app.add_option("--seconds", seconds, "How long they stay; 0 until the program is ended")->capture_default_str();
     app.add_option("--name-prefix", namePrefix, "Robots are named by it and their number")->capture_default_str();
+    bool hub = false;
     app.add_flag("--battle", battle, "Enter the open deathmatch by quick play and fire across the ring");
+    app.add_flag("--hub", hub, "Enter the open chat room, in the hazard park, by quick play")->excludes("--battle");
     app.add_flag("--pets", pets, "Each robot adopts a pet and brings it into the room, where it follows the robot");
     app.add_option("--sign-up", signUpName, "Only makes a player of this name (with --password) and ends");
     app.add_option("--password", signUpPassword, "The password of --sign-up's player");
@@ -190,7 +196,10 @@ int main(int argc, char** argv) {
             vehicles = robot.FeaturedRobots();
         }
         const int32_t vehicle = vehicles.empty() ? 0 : vehicles[static_cast<size_t>(i - 1) % vehicles.size()];
-        if (!(battle ? robot.EnterBattleRoom(vehicle, error) : robot.EnterLobbyRoom(vehicle, error))) {
+        const bool entered = battle ? robot.EnterQuickPlayRoom(DEATHMATCH, vehicle, error)
+                             : hub  ? robot.EnterQuickPlayRoom(CHAT_ROOMS, vehicle, error)
+                                    : robot.EnterLobbyRoom(vehicle, error);
+        if (!entered) {
             return Fail(error);
         }
         // The affordable kinds in turn, so that the room holds both.

@@ -1,7 +1,9 @@
-// The VIP garden in the real program against the real backend: the plaza's golden portal turns away a player
-// without a VIP membership, and once the player has one and has logged in again, it leads into the VIP lobby, where
-// the butler and the bouncer stand and the VIP gate is open. The HUD's lobby button leads back. Pictures in
-// build/screens/hubs-vip-*.png.
+// The VIP garden against the real backend, each game in a process of its own: the plaza's golden portal turns away
+// Ann, the whole client in this process, while she has no VIP membership, and once she has one and has logged in
+// again, it leads her into the VIP lobby, where the butler and the bouncer stand and the VIP gate is open. Bob, the
+// real game program on a display of its own and without a membership, drives up the terrace into the same portal
+// and is refused: he stays in the plaza, and Ann's garden holds her alone. The HUD's lobby button leads Ann back.
+// Pictures in build/screens/hubs-vip-*.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/gates/GateWorldItemBehaviors.h"
@@ -22,15 +25,20 @@
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
+#include "support/play/PlayerDriving.h"
+#include "support/play/PlayerWindow.h"
 
 namespace tl::test {
 namespace {
 
 constexpr const char* PLAYER = "Gardenguest";
 constexpr const char* PASSWORD = "golden-gate-9";
+constexpr const char* BOB_PASSWORD = "velvet-rope-3";
+constexpr const char* BOB_REFUSED = "portal: the way to game mode 6 is closed to the player";
 constexpr const char* VIP_TIER = "VIP";
 constexpr const char* VIP_PORTAL = "world_item_lobby_vip_portal";
 constexpr const char* BUTLER = "world_item_lobby_robot_butler";
@@ -45,21 +53,6 @@ constexpr int32_t RUN_UP_CELLS = 5;
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     SaveScreen("hubs-vip-" + name, *world.context()->drawToBitmap());
-}
-
-/// The placed item of a catalogue id in the running play scene's arena, or null.
-Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
-    const Ref<GameScene> scene = GameScene::current();
-    if (!scene || !scene->pArena) {
-        return nullptr;
-    }
-    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
-        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
-        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
-            return item;
-        }
-    }
-    return nullptr;
 }
 
 Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {
@@ -92,9 +85,17 @@ bool InTheLobby() {
     return LobbyScene::current() && SceneManager::GetInstance()->IsSceneReady();
 }
 
+size_t RobotsInTheRoom() {
+    return GameScene::current()->pRemoteRobotController->pAvatarMap.size();
+}
+
 TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
+    PlayerWindow bob("Bob", world.root() / "bob", world.backend().address(), ProgramWorld::STAGE_WIDTH,
+                     ProgramWorld::STAGE_HEIGHT);
+    ASSERT_TRUE(bob.Start()) << bob.program().Tail(20);
+    ASSERT_TRUE(bob.SignUp(BOB_PASSWORD)) << bob.program().Tail(30);
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
 
@@ -116,6 +117,15 @@ TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
     const Ref<VipLobbyScene> garden = VipLobbyScene::current();
     EXPECT_GE(garden->pMainUserRobot->pGameModeData->SmartfoxUserId, 0) << "in the VIP lobby's room";
     Save(world, "arrival");
+
+    // Bob has no membership: the same portal keeps him in the plaza, and the garden's room never holds him.
+    bob.program().SkipWrittenLines();
+    ASSERT_TRUE(WhileAnnTurns(world, [&bob] { return DriveIntoTheVipPortal(bob); })) << bob.program().Tail(30);
+    EXPECT_GT(bob.program().CountLines(BOB_REFUSED), 0) << "Bob is refused";
+    world.Turns(SETTLE_TURNS * 4);
+    EXPECT_EQ(bob.program().CountLines("scene: changing to VipLobbyScene"), 0) << "Bob stays in the plaza";
+    EXPECT_EQ(RobotsInTheRoom(), 1u) << "Ann is alone in the garden";
+    SaveBoth(world, bob, "hubs-vip-bob-refused");
 
     // The garden's characters stand with their robots, and the VIP gate lets a VIP through.
     for (const char* character : {BUTLER, BOUNCER}) {
@@ -142,6 +152,8 @@ TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
     EXPECT_TRUE(world.TurnUntil(InTheLobby, ENTER_TURNS)) << "the lobby button leads back to the plaza";
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+    EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
 }
 
 }  // namespace

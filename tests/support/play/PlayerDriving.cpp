@@ -25,6 +25,12 @@ constexpr double WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9,
 /// of the portal, and from wherever that point was reached straight at the portal, which is one cell wide.
 constexpr double HOME_WAY[][2] = {{0.5, -22}, {0.5, -16},    {0.5, -10},   {0.5, -3},
                                   {-9, -3},   {-15.5, -4.5}, {-15.5, -1.5}};
+/// The way to the VIP garden's portal, the homes' mirrored: east along the terrace to a point a few cells south of
+/// the portal at its eastern end, and from there straight at the portal.
+constexpr double VIP_WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {9, -3}, {16.5, -4.5}, {16.5, -1.5}};
+/// The way to the chat rooms' portal, the battle's mirrored: along the terrace east to the front of the eastern gate
+/// and through it into the portal.
+constexpr double CHAT_WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {12, -3}, {12.5, 1}};
 constexpr double TURN_TOLERANCE_DEGREES = 5;
 /// The game's line when the lobby puts the own robot at a spawn point.
 constexpr char LOBBY_START[] = "lobby: the own robot starts at";
@@ -303,6 +309,14 @@ bool DriveIntoTheBattlePortal(PlayerWindow& player) {
 
 bool DriveIntoTheHomePortal(PlayerWindow& player) {
     return DriveAlongTheTerrace(player, {HOME_WAY, "scene: changing to HomeScene", false});
+}
+
+bool DriveIntoTheChatPortal(PlayerWindow& player) {
+    return DriveAlongTheTerrace(player, {CHAT_WAY, "scene: changing to ChatScene", false});
+}
+
+bool DriveIntoTheVipPortal(PlayerWindow& player) {
+    return DriveAlongTheTerrace(player, {VIP_WAY, "portal: the way to game mode 6 is", false});
 }
 
 Place DriveTo(PlayerWindow& player, double x, double z) {

@@ -48,5 +48,11 @@ bool DriveIntoTheBattlePortal(PlayerWindow& player);
 /// Drives the player's robot from where it stands in the lobby up onto the terrace and into the homes' portal at its
 /// western end, until the game changes to the home scene.
 bool DriveIntoTheHomePortal(PlayerWindow& player);
+/// Drives the player's robot from where it stands in the lobby along the way to the chat rooms' portal, in the
+/// terrace's eastern gate, until the game changes to a chat room.
+bool DriveIntoTheChatPortal(PlayerWindow& player);
+/// Drives the player's robot from where it stands in the lobby up onto the terrace and into the VIP garden's portal
+/// at its eastern end, until the portal has said whether the way is open to the player.
+bool DriveIntoTheVipPortal(PlayerWindow& player);
 
 }  // namespace tl::test
