@@ -98,6 +98,31 @@ TEST_F(RenderToTextureTest, APreviewTurnsInsideItsImageAndLeavesTheSceneAsItWas)
     built->dispose();
 }
 
+TEST_F(RenderToTextureTest, ACameraWithTheScreensViewportStillFillsTheWholeTexture) {
+    // The game's preview cameras share one viewport the size of the screen; the editors' camera ball draws through
+    // one of them into a texture far smaller than that.
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    auto previewCamera = New<CustomCamera3D>();
+    previewCamera->setPosition(0, 0, -40);
+    previewCamera->setAspectRatio(1);
+    const GpuRect screenViewport{0, 0, 1024, 768};
+    previewCamera->setViewport(screenViewport);
+    handler->setCamera(previewCamera);
+    handler->pRotate = false;
+    handler->ShowContent(TwoColouredBlock(), Value());
+
+    frameWith(built);
+    save("previews_render_to_texture_screen_viewport");
+    const Colours drawn = CountIn(*context->drawToBitmap(), 100, 100, 200);
+    EXPECT_GT(drawn.red, 1000) << "the block stands in the middle of the image";
+    EXPECT_GT(drawn.blue, 1000);
+    ASSERT_TRUE(previewCamera->viewport());
+    EXPECT_EQ(screenViewport.width, previewCamera->viewport()->width) << "the camera keeps its viewport";
+    EXPECT_EQ(screenViewport.height, previewCamera->viewport()->height);
+    built->dispose();
+}
+
 TEST_F(RenderToTextureTest, TheTextureSideFollowsTheScreenAndTheForcedSize) {
     Ref<PlovetteJSONSprite> unforced =
         layout(R"({"children": [{"type": "render-to-texture-image", "name": "preview", "image": {}}]})");

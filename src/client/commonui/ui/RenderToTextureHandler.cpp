@@ -56,6 +56,16 @@ bool HandlerContextIsReady() {
     return ApplicationStateHandler::context && ApplicationStateHandler::context->IsReady();
 }
 
+/// Draws a preview's node into the render texture in use, all of it. The preview cameras share the screen's viewport,
+/// measured in pixels of the back buffer: applied to a small texture it would squeeze the view far past the
+/// texture's edges, so the pass draws without it and the camera gets it back after.
+void DrawIntoWholeTexture(Scene3D& scene, const Ref<Pivot3D>& node, CustomCamera3D& previewCamera) {
+    const std::optional<GpuRect> viewport = previewCamera.viewport();
+    previewCamera.setViewport(std::nullopt);
+    scene.drawNode(node);
+    previewCamera.setViewport(viewport);
+}
+
 }  // namespace
 
 RenderToTextureHandler::RenderToTextureHandler(const Ref<DynamicImage>& image,
@@ -396,7 +406,7 @@ void RenderToTextureHandler::renderPreview(double time, double deltaTime) {
     if (HandlerContextIsReady()) {
         mRenderContainer->show();
         mObject->update(time, deltaTime);
-        mScene->drawNode(mRenderContainer);
+        DrawIntoWholeTexture(*mScene, mRenderContainer, *previewCamera);
         mRenderContainer->hide();
     }
     if (pRotate || mTouchGesture) {
