@@ -185,6 +185,32 @@ Ref<UserVehicleValueObject> SelectedRobotOf(const std::filesystem::path& backend
     return nullptr;
 }
 
+/// Which of an account's pictures the backend's store holds: the face and the full picture of the player, and the
+/// picture of the selected robot.
+std::vector<std::string> PicturesOf(const std::filesystem::path& backendData, const std::string& name) {
+    backend::LobbyStore store;
+    std::string error;
+    if (!store.Open(backendData, error)) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    std::vector<std::string> kinds;
+    for (const backend::AccountRow& account : store.AccountsByExperience(0, MAX_ACCOUNTS, -1)) {
+        if (account.name != name) {
+            continue;
+        }
+        for (const char* kind : {"face", "full"}) {
+            if (store.FindPicture(kind, account.actorId)) {
+                kinds.emplace_back(kind);
+            }
+        }
+        if (store.FindPicture("vehicle", account.selectedRobot)) {
+            kinds.emplace_back("vehicle");
+        }
+    }
+    return kinds;
+}
+
 /// One player at the real game against a backend of the test's own.
 class LoginProgram : public ::testing::Test {
 protected:
@@ -489,6 +515,38 @@ TEST_F(LoginProgramOnAKeyring, ARestartLogsInByItselfWithTheRobot) {
     EXPECT_EQ(Tail().find("login: state"), std::string::npos) << "the valley was shown";
 }
 
+/// The same on a bus of its own: one keyring daemon a bus.
+class LoginProgramOnAKeyringWithoutARobot : public LoginProgramOnAKeyring {};
+
+TEST_F(LoginProgramOnAKeyringWithoutARobot, ShapesTheFirstRobot) {
+    // A login of another app, taken by the form, makes the game account; the player quits at the robot's
+    // confirmation, so the account has no robot.
+    ASSERT_NO_FATAL_FAILURE(PlatformAccount("Sorrel", PASSWORD));
+    StartGame(LOGIN_SCENE);
+    mPlayer->Click(LOG_IN.x, LOG_IN.y);
+    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", SETTLE_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    TypeInto(LOGIN_NAME, "Sorrel");
+    TypeInto(LOGIN_PASSWORD, PASSWORD);
+    mPlayer->Key("Return");
+    ASSERT_TRUE(mPlayer->WaitForLine("login: state 4", LOGIN_MS)) << Tail();
+    mPlayer->Quit();
+
+    // The next start logs in by itself and has the player shape the first robot before anything else.
+    StartGame("LoginRobotCreatorScene");
+    Picture("first_robot_automatic");
+    EXPECT_EQ(mPlayer->program().CountLines("scene: changing to LobbyScene"), 0) << "no lobby without a robot";
+    mPlayer->Click(CONFIRM_ROBOT.x, CONFIRM_ROBOT.y);
+    ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("lobby_after_first_robot");
+    EXPECT_EQ(mPlayer->program().CountLines("has no robot to drive"), 0) << Tail();
+    mPlayer->Quit();
+    EXPECT_TRUE(StoredRobotOf("Sorrel")) << "the first robot is stored";
+    EXPECT_EQ(PicturesOf(mRoot / "backend" / "data", "Sorrel"), (std::vector<std::string>{"face", "full", "vehicle"}))
+        << "the player's and the robot's pictures are stored";
+}
+
 TEST(LoginProgramTest, OnADesktopKeyring) {
     if (InPrivateSessionBus()) {
         GTEST_SKIP() << "the child runs the keyring case itself";
@@ -497,6 +555,17 @@ TEST(LoginProgramTest, OnADesktopKeyring) {
         GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
     }
     EXPECT_TRUE(RunInPrivateSessionBus("LoginProgramOnAKeyring.*")) << "the keyring case failed (see above)";
+}
+
+TEST(LoginProgramTest, OnADesktopKeyringWithoutARobot) {
+    if (InPrivateSessionBus()) {
+        GTEST_SKIP() << "the child runs the keyring case itself";
+    }
+    if (!ProgramOnPath("dbus-run-session") || !ProgramOnPath("gnome-keyring-daemon")) {
+        GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
+    }
+    EXPECT_TRUE(RunInPrivateSessionBus("LoginProgramOnAKeyringWithoutARobot.*"))
+        << "the keyring case failed (see above)";
 }
 
 }  // namespace
