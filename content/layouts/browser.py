@@ -288,6 +288,13 @@ def game_content_cell() -> dict:
                                "flat_background_frame_18") | {"visible": False},
                 {"type": "9-slice-image", "name": "item_image_background", "texture": "flat_background_11", "x": 8,
                  "y": 8, "width": picture_width, "height": 96, "color": theme.hex_colour(0x5DB6F5)},
+                # A bundle glows behind its picture and carries a golden band behind its name.
+                builders.container("bundle_image_container", 8, 8, [
+                    builders.image("bundle_image_glow", "big_asset.effect_gradient_background_01", 0, 0,
+                                   picture_width, 96) | {"alpha": 0.6},
+                ], visible=False, touchable=False),
+                builders.panel("vip_headline_background", 4, 104, CELL_WIDTH - 8, 24, theme.GOLD, "flat_background_19")
+                | {"visible": False, "touchable": False},
                 {"type": "image", "name": "item_image", "gameContent": True, "x": 8 + (picture_width - 96) / 2,
                  "y": 8, "forceWidth": 96, "forceHeight": 96},
                 # A block without a picture of its own shows as a flat cube of its tiles.
@@ -305,11 +312,12 @@ def game_content_cell() -> dict:
                               font=theme.BODY_BOLD_FONT),
                 builders.container("item_currency_container", 12, 130, [
                     button,
+                    # The code centres the icon and the price together in the button.
                     builders.container("item_currency_data_container", 0, 0, [
-                        builders.image("item_currency_icon", "icon_coin_medium", 8, 4, 28, 28),
-                        builders.heading("item_currency_text", "", 40, 4, button_width - 48, theme.BODY_SIZE,
+                        builders.image("item_currency_icon", "icon_coin_medium", 0, 4, 28, 28),
+                        builders.heading("item_currency_text", "", 38, 4, button_width - 48, theme.BODY_SIZE,
                                          align="left"),
-                    ], touchable=False),
+                    ], touchable=False, forceWidth=button_width, forceHeight=36),
                     builders.heading("item_locked_buy_text", "KT_LOCKED", 0, 4, button_width, theme.BODY_SIZE)
                     | {"visible": False, "touchable": False},
                     builders.text("item_currency_text_not_available", "KT_NOT_FOR_SALE", 0, 6, button_width,
@@ -331,6 +339,16 @@ def game_content_cell() -> dict:
                     builders.panel("item_remove_background", 0, 0, button_width, 36, theme.CORAL, "flat_background_19"),
                     builders.heading("item_remove_text", "", 0, 6, button_width, theme.SMALL_SIZE),
                 ], visible=False),
+                # The item's own tag over the card's top edge, and the strongest tag of its skins on the picture.
+                builders.container("tag_container", (CELL_WIDTH - 84) / 2, -10, [
+                    builders.panel("tag_background", 0, 0, 84, 24, theme.CORAL, "flat_background_19"),
+                    builders.heading("tag_text", "", 4, 2, 76, theme.SMALL_SIZE - 4),
+                ], visible=False, touchable=False),
+                builders.container("skins_tag_container", CELL_WIDTH - 8 - 70, 80, [
+                    builders.panel("skins_tag_background", 0, 0, 66, 22, theme.CORAL, "flat_background_19"),
+                    builders.image("skins_tag_icon", "color_picker_icon_01", 2, 1, 20, 20),
+                    builders.heading("skins_tag_text", "", 22, 1, 42, theme.SMALL_SIZE - 6),
+                ], visible=False, touchable=False),
                 builders.container("item_bundle_container", 0, 0, [
                     builders.panel("item_bundle_ribbon", CELL_WIDTH - 76, 8, 68, 24, theme.CORAL, "flat_background_19"),
                     builders.heading("item_bundle_text", "KT_BUNDLE", CELL_WIDTH - 76, 8, 68, theme.SMALL_SIZE - 4),

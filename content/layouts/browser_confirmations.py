@@ -26,10 +26,11 @@ def _tile() -> list:
         {"type": "composed-9-slice-button", "name": "currency_button", "style": "a_4",
          "composedColor": theme.BUTTON_COLOURS["confirm"], "x": 0, "y": 0, "width": BUTTON_WIDTH,
          "height": theme.BUTTON_HEIGHT},
+        # The code centres the icon and the price together in the button.
         builders.container("item_currency_data_container", 0, 0, [
-            builders.image("item_currency_icon", "big_asset.icon_coin_big", 20, 10, 44, 44),
-            builders.heading("item_currency_text", "", 72, 12, BUTTON_WIDTH - 92, theme.HEADING_SIZE, align="left"),
-        ], touchable=False),
+            builders.image("item_currency_icon", "big_asset.icon_coin_big", 0, 10, 44, 44),
+            builders.heading("item_currency_text", "", 54, 12, BUTTON_WIDTH - 92, theme.HEADING_SIZE, align="left"),
+        ], touchable=False, forceWidth=BUTTON_WIDTH, forceHeight=theme.BUTTON_HEIGHT),
         builders.heading("item_locked_buy_text", "KT_LOCKED", 0, 12, BUTTON_WIDTH, theme.HEADING_SIZE)
         | {"visible": False, "touchable": False},
         builders.text("item_currency_text_not_available", "KT_NOT_FOR_SALE", 0, 18, BUTTON_WIDTH, theme.BODY_SIZE,
@@ -50,13 +51,23 @@ def _tile() -> list:
     picture = [
         {"type": "9-slice-image", "name": "item_image_background", "texture": "flat_background_18", "x": PICTURE_X,
          "y": PICTURE_Y, "width": PICTURE, "height": PICTURE, "color": theme.hex_colour(0x5DB6F5)},
+        builders.container("bundle_image_container", PICTURE_X, PICTURE_Y, [
+            builders.image("bundle_image_glow", "big_asset.effect_gradient_background_01", 0, 0, PICTURE, PICTURE)
+            | {"alpha": 0.6},
+        ], visible=False, touchable=False),
         {"type": "image", "name": "item_image", "gameContent": True, "x": PICTURE_X + 18, "y": PICTURE_Y + 18,
          "forceWidth": PICTURE - 36, "forceHeight": PICTURE - 36},
-        # The player's robot wearing the item, in place of the picture while the switch says so.
+        # A landscape turns before its sky's two colours.
+        {"type": "quad", "name": "gradient_background", "x": PICTURE_X + 6, "y": PICTURE_Y + 6,
+         "width": PICTURE - 12, "height": PICTURE - 12, "color": theme.hex_colour(theme.WHITE), "visible": False},
+        # The item turning as a live model, or the player's robot wearing it while the switch says so.
         {"type": "render-to-texture-image", "name": "item_render_to_texture",
          "image": {"type": "image", "name": "item_render_to_texture_picture", "x": PICTURE_X + 6, "y": PICTURE_Y + 6,
                    "width": PICTURE - 12, "height": PICTURE - 12, "forceWidth": PICTURE - 12,
                    "forceHeight": PICTURE - 12}},
+        builders.container("texture_loading_spinner", PICTURE_X + PICTURE / 2, PICTURE_Y + PICTURE / 2, [
+            {"type": "spinner", "name": "texture_loading_spinner_icon", "x": 0, "y": 0, "touchable": False},
+        ], visible=False),
         builders.heading("item_image_text", "", PICTURE_X, PICTURE_Y + PICTURE - 70, PICTURE, theme.TITLE_SIZE),
         builders.panel("item_border", PICTURE_X - 4, PICTURE_Y - 4, PICTURE + 8, PICTURE + 8, theme.GOLD,
                        "flat_background_frame_18") | {"visible": False},
@@ -70,6 +81,10 @@ def _tile() -> list:
             builders.panel("item_bundle_ribbon", 0, 0, 102, 32, theme.CORAL, "flat_background_19"),
             builders.heading("item_bundle_text", "KT_BUNDLE", 0, 2, 102, theme.BODY_SIZE),
         ], visible=False),
+        builders.container("tag_container", PICTURE_X + (PICTURE - 120) / 2, PICTURE_Y - 14, [
+            builders.panel("tag_background", 0, 0, 120, 32, theme.CORAL, "flat_background_19"),
+            builders.heading("tag_text", "", 6, 3, 108, theme.BODY_SIZE),
+        ], visible=False, touchable=False),
         builders.container("item_exclusive_container", PICTURE_X + 8, PICTURE_Y + 8, [
             builders.panel("item_exclusive_background", 0, 0, 96, 34, theme.GRAPE, "flat_background_19"),
             builders.heading("item_exclusive_text", "KT_FREE", 0, 2, 96, theme.BODY_SIZE),
@@ -233,7 +248,7 @@ def layouts() -> dict:
 DEPENDENCIES = {
     "browser_buy_content_confirmation_popup_json_sprite": [
         "browser_skin_item_renderer_json_sprite", "browser_bundle_item_renderer_json_sprite",
-        *builders.textures_of(buy_confirmation())],
+        *builders.textures_of(buy_confirmation()), "spinner"],
     "browser_use_content_confirmation_popup_json_sprite": builders.textures_of(use_confirmation()),
     "browser_skin_item_renderer_json_sprite": builders.textures_of(skin_cell()),
     "browser_bundle_item_renderer_json_sprite": builders.textures_of(bundle_cell()),

@@ -7,6 +7,7 @@ from compiler.interface import drawing, theme
 from compiler.interface.icons import ICON_SIZE, BIG_ICON_SIZE, _gloss, _outlined, confirm_icon, hard_currency_icon, \
     soft_currency_icon, xp_icon
 from compiler.interface.lobby_icons import globe_icon, robot_icon, vip_icon
+from compiler.interface.login_art import palette_icon
 
 
 def _star_path(ctx, cx: float, cy: float, outer: float, inner: float, points: int = 5):
@@ -169,6 +170,11 @@ def missing_asset(ctx):
     ctx.show_text("?")
 
 
+def colour_picker_icon(ctx):
+    """A painter's palette: an item that the player can colour."""
+    palette_icon(ctx, ICON_SIZE, ICON_SIZE)
+
+
 BROWSER_ICONS = [
     ("like_icon", like_icon, ICON_SIZE),
     ("comment_icon", comment_icon, ICON_SIZE),
@@ -199,4 +205,5 @@ BROWSER_ICONS = [
     ("icon_coin_flat_small", soft_currency_icon, ICON_SIZE),
     ("selected_icon_01", robot_icon, ICON_SIZE),
     ("selected_icon_02", confirm_icon, ICON_SIZE),
+    ("color_picker_icon_01", colour_picker_icon, ICON_SIZE),
 ]

@@ -2,14 +2,16 @@
 
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/managers/localization/Localize.h"
+#include "client/online/catalogs/content/BaseSkinsCatalogItemCollection.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
 namespace {
 
-// Strongest first: a tile shows only the first badge whose tag it carries.
+// Strongest first: a tile shows only the first badge whose tag it carries, so an earlier badge is a stronger one.
 const TagDisplayer::Badge BADGES[] = {
     {BaseCatalogItemValueObject::TAG_COMING_SOON, "KT_TAG_COMING_SOON", 0x8A6BE8},
     {BaseCatalogItemValueObject::TAG_LIMITED, "KT_TAG_LIMITED", 0xF2A51A},
@@ -43,10 +45,28 @@ const TagDisplayer::Badge* TagDisplayer::BadgeOf(const BaseCatalogItemValueObjec
 }
 
 void TagDisplayer::ShowItem(const Ref<BaseCatalogItemValueObject>& item) {
-    const Badge* badge = item ? BadgeOf(*item) : nullptr;
-    if (mContainer) {
-        mContainer->setVisible(badge != nullptr);
+    show(item ? BadgeOf(*item) : nullptr);
+}
+
+void TagDisplayer::ShowSkins(const Ref<BaseCatalogItemValueObject>& item) {
+    const Ref<ISkinneableCatalogItemValueObject> part = As<ISkinneableCatalogItemValueObject>(item);
+    BaseSkinsCatalogItemCollection* skins = part ? part->skinsCatalog() : nullptr;
+    const Badge* strongest = nullptr;
+    if (skins) {
+        BaseCatalogItemCollection::ItemList forSale;
+        for (const Ref<BaseCatalogItemValueObject>& skin : skins->GetPurchasableItems(item->UniqueId, forSale)) {
+            const Badge* badge = BadgeOf(*skin);
+            if (badge && (!strongest || badge < strongest)) {
+                strongest = badge;
+            }
+        }
     }
+    show(strongest);
+}
+
+void TagDisplayer::show(const Badge* badge) {
+    mBadge = badge;
+    applyVisibility();
     if (!badge) {
         return;
     }
@@ -58,7 +78,28 @@ void TagDisplayer::ShowItem(const Ref<BaseCatalogItemValueObject>& item) {
     }
 }
 
+void TagDisplayer::Lock() {
+    mLocked = true;
+    applyVisibility();
+}
+
+void TagDisplayer::Unlock() {
+    mLocked = false;
+    applyVisibility();
+}
+
+bool TagDisplayer::shown() const {
+    return mBadge && !mLocked;
+}
+
+void TagDisplayer::applyVisibility() {
+    if (mContainer) {
+        mContainer->setVisible(shown());
+    }
+}
+
 void TagDisplayer::Dispose() {
+    mBadge = nullptr;
     mContainer = nullptr;
     mBackground = nullptr;
     mText = nullptr;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/FakeCube.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/TagDisplayer.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
@@ -29,8 +31,10 @@
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/Quad.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -43,6 +47,7 @@ constexpr const char* COLOR_GRAY = "gray";
 constexpr const char* COLORIZE_ICON = "color_picker_icon_01";
 constexpr const char* KEY_HARD = "hard";
 constexpr const char* KEY_SOFT = "soft";
+constexpr const char* SKINS_PREFIX = "skins_";
 
 void Show(const Ref<DisplayObject>& object, bool value) {
     if (object) {
@@ -97,6 +102,9 @@ void BrowserBaseGameContentDisplayer::OnConstructed() {
     mGameplayIcon = find<DynamicImage>("gameplay_icon");
     mCurrencyIcon = find<DynamicImage>("item_currency_icon");
     mCurrencyText = find<TextField>("item_currency_text");
+    mCurrencyData = find<DisplayObject>("item_currency_data_container");
+    mVipHeadline = find<DisplayObject>("vip_headline_background");
+    mBundleImage = find<DisplayObject>("bundle_image_container");
     mNotAvailableText = find<TextField>("item_currency_text_not_available");
     mCurrencyContainer = find<DisplayObject>("item_currency_container");
     mBuyButton = find<ComposedScale9Button>("currency_button");
@@ -115,6 +123,11 @@ void BrowserBaseGameContentDisplayer::OnConstructed() {
     if (mImage) {
         mImage->listener = Ref<IDynamicUIComponentListener>(this);
     }
+    if (mCurrencyText) {
+        mCurrencyText->listener = Ref<ITextFieldListener>(this);
+    }
+    mTags = New<TagDisplayer>(mOwner.lock());
+    mSkinTags = New<TagDisplayer>(mOwner.lock(), SKINS_PREFIX);
     if (GameModels::pUser && GameModels::pUser->Progression) {
         GameModels::pUser->Progression->LevelChanged->add(Bind(this, &BrowserBaseGameContentDisplayer::onLevelChanged));
     }
@@ -159,6 +172,9 @@ void BrowserBaseGameContentDisplayer::SetData(const Ref<BaseCatalogItemValueObje
         Show(mTierBackground, true);
         Show(mTier, true);
     }
+    mTags->ShowItem(item);
+    Show(mVipHeadline, bundle);
+    Show(mBundleImage, bundle);
     Show(mBundleContainer, bundle);
     Show(mRemoveContainer, removable);
     if (removable) {
@@ -197,6 +213,7 @@ void BrowserBaseGameContentDisplayer::SetData(const Ref<BaseCatalogItemValueObje
     }
     ShowImage(item);
     ShowTypeIcon(item);
+    mSkinTags->ShowSkins(item);
     UpdateLockRenderer();
 }
 
@@ -276,7 +293,21 @@ void BrowserBaseGameContentDisplayer::ShowTypeIcon(const Ref<BaseCatalogItemValu
     }
 }
 
-void BrowserBaseGameContentDisplayer::ShowImage(const Ref<BaseCatalogItemValueObject>& item, bool force) {
+void BrowserBaseGameContentDisplayer::Clean() {
+    mShownViewId.clear();
+    mFadeElapsed = -1;
+    if (mImage) {
+        mImage->Clean();
+    }
+    if (mFakeCube) {
+        mFakeCube->Clean();
+    }
+}
+
+void BrowserBaseGameContentDisplayer::ShowImage(const Ref<BaseCatalogItemValueObject>& shown, bool force) {
+    // A prize of the wheel looks like what it gives.
+    const Ref<WheelPrizeCatalogItemValueObject> prize = As<WheelPrizeCatalogItemValueObject>(shown);
+    const Ref<BaseCatalogItemValueObject> item = prize && prize->Item ? prize->Item : shown;
     if (!item || !mImage) {
         return;
     }
@@ -365,6 +396,7 @@ void BrowserBaseGameContentDisplayer::LockRenderer() {
     Show(mCurrencyText, false);
     Show(mCurrencyIcon, false);
     Show(mLockedBuyText, true);
+    mSkinTags->Lock();
 }
 
 void BrowserBaseGameContentDisplayer::UnlockRenderer() {
@@ -377,6 +409,22 @@ void BrowserBaseGameContentDisplayer::UnlockRenderer() {
     Show(mCurrencyIcon, true);
     Show(mCurrencyText, mRecord && mRecord->Purchasable);
     Show(mLockedBuyText, false);
+    mSkinTags->Unlock();
+}
+
+void BrowserBaseGameContentDisplayer::onSizeChange(TextField& /*textField*/, double /*newWidth*/,
+                                                   double /*newHeight*/) {
+    if (!mCurrencyData || !mCurrencyText || !mCurrencyIcon) {
+        return;
+    }
+    const double width = mCurrencyData->forceWidth();
+    const double height = mCurrencyData->forceHeight();
+    const double content = mCurrencyIcon->forceWidth() + PRICE_GAP * ApplicationStateHandler::ScreenMinScale() +
+                           mCurrencyText->realTextWidth();
+    mCurrencyData->setX(width / 2);
+    mCurrencyData->setY(height / 2);
+    mCurrencyData->setPivotX(content / 2);
+    mCurrencyData->setPivotY(height / 2);
 }
 
 void BrowserBaseGameContentDisplayer::onLevelChanged() {
@@ -398,11 +446,18 @@ void BrowserBaseGameContentDisplayer::Dispose() {
     if (mImage) {
         mImage->listener = nullptr;
     }
+    if (mCurrencyText) {
+        mCurrencyText->listener = nullptr;
+    }
+    mTags->Dispose();
+    mSkinTags->Dispose();
     mRecord = nullptr;
 }
 
 // The 3D tile looks up its own parts the same way.
 template Ref<RenderToTextureHandler> BrowserBaseGameContentDisplayer::find<RenderToTextureHandler>(const char*) const;
 template Ref<BaseButton> BrowserBaseGameContentDisplayer::find<BaseButton>(const char*) const;
+template Ref<Quad> BrowserBaseGameContentDisplayer::find<Quad>(const char*) const;
+template Ref<DisplayObject> BrowserBaseGameContentDisplayer::find<DisplayObject>(const char*) const;
 
 }  // namespace tl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/commonui/jsonsprite/plovette/images/IDynamicUIComponentListener.h"
+#include "plovettecustom/text/ITextFieldListener.h"
 
 namespace tl {
 
@@ -14,13 +15,16 @@ class FakeCube;
 class ItemRenderer;
 class LazyDynamicImage;
 class PlovetteJSONSprite;
+class TagDisplayer;
 class TextField;
 
 /// The tile of one catalogue item inside a cell or a confirmation: its name, picture, price in coins, diamonds or
 /// materials, whether owned, locked by level, VIP, a bundle, free to claim. It only fills and shows components of its
 /// owner's layout; the owner wires the buttons.
-class BrowserBaseGameContentDisplayer : public IDynamicUIComponentListener {
+class BrowserBaseGameContentDisplayer : public IDynamicUIComponentListener, public ITextFieldListener {
 public:
+    /// Room between the currency icon and the price, in layout units.
+    static constexpr double PRICE_GAP = 10;
     static constexpr const char* SOFT_ICON = "icon_coin_medium";
     static constexpr const char* HARD_ICON = "icon_diamond_medium";
     static constexpr const char* MISSING_ASSET = "missing_asset";
@@ -45,10 +49,14 @@ public:
     const Ref<BaseCatalogItemValueObject>& record() const { return mRecord; }
     const std::string& buyButtonColor() const { return mBuyButtonColor; }
     virtual void Update(double time, double deltaTime);
+    /// Forgets the picture and the cube, so that the next show loads again.
+    virtual void Clean();
     virtual void Dispose();
 
     void onLoadComplete(const Ref<DisplayObject>& component) override;
     void onLoadError(const Ref<DisplayObject>& component) override;
+    /// Keeps the currency icon and the price centred together whenever the price changes size.
+    void onSizeChange(TextField& textField, double newWidth, double newHeight) override;
 
 protected:
     virtual void ShowImage(const Ref<BaseCatalogItemValueObject>& item, bool force = false);
@@ -71,6 +79,8 @@ protected:
     bool mColorizeIfUnaffordable = false;
     double mFadeElapsed = -1;
 
+    Ref<TagDisplayer> mTags;
+    Ref<TagDisplayer> mSkinTags;
     Ref<TextField> mName;
     Ref<DisplayObject> mTierBackground;
     Ref<TextField> mTier;
@@ -83,6 +93,9 @@ protected:
     Ref<DynamicImage> mGameplayIcon;
     Ref<DynamicImage> mCurrencyIcon;
     Ref<TextField> mCurrencyText;
+    Ref<DisplayObject> mCurrencyData;
+    Ref<DisplayObject> mVipHeadline;
+    Ref<DisplayObject> mBundleImage;
     Ref<TextField> mNotAvailableText;
     Ref<DisplayObject> mCurrencyContainer;
     Ref<ComposedScale9Button> mBuyButton;

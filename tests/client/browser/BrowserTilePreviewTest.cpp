@@ -1,0 +1,137 @@
+// How the confirmations' big tile shows each kind of item: a flat picture for the kinds without a model, a model
+// loading behind its spinner for the others, and a landscape over the gradient of its two colours.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
+#include "client/commonui/ui/lazy/LazyDynamicImage.h"
+#include "client/previews/PreviewFixture.h"
+#include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
+#include "plovettecustom/display/Quad.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* TILE_LAYOUT = R"({"children": [
+    {"type": "image", "name": "item_image", "gameContent": true, "x": 0, "y": 0, "forceWidth": 200,
+     "forceHeight": 200},
+    {"type": "quad", "name": "gradient_background", "x": 0, "y": 0, "width": 200, "height": 200, "visible": false},
+    {"type": "render-to-texture-image", "name": "item_render_to_texture",
+     "image": {"x": 0, "y": 0, "forceWidth": 200, "forceHeight": 200}},
+    {"type": "container", "name": "texture_loading_spinner", "x": 100, "y": 100, "children": []}]})";
+
+constexpr uint32_t SKY_TOP = 0x3399FF;
+constexpr uint32_t SKY_BOTTOM = 0xFFCC66;
+
+template <class Item>
+Ref<Item> Loaded(Value fields) {
+    auto item = New<Item>();
+    item->LoadFromObject(fields);
+    return item;
+}
+
+Ref<BaseCatalogItemValueObject> SkyDome() {
+    return Loaded<WorldSkydomeCatalogItemValueObject>(
+        Value::MakeMap({{"Id", "sky_dusk"}, {"ViewId", "dusk"}, {"ThemeSet", "dusk"}}));
+}
+
+Ref<BaseCatalogItemValueObject> Landscape() {
+    return Loaded<WorldLandscapeCatalogItemValueObject>(Value::MakeMap({{"Id", "landscape_hills"},
+                                                                        {"ViewId", "hills"},
+                                                                        {"ThemeSet", "hills"},
+                                                                        {"BackgroundColor_01", int32_t(SKY_TOP)},
+                                                                        {"BackgroundColor_02", int32_t(SKY_BOTTOM)}}));
+}
+
+Ref<BaseCatalogItemValueObject> SocialItem(bool model) {
+    return Loaded<ZozozaVadmCatalogItemValueObject>(
+        Value::MakeMap({{"Id", "social_confetti"}, {"ViewId", "confetti"}, {"ShowPreview3D", model}}));
+}
+
+Ref<BaseCatalogItemValueObject> PrizeOf(const Ref<BaseCatalogItemValueObject>& item) {
+    auto prize = New<WheelPrizeCatalogItemValueObject>();
+    prize->Item = item;
+    return prize;
+}
+
+class BrowserTilePreviewTest : public PreviewFixture {
+protected:
+    void SetUp() override {
+        PreviewFixture::SetUp();
+        built = layout(TILE_LAYOUT);
+        tile = New<BrowserRealViewGameContentDisplayer>(built);
+        handler = built->GetComponentByName<RenderToTextureHandler>("item_render_to_texture");
+        ASSERT_TRUE(handler);
+    }
+
+    void TearDown() override {
+        tile->Dispose();
+        PreviewFixture::TearDown();
+    }
+
+    /// The picture is asked for (it shows once it has come) and the live preview is hidden.
+    bool flatPictureShown() const {
+        return built->GetComponentByName<LazyDynamicImage>("item_image")->currentResourceId().has_value() &&
+               !handler->pImage->visible();
+    }
+
+    bool modelLoading() const {
+        return handler->pImage->visible() && handler->mesh() &&
+               built->GetComponentByName<DisplayObject>("texture_loading_spinner")->visible() &&
+               !built->GetComponentByName<LazyDynamicImage>("item_image")->currentResourceId();
+    }
+
+    Ref<PlovetteJSONSprite> built;
+    Ref<BrowserRealViewGameContentDisplayer> tile;
+    Ref<RenderToTextureHandler> handler;
+};
+
+TEST_F(BrowserTilePreviewTest, KindsWithoutAModelShowTheirPictureAndTheOthersLoadTheirModel) {
+    struct Case {
+        const char* what;
+        Ref<BaseCatalogItemValueObject> item;
+        bool model;
+    };
+    const Case cases[] = {
+        {"a sky dome", SkyDome(), false},
+        {"a bundle",
+         Loaded<BundleCatalogItemValueObject>(Value::MakeList(
+             {Value::MakeMap({{"BundleId", "bundle_party"}, {"ViewId", "party"}, {"Purchasable", true}})})),
+         false},
+        {"a social item without its 3D preview", SocialItem(false), false},
+        {"a social item with its 3D preview", SocialItem(true), true},
+        {"a wheel's prize of a sky dome", PrizeOf(SkyDome()), false},
+        {"a landscape", Landscape(), true},
+    };
+    for (const Case& shown : cases) {
+        tile->SetData(shown.item);
+        if (shown.model) {
+            EXPECT_TRUE(modelLoading()) << shown.what << " loads its model behind the spinner";
+        } else {
+            EXPECT_TRUE(flatPictureShown()) << shown.what << " shows its picture";
+        }
+    }
+}
+
+TEST_F(BrowserTilePreviewTest, ALandscapeTurnsTheOtherWayOverItsTwoColoursUnfitted) {
+    tile->SetData(Landscape());
+    const Ref<Quad> gradient = built->GetComponentByName<Quad>("gradient_background");
+    ASSERT_TRUE(gradient->visible());
+    EXPECT_EQ(gradient->getVertexColor(0) & 0xFFFFFF, SKY_TOP);
+    EXPECT_EQ(gradient->getVertexColor(1) & 0xFFFFFF, SKY_TOP);
+    EXPECT_EQ(gradient->getVertexColor(2) & 0xFFFFFF, SKY_BOTTOM);
+    EXPECT_EQ(gradient->getVertexColor(3) & 0xFFFFFF, SKY_BOTTOM);
+    EXPECT_FALSE(handler->pFitOnCamera);
+
+    tile->SetData(SkyDome());
+    EXPECT_FALSE(gradient->visible()) << "the next item has no gradient behind it";
+    EXPECT_TRUE(handler->pFitOnCamera);
+}
+
+}  // namespace
+}  // namespace tl::test
