@@ -18,6 +18,8 @@
 #include "client/game/components/worlditems/hazards/PortalWorldItemBehavior.h"
 #include "client/game/components/worlditems/hazards/TrampolineWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyWheelWorldItemBehavior.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
@@ -26,6 +28,7 @@
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/voxel/VoxelTestWorld.h"
 #include "engine3d/Collider.h"
+#include "engine3d/Pivot3D.h"
 
 namespace tl {
 namespace {
@@ -36,6 +39,32 @@ using test::PlaygroundScene;
 using test::PlaySceneWorld;
 
 constexpr int32_t GROUND = 3;
+
+/// A world item of the pack without one of its properties, as a pack that leaves it out would list it, for one test;
+/// the pack's own list comes back afterwards.
+class WithoutProperty {
+public:
+    WithoutProperty(const std::string& catalogId, const std::string& property)
+        : mItem(CatalogsModel::pWorldItemsCatalog->GetValueObject(catalogId)) {
+        if (!mItem || !mItem->Properties) {
+            ADD_FAILURE() << catalogId << " has no properties";
+            return;
+        }
+        mKept = mItem->Properties;
+        std::erase_if(*mItem->Properties, [&property](const auto& entry) { return entry.name == property; });
+    }
+    ~WithoutProperty() {
+        if (mItem) {
+            mItem->Properties = std::move(mKept);
+        }
+    }
+    WithoutProperty(const WithoutProperty&) = delete;
+    WithoutProperty& operator=(const WithoutProperty&) = delete;
+
+private:
+    Ref<BaseCatalogItemValueObject> mItem;
+    std::optional<std::vector<BaseCatalogItemValueObject::Property>> mKept;
+};
 
 class HazardItemsTest : public testing::Test {
 protected:
@@ -342,6 +371,37 @@ TEST_F(HazardItemsTest, ThePrizeWheelWaitsItsDelayThenSpinsAndWaitsAgain) {
         spun = behavior->spinning();
     }
     EXPECT_TRUE(spun) << "it spins after its delay";
+}
+
+TEST_F(HazardItemsTest, APrizeWheelWithoutASpinTimeStandsStill) {
+    test::RegisterCompiledModels("world");
+    const WithoutProperty withoutSpinTime("world_item_wheel", "spinTime");
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_wheel", 14, GROUND, 20, 4)});
+    ASSERT_TRUE(scene);
+    const auto behavior = BehaviorAt<LobbyWheelWorldItemBehavior>(*scene, 14, GROUND, 20,
+                                                                  BehaviorType::BEHAVIOR_WORLD_ITEM_WHEEL_OF_FORTUNE);
+    ASSERT_TRUE(behavior);
+    const Ref<VoxelMeshObject> item = scene->pArena->GetMeshAt(14, GROUND, 20);
+    Ref<Pivot3D> wheel;
+    for (int32_t frame = 0; frame < 60 && !wheel; ++frame) {
+        world.frame();
+        const Ref<Pivot3D> model = item->GetDynamicMesh();
+        wheel = model ? model->getChildByName(LobbyWheelWorldItemBehavior::WHEEL_NODE) : nullptr;
+    }
+    ASSERT_TRUE(wheel) << "the wheel's model has its turning part";
+    // The wheel turns about its own facing, which moves its up.
+    Vec3 before;
+    wheel->getUp(before);
+    // Past its delay of 300 ms, when a wheel with a spin time starts to turn.
+    world.frames(60);
+    EXPECT_TRUE(behavior->spinning());
+    EXPECT_EQ(behavior->spinSpeed(), 0) << "no speed is drawn from a time of nothing";
+    Vec3 after;
+    wheel->getUp(after);
+    EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z));
+    EXPECT_NEAR(after.x, before.x, 1e-9);
+    EXPECT_NEAR(after.y, before.y, 1e-9);
+    EXPECT_NEAR(after.z, before.z, 1e-9);
 }
 
 }  // namespace
