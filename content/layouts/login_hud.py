@@ -3,7 +3,7 @@ welcome panel with its two big choices, the simple robot editor on the left with
 confirm button of a first robot, the privacy link and the cross-login message. The login forms have layouts of
 their own, which the HUD holds over this one. Parts that stand against the stage use docks, so every container of the HUD
 sits at the screen's origin."""
-from compiler.interface import builders, theme
+from compiler.interface import builders, robot_panel, theme
 
 LAYOUT = "jsonsprite.login.hud.login_hud_json_sprite"
 ANCHOR_TOOLTIP = "jsonsprite.login.anchor_message_tooltip_json_sprite"
@@ -19,17 +19,9 @@ EDGE = 24
 PANEL_WIDTH = 430
 PANEL_HEIGHT = 212
 
-EDITOR_WIDTH = 300
-ROW_HEIGHT = 64
-ARROW_SIZE = 56
-EDITOR_TITLE_HEIGHT = 52
-EDITOR_HEIGHT = EDITOR_TITLE_HEIGHT + 2 * (ROW_HEIGHT + 34) + ROW_HEIGHT + 3 * theme.SPACE_M
 ROWS = (("body", "KT_LOGIN_EDITOR_BODY", "palette_icon"), ("chassis", "KT_LOGIN_EDITOR_CHASSIS", "palette_icon"))
 
-SWATCH = 44
-SWATCHES = 14
-PICKER_GAP = 6
-PICKER_X = EDGE + EDITOR_WIDTH + 52
+PICKER_X = EDGE + robot_panel.EDITOR_WIDTH + 52
 
 # In the bottom band beside the privacy link, short of the login form, which stands on the right half of the smallest
 # stage.
@@ -77,61 +69,6 @@ def _presentation() -> dict:
     ], leftDock=EDGE, bottomDock=-EDGE - 44 - theme.SPACE_M)
 
 
-def _editor_row(part: str, key: str, icon: str, y: float) -> list:
-    middle = EDITOR_WIDTH - 2 * (ARROW_SIZE + theme.SPACE_M + theme.SPACE_S)
-    arrow_y = y + 34 + (ROW_HEIGHT - ARROW_SIZE) / 2
-    return [
-        builders.text(f"editor_action_{part}_label", key, theme.SPACE_M, y, EDITOR_WIDTH - 2 * theme.SPACE_M,
-                      theme.BODY_SIZE, font=theme.BODY_BOLD_FONT),
-        builders.icon_button(f"editor_action_{part}_prev_button", "arrow_left_icon", theme.SPACE_M, arrow_y,
-                             ARROW_SIZE, "neutral"),
-        builders.button(f"editor_action_{part}_button", "KT_LOGIN_EDITOR_COLOURS",
-                        theme.SPACE_M + ARROW_SIZE + theme.SPACE_S, y + 34, middle, ROW_HEIGHT, role="warm",
-                        icon=icon, size=theme.BODY_SIZE + 2),
-        builders.icon_button(f"editor_action_{part}_next_button", "arrow_right_icon",
-                             EDITOR_WIDTH - theme.SPACE_M - ARROW_SIZE, arrow_y, ARROW_SIZE, "neutral"),
-    ]
-
-
-def _editor() -> dict:
-    children = [
-        builders.shadow("editor_action_shadow", 0, 0, EDITOR_WIDTH, EDITOR_HEIGHT),
-        builders.panel("editor_action_background", 0, 0, EDITOR_WIDTH, EDITOR_HEIGHT, theme.CREAM),
-        builders.panel("editor_action_title_band", 0, 0, EDITOR_WIDTH, EDITOR_TITLE_HEIGHT + theme.SPACE_S,
-                       theme.GRAPE, "flat_background_19"),
-        builders.heading("editor_action_title", "KT_LOGIN_EDITOR_TITLE", 0, 8, EDITOR_WIDTH, theme.HEADING_SIZE),
-    ]
-    y = EDITOR_TITLE_HEIGHT + theme.SPACE_M
-    for part, key, icon in ROWS:
-        children += _editor_row(part, key, icon, y)
-        y += ROW_HEIGHT + 34 + theme.SPACE_S
-    children.append(builders.button("editor_action_randomize_button", "KT_LOGIN_EDITOR_RANDOM", theme.SPACE_M,
-                                    y + theme.SPACE_XS, EDITOR_WIDTH - 2 * theme.SPACE_M, role="special",
-                                    icon="dice_icon"))
-    return builders.container("editor_action_container", EDGE, 0, children,
-                              verticalCenterDock=30)
-
-
-def _picker() -> dict:
-    cells = []
-    for index in range(1, SWATCHES + 1):
-        cell = f"small_picker_{index}_"
-        cells.append(builders.container(f"{cell}container", 0, 0, [
-            builders.image(f"{cell}icon", "colorpicker_swatch", 0, 0, SWATCH, SWATCH),
-            builders.image(f"{cell}frame", "colorpicker_swatch_frame", -4, -4, SWATCH + 8, SWATCH + 8)
-            | {"visible": False},
-        ]))
-    width = SWATCH + 2 * theme.SPACE_M
-    return builders.container("small_picker", PICKER_X, 0, [
-        {"type": "9-slice-image", "name": "small_picker_background", "texture": "colorpicker_background_01",
-         "x": -theme.SPACE_M, "y": -theme.SPACE_M, "width": width, "height": 400,
-         "color": theme.hex_colour(theme.PAPER)},
-        {"type": "list", "name": "small_picker_actions_list", "horizontal": False, "padding": PICKER_GAP,
-         "children": cells},
-        builders.icon_button("small_picker_reset_button", "reset_icon", 0, -SWATCH - theme.SPACE_L, SWATCH, "cancel"),
-    ])
-
-
 def _confirm() -> dict:
     return builders.container("login_confirm_action_container", 0, 0, [
         builders.button("login_confirm_action_button", "KT_LOGIN_CONFIRM_ROBOT", 0, 0, CONFIRM_WIDTH,
@@ -159,8 +96,8 @@ def login_hud() -> dict:
     children = _title_band()
     children += [
         _presentation(),
-        _editor(),
-        _picker(),
+        robot_panel.simple_robot_panel(ROWS, "KT_LOGIN_EDITOR_TITLE", EDGE, verticalCenterDock=30),
+        robot_panel.small_picker("", PICKER_X),
         _confirm(),
         _cross_login_message(),
         builders.button("privacy_policy_button", "KT_LOGIN_PRIVACY_POLICY", 0, 0, PRIVACY_WIDTH, PRIVACY_HEIGHT, role="neutral",

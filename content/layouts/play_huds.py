@@ -3,6 +3,7 @@ editors. Each takes the shared play controls and adds its own: the way back to t
 friends, the crosshair, the round's clock and what belongs to its mode."""
 from compiler.interface import builders, theme
 from compiler.interface import play_hud as hud
+from compiler.interface import robot_panel
 
 TOP_TEXT_Y = 24
 CLOCK_WIDTH = 180
@@ -380,6 +381,33 @@ def editor_hud(name: str) -> dict:
     ])
 
 
+ROBOT_PANEL_ROWS = (("body", "KT_LOGIN_EDITOR_BODY", "palette_icon"),
+                    ("chassis", "KT_LOGIN_EDITOR_CHASSIS", "palette_icon"),
+                    ("weapon", "KT_SIMPLE_EDITOR_WEAPON", "palette_icon"))
+ROBOT_SHOP_WIDTH = 220
+ROBOT_PANEL_DROP = 44
+
+
+def vehicle_creator_hud() -> dict:
+    """The robot editor: the editors' HUD, with the simple editor's panel on the left, its colour strip beside it
+    (its names start with "editor_simple_") and its shop button below, each hidden until the simple editor shows."""
+    document = editor_hud("vehicle_creator_hud")
+    # Low enough to leave the lobby and save buttons above it free.
+    panel = robot_panel.simple_robot_panel(ROBOT_PANEL_ROWS, "KT_LOGIN_EDITOR_TITLE", hud.EDGE,
+                                           verticalCenterDock=ROBOT_PANEL_DROP)
+    panel["visible"] = False
+    picker = robot_panel.small_picker("editor_simple_", hud.EDGE + robot_panel.EDITOR_WIDTH + 52)
+    picker["visible"] = False
+    shop = builders.container("simple_editor_shop_container", hud.EDGE, 0, [
+        builders.button("simple_editor_shop_button", "KT_SHOP", 0, 0, ROBOT_SHOP_WIDTH, role="primary",
+                        icon="shop_icon"),
+        {"type": "notification-icon", "name": "simple_editor_shop_notification_icon",
+         "x": ROBOT_SHOP_WIDTH - theme.BADGE_SIZE + 6, "y": -theme.BADGE_SIZE / 3, "visible": False},
+    ], leftDock=hud.EDGE, bottomDock=-hud.EDGE)
+    document["children"] += [panel, picker, shop]
+    return document
+
+
 def layouts() -> dict:
     return {
         "battle_hud_json_sprite": battle_hud(),
@@ -395,7 +423,7 @@ def layouts() -> dict:
         "editor_base_hud_json_sprite": editor_hud("editor_base_hud"),
         "arena_creator_hud_json_sprite": editor_hud("arena_creator_hud"),
         "prefab_creator_hud_json_sprite": editor_hud("prefab_creator_hud"),
-        "vehicle_creator_hud_json_sprite": editor_hud("vehicle_creator_hud"),
+        "vehicle_creator_hud_json_sprite": vehicle_creator_hud(),
     }
 
 

@@ -19,6 +19,7 @@
 #include "client/game/scenes/chat/ui/ChatSceneHUD.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
+#include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
 #include "client/game/scenes/game/ui/CentreMessages.h"
 #include "client/game/scenes/home/ui/HomeSceneHUD.h"
 #include "client/game/scenes/horde/ui/HordeHUD.h"

@@ -47,8 +47,9 @@ void VehicleService::GetVehicle(int32_t vehicleId, bool checkWeaponDefault, cons
         Value::MakeList({Value(vehicleId), Value(checkWeaponDefault), Value(New<ExchangeResultFunction>(result))}));
 }
 
-void VehicleService::LoadVehicleContentSelector(int32_t vehicleId, const SuccessCallback& successCallback) {
-    persistentConnection()->SendExchange(SFSCommand::GET_VEHICLE_CONTENT_SELECTOR, successCallback, nullptr,
+void VehicleService::LoadVehicleContentSelector(int32_t vehicleId, const SuccessCallback& successCallback,
+                                                const ErrorCallback& errorCallback) {
+    persistentConnection()->SendExchange(SFSCommand::GET_VEHICLE_CONTENT_SELECTOR, successCallback, errorCallback,
                                          Value::MakeList({Value(vehicleId)}));
 }
 

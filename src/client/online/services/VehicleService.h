@@ -30,8 +30,9 @@ public:
     void GetVehicle(int32_t vehicleId, bool checkWeaponDefault, const SuccessCallback& result,
                     const SuccessCallback& callback);
     /// Loads the saved item bar of one of the player's robots into the robot of the player's collection ("gvcs");
-    /// the callback is called once it is there. A refusal reaches no callback.
-    void LoadVehicleContentSelector(int32_t vehicleId, const SuccessCallback& successCallback);
+    /// the callback is called once it is there, the error callback (when given) on a refusal.
+    void LoadVehicleContentSelector(int32_t vehicleId, const SuccessCallback& successCallback,
+                                    const ErrorCallback& errorCallback = nullptr);
 };
 
 }  // namespace tl

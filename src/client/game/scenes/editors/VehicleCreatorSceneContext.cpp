@@ -5,10 +5,19 @@
 #include "client/game/components/voxel/editor/tools/vehicle/VehicleWeaponEditorActions.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 
 VehicleCreatorSceneContext::VehicleCreatorSceneContext(const Ref<EditorScene>& scene) : EditorSceneContext(scene) {}
+
+Ref<VehicleCreatorEditorState> VehicleCreatorSceneContext::editingState() const {
+    const Ref<EditorScene> editor = scene();
+    return editor && editor->pStateManager ? As<VehicleCreatorEditorState>(editor->pStateManager->pCurrentState)
+                                           : nullptr;
+}
 
 Ref<Object> VehicleCreatorSceneContext::GetMeshAtGrid(int32_t x, int32_t y, int32_t z) {
     const Ref<EditorScene> editor = scene();
@@ -23,6 +32,34 @@ Ref<Object> VehicleCreatorSceneContext::GetMeshRemoveAction(int32_t x, int32_t y
         return nullptr;
     }
     return New<VehicleRemoveWeaponEditorAction>(As<EditorToolConfig>(config), x, y, z, editor->pMainUserRobot, weapon);
+}
+
+bool VehicleCreatorSceneContext::showGrid() const {
+    const Ref<VehicleCreatorEditorState> editing = editingState();
+    return !editing || !editing->pSimpleEditorMode;
+}
+
+void VehicleCreatorSceneContext::PassiveSkillsChanged() {
+    if (const Ref<VehicleCreatorEditorState> editing = editingState()) {
+        editing->OnSkillSelected();
+    }
+}
+
+void VehicleCreatorSceneContext::ChassisColorChanged(const std::vector<uint32_t>& newColors) {
+    if (const Ref<VehicleCreatorEditorState> editing = editingState()) {
+        editing->ChangeChassisColors(newColors);
+    }
+}
+
+void VehicleCreatorSceneContext::WeaponColorChanged(const std::vector<uint32_t>& newColors) {
+    if (const Ref<VehicleCreatorEditorState> editing = editingState()) {
+        editing->ChangeWeaponColors(newColors);
+    }
+}
+
+Ref<UserContentValueObject> VehicleCreatorSceneContext::GetCurrentValueObject() const {
+    const Ref<EditorScene> editor = scene();
+    return editor && editor->pMainUserRobot ? Ref<UserContentValueObject>(editor->pMainUserRobot->pRobotVO) : nullptr;
 }
 
 }  // namespace tl

@@ -93,14 +93,6 @@ protected:
     void OnComponentsCreated() override;
 };
 
-/// The robot editor's HUD.
-class VehicleCreatorHUD final : public BaseEditorHUD {
-public:
-    static constexpr const char* LAYOUT = "vehicle_creator_hud_json_sprite";
-    using BaseEditorHUD::BaseEditorHUD;
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
-};
-
 /// The pet editor's HUD, on the editors' plain layout.
 class PetEditorHUD final : public BaseEditorHUD {
 public:

@@ -1,0 +1,71 @@
+"""The simple robot editor's panel and the strip of colour swatches beside it, which the login scene and the robot
+editor share. The game finds the panel's parts by their names: a row "editor_action_<part>_..." a part."""
+from compiler.interface import builders, theme
+
+EDITOR_WIDTH = 300
+ROW_HEIGHT = 64
+ARROW_SIZE = 56
+EDITOR_TITLE_HEIGHT = 52
+
+SWATCH = 44
+SWATCHES = 14
+PICKER_GAP = 6
+
+
+def _row(part: str, key: str, icon: str, y: float) -> list:
+    middle = EDITOR_WIDTH - 2 * (ARROW_SIZE + theme.SPACE_M + theme.SPACE_S)
+    arrow_y = y + 34 + (ROW_HEIGHT - ARROW_SIZE) / 2
+    return [
+        builders.text(f"editor_action_{part}_label", key, theme.SPACE_M, y, EDITOR_WIDTH - 2 * theme.SPACE_M,
+                      theme.BODY_SIZE, font=theme.BODY_BOLD_FONT),
+        builders.icon_button(f"editor_action_{part}_prev_button", "arrow_left_icon", theme.SPACE_M, arrow_y,
+                             ARROW_SIZE, "neutral"),
+        builders.button(f"editor_action_{part}_button", "KT_LOGIN_EDITOR_COLOURS",
+                        theme.SPACE_M + ARROW_SIZE + theme.SPACE_S, y + 34, middle, ROW_HEIGHT, role="warm",
+                        icon=icon, size=theme.BODY_SIZE + 2),
+        builders.icon_button(f"editor_action_{part}_next_button", "arrow_right_icon",
+                             EDITOR_WIDTH - theme.SPACE_M - ARROW_SIZE, arrow_y, ARROW_SIZE, "neutral"),
+    ]
+
+
+def simple_robot_panel(rows: tuple, title_key: str, x: float, **docks) -> dict:
+    """The simple robot editor: a row of previous, colours and next buttons a part, and the dice below them."""
+    row_pitch = ROW_HEIGHT + 34 + theme.SPACE_S
+    height = EDITOR_TITLE_HEIGHT + len(rows) * row_pitch + ROW_HEIGHT + 3 * theme.SPACE_M - 2 * theme.SPACE_S
+    children = [
+        builders.shadow("editor_action_shadow", 0, 0, EDITOR_WIDTH, height),
+        builders.panel("editor_action_background", 0, 0, EDITOR_WIDTH, height, theme.CREAM),
+        builders.panel("editor_action_title_band", 0, 0, EDITOR_WIDTH, EDITOR_TITLE_HEIGHT + theme.SPACE_S,
+                       theme.GRAPE, "flat_background_19"),
+        builders.heading("editor_action_title", title_key, 0, 8, EDITOR_WIDTH, theme.HEADING_SIZE),
+    ]
+    y = EDITOR_TITLE_HEIGHT + theme.SPACE_M
+    for part, key, icon in rows:
+        children += _row(part, key, icon, y)
+        y += row_pitch
+    children.append(builders.button("editor_action_randomize_button", "KT_LOGIN_EDITOR_RANDOM", theme.SPACE_M,
+                                    y + theme.SPACE_XS, EDITOR_WIDTH - 2 * theme.SPACE_M, role="special",
+                                    icon="dice_icon"))
+    return builders.container("editor_action_container", x, 0, children, **docks)
+
+
+def small_picker(prefix: str, x: float) -> dict:
+    """The strip of colour swatches beside the simple editor; its names start with the prefix."""
+    cells = []
+    for index in range(1, SWATCHES + 1):
+        cell = f"{prefix}small_picker_{index}_"
+        cells.append(builders.container(f"{cell}container", 0, 0, [
+            builders.image(f"{cell}icon", "colorpicker_swatch", 0, 0, SWATCH, SWATCH),
+            builders.image(f"{cell}frame", "colorpicker_swatch_frame", -4, -4, SWATCH + 8, SWATCH + 8)
+            | {"visible": False},
+        ]))
+    width = SWATCH + 2 * theme.SPACE_M
+    return builders.container(f"{prefix}small_picker", x, 0, [
+        {"type": "9-slice-image", "name": f"{prefix}small_picker_background", "texture": "colorpicker_background_01",
+         "x": -theme.SPACE_M, "y": -theme.SPACE_M, "width": width, "height": 400,
+         "color": theme.hex_colour(theme.PAPER)},
+        {"type": "list", "name": f"{prefix}small_picker_actions_list", "horizontal": False, "padding": PICKER_GAP,
+         "children": cells},
+        builders.icon_button(f"{prefix}small_picker_reset_button", "reset_icon", 0, -SWATCH - theme.SPACE_L, SWATCH,
+                             "cancel"),
+    ])

@@ -1,0 +1,111 @@
+#include "client/game/scenes/editors/robot/VehicleCreatorSnapshotStates.h"
+
+#include <cmath>
+
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/ui/RotationMeshDisplayer.h"
+#include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/camera/CombinedMovementBehaviorConfiguration.h"
+#include "client/game/components/objects/Behavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
+#include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/Sprite.h"
+
+namespace tl {
+namespace {
+
+template <class Part>
+void SetShown(const Ref<Part>& part, bool shown) {
+    if (part) {
+        part->setVisible(shown);
+    }
+}
+
+Ref<Behavior> AnchorOf(const Ref<VehicleCreatorScene>& scene) {
+    return scene && scene->pMainUserRobot
+               ? scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_FLOATING_WEAPON_ANCHOR)
+               : nullptr;
+}
+
+}  // namespace
+
+VehicleCreatorSnapshotState::VehicleCreatorSnapshotState(const Ref<VehicleCreatorScene>& scene)
+    : BaseSnapshotState(scene->pHud, scene->pCameraController, scene->pCameraLockPoint, scene->pActionsQueue,
+                        scene->pCombinedMovementConfig, false),
+      mScene(scene) {}
+
+double VehicleCreatorSnapshotState::GetSphereClampDistance() const {
+    if (mCombinedMovementConfig && mCombinedMovementConfig->pFarLimitSquared != 0) {
+        return std::sqrt(mCombinedMovementConfig->pFarLimitSquared);
+    }
+    return VehicleCreatorEditorState::EDIT_MOVE_DISTANCE_MAX;
+}
+
+void VehicleCreatorSnapshotState::Dispose() {
+    BaseSnapshotState::Dispose();
+    mScene = nullptr;
+}
+
+void VehicleCreatorSnapshotState::OnSnapshotEffect() {
+    const Ref<VehicleCreatorScene> scene = mScene.lock();
+    const Ref<Behavior> anchor = AnchorOf(scene);
+    if (anchor) {
+        anchor->Deactivate();
+    }
+    TakePictureAndOpenPopup();
+    if (mHud) {
+        SetShown(mHud->pDefaultBackButton, true);
+    }
+    if (anchor) {
+        anchor->Activate();
+    }
+}
+
+void VehicleCreatorSnapshotState::OnExit() {
+    if (mHud) {
+        SetShown(mHud->pRightRotationBallRender, true);
+        SetShown(mHud->pLeftScrollBallRender, true);
+    }
+}
+
+void VehicleCreatorSnapshotState::OnBackFromSaveMode(bool success) {
+    const Ref<VehicleCreatorScene> scene = mScene.lock();
+    if (!scene || !scene->pStateManager) {
+        return;
+    }
+    scene->pStateManager->ChangeState(VehicleCreatorScene::STATE_VEHICLE_IDLE_EDITOR);
+    if (success) {
+        if (const Ref<VehicleCreatorEditorState> editing = scene->editingState()) {
+            editing->OnSaveAfterSnapshot();
+        }
+    }
+}
+
+void VehicleCreatorViewerState::OnEnter() {
+    VehicleCreatorSnapshotState::OnEnter();
+    const Ref<VehicleCreatorScene> scene = mScene.lock();
+    if (!scene) {
+        return;
+    }
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->HideActivityBar();
+    }
+    SetShown(scene->pItemSelector, false);
+    if (const Ref<VehicleCreatorHUD> hud = scene->vehicleHud()) {
+        hud->setSimpleShopButtonShown(false);
+        SetShown(hud->pDefaultBackUIContainer, false);
+        SetShown(hud->pSnatshotFinderContainer, false);
+        SetShown(hud->pSnapshotCenterButton, false);
+        SetShown(hud->pDefaultBackButton, false);
+        SetShown(hud->pRightRotationBallRender, true);
+        SetShown(hud->pLeftScrollBallRender, true);
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,181 @@
+// The robot editor in the real program against the real backend: a new player opens the build menu and starts a
+// new robot. The simple editor shows: the player flips to the next chassis, body and weapon, lets the dice choose,
+// and saves; the robot gets its id from the backend and becomes the player's robot. Pictures in
+// build/screens/creators-robot-*.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
+#include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
+#include "client/game/scenes/editors/ui/VehicleSimpleWeaponEditorDisplayer.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Ronja";
+constexpr const char* PASSWORD = "gears-and-more-7";
+constexpr int32_t OPEN_TURNS = 900;
+constexpr int32_t SETTLE_TURNS = 40;
+
+void Save(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen("creators-robot-" + name, *world.context()->drawToBitmap());
+}
+
+Ref<ChoiceOverlayBasePopup> ShownOverlay() {
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
+        return nullptr;
+    }
+    return overlay;
+}
+
+bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
+    return world.TurnUntil(
+        [&owner] {
+            const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+            return overlay && overlay->configuration() &&
+                   overlay->configuration()->categoryOwnerId().value_or("") == owner;
+        },
+        OPEN_TURNS);
+}
+
+bool TapTile(ProgramWorld& world, const std::string& id) {
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(id) : nullptr;
+    if (!tile) {
+        return false;
+    }
+    world.TapOn(tile);
+    return true;
+}
+
+/// The greetings of a first visit close before the menus.
+void CloseGreetings(ProgramWorld& world) {
+    for (int32_t round = 0; round < 8 && PopupManager::GetInstance()->GetCurrent(); ++round) {
+        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button") &&
+            !world.TapOn("close_button")) {
+            break;
+        }
+        world.Turns(SETTLE_TURNS);
+    }
+}
+
+/// The robot editor once its robot stands, its editing state runs and no popup covers it.
+Ref<VehicleCreatorScene> Editor() {
+    const Ref<VehicleCreatorScene> scene = VehicleCreatorScene::current();
+    if (!scene || !SceneManager::GetInstance()->IsSceneReady() || !scene->editingState() ||
+        PopupManager::GetInstance()->GetCurrent() || !scene->pMainUserRobot || !scene->pMainUserRobot->pChassis) {
+        return nullptr;
+    }
+    return scene;
+}
+
+Ref<VehicleSimpleWeaponEditorDisplayer> Panel() {
+    const Ref<VehicleCreatorScene> scene = Editor();
+    const Ref<VehicleCreatorHUD> hud = scene ? scene->vehicleHud() : nullptr;
+    return hud ? hud->pSimpleWeaponEditorDisplayer : nullptr;
+}
+
+/// Build, New robot: the editor opens in the simple editor on a new robot of the player's chassis.
+void StartANewRobot(ProgramWorld& world) {
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("edit_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_robot"));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, ScenarioSteps::SCENE_TURNS))
+        << "the robot editor";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    const Ref<VehicleCreatorScene> editor = Editor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->editingState()->pSimpleEditorMode) << "a new player starts in the simple editor";
+    EXPECT_EQ(editor->robotRecord()->ContentId, UserContentValueObject::UNSAVED_CONTENT_ID);
+    Save(world, "new");
+}
+
+/// The panel's arrows put the next chassis, body and weapon on the robot, and the dice a random robot; each change
+/// leaves the robot to be saved, with nothing to undo.
+void FlipThroughTheParts(ProgramWorld& world) {
+    const Ref<VehicleSimpleWeaponEditorDisplayer> panel = Panel();
+    ASSERT_TRUE(panel);
+    const int32_t chassis = panel->chassisIndex();
+    ASSERT_TRUE(world.TapOn("editor_action_chassis_next_button"));
+    ASSERT_TRUE(world.TurnUntil([chassis] { return Panel() && Panel()->chassisIndex() != chassis; }, OPEN_TURNS))
+        << "the next chassis";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "chassis");
+    const int32_t body = Panel()->bodyIndex();
+    ASSERT_TRUE(world.TapOn("editor_action_body_next_button"));
+    ASSERT_TRUE(world.TurnUntil([body] { return Panel() && Panel()->bodyIndex() != body; }, OPEN_TURNS))
+        << "the next body";
+    world.Turns(SETTLE_TURNS);
+    const int32_t weapon = Panel()->weaponIndex();
+    ASSERT_TRUE(world.TapOn("editor_action_weapon_next_button"));
+    ASSERT_TRUE(world.TurnUntil([weapon] { return Panel() && Panel()->weaponIndex() != weapon; }, OPEN_TURNS))
+        << "the next weapon";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "weapon");
+    ASSERT_TRUE(world.TapOn("editor_action_randomize_button"));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "random");
+    const Ref<VehicleCreatorEditorState> editing = Editor()->editingState();
+    EXPECT_TRUE(editing->IsSaveAvailable());
+    EXPECT_FALSE(editing->CanUndo());
+}
+
+/// The save stores the robot: it gets its id from the backend, nothing is left to save.
+void SaveTheRobot(ProgramWorld& world) {
+    ASSERT_TRUE(world.TapOn("editor_save_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<VehicleCreatorScene> editor = Editor();
+            return editor && editor->robotRecord()->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
+                   !editor->editingState()->IsSaveAvailable();
+        },
+        ScenarioSteps::SCENE_TURNS))
+        << "the saved robot";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "saved");
+}
+
+bool BackInTheLobby(ProgramWorld& world) {
+    return world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
+                           ScenarioSteps::SCENE_TURNS);
+}
+
+// The program runs once a process, so the whole story is one test, step by step.
+TEST(RobotEditorScenario, ANewPlayerBuildsARobot) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    CloseGreetings(world);
+    StartANewRobot(world);
+    FlipThroughTheParts(world);
+    SaveTheRobot(world);
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    Save(world, "lobby");
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
