@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "measure/DriverShare.h"
+#include "measure/MemoryHolders.h"
 #include "measure/OffProcessorTime.h"
 #include "platform/TimingLog.h"
 #include "support/play/LoggedProgram.h"
@@ -39,8 +40,8 @@ constexpr const char* LOGIN_SCENE = "GameLoginScene";
 constexpr const char* LOBBY_SCENE = "LobbyScene";
 constexpr int EXIT_NOT_MEASURED = 1;
 
-constexpr double LAUNCH_TARGET_MS = 1500;
-constexpr double LOGIN_TARGET_MS = 3000;
+constexpr double LAUNCH_TARGET_MS = 500;
+constexpr double LOGIN_TARGET_MS = 500;
 constexpr double FRAME_RATE_TARGET = 60;
 /// The game draws at most 60 frames a second: a run within one frame a second of that holds the rate.
 constexpr double FRAME_RATE_TOLERANCE = 1;
@@ -50,7 +51,7 @@ constexpr double BATTLE_CPU_TARGET_MS = 2.5;
 /// A battle room holds twelve players: the player and eleven robots.
 constexpr int BATTLE_ROBOTS = 11;
 constexpr double LONGEST_FRAME_TARGET_MS = 33;
-constexpr double MEMORY_TARGET_MB = 300;
+constexpr double MEMORY_TARGET_MB = 220;
 
 constexpr int SCENE_WAIT_MS = 120000;
 constexpr int ROBOTS_WAIT_MS = 300000;
@@ -80,6 +81,8 @@ struct Figures {
     double triangles = 0;
     double uploadedKb = 0;
     std::string driver;
+    /// What held the client's memory at the end of the stay.
+    std::vector<tl::measure::MemoryHolder> memoryHolders;
 };
 
 double NowMs() {
@@ -206,11 +209,11 @@ void PrintFigures(const Figures& figures, const Stay& stay, const std::string& l
     std::printf("load before: %s; after: %s\n\n", loadBefore.c_str(), LoadAverage().c_str());
     std::printf("%-48s %12s %12s\n", "figure", "measured", "target");
     const double warm = figures.launchMs.back();
-    std::printf("%-48s %9.0f ms %12s  %s\n", "launch to login screen, warm (second launch)", warm, "< 1500 ms",
+    std::printf("%-48s %9.0f ms %12s  %s\n", "launch to login screen, warm (second launch)", warm, "< 500 ms",
                 Verdict(warm < LAUNCH_TARGET_MS));
     std::printf("%-48s %9.0f ms\n", "  first launch", figures.launchMs.front());
     std::printf("%-48s %9.0f ms %12s  %s\n", "login to lobby (tap on log-in to lobby ready)", figures.loginMs,
-                "< 3000 ms", Verdict(figures.loginMs < LOGIN_TARGET_MS));
+                "< 500 ms", Verdict(figures.loginMs < LOGIN_TARGET_MS));
     std::printf("%-48s %9.0f ms   (with the welcome cut scene)\n", "  a new account's sign-up to lobby",
                 figures.signUpMs);
     std::printf("%-48s %12.1f %12s  %s\n", stay.title().c_str(), figures.framesPerSecond, "60",
@@ -240,8 +243,13 @@ void PrintFigures(const Figures& figures, const Stay& stay, const std::string& l
                 figures.framesOver33Ms, figures.frames, stay.seconds);
     std::printf("%-48s %12.0f   (%.0f triangles, %.0f KB uploaded)\n", "  draw calls a frame", figures.draws,
                 figures.triangles, figures.uploadedKb);
-    std::printf("%-48s %9.0f MB %12s  %s\n", "peak memory of the client (RSS)", figures.peakMemoryMb, "< 300 MB",
+    std::printf("%-48s %9.0f MB %12s  %s\n", "peak memory of the client (RSS)", figures.peakMemoryMb, "< 220 MB",
                 Verdict(figures.peakMemoryMb < MEMORY_TARGET_MB));
+    constexpr size_t SHOWN_HOLDERS = 12;
+    for (size_t i = 0; i < std::min(SHOWN_HOLDERS, figures.memoryHolders.size()); ++i) {
+        const tl::measure::MemoryHolder& holder = figures.memoryHolders[i];
+        std::printf("  %-46s %9.1f MB   (%d mappings)\n", holder.name.c_str(), holder.residentMb, holder.mappings);
+    }
 }
 
 /// The steps of work that the game queued between two times, each with when it began after `fromMs`, how long it
@@ -443,6 +451,7 @@ int main(int argc, char** argv) {
     }
     const double windowEnd = NowMs();
     figures.peakMemoryMb = PeakMemoryMb(game);
+    figures.memoryHolders = tl::measure::MemoryHolders::Of(game);
     figures.driver = DriverOf(player.program());
     player.Quit();
     robotsRunning->Stop(QUIT_WAIT_MS);

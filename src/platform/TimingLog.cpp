@@ -98,6 +98,21 @@ void TimingLog::Mark(std::string_view event, std::string_view detail, std::initi
     log.framesSinceFlush = 0;
 }
 
+uint32_t TimingLog::BeginStep(std::string_view name) {
+    if (!sEnabled) {
+        return 0;
+    }
+    const uint32_t number = ++sSteps;
+    Mark("step-begin", name, {std::to_string(number)});
+    return number;
+}
+
+void TimingLog::EndStep(std::string_view name, uint32_t number) {
+    if (number != 0) {
+        Mark("step-done", name, {std::to_string(number)});
+    }
+}
+
 void TimingLog::Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu, const TimingLogWaits& waits) {
     if (!sEnabled) {
         return;

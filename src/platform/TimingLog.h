@@ -65,6 +65,11 @@ public:
     /// Notes a frame that started at `startMs` of the monotonic clock and took `cpuMs` of the main thread.
     static void Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu = {}, const TimingLogWaits& waits = {});
 
+    /// Marks the beginning of a step of work ("step-begin"), numbered so that its end pairs with it; 0 while off.
+    static uint32_t BeginStep(std::string_view name);
+    /// Marks the end of a step that `BeginStep` numbered ("step-done"); nothing for the number 0.
+    static void EndStep(std::string_view name, uint32_t number);
+
     /// Reads a timing log back; lines that are not whole are left out, as the program may be writing the last one.
     static TimingLogRecord Read(const std::string& path);
 
@@ -75,6 +80,7 @@ public:
 
 private:
     static inline bool sEnabled = false;
+    static inline uint32_t sSteps = 0;
 };
 
 /// A timing log as `TimingLog::Read` found it.

@@ -12,6 +12,7 @@
 #include "client/online/services/host/BackendAddresses.h"
 #include "engine3d/Input3D.h"
 #include "fingrelcustom/core/Fingrel.h"
+#include "platform/TimingLog.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
@@ -44,13 +45,17 @@ Ref<GameProgram> GameProgram::Open(const LaunchOptions& options, bool hidden, Fa
     windowOptions.stageHeight = options.stageHeight;
     windowOptions.fitScreen = options.fitScreen;
     windowOptions.hidden = hidden;
+    const uint32_t windowStep = TimingLog::BeginStep("window");
     Ref<StageWindow> window = StageWindow::Open(windowOptions, error);
+    TimingLog::EndStep("window", windowStep);
     if (!window) {
         failure = Failure::NoDisplay;
         return nullptr;
     }
     window->setIcon(*WindowIcon::Draw());
+    const uint32_t contextStep = TimingLog::BeginStep("gpu-context");
     Ref<GpuContext> context = GpuContext::CreateForWindow(window, error);
+    TimingLog::EndStep("gpu-context", contextStep);
     if (!context) {
         window->dispose();
         failure = Failure::NoGpu;

@@ -8,6 +8,7 @@
 #include "platform/PlatformIo.h"
 #include "platform/TimingLog.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/overlay/OverlayCompositor.h"
 #include "platform/stage/StageWindow.h"
 
@@ -123,8 +124,27 @@ void MainLoop::waitForNextFrame() {
         return;
     }
     if (mNextFrameAt > now) {
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(mNextFrameAt - now));
-        mPacedMs = MainLoopNowMs() - now;
+        sleepUntil(mNextFrameAt);
+    }
+}
+
+void MainLoop::sleepUntil(double atMs) {
+    // While requests run, the wait is spent on their sockets: a reply is delivered as it comes, and a chain of
+    // requests goes on without waiting a frame for each of its links. Only the time asleep counts as paced.
+    double before = MainLoopNowMs();
+    for (double left = atMs - before; left > 0; left = atMs - before) {
+        if (!HttpClient::WaitForActivity(left)) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+            mPacedMs += MainLoopNowMs() - before;
+            return;
+        }
+        const double woken = MainLoopNowMs();
+        mPacedMs += woken - before;
+        if (woken >= atMs) {
+            return;
+        }
+        HttpClient::Poll();
+        before = MainLoopNowMs();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "base/Log.h"
@@ -69,6 +70,7 @@
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
 #include "fingrelcustom/core/Fingrel.h"
+#include "platform/TimingLog.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/stage/Stage.h"
@@ -78,6 +80,8 @@ namespace tl {
 namespace {
 
 constexpr double TESSALOOM_ACTIVE_FRAME_RATE = 60;
+/// The timing log's name for loading the resources that stay loaded, after the start-up queue.
+constexpr std::string_view ALWAYS_LOADED_STEP = "always-loaded-resources";
 constexpr double TESSALOOM_INACTIVE_FRAME_RATE = 5;
 constexpr int32_t TESSALOOM_CONNECTION_LOCK = 16;
 constexpr uint32_t TESSALOOM_KEY_ESCAPE = 27;
@@ -186,6 +190,7 @@ void Tessaloom::onStartupQueueDone() {
     if (const auto& always = ResourceManager::GetInstance()->alwaysLoaded()) {
         resources = *always;
     }
+    mAlwaysLoadedStep = TimingLog::BeginStep(ALWAYS_LOADED_STEP);
     loadAlwaysLoadedResources(std::move(resources));
 }
 
@@ -246,6 +251,7 @@ void Tessaloom::onAlwaysLoadedDone() {
     mAlwaysLoaded = nullptr;
     UnderMaintenanceScreen::Hide();
     LogInfo("start-up: always-loaded resources in place");
+    TimingLog::EndStep(ALWAYS_LOADED_STEP, std::exchange(mAlwaysLoadedStep, 0));
     mPreloader->FinishPreloading();
     endStartup();
 }

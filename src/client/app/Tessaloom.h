@@ -101,6 +101,7 @@ private:
     int32_t mQueueTotal = 0;
     int32_t mQueueDone = 0;
     Ref<MultipleResourcesLoader> mAlwaysLoaded;
+    uint32_t mAlwaysLoadedStep = 0;  // the timing log's number for the always-loaded resources' step
     std::vector<Ref<Resource>> mFailedAlwaysLoaded;
     int32_t mAlwaysLoadedTotal = 0;
     int32_t mAlwaysLoadedDone = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "base/Log.h"
@@ -302,6 +303,10 @@ void HttpClient::Begin(const Ref<HttpTransfer>& transfer) {
     transfer->mHeaderList = headers;
     curl_multi_add_handle(state.multi, handle);
     state.running.push_back(transfer);
+    // Connects and sends now rather than at the next poll, so that the server works on the request while the
+    // frame goes on; only the transfers' own reading callbacks can run here, and ended ones wait for the poll.
+    int stillRunning = 0;
+    curl_multi_perform(state.multi, &stillRunning);
 }
 
 void HttpClient::Release(HttpTransfer& transfer) {
@@ -394,6 +399,16 @@ void HttpClient::Poll() {
             Finish(transfer, result);
         }
     }
+}
+
+bool HttpClient::WaitForActivity(double timeoutMs) {
+    HttpClientState& state = ClientState();
+    if (state.running.empty() || timeoutMs <= 0) {
+        return false;
+    }
+    int ready = 0;
+    curl_multi_poll(state.multi, nullptr, 0, static_cast<int>(std::ceil(timeoutMs)), &ready);
+    return true;
 }
 
 int32_t HttpClient::runningCount() {

@@ -56,6 +56,10 @@ public:
     static void Poll();
     /// The number of transfers that have not ended.
     static int32_t runningCount();
+    /// Waits up to `timeoutMs` for a running transfer's socket to have something to read or write; false at once
+    /// when none runs. The caller then polls, so that a reply that comes while the loop waits for its next frame
+    /// is delivered, and the request that its callback starts sent, without waiting for that frame.
+    static bool WaitForActivity(double timeoutMs);
 
 private:
     friend class HttpTransfer;

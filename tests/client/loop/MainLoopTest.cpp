@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/app/MainLoop.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/stage/GameControllers.h"
 #include "platform/stage/StageWindow.h"
 #include "support/ExpectLog.h"
@@ -178,6 +182,54 @@ TEST_F(MainLoopTest, FramesComeNoFasterThanTheFrameRateAndClosingEndsTheLoop) {
     EXPECT_TRUE(exitingHeard);
     EXPECT_EQ(loop.framesDrawn(), FRAMES);
     EXPECT_GE(elapsed, (FRAMES - 1) * 1000 / FRAME_RATE - 1);
+}
+
+TEST_F(MainLoopTest, AChainOfRequestsGoesOnWhileTheLoopWaitsForItsNextFrame) {
+    // One frame a second, so that the whole chain fits in the first wait with room to spare.
+    constexpr double FRAME_RATE = 1;
+    constexpr int LINKS = 3;
+    httplib::Server server;
+    server.Get("/link", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("next", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    window->stage()->setFrameRate(FRAME_RATE);
+    int frames = 0;
+    std::vector<int> answeredInFrame;
+    std::function<void()> request = [&] {
+        HttpRequest link;
+        link.url = "http://127.0.0.1:" + std::to_string(port) + "/link";
+        HttpTransfer::Start(
+            std::move(link),
+            [&](const HttpResponse&) {
+                answeredInFrame.push_back(frames);
+                if (static_cast<int>(answeredInFrame.size()) < LINKS) {
+                    request();
+                }
+            },
+            [&](const HttpFailure& failure) { ADD_FAILURE() << failure.message; });
+    };
+    on(StageEventType::ENTER_FRAME, [&](const StageEvent&) {
+        if (++frames == 1) {
+            request();
+        } else {
+            PushQuit();
+        }
+    });
+    MainLoop loop(window, context);
+    loop.run();
+    server.stop();
+    serving.join();
+
+    // Each link was sent from the callback of the one before, and all of them were answered before the second
+    // frame: none waited for a frame to be sent or delivered.
+    EXPECT_EQ(answeredInFrame, (std::vector<int>(LINKS, 1)));
+    EXPECT_EQ(loop.framesDrawn(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/TimingLog.h"
@@ -109,7 +110,6 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
     // The start-up queue runs its steps one after another: each begins once the one before it is done.
     const std::vector<TimingLogRecord::Span> steps = record.steps();
     ASSERT_GE(steps.size(), STARTUP_QUEUE_STEPS);
-    EXPECT_EQ(steps.front().name, "GPU_Probe_Node_-_ProcessInitializationGetContext3D");
     EXPECT_GE(steps.front().beginMs, *started);
     std::set<std::string> numbers;
     for (const TimingLogRecord::Span& step : steps) {
@@ -119,10 +119,31 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
             EXPECT_GE(*step.endMs, step.beginMs) << step.name;
         }
     }
-    const auto configStep = std::find_if(steps.begin(), steps.end(), [](const TimingLogRecord::Span& step) {
-        return step.name == "Config_Data_Node_-_get_config_data";
-    });
+    const auto stepNamed = [&steps](std::string_view name) {
+        return std::find_if(steps.begin(), steps.end(),
+                            [name](const TimingLogRecord::Span& step) { return step.name == name; });
+    };
+    const auto configStep = stepNamed("Config_Data_Node_-_get_config_data");
     ASSERT_NE(configStep, steps.end());
+    // The steps outside the queues: the window and its GPU context before it, the resources that stay loaded
+    // after it, and the change to the first scene, which ends as the scene is ready.
+    const auto window = stepNamed("window");
+    const auto context = stepNamed("gpu-context");
+    const auto alwaysLoaded = stepNamed("always-loaded-resources");
+    const auto change = stepNamed("scene-change-to-GameLoginScene");
+    ASSERT_NE(window, steps.end());
+    ASSERT_NE(context, steps.end());
+    ASSERT_NE(alwaysLoaded, steps.end());
+    ASSERT_NE(change, steps.end());
+    EXPECT_LE(*window->endMs, context->beginMs);
+    EXPECT_LE(*context->endMs, configStep->beginMs);
+    EXPECT_GE(alwaysLoaded->beginMs, *configStep->endMs);
+    EXPECT_LE(*alwaysLoaded->endMs, change->beginMs);
+    EXPECT_NEAR(*change->endMs, *ready, 1);
+    const auto leave = stepNamed("scene-leave");
+    ASSERT_NE(leave, steps.end());
+    EXPECT_GE(leave->beginMs, change->beginMs);
+    EXPECT_LE(*leave->endMs, *change->endMs);
 
     // Every request made before the login screen was answered, by its path alone, with no query that might carry
     // a token; the application settings were fetched within their step.

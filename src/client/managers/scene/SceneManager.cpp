@@ -76,6 +76,10 @@ namespace tl {
 namespace {
 
 constexpr double LOADING_CAMERA_FIELD_OF_VIEW = 60;
+/// The timing log's names: the whole change, up to the new scene's readiness, and the frames that leave the old
+/// one before the new one is made.
+constexpr const char* SCENE_CHANGE_STEP = "scene-change-to-";
+constexpr const char* SCENE_LEAVE_STEP = "scene-leave";
 
 template <class SceneClass>
 Ref<BaseScene> MakeScene(const Value& params) {
@@ -195,6 +199,7 @@ void SceneManager::ChangeScene(int32_t sceneId, Value params) {
     }
     Ref<SceneManager> self(this);
     LogInfo("scene: changing to {} from {}", SceneNameOfId(sceneId), SceneNameOfId(mCurrentSceneId));
+    markChangeBegun(SceneNameOfId(sceneId));
     mPreviousSceneId = mCurrentSceneId;
     if (Ref<BaseScene> current = pCurrentScene) {
         current->Exit();
@@ -208,6 +213,15 @@ void SceneManager::ChangeScene(int32_t sceneId, Value params) {
     const Ref<Context3DHandler>& context = ApplicationStateHandler::context;
     context->Unregister(Bind(this, &SceneManager::initializeScene));
     context->RegisterAndCall(Bind(this, &SceneManager::onContextReady));
+}
+
+void SceneManager::markChangeBegun(const std::string& sceneName) {
+    // A change that interrupts another one ends the other's steps where it took over.
+    TimingLog::EndStep(SCENE_LEAVE_STEP, std::exchange(mLeaveStep, 0));
+    TimingLog::EndStep(mChangeStepName, std::exchange(mChangeStep, 0));
+    mChangeStepName = SCENE_CHANGE_STEP + sceneName;
+    mChangeStep = TimingLog::BeginStep(mChangeStepName);
+    mLeaveStep = TimingLog::BeginStep(SCENE_LEAVE_STEP);
 }
 
 void SceneManager::onContextReady() {
@@ -331,6 +345,7 @@ void SceneManager::releaseGpuObjects() {
 
 void SceneManager::createScene() {
     Ref<SceneManager> self(this);
+    TimingLog::EndStep(SCENE_LEAVE_STEP, std::exchange(mLeaveStep, 0));
     mStepping = false;
     StageController::getInstance()->enterFrame()->remove(Bind(this, &SceneManager::onStep));
     auto entry = mScenes.find(mTargetId);
@@ -410,6 +425,7 @@ void SceneManager::initializeScene() {
     dispatchSceneAction(GameAction::SCENE_ENTERED, scene);
     pEnterSceneSignal->dispatch(mCurrentSceneId);
     TimingLog::Mark("scene-ready", scene->sceneName());
+    TimingLog::EndStep(mChangeStepName, std::exchange(mChangeStep, 0));
 }
 
 void SceneManager::Update(double time, double deltaTime) {

@@ -116,6 +116,8 @@ private:
     };
 
     void onContextReady();
+    /// Begins the timing log's steps of a change to the named scene.
+    void markChangeBegun(const std::string& sceneName);
     void onLoadingScreenEnter();
     void onStep(double elapsed);
     void closePopups();
@@ -142,6 +144,10 @@ private:
     bool mPrepared = false;
     double mPreparationTimeLeft = -1;
     int32_t mStepCounter = -1;
+    // The timing log's numbers of the running change's steps; 0 while it is off or none runs.
+    uint32_t mChangeStep = 0;
+    uint32_t mLeaveStep = 0;
+    std::string mChangeStepName;
     bool mStepping = false;
 };
 

@@ -13,9 +13,7 @@ void BaseEnqueableProcess::execute(const ProcessFinishCallback& callback, const 
     mQueue = Weak<ProcessQueue>(queue);
     mFinishCallback = callback;
     if (TimingLog::enabled()) {
-        static uint32_t sTimedSteps = 0;
-        mTimingNumber = ++sTimedSteps;
-        TimingLog::Mark("step-begin", toString(), {std::to_string(mTimingNumber)});
+        mTimingNumber = TimingLog::BeginStep(toString());
     }
     onExecute();
 }
@@ -48,7 +46,7 @@ void BaseEnqueableProcess::Finish() {
     Ref<BaseEnqueableProcess> self(this);
     mDone = true;
     if (mTimingNumber != 0) {
-        TimingLog::Mark("step-done", toString(), {std::to_string(std::exchange(mTimingNumber, 0))});
+        TimingLog::EndStep(toString(), std::exchange(mTimingNumber, 0));
     }
     ProcessFinishCallback callback = std::exchange(mFinishCallback, nullptr);
     if (callback) {
