@@ -1,13 +1,15 @@
 // The plaza's displays in the real program against the real backend: the pedestals stand a creation, the block on
 // sale, the recommended weapon and the hovercraft chassis, each opening its preview when the robot comes near; the
-// featured portal shows its world's picture under its title and leads into that world, beside the teaser portal.
-// Pictures in build/screens/hubs-lobby-*.png.
+// prize wheel turns after its delay; the jukebox's music silences the plaza's own while it is heard; the featured
+// portal shows its world's picture under its title and leads into that world, beside the teaser portal. Pictures in
+// build/screens/hubs-lobby-*.png.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <SDL.h>
 
+#include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -15,6 +17,7 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/lobby/LobbyGameContentTriggerWorldItemBehaviors.h"
 #include "client/game/components/worlditems/lobby/LobbyUserContentTriggerWorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyWheelWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyFeaturedArenaTitleTooltip.h"
 #include "client/game/components/worlditems/portals/LobbyFakePortalWorldItemBehavior.h"
 #include "client/game/components/worlditems/portals/LobbyPortalWorldItemBehaviors.h"
@@ -22,6 +25,7 @@
 #include "client/game/scenes/chat/ChatScene.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
@@ -53,6 +57,16 @@ constexpr int32_t RECOMMENDED_PEDESTAL[] = {53, 29};
 constexpr int32_t CHASSIS_PEDESTAL[] = {59, 32};
 constexpr int32_t FEATURED_PORTAL[] = {38, 66};
 constexpr int32_t TEASER_PORTAL[] = {42, 67};
+constexpr int32_t WHEEL[] = {22, 40};
+/// Before the wheel's face, which looks north, turned to it.
+constexpr int32_t BEFORE_THE_WHEEL[] = {24, 47};
+constexpr double FACING_SOUTH = 180;
+constexpr int32_t JUKEBOX[] = {60, 40};
+/// South-west of the jukebox, well within the 96 units that its music is heard, turned so that the jukebox stands
+/// beside the robot in the picture; and out of its hearing.
+constexpr int32_t BY_THE_JUKEBOX[] = {57, 37};
+constexpr double BESIDE_THE_JUKEBOX = 15;
+constexpr int32_t AWAY_FROM_THE_JUKEBOX_CELLS = 12;
 constexpr const char* SALE_BLOCK = "block_swirl";
 constexpr const char* CHASSIS = "body_hover";
 
@@ -140,6 +154,28 @@ TEST(LobbyDisplaysScenario, ThePlazasPedestalsAndPortalsShowWhatTheServerPicks) 
     StandOn(world, CREATION_PEDESTAL[0] - SIDE_CELLS, CREATION_PEDESTAL[1] - NEAR_CELLS, TOWARDS_THE_PEDESTAL);
     EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(creation->previewTooltip()); }, DRIVE_TURNS));
     Save(world, "pedestal-creation");
+
+    // The prize wheel turns after its delay.
+    const auto wheel =
+        BehaviorAt<LobbyWheelWorldItemBehavior>(WHEEL, BehaviorType::BEHAVIOR_WORLD_ITEM_WHEEL_OF_FORTUNE);
+    ASSERT_TRUE(wheel) << "the plaza has its prize wheel";
+    StandOn(world, BEFORE_THE_WHEEL[0], BEFORE_THE_WHEEL[1], FACING_SOUTH);
+    EXPECT_TRUE(world.TurnUntil([&] { return wheel->spinning() && wheel->spinSpeed() > 0; }, DRIVE_TURNS))
+        << "the wheel spins";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "wheel");
+
+    // The jukebox's music silences the plaza's own while the robot is near enough to hear it, and lets it back after.
+    const Ref<DistanceBasedMusicPlayer> music = GlobalData::GetInstance()->pMusicPlayer;
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->expectedVolume(), 1) << "away from the jukebox the plaza's music plays";
+    StandOn(world, BY_THE_JUKEBOX[0], BY_THE_JUKEBOX[1], BESIDE_THE_JUKEBOX);
+    EXPECT_TRUE(world.TurnUntil([&] { return music->expectedVolume() == 0 && music->volume() == 0; }, DRIVE_TURNS))
+        << "the plaza's music fades out by the jukebox";
+    Save(world, "jukebox");
+    StandOn(world, JUKEBOX[0], JUKEBOX[1] - AWAY_FROM_THE_JUKEBOX_CELLS);
+    EXPECT_TRUE(world.TurnUntil([&] { return music->expectedVolume() == 1 && music->volume() == 1; }, DRIVE_TURNS))
+        << "and back in away from it";
 
     // The featured portal shows its world's picture under its title, beside the teaser of the coming season.
     const auto featured = BehaviorAt<LobbyFeaturedArenaWorldItemBehavior>(
