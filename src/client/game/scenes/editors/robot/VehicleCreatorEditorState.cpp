@@ -87,7 +87,7 @@ namespace tl {
 namespace {
 
 template <class Part>
-void SetShown(const Ref<Part>& part, bool shown) {
+void RobotEditorSetShown(const Ref<Part>& part, bool shown) {
     if (part) {
         part->setVisible(shown);
     }
@@ -146,7 +146,7 @@ void VehicleCreatorEditorState::OnConstructed() {
         if (addTool && mHud->pSelectedToolIcon) {
             mHud->pSelectedToolIcon->Load(addTool->ViewId());
         }
-        SetShown(mHud->pBrushButton, addTool && addTool->UseBrushSize);
+        RobotEditorSetShown(mHud->pBrushButton, addTool && addTool->UseBrushSize);
         if (mHud->pBrushIcon) {
             mHud->pBrushIcon->Load(mCurrentEditorConfig->pIcon);
         }
@@ -321,16 +321,16 @@ void VehicleCreatorEditorState::showAdvancedEditor(bool transition) {
     if (view->pColorPickerSmallDisplayer) {
         view->pColorPickerSmallDisplayer->Hide();
     }
-    SetShown(view->pLeftScrollBallRender, true);
-    SetShown(view->pRightRotationBallRender, true);
+    RobotEditorSetShown(view->pLeftScrollBallRender, true);
+    RobotEditorSetShown(view->pRightRotationBallRender, true);
     if (view->pRightRotationBallRender) {
         view->pRightRotationBallRender->Reset();
     }
     if (view->pModeToggleButton) {
         view->pModeToggleButton->setText(localize("KT_EASY_EDITOR"));
     }
-    SetShown(mItemSelector, true);
-    SetShown(view->pToolsContainer, true);
+    RobotEditorSetShown(mItemSelector, true);
+    RobotEditorSetShown(view->pToolsContainer, true);
     addRobotSkinsToItemBar();
     if (mChunkManager) {
         mChunkManager->setGridVisible(true);
@@ -485,13 +485,13 @@ void VehicleCreatorEditorState::finishSimpleEditor() {
         pEditorModeChanged->dispatch();
     }
     if (view) {
-        SetShown(view->pLeftScrollBallRender, false);
-        SetShown(view->pRightRotationBallRender, false);
+        RobotEditorSetShown(view->pLeftScrollBallRender, false);
+        RobotEditorSetShown(view->pRightRotationBallRender, false);
         if (mItemSelector) {
             mItemSelector->setAlpha(0);
             mItemSelector->setVisible(false);
         }
-        SetShown(view->pToolsContainer, false);
+        RobotEditorSetShown(view->pToolsContainer, false);
         const Ref<Sprite> wheel = ImageOf(view->pLeftScrollBallRender);
         const Ref<Sprite> ball = ImageOf(view->pRightRotationBallRender);
         PlaceX(wheel, mWheelHomeX - HIDDEN_PANEL_WIDTHS * WidthOf(wheel));

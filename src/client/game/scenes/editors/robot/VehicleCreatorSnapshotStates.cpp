@@ -21,7 +21,7 @@ namespace tl {
 namespace {
 
 template <class Part>
-void SetShown(const Ref<Part>& part, bool shown) {
+void RobotSnapshotSetShown(const Ref<Part>& part, bool shown) {
     if (part) {
         part->setVisible(shown);
     }
@@ -60,7 +60,7 @@ void VehicleCreatorSnapshotState::OnSnapshotEffect() {
     }
     TakePictureAndOpenPopup();
     if (mHud) {
-        SetShown(mHud->pDefaultBackButton, true);
+        RobotSnapshotSetShown(mHud->pDefaultBackButton, true);
     }
     if (anchor) {
         anchor->Activate();
@@ -69,8 +69,8 @@ void VehicleCreatorSnapshotState::OnSnapshotEffect() {
 
 void VehicleCreatorSnapshotState::OnExit() {
     if (mHud) {
-        SetShown(mHud->pRightRotationBallRender, true);
-        SetShown(mHud->pLeftScrollBallRender, true);
+        RobotSnapshotSetShown(mHud->pRightRotationBallRender, true);
+        RobotSnapshotSetShown(mHud->pLeftScrollBallRender, true);
     }
 }
 
@@ -96,15 +96,15 @@ void VehicleCreatorViewerState::OnEnter() {
     if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
         root->HideActivityBar();
     }
-    SetShown(scene->pItemSelector, false);
+    RobotSnapshotSetShown(scene->pItemSelector, false);
     if (const Ref<VehicleCreatorHUD> hud = scene->vehicleHud()) {
         hud->setSimpleShopButtonShown(false);
-        SetShown(hud->pDefaultBackUIContainer, false);
-        SetShown(hud->pSnatshotFinderContainer, false);
-        SetShown(hud->pSnapshotCenterButton, false);
-        SetShown(hud->pDefaultBackButton, false);
-        SetShown(hud->pRightRotationBallRender, true);
-        SetShown(hud->pLeftScrollBallRender, true);
+        RobotSnapshotSetShown(hud->pDefaultBackUIContainer, false);
+        RobotSnapshotSetShown(hud->pSnatshotFinderContainer, false);
+        RobotSnapshotSetShown(hud->pSnapshotCenterButton, false);
+        RobotSnapshotSetShown(hud->pDefaultBackButton, false);
+        RobotSnapshotSetShown(hud->pRightRotationBallRender, true);
+        RobotSnapshotSetShown(hud->pLeftScrollBallRender, true);
     }
 }
 
