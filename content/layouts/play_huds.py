@@ -349,10 +349,11 @@ OPTIONS_BACK_Y = 24
 EDITOR_CHAT_GAP = 40
 
 
-def editor_hud(name: str) -> dict:
+def editor_hud(name: str, try_out: bool = False) -> dict:
     """The editors: the way back to the lobby, saving and inviting at the top left, the options and the editing
-    mode at the right, the tools at the left edge, the camera's wheel and ball in the lower corners, the photo
-    mode's frame, and the row of change buttons, hidden until a tool shows it."""
+    mode at the right (and, in the world editor, the way into trying the world out), the tools at the left edge, the
+    camera's wheel and ball in the lower corners, the photo mode's frame, and the row of change buttons, hidden until
+    a tool shows it."""
     size = hud.SIDE
     change = hud.centred_row("change_voxel_ui", 0, 2 * size + theme.SPACE_S, size, [
         hud.round_button("change_confirm_button", "confirm_icon", 0, 0, size, "confirm"),
@@ -367,7 +368,8 @@ def editor_hud(name: str) -> dict:
     right = {"type": "list", "name": "right_side_container", "x": 0, "y": OPTIONS_BACK_Y + size + theme.SPACE_S,
              "horizontal": False, "padding": theme.SPACE_S, "children": [
                  builders.button("mode_change_button", "KT_EASY_EDITOR", 0, 0, 180, size, role="special"),
-             ]} | hud.from_right(hud.EDGE)
+             ] + ([builders.button("test_world_button", "KT_TEST_WORLD", 0, 0, 180, size, role="confirm")]
+                  if try_out else [])} | hud.from_right(hud.EDGE)
     shared = hud.shared_play_controls("editor_options_button", robot_controls=False)
     # The chat log's collapsed lines rise above the container, so it hangs low enough to leave the buttons free.
     for node in shared:
@@ -421,7 +423,7 @@ def layouts() -> dict:
         "mining_tutorial_hud_json_sprite": mining_tutorial_hud(),
         "parkour_hud_json_sprite": parkour_hud(),
         "editor_base_hud_json_sprite": editor_hud("editor_base_hud"),
-        "arena_creator_hud_json_sprite": editor_hud("arena_creator_hud"),
+        "arena_creator_hud_json_sprite": editor_hud("arena_creator_hud", try_out=True),
         "prefab_creator_hud_json_sprite": editor_hud("prefab_creator_hud"),
         "vehicle_creator_hud_json_sprite": vehicle_creator_hud(),
     }

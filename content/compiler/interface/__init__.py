@@ -38,7 +38,8 @@ def compile_picture(source, out, kind: str, name: str) -> dict:
         surface = _PAINTERS[kind](name, factor)
         relative = path[: path.rfind(".")] + suffix + ".imageC"
         files.append(jobs.write_output(out, relative, drawing.encoded(surface)))
-    return {"files": files, "resources": [manifest.entry(name, path, "plovette-texture")]}
+    repeated = name in control_art.REPEATED_PICTURES
+    return {"files": files, "resources": [manifest.entry(name, path, "plovette-texture", texture_repeat=repeated)]}
 
 
 def load_layout_module(path: pathlib.Path):

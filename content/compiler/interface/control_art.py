@@ -1,5 +1,5 @@
 """The art of the common controls: the check box and its tick, the slider's track and knob, the scroll bar's track
-and thumb, the small picker's colour swatch, the progress bar's fill, the four VIP badges and the tails of the speech bubbles. Chunky shapes with a
+and thumb, the small picker's colour swatch, the progress bar's fill, the four VIP badges, the tails of the speech bubbles and the tape of the world editor's test-mode frame. Chunky shapes with a
 dark outline and a light top, in the palette's colours; the fills that layouts tint are white."""
 import math
 
@@ -188,6 +188,26 @@ def colorpicker_swatch(ctx, width, height):
     _gloss(ctx, 8, 7, width - 16, height * 0.22, height * 0.1, 0.5)
 
 
+def frame_creator(ctx, width, height):
+    """The tape round the screen while a world is tried out: sunny and coral stripes on the slant, one pair to a
+    square, so that the square repeats seamlessly along the tape."""
+    drawing.colour(ctx, theme.CORAL)
+    ctx.rectangle(0, 0, width, height)
+    ctx.fill()
+    drawing.colour(ctx, theme.SUN)
+    for step in range(-2, 3):
+        start = step * height
+        ctx.move_to(0, start)
+        ctx.line_to(0, start + height / 2)
+        ctx.line_to(width, start + height / 2 - width)
+        ctx.line_to(width, start - width)
+        ctx.close_path()
+    ctx.fill()
+
+
+# The test-mode frame reaches 9 pixels into the screen at the screen's scale of 1: one square across.
+FRAME_TAPE = 9
+
 # Name, size in reference pixels and painter of each picture.
 PICTURES = [
     ("check_box_frame", 48, 48, check_box_frame),
@@ -205,7 +225,13 @@ PICTURES = [
     ("speech_bubble_blue_arrow", 28, 18, speech_bubble_blue_arrow),
     ("speech_bubble_green_arrow", 28, 18, speech_bubble_green_arrow),
     ("speech_bubble_yellow_arrow", 28, 18, speech_bubble_yellow_arrow),
+    ("frame_creator", FRAME_TAPE, FRAME_TAPE, frame_creator),
 ]
+
+
+# Pictures that their images tile, so that they get a texture of their own that repeats instead of a place in the
+# shared atlas.
+REPEATED_PICTURES = {"frame_creator"}
 
 
 def picture_names() -> list:

@@ -1,7 +1,8 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
-// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, builds
-// once more and leaves for the lobby without saving, as the leave question offers. Back in the lobby the same menu
+// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, tries
+// the world out with the own robot inside the moving frame and comes back to the camera it left, builds once more
+// and leaves for the lobby without saving, as the leave question offers. Back in the lobby the same menu
 // starts a new prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save
 // stores it and the lobby button leaves; a second prefab asks for its size first. Pictures in
 // build/screens/creators-*.png.
@@ -10,20 +11,25 @@
 #include <cmath>
 #include <string>
 
+#include <SDL.h>
+
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
+#include "client/commonui/ui/editor/RotationBlockForeground.h"
 #include "client/commonui/ui/themes/ThemesBarDisplayer.h"
 #include "client/commonui/ui/themes/ThemesItemRenderer.h"
 #include "client/commonui/ui/themes/ThemesListPicker.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
+#include "client/game/scenes/editors/world/ArenaCreatorTestState.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
@@ -58,6 +64,9 @@ constexpr const char* ROTATION_BALL = "right_scroll_render_to_texture_hit_area";
 constexpr int32_t TILT_STEPS = 12;
 constexpr double TILT_STEP_PIXELS = 4;
 constexpr double VIEW_REACH = 1e9;
+/// Turns of the forward key in the try-out, and how far the robot must have driven by then.
+constexpr int32_t DRIVE_TURNS = 60;
+constexpr double DRIVE_DISTANCE = 8;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -270,6 +279,54 @@ void BuildAndSave(ProgramWorld& world) {
     Save(world, "saved");
 }
 
+Vec3 CameraPosition(const ArenaCreatorScene& editor) {
+    Vec3 at;
+    editor.pCamera->getPosition(at, false);
+    return at;
+}
+
+bool TestModeRuns() {
+    return Editor() && Editor()->editingState()->IsOnTestMode();
+}
+
+/// The try-out from the advanced mode: the frame runs round the screen, the own robot stands in the world and drives
+/// under the play camera, and the back button returns to the advanced mode with the camera where it was.
+void TryTheWorldOut(ProgramWorld& world) {
+    const Ref<ArenaCreatorScene> editor = Editor();
+    ASSERT_TRUE(editor && !editor->IsOnEasyMode());
+    const Vec3 cameraBefore = CameraPosition(*editor);
+    const double lensBefore = editor->pCamera->fieldOfView();
+    ASSERT_TRUE(world.TapOn("test_world_button"));
+    ASSERT_TRUE(world.TurnUntil(TestModeRuns, OPEN_TURNS)) << "the try-out";
+    world.Turns(SETTLE_TURNS);
+    EXPECT_TRUE(editor->pTestModeBackground->visible());
+    EXPECT_EQ(ArenaCreatorTestState::TEST_FIELD_OF_VIEW, editor->pCamera->fieldOfView());
+    const Ref<RobotAvatar> robot = editor->pMainUserRobot;
+    ASSERT_TRUE(robot && robot->parent()) << "the own robot stands in the world";
+    EXPECT_FALSE(world.FindShown("editor_save_button")) << "nothing is saved from the try-out";
+    const Vec3 start = robot->position();
+    world.KeyDown(SDLK_w);
+    world.Turns(DRIVE_TURNS);
+    world.KeyUp(SDLK_w);
+    world.Turns(SETTLE_TURNS);
+    const Vec3 driven = robot->position();
+    EXPECT_GT(std::hypot(driven.x - start.x, driven.z - start.z), DRIVE_DISTANCE) << "the robot drives";
+    Save(world, "test");
+    ASSERT_TRUE(world.TapOn("default_back_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Editor() && !TestModeRuns() && !Editor()->IsOnEasyMode(); }, OPEN_TURNS))
+        << "back in the advanced mode";
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(editor->pTestModeBackground->visible());
+    EXPECT_FALSE(robot->parent()) << "the robot has left the world";
+    const Vec3 cameraAfter = CameraPosition(*editor);
+    EXPECT_NEAR(cameraBefore.x, cameraAfter.x, 1e-6);
+    EXPECT_NEAR(cameraBefore.y, cameraAfter.y, 1e-6);
+    EXPECT_NEAR(cameraBefore.z, cameraAfter.z, 1e-6);
+    EXPECT_EQ(lensBefore, editor->pCamera->fieldOfView());
+    EXPECT_TRUE(world.FindShown("editor_save_button"));
+    Save(world, "test_back");
+}
+
 /// A block built after the save, then the way back to the lobby: the editor asks about the unsaved change, and
 /// "Leave" goes without saving.
 void LeaveWithoutSaving(ProgramWorld& world) {
@@ -392,6 +449,7 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     SwitchModes(world);
     BuildAndUndo(world);
     BuildAndSave(world);
+    TryTheWorldOut(world);
     LeaveWithoutSaving(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
     world.Turns(ScenarioSteps::SETTLE_TURNS);

@@ -6,11 +6,15 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/app/GlobalData.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorLayouts.h"
 #include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/editor/RotationBlockForeground.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/commonui/ui/themes/ThemesListPicker.h"
 #include "client/config/OSConfig.h"
@@ -118,6 +122,7 @@ const std::vector<std::string>& PreloadIds() {
         ArenaCreatorItemSelector::MOBILE_LAYOUT,
         EditorItemNameTooltip::LAYOUT,
         "effect.editor_explosion_tool_effect_01",
+        RotationBlockForeground::TEXTURE_ID,
     };
     return ids;
 }
@@ -287,6 +292,18 @@ void ArenaCreatorScene::OnInitUI() {
     pHud->addChildAt(bar, 0);
     pItemSelector = bar;
     EditorScene::OnInitUI();
+    createTestModeFrame();
+}
+
+void ArenaCreatorScene::createTestModeFrame() {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    const double top = root ? root->GetActivityBarOffset() : 0;
+    const double width = screen ? screen->stageWidth : 0;
+    const double height = screen ? screen->stageHeight : 0;
+    pTestModeBackground = New<RotationBlockForeground>(width, height - top);
+    pTestModeBackground->setY(top);
+    pPlovetteView->addChild(pTestModeBackground);
 }
 
 void ArenaCreatorScene::OnInitialized() {
@@ -581,6 +598,9 @@ void ArenaCreatorScene::onEnterFailed(const Ref<ServerError>& error) {
 
 void ArenaCreatorScene::OnUpdate(double time, double deltaTime) {
     EditorScene::OnUpdate(time, deltaTime);
+    if (pTestModeBackground) {
+        pTestModeBackground->Update(time, deltaTime);
+    }
     if (pArenaConnectionsRenderer) {
         pArenaConnectionsRenderer->Update(time, deltaTime);
     }
@@ -632,6 +652,9 @@ void ArenaCreatorScene::OnReconnectedSuccess() {
 // Disposal.
 
 void ArenaCreatorScene::OnDisposeUI() {
+    if (Ref<RotationBlockForeground> frame = std::move(pTestModeBackground)) {
+        frame->Dispose();
+    }
     EditorScene::OnDisposeUI();
 }
 

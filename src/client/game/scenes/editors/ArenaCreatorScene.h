@@ -11,6 +11,7 @@ namespace tl {
 
 class ArenaCreatorBaseState;
 class ArenaWorldItemConnectionRenderer;
+class RotationBlockForeground;
 class BaseEditorTool;
 class BaseMeshParticleSpawner;
 class CameraLockPoint;
@@ -90,6 +91,8 @@ public:
     Ref<CameraLockPoint> pCameraLockPoint;
     Ref<CombinedMovementBehaviorConfiguration> pCombinedMovementConfig;
     Ref<BaseMeshParticleSpawner> pHeavyEmitter;
+    /// The animated frame round the screen, shown only while the world is tried out.
+    Ref<RotationBlockForeground> pTestModeBackground;
 
 protected:
     bool CanReconnect() const override;
@@ -107,6 +110,7 @@ protected:
 
 private:
     void registerPreparation();
+    void createTestModeFrame();
     void prepareOwnRobot();
     void openThemePicker();
     void onThemeChosen(const Ref<WorldThemesCatalogItemValueObject>& theme);

@@ -65,6 +65,8 @@ void BaseEditorHUD::OnComponentsCreated() {
     mRightContainer = GetComponentByName<DisplayObjectList>("right_side_container");
     pModeToggleButton = GetComponentByName<BaseButton>("mode_change_button");
     HideComponent(pModeToggleButton);
+    pTestButton = GetComponentByName<BaseButton>("test_world_button");
+    HideComponent(pTestButton);
     pInviteFriendsButton = GetComponentByName<BaseButton>("invite_friends_button");
     if (pInviteFriendsButton) {
         pInviteFriendsButton->setVisible(false);

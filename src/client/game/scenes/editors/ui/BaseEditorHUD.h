@@ -41,6 +41,8 @@ public:
     Ref<BaseButton> pSnapshotCenterButton;
     Ref<GenericPickerSmall> pColorPickerSmallDisplayer;
     Ref<BaseButton> pModeToggleButton;
+    /// The world editor's way into its try-out; absent from the other editors' layouts.
+    Ref<BaseButton> pTestButton;
     Ref<BaseButton> pInviteFriendsButton;
     double pToolsContainerX = 0;
     Ref<Sprite> pToolsContainer;

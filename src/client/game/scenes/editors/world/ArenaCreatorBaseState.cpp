@@ -34,6 +34,7 @@
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/world/ArenaCreatorEditStates.h"
+#include "client/game/scenes/editors/world/ArenaCreatorTestState.h"
 #include "client/input/InputScheme.h"
 #include "client/input/InputSchemeView.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -108,6 +109,7 @@ void ArenaCreatorBaseState::OnConstructed() {
     if (scene) {
         pSubStateManager->RegisterState(New<ArenaCreatorEditStateEasy>(scene, self), STATE_EDIT_EASY);
         pSubStateManager->RegisterState(New<ArenaCreatorEditStateAdvanced>(scene, self), STATE_EDIT_ADVANCED);
+        pSubStateManager->RegisterState(New<ArenaCreatorTestState>(scene, self), STATE_TEST_ARENA);
         pSubStateManager->RegisterState(New<ArenaCreatorSnapshotState>(scene, self), STATE_SNAPSHOT);
     }
     RefreshItemSelector();
@@ -164,6 +166,13 @@ void ArenaCreatorBaseState::OnSnapshotMode() {
     pSubStateManager->ChangeState(STATE_SNAPSHOT);
 }
 
+void ArenaCreatorBaseState::OnTestMode() {
+    rememberEditState();
+    HideWidgets();
+    GameAction::WORLD_TEST->Dispatch();
+    pSubStateManager->ChangeState(STATE_TEST_ARENA);
+}
+
 void ArenaCreatorBaseState::EnterPreviousEditState() {
     if (mPreviousEditState == STATE_EDIT_EASY) {
         OnEasyMode();
@@ -179,6 +188,10 @@ void ArenaCreatorBaseState::onModeToggle(const Ref<BaseButton>& /*button*/) {
         OnEasyMode();
     }
     GameAction::EDITOR_MODE_CHANGED->Dispatch();
+}
+
+void ArenaCreatorBaseState::onTestButton(const Ref<BaseButton>& /*button*/) {
+    OnTestMode();
 }
 
 void ArenaCreatorBaseState::HideWidgets() {
@@ -210,6 +223,10 @@ void ArenaCreatorBaseState::OnEnter() {
         mHud->pModeToggleButton->triggeredSignal()->add(Bind(this, &ArenaCreatorBaseState::onModeToggle));
         mHud->pModeToggleButton->setVisible(true);
     }
+    if (mHud && mHud->pTestButton) {
+        mHud->pTestButton->triggeredSignal()->remove(Bind(this, &ArenaCreatorBaseState::onTestButton));
+        mHud->pTestButton->triggeredSignal()->add(Bind(this, &ArenaCreatorBaseState::onTestButton));
+    }
     if (mHud) {
         mHud->ReAlignRightContainer();
     }
@@ -229,6 +246,9 @@ void ArenaCreatorBaseState::OnUpdate(double time, double deltaTime) {
 void ArenaCreatorBaseState::OnDispose() {
     if (mHud && mHud->pModeToggleButton) {
         mHud->pModeToggleButton->triggeredSignal()->remove(Bind(this, &ArenaCreatorBaseState::onModeToggle));
+    }
+    if (mHud && mHud->pTestButton) {
+        mHud->pTestButton->triggeredSignal()->remove(Bind(this, &ArenaCreatorBaseState::onTestButton));
     }
     if (Ref<SceneStateManager> modes = std::move(pSubStateManager)) {
         modes->Dispose();

@@ -37,6 +37,8 @@ public:
     void OnAdvanceMode();
     void OnEasyMode();
     void OnSnapshotMode() override;
+    /// Tries the world out with the own robot (`ArenaCreatorTestState`).
+    void OnTestMode();
     /// Back to the easy or advanced mode that snapshot or test mode was entered from.
     void EnterPreviousEditState();
     /// Hides the floating panel of the add or change tool and the HUD's small colour picker.
@@ -78,6 +80,7 @@ protected:
 private:
     void rememberEditState();
     void onModeToggle(const Ref<BaseButton>& button);
+    void onTestButton(const Ref<BaseButton>& button);
     void rememberEditingMode();
     void saveAfterParkourWarning(int32_t answer);
     void refreshConnections();

@@ -48,6 +48,9 @@ void ArenaCreatorEditState::Enter() {
             hud->pModeToggleButton->setText(localize(toggleText()));
             hud->pModeToggleButton->setVisible(true);
         }
+        if (hud->pTestButton) {
+            hud->pTestButton->setVisible(true);
+        }
         if (hud->pChatLogDisplayer) {
             hud->pChatLogDisplayer->setVisible(true);
         }
@@ -167,6 +170,9 @@ void ArenaCreatorSnapshotState::OnEnter() {
         }
         if (hud->pModeToggleButton) {
             hud->pModeToggleButton->setVisible(false);
+        }
+        if (hud->pTestButton) {
+            hud->pTestButton->setVisible(false);
         }
     }
 }
