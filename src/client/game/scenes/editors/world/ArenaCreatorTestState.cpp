@@ -27,7 +27,7 @@ namespace tl {
 namespace {
 
 template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
+void ShowTestPart(const Ref<T>& part, bool shown) {
     if (part) {
         part->setVisible(shown);
     }
@@ -65,8 +65,8 @@ void ArenaCreatorTestState::Enter() {
         scene->pArena->Reset();
         scene->pArena->setEditMode(false);
     }
-    SetShown(scene->pItemSelector, false);
-    SetShown(scene->pTestModeBackground, true);
+    ShowTestPart(scene->pItemSelector, false);
+    ShowTestPart(scene->pTestModeBackground, true);
     hideEditingControls(*scene);
     if (scene->pArenaConnectionsRenderer) {
         scene->pArenaConnectionsRenderer->Clean();
@@ -81,23 +81,23 @@ void ArenaCreatorTestState::hideEditingControls(ArenaCreatorScene& scene) {
     if (!hud) {
         return;
     }
-    SetShown(hud->pDefaultBackUIContainer, true);
-    SetShown(hud->pOptionsButton, false);
-    SetShown(hud->pToolsContainer, false);
-    SetShown(hud->pLeftScrollBallRender, false);
-    SetShown(hud->pRightRotationBallRender, false);
-    SetShown(hud->pModeToggleButton, false);
-    SetShown(hud->pExitButton, false);
-    SetShown(hud->pSaveButton, false);
-    SetShown(hud->pTestButton, false);
-    SetShown(hud->pDefaultBackButton, true);
+    ShowTestPart(hud->pDefaultBackUIContainer, true);
+    ShowTestPart(hud->pOptionsButton, false);
+    ShowTestPart(hud->pToolsContainer, false);
+    ShowTestPart(hud->pLeftScrollBallRender, false);
+    ShowTestPart(hud->pRightRotationBallRender, false);
+    ShowTestPart(hud->pModeToggleButton, false);
+    ShowTestPart(hud->pExitButton, false);
+    ShowTestPart(hud->pSaveButton, false);
+    ShowTestPart(hud->pTestButton, false);
+    ShowTestPart(hud->pDefaultBackButton, true);
     if (hud->pDefaultBackButton && !mListeningToBack) {
         hud->pDefaultBackButton->triggeredSignal()->add(Bind(this, &ArenaCreatorTestState::onBack));
         mListeningToBack = true;
     }
-    SetShown(hud->pLeftVirtualJoystick, false);
-    SetShown(hud->pChatLogDisplayer, false);
-    SetShown(hud->pInviteFriendsButton, false);
+    ShowTestPart(hud->pLeftVirtualJoystick, false);
+    ShowTestPart(hud->pChatLogDisplayer, false);
+    ShowTestPart(hud->pInviteFriendsButton, false);
 }
 
 void ArenaCreatorTestState::addOwnRobot(ArenaCreatorScene& scene) {
@@ -161,21 +161,21 @@ void ArenaCreatorTestState::Exit() {
 void ArenaCreatorTestState::showEditingControls(ArenaCreatorScene& scene) {
     if (const Ref<BaseEditorHUD>& hud = scene.pHud) {
         const bool own = scene.pArenaVO && scene.pArenaVO->isOwn();
-        SetShown(hud->pSaveButton, own);
-        SetShown(hud->pInviteFriendsButton, own);
-        SetShown(hud->pDefaultBackUIContainer, false);
-        SetShown(hud->pToolsContainer, true);
-        SetShown(hud->pLeftScrollBallRender, true);
-        SetShown(hud->pRightRotationBallRender, true);
-        SetShown(hud->pExitButton, true);
-        SetShown(hud->pTestButton, true);
+        ShowTestPart(hud->pSaveButton, own);
+        ShowTestPart(hud->pInviteFriendsButton, own);
+        ShowTestPart(hud->pDefaultBackUIContainer, false);
+        ShowTestPart(hud->pToolsContainer, true);
+        ShowTestPart(hud->pLeftScrollBallRender, true);
+        ShowTestPart(hud->pRightRotationBallRender, true);
+        ShowTestPart(hud->pExitButton, true);
+        ShowTestPart(hud->pTestButton, true);
         if (hud->pDefaultBackButton && mListeningToBack) {
             hud->pDefaultBackButton->triggeredSignal()->remove(Bind(this, &ArenaCreatorTestState::onBack));
         }
         mListeningToBack = false;
     }
-    SetShown(scene.pTestModeBackground, false);
-    SetShown(scene.pItemSelector, true);
+    ShowTestPart(scene.pTestModeBackground, false);
+    ShowTestPart(scene.pItemSelector, true);
 }
 
 void ArenaCreatorTestState::removeOwnRobot(ArenaCreatorScene& scene) {
