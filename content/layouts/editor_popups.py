@@ -1,5 +1,6 @@
 """The editors' popups and widgets: the leave question, the tools grid and its cell, a tool's description, the
-picture that the photo mode took, the item bar, the colour picker and the change buttons' row."""
+picture that the photo mode took, the item bar, the colour picker, the change buttons' row, and the robot's skill
+slots with the choice of a skill."""
 from compiler.interface import builders, theme
 from compiler.interface import play_hud as hud
 
@@ -214,6 +215,98 @@ def change_actions_displayer() -> dict:
         builders.container("change_voxel_ui", 0, 0, buttons, visible=False)]}
 
 
+SLOT_CELL_WIDTH = 150
+SLOT_CELL_HEIGHT = 190
+SLOT_PICTURE = 96
+SLOTS_SHOWN = 4
+SKILL_ROW_WIDTH = 340
+SKILL_ROW_HEIGHT = 84
+SKILL_ROW_PICTURE = 64
+
+
+def passive_skills_popup() -> dict:
+    """The robot's skill slots in a row; a free slot opens the choice of a skill for it."""
+    width = SLOTS_SHOWN * (SLOT_CELL_WIDTH + theme.SPACE_S) + 3 * theme.SPACE_M
+    # The list is as tall as a cell and its button's lower edge.
+    list_height = SLOT_CELL_HEIGHT + theme.SPACE_M
+    height = BAND + list_height + 3 * theme.SPACE_L
+    content = [
+        builders.item_list("passive_skills_in_use_list", theme.SPACE_M, theme.SPACE_L,
+                           width - 3 * theme.SPACE_M, list_height, "VehicleCreatorPassiveSkillInUseItemRenderer",
+                           horizontal=True),
+    ]
+    return builders.popup_frame("vehicle_creator_passive_skills_popup", width, height, "KT_PASSIVE_SKILLS_TITLE",
+                                content, theme.GRAPE)
+
+
+def passive_skill_slot() -> dict:
+    """One slot: the skill in it with its name, a plus on a free slot, a lock on a slot of a higher level."""
+    width, height = SLOT_CELL_WIDTH, SLOT_CELL_HEIGHT
+    picture_x = (width - SLOT_PICTURE) / 2
+    return {"name": "vehicle_creator_in_use_skills_item_renderer", "forceWidth": width, "forceHeight": height,
+            "children": [
+                builders.button("empty_slot_button", "", 0, 0, width, height, role="neutral"),
+                builders.image("skill_image", "empty_background", picture_x, theme.SPACE_M, SLOT_PICTURE,
+                               SLOT_PICTURE),
+                builders.image("empty_slot_icon", "plus_icon", (width - 56) / 2, theme.SPACE_M + 20, 56, 56),
+                builders.image("lock_icon", "lock_icon", (width - 56) / 2, theme.SPACE_M + 20, 56, 56),
+                builders.text("skill_name", "KT_PASSIVE_SKILLS_EMPTY_SLOT", theme.SPACE_XS,
+                              SLOT_PICTURE + 2 * theme.SPACE_M, width - 2 * theme.SPACE_XS, theme.BODY_SIZE - 2,
+                              theme.INK, font=theme.BODY_BOLD_FONT, lines=2),
+            ]}
+
+
+def passive_skills_selector_popup() -> dict:
+    """The skills on offer in a list, the chosen one's picture and description beside it, and Use."""
+    width, height = 860, 560
+    list_height = height - BAND - 2 * theme.SPACE_L
+    detail_x = theme.SPACE_M + SKILL_ROW_WIDTH + theme.SPACE_XL
+    detail_width = width - 2 * theme.SPACE_M - detail_x - theme.SPACE_L
+    picture = 160
+    content = [
+        builders.item_list("item_list", theme.SPACE_M, theme.SPACE_M, SKILL_ROW_WIDTH + theme.SPACE_S, list_height,
+                           "VehicleCreatorPassiveSkillsItemRenderer"),
+        builders.scroll_bar("scroll_bar", theme.SPACE_M + SKILL_ROW_WIDTH + 2 * theme.SPACE_S, theme.SPACE_M,
+                            list_height, 12),
+        builders.panel("selected_background", detail_x - theme.SPACE_M, theme.SPACE_M, detail_width + 2 * theme.SPACE_M,
+                       list_height, theme.CREAM),
+        builders.image("selected_image", "empty_background", detail_x + (detail_width - picture) / 2,
+                       2 * theme.SPACE_M, picture, picture) | {"gameContent": True},
+        builders.text("selected_title", "", detail_x, picture + 3 * theme.SPACE_M, detail_width,
+                      theme.HEADING_SIZE - 4, theme.INK, font=theme.BODY_BOLD_FONT),
+        builders.text("selected_description", "", detail_x, picture + 4 * theme.SPACE_M + 30, detail_width,
+                      theme.BODY_SIZE, theme.INK, lines=4),
+        builders.button("use_button", "KT_USE", detail_x + (detail_width - 220) / 2,
+                        list_height - theme.BUTTON_HEIGHT, 220, role="confirm", icon="confirm_icon"),
+    ]
+    frame = builders.popup_frame("vehicle_creator_passive_skills_selector_popup", width, height, "", content,
+                                 theme.GRAPE)
+    # The code writes the slot's title into the band's heading.
+    for child in frame["children"]:
+        if child.get("name") == "vehicle_creator_passive_skills_selector_popup_title":
+            child["name"] = "panel_title"
+    return frame
+
+
+def passive_skill_row() -> dict:
+    """One skill on offer: its picture and name; a frame while it is chosen, a tick while a slot holds it."""
+    width, height = SKILL_ROW_WIDTH, SKILL_ROW_HEIGHT
+    inset = (height - SKILL_ROW_PICTURE) / 2
+    return {"name": "vehicle_creator_passive_skills_item_renderer", "forceWidth": width, "forceHeight": height,
+            "children": [
+                builders.panel("row_background", 0, 0, width, height, theme.SKY_LIGHT),
+                builders.panel("selected_frame", 0, 0, width, height, theme.SUN, "flat_background_19")
+                | {"visible": False},
+                builders.image("skill_image", "empty_background", inset, inset, SKILL_ROW_PICTURE,
+                               SKILL_ROW_PICTURE),
+                builders.text("skill_name", "", SKILL_ROW_PICTURE + 2 * inset, (height - 30) / 2,
+                              width - SKILL_ROW_PICTURE - 3 * inset - 40, theme.BODY_SIZE, theme.INK,
+                              align="left", font=theme.BODY_BOLD_FONT),
+                builders.image("in_use_icon", "confirm_icon", width - 44, (height - 32) / 2, 32, 32)
+                | {"visible": False},
+            ]}
+
+
 def layouts() -> dict:
     return {
         "editor_base_quit_confirmation_popup_json_sprite": quit_confirmation(),
@@ -230,6 +323,10 @@ def layouts() -> dict:
         "prefab_creator_item_selector_json_sprite": item_selector(),
         "color_picker_popup_json_sprite": color_picker_popup(),
         "change_actions_displayer_json_sprite": change_actions_displayer(),
+        "vehicle_creator_passive_skills_popup_json_sprite": passive_skills_popup(),
+        "vehicle_creator_in_use_skills_item_renderer_json_sprite": passive_skill_slot(),
+        "vehicle_creator_passive_skills_selector_popup_json_sprite": passive_skills_selector_popup(),
+        "vehicle_creator_passive_skills_item_renderer_json_sprite": passive_skill_row(),
     }
 
 

@@ -57,6 +57,19 @@ def confirm_icon(ctx):
         ctx.stroke()
 
 
+def plus_icon(ctx):
+    """A white plus: a free place that something can be put in."""
+    ctx.set_line_cap(1)
+    for stroke, colour_value in ((17, theme.INK), (10, theme.WHITE)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.move_to(32, 14)
+        ctx.line_to(32, 50)
+        ctx.move_to(14, 32)
+        ctx.line_to(50, 32)
+        ctx.stroke()
+
+
 def jump_icon(ctx):
     """A bold arrow pointing up, over a little ground line: the jump button."""
     ctx.move_to(32, 7)
@@ -413,6 +426,7 @@ ICONS = [
     ("mouse_cursor_01", mouse_cursor, CURSOR_SIZE),
     ("close_icon", close_icon, ICON_SIZE),
     ("confirm_icon", confirm_icon, ICON_SIZE),
+    ("plus_icon", plus_icon, ICON_SIZE),
     ("jump_icon", jump_icon, ICON_SIZE),
     ("shoot_icon", shoot_icon, ICON_SIZE),
     ("big_asset.battle_weapon_background", battle_weapon_background, ICON_SIZE),

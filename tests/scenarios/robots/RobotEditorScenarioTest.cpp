@@ -1,7 +1,7 @@
 // The robot editor in the real program against the real backend: a new player opens the build menu and starts a
 // new robot. The simple editor shows: the player flips to the next chassis, body and weapon, lets the dice choose,
-// and saves; the robot gets its id from the backend and becomes the player's robot. Pictures in
-// build/screens/creators-robot-*.png.
+// puts a microchip into the robot's free skill slot from the shop, and saves; the robot gets its id from the backend
+// and becomes the player's robot. Pictures in build/screens/creators-robot-*.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,13 +12,18 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsPopup.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsSelectorPopup.h"
 #include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
 #include "client/game/scenes/editors/ui/VehicleSimpleWeaponEditorDisplayer.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePassiveSkillCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -139,6 +144,60 @@ void FlipThroughTheParts(ProgramWorld& world) {
     EXPECT_FALSE(editing->CanUndo());
 }
 
+template <class Popup>
+Ref<Popup> ShownPopup() {
+    const auto popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
+    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
+        return nullptr;
+    }
+    return popup;
+}
+
+/// The shop's microchips show the robot's skill slots; the free one offers the skills, and Use puts the first one
+/// that no slot holds into it, which leaves the robot to be saved.
+void PutAChipIntoTheFreeSlot(ProgramWorld& world) {
+    ASSERT_TRUE(world.TapOn("simple_editor_shop_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_vehicle_shop")) << "the robot shop";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "shop");
+    ASSERT_TRUE(TapTile(world, "choice_overlay_vehicle_shop_microchips"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const auto slots = ShownPopup<VehicleCreatorPassiveSkillsPopup>();
+            return slots && slots->GetFirstAvailableSlot();
+        },
+        OPEN_TURNS))
+        << "the skill slots";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "skill_slots");
+    world.TapOn(Ref<DisplayObject>(ShownPopup<VehicleCreatorPassiveSkillsPopup>()->GetFirstAvailableSlot()));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const auto choice = ShownPopup<VehicleCreatorPassiveSkillsSelectorPopup>();
+            return choice && choice->selectedItem();
+        },
+        OPEN_TURNS))
+        << "the skills on offer, one chosen";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "skills");
+    const int32_t chosen = ShownPopup<VehicleCreatorPassiveSkillsSelectorPopup>()->selectedItem()->UniqueId;
+    ASSERT_TRUE(world.TapOn("use_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [chosen] {
+            const Ref<VehicleCreatorScene> scene = VehicleCreatorScene::current();
+            const Ref<UserVehicleValueObject> robot = scene ? scene->robotRecord() : nullptr;
+            return robot && robot->ParsedPassiveSkills && !robot->ParsedPassiveSkills->empty() &&
+                   robot->ParsedPassiveSkills->front() == chosen;
+        },
+        OPEN_TURNS))
+        << "the chip in the first slot";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "skill_chosen");
+    ASSERT_TRUE(world.TapOn("close_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, OPEN_TURNS)) << "the slots closed";
+    world.Turns(SETTLE_TURNS);
+}
+
 /// The save stores the robot: it gets its id from the backend, nothing is left to save.
 void SaveTheRobot(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("editor_save_button"));
@@ -169,6 +228,7 @@ TEST(RobotEditorScenario, ANewPlayerBuildsARobot) {
     CloseGreetings(world);
     StartANewRobot(world);
     FlipThroughTheParts(world);
+    PutAChipIntoTheFreeSlot(world);
     SaveTheRobot(world);
     ASSERT_TRUE(world.TapOn("lobby_button"));
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";

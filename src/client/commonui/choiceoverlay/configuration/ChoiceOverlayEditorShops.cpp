@@ -4,13 +4,17 @@
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsPopup.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 
@@ -42,11 +46,22 @@ void ChoiceOverlayConfigurationVehicleShop::ExecuteChoice(const std::string& cho
     } else if (choice == CHOICE_CHASSIS) {
         browser = New<BrowserVehicleChassisConfiguration>(self);
     } else if (choice == CHOICE_MICROCHIPS) {
-        NotBuiltYet("VehicleCreatorPassiveSkillsPopup");
+        openSkillSlots();
     }
     if (browser) {
         BrowserBasePopup::OpenWith(browser, BROWSER_TAB);
     }
+}
+
+void ChoiceOverlayConfigurationVehicleShop::openSkillSlots() {
+    const Ref<BaseScene> scene = BaseScene::current();
+    const Ref<BaseSceneContext> context = scene ? scene->sceneContext() : nullptr;
+    if (!context) {
+        return;
+    }
+    // The slots change the robot's record itself; the editor hears of each change to count the robot as changed.
+    VehicleCreatorPassiveSkillsPopup::OpenWith(As<UserVehicleValueObject>(context->GetCurrentValueObject()),
+                                               Bind(context.get(), &BaseSceneContext::PassiveSkillsChanged));
 }
 
 // The world editor's shop.

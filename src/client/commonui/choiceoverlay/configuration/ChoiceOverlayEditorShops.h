@@ -35,6 +35,10 @@ public:
 
     /// The robot editor is in its simple mode.
     const bool pSimpleShop;
+
+private:
+    /// The running editor's robot in the popup of its skill slots.
+    void openSkillSlots();
 };
 
 /// The world editor's shop: blocks, prefabs, world items, landscapes (where the world's layout takes one), music,

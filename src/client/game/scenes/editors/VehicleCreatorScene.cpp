@@ -22,6 +22,8 @@
 #include "client/game/scenes/editors/VehicleCreatorSceneContext.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorItemSelector.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsPopup.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsSelectorPopup.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorSnapshotStates.h"
 #include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
 #include "client/game/scenes/editors/ui/VehicleSimpleWeaponEditorDisplayer.h"
@@ -214,6 +216,8 @@ void VehicleCreatorScene::AlignPlatform() {
 void VehicleCreatorScene::OnPreInitialization() {
     EditorScene::OnPreInitialization();
     PreloadResources(VehiclePreloadIds());
+    PreloadResources(VehicleCreatorPassiveSkillsPopup::DEPENDENCIES());
+    PreloadResources(VehicleCreatorPassiveSkillsSelectorPopup::DEPENDENCIES());
     registerPreparation();
 }
 
