@@ -62,17 +62,17 @@
 namespace tl {
 namespace {
 
-using Messages = LoadingMessageConstants;
+using RobotMessages = LoadingMessageConstants;
 
-constexpr const char* SHADOW_NAME = "robot_shadow";
-constexpr const char* STAGE_NAME = "scenario";
-constexpr int32_t MUSIC_PRIORITY = 1;
-constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180;
+constexpr const char* ROBOT_SHADOW_NAME = "robot_shadow";
+constexpr const char* ROBOT_STAGE_NAME = "scenario";
+constexpr int32_t ROBOT_MUSIC_PRIORITY = 1;
+constexpr double ROBOT_DEGREES_TO_RADIANS = 3.14159265358979323846 / 180;
 /// The backdrop's floor stands this far below its origin, and the stage's foot this far below the stage's top.
-constexpr double BACKDROP_FLOOR_DEPTH = 129;
-constexpr double STAGE_FOOT_DEPTH = 5;
+constexpr double ROBOT_BACKDROP_FLOOR_DEPTH = 129;
+constexpr double ROBOT_STAGE_FOOT_DEPTH = 5;
 /// The backdrop is a half tube open towards -z; turned so, it stands behind the robot as the camera first sees it.
-constexpr double BACKDROP_TURN = 135;
+constexpr double ROBOT_BACKDROP_TURN = 135;
 
 const std::vector<std::string>& VehiclePreloadIds() {
     static const std::vector<std::string> ids = {
@@ -115,7 +115,7 @@ Ref<BodySkinCatalogItemValueObject> DefaultChassisSkin() {
                    : nullptr;
 }
 
-void ChangeToEditor(const Ref<UserContentValueObject>& content, bool isClone) {
+void OpenRobotEditorOn(const Ref<UserContentValueObject>& content, bool isClone) {
     const Ref<EditorSessionHelper>& editor = UserSessionHelper::pEditor;
     editor->pCurrentContent = content;
     editor->pIsClone = isClone;
@@ -144,7 +144,7 @@ void VehicleCreatorScene::OpenWithNewRobot(const Ref<BaseCatalogItemValueObject>
     auto robot = New<UserVehicleValueObject>();
     const Ref<UserModel>& user = GameModels::pUser;
     robot->CreateFrom(user ? user->ActorId : UserModel::NO_ACTOR, skin);
-    ChangeToEditor(robot, false);
+    OpenRobotEditorOn(robot, false);
 }
 
 void VehicleCreatorScene::OpenWithRobot(const Ref<UserVehicleValueObject>& vo, bool isClone) {
@@ -155,7 +155,7 @@ void VehicleCreatorScene::OpenWithRobot(const Ref<UserVehicleValueObject>& vo, b
     if (isClone) {
         copy->CleanForCloning();
     }
-    ChangeToEditor(copy, isClone);
+    OpenRobotEditorOn(copy, isClone);
 }
 
 Ref<UserVehicleValueObject> VehicleCreatorScene::robotRecord() const {
@@ -225,13 +225,13 @@ void VehicleCreatorScene::registerPreparation() {
     const Ref<UserContentValueObject>& content = UserSessionHelper::pEditor->pCurrentContent;
     if (content && content->ItemSelectorData.empty() &&
         content->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID) {
-        pInitializationProcessQueue->Register(New<ProcessContainer>(Bind(this, &VehicleCreatorScene::loadItemBarBytes),
-                                                                    Messages::KT_LOADING_STEP_GETTING_USER_VEHICLES));
+        pInitializationProcessQueue->Register(New<ProcessContainer>(
+            Bind(this, &VehicleCreatorScene::loadItemBarBytes), RobotMessages::KT_LOADING_STEP_GETTING_USER_VEHICLES));
     }
     pInitializationProcessQueue->Register(New<ProcessCallback>(Bind(this, &VehicleCreatorScene::prepareRobot)));
     if (content && content->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID) {
         pInitializationProcessQueue->Register(
-            New<ProcessSnapshotBitmapdataLoading>(content, Messages::KT_LOADING_STEP_GETTING_CONTENT_SNAPSHOT));
+            New<ProcessSnapshotBitmapdataLoading>(content, RobotMessages::KT_LOADING_STEP_GETTING_CONTENT_SNAPSHOT));
     }
 }
 
@@ -287,7 +287,7 @@ void VehicleCreatorScene::prepareRobot() {
     if ((chassis || weapon) && pActionsQueue) {
         pActionsQueue->Enqueue(EmptyEditorAction::Get());
     }
-    pMainUserRobotShadow = New<ShadowMesh>(SHADOW_NAME);
+    pMainUserRobotShadow = New<ShadowMesh>(ROBOT_SHADOW_NAME);
 }
 
 void VehicleCreatorScene::OnRobotReady() {
@@ -320,7 +320,7 @@ void VehicleCreatorScene::OnInitUI() {
 }
 
 void VehicleCreatorScene::InitScene3D() {
-    pEditorStageBase = New<DynamicMesh>(STAGE_NAME, STAGE_LAYER);
+    pEditorStageBase = New<DynamicMesh>(ROBOT_STAGE_NAME, STAGE_LAYER);
     pEditorStageBase->Load(STAGE_MODEL);
     // The stage is opaque, and in the far-to-near pass, which writes no depth, its rim showed through its top.
     pKorvaneView->addChild(pEditorStageBase);
@@ -359,7 +359,7 @@ void VehicleCreatorScene::turnCameraAboutLockPoint(double degrees) {
     const Vec3 lock = pCameraLockPoint->point;
     Vec3 at;
     pCamera->getPosition(at, false);
-    const double angle = degrees * DEGREES_TO_RADIANS;
+    const double angle = degrees * ROBOT_DEGREES_TO_RADIANS;
     const double dx = at.x - lock.x;
     const double dz = at.z - lock.z;
     // A turn about the vertical axis through the lock point, left-handed as the scene is.
@@ -373,8 +373,8 @@ void VehicleCreatorScene::OnInitialized() {
     playMusic();
     const Ref<UserVehicleValueObject> record = robotRecord();
     if (pDefaultEditorBackground) {
-        pDefaultEditorBackground->setPosition(0, BACKDROP_FLOOR_DEPTH - STAGE_FOOT_DEPTH, 0);
-        pDefaultEditorBackground->setRotation(0, BACKDROP_TURN, 0);
+        pDefaultEditorBackground->setPosition(0, ROBOT_BACKDROP_FLOOR_DEPTH - ROBOT_STAGE_FOOT_DEPTH, 0);
+        pDefaultEditorBackground->setRotation(0, ROBOT_BACKDROP_TURN, 0);
         pKorvaneView->addChild(pDefaultEditorBackground);
         if (record && record->EditorBackgroundColors()) {
             pDefaultEditorBackground->setColors(record->EditorBackgroundColors());
@@ -398,7 +398,7 @@ void VehicleCreatorScene::OnInitialized() {
 void VehicleCreatorScene::playMusic() {
     if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
         music->Stop();
-        music->Play(SoundConfig::GetFrom(MUSIC_ID, MUSIC_PRIORITY, 1, SoundConfig::GROUP_MUSIC));
+        music->Play(SoundConfig::GetFrom(MUSIC_ID, ROBOT_MUSIC_PRIORITY, 1, SoundConfig::GROUP_MUSIC));
     }
 }
 

@@ -94,29 +94,29 @@ void RobotEditorSetShown(const Ref<Part>& part, bool shown) {
 }
 
 /// The 2D picture of a camera control, which slides aside while the simple editor shows.
-Ref<Sprite> ImageOf(const Ref<RotationMeshDisplayer>& control) {
+Ref<Sprite> RobotControlImageOf(const Ref<RotationMeshDisplayer>& control) {
     return control && control->pRenderToTextureImage ? control->pRenderToTextureImage->pContainer : nullptr;
 }
 
-double WidthOf(const Ref<Sprite>& part) {
+double RobotPartWidth(const Ref<Sprite>& part) {
     return part ? part->width() : 0;
 }
 
-void PlaceX(const Ref<Sprite>& part, double x) {
+void RobotPlaceX(const Ref<Sprite>& part, double x) {
     if (part) {
         part->setX(x);
     }
 }
 
 /// The number of passive-skill slots that the player's level offers; none before the level is known.
-int32_t SlotsOfPlayerLevel() {
+int32_t RobotSlotsOfPlayerLevel() {
     const Ref<UserModel>& user = GameModels::pUser;
     return user && user->Progression && user->Progression->CatalogItem
                ? user->Progression->CatalogItem->AvailablePassiveSkillSlots
                : 0;
 }
 
-int32_t SlotsOfHighestLevel() {
+int32_t RobotSlotsOfHighestLevel() {
     const auto last = CatalogsModel::pUserLevelsCatalog->GetLastLevel();
     return last ? std::max(0, last->AvailablePassiveSkillSlots) : 0;
 }
@@ -163,10 +163,10 @@ void VehicleCreatorEditorState::rememberHomes() {
     if (view->pSimpleWeaponEditorDisplayer) {
         mPanelHomeX = view->pSimpleWeaponEditorDisplayer->pContainerX;
     }
-    if (const Ref<Sprite> wheel = ImageOf(view->pLeftScrollBallRender)) {
+    if (const Ref<Sprite> wheel = RobotControlImageOf(view->pLeftScrollBallRender)) {
         mWheelHomeX = wheel->x();
     }
-    if (const Ref<Sprite> ball = ImageOf(view->pRightRotationBallRender)) {
+    if (const Ref<Sprite> ball = RobotControlImageOf(view->pRightRotationBallRender)) {
         mBallHomeX = ball->x();
     }
 }
@@ -342,11 +342,11 @@ void VehicleCreatorEditorState::showAdvancedEditor(bool transition) {
     if (transition) {
         const Ref<Sprite> panel =
             view->pSimpleWeaponEditorDisplayer ? view->pSimpleWeaponEditorDisplayer->pContainer : nullptr;
-        const Ref<Sprite> wheel = ImageOf(view->pLeftScrollBallRender);
-        const Ref<Sprite> ball = ImageOf(view->pRightRotationBallRender);
+        const Ref<Sprite> wheel = RobotControlImageOf(view->pLeftScrollBallRender);
+        const Ref<Sprite> ball = RobotControlImageOf(view->pRightRotationBallRender);
         std::vector<Ref<ITweenable>> moves;
         if (panel) {
-            moves.push_back(slide(panel, panel->x(), mPanelHomeX - HIDDEN_PANEL_WIDTHS * WidthOf(panel)));
+            moves.push_back(slide(panel, panel->x(), mPanelHomeX - HIDDEN_PANEL_WIDTHS * RobotPartWidth(panel)));
         }
         if (wheel) {
             moves.push_back(slide(wheel, wheel->x(), mWheelHomeX));
@@ -387,11 +387,11 @@ void VehicleCreatorEditorState::finishAdvancedEditor() {
         }
         if (const Ref<VehicleSimpleWeaponEditorDisplayer>& panel = view->pSimpleWeaponEditorDisplayer) {
             panel->Hide();
-            PlaceX(panel->pContainer, mPanelHomeX - HIDDEN_PANEL_WIDTHS * WidthOf(panel->pContainer));
+            RobotPlaceX(panel->pContainer, mPanelHomeX - HIDDEN_PANEL_WIDTHS * RobotPartWidth(panel->pContainer));
         }
-        PlaceX(ImageOf(view->pLeftScrollBallRender), mWheelHomeX);
-        PlaceX(ImageOf(view->pRightRotationBallRender), mBallHomeX);
-        PlaceX(view->pToolsContainer, view->pToolsContainerX);
+        RobotPlaceX(RobotControlImageOf(view->pLeftScrollBallRender), mWheelHomeX);
+        RobotPlaceX(RobotControlImageOf(view->pRightRotationBallRender), mBallHomeX);
+        RobotPlaceX(view->pToolsContainer, view->pToolsContainerX);
     }
     GameAction::ADVANCED_EDITOR_CHANGE->Dispatch();
     const Ref<VehicleCreatorScene> owner = scene();
@@ -446,21 +446,22 @@ void VehicleCreatorEditorState::showSimpleEditor(bool transition) {
     if (transition) {
         const Ref<Sprite> panel =
             view->pSimpleWeaponEditorDisplayer ? view->pSimpleWeaponEditorDisplayer->pContainer : nullptr;
-        const Ref<Sprite> wheel = ImageOf(view->pLeftScrollBallRender);
-        const Ref<Sprite> ball = ImageOf(view->pRightRotationBallRender);
+        const Ref<Sprite> wheel = RobotControlImageOf(view->pLeftScrollBallRender);
+        const Ref<Sprite> ball = RobotControlImageOf(view->pRightRotationBallRender);
         std::vector<Ref<ITweenable>> moves;
         if (panel) {
             moves.push_back(slide(panel, panel->x(), mPanelHomeX));
         }
         if (wheel) {
-            moves.push_back(slide(wheel, wheel->x(), mWheelHomeX - HIDDEN_PANEL_WIDTHS * WidthOf(wheel)));
+            moves.push_back(slide(wheel, wheel->x(), mWheelHomeX - HIDDEN_PANEL_WIDTHS * RobotPartWidth(wheel)));
         }
         if (view->pToolsContainer) {
-            moves.push_back(slide(view->pToolsContainer, view->pToolsContainer->x(),
-                                  view->pToolsContainerX + HIDDEN_PANEL_WIDTHS * WidthOf(view->pToolsContainer)));
+            moves.push_back(
+                slide(view->pToolsContainer, view->pToolsContainer->x(),
+                      view->pToolsContainerX + HIDDEN_PANEL_WIDTHS * RobotPartWidth(view->pToolsContainer)));
         }
         if (ball) {
-            moves.push_back(slide(ball, ball->x(), mBallHomeX + HIDDEN_PANEL_WIDTHS * WidthOf(ball)));
+            moves.push_back(slide(ball, ball->x(), mBallHomeX + HIDDEN_PANEL_WIDTHS * RobotPartWidth(ball)));
         }
         if (mItemSelector) {
             moves.push_back(fade(mItemSelector, mItemSelector->alpha(), 0));
@@ -492,12 +493,12 @@ void VehicleCreatorEditorState::finishSimpleEditor() {
             mItemSelector->setVisible(false);
         }
         RobotEditorSetShown(view->pToolsContainer, false);
-        const Ref<Sprite> wheel = ImageOf(view->pLeftScrollBallRender);
-        const Ref<Sprite> ball = ImageOf(view->pRightRotationBallRender);
-        PlaceX(wheel, mWheelHomeX - HIDDEN_PANEL_WIDTHS * WidthOf(wheel));
-        PlaceX(ball, mBallHomeX + HIDDEN_PANEL_WIDTHS * WidthOf(ball));
+        const Ref<Sprite> wheel = RobotControlImageOf(view->pLeftScrollBallRender);
+        const Ref<Sprite> ball = RobotControlImageOf(view->pRightRotationBallRender);
+        RobotPlaceX(wheel, mWheelHomeX - HIDDEN_PANEL_WIDTHS * RobotPartWidth(wheel));
+        RobotPlaceX(ball, mBallHomeX + HIDDEN_PANEL_WIDTHS * RobotPartWidth(ball));
         if (view->pSimpleWeaponEditorDisplayer) {
-            PlaceX(view->pSimpleWeaponEditorDisplayer->pContainer, mPanelHomeX);
+            RobotPlaceX(view->pSimpleWeaponEditorDisplayer->pContainer, mPanelHomeX);
         }
     }
     GameAction::SIMPLE_EDITOR_CHANGED->Dispatch();
@@ -889,9 +890,9 @@ Ref<UserContentValueObject> VehicleCreatorEditorState::GetUpdatedVO(const std::s
         robotRecord->ItemSelectorData = mItemSelector->ToByteArray(avatar, mChunkManager);
     }
     robotRecord->SubmitCreateRate = submitCreateRate;
-    if (robotRecord->GetUsedPassiveSkillSlots() > SlotsOfPlayerLevel()) {
+    if (robotRecord->GetUsedPassiveSkillSlots() > RobotSlotsOfPlayerLevel()) {
         robotRecord->ParsedPassiveSkills =
-            std::make_shared<std::vector<int32_t>>(static_cast<size_t>(SlotsOfHighestLevel()), 0);
+            std::make_shared<std::vector<int32_t>>(static_cast<size_t>(RobotSlotsOfHighestLevel()), 0);
     }
     pVo = robotRecord;
     return robotRecord;

@@ -27,21 +27,21 @@ constexpr const char* EMPTY_SLOT_TEXT = "KT_PASSIVE_SKILLS_EMPTY_SLOT";
 constexpr const char* LOCKED_SLOT_TEXT = "KT_PASSIVE_SKILLS_LOCKED_SLOT";
 
 /// The slots that the player's level opens; none before the level is known.
-int32_t OpenSlots() {
+int32_t SkillSlotsOfPlayerLevel() {
     const Ref<UserModel>& user = GameModels::pUser;
     return user && user->Progression && user->Progression->CatalogItem
                ? user->Progression->CatalogItem->AvailablePassiveSkillSlots
                : 0;
 }
 
-Ref<VehiclePassiveSkillCatalogItemValueObject> SkillOf(int32_t uniqueId) {
+Ref<VehiclePassiveSkillCatalogItemValueObject> SkillOfSlot(int32_t uniqueId) {
     return uniqueId == 0 ? nullptr
                          : As<VehiclePassiveSkillCatalogItemValueObject>(
                                CatalogsModel::pVehiclePassiveSkillsCatalog->GetByUniqueId(uniqueId));
 }
 
 /// A picture that arrives later shows itself as its inner visibility says, so both are set.
-void SetShown(const Ref<DynamicImage>& picture, bool shown) {
+void SkillSlotSetShown(const Ref<DynamicImage>& picture, bool shown) {
     if (picture) {
         picture->set_inner_visibility(shown);
         picture->setVisible(shown);
@@ -92,14 +92,14 @@ void VehicleCreatorPassiveSkillInUseItemRenderer::onButton(const Ref<BaseButton>
 }
 
 void VehicleCreatorPassiveSkillInUseItemRenderer::OnSetData(const Value& /*data*/) {
-    pLocked = slot() >= OpenSlots();
-    const Ref<VehiclePassiveSkillCatalogItemValueObject> skill = SkillOf(skillUniqueId());
-    SetShown(mLockIcon, pLocked);
-    SetShown(mEmptyIcon, !pLocked && !skill);
+    pLocked = slot() >= SkillSlotsOfPlayerLevel();
+    const Ref<VehiclePassiveSkillCatalogItemValueObject> skill = SkillOfSlot(skillUniqueId());
+    SkillSlotSetShown(mLockIcon, pLocked);
+    SkillSlotSetShown(mEmptyIcon, !pLocked && !skill);
     if (mImage && skill) {
         mImage->Load(skill->GetPreviewViewId(true));
     }
-    SetShown(mImage, static_cast<bool>(skill));
+    SkillSlotSetShown(mImage, static_cast<bool>(skill));
     if (mName) {
         mName->setText(skill ? localize(skill->Name) : localize(pLocked ? LOCKED_SLOT_TEXT : EMPTY_SLOT_TEXT));
     }
@@ -176,7 +176,8 @@ void VehicleCreatorPassiveSkillsPopup::onSlotTap(const Ref<ItemRenderer>& render
         return;
     }
     VehicleCreatorPassiveSkillsSelectorPopup::OpenWith(
-        cell->slot(), Bind(this, &VehicleCreatorPassiveSkillsPopup::OnSkillSelected), SkillOf(cell->skillUniqueId()),
+        cell->slot(), Bind(this, &VehicleCreatorPassiveSkillsPopup::OnSkillSelected),
+        SkillOfSlot(cell->skillUniqueId()),
         record->ParsedPassiveSkills ? *record->ParsedPassiveSkills : std::vector<int32_t>(), pLayer);
 }
 

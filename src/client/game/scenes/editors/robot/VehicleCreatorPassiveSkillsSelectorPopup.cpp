@@ -32,7 +32,7 @@ constexpr std::array<const char*, 4> SLOT_TITLES = {
 };
 
 template <class Part>
-void SetShown(const Ref<Part>& part, bool shown) {
+void SkillChoiceSetShown(const Ref<Part>& part, bool shown) {
     if (part) {
         part->setVisible(shown);
     }
@@ -48,7 +48,7 @@ Ref<VehiclePassiveSkillCatalogItemValueObject> VehicleCreatorPassiveSkillsItemRe
 
 void VehicleCreatorPassiveSkillsItemRenderer::setSelected(bool value) {
     mSelected = value;
-    SetShown(mFrame, value);
+    SkillChoiceSetShown(mFrame, value);
 }
 
 void VehicleCreatorPassiveSkillsItemRenderer::OnInnerComponentsCreated() {

@@ -27,7 +27,7 @@ void RobotSnapshotSetShown(const Ref<Part>& part, bool shown) {
     }
 }
 
-Ref<Behavior> AnchorOf(const Ref<VehicleCreatorScene>& scene) {
+Ref<Behavior> FloatingAnchorOf(const Ref<VehicleCreatorScene>& scene) {
     return scene && scene->pMainUserRobot
                ? scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_FLOATING_WEAPON_ANCHOR)
                : nullptr;
@@ -54,7 +54,7 @@ void VehicleCreatorSnapshotState::Dispose() {
 
 void VehicleCreatorSnapshotState::OnSnapshotEffect() {
     const Ref<VehicleCreatorScene> scene = mScene.lock();
-    const Ref<Behavior> anchor = AnchorOf(scene);
+    const Ref<Behavior> anchor = FloatingAnchorOf(scene);
     if (anchor) {
         anchor->Deactivate();
     }
