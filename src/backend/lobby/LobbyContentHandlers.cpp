@@ -115,6 +115,57 @@ bool TakePetOfKind(LobbyRequest& request, int32_t kindUniqueId) {
     return true;
 }
 
+constexpr const char* ROBOT_BODIES_CATALOGUE = "carBodies";
+constexpr const char* ROBOT_SKILLS_CATALOGUE = "carPassiveSkills";
+constexpr const char* ROBOT_LEVELS_CATALOGUE = "userLevels";
+constexpr const char* SKILL_SLOTS_KEY = "PassiveSkillSlot";
+
+/// The skill slots that a level of the player levels opens; none when the pack has no such level.
+std::optional<int32_t> SkillSlotsOfLevel(const LobbyRequest& request, int32_t level) {
+    const auto& levels = request.prices.Catalogue(ROBOT_LEVELS_CATALOGUE);
+    const auto found = levels.find(std::to_string(level));
+    if (found == levels.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(found->second.number(SKILL_SLOTS_KEY));
+}
+
+/// A robot is saved only on a chassis that its owner holds, with no more skills than the owner's level opens, each
+/// a skill of the catalogue whose rules the owner passes. A pack without robot bodies or skills (a test's) judges
+/// none of them.
+bool IsRobotOfHeldParts(LobbyRequest& request) {
+    const int32_t actor = request.account.actorId;
+    const std::string chassis = request.params.getText("a");
+    const bool judgesBodies = !request.prices.Catalogue(ROBOT_BODIES_CATALOGUE).empty();
+    if (judgesBodies && (chassis.empty() || request.store.InventoryAmount(actor, chassis) < 1)) {
+        LogInfo("lobby: actor {} saves a robot on chassis '{}', which they do not hold", actor, chassis);
+        return false;
+    }
+    if (request.prices.Catalogue(ROBOT_SKILLS_CATALOGUE).empty()) {
+        return true;
+    }
+    int32_t used = 0;
+    for (const std::string& entry : Text::Split(request.params.getText("ps"), ",")) {
+        const int32_t skill = std::atoi(entry.c_str());
+        if (skill == 0) {
+            continue;
+        }
+        ++used;
+        const auto item = request.prices.FindByUniqueId(ROBOT_SKILLS_CATALOGUE, skill);
+        if (!item || !LobbyShopHandlers::MeetsBuyRules(request, *item->second)) {
+            LogInfo("lobby: actor {} saves a robot with skill {}, which is not theirs to use", actor, skill);
+            return false;
+        }
+    }
+    const std::optional<int32_t> slots = SkillSlotsOfLevel(request, request.account.level);
+    if (slots && used > *slots) {
+        LogInfo("lobby: actor {} saves a robot with {} skills, more than level {} opens", actor, used,
+                request.account.level);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 WireObject LobbyContentHandlers::WorldSummary(const CreationRow& world) {
@@ -183,6 +234,10 @@ void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
+    if (!IsRobotOfHeldParts(request)) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
     std::optional<CreationRow> robot =
         LobbyCreations::VoxelSave(request, LobbyContentGroup::ROBOT, {LobbyContentGroup::ROBOT}, {"t", "d", "e", "n"});
     if (!robot) {

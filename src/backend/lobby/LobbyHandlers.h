@@ -7,6 +7,7 @@
 
 namespace tl::backend {
 
+struct CatalogPrice;
 struct CreationRow;
 
 /// The content groups as the lobby's messages number them.
@@ -346,6 +347,8 @@ struct LobbyShopHandlers {
 
     /// Whether the caller holds every amount of a cost.
     static bool CanAfford(LobbyRequest& request, const Amounts& cost);
+    /// Whether the caller passes an item's buy rules: the level to reach and VIP status.
+    static bool MeetsBuyRules(const LobbyRequest& request, const CatalogPrice& item);
     /// Takes a cost from the balances and holdings.
     static void Pay(LobbyRequest& request, const Amounts& cost);
     /// Gives an amount of "soft", "hard" (the balances) or of a holding.

@@ -38,8 +38,10 @@ constexpr int32_t MATERIALS_SPACE = 12;
 constexpr const char* LEVEL_RULE = "level";
 constexpr const char* VIP_RULE = "vip";
 
+}  // namespace
+
 // The item's buy rules as the crafting judges a recipe's: a level to reach, and VIP status.
-bool MayBuy(const LobbyRequest& request, const CatalogPrice& item) {
+bool LobbyShopHandlers::MeetsBuyRules(const LobbyRequest& request, const CatalogPrice& item) {
     const std::string rules = item.text("BuyRules");
     size_t start = 0;
     while (start < rules.size()) {
@@ -59,6 +61,8 @@ bool MayBuy(const LobbyRequest& request, const CatalogPrice& item) {
     return true;
 }
 
+namespace {
+
 // Consumables (social items and the like) say so, and crafting materials are spent; everything else is kept for good
 // and bought once.
 bool IsPermanent(const CatalogPrice& item, int32_t catalogSpace) {
@@ -71,7 +75,7 @@ bool IsPermanent(const CatalogPrice& item, int32_t catalogSpace) {
 // A bundle costs its sale row and grants each of its items that the player does not hold yet.
 void BuyBundle(LobbyRequest& request, const std::string& bundleId) {
     std::optional<CatalogBundleItems> bundle = request.prices.FindBundle(bundleId);
-    if (!bundle || !bundle->sale.purchasable || !MayBuy(request, bundle->sale)) {
+    if (!bundle || !bundle->sale.purchasable || !LobbyShopHandlers::MeetsBuyRules(request, bundle->sale)) {
         LogInfo("lobby: actor {} asked for bundle {}, which is not for sale to them", request.account.actorId,
                 bundleId);
         ReplyBuyCode(request, BUY_NOT_FOR_SALE);
@@ -169,7 +173,7 @@ void LobbyShopHandlers::BuyItem(LobbyRequest& request) {
     // The events that run for the caller patch the price, as they do in the client's catalogues.
     std::optional<CatalogPrice> price =
         request.prices.FindAt(params.getInt("cs"), itemId, request.nowMs, !request.claims.vipTier.empty());
-    if (!price || !price->purchasable || !MayBuy(request, *price)) {
+    if (!price || !price->purchasable || !LobbyShopHandlers::MeetsBuyRules(request, *price)) {
         LogInfo("lobby: actor {} asked for {}, which is not for sale to them", request.account.actorId, itemId);
         ReplyBuyCode(request, BUY_NOT_FOR_SALE);
         return;
