@@ -392,10 +392,16 @@ TEST_F(HazardItemsTest, APrizeWheelWithoutASpinTimeStandsStill) {
     // The wheel turns about its own facing, which moves its up.
     Vec3 before;
     wheel->getUp(before);
-    // Past its delay of 300 ms, when a wheel with a spin time starts to turn.
-    world.frames(60);
-    EXPECT_TRUE(behavior->spinning());
-    EXPECT_EQ(behavior->spinSpeed(), 0) << "no speed is drawn from a time of nothing";
+    // Past its delay of 300 ms, when a wheel with a spin time starts to turn; a spin of no time ends soon after.
+    bool spun = false;
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        world.frame();
+        if (behavior->spinning()) {
+            spun = true;
+            EXPECT_EQ(behavior->spinSpeed(), 0) << "no speed is drawn from a time of nothing";
+        }
+    }
+    EXPECT_TRUE(spun) << "the wheel's spin came round";
     Vec3 after;
     wheel->getUp(after);
     EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z));
