@@ -1,6 +1,7 @@
 """The detail popup of a creation: its live preview large with its name and maker, what it has earned, the like button
-and the row of the kind's own actions, and the comments beside it, newest first, with the field to write one; a
-comment's row, and a room of the strip of rooms where a world is played now."""
+and the row of the actions, and the side panels that slide open beside it (its comments, with the field to write one,
+and a parkour world's best times), for which the body moves aside when the stage is too narrow; a comment's row, and
+a room of the strip of rooms where a world is played now."""
 from compiler.interface import builders, theme
 
 WIDTH = 880
@@ -9,9 +10,12 @@ PICTURE_WIDTH = 420
 PICTURE_HEIGHT = 280
 LEFT = theme.SPACE_L
 TOP = theme.POPUP_TITLE_HEIGHT + theme.SPACE_S
-COMMENTS_X = LEFT + PICTURE_WIDTH + theme.SPACE_L
-COMMENTS_WIDTH = WIDTH - COMMENTS_X - theme.SPACE_L
-COMMENT_WIDTH = COMMENTS_WIDTH - 2 * theme.SPACE_S
+MAIN_WIDTH = LEFT + PICTURE_WIDTH + LEFT
+PANEL_X = MAIN_WIDTH + theme.SPACE_S
+PANEL_HEIGHT = HEIGHT - 2 * theme.SPACE_L
+COMMENT_WIDTH = builders.COMMENT_ROW_WIDTH
+BEST_TIMES_WIDTH = 360
+BEST_TIME_ROW = 58
 COMMENT_HEIGHT = 86
 ENTRY_HEIGHT = 52
 STAT_ICON = 32
@@ -47,6 +51,58 @@ def _select_action() -> dict:
     return node
 
 
+def _social_use_action() -> dict:
+    """The choice of this creation for the social item waiting for one, with that item's picture."""
+    node = _action("social_use_button", "KT_USE", "confirm")
+    node["children"] = node.get("children", []) + [
+        {"type": "image", "name": "social_use_icon", "gameContent": True, "x": 6, "y": 6,
+         "forceWidth": ACTION_HEIGHT - 12, "forceHeight": ACTION_HEIGHT - 12, "touchable": False}]
+    return node
+
+
+def _best_time_row(kind: str, key: str, y: float) -> list:
+    """One best time of a parkour world: what it is, who holds it with their level and flag, and the time."""
+    width = BEST_TIMES_WIDTH - 2 * theme.SPACE_S
+    return [
+        builders.panel(f"{kind}_best_background", 0, y, width, BEST_TIME_ROW - 6, theme.PAPER, "flat_background_19"),
+        builders.text(f"{kind}_best_label", key, theme.SPACE_S, y + 4, width - 130, theme.SMALL_SIZE - 2,
+                      theme.INK_SOFT, align="left"),
+        builders.text(f"{kind}_best_name_text", "", theme.SPACE_S, y + 24, width - 170, theme.SMALL_SIZE, theme.INK,
+                      align="left", font=theme.BODY_BOLD_FONT),
+        {"type": "image", "name": f"{kind}_best_flag_image", "x": width - 160, "y": y + 26, "forceWidth": 27,
+         "forceHeight": 18},
+        builders.text(f"{kind}_best_level_text", "", width - 128, y + 24, 30, theme.SMALL_SIZE - 2, theme.INK_SOFT,
+                      align="left"),
+        builders.heading(f"{kind}_best_time_text", "", width - 98, y + 12, 92, theme.BODY_SIZE, theme.SKY_DEEP,
+                         align="right") | {"nativeOutline": False},
+    ]
+
+
+def _best_times_panel() -> dict:
+    """A parkour world's best times beside the popup: the world's all-time and daily bests and the player's own,
+    then the friends' bests."""
+    width = BEST_TIMES_WIDTH
+    inner = width - 2 * theme.SPACE_S
+    friends_y = 40 + 3 * BEST_TIME_ROW + theme.SPACE_M
+    content = [
+        builders.panel("best_times_panel_background", 0, 0, width, PANEL_HEIGHT, theme.CREAM, "flat_background_18"),
+        builders.text("best_times_panel_title", "KT_CATEGORY_BEST_TIMES", theme.SPACE_S, 6, inner, theme.BODY_SIZE,
+                      theme.INK, align="left", font=theme.BODY_BOLD_FONT),
+        builders.container("best_times_rows", theme.SPACE_S, 40,
+                           _best_time_row("all_time", "KT_PARKOUR_ALL_TIME_BEST", 0)
+                           + _best_time_row("daily", "KT_PARKOUR_DAILY_BEST", BEST_TIME_ROW)
+                           + _best_time_row("personal", "KT_PARKOUR_PERSONAL_BEST", 2 * BEST_TIME_ROW)),
+        builders.text("best_times_friends_title", "KT_CATEGORY_FRIENDS_TIMES", theme.SPACE_S, friends_y, inner,
+                      theme.BODY_SIZE, theme.INK, align="left", font=theme.BODY_BOLD_FONT),
+        # One line a friend, best first: the name and the time.
+        builders.text("best_times_friends_text", "KT_PARKOUR_NO_FRIENDS_TIMES", theme.SPACE_S, friends_y + 34, inner,
+                      theme.SMALL_SIZE, theme.INK, align="left", lines=6),
+    ]
+    # Only a world's popup shows it.
+    return builders.container("best_times_container", PANEL_X, theme.SPACE_L,
+                              [builders.container("best_times_panel_content", 0, 0, content)], visible=False)
+
+
 def _actions(y: float) -> dict:
     """The row of the kind's own actions; the popup shows those that fit and closes the gaps."""
     return {"type": "list", "name": "actions_buttons_list", "x": LEFT, "y": y, "padding": theme.SPACE_S,
@@ -58,6 +114,10 @@ def _actions(y: float) -> dict:
                 builders.icon_button("clone_button", "create_icon", 0, 0, ACTION_HEIGHT, "primary")
                 | {"visible": False},
                 _action("publish_button", "KT_PUBLISH", "primary"),
+                _action("comments_button", "KT_COMMENTS", "primary", icon="comment_icon"),
+                _action("share_button", "KT_EDITOR_SHARE", "primary"),
+                _action("moderator_actions_button", "KT_MODERATOR_ACTIONS", "warm"),
+                _social_use_action(),
                 _action("best_times_button", "KT_BEST_TIMES", "primary"),
                 _action("fetch_pet_button", "KT_PET_FETCH", "confirm", icon="paw_icon"),
                 _action("fetch_dismiss_pet_button", "KT_PET_DISMISS", "cancel", icon="paw_icon"),
@@ -88,22 +148,43 @@ def detail_popup() -> dict:
                "image": {"type": "image", "name": "render_to_texture_image_picture",
                          "x": LEFT + (PICTURE_WIDTH - PREVIEW_SIDE) / 2, "y": TOP + 6, "forceWidth": PREVIEW_SIDE,
                          "forceHeight": PREVIEW_SIDE}}
+    inside = {"x": LEFT + 6, "y": TOP + 6, "width": PICTURE_WIDTH - 12, "height": PICTURE_HEIGHT - 12}
+    corner_x = LEFT + PICTURE_WIDTH - ACTION_HEIGHT - 6
     footer = [
+        builders.panel("ugc_background", LEFT - 8, name_y - 8, PICTURE_WIDTH + 16, HEIGHT - name_y - theme.SPACE_M,
+                       theme.SKY_LIGHT, "flat_background_18") | {"alpha": 0.35},
         builders.panel("content_background", LEFT, TOP, PICTURE_WIDTH, PICTURE_HEIGHT, theme.SKY_LIGHT,
                        "flat_background_18"),
+        # The preview's sky, tinted by the palette at its four corners, and a robot's or prefab's own two colours.
+        {"type": "quad", "name": "top_content_background", **inside, "color": theme.hex_colour(theme.SKY_LIGHT)},
+        {"type": "quad", "name": "render_to_texture_background", **inside, "color": theme.hex_colour(theme.WHITE),
+         "visible": False},
+        builders.image("item_image_light", "big_asset.sunrays_asset", LEFT + (PICTURE_WIDTH - PICTURE_HEIGHT) / 2,
+                       TOP, PICTURE_HEIGHT, PICTURE_HEIGHT) | {"alpha": 0.4, "touchable": False},
         picture,
+        {"type": "spinner", "name": "loading_spinner", "x": LEFT + PICTURE_WIDTH / 2, "y": TOP + PICTURE_HEIGHT / 2,
+         "touchable": False},
         _playing_now(),
-        builders.icon_button("botton_corner_delete_button", "big_asset.trashcan_icon_03",
-                             LEFT + PICTURE_WIDTH - ACTION_HEIGHT - 6, TOP + 6, ACTION_HEIGHT, "cancel")
-        | {"visible": False},
+        builders.container("bottom_corner_action_back", corner_x, TOP + 6, [
+            builders.icon_button("botton_corner_delete_button", "big_asset.trashcan_icon_03", 0, 0, ACTION_HEIGHT,
+                                 "cancel") | {"visible": False},
+            builders.icon_button("botton_corner_report_button", "exclamation_icon", 0, 0, ACTION_HEIGHT, "warm")
+            | {"visible": False},
+        ], visible=False),
+        {"type": "composed-9-slice-button", "name": "edit_name_button", "style": "a_4",
+         "composedColor": theme.BUTTON_COLOURS["neutral"], "x": LEFT, "y": name_y, "width": PICTURE_WIDTH - 48,
+         "height": 36, "alpha": 0.01},
         builders.heading("content_name", "", LEFT, name_y, PICTURE_WIDTH - 48, theme.HEADING_SIZE,
-                         colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
+                         colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False, "touchable": False},
         builders.icon_button("edit_name_button_2", "build_icon", LEFT + PICTURE_WIDTH - 40, name_y, 40, "primary")
         | {"visible": False},
         {"type": "user-snapshot-displayer", "name": "owner_avatar_container", "x": LEFT, "y": owner_y - 6,
          "width": 36, "height": 36},
         builders.text("creator_name_by_text", "", LEFT + 42, owner_y, 118, theme.BODY_SIZE, theme.INK_SOFT,
                       align="left"),
+        # A tap on the maker's face or name opens the maker's profile.
+        {"type": "quad", "name": "owner_avatar_hit_area", "x": LEFT, "y": owner_y - 6, "width": 160, "height": 36,
+         "color": theme.hex_colour(theme.WHITE), "alpha": 0.01},
         {"type": "image", "name": "owner_country", "x": LEFT + 162, "y": owner_y + 2, "forceWidth": 30,
          "forceHeight": 20},
         {"type": "vip-badge", "name": "owner_vip", "x": LEFT + 196, "y": owner_y - 2,
@@ -115,40 +196,30 @@ def detail_popup() -> dict:
                       theme.INK_SOFT, align="right"),
         builders.panel("stat_01_background", LEFT - 4, stats_y - 6, 200, STAT_ICON + 12, theme.SKY_DEEP,
                        "flat_background_19"),
+        builders.panel("stat_01_background_2", LEFT - 4, stats_y + STAT_ICON - 2, 200, 8, theme.SKY_DEEP,
+                       "flat_background_19"),
         *_stat("earned", 1, LEFT + 4, stats_y, "big_asset.like_it_icon_01", "icon_xp_flat_small"),
         builders.image("comments_icon", "comment_icon", LEFT + 206, stats_y, STAT_ICON, STAT_ICON),
-        builders.text("comments_text", "", LEFT + 206 + STAT_ICON + 2, stats_y + 4, 30, theme.BODY_SIZE, theme.INK,
-                      align="left", font=theme.BODY_BOLD_FONT),
+        builders.text("comments_button_text", "", LEFT + 206 + STAT_ICON + 2, stats_y + 4, 30, theme.BODY_SIZE,
+                      theme.INK, align="left", font=theme.BODY_BOLD_FONT),
         builders.container("stat_02_container", LEFT + 6, TOP + 6, [
             builders.panel("stat_02_background", 0, 0, 196, STAT_ICON + 12, theme.SKY_DEEP, "flat_background_19"),
+            builders.panel("stat_02_background_2", 0, STAT_ICON + 4, 196, 8, theme.SKY_DEEP, "flat_background_19"),
             *_stat("earned", 2, 6, 6, "game_icon", "icon_coin_flat_small"),
         ], visible=False),
         builders.button("like_button", "KT_LIKE", LEFT + PICTURE_WIDTH - 150, stats_y - 10, 150, role="cancel",
                         icon="like_icon"),
         _actions(stats_y + 56),
-        builders.panel("comments_background", COMMENTS_X, TOP, COMMENTS_WIDTH, HEIGHT - TOP - theme.SPACE_L,
-                       theme.CREAM, "flat_background_18"),
-        builders.text("comments_title", "KT_COMMENTS", COMMENTS_X + theme.SPACE_S, TOP + 6,
-                      COMMENTS_WIDTH - 2 * theme.SPACE_S, theme.BODY_SIZE, theme.INK, align="left",
-                      font=theme.BODY_BOLD_FONT),
-        builders.item_list("comments_item_list", COMMENTS_X + theme.SPACE_S, TOP + 40, COMMENT_WIDTH,
-                           HEIGHT - TOP - 40 - ENTRY_HEIGHT - 3 * theme.SPACE_L, "BrowserUserContentCommentItemRenderer"),
-        builders.text("no_comments_text", "KT_NO_COMMENTS_YET", COMMENTS_X + theme.SPACE_S, TOP + 120,
-                      COMMENT_WIDTH, theme.BODY_SIZE, theme.INK_SOFT, lines=2),
-        builders.panel("comment_input_background", COMMENTS_X + theme.SPACE_S,
-                       HEIGHT - ENTRY_HEIGHT - 2 * theme.SPACE_L, COMMENT_WIDTH - 64, ENTRY_HEIGHT, theme.PAPER,
-                       "flat_background_19"),
-        {"type": "input-text", "name": "comment_input_text_input", "x": COMMENTS_X + theme.SPACE_S,
-         "y": HEIGHT - ENTRY_HEIGHT - 2 * theme.SPACE_L,
-         "inputText": {"x": theme.SPACE_S, "y": 10, "width": COMMENT_WIDTH - 64 - 2 * theme.SPACE_S, "height": 32,
-                       "numberOfLines": 1, "fontSize": theme.BODY_SIZE, "color": theme.hex_colour(theme.INK),
-                       "maxChars": 120},
-         "defaultText": builders.text("comment_input_default_text", "KT_WRITE_A_COMMENT", theme.SPACE_S, 12,
-                                      COMMENT_WIDTH - 64 - 2 * theme.SPACE_S, colour=theme.INK_SOFT, align="left")},
-        builders.icon_button("send_comment_button", "send_icon", COMMENTS_X + COMMENTS_WIDTH - theme.SPACE_S - 56,
-                             HEIGHT - ENTRY_HEIGHT - 2 * theme.SPACE_L - 2, 56, "confirm"),
+        # While a side panel is open, a tap on the body closes it.
+        {"type": "quad", "name": "right_side_panel_close_area", "x": 0, "y": 0, "width": MAIN_WIDTH, "height": HEIGHT,
+         "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "visible": False},
+        builders.comments_side_panel(PANEL_X, theme.SPACE_L, PANEL_HEIGHT),
+        _best_times_panel(),
     ]
-    return builders.popup_frame("generic_user_content_popup", WIDTH, HEIGHT, "KT_CREATION", [], footer=footer)
+    frame = builders.popup_frame("generic_user_content_popup", MAIN_WIDTH, HEIGHT, "KT_CREATION", [], footer=footer)
+    main = builders.container("main_popup", 0, 0, frame["children"], forceWidth=MAIN_WIDTH, forceHeight=HEIGHT)
+    return {"name": "generic_user_content_popup", "forceWidth": MAIN_WIDTH, "forceHeight": HEIGHT,
+            "children": [main]}
 
 
 def playing_room_cell() -> dict:
@@ -216,7 +287,7 @@ def layouts() -> dict:
 DEPENDENCIES = {
     "generic_user_content_popup_json_sprite": ["browser_user_content_comment_item_renderer_json_sprite",
                                                "browser_playing_room_item_renderer_json_sprite",
-                                               *builders.textures_of(detail_popup())],
+                                               *builders.textures_of(detail_popup()), "spinner"],
     "browser_playing_room_item_renderer_json_sprite": builders.textures_of(playing_room_cell()),
     "editor_name_update_popup_json_sprite": builders.textures_of(name_update_popup()),
     "browser_user_content_comment_item_renderer_json_sprite": builders.textures_of(comment_cell()),

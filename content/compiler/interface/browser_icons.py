@@ -206,4 +206,6 @@ BROWSER_ICONS = [
     ("selected_icon_01", robot_icon, ICON_SIZE),
     ("selected_icon_02", confirm_icon, ICON_SIZE),
     ("color_picker_icon_01", colour_picker_icon, ICON_SIZE),
+    # What a pet has earned: the times it was petted or played with.
+    ("heart_icon_02", like_icon, ICON_SIZE),
 ]

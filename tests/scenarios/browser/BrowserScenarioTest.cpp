@@ -10,6 +10,7 @@
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/browser/BrowserUseContentConfirmationPopup.h"
+#include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
@@ -201,11 +202,21 @@ void BrowseRobots(ProgramWorld& world) {
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));
     world.Turns(SETTLE_TURNS);
     EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), likes + 1) << "a like counts once";
-    ASSERT_TRUE(world.FillIn("comment_input_text_input", "What a happy robot!"));
-    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "send_comment_button"));
+    // The comments slide open beside the popup, whose body moves aside for them on the narrow stage.
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_button"));
+    ASSERT_TRUE(
+        world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.FillIn("comments_text_input", "What a happy robot!"));
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_send_button"));
     EXPECT_TRUE(world.TurnUntil([&] { return detail->comments()->data().size() == 1; }, OPEN_TURNS));
     world.Turns(SETTLE_TURNS);
     Save(world, "robot-detail");
+    // A tap on the body closes the comments and brings the body back.
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "right_side_panel_close_area"));
+    EXPECT_TRUE(
+        world.TurnUntil([&] { return !detail->commentsPanel()->IsOpen() && !detail->offsetInUse(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
     detail->CloseMe();
     world.Turns(SETTLE_TURNS);
     browser->CloseMe();
@@ -281,6 +292,52 @@ void PreviewOnTheOwnRobot(ProgramWorld& world, const Ref<BrowserCategoryDisplaye
     Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_TURNS));
     world.Turns(SETTLE_TURNS);
+}
+
+/// Whether the open confirmation's tile shows its item as a live model, loaded and drawn.
+bool ModelShown() {
+    const Ref<BrowserBuyContentConfirmationPopup> popup = Shown<BrowserBuyContentConfirmationPopup>();
+    const Ref<BrowserRealViewGameContentDisplayer> tile = popup ? popup->tile() : nullptr;
+    const Ref<RenderToTextureHandler> image = tile ? tile->renderToTexture() : nullptr;
+    const Ref<DisplayObject> spinner =
+        popup ? popup->GetComponentByName<DisplayObject>("texture_loading_spinner") : nullptr;
+    return image && image->pImage && image->pImage->visible() && image->texture2D() && spinner && !spinner->visible();
+}
+
+/// A weapon, a block, a landscape over its sky's colours, a world's item and a pet's hat each turn as a model in
+/// their confirmation.
+void ModelsTurnInTheirTiles(ProgramWorld& world) {
+    const std::pair<const char*, const char*> shops[] = {
+        {"browser_weapons_new", "weapon"},
+        {"browser_blocks_new", "block"},
+        {"browser_landscape_new", "landscape"},
+        {"browser_arena_specials_new", "world-item"},
+    };
+    for (const auto& [link, name] : shops) {
+        const Ref<BrowserBasePopup> shop = OpenShop(world, link);
+        ASSERT_TRUE(shop) << link;
+        const Ref<BrowserCategoryDisplayer> row = shop->GetCategoryDisplayer(0);
+        ASSERT_TRUE(row && row->list()) << link;
+        Ref<ItemRenderer> open;
+        for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
+            const Ref<BaseCatalogItemValueObject> item = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+            if (!open && item && !item->IsLevelLocked()) {
+                open = cell;
+            }
+        }
+        ASSERT_TRUE(open) << "a new player may look at something in " << link;
+        world.TapOn(open);
+        ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_TURNS))
+            << link;
+        EXPECT_TRUE(world.TurnUntil(ModelShown, OPEN_TURNS)) << "the " << name << " turns as a model";
+        world.Turns(SETTLE_TURNS);
+        Save(world, std::string("tile-") + name);
+        Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
+        ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_TURNS));
+        world.Turns(SETTLE_TURNS);
+        shop->CloseMe();
+        world.Turns(SETTLE_TURNS);
+    }
 }
 
 /// The chassis shop opens on every chassis in two rows; a free chassis is claimed and used, a tune bought.
@@ -489,6 +546,7 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     VisitWall(world);
     SeeLeaderboard(world);
     ShopAndBuy(world);
+    ModelsTurnInTheirTiles(world);
     JoinAWorld(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }

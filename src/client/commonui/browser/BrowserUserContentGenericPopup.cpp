@@ -4,13 +4,21 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
+#include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayTrainingAndShareMenus.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/popups/ZozozaVadmsData.h"
+#include "client/commonui/popups/report/ReportConfiguration.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
@@ -24,6 +32,7 @@
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -38,9 +47,13 @@
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/ReportModel.h"
+#include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/ContentService.h"
+#include "client/online/services/ModerationService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/online/services/content/ContentGroup.h"
@@ -48,8 +61,11 @@
 #include "client/social/MingleronHandler.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
+#include "client/utils/easing/Easing.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/string/StringFormatter.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -59,6 +75,8 @@
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Pivot3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "fingrelcustom/gestures/TapGesture.h"
+#include "plovettecustom/display/Quad.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -70,6 +88,14 @@ constexpr const char* LEAVE_QUESTION = "KT_LEAVE_CREATOR_JOIN_WORLD";
 constexpr const char* LEAVE_TITLE = "KT_LEAVE_CREATOR_JOIN_WORLD_TITLE";
 constexpr const char* NAME_CHANGED = "KT_NAME_CHANGED";
 constexpr const char* FLAG_PREFIX = "flag.";
+constexpr const char* BLOCKED_SELF = "DL_POPUP_BLOCKED_SELF";
+constexpr const char* BLOCKED_YOU = "KT_BLOCKING_BLOCKED_YOU";
+constexpr const char* BLOCKED_YOU_TITLE = "RECURRING_PAYMENT_INELIGIBLE_TITLE";
+constexpr const char* REPORTED_ALREADY = "KT_REPORT_ALREADY_TEXT_CONTENT";
+constexpr const char* REPORTED_ALREADY_TITLE = "KT_REPORT_ALREADY_TITLE";
+constexpr const char* LIKES_ICON = "big_asset.like_it_icon_01";
+constexpr const char* PET_ACTIONS_ICON = "heart_icon_02";
+constexpr const char* XP_ICON = "icon_xp_flat_small";
 
 int32_t Stat(const Ref<UserContentValueObject>& content, const char* name) {
     return content && content->Stats ? static_cast<int32_t>(content->Stats->GetValue(name)) : 0;
@@ -82,13 +108,15 @@ void SetTextOf(const Ref<TextField>& field, const std::string& text) {
 }
 
 /// The popup's tints, one row a case: the surfaces behind the popup, the preview, the stats and their lower
-/// parts, and the preview's light.
+/// parts, the preview's light, and the preview's sky at its upper and lower corners.
 struct Palette {
     uint32_t ugc;
     uint32_t content;
     uint32_t stat;
     uint32_t statLower;
     uint32_t light;
+    uint32_t topUpper;
+    uint32_t topLower;
 };
 
 constexpr int32_t PALETTE_OWN_PUBLISHED = 0;
@@ -96,11 +124,28 @@ constexpr int32_t PALETTE_OWN_UNPUBLISHED = 1;
 constexpr int32_t PALETTE_OTHERS = 2;
 constexpr int32_t PALETTE_OTHERS_VIP = 3;
 constexpr Palette PALETTES[] = {
-    {0x1C8D85, 0x11B3A8, 0x1C8D85, 0x107A72, 0xFFFFFF},
-    {0xACACAC, 0xBBBBBB, 0xACACAC, 0x9F9F9F, 0xBEBEBE},
-    {0x3B85BA, 0x5DB8F5, 0x3B85BA, 0x316C96, 0xBDDFFD},
-    {0xE58437, 0xF4A73E, 0xE58437, 0xCF742D, 0xFFEE5D},
+    {0x1C8D85, 0x11B3A8, 0x1C8D85, 0x107A72, 0xFFFFFF, 0x24E3D6, 0x19A79D},
+    {0xACACAC, 0xBBBBBB, 0xACACAC, 0x9F9F9F, 0xBEBEBE, 0xD5D5D5, 0xBBBBBB},
+    {0x3B85BA, 0x5DB8F5, 0x3B85BA, 0x316C96, 0xBDDFFD, 0x9AD0FE, 0x319FFF},
+    {0xE58437, 0xF4A73E, 0xE58437, 0xCF742D, 0xFFEE5D, 0xFEE179, 0xF8921A},
 };
+
+void ShowPart(const Ref<DisplayObject>& part, bool visible) {
+    if (part) {
+        part->setVisible(visible);
+    }
+}
+
+/// A quad painted from one colour at its top to another at its bottom.
+void PaintTopToBottom(const Ref<Quad>& quad, uint32_t top, uint32_t bottom) {
+    if (quad) {
+        quad->setVertexColorValues({top, top, bottom, bottom});
+    }
+}
+
+Ref<BlockingModel> Blocking() {
+    return GameModels::pSocialModel ? GameModels::pSocialModel->pBlocking : nullptr;
+}
 
 Ref<BaseSceneContext> CurrentContext() {
     const Ref<BaseScene>& scene = SceneManager::GetInstance()->pCurrentScene;
@@ -196,38 +241,60 @@ void BrowserUserContentGenericPopup::OnComponentsCreated() {
     mOwnerLevel = GetComponentByName<TextField>("owner_level_text");
     mCreationDays = GetComponentByName<TextField>("creation_days_text");
     mLikes = GetComponentByName<TextField>("earned_main_reason_text_01");
-    mCommentCount = GetComponentByName<TextField>("comments_text");
     mStat_02 = GetComponentByName<DisplayObject>("stat_02_container");
+    mMainRewardIcon_02 = GetComponentByName<DynamicImage>("earned_main_reason_icon_02");
     mMainRewardAmount_02 = GetComponentByName<TextField>("earned_main_reason_text_02");
+    mMainRewardEarnedIcon_02 = GetComponentByName<DynamicImage>("earned_reward_icon_02");
     mMainRewardEarnedAmount_02 = GetComponentByName<TextField>("earned_reward_text_02");
     mActions = GetComponentByName<DisplayObjectList>("actions_buttons_list");
     mLikeButton = GetComponentByName<BaseButton>("like_button");
     mEditButton = GetComponentByName<BaseButton>("edit_button");
     mCloneButton = GetComponentByName<BaseButton>("clone_button");
+    mCommentsButton = GetComponentByName<BaseButton>("comments_button");
+    mShareButton = GetComponentByName<BaseButton>("share_button");
+    mModeratorButton = GetComponentByName<BaseButton>("moderator_actions_button");
+    mSocialUseButton = GetComponentByName<BaseButton>("social_use_button");
     mUseButton = GetComponentByName<BaseButton>("use_button");
     mPlayButton = GetComponentByName<BaseButton>("play_button");
     mJoinButton = GetComponentByName<BaseButton>("join_button");
     mSelectButton = GetComponentByName<BaseButton>("select_button");
     mPublishButton = GetComponentByName<BaseButton>("publish_button");
+    mCornerArea = GetComponentByName<DisplayObject>("bottom_corner_action_back");
+    mReportButton = GetComponentByName<BaseButton>("botton_corner_report_button");
     mDeleteButton = GetComponentByName<BaseButton>("botton_corner_delete_button");
-    mComments = GetComponentByName<ItemList>("comments_item_list");
-    mNoComments = GetComponentByName<TextField>("no_comments_text");
-    mCommentInput = GetComponentByName<SmartInputText>("comment_input_text_input");
+    mMainPopup = GetComponentByName<DisplayObject>("main_popup");
+    mRestX = mMainPopup ? mMainPopup->x() : 0;
     wireButton("like_button", &BrowserUserContentGenericPopup::onLike);
+    wireButton("comments_button", &BrowserUserContentGenericPopup::onComments);
+    wireButton("share_button", &BrowserUserContentGenericPopup::onShare);
+    wireButton("moderator_actions_button", &BrowserUserContentGenericPopup::onModeratorActions);
+    wireButton("social_use_button", &BrowserUserContentGenericPopup::onSocialUse);
     wireButton("edit_button", &BrowserUserContentGenericPopup::onEdit);
     wireButton("clone_button", &BrowserUserContentGenericPopup::onClone);
-    wireButton("botton_corner_delete_button", &BrowserUserContentGenericPopup::onDelete);
+    wireButton("botton_corner_delete_button", &BrowserUserContentGenericPopup::onCorner);
+    wireButton("botton_corner_report_button", &BrowserUserContentGenericPopup::onCorner);
     wireButton("publish_button", &BrowserUserContentGenericPopup::onPublish);
+    wireButton("edit_name_button", &BrowserUserContentGenericPopup::onRename);
     wireButton("edit_name_button_2", &BrowserUserContentGenericPopup::onRename);
     wireButton("use_button", &BrowserUserContentGenericPopup::onUse);
-    wireButton("send_comment_button", &BrowserUserContentGenericPopup::onSend);
     wireButton("close_button", &BrowserUserContentGenericPopup::onClose);
-    if (mCommentInput) {
-        mCommentInput->inputActionSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onSendAction));
-    }
     if (mRenderTarget) {
         mRenderTarget->setTouchRotation(true);
     }
+    mCommentsPanel = New<BrowserUserContentCommentsDisplayer>(Ref<DynamicSprite>(this));
+    if (const Ref<DisplayObject> avatar = GetComponentByName<DisplayObject>("owner_avatar_hit_area")) {
+        mAvatarGesture = New<TapGesture>(Ref<Object>(avatar));
+        mAvatarGesture->gestureRecognizedSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onOwnerAvatar));
+    }
+    if (Ref<TapGesture> earlier = std::exchange(mCloseAreaGesture, nullptr)) {
+        earlier->dispose();
+    }
+    mCloseArea = GetComponentByName<DisplayObject>("right_side_panel_close_area");
+    if (mCloseArea) {
+        mCloseAreaGesture = New<TapGesture>(Ref<Object>(mCloseArea));
+        mCloseAreaGesture->gestureRecognizedSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onCloseArea));
+    }
+    setCloseAreaOn(false);
 }
 
 void BrowserUserContentGenericPopup::MarkAsLoaded() {
@@ -291,13 +358,17 @@ void BrowserUserContentGenericPopup::Enter() {
         CloseMe(true);
         return;
     }
+    if (mCommentsPanel) {
+        mCommentsPanel->Show(mContent);
+        mCommentsPanel->setVisible(false);
+    }
     if (mSelectButton) {
         mSelectButton->setVisible(false);
     }
     ShowDefaultStats();
     ShowActions();
+    SelectBackground();
     SelectPalette();
-    requestComments();
 }
 
 void BrowserUserContentGenericPopup::SelectPalette() {
@@ -323,6 +394,7 @@ void BrowserUserContentGenericPopup::onOwnerMembership(const Ref<IFriend>& profi
     if (profile->membership().isVip()) {
         applyPalette(PALETTE_OTHERS_VIP);
     }
+    SelectBackground();
 }
 
 void BrowserUserContentGenericPopup::applyPalette(int32_t row) {
@@ -340,6 +412,30 @@ void BrowserUserContentGenericPopup::applyPalette(int32_t row) {
         if (Ref<DisplayObject> surface = GetComponentByName<DisplayObject>(name)) {
             surface->setColor(colour);
         }
+    }
+    PaintTopToBottom(GetComponentByName<Quad>("top_content_background"), palette.topUpper, palette.topLower);
+}
+
+void BrowserUserContentGenericPopup::SelectBackground() {
+    const Ref<Quad> background = GetComponentByName<Quad>("render_to_texture_background");
+    if (!background || !mContent) {
+        return;
+    }
+    background->setVisible(false);
+    if (!As<UserVehicleValueObject>(mContent) && !As<UserPrefabValueObject>(mContent)) {
+        return;
+    }
+    std::vector<uint32_t> colours = mContent->EditorBackgroundColors().value_or(std::vector<uint32_t>());
+    if (colours.empty()) {
+        const Ref<IFriend> owner = GameModels::pSocialModel && !mContent->OwnerProfileId.empty()
+                                       ? GameModels::pSocialModel->GetUserFromCache(mContent->OwnerProfileId)
+                                       : nullptr;
+        colours = mContent->isOwn() ? FakeBackgroundColorsCatalogItemValueObject::GetDefaultColorsForOwnUser()
+                                    : FakeBackgroundColorsCatalogItemValueObject::GetDefaultColorsForProfile(owner);
+    }
+    if (colours.size() >= 2) {
+        PaintTopToBottom(background, colours[0], colours[1]);
+        background->setVisible(true);
     }
 }
 
@@ -362,7 +458,22 @@ void BrowserUserContentGenericPopup::ShowDefaultStats() {
     if (const Ref<VipBadgeDisplayer> vip = GetComponentByName<VipBadgeDisplayer>("owner_vip")) {
         vip->ShowProfileId(mContent->OwnerProfileId);
     }
+    if (Ref<BaseButton> nameButton = GetComponentByName<BaseButton>("edit_name_button")) {
+        nameButton->touchable = mContent->isOwn();
+    }
+    if (Ref<DisplayObject> rename = GetComponentByName<DisplayObject>("edit_name_button_2")) {
+        rename->setVisible(mContent->isOwn());
+    }
+    const Ref<DynamicImage> reasonIcon = GetComponentByName<DynamicImage>("earned_main_reason_icon_01");
+    if (const Ref<DynamicImage> rewardIcon = GetComponentByName<DynamicImage>("earned_reward_icon_01")) {
+        rewardIcon->Load(XP_ICON);
+    }
     const Ref<PassiveRewardCatalogItemCollection>& rewards = CatalogsModel::pPassiveRewardsCatalog;
+    if (mContent->canBeLiked() && reasonIcon) {
+        reasonIcon->Load(LIKES_ICON);
+    } else if (As<UserPetValueObject>(mContent) && reasonIcon) {
+        reasonIcon->Load(PET_ACTIONS_ICON);
+    }
     if (mContent->canBeLiked()) {
         SetTextOf(mLikes, std::to_string(Stat(mContent, STAT_LIKES)));
         SetTextOf(GetComponentByName<TextField>("earned_reward_text_01"),
@@ -379,49 +490,55 @@ void BrowserUserContentGenericPopup::ShowDefaultStats() {
 }
 
 void BrowserUserContentGenericPopup::showStats() {
-    SetTextOf(mLikes, std::to_string(Stat(mContent, STAT_LIKES)));
-    SetTextOf(mCommentCount, std::to_string(Stat(mContent, STAT_COMMENTS)));
+    if (mContent->canBeLiked()) {
+        SetTextOf(mLikes, std::to_string(Stat(mContent, STAT_LIKES)));
+    }
     if (mLikeButton) {
         // A like counts once: the button stays down after it.
         mLikeButton->setEnabled(!mContent->HasLiked);
     }
 }
 
+Ref<ZozozaVadmsData> BrowserUserContentGenericPopup::socialItemData() const {
+    if (!mBrowserConfiguration || !mBrowserConfiguration->pParent) {
+        return nullptr;
+    }
+    const Ref<ZozozaVadmsData> data = As<ZozozaVadmsData>(mBrowserConfiguration->pParent->pExtraData);
+    return data && data->pVO && data->pCallback ? data : nullptr;
+}
+
 void BrowserUserContentGenericPopup::ShowActions() {
-    for (const Ref<BaseButton>& button :
-         {mLikeButton, mPlayButton, mJoinButton, mUseButton, mEditButton, mCloneButton, mDeleteButton}) {
-        if (button) {
-            button->setVisible(false);
-        }
+    for (const Ref<BaseButton>& button : {mLikeButton, mPlayButton, mJoinButton, mUseButton, mEditButton, mCloneButton,
+                                          mReportButton, mDeleteButton, mSocialUseButton}) {
+        ShowPart(button, false);
     }
-    if (mPublishButton) {
-        mPublishButton->setVisible(!mContent->Public);
-    }
+    ShowPart(mPublishButton, !mContent->Public);
+    ShowPart(mModeratorButton, GameModels::pUser && GameModels::pUser->IsModerator);
     const bool own = mContent->isOwn();
-    const bool commented = mContent->canBeCommented();
-    if (Ref<DisplayObject> rename = GetComponentByName<DisplayObject>("edit_name_button_2")) {
-        rename->setVisible(own);
+    if (const Ref<ZozozaVadmsData> social = socialItemData()) {
+        ShowPart(mShareButton, false);
+        ShowPart(mCommentsButton, false);
+        if (const Ref<DynamicImage> icon = GetComponentByName<DynamicImage>("social_use_icon")) {
+            icon->Load(social->pVO->GetPreviewViewId());
+        }
+        ShowPart(mSocialUseButton, true);
+    } else {
+        ShowPart(mCommentsButton, mContent->canBeCommented());
+        ShowPart(mShareButton, !(own && !mContent->Public));
+        if (own) {
+            ShowPart(mDeleteButton, mContent->canBeDeleted());
+            ShowPart(mEditButton, mContent->IsEditable());
+            ShowPart(mCloneButton, mContent->IsClonable());
+        } else {
+            ShowPart(mReportButton, true);
+            ShowPart(mLikeButton, mContent->canBeLiked());
+            if (mLikeButton) {
+                mLikeButton->setEnabled(!mContent->HasLiked);
+            }
+        }
+        ProcessActions();
     }
-    for (const char* name : {"comment_input_text_input", "send_comment_button"}) {
-        if (Ref<DisplayObject> part = GetComponentByName<DisplayObject>(name)) {
-            part->setVisible(commented);
-        }
-    }
-    if (own) {
-        if (mDeleteButton) {
-            mDeleteButton->setVisible(mContent->canBeDeleted());
-        }
-        if (mEditButton) {
-            mEditButton->setVisible(mContent->IsEditable());
-        }
-        if (mCloneButton) {
-            mCloneButton->setVisible(mContent->IsClonable());
-        }
-    } else if (mLikeButton) {
-        mLikeButton->setVisible(mContent->canBeLiked());
-        mLikeButton->setEnabled(!mContent->HasLiked);
-    }
-    ProcessActions();
+    ShowPart(mCornerArea, (mDeleteButton && mDeleteButton->visible()) || (mReportButton && mReportButton->visible()));
     if (mActions) {
         mActions->PlaceItems();
     }
@@ -440,7 +557,14 @@ void BrowserUserContentGenericPopup::OnEntered() {
     ShowRender();
 }
 
+void BrowserUserContentGenericPopup::ShowCommentsPanel() {
+    if (mCommentsPanel) {
+        mCommentsPanel->setVisible(true);
+    }
+}
+
 void BrowserUserContentGenericPopup::ShowRender() {
+    ShowCommentsPanel();
     if (mLoadingSpinner) {
         mLoadingSpinner->setVisible(false);
     }
@@ -469,12 +593,37 @@ void BrowserUserContentGenericPopup::OnUpdate(double time, double deltaTime) {
     if (mRenderTarget) {
         mRenderTarget->Update(time, deltaTime);
     }
+    if (mCommentsPanel) {
+        Ref<BrowserUserContentCommentsDisplayer> panel = mCommentsPanel;
+        panel->Update(time, deltaTime);
+    }
+    stepOffsetTween(deltaTime);
+}
+
+void BrowserUserContentGenericPopup::CloseMe(bool noTransition) {
+    if (mCommentsPanel) {
+        mCommentsPanel->Hide();
+    }
+    BasePopup::CloseMe(noTransition);
 }
 
 // ---- Actions --------------------------------------------------------------------------------------------------
 
 void BrowserUserContentGenericPopup::onLike(const Ref<BaseButton>& /*button*/) {
-    if (!mContent || mContent->HasLiked || !ServiceManager::pContentService) {
+    if (!mContent) {
+        return;
+    }
+    if (const Ref<BlockingModel> blocking = Blocking();
+        blocking && blocking->IsBlockingUser(mContent->OwnerProfileId)) {
+        SimpleTextPopup::OpenWith(BLOCKED_SELF);
+        return;
+    }
+    if (const Ref<BlockingModel> blocking = Blocking();
+        blocking && blocking->IsUserBlockingMe(mContent->OwnerProfileId)) {
+        SimpleTextPopup::OpenWith(BLOCKED_YOU, BLOCKED_YOU_TITLE);
+        return;
+    }
+    if (mContent->HasLiked || !ServiceManager::pContentService) {
         return;
     }
     ServiceManager::pContentService->Like(mContent);
@@ -584,90 +733,173 @@ void BrowserUserContentGenericPopup::SaveBeforeLeaving(const Callback<void()>& t
                                SimpleYesNoPopup::POPUP_NORMAL);
 }
 
-// ---- Comments -------------------------------------------------------------------------------------------------
+// ---- Side panels ----------------------------------------------------------------------------------------------
 
-void BrowserUserContentGenericPopup::requestComments() {
-    if (mNoComments) {
-        mNoComments->setVisible(false);
-    }
-    const Ref<ContentGroup> group = ContentGroup::GetByContent(mContent);
-    if (!ServiceManager::pContentService || !group) {
+Ref<ItemList> BrowserUserContentGenericPopup::comments() const {
+    return mCommentsPanel ? mCommentsPanel->list() : nullptr;
+}
+
+void BrowserUserContentGenericPopup::onComments(const Ref<BaseButton>& /*button*/) {
+    TogglePanel(mCommentsPanel);
+}
+
+void BrowserUserContentGenericPopup::TogglePanel(const Ref<BrowserUserContentPanelDisplayerBase>& panel) {
+    if (!panel || !mMainPopup) {
         return;
     }
+    mOffsetElapsed = -1;
+    mOffsetFrom = mMainPopup->x();
+    if (mOffsetInUse && panel == mLastPanel) {
+        mOffsetTo = mRestX;
+        mOffsetInUse = false;
+    } else {
+        if (mOffsetInUse && mLastPanel) {
+            mLastPanel->Hide();
+        }
+        mOffsetTo = panel->GetMainPopupOffset();
+        mOffsetInUse = true;
+    }
+    mLastPanel = panel;
+    panel->Toggle();
+    mOffsetElapsed = 0;
+    setCloseAreaOn(mOffsetInUse);
+}
+
+// The body moves in 250 ms on the quintic curve that every tween of the game starts from.
+void BrowserUserContentGenericPopup::stepOffsetTween(double deltaTime) {
+    if (mOffsetElapsed < 0 || !mMainPopup) {
+        return;
+    }
+    mOffsetElapsed = std::min(PANEL_OFFSET_MS, mOffsetElapsed + deltaTime);
+    mMainPopup->setX(EasingFunctionQuintic::Out(0, mOffsetElapsed, mOffsetFrom, mOffsetTo, PANEL_OFFSET_MS));
+    if (mOffsetElapsed >= PANEL_OFFSET_MS) {
+        mOffsetElapsed = -1;
+    }
+}
+
+void BrowserUserContentGenericPopup::setCloseAreaOn(bool on) {
+    ShowPart(mCloseArea, on);
+    if (mCloseAreaGesture) {
+        mCloseAreaGesture->setEnabled(on);
+    }
+}
+
+void BrowserUserContentGenericPopup::onCloseArea(const Ref<Gesture>& /*gesture*/) {
+    if (const Ref<BrowserUserContentPanelDisplayerBase> panel = mLastPanel) {
+        TogglePanel(panel);
+        mLastPanel = nullptr;
+    }
+    setCloseAreaOn(false);
+}
+
+// ---- The maker, sharing, reporting and moderating -----------------------------------------------------------------
+
+void BrowserUserContentGenericPopup::onOwnerAvatar(const Ref<Gesture>& /*gesture*/) {
+    if (!mContent) {
+        return;
+    }
+    const Ref<UserContentValueObject> content = mContent;
+    const Ref<PopupManager> popups = PopupManager::GetInstance();
+    popups->RemovePopup(Ref<BasePopup>(this));
+    popups->RemoveByClass(ClassOf<BasePopup>::Of<UserProfilePopup>());
+    // A maker missing from the social cache still has a profile: the one the record tells of.
+    Ref<IFriend> owner = content->ownerProfile();
+    if (!owner && !content->OwnerProfileId.empty()) {
+        owner = New<Friend>(content->OwnerProfileId);
+        owner->setName(content->OwnerName);
+        owner->setSite(content->ContentSocialRegion);
+    }
+    if (owner) {
+        UserProfilePopup::OpenWithFriend(owner);
+    }
+    Soma::GetInstance()->PlaySound(SoundConfig::GetFromId(CLICK_SOUND));
+}
+
+void BrowserUserContentGenericPopup::onShare(const Ref<BaseButton>& /*button*/) {
+    if (!mContent) {
+        return;
+    }
+    DisplayObjectContainer* parent = mRenderTarget && mRenderTarget->pImage ? mRenderTarget->pImage->parent() : nullptr;
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationShare>(
+        mContent, GetCurrentBitmapData(), parent ? Ref<DisplayObjectContainer>(parent) : nullptr));
+}
+
+void BrowserUserContentGenericPopup::onCorner(const Ref<BaseButton>& button) {
+    if (mDeleteButton && mDeleteButton->visible()) {
+        if (mDeleteButton->enabled()) {
+            onDelete(button);
+        }
+        return;
+    }
+    if (mReportButton && mReportButton->visible()) {
+        onReport(button);
+    }
+}
+
+void BrowserUserContentGenericPopup::onReport(const Ref<BaseButton>& /*button*/) {
+    const Ref<ContentGroup> group = mContent ? ContentGroup::GetByContent(mContent) : nullptr;
+    if (!group) {
+        return;
+    }
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (user && user->Reports &&
+        user->Reports->HasReportedEntity(std::to_string(mContent->ContentId), std::to_string(group->value))) {
+        SimpleTextPopup::OpenWith(Text::ReplaceFirst(localize(REPORTED_ALREADY), "{0}", mContent->contentTypeName()),
+                                  localize(REPORTED_ALREADY_TITLE));
+        return;
+    }
+    const Ref<ReportConfiguration> report = New<ReportConfiguration>();
+    report->pContentName = mContent->ContentName;
+    report->pContentId = mContent->ContentId;
+    report->pOwnerCountry = mContent->ContentSocialRegion;
+    report->pOwnerUsername = mContent->OwnerName;
+    report->pContentEntityId = mContent->ModerationEntityId();
+    report->pContentEntityType = mContent->ModerationEntityType().value_or(std::string());
+    report->pRawUserContent = mContent;
+    report->pEntityGameType = group->value;
+    report->pEntityVersion = mContent->ContentVersion;
+    report->pOwnerProfileId = mContent->OwnerProfileId;
+    NotBuiltYet("ReportYesNoPopup");
+}
+
+void BrowserUserContentGenericPopup::onModeratorActions(const Ref<BaseButton>& /*button*/) {
+    if (!mContent || !ServiceManager::pModerationService) {
+        return;
+    }
+    NativeDialogController::ShowSpinner(std::string());
     const Ref<BrowserUserContentGenericPopup> self(this);
-    ServiceManager::pContentService->GetComments(
-        mContent->ContentId, group->value, 0, COMMENTS_PER_PAGE,
-        ContentService::SuccessCallback([self](const Value& page) { self->onCommentsPage(page); }));
+    ServiceManager::pModerationService->IsUserValid(
+        Callback<void(const Value&)>([self](const Value& reply) { self->onModeratorCheck(reply); }),
+        Callback<void(const Ref<ServerError>&)>(
+            [self](const Ref<ServerError>& error) { self->onModeratorRefused(error); }));
 }
 
-void BrowserUserContentGenericPopup::onCommentsPage(const Value& page) {
-    const Ref<ExchangePageRequestResult> result = page.asObjectOf<ExchangePageRequestResult>();
-    if (mDisposed || !mComments || !result) {
-        return;
-    }
-    mComments->FillWithData(Value(result->pList));
-    if (mNoComments) {
-        mNoComments->setVisible(result->pList.empty());
-    }
-    LogInfo("browser: creation {} of actor {} shows {} likes and {} comments", mContent->ContentId, mContent->OwnerId,
-            Stat(mContent, STAT_LIKES), result->pList.size());
-}
-
-void BrowserUserContentGenericPopup::SendComment() {
-    if (!mCommentInput || !mContent || mSending || !ServiceManager::pContentService) {
-        return;
-    }
-    const std::string text(Text::Trim(mCommentInput->text().value_or("")));
-    if (text.empty()) {
-        return;
-    }
-    // Without the comments' permission the server refuses the comment: the player is asked for it instead.
-    if (const Ref<UserGamePermissionsModel>& permissions = GameModels::pPermissions;
-        permissions && !permissions->IsAllowed(COMMENTS_FEATURE)) {
-        permissions->ShowFeedbackIfNotAllowed(std::string(COMMENTS_FEATURE));
-        return;
-    }
-    mSending = true;
-    const Ref<BrowserUserContentGenericPopup> self(this);
-    ServiceManager::pContentService->AddComment(
-        mContent->ContentId, ContentGroup::GetByContent(mContent)->value, text,
-        ContentService::SuccessCallback([self](const Value& comment) { self->onCommentAdded(comment); }),
-        ContentService::ErrorCallback([self](const Ref<ServerError>& error) { self->onCommentRefused(error); }));
-}
-
-void BrowserUserContentGenericPopup::onCommentAdded(const Value& comment) {
-    mSending = false;
+void BrowserUserContentGenericPopup::onModeratorCheck(const Value& /*reply*/) {
+    NativeDialogController::HideSpinner();
     if (mDisposed) {
         return;
     }
-    if (mCommentInput) {
-        mCommentInput->setText(std::string());
-    }
-    if (mComments && comment.isObject()) {
-        mComments->UnshiftItem(comment);
-    }
-    if (mNoComments) {
-        mNoComments->setVisible(false);
-    }
-    if (mContent && mContent->Stats) {
-        mContent->Stats->AddValue(STAT_COMMENTS);
-        UserContentCacheUpdater::UpdateUserContentValueObject(mContent);
-        LogInfo("browser: a comment on creation {} is shown", mContent->ContentId);
-    }
-    showStats();
+    NotBuiltYet("ChoiceOverlayConfigurationContentModerator");
 }
 
-void BrowserUserContentGenericPopup::onCommentRefused(const Ref<ServerError>& error) {
-    mSending = false;
-    SimpleTextPopup::ShowError(error);
+void BrowserUserContentGenericPopup::onModeratorRefused(const Ref<ServerError>& error) {
+    NativeDialogController::HideSpinner();
+    SimpleTextPopup::ShowError(error ? error : ServerError::Unknown);
 }
 
-void BrowserUserContentGenericPopup::onSend(const Ref<BaseButton>& /*button*/) {
-    SendComment();
+void BrowserUserContentGenericPopup::onSocialUse(const Ref<BaseButton>& button) {
+    OnSocialUseButton(button);
 }
 
-void BrowserUserContentGenericPopup::onSendAction(Ref<SmartInputText> /*input*/) {
-    SendComment();
+void BrowserUserContentGenericPopup::OnSocialUseButton(const Ref<BaseButton>& /*button*/) {
+    const Ref<ZozozaVadmsData> social = socialItemData();
+    if (!social || !mContent) {
+        return;
+    }
+    const ZozozaVadmsData::Chosen chosen = social->pCallback;
+    const Ref<UserContentValueObject> content = mContent;
+    chosen(content);
+    PopupManager::GetInstance()->RemoveAll();
 }
 
 void BrowserUserContentGenericPopup::onClose(const Ref<BaseButton>& /*button*/) {
@@ -676,6 +908,16 @@ void BrowserUserContentGenericPopup::onClose(const Ref<BaseButton>& /*button*/) 
 
 void BrowserUserContentGenericPopup::OnInnerDispose() {
     mDisposed = true;
+    if (Ref<BrowserUserContentCommentsDisplayer> panel = std::exchange(mCommentsPanel, nullptr)) {
+        panel->Dispose();
+    }
+    for (Ref<TapGesture>* gesture : {&mCloseAreaGesture, &mAvatarGesture}) {
+        if (Ref<TapGesture> held = std::exchange(*gesture, nullptr)) {
+            held->dispose();
+        }
+    }
+    mLastPanel = nullptr;
+    mOffsetElapsed = -1;
     mTemPivot->setParent(nullptr);
     if (mRenderTarget) {
         mRenderTarget->Clean();

@@ -12,6 +12,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/VipModel.h"
 #include "client/online/services/BuyType.h"
+#include "client/social/Friend.h"
 #include "client/utils/collections/KeyValueCollection.h"
 
 namespace tl {
@@ -179,6 +180,12 @@ std::vector<uint32_t>
 FakeBackgroundColorsCatalogItemValueObject::GetDefaultColorsForUser(const std::optional<std::string>& tier) {
     const bool vipTier = tier && std::find(VIP_TIERS.begin(), VIP_TIERS.end(), *tier) != VIP_TIERS.end();
     return vipTier ? VipBackground() : NormalBackground();
+}
+
+std::vector<uint32_t>
+FakeBackgroundColorsCatalogItemValueObject::GetDefaultColorsForProfile(const Ref<IFriend>& profile) {
+    return GetDefaultColorsForUser(profile && profile->membership().isVip() ? profile->membership().tier()
+                                                                            : std::nullopt);
 }
 
 FakeVipPackageSkydomeCatalogItemValueObject::FakeVipPackageSkydomeCatalogItemValueObject(

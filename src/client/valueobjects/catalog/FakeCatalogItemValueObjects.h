@@ -12,6 +12,8 @@ namespace tl {
 
 /// An item that the client makes itself and that no catalogue file holds: currencies, wheel tickets, parkour
 /// crystals, extra photos and the world settings of the editors' item bar.
+class IFriend;
+
 class FakeCatalogItemValueObject : public BaseCatalogItemValueObject {
 public:
     /// The kind by which the editors' item bar tells two entries apart; empty when the kind does not matter.
@@ -124,6 +126,8 @@ public:
     static std::vector<uint32_t> GetDefaultColorsForOwnUser();
     /// The VIP pair for one of the five VIP tier texts, else the normal pair; a new list each time.
     static std::vector<uint32_t> GetDefaultColorsForUser(const std::optional<std::string>& tier);
+    /// The VIP pair for a profile whose membership is known to be VIP, else the normal pair.
+    static std::vector<uint32_t> GetDefaultColorsForProfile(const Ref<IFriend>& profile);
 };
 
 /// A sky dome shown as a small globe on a lobby pedestal: it stands in for the sky-dome item in the pedestal's

@@ -1,19 +1,21 @@
 #include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/ugc/BrowserArenaPreview.h"
 #include "client/commonui/ui/browser/ugc/BrowserPlayingRoomItemRenderer.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentBestTimesDisplayer.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
@@ -54,6 +56,8 @@ void BrowserUserContentLevel::OnComponentsCreated() {
     mRespawnPointsIcon = GetComponentByName<DisplayObject>("parkour_respawn_points_icon");
     mJoinIcon = GetComponentByName<DynamicImage>("join_button_icon");
     mBestTimesButton = GetComponentByName<BaseButton>("best_times_button");
+    mBestTimes = New<BrowserUserContentBestTimesDisplayer>(Ref<DynamicSprite>(this));
+    mBestTimes->setVisible(true);
     mPlayingBackground = GetComponentByName<DisplayObject>("playings_users_background");
     mPlayingNowContainer = GetComponentByName<Sprite>("playing_now_container");
     mPlayingUsersContainer = GetComponentByName<DisplayObject>("playing_users_container");
@@ -178,6 +182,9 @@ void BrowserUserContentLevel::StartPlayingNowPanning() {
 
 void BrowserUserContentLevel::ProcessActions() {
     const Ref<UserArenaValueObject> shown = world();
+    if (mBestTimes) {
+        mBestTimes->Show(shown);
+    }
     if (!shown->Public) {
         return;
     }
@@ -281,7 +288,7 @@ void BrowserUserContentLevel::onPlay(const Ref<BaseButton>& /*button*/) {
 }
 
 void BrowserUserContentLevel::onBestTimes(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("BrowserUserContentBestTimesDisplayer");
+    TogglePanel(mBestTimes);
 }
 
 void BrowserUserContentLevel::TryToConnectToGameMode(int32_t gameMode) {
@@ -313,10 +320,17 @@ void BrowserUserContentLevel::updatePreview(double time, double deltaTime) {
 void BrowserUserContentLevel::OnUpdate(double time, double deltaTime) {
     BrowserUserContentGenericPopup::OnUpdate(time, deltaTime);
     updatePreview(time, deltaTime);
+    if (mBestTimes) {
+        Ref<BrowserUserContentBestTimesDisplayer> panel = mBestTimes;
+        panel->Update(time, deltaTime);
+    }
 }
 
 void BrowserUserContentLevel::OnInnerDispose() {
     mPreview->Dispose();
+    if (Ref<BrowserUserContentBestTimesDisplayer> panel = std::exchange(mBestTimes, nullptr)) {
+        panel->Dispose();
+    }
     BrowserUserContentGenericPopup::OnInnerDispose();
 }
 

@@ -6,6 +6,7 @@
 
 namespace tl {
 
+class BrowserUserContentBestTimesDisplayer;
 class BrowserArenaPreview;
 class DynamicImage;
 class Sprite;
@@ -67,6 +68,7 @@ private:
     void ShowWorldItemLimitPopup();
 
     Ref<BaseButton> mBestTimesButton;
+    Ref<BrowserUserContentBestTimesDisplayer> mBestTimes;
     Ref<DisplayObject> mRespawnPointsIcon;
     Ref<DisplayObject> mPlayingBackground;
     Ref<Sprite> mPlayingNowContainer;

@@ -25,6 +25,7 @@
 #include "client/utils/errors/ServerError.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -55,17 +56,34 @@ BrowserUserContentPanelDisplayerBase::BrowserUserContentPanelDisplayerBase(const
                 popup->GetComponentByName<DisplayObject>(prefix + "_panel_background")) {
             mTotalWidth = background->width();
         }
-        mOpenX = mMainPopup->x();
-        const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-        const double stageWidth = screen ? screen->stageWidth : popup->stageWidth();
-        const double space = std::trunc(stageWidth - std::trunc(mMainPopup->x() + mMainPopup->width()));
-        if (space < mTotalWidth) {
-            const double margin = SIDE_PANEL_MARGIN * (screen ? screen->scale.min : 1);
-            mOpenX = std::trunc(mMainPopup->x() - mTotalWidth + space - margin);
-        }
+        mRestX = mMainPopup->x();
+        mStageWidth = popup->stageWidth();
+        mOpenX = OpenXFor(0);
     }
     mPanel = New<HideablePanelDisplayer>(popup->GetComponentByName<DisplayObject>(prefix + "_panel_content"));
     mPanel->Hide(true);
+}
+
+// The body's right edge is measured on the stage: the popup that holds it stands where its transition placed it.
+double BrowserUserContentPanelDisplayerBase::OpenXFor(double parentStageX) const {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    const double stageWidth = screen ? screen->stageWidth : mStageWidth;
+    // A body of a forced size is that wide, whatever its panels beside it span.
+    const double width = mMainPopup->forceWidth() != -1 ? mMainPopup->forceWidth() : mMainPopup->width();
+    const double space = std::trunc(stageWidth - std::trunc(parentStageX + mRestX + width));
+    if (space >= mTotalWidth) {
+        return mRestX;
+    }
+    const double margin = SIDE_PANEL_MARGIN * (screen ? screen->scale.min : 1);
+    return std::trunc(mRestX - mTotalWidth + space - margin);
+}
+
+double BrowserUserContentPanelDisplayerBase::GetMainPopupOffset() const {
+    DisplayObjectContainer* parent = mMainPopup ? mMainPopup->parent() : nullptr;
+    if (!parent) {
+        return mOpenX;
+    }
+    return OpenXFor(parent->localToGlobal(Point{0, 0}).x);
 }
 
 void BrowserUserContentPanelDisplayerBase::Toggle() {

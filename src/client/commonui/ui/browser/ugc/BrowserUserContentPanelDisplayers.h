@@ -35,20 +35,24 @@ public:
     virtual void ShowNews(int32_t newsId);
     /// Hides the panel's content at once.
     void Hide();
-    /// The x that the main body takes while the panel is open.
-    double GetMainPopupOffset() const { return mOpenX; }
+    /// The x that the main body takes while the panel is open: where it rests when the panel fits on the stage
+    /// beside it, else moved left so that the panel ends a margin short of the stage's right edge.
+    double GetMainPopupOffset() const;
     void setVisible(bool value);
     virtual void Update(double time, double deltaTime);
     void Dispose();
 
 protected:
     virtual void OnDispose() {}
+    double OpenXFor(double parentStageX) const;
 
     Weak<DynamicSprite> mPopup;
     Ref<Sprite> mContainer;
     Ref<DisplayObject> mMainPopup;
     Ref<HideablePanelDisplayer> mPanel;
     double mOpenX = 0;
+    double mRestX = 0;
+    double mStageWidth = 0;
     double mTotalWidth = 1;
     bool mDisposed = false;
 };

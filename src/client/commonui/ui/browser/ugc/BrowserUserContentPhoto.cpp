@@ -30,6 +30,7 @@ void BrowserUserContentPhoto::ProcessActions() {
 }
 
 void BrowserUserContentPhoto::ShowRender() {
+    ShowCommentsPanel();
     if (mLoadingSpinner) {
         mLoadingSpinner->setVisible(false);
     }

@@ -19,6 +19,7 @@ void BrowserUserContentPrefab::RequestDetails() {
 }
 
 void BrowserUserContentPrefab::ShowRender() {
+    ShowCommentsPanel();
     if (mLoadingSpinner) {
         mLoadingSpinner->setVisible(false);
     }

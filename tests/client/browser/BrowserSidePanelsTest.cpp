@@ -1,0 +1,129 @@
+// The side panels of a detail popup: the body moves aside for a panel that does not fit beside it on the stage,
+// back for the same panel again, and straight to the next panel's place when another opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/Json.h"
+#include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
+#include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentBestTimesDisplayer.h"
+#include "client/layout/LayoutFixture.h"
+#include "client/valueobjects/game/GameUserRecordData.h"
+
+namespace tl::test {
+namespace {
+
+// The body rests at x 500 on a stage 1024 wide: 124 are left on its right, too little for either panel.
+constexpr const char* POPUP_LAYOUT = R"({"forceWidth": 1000, "forceHeight": 300, "children": [
+    {"type": "container", "name": "main_popup", "x": 500, "y": 0, "forceWidth": 400, "forceHeight": 300,
+     "children": [
+        {"type": "quad", "name": "right_side_panel_close_area", "width": 400, "height": 300, "visible": false},
+        {"type": "container", "name": "comments_container", "x": 408, "children": [
+            {"type": "container", "name": "comments_panel_content", "children": [
+                {"type": "quad", "name": "comments_panel_background", "width": 300, "height": 300}]}]},
+        {"type": "container", "name": "best_times_container", "x": 408, "children": [
+            {"type": "container", "name": "best_times_panel_content", "children": [
+                {"type": "quad", "name": "best_times_panel_background", "width": 200, "height": 300}]}]}]}]})";
+
+constexpr double REST_X = 500;
+constexpr double MARGIN = 20;
+constexpr double SPACE = 1024 - (REST_X + 400);
+
+/// The popup built from a document in hand, as its layout's arrival builds it.
+class PopupOfDocument final : public BrowserUserContentGenericPopup {
+public:
+    void Build(const Value& document) {
+        Generate(document);
+        OnComponentsCreated();
+    }
+};
+
+class BrowserSidePanelsTest : public LayoutFixture {
+protected:
+    void SetUp() override {
+        LayoutFixture::SetUp();
+        auto built = New<PopupOfDocument>();
+        built->Build(ParseJson(POPUP_LAYOUT).value());
+        popup = built;
+        root->addChild(popup);
+        bestTimes = New<BrowserUserContentBestTimesDisplayer>(Ref<DynamicSprite>(popup));
+        main = popup->GetComponentByName<DisplayObject>("main_popup");
+        ASSERT_TRUE(main && popup->commentsPanel());
+    }
+
+    void TearDown() override {
+        bestTimes->Dispose();
+        popup->Dispose();
+        LayoutFixture::TearDown();
+    }
+
+    /// Lets the body's move end.
+    void settle() {
+        for (int frame = 0; frame < 30; ++frame) {
+            popup->Update(0, FRAME_MS);
+        }
+    }
+
+    bool closeAreaOn() { return popup->GetComponentByName<DisplayObject>("right_side_panel_close_area")->visible(); }
+
+    Ref<BrowserUserContentGenericPopup> popup;
+    Ref<BrowserUserContentBestTimesDisplayer> bestTimes;
+    Ref<DisplayObject> main;
+};
+
+TEST_F(BrowserSidePanelsTest, ThePanelThatDoesNotFitMovesTheBodyLeftAndTheSamePanelBringsItBack) {
+    const Ref<BrowserUserContentPanelDisplayerBase> comments = popup->commentsPanel();
+    EXPECT_EQ(comments->GetMainPopupOffset(), REST_X - 300 + SPACE - MARGIN);
+
+    popup->TogglePanel(comments);
+    settle();
+    EXPECT_TRUE(comments->IsOpen());
+    EXPECT_TRUE(popup->offsetInUse());
+    EXPECT_EQ(main->x(), REST_X - 300 + SPACE - MARGIN);
+    EXPECT_TRUE(closeAreaOn()) << "a tap on the body closes the panel";
+
+    popup->TogglePanel(comments);
+    settle();
+    EXPECT_FALSE(comments->IsOpen());
+    EXPECT_FALSE(popup->offsetInUse());
+    EXPECT_EQ(main->x(), REST_X);
+    EXPECT_FALSE(closeAreaOn());
+}
+
+TEST_F(BrowserSidePanelsTest, AnotherPanelHidesTheOpenOneAtOnceAndTakesTheBodyToItsOwnPlace) {
+    const Ref<BrowserUserContentPanelDisplayerBase> comments = popup->commentsPanel();
+    popup->TogglePanel(comments);
+    settle();
+    popup->TogglePanel(bestTimes);
+    EXPECT_FALSE(comments->IsOpen()) << "hidden at once";
+    settle();
+    EXPECT_TRUE(bestTimes->IsOpen());
+    EXPECT_TRUE(popup->offsetInUse());
+    EXPECT_EQ(main->x(), REST_X - 200 + SPACE - MARGIN);
+}
+
+TEST_F(BrowserSidePanelsTest, TheBodyIsMeasuredWhereThePopupStandsOnTheStage) {
+    // Placed 100 to the left, the body has room enough for the smaller panel beside it.
+    popup->setX(-100);
+    EXPECT_EQ(bestTimes->GetMainPopupOffset(), REST_X);
+    EXPECT_EQ(popup->commentsPanel()->GetMainPopupOffset(), REST_X - 300 + (SPACE + 100) - MARGIN);
+}
+
+TEST(BrowserBestTimesTest, FriendsAreListedOneALineAndAtMostSix) {
+    EXPECT_EQ(BrowserUserContentBestTimesDisplayer::FriendLines(Value::MakeList()), "");
+    Value::List rows;
+    for (int index = 0; index < 8; ++index) {
+        auto record = New<GameUserRecordData>();
+        record->UserName = "Friend" + std::to_string(index);
+        rows.push_back(Value(Ref<Object>(record)));
+    }
+    const std::string lines = BrowserUserContentBestTimesDisplayer::FriendLines(Value(rows));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), BrowserUserContentBestTimesDisplayer::FRIENDS_SHOWN - 1);
+    EXPECT_EQ(lines.rfind("Friend0", 0), 0u);
+    EXPECT_EQ(lines.find("Friend6"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tl::test
