@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "base/Bytes.h"
 #include "base/Result.h"
@@ -20,5 +23,28 @@ Bytes ZlibDeflate(std::span<const uint8_t> input);
 /// more, a corrupt or cut-short stream, or one with a preset dictionary fails with a reason. Bytes after the end of
 /// the stream are ignored.
 Result<Bytes> ZlibInflate(std::span<const uint8_t> input, size_t limit = DEFAULT_INFLATE_LIMIT);
+
+/// Inflates one zlib stream piece by piece into buffers of its caller, so that a decoder that learns from a header
+/// how much follows writes that straight into its target rather than through a buffer that grows.
+class ZlibReader final {
+public:
+    explicit ZlibReader(std::span<const uint8_t> input);
+    ~ZlibReader();
+    ZlibReader(const ZlibReader&) = delete;
+    ZlibReader& operator=(const ZlibReader&) = delete;
+
+    /// Fills all of `target` with the stream's next bytes; the reason when the stream is corrupt, needs a preset
+    /// dictionary or ends before `target` is full, which is then left in an unknown state.
+    std::optional<std::string> read(std::span<uint8_t> target);
+    /// Inflates the rest of the stream, up to `limit` more bytes, which are dropped, so that its checksum is
+    /// checked; the reason when it is corrupt, cut short or longer than that.
+    std::optional<std::string> finish(size_t limit);
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> mStream;
+    std::span<const uint8_t> mInput;
+    size_t mConsumed = 0;
+};
 
 }  // namespace tl

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "base/Zlib.h"
 
 namespace tl {
@@ -42,6 +46,38 @@ TEST(Zlib, LimitIsExactAndAnOverLimitBombFailsSmall) {
     Result<Bytes> cutAtLimit = ZlibInflate(cut, plain.size());
     ASSERT_FALSE(cutAtLimit.ok());
     EXPECT_NE(cutAtLimit.error().find("cut short"), std::string::npos) << cutAtLimit.error();
+}
+
+TEST(Zlib, AReaderFillsItsTargetsInTurnAndChecksTheRestAsInflatingDoes) {
+    const Bytes plain = PatternedBytes(300000);
+    const Bytes packed = ZlibDeflate(plain);
+    ZlibReader reader(packed);
+    Bytes head(8);
+    Bytes body(plain.size() - head.size() - 1000);
+    EXPECT_FALSE(reader.read(head).has_value());
+    EXPECT_FALSE(reader.read(body).has_value());
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), plain.begin()));
+    EXPECT_TRUE(std::equal(body.begin(), body.end(), plain.begin() + 8));
+    // The rest is dropped within its limit, and a limit that is one short refuses it.
+    EXPECT_FALSE(reader.finish(1000).has_value());
+    ZlibReader over(packed);
+    ASSERT_FALSE(over.read(body).has_value());
+    std::optional<std::string> overLimit = over.finish(plain.size() - body.size() - 1);
+    ASSERT_TRUE(overLimit.has_value());
+    EXPECT_NE(overLimit->find("limit"), std::string::npos) << *overLimit;
+
+    Bytes badChecksum = packed;
+    badChecksum.back() ^= 1;
+    Bytes cutShort(packed.begin(), packed.end() - 100);
+    for (const Bytes* damaged : {&badChecksum, &cutShort}) {
+        ZlibReader broken(*damaged);
+        const bool filled = !broken.read(body).has_value();
+        EXPECT_TRUE(!filled || broken.finish(plain.size()).has_value());
+    }
+    // A target beyond the stream's end is not filled.
+    ZlibReader shortOne(packed);
+    Bytes tooMuch(plain.size() + 1);
+    EXPECT_TRUE(shortOne.read(tooMuch).has_value());
 }
 
 TEST(Zlib, CorruptOrCutShortStreamsFail) {

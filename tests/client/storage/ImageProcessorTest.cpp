@@ -83,7 +83,11 @@ TEST(ImageProcessorTest, DamagedFilesFailWithoutABitmap) {
     Bytes huge = ImageCFile(Bitmap::MAX_EDGE + 1, 1, {1});
     Bytes negative = ImageCFile(-1, 4, {});
     Bytes zero = ImageCFile(0, 0, {});
-    for (const Bytes* file : {&cut, &notZlib, &huge, &negative, &zero}) {
+    // A whole file whose compressed stream ends early, in its header and in its pixels.
+    const Bytes whole = ImageCFile(2, 2, {1, 2, 3, 4});
+    Bytes streamCutInHeader(whole.begin(), whole.begin() + 4);
+    Bytes streamCutInPixels(whole.begin(), whole.end() - 6);
+    for (const Bytes* file : {&cut, &notZlib, &huge, &negative, &zero, &streamCutInHeader, &streamCutInPixels}) {
         Result<Ref<Bitmap>> decoded = ImageProcessor::Decode(*file, "imageC");
         EXPECT_FALSE(decoded);
     }

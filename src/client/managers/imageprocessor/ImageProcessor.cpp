@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <bit>
+#include <cstring>
+#include <optional>
+#include <string>
+
 #include "base/ByteArray.h"
-#include "base/DecodeError.h"
 #include "base/Zlib.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/ImageCodec.h"
@@ -14,12 +19,26 @@ namespace {
 constexpr size_t IMAGE_C_HEADER_BYTES = 8;
 constexpr size_t IMAGE_C_BYTES_PER_PIXEL = 4;
 constexpr Argb OPAQUE_BLACK = 0xFF000000;
-// The largest body that a bitmap can take: inflation beyond it is refused before any pixel is read.
+// The largest body that a bitmap can take, with the bytes after its pixels, which are ignored.
 constexpr size_t MAX_IMAGE_C_BODY =
     IMAGE_C_HEADER_BYTES + IMAGE_C_BYTES_PER_PIXEL * static_cast<size_t>(Bitmap::MAX_EDGE) * Bitmap::MAX_EDGE;
 
 bool IsValidEdge(int32_t edge) {
     return edge >= 1 && edge <= Bitmap::MAX_EDGE;
+}
+
+/// A word of the file, which is big-endian, as the machine holds it.
+uint32_t FromBigEndian(uint32_t fileWord) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return __builtin_bswap32(fileWord);
+    }
+    return fileWord;
+}
+
+int32_t ReadBigEndianInt32(const uint8_t* bytes) {
+    uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof(word));
+    return static_cast<int32_t>(FromBigEndian(word));
 }
 
 }  // namespace
@@ -61,28 +80,31 @@ Result<Ref<Bitmap>> ImageProcessor::DecodeImageC(std::span<const uint8_t> bytes)
     if (bytes.empty()) {
         return New<Bitmap>(EMPTY_IMAGE_EDGE, EMPTY_IMAGE_EDGE, false, OPAQUE_BLACK);
     }
-    Result<Bytes> body = ZlibInflate(bytes, MAX_IMAGE_C_BODY);
-    if (!body) {
-        return Result<Ref<Bitmap>>::Fail("imageC: " + body.error());
+    // The pixels are inflated straight into the bitmap, whose size the two edges before them give.
+    ZlibReader body(bytes);
+    std::array<uint8_t, IMAGE_C_HEADER_BYTES> header{};
+    if (std::optional<std::string> error = body.read(header)) {
+        return Result<Ref<Bitmap>>::Fail("imageC: " + *error);
     }
-    ByteArray input(std::move(body).value());
-    try {
-        int32_t width = input.readInt();
-        int32_t height = input.readInt();
-        if (!IsValidEdge(width) || !IsValidEdge(height)) {
-            return Result<Ref<Bitmap>>::Fail(fmt::format("imageC: a {} x {} image is not allowed", width, height));
-        }
-        size_t pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
-        input.require(pixelCount * IMAGE_C_BYTES_PER_PIXEL, "pixels");
-        Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, 0);
-        std::span<uint32_t> words = bitmap->words();
-        for (size_t index = 0; index < pixelCount; ++index) {
-            words[index] = PremultiplyArgb(input.readUnsignedInt());
-        }
-        return bitmap;
-    } catch (const DecodeError& failure) {
-        return Result<Ref<Bitmap>>::Fail(std::string("imageC: ") + failure.what());
+    const int32_t width = ReadBigEndianInt32(header.data());
+    const int32_t height = ReadBigEndianInt32(header.data() + sizeof(int32_t));
+    if (!IsValidEdge(width) || !IsValidEdge(height)) {
+        return Result<Ref<Bitmap>>::Fail(fmt::format("imageC: a {} x {} image is not allowed", width, height));
     }
+    Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, 0);
+    std::span<uint32_t> words = bitmap->words();
+    const std::span<uint8_t> pixelBytes(reinterpret_cast<uint8_t*>(words.data()), words.size_bytes());
+    if (std::optional<std::string> error = body.read(pixelBytes)) {
+        return Result<Ref<Bitmap>>::Fail("imageC: pixels: " + *error);
+    }
+    // Bytes beyond the pixels are ignored, but the stream's checksum is still checked.
+    if (std::optional<std::string> error = body.finish(MAX_IMAGE_C_BODY - IMAGE_C_HEADER_BYTES - pixelBytes.size())) {
+        return Result<Ref<Bitmap>>::Fail("imageC: " + *error);
+    }
+    for (uint32_t& word : words) {
+        word = PremultiplyArgb(FromBigEndian(word));
+    }
+    return bitmap;
 }
 
 bool ImageProcessor::ValidateBitmapdata(const Ref<Object>& content) {
