@@ -19,6 +19,7 @@ namespace tl {
 namespace {
 
 constexpr int32_t BENCH_TERRAIN_SEED = 4242;
+constexpr int32_t BENCH_CHUNK_SIZE = 16;
 
 void LoadBenchCatalogue(const Ref<BaseLoadeableCatalogItemCollection>& catalog, const char* file) {
     std::ifstream in(std::string(TL_SOURCE_DIR) + "/content/catalogues/" + file);
@@ -27,27 +28,59 @@ void LoadBenchCatalogue(const Ref<BaseLoadeableCatalogItemCollection>& catalog, 
     catalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
 }
 
-/// A generated landscape of the medium layouts, and the chunk of its bottom row with the most surface.
+/// A generated landscape of the medium layouts in a world of the given size in chunks.
+Ref<ChunkManager> BenchWorld(int32_t width, int32_t height, int32_t depth) {
+    LoadBenchCatalogue(CatalogsModel::pGameParameters, "gameParameters.json");
+    LoadBenchCatalogue(CatalogsModel::pGameBlocksCatalog, "gameBlocks.json");
+    auto config = New<VoxelConfig>();
+    config->pChunkSize = BENCH_CHUNK_SIZE;
+    config->pChunkTotalVoxels = BENCH_CHUNK_SIZE * BENCH_CHUNK_SIZE * BENCH_CHUNK_SIZE;
+    config->pChunkSizeBase = BENCH_CHUNK_SIZE * BENCH_CHUNK_SIZE;
+    config->pGridSize = 16;
+    config->pWidth = width;
+    config->pHeight = height;
+    config->pDepth = depth;
+    config->UpdateDerivedSizes();
+    auto world = New<ChunkManager>();
+    world->pVoxelsConfig = config;
+    world->Init();
+    world->CreateTerrain("world_layout_01", BENCH_TERRAIN_SEED);
+    return world;
+}
+
+/// Two colours that no joined face can span: every cell's differs from its six neighbours'.
+constexpr int32_t CHECKER_COLORS[2] = {0xE04040, 0x4060E0};
+
+/// Paints every stored cell of the world in a checkerboard of two colours.
+void PaintCheckerboard(ChunkManager& world) {
+    for (const Ref<Chunk>& chunk : world.pChunks) {
+        if (!chunk->hasStorage()) {
+            continue;
+        }
+        const int32_t size = BENCH_CHUNK_SIZE;
+        for (int32_t z = 0, i = 0; z < size; ++z) {
+            for (int32_t y = 0; y < size; ++y) {
+                for (int32_t x = 0; x < size; ++x, ++i) {
+                    const int32_t parity =
+                        (chunk->pWorldGridX + x + chunk->pWorldGridY + y + chunk->pWorldGridZ + z) & 1;
+                    chunk->pColorCases[i] = CHECKER_COLORS[parity];
+                }
+            }
+        }
+    }
+}
+
+/// A generated landscape of the medium layouts, and the chunk of its bottom row with the most surface; painted in a
+/// checkerboard when asked, so that none of its faces join.
 struct BenchTerrain {
     Ref<ChunkManager> world;
     Chunk* chunk = nullptr;
 
-    BenchTerrain() {
-        LoadBenchCatalogue(CatalogsModel::pGameParameters, "gameParameters.json");
-        LoadBenchCatalogue(CatalogsModel::pGameBlocksCatalog, "gameBlocks.json");
-        auto config = New<VoxelConfig>();
-        config->pChunkSize = 16;
-        config->pChunkTotalVoxels = 16 * 16 * 16;
-        config->pChunkSizeBase = 16 * 16;
-        config->pGridSize = 16;
-        config->pWidth = 4;
-        config->pHeight = 3;
-        config->pDepth = 4;
-        config->UpdateDerivedSizes();
-        world = New<ChunkManager>();
-        world->pVoxelsConfig = config;
-        world->Init();
-        world->CreateTerrain("world_layout_01", BENCH_TERRAIN_SEED);
+    explicit BenchTerrain(bool checkerboard = false) {
+        world = BenchWorld(4, 3, 4);
+        if (checkerboard) {
+            PaintCheckerboard(*world);
+        }
         int32_t best = -1;
         for (const Ref<Chunk>& candidate : world->pChunks) {
             if (candidate->pGridY != 0) {
@@ -77,6 +110,11 @@ BenchTerrain& SharedBenchTerrain() {
     return terrain;
 }
 
+BenchTerrain& SharedCheckerboardTerrain() {
+    static BenchTerrain terrain(true);
+    return terrain;
+}
+
 // One rebuild of a surface chunk: its padded copy, visible faces, occlusion and the vertex records. With 1 each group
 // of quads that face one way is ordered from the nearest plane to the farthest, as the game builds them; with 0 the
 // quads keep the order in which they came.
@@ -91,6 +129,39 @@ void MeshTerrainChunk(benchmark::State& state) {
     state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
 }
 BENCHMARK(MeshTerrainChunk)->Arg(0)->Arg(1)->ArgNames({"quads_nearest_first"})->Unit(benchmark::kMicrosecond);
+
+// The same chunk painted in a checkerboard of two colours, which leaves no face to join: the worst chunk of its
+// shape for the joining of quads.
+void MeshCheckerboardChunk(benchmark::State& state) {
+    BenchTerrain& terrain = SharedCheckerboardTerrain();
+    for (auto _ : state) {
+        terrain.chunk->ProcessGeometry();
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
+}
+BENCHMARK(MeshCheckerboardChunk)->Unit(benchmark::kMicrosecond);
+
+// Every chunk of a world of the largest starting size, 12 by 9 by 12 chunks, built as a world is at its load.
+void MeshWholeWorld(benchmark::State& state) {
+    constexpr int32_t WIDTH = 12;
+    constexpr int32_t HEIGHT = 9;
+    constexpr int32_t DEPTH = 12;
+    static const Ref<ChunkManager> world = BenchWorld(WIDTH, HEIGHT, DEPTH);
+    for (auto _ : state) {
+        for (const Ref<Chunk>& chunk : world->pChunks) {
+            chunk->ProcessGeometry();
+        }
+        benchmark::ClobberMemory();
+    }
+    int32_t quads = 0;
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        quads += BenchTerrain::Quads(*chunk);
+    }
+    state.counters["chunks"] = static_cast<double>(world->pChunks.size());
+    state.counters["quads"] = quads;
+}
+BENCHMARK(MeshWholeWorld)->Unit(benchmark::kMillisecond);
 
 // What the rebuild yields, copied once: the floor that meshing is measured against.
 void MeshCopyBaseline(benchmark::State& state) {
