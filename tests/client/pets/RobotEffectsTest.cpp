@@ -2,11 +2,17 @@
 // both at its end and when it is cleared early.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarFlyingBaseBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarCheerBehavior.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/socialitems/ZozozaVadmRobotEffectBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmRoomEffectBehaviors.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 
@@ -26,6 +32,25 @@ Ref<ZozozaVadmCatalogItemValueObject> UserEffect(const char* id) {
 double SoonAfterNow() {
     return SFSConnection::GetLocalUtcTime() + SHORT_EFFECT_MS;
 }
+
+/// A GPU context state for the effects' particles, which wait for it; the catalogue of particles may be loaded by
+/// another test of the program.
+class ParticleContext {
+public:
+    ParticleContext() : mOwn(!ApplicationStateHandler::context) {
+        if (mOwn) {
+            ApplicationStateHandler::context = New<Context3DHandler>();
+        }
+    }
+    ~ParticleContext() {
+        if (mOwn) {
+            ApplicationStateHandler::context = nullptr;
+        }
+    }
+
+private:
+    bool mOwn;
+};
 
 /// Runs the robot's frames until the short effect is over, and a few more.
 void RunPastTheEnd(const Ref<RobotAvatar>& robot) {
@@ -63,6 +88,7 @@ TEST(RobotEffectsTest, AFlyingDiscLeavesARobotThatAlreadyFliesOnItsOwnDisc) {
 }
 
 TEST(RobotEffectsTest, SpeedBootsSpeedTheRobotUpUntilTheyEndOrAreCleared) {
+    const ParticleContext context;
     for (const bool cleared : {false, true}) {
         const Ref<RobotAvatar> robot = New<RobotAvatar>();
         robot->pMovementData.SetMovementMultiplier(RobotAvatarMovementData::MULTIPLIER_UNDERWATER, 0.5);
@@ -82,6 +108,7 @@ TEST(RobotEffectsTest, SpeedBootsSpeedTheRobotUpUntilTheyEndOrAreCleared) {
 }
 
 TEST(RobotEffectsTest, ASmokeBombHidesTheRobotAgainstCameraChangesAndBringsItBack) {
+    const ParticleContext context;
     const Ref<RobotAvatar> robot = New<RobotAvatar>();
     const auto bomb = New<ZozozaVadmSmokeBombBehavior>(UserEffect("social_smoke_bomb"), SoonAfterNow());
     robot->AddBehavior(bomb);
@@ -95,6 +122,47 @@ TEST(RobotEffectsTest, ASmokeBombHidesTheRobotAgainstCameraChangesAndBringsItBac
     EXPECT_FALSE(robot->avoidRendering());
     robot->SetRenderingState(false);
     EXPECT_TRUE(robot->avoidRendering()) << "the robot's rendering is free again";
+    robot->Dispose();
+}
+
+TEST(RobotEffectsTest, ACheerBouncesTheRobotAndLeavesItsShapeAsItWasAndASecondCheerStartsAgain) {
+    const ParticleContext context;
+    const Ref<RobotAvatar> robot = New<RobotAvatar>();
+    robot->AddBehavior(New<RobotAvatarCheerBehavior>());
+    double tallest = 1;
+    double elapsed = 0;
+    for (; elapsed < RobotAvatarCheerBehavior::CHEER_MS / 2.0; elapsed += FRAME_MS / 5) {
+        robot->Update(0, FRAME_MS / 5);
+        robot->pScaleData.Update();
+        tallest = std::max(tallest, robot->pScaleData.pDynamicScaleY);
+    }
+    EXPECT_GT(tallest, 1 + RobotAvatarCheerBehavior::STRETCH / 2) << "the robot stretches up as it bounces";
+    robot->AddBehavior(New<RobotAvatarCheerBehavior>());
+    const auto cheer = As<RobotAvatarCheerBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_CHEER));
+    ASSERT_TRUE(cheer);
+    EXPECT_EQ(cheer->remaining(), RobotAvatarCheerBehavior::CHEER_MS) << "the second cheer starts the bounces again";
+
+    for (elapsed = 0; elapsed <= RobotAvatarCheerBehavior::CHEER_MS + FRAME_MS; elapsed += FRAME_MS) {
+        robot->Update(0, FRAME_MS);
+    }
+    robot->pScaleData.Update();
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_CHEER));
+    EXPECT_DOUBLE_EQ(robot->pScaleData.pDynamicScaleY, 1);
+    EXPECT_DOUBLE_EQ(robot->pScaleData.pDynamicScaleX, 1);
+    robot->Dispose();
+}
+
+TEST(RobotEffectsTest, TheRoomsLowGravityHoldsOnTheDrivenRobotOnlyWhileTheRoomKeepsApplyingIt) {
+    const Ref<RobotAvatar> robot = New<RobotAvatar>();
+    for (int frame = 0; frame < 10; ++frame) {
+        ZozozaVadmRoomGravityBehavior::HoldOn(robot);
+        robot->Update(0, FRAME_MS);
+        EXPECT_DOUBLE_EQ(robot->pGravityData.CombinedGravityMultiplier(), ZozozaVadmRoomGravityBehavior::ROOM_GRAVITY);
+    }
+    for (double elapsed = 0; elapsed <= ZozozaVadmRoomGravityBehavior::HOLD_MS + FRAME_MS; elapsed += FRAME_MS) {
+        robot->Update(0, FRAME_MS);
+    }
+    EXPECT_DOUBLE_EQ(robot->pGravityData.CombinedGravityMultiplier(), 1) << "the room's effect ended: normal again";
     robot->Dispose();
 }
 

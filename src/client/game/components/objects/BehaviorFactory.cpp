@@ -7,6 +7,7 @@
 #include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/DefaultClickableBoxBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarCheerBehavior.h"
 #include "client/game/components/meshes/LazyMeshBatchBehavior.h"
 #include "client/game/components/objects/RemoveGameObjectBehavior.h"
 #include "client/game/components/objects/ShadowBehavior.h"
@@ -14,6 +15,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/socialitems/ZozozaVadmClickeableObjectBehavior.h"
 #include "client/game/components/socialitems/ZozozaVadmConsumableBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmCostumeBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmLauncherBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmParticlesBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPartyBehaviors.h"
@@ -21,6 +23,7 @@
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmRobotEffectBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmRoomEffectBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmTextSignBehavior.h"
 #include "client/game/components/socialitems/ZozozaVadmTooltipBehavior.h"
 #include "client/game/components/socialitems/mining/MiningToolDynamiteBehavior.h"
@@ -574,8 +577,11 @@ void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot
     case SocialItem::TYPE_TRANSFORM_TO_PET_EFFECT:
         if (sessionEffect || !holdsSession) {
             robot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_TRANSFORM_TO_ROBOT_EFFECT);
-            NotBuiltYet(type == SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT ? "ZozozaVadmTransformToRobotEffectBehavior"
-                                                                           : "ZozozaVadmTransformToPetEffectBehavior");
+            if (type == SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT) {
+                robot->AddBehavior(New<ZozozaVadmTransformToRobotEffectBehavior>(catalogItem, expiration));
+            } else {
+                robot->AddBehavior(New<ZozozaVadmTransformToPetEffectBehavior>(catalogItem, expiration));
+            }
         }
         return;
     case SocialItem::TYPE_RESIZE_ROBOT_EFFECT:
@@ -622,18 +628,37 @@ void BehaviorFactory::AddSocialRoomEffectsToArena(const Ref<Arena>& arena,
     if (!arena || !catalogItem || !WorksInCurrentMode(*catalogItem)) {
         return;
     }
+    const Ref<GameScene> scene = GameScene::current();
     switch (catalogItem->Type) {
     case SocialItem::TYPE_MASS_CHEER:
-        NotBuiltYet("RobotAvatarCheerBehavior");
+        // Each client makes its own robot cheer, whoever used the item.
+        if (scene && scene->pMainUserRobot) {
+            scene->pMainUserRobot->AddBehavior(New<RobotAvatarCheerBehavior>());
+        }
         return;
     case SocialItem::TYPE_GRAVITY_EFFECT:
-        NotBuiltYet("ZozozaVadmRoomGravityBehavior");
+        arena->AddBehavior(New<ZozozaVadmRoomGravityBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_MASS_TRANSFORM:
-        NotBuiltYet("ZozozaVadmMassTransformToRobotBehavior");
+        arena->AddBehavior(New<ZozozaVadmMassTransformToRobotBehavior>(catalogItem, expiration));
+        TransformEveryRobot(scene, catalogItem->InteractionEffect, expiration);
         return;
     default:
         return;
+    }
+}
+
+void BehaviorFactory::TransformEveryRobot(const Ref<GameScene>& scene, int32_t effectUniqueId, double expiration) {
+    const Ref<ZozozaVadmCatalogItemCollection>& catalog = CatalogsModel::pZozozaVadmsCatalog;
+    const auto effect =
+        catalog ? As<ZozozaVadmCatalogItemValueObject>(catalog->GetByUniqueId(effectUniqueId)) : nullptr;
+    if (!scene || !scene->pRemoteRobotController || !effect) {
+        return;
+    }
+    // A copy: a robot's change of costume may touch the roster meanwhile.
+    const std::vector<Ref<RobotAvatar>> robots = scene->pRemoteRobotController->pAvatarList;
+    for (const Ref<RobotAvatar>& robot : robots) {
+        AddSocialPlayerEffectToRobot(robot, effect, expiration, false);
     }
 }
 

@@ -8,6 +8,7 @@ namespace tl {
 
 class Arena;
 class BaseCatalogItemValueObject;
+class GameScene;
 class PetAvatar;
 class RobotAvatar;
 class VoxelMeshObject;
@@ -48,6 +49,8 @@ private:
     static void addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Ref<VoxelMeshObject>& connectedTo);
     static void addSocialItemSet(const Ref<VoxelMeshObject>& mesh,
                                  const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
+    /// Gives every robot of the scene's roster the mass transformation's own costume, until the same end.
+    static void TransformEveryRobot(const Ref<GameScene>& scene, int32_t effectUniqueId, double expiration);
 };
 
 }  // namespace tl

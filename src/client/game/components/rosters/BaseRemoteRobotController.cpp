@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/DefaultClickableBoxBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
@@ -11,6 +10,7 @@
 #include "client/game/components/avatar/presentation/Sound3DListenerBehavior.h"
 #include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
 #include "client/game/components/objects/Behavior.h"
+#include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/resources/Resource.h"
@@ -176,7 +176,8 @@ void BaseRemoteRobotController::applyTimedEffects(const Ref<RobotAvatar>& robot)
         if (effect->pExpirationDate <= now) {
             effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(index));
         } else if (effect->pCatalog) {
-            NotBuiltYet("timed social effects on robots");
+            BehaviorFactory::AddSocialPlayerEffectToRobot(robot, effect->pCatalog, effect->pExpirationDate,
+                                                          effect->pSessionEffect);
         }
     }
 }
