@@ -216,12 +216,12 @@ def _flying_disc():
     """The disc that a robot rides: a wide silver saucer with a blue glowing rim and a ring of lights underneath.
     The robot stands on its top, so its top is at the model's origin."""
     model = Model("mesh.flying_disc")
-    model.add(Part("cylinder", (13.0, 1.6), (0, -0.8, 0), color=SILVER),
-              Part("cylinder", (13.8, 0.7), (0, -1.2, 0), color=0x3FA9F5),
+    model.add(Part("cylinder", (15.0, 1.6), (0, -0.8, 0), color=SILVER),
+              Part("cylinder", (15.8, 0.7), (0, -1.2, 0), color=0x3FA9F5),
               Part("cylinder", (8.0, 1.2), (0, -2.2, 0), color=TUBE))
     for index, colour in enumerate(LIGHT_COLOURS):
         angle = index * 2 * math.pi / len(LIGHT_COLOURS)
-        model.add(Part("ball", (0.9,), (math.sin(angle) * 10.5, -1.8, math.cos(angle) * 10.5), color=colour))
+        model.add(Part("ball", (0.9,), (math.sin(angle) * 12.0, -1.8, math.cos(angle) * 12.0), color=colour))
     return model
 
 

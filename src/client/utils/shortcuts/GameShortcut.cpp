@@ -23,6 +23,7 @@
 #include "client/commonui/ui/createrate/CreateRateMainPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
@@ -150,15 +151,22 @@ void OpenOptions(const Param&) {
     }
 }
 
+/// The social actions panel of the running play scene, when it is closed; null otherwise.
+Ref<SocialActionsHud> ClosedSocialActions() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<SocialActionsHud> hud = scene ? scene->zozozaVadmsHud() : nullptr;
+    return hud && !hud->isOpen() ? hud : nullptr;
+}
+
 void ShowGadgets(const Param&) {
-    if (GameScene::current()) {
-        NotBuiltYet("SocialActionsBar::Show");
+    if (const Ref<SocialActionsHud> hud = ClosedSocialActions()) {
+        hud->Show();
     }
 }
 
 void ShowGadgetsShop(const Param&) {
-    if (GameScene::current()) {
-        NotBuiltYet("SocialActionsBar::ShowWith(4)");
+    if (const Ref<SocialActionsHud> hud = ClosedSocialActions()) {
+        hud->ShowWith(SocialActionsHud::ACTION_SOCIAL_ITEMS);
     }
 }
 

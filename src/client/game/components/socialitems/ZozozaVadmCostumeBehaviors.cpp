@@ -207,7 +207,9 @@ void ZozozaVadmTransformToPetEffectBehavior::OnInnerInitialize() {
     mCostume->Init(record);
     mCostume->setScale(COSTUME_SCALE, COSTUME_SCALE, COSTUME_SCALE);
     mCostume->AddBehavior(New<PetAnimationBehavior>());
-    robot->addChild(mCostume);
+    // A child game object, so that it updates with the robot; it stands where the robot stands, so it is seen at once.
+    robot->AddGameObject(mCostume);
+    mCostume->InitializeNow();
     showRobot(false);
     PuffSmokeBehind(robot, SMOKE_PARTICLE);
 }
@@ -256,8 +258,8 @@ void ZozozaVadmTransformToPetEffectBehavior::animate(double deltaTime) {
 
 void ZozozaVadmTransformToPetEffectBehavior::OnDispose() {
     if (Ref<PetAvatar> costume = std::move(mCostume)) {
-        if (const Ref<Pivot3D> parent = costume->parent()) {
-            parent->removeChild(costume);
+        if (const Ref<GameObject> robot = gameObject(); robot && !robot->disposed()) {
+            robot->RemoveGameObject(costume, false);
         }
         costume->Dispose();
         showRobot(true);

@@ -293,9 +293,7 @@ void GameCommandHandler::applySnapshotRoomContent(const BaseGameInitialReceiveDa
         if (!item) {
             continue;
         }
-        const Ref<VoxelMeshObject> mesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES, false);
-        mesh->Initialize(record, arena->pChunkManager, item, nullptr);
-        arena->AddGameObject(mesh, nullptr, true);
+        placeSocialItem(*arena, record, item);
     }
 }
 

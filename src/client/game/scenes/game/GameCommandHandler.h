@@ -14,6 +14,7 @@
 namespace tl {
 
 class Arena;
+class BaseCatalogItemValueObject;
 class BaseGameInitialReceiveData;
 class BaseMeshParticleSpawner;
 class BaseRemotePetController;
@@ -31,6 +32,7 @@ class RobotAvatar;
 class UnitProgressHealthBar;
 class UserPetValueObject;
 class UserVehicleValueObject;
+class VoxelMeshObject;
 class WorldItemDoorUpdatedInfo;
 class WorldItemUpdateInfo;
 class ZozozaVadmCatalogItemValueObject;
@@ -199,6 +201,9 @@ private:
     void applySnapshotDrops(const BaseGameInitialReceiveData& snapshot);
     void applySnapshotRoomContent(const BaseGameInitialReceiveData& snapshot, double now);
     static void removePlacedSocialItems(Arena& arena);
+    /// Builds a placed social item from its record into the world, its cells taken, and says where it stands.
+    static Ref<VoxelMeshObject> placeSocialItem(Arena& arena, const Ref<BaseVoxelMeshValueObject>& record,
+                                                const Ref<BaseCatalogItemValueObject>& item);
     void processDeath(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
     void processRespawned(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
     void processPlaying(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot);

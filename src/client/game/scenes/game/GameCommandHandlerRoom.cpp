@@ -6,7 +6,6 @@
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -14,6 +13,7 @@
 #include "client/commonui/notifications/GameNotificationPickups.h"
 #include "client/commonui/notifications/GameNotificationZozozaVadmPlaced.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
@@ -298,7 +298,9 @@ void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uni
         if (GameModels::pUser && GameModels::pUser->UserEffects) {
             GameModels::pUser->UserEffects->RemoveUserEffect(uniqueId);
         }
-        NotBuiltYet("the social items bar's cooldowns");
+        if (const Ref<GameScene> owner = scene(); owner && owner->zozozaVadmsHud()) {
+            owner->zozozaVadmsHud()->ResetCooldownFor(item);
+        }
     }
     robot->pGameModeData->RemoveEffect(uniqueId);
     removeSocialItemBehaviors(*robot,
@@ -316,13 +318,7 @@ void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxe
     if (arena && arena->pChunkManager && record) {
         const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
         AnnounceSocialItemUse(user, item);
-        const Ref<VoxelMeshObject> mesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES, false);
-        mesh->Initialize(record, arena->pChunkManager, item, nullptr);
-        MarkPlacedCells(*arena->pChunkManager, *record);
-        arena->AddGameObject(mesh, nullptr, true);
-        LogInfo("social items: {} stands as {} at ({:.1f}, {:.1f})", item->Id,
-                record->ExtraData ? record->ExtraData->pServerGUID.value_or("") : std::string(), mesh->pPosition.x,
-                mesh->pPosition.z);
+        const Ref<VoxelMeshObject> mesh = placeSocialItem(*arena, record, item);
         if (isOwnServerId(serverUserId)) {
             if (GameModels::pUser && GameModels::pUser->Inventory) {
                 GameModels::pUser->Inventory->Consume(item->Id, 1, item->InventoryType());
@@ -338,6 +334,18 @@ void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxe
         logSocialItemAction(user, *item);
     }
     DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
+}
+
+Ref<VoxelMeshObject> GameCommandHandler::placeSocialItem(Arena& arena, const Ref<BaseVoxelMeshValueObject>& record,
+                                                         const Ref<BaseCatalogItemValueObject>& item) {
+    const Ref<VoxelMeshObject> mesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES, false);
+    mesh->Initialize(record, arena.pChunkManager, item, nullptr);
+    MarkPlacedCells(*arena.pChunkManager, *record);
+    arena.AddGameObject(mesh, nullptr, true);
+    LogInfo("social items: {} stands as {} at ({:.1f}, {:.1f})", item->Id,
+            record->ExtraData ? record->ExtraData->pServerGUID.value_or("") : std::string(), mesh->pPosition.x,
+            mesh->pPosition.z);
+    return mesh;
 }
 
 void GameCommandHandler::OnRoomEffectUsed(int32_t serverUserId, int32_t uniqueId, double expiration, int32_t result) {

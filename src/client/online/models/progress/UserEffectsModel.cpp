@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/game/components/socialitems/ZozozaVadmsActiveData.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -29,9 +29,10 @@ bool IsGadget(const Ref<EffectData>& effect, int32_t uniqueId) {
     return effect->pCatalog && effect->pCatalog->UniqueId == uniqueId;
 }
 
-void ResetCooldownOfReplaced(const Ref<ZozozaVadmCatalogItemValueObject>& /*gadget*/) {
-    if (GameScene::current()) {
-        NotBuiltYet("social items panel");
+void ResetCooldownOfReplaced(const Ref<ZozozaVadmCatalogItemValueObject>& gadget) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (scene && scene->zozozaVadmsHud()) {
+        scene->zozozaVadmsHud()->ResetCooldownFor(gadget);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
@@ -17,9 +17,10 @@ Ref<ZozozaVadmCatalogItemValueObject> RoomGadgetOf(int32_t uniqueId) {
     return As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(uniqueId));
 }
 
-void ResetRoomCooldown(const Ref<ZozozaVadmCatalogItemValueObject>& /*gadget*/) {
-    if (GameScene::current()) {
-        NotBuiltYet("social items panel");
+void ResetRoomCooldown(const Ref<ZozozaVadmCatalogItemValueObject>& gadget) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (scene && scene->zozozaVadmsHud()) {
+        scene->zozozaVadmsHud()->ResetCooldownFor(gadget);
     }
 }
 

@@ -20,7 +20,7 @@ void RobotAvatarFlyingBaseBehavior::OnInitialize() {
     }
     setGravity(DISC_GRAVITY);
     mDisc = New<DynamicMesh>(DISC_NODE_NAME, RobotAvatar::LAYER_CHASSIS);
-    mDisc->setY(-DISC_DROP);
+    mDisc->setY(DISC_TOP);
     robot->addChild(mDisc);
     mDisc->Load(DISC_MODEL);
 }

@@ -15,8 +15,9 @@ public:
     static constexpr const char* DISC_MODEL = "mesh.flying_disc";
     /// The robot's gravity is this share of the normal one while it rides.
     static constexpr double DISC_GRAVITY = 0.35;
-    /// How far under the robot's feet the disc hangs, and how fast it turns (degrees a millisecond).
-    static constexpr double DISC_DROP = 1.5;
+    /// How high the disc's top stands over the robot's feet, so that its wheels sink a little into it and the rim
+    /// shows round them, and how fast it turns (degrees a millisecond).
+    static constexpr double DISC_TOP = 2;
     static constexpr double DISC_TURN_PER_MS = 0.18;
 
     RobotAvatarFlyingBaseBehavior();
