@@ -2,7 +2,8 @@
 // real clicks: Alba uses one effect after another from the social items page (a cheer, low gravity, a flying disc, a
 // duck costume for the whole room, speed boots, a pet costume, a bag of gifts and a smoke bomb), and every effect
 // shows on both her screen and Bruno's; then Carla comes into the lobby late and sees what is still running and
-// standing. Every step leaves pictures of the screens in build/screens/pets-party-*.png.
+// standing; last, Alba empties the bag of gifts by the button over it, is rewarded for each take, and the bag
+// vanishes from all three screens. Every step leaves pictures of the screens in build/screens/pets-party-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "ItemButtons.h"
 #include "PetSetUp.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayBackend.h"
@@ -45,6 +47,12 @@ constexpr int SHOW_MS = 1500;
 constexpr int RECONNECT_MS = 120000;
 /// How long the late joiner's game is given to have built what its room's snapshot held.
 constexpr int SNAPSHOT_MS = 30000;
+constexpr char BAG_OF_GIFTS[] = "social_bag_of_gifts";
+constexpr int32_t GIFTS = 6;
+/// The bag's button rests this long after each take before it takes another.
+constexpr int BUTTON_REST_MS = 2500;
+/// A bag that was emptied stands this long still, and a little more for the clocks and the frames.
+constexpr int EMPTIED_STANDS_MS = 10000 + 20000;
 
 /// One use from the items page and what both games write when they show it.
 struct PartyUse {
@@ -213,6 +221,27 @@ TEST_F(PetsPartyPlayTest, CarlaComesLateAndSeesWhatIsStillRunningAndStanding) {
     Pause(SHOW_MS);
     SaveScreen("pets-party-late-joiner-carla", *sCarla->Screen());
     SaveBoth("late-joiner");
+}
+
+TEST_F(PetsPartyPlayTest, AlbaEmptiesTheBagOfGiftsIsRewardedForEachTakeAndTheBagVanishesEverywhere) {
+    // The bag stands two cells ahead of Alba, so that its button shows over it for her where she stands.
+    const std::string tooltip = std::string("social items: the tooltip of ") + BAG_OF_GIFTS + " shows at ";
+    const std::string rewarded = "social items: the use rewards";
+    for (int32_t take = 1; take <= GIFTS; ++take) {
+        SCOPED_TRACE(take);
+        const std::string left = std::string("social items: ") + BAG_OF_GIFTS + " has " + std::to_string(GIFTS - take);
+        Pause(BUTTON_REST_MS);
+        ASSERT_TRUE(PressItemButtonUntil(*sAlba, tooltip, left, "pets-party-bag")) << sAlba->program().Tail(20);
+        EXPECT_TRUE(sBruno->WaitForLine(left)) << sBruno->program().Tail(20);
+        EXPECT_TRUE(sAlba->WaitForLine(rewarded)) << sAlba->program().Tail(20);
+    }
+    Pause(SHOW_MS);
+    SaveBoth("bag-emptied");
+    const std::string vanishes = std::string("world: the placed ") + BAG_OF_GIFTS + " ends and leaves the world";
+    for (PlayerWindow* player : {sAlba.get(), sBruno.get(), sCarla.get()}) {
+        EXPECT_TRUE(player->WaitForLine(vanishes, EMPTIED_STANDS_MS)) << player->program().Tail(20);
+    }
+    SaveBoth("bag-vanished");
 }
 
 }  // namespace

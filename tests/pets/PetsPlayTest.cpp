@@ -19,8 +19,8 @@
 #include <thread>
 #include <utility>
 
+#include "ItemButtons.h"
 #include "PetSetUp.h"
-#include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerDriving.h"
@@ -45,9 +45,6 @@ constexpr int32_t CAKE_SLICES = 8;
 /// robot nearer than its range.
 constexpr double CAKE_FRONT = 1.5 * WORLD_CELL;
 constexpr double SIGN_FRONT = WORLD_CELL;
-/// Taps on the cake's button before a slice counts as not taken, and how long each waits for the slice to go.
-constexpr int SLICE_TAPS = 4;
-constexpr int SLICE_ANSWER_MS = 6000;
 /// Where the panel's parts are on the stage: its open button while it is closed, the action buttons, the first
 /// cell of a page's list, and the confirm button of the question popup.
 constexpr int OPEN_X = 52;
@@ -72,15 +69,6 @@ constexpr int TURN_AROUND_PIXELS = 900;
 constexpr int AWAY_FROM_THE_CAKE_MS = 500;
 /// How long a player backs away from the sign, at most, until the game says it has been read.
 constexpr int LEAVE_SIGN_MS = 6000;
-/// A player whose screen does not show the button backs off this long.
-constexpr int BACK_OFF_MS = 300;
-/// The tooltip button's green, and how far from its anchor it is looked for: the button stands within this many
-/// pixels above the anchor and to either side; a stretch of this many green pixels in a row is the button.
-constexpr uint32_t BUTTON_GREEN = 0x6ED040;
-constexpr int BUTTON_TOLERANCE = 12;
-constexpr int BUTTON_SEARCH_UP = 72;
-constexpr int BUTTON_SEARCH_SIDE = 160;
-constexpr int BUTTON_LEAST_RUN = 24;
 /// The confirmation's yes button; centred popups stand half the activity bar's height lower.
 constexpr int CONFIRM_X = 610;
 constexpr int CONFIRM_Y = 540;
@@ -130,37 +118,9 @@ protected:
 
     static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-    /// Presses the button of the cake's tooltip until the game says the slice went: where its green shows on the
-    /// screen, near where the game says the tooltip stands, since a pet's name tag in front of it takes the taps
-    /// that land on the tag. A lobby hint that came up just before takes a tap, as it would a player's, who then
-    /// taps again. Each tap looks for the button anew, since it moves on while the robot slides to a stop.
+    /// Presses the button over the cake until the game says the slice went.
     static bool EatASlice(PlayerWindow& player, const std::string& eaten) {
-        if (!player.program().WaitForAnyLine(TOOLTIP_SHOWS, SLICE_ANSWER_MS)) {
-            return false;
-        }
-        for (int tap = 0; tap < SLICE_TAPS; ++tap) {
-            const std::optional<std::string> line = player.program().LastLine(TOOLTIP_SHOWS);
-            int x = 0;
-            int y = 0;
-            if (!line ||
-                std::sscanf(line->c_str() + line->find(TOOLTIP_SHOWS) + TOOLTIP_SHOWS.size(), "%d,%d", &x, &y) != 2) {
-                return false;
-            }
-            const std::optional<std::pair<int, int>> button = ButtonNear(player, x, y);
-            if (!button) {
-                // Too near, the camera stands inside the item and the button does not show: back off a little.
-                SaveScreen("pets-cake-no-button-" + player.name() + "-" + std::to_string(tap), *player.Screen());
-                player.Hold("s", BACK_OFF_MS);
-                RestingPlace(player, CurrentPlace(player));
-                continue;
-            }
-            player.Click(button->first, button->second);
-            if (player.WaitForLine(eaten, SLICE_ANSWER_MS)) {
-                return true;
-            }
-            SaveScreen("pets-cake-tap-missed-" + player.name() + "-" + std::to_string(tap), *player.Screen());
-        }
-        return false;
+        return PressItemButtonUntil(player, TOOLTIP_SHOWS, eaten, "pets-cake");
     }
 
     /// Waits for the popup of the layout to come in and settle, as a player waits for it before tapping.
@@ -179,45 +139,6 @@ protected:
             }
         }
         return false;
-    }
-
-    /// The middle of the widest stretch of the tooltip button's green in a row over the tooltip's anchor (x, y) on
-    /// the player's screen; none when no row shows enough of it.
-    static std::optional<std::pair<int, int>> ButtonNear(const PlayerWindow& player, int x, int y) {
-        const Ref<Bitmap> screen = player.Screen();
-        if (!screen) {
-            return std::nullopt;
-        }
-        int bestRow = 0;
-        int bestStart = 0;
-        int bestRun = 0;
-        for (int row = std::max(0, y - BUTTON_SEARCH_UP); row < std::min(y, STAGE_HEIGHT); ++row) {
-            int run = 0;
-            for (int column = std::max(0, x - BUTTON_SEARCH_SIDE);
-                 column < std::min(x + BUTTON_SEARCH_SIDE, STAGE_WIDTH); ++column) {
-                run = IsButtonGreen(screen->getPixel32(column, row)) ? run + 1 : 0;
-                if (run > bestRun) {
-                    bestRun = run;
-                    bestRow = row;
-                    bestStart = column - run + 1;
-                }
-            }
-        }
-        if (bestRun < BUTTON_LEAST_RUN) {
-            return std::nullopt;
-        }
-        return std::pair{bestStart + bestRun / 2, bestRow};
-    }
-
-    static bool IsButtonGreen(uint32_t pixel) {
-        for (const int shift : {0, 8, 16}) {
-            const int actual = static_cast<int>((pixel >> shift) & 0xFF);
-            const int wanted = static_cast<int>((BUTTON_GREEN >> shift) & 0xFF);
-            if (std::abs(actual - wanted) > BUTTON_TOLERANCE) {
-                return false;
-            }
-        }
-        return true;
     }
 
     static std::filesystem::path sRoot;

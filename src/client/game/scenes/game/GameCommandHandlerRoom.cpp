@@ -168,6 +168,7 @@ void AnnounceInteractionRewards(const Value& rewards) {
         if (!reward || !reward->pCatalogItem) {
             continue;
         }
+        LogInfo("social items: the use rewards {} {}", reward->pAmount, reward->pCatalogItem->Id);
         if (const auto collectible = As<CollectibleCatalogItemValueObject>(reward->pCatalogItem)) {
             AnnounceCollectibleReward(*root, *collectible, reward->pAmount);
             continue;
