@@ -51,6 +51,9 @@ constexpr char BAG_OF_GIFTS[] = "social_bag_of_gifts";
 constexpr int32_t GIFTS = 6;
 /// The bag's button rests this long after each take before it takes another.
 constexpr int BUTTON_REST_MS = 2500;
+/// How long the coins of the takes are given to reach the balance, and how often it is looked at.
+constexpr int REWARDS_MS = 20000;
+constexpr int REWARDS_POLL_MS = 200;
 /// A bag that was emptied stands this long still, and a little more for the clocks and the frames.
 constexpr int EMPTIED_STANDS_MS = 10000 + 20000;
 
@@ -226,15 +229,22 @@ TEST_F(PetsPartyPlayTest, CarlaComesLateAndSeesWhatIsStillRunningAndStanding) {
 TEST_F(PetsPartyPlayTest, AlbaEmptiesTheBagOfGiftsIsRewardedForEachTakeAndTheBagVanishesEverywhere) {
     // The bag stands two cells ahead of Alba, so that its button shows over it for her where she stands.
     const std::string tooltip = std::string("social items: the tooltip of ") + BAG_OF_GIFTS + " shows at ";
-    const std::string rewarded = "social items: the use rewards";
+    // Each take's coins reach Alba's balance by the lobby's push, which may come before or after the room's word.
+    const std::string rewarded = "player: the soft balance goes from";
+    const size_t before = sAlba->program().LinesWritten();
     for (int32_t take = 1; take <= GIFTS; ++take) {
         SCOPED_TRACE(take);
         const std::string left = std::string("social items: ") + BAG_OF_GIFTS + " has " + std::to_string(GIFTS - take);
         Pause(BUTTON_REST_MS);
         ASSERT_TRUE(PressItemButtonUntil(*sAlba, tooltip, left, "pets-party-bag")) << sAlba->program().Tail(20);
         EXPECT_TRUE(sBruno->WaitForLine(left)) << sBruno->program().Tail(20);
-        EXPECT_TRUE(sAlba->WaitForLine(rewarded)) << sAlba->program().Tail(20);
     }
+    const auto everyTakeRewarded = [&] {
+        return sAlba->program().CountLinesFrom(before, rewarded) >= GIFTS;
+    };
+    EXPECT_EQ(sAlba->program().WaitUntil(everyTakeRewarded, REWARDS_MS, REWARDS_POLL_MS),
+              LoggedProgram::WaitEnd::Arrived)
+        << sAlba->program().Tail(20);
     Pause(SHOW_MS);
     SaveBoth("bag-emptied");
     const std::string vanishes = std::string("world: the placed ") + BAG_OF_GIFTS + " ends and leaves the world";

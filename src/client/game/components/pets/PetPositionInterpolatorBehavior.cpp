@@ -19,7 +19,7 @@ void PetPositionInterpolatorBehavior::OnConstructed() {
 }
 
 void PetPositionInterpolatorBehavior::OnInitialize() {
-    mPet = As<PetAvatar>(gameObject());
+    pPet = As<PetAvatar>(gameObject());
 }
 
 void PetPositionInterpolatorBehavior::UpdateTarget(double x, double y, double z, double lookX, double lookY,
@@ -47,7 +47,7 @@ void PetPositionInterpolatorBehavior::ForceUpdateTarget(double x, double y, doub
 }
 
 void PetPositionInterpolatorBehavior::OnUpdate(double time, double deltaTime) {
-    const Ref<PetAvatar> pet = mPet.lock();
+    const Ref<PetAvatar> pet = pPet.lock();
     if (!pet) {
         return;
     }
@@ -84,7 +84,7 @@ void PetPositionInterpolatorBehavior::OnDispose() {
     if (mLookAt) {
         mLookAt->Dispose();
     }
-    mPet.reset();
+    pPet.reset();
 }
 
 }  // namespace tl

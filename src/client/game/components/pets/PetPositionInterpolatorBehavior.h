@@ -25,11 +25,14 @@ protected:
     void OnInitialize() override;
     void OnDispose() override;
 
+public:
+    /// The pet it moves.
+    Weak<PetAvatar> pPet;
+
 private:
     void OnUpdate(double time, double deltaTime) override;
     void OnLateUpdate(double time, double deltaTime) override;
 
-    Weak<PetAvatar> mPet;
     Vec3 mStart;
     Vec3 mStartLookAt;
     Ref<Vector3DInterpolator> mPosition;

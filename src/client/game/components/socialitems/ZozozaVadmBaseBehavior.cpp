@@ -57,6 +57,10 @@ void ZozozaVadmBaseBehavior::OnReady(const Ref<GameObject>& owner) {
     OnInnerReady(owner);
 }
 
+std::string ZozozaVadmBaseBehavior::catalogItemId() const {
+    return mCatalogItem ? mCatalogItem->Id : std::string();
+}
+
 Ref<Pivot3D> ZozozaVadmBaseBehavior::view() const {
     const Ref<VoxelMeshObject> placed = mPlacedItem.lock();
     return placed ? placed->GetDynamicMesh() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "client/game/components/objects/Behavior.h"
 
@@ -19,6 +20,8 @@ public:
     ZozozaVadmBaseBehavior(int32_t uniqueId, const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
 
     const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem() const { return mCatalogItem; }
+    /// The catalogue item's id, empty without one: what the game's log lines name.
+    std::string catalogItemId() const;
     /// Ends the players' use of a placed item: its tooltip goes, and with `expire` the item soon after.
     virtual void DisableInteraction(bool expire = true);
 

@@ -45,10 +45,6 @@ void PuffSmokeBehind(const Ref<GameObject>& robot, const char* particle) {
                                                     at.z - forward.z * SMOKE_BEHIND, particle, true);
 }
 
-std::string ItemIdOf(const Ref<ZozozaVadmCatalogItemValueObject>& item) {
-    return item ? item->Id : std::string();
-}
-
 }  // namespace
 
 int32_t CostumeSeedOf(double expiration, const Ref<GameObject>& robot) {
@@ -97,10 +93,10 @@ void ZozozaVadmTransformToRobotEffectBehavior::loadCostume() {
     const std::string id = CostumeResourceId();
     mCostume = ResourceManager::GetInstance()->GetResource(id);
     if (!mCostume) {
-        LogWarn("social items: the costume {} of {} is not in the pack", id, ItemIdOf(mCatalogItem));
+        LogWarn("social items: the costume {} of {} is not in the pack", id, catalogItemId());
         return;
     }
-    LogInfo("social items: {} dresses a robot as {}", ItemIdOf(mCatalogItem), id);
+    LogInfo("social items: {} dresses a robot as {}", catalogItemId(), id);
     mCostume->LoadAndPointee(Ref<IResourceListener>(this));
 }
 
@@ -129,7 +125,7 @@ void ZozozaVadmTransformToRobotEffectBehavior::onResourceLoaded(const Ref<Resour
 
 void ZozozaVadmTransformToRobotEffectBehavior::onResourceError(const Ref<Resource>& resource) {
     if (resource == mCostume) {
-        LogWarn("social items: the costume of {} does not load; the robot stays as it is", ItemIdOf(mCatalogItem));
+        LogWarn("social items: the costume of {} does not load; the robot stays as it is", catalogItemId());
     }
 }
 
@@ -202,7 +198,7 @@ void ZozozaVadmTransformToPetEffectBehavior::OnInnerInitialize() {
     if (!record) {
         return;
     }
-    LogInfo("social items: {} dresses a robot as a pet of kind {}", ItemIdOf(mCatalogItem), record->CatalogUniqueId);
+    LogInfo("social items: {} dresses a robot as a pet of kind {}", catalogItemId(), record->CatalogUniqueId);
     mCostume = New<PetAvatar>();
     mCostume->Init(record);
     mCostume->setScale(COSTUME_SCALE, COSTUME_SCALE, COSTUME_SCALE);

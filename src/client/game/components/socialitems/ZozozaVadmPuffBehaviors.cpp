@@ -84,6 +84,7 @@ void BaseZozozaVadmPuffBehavior::puff() {
     }
     ParticleManager::GetInstance()->SpawnParticleAt(x, at.y + EMISSION_HEIGHT, z, GetParticleId(), true);
     ++mPuffs;
+    AfterPuff();
 }
 
 BaseZozozaVadmFartBehavior::BaseZozozaVadmFartBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,

@@ -32,6 +32,8 @@ protected:
     virtual std::string GetParticleId() const { return mParticleId; }
     /// The shared sound list of the family.
     virtual std::vector<Ref<SoundConfig>>& Sounds() const = 0;
+    /// Called after each puff, so that the family's hook runs.
+    virtual void AfterPuff() = 0;
 
 private:
     void puff();
@@ -49,6 +51,11 @@ class BaseZozozaVadmFartBehavior : public BaseZozozaVadmPuffBehavior {
 protected:
     BaseZozozaVadmFartBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem, double expiration);
     std::vector<Ref<SoundConfig>>& Sounds() const override;
+    /// After each fart; nothing here.
+    virtual void OnFarted() {}
+
+private:
+    void AfterPuff() final { OnFarted(); }
 };
 
 /// Burps of a robot or a pet: in front of the body.
@@ -56,6 +63,11 @@ class BaseZozozaVadmBurpBehavior : public BaseZozozaVadmPuffBehavior {
 protected:
     BaseZozozaVadmBurpBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem, double expiration);
     std::vector<Ref<SoundConfig>>& Sounds() const override;
+    /// After each burp; nothing here.
+    virtual void OnBurped() {}
+
+private:
+    void AfterPuff() final { OnBurped(); }
 };
 
 class ZozozaVadmFartBehavior final : public BaseZozozaVadmFartBehavior {

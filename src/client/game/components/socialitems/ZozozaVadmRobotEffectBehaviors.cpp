@@ -20,10 +20,6 @@ constexpr double SMOKE_BANG_RADIUS = 160;
 /// The cloud hangs round the middle of a robot, about a cell up.
 constexpr double SMOKE_CLOUD_HEIGHT = 14;
 
-std::string ItemIdOf(const Ref<ZozozaVadmCatalogItemValueObject>& item) {
-    return item ? item->Id : std::string();
-}
-
 }  // namespace
 
 // The flying disc.
@@ -37,7 +33,7 @@ void ZozozaVadmFlyingDiscBehavior::OnInnerInitialize() {
     if (!robot || robot->GetBehaviorByType(BehaviorType::BEHAVIOR_FLYING)) {
         return;
     }
-    LogInfo("social items: {} puts a robot on a flying disc", ItemIdOf(mCatalogItem));
+    LogInfo("social items: {} puts a robot on a flying disc", catalogItemId());
     mFlight = New<RobotAvatarFlyingBaseBehavior>();
     robot->AddBehavior(mFlight);
 }
@@ -62,7 +58,7 @@ void ZozozaVadmSpeedBehavior::OnInnerInitialize() {
     if (!robot) {
         return;
     }
-    LogInfo("social items: {} speeds a robot up", ItemIdOf(mCatalogItem));
+    LogInfo("social items: {} speeds a robot up", catalogItemId());
     robot->pMovementData.SetMovementMultiplier(RobotAvatarMovementData::MULTIPLIER_SOCIAL_ITEM, SPEED_MULTIPLIER);
     mTrail = ParticleManager::GetInstance()->SpawnParticleOn(robot, TRAIL_PARTICLE, false);
 }
@@ -86,7 +82,7 @@ void ZozozaVadmSmokeBombBehavior::OnInnerInitialize() {
     if (!As<RobotAvatar>(gameObject())) {
         return;
     }
-    LogInfo("social items: {} hides a robot in smoke", ItemIdOf(mCatalogItem));
+    LogInfo("social items: {} hides a robot in smoke", catalogItemId());
     bang();
     showRobot(false);
 }

@@ -8,13 +8,6 @@
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 
 namespace tl {
-namespace {
-
-std::string ItemIdOf(const Ref<ZozozaVadmCatalogItemValueObject>& item) {
-    return item ? item->Id : std::string();
-}
-
-}  // namespace
 
 // Low gravity.
 
@@ -42,7 +35,7 @@ void ZozozaVadmRoomGravityBehavior::HoldOn(const Ref<RobotAvatar>& robot) {
 }
 
 void ZozozaVadmRoomGravityBehavior::OnInnerInitialize() {
-    LogInfo("social items: {} makes the room's gravity {}", ItemIdOf(mCatalogItem), ROOM_GRAVITY);
+    LogInfo("social items: {} makes the room's gravity {}", catalogItemId(), ROOM_GRAVITY);
     HoldOn(DrivenRobot());
 }
 
@@ -58,7 +51,7 @@ ZozozaVadmMassTransformToRobotBehavior::ZozozaVadmMassTransformToRobotBehavior(
     : ZozozaVadmTimedBehavior(BehaviorType::BEHAVIOR_SOCIAL_MASS_TRANSFORM_TO_ROBOT, catalogItem, expiration) {}
 
 void ZozozaVadmMassTransformToRobotBehavior::OnInnerInitialize() {
-    LogInfo("social items: {} transforms the room", ItemIdOf(mCatalogItem));
+    LogInfo("social items: {} transforms the room", catalogItemId());
 }
 
 }  // namespace tl
