@@ -1,7 +1,7 @@
 #include "client/commonui/ui/browser/ugc/BrowserUserContentPrefab.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/online/services/PrefabService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/content/ContentGroup.h"
@@ -36,8 +36,10 @@ void BrowserUserContentPrefab::OnDeleteConfirm() {
     }
 }
 
-void BrowserUserContentPrefab::CloneOrEditContent(bool /*isCloning*/) {
-    NotBuiltYet("PrefabCreatorScene::OpenWithPrefab");
+void BrowserUserContentPrefab::CloneOrEditContent(bool isCloning) {
+    // The editor replaces the scene: what the scene holds unsaved is saved first, with the player's leave.
+    const Ref<UserContentValueObject> prefab = mContent;
+    SaveBeforeLeaving(Callback<void()>([prefab, isCloning] { PrefabCreatorScene::OpenWithPrefab(prefab, isCloning); }));
 }
 
 }  // namespace tl
