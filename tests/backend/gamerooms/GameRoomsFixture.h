@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -145,6 +146,19 @@ struct GameRoomsFixture : RoomsFixture {
     void Advance(int64_t ms) {
         now->fetch_add(ms);
         std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+    }
+
+    /// Moves the shared clock on by longer than the server lets a connection stay silent, in steps within that
+    /// limit, the player keeping both connections alive between steps as a game does; one long jump would let the
+    /// server's next tick close them.
+    void AdvanceKeepingAlive(Player& player, int64_t ms) {
+        constexpr int64_t STEP_MS = MultiplayerWorld::SILENCE_LIMIT_MS / 2;
+        for (int64_t moved = 0; moved < ms; moved += STEP_MS) {
+            player.lobby->SendExtension("ka", WireObject());
+            player.room->SendExtension("ka", WireObject());
+            std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+            Advance(std::min(STEP_MS, ms - moved));
+        }
     }
 
     AccountRow Account(const Player& player) {

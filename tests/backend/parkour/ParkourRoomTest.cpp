@@ -233,7 +233,7 @@ TEST_F(ParkourLivesTest, AFallRespawnsAtTheCheckpointForALifeThenACrystalThenAtT
     EXPECT_EQ(noCheckpoint->x, FloorOf(START).x) << "the restart cleared the checkpoint";
 
     // After the recharge period the life is back.
-    Advance(600'000);
+    AdvanceKeepingAlive(ann, 600'000);
     StartRun(ann, false);
     ExpectCountdown(ann);
     ToCheckpoint(ann);
