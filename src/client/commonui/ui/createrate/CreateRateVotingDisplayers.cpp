@@ -14,7 +14,7 @@ namespace {
 
 constexpr double UNLIT_STAR_ALPHA = 0.25;
 
-void SetShown(const Ref<DisplayObject>& object, bool shown) {
+void ShowVotingPart(const Ref<DisplayObject>& object, bool shown) {
     if (object) {
         object->setVisible(shown);
     }
@@ -30,13 +30,13 @@ CreateRateVotingItemDisplayer::CreateRateVotingItemDisplayer(const Ref<PlovetteJ
     mName = popup->GetComponentByName<TextField>("item_name" + suffix);
     mRight = popup->GetComponentByName<DisplayObject>("item_right" + suffix);
     mWrong = popup->GetComponentByName<DisplayObject>("item_wrong" + suffix);
-    SetShown(mRight, false);
-    SetShown(mWrong, false);
+    ShowVotingPart(mRight, false);
+    ShowVotingPart(mWrong, false);
 }
 
 void CreateRateVotingItemDisplayer::Show(const Ref<UserContentValueObject>& content) {
-    SetShown(mRight, false);
-    SetShown(mWrong, false);
+    ShowVotingPart(mRight, false);
+    ShowVotingPart(mWrong, false);
     if (mPicture) {
         mPicture->LoadContent(content);
     }
@@ -46,8 +46,8 @@ void CreateRateVotingItemDisplayer::Show(const Ref<UserContentValueObject>& cont
 }
 
 void CreateRateVotingItemDisplayer::ShowResult(bool right) {
-    SetShown(mRight, right);
-    SetShown(mWrong, !right);
+    ShowVotingPart(mRight, right);
+    ShowVotingPart(mWrong, !right);
 }
 
 void CreateRateVotingItemDisplayer::setEnabled(bool value) {
@@ -75,11 +75,11 @@ void CreateRateVotingResultDisplayer::Show(int32_t percent) {
     if (mPercent) {
         mPercent->setText(std::to_string(percent) + "%");
     }
-    SetShown(mContainer, true);
+    ShowVotingPart(mContainer, true);
 }
 
 void CreateRateVotingResultDisplayer::Hide() {
-    SetShown(mContainer, false);
+    ShowVotingPart(mContainer, false);
 }
 
 CreateRateVotingProgressDisplayer::CreateRateVotingProgressDisplayer(const Ref<PlovetteJSONSprite>& popup) {

@@ -29,7 +29,7 @@ constexpr const char* WRONG_TEXT = "KT_CREATE_RATE_WRONG";
 constexpr const char* ROUND_TEXT = "KT_CREATE_RATE_ROUND";
 constexpr int32_t PERCENT = 100;
 
-Ref<CreateRateModel> Model() {
+Ref<CreateRateModel> VotingModel() {
     const Ref<UserModel>& user = GameModels::pUser;
     return user ? user->CreateRate : nullptr;
 }
@@ -74,7 +74,7 @@ void CreateRateVotingGame::BeginGame() {
 }
 
 void CreateRateVotingGame::askForPair() {
-    const Ref<CreateRateModel> model = Model();
+    const Ref<CreateRateModel> model = VotingModel();
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
     if (!model || !model->CanOpenCreateRate() || !ServiceManager::pContentService || !lobby ||
         !lobby->IsConnectedToServer()) {
@@ -160,7 +160,7 @@ bool CreateRateVotingGame::vote(bool left) {
     }
     SetText(mCorrect, localize(right ? RIGHT_TEXT : WRONG_TEXT));
     Soma::GetInstance()->PlaySound(right ? SoundConfig::CREATE_RATE_CORRECT() : SoundConfig::CREATE_RATE_INCORRECT());
-    const Ref<CreateRateModel> model = Model();
+    const Ref<CreateRateModel> model = VotingModel();
     const int32_t roundsBefore = model ? model->GetRoundsLeft() : 0;
     if (model) {
         model->ComparisonCompleted();
@@ -180,7 +180,7 @@ bool CreateRateVotingGame::vote(bool left) {
 }
 
 void CreateRateVotingGame::showRound() {
-    const Ref<CreateRateModel> model = Model();
+    const Ref<CreateRateModel> model = VotingModel();
     if (!model) {
         return;
     }
