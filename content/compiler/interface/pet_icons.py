@@ -1,5 +1,6 @@
 """The icons of the social actions panel: a paw for the pets, a gift box of gadgets, a camera and a pickaxe, in the
-same chunky style as the other buttons' icons."""
+same chunky style as the other buttons' icons; and the pet editor's two empty-slot entries, a hat and a pair of
+glasses crossed out."""
 import math
 
 from compiler.interface import drawing, theme
@@ -76,6 +77,46 @@ def pickaxe_icon(ctx):
     _outlined(ctx, theme.SKY_LIGHT, width=4)
 
 
+def _crossed_out(ctx):
+    """A red stroke across the icon: this slot stays empty."""
+    ctx.set_line_cap(1)
+    ctx.move_to(12, 52)
+    ctx.line_to(52, 12)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(10)
+    ctx.stroke_preserve()
+    drawing.colour(ctx, theme.CORAL)
+    ctx.set_line_width(6)
+    ctx.stroke()
+
+
+def no_hat_icon(ctx):
+    """A party hat, crossed out: the pet takes its hat off."""
+    ctx.move_to(32, 8)
+    ctx.line_to(48, 50)
+    ctx.line_to(16, 50)
+    ctx.close_path()
+    _outlined(ctx, theme.SUN)
+    ctx.arc(32, 8, 5, 0, 2 * math.pi)
+    _outlined(ctx, theme.CORAL, width=3)
+    _crossed_out(ctx)
+
+
+def no_glasses_icon(ctx):
+    """A pair of round glasses, crossed out: the pet takes its glasses off."""
+    for x in (20, 44):
+        ctx.new_path()
+        ctx.arc(x, 34, 11, 0, 2 * math.pi)
+        _outlined(ctx, theme.SKY_LIGHT, width=4)
+    ctx.new_path()
+    ctx.move_to(29, 32)
+    ctx.line_to(35, 32)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(4)
+    ctx.stroke()
+    _crossed_out(ctx)
+
+
 PET_ICONS = [
     ("paw_icon", paw_icon, ICON_SIZE),
     # The mine's news of a pet back from its search.
@@ -83,4 +124,7 @@ PET_ICONS = [
     ("gadget_icon", gadget_icon, ICON_SIZE),
     ("camera_icon", camera_icon, ICON_SIZE),
     ("pickaxe_icon", pickaxe_icon, ICON_SIZE),
+    # The pictures of the pet editor's empty-slot accessories, under the ids that accessory pictures have.
+    ("pet.accessory.preview.no_hat", no_hat_icon, ICON_SIZE),
+    ("pet.accessory.preview.no_glasses", no_glasses_icon, ICON_SIZE),
 ]

@@ -4,6 +4,7 @@
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/popups/BasePausePopup.h"
+#include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
@@ -27,6 +28,7 @@
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/system/SystemBrowser.h"
 
@@ -67,6 +69,24 @@ void OpenSelectedRobot() {
     if (const Ref<UserVehicleValueObject> selected = user->Session->Vehicle->selectedVehicle()) {
         VehicleCreatorScene::OpenWithRobot(selected, false);
     }
+}
+
+/// The pet that walks with the player goes to the pet editor, once its level lets it wear accessories; a player
+/// without a pet is shown the pets to adopt.
+void OpenSelectedPet(const Ref<ChoiceOverlayConfiguration>& menu) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<UserPetValueObject> pet =
+        user && user->Session && user->Session->Pet ? user->Session->Pet->selectedPet() : nullptr;
+    if (!pet) {
+        ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationPetShopSelection>(nullptr, menu, MENU_LAYER));
+        return;
+    }
+    const int32_t unlock = CatalogsModel::pGameParameters->pPetLevelUnlockAccessories;
+    if (pet->Level < unlock) {
+        NotEnoughLevelPopup::OpenWithPetLevelLock(unlock);
+        return;
+    }
+    PetEditorScene::OpenWithPet(pet);
 }
 
 }  // namespace
@@ -195,7 +215,7 @@ void ChoiceOverlayConfigurationBuild::ExecuteChoice(const std::string& choice) {
     } else if (choice == CHOICE_MY_WORLDS) {
         BrowserBasePopup::OpenWith(New<BrowserArenasConfiguration>(Ref<ChoiceOverlayConfiguration>(this), OWN_TAB));
     } else if (choice == CHOICE_PET) {
-        SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_PET_EDITOR);
+        OpenSelectedPet(Ref<ChoiceOverlayConfiguration>(this));
     }
 }
 

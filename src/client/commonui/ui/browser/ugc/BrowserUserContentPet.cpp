@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/game/components/pets/PetAvatar.h"
+#include "client/game/scenes/editors/PetEditorScene.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -105,7 +105,8 @@ void BrowserUserContentPet::CloneOrEditContent(bool /*isCloning*/) {
         NotEnoughLevelPopup::OpenWithPetLevelLock(CatalogsModel::pGameParameters->pPetLevelUnlockAccessories);
         return;
     }
-    NotBuiltYet("PetEditorScene::OpenWithPet");
+    PetEditorScene::OpenWithPet(pet());
+    PopupManager::GetInstance()->RemoveAll();
 }
 
 void BrowserUserContentPet::PrepareRenderTarget(const Ref<VoxelsLayoutCatalogItemValueObject>& /*layout*/) {

@@ -215,4 +215,21 @@ void PrefabCreatorHUD::OnComponentsCreated() {
     ReAlignRightContainer();
 }
 
+void PetEditorHUD::OnComponentsCreated() {
+    BaseEditorHUD::OnComponentsCreated();
+    HideComponent(pModeToggleButton);
+    HideComponent(pBrushButton);
+    HideComponent(pSelectedToolButton);
+    HideComponent(pInviteFriendsButton);
+    HideComponent(pChatLogContainer);
+    if (pChatLogDisplayer) {
+        pChatLogDisplayer->Disable();
+        pChatLogDisplayer->setVisible(false);
+    }
+    ReAlignRightContainer();
+    if (pTopLeftActionsList) {
+        pTopLeftActionsList->PlaceItems();
+    }
+}
+
 }  // namespace tl

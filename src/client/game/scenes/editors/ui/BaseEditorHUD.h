@@ -95,12 +95,15 @@ protected:
     void OnComponentsCreated() override;
 };
 
-/// The pet editor's HUD, on the editors' plain layout.
+/// The pet editor's HUD, on the editors' plain layout: no modes, tools, brushes, chat or invite.
 class PetEditorHUD final : public BaseEditorHUD {
 public:
     static constexpr const char* LAYOUT = "editor_base_hud_json_sprite";
     using BaseEditorHUD::BaseEditorHUD;
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+
+protected:
+    void OnComponentsCreated() override;
 };
 
 }  // namespace tl
