@@ -187,7 +187,9 @@ TEST_F(PetsPartyPlayTest, AlbaAndBrunoMeetWithAlbasPartyItems) {
     ASSERT_TRUE(sBruno->Start()) << sBruno->program().Tail(20);
     ASSERT_TRUE(sBruno->SignUp(PASSWORD)) << sBruno->program().Tail(30);
     EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room")) << sAlba->program().Tail(30);
-    EXPECT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room", RECONNECT_MS)) << sBruno->program().Tail(30);
+    // Alba may join Bruno's game in the frame that it enters the room, before his sign-up is over.
+    EXPECT_TRUE(sBruno->program().WaitForAnyLine("joined; 2 robots in the room", RECONNECT_MS))
+        << sBruno->program().Tail(30);
     // Bruno looks Alba's way, so that his screen shows what happens to her robot.
     const Place alba = CurrentPlace(*sAlba);
     TurnTowards(*sBruno, CurrentPlace(*sBruno), alba.x, alba.z);
