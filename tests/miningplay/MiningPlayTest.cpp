@@ -1,17 +1,25 @@
 // Two players at the real game, each on a display of its own, against the real backend, which serves a copy of the
-// pack whose mining rounds last a minute and a half: Mia and Nils take the play menu to the mine, decline the training
-// and meet in one mining room by quick play. Mia drives into the pit and holds the mouse on its floor: her bot's laser
-// works the block on both screens, and the room breaks it for both. The round ends for both, the players show by
-// score, the post-round screen follows with the mine's crystals, and the next round's mine is built. Every step leaves
-// pictures in build/screens/mining-play-*.png.
+// pack whose mining rounds last three minutes and whose pets may come into the mine from their first level: Mia,
+// who has a puppy and picks it in the lobby, and Nils take the play menu to the mine, decline the training and meet
+// in one mining room by quick play. Mia's puppy waits on the surface on both screens; she taps its button, and both
+// see it walk to the pet portal, vanish, come back and walk home, where Mia's HUD says that it is back. Mia drives
+// into the pit and holds the mouse on its floor: her bot's laser works the block on both screens, and the room breaks
+// it for both. The round ends for both, the players show by score, the post-round screen follows with the mine's
+// crystals, and the next round's mine is built. Every step leaves pictures in build/screens/mining-play-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
+#include "pets/PetSetUp.h"
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
 #include "support/play/PackCopy.h"
@@ -51,16 +59,41 @@ constexpr int MENU_MS = 1500;
 /// Robots arrive on the grass facing the pit; a drive takes them over its edge onto its floor, the top chunk
 /// layer's lowest row.
 constexpr int DRIVE_MS = 30000;
-constexpr const char* ON_THE_PIT_FLOOR = "mining: the own robot stands in row 112";
+/// The pit's floor, or a row below it when a slow frame takes the robot past the floor's row, into a hole of it.
+constexpr const char* ON_THE_PIT_FLOOR[] = {"mining: the own robot stands in row 112",
+                                            "mining: the own robot stands in row 111",
+                                            "mining: the own robot stands in row 110"};
 constexpr int LANDING_MS = 1500;
 /// Left of the own robot on the stage, on the ground ahead of it.
 constexpr int AIM_X = 330;
 constexpr int AIM_Y = 560;
 constexpr int DIG_MS = 20000;
 constexpr int FADE_MS = 700;
-/// One round of a minute and a half, the end's five seconds, the post-round's eight and limbo's five, with room to
-/// spare.
-constexpr int ROUND_MS = 180000;
+/// One round of three minutes, the end's five seconds, the post-round's eight and limbo's five, with room to spare.
+constexpr int ROUND_MS = 270000;
+/// Mia's puppy, and the social actions panel of the lobby where she picks it: its open button, its pets button and
+/// the first cell of the pets page.
+constexpr char PET_NAME[] = "Rex";
+constexpr int32_t PUPPY = 1;
+constexpr int PANEL_OPEN_X = 52;
+constexpr int PANEL_OPEN_Y = 716;
+constexpr int PETS_BUTTON_X = 300;
+constexpr int PETS_BUTTON_Y = 660;
+constexpr int FIRST_PET_X = 240;
+constexpr int FIRST_PET_Y = 670;
+constexpr int SLIDE_MS = 600;
+/// The game logs where the middle of the pet's button rests; while the button is not in view, the camera turns.
+constexpr const char* PET_BUTTON_IN_VIEW = "mining: the own pet's button is in view";
+constexpr const char* PET_BUTTON_OUT_OF_VIEW = "mining: the own pet's button is out of view";
+constexpr const char* PET_BUTTON_STANDS = "mining: the own pet's button stands at ";
+constexpr int POLL_MS = 50;
+constexpr int PET_BUTTON_WAIT_MS = 2500;
+constexpr int PET_VIEW_WAIT_MS = 1500;
+constexpr int CAMERA_TURNS = 12;
+/// A drag across the 3D view that turns the camera; the same drag back turns it back.
+constexpr int CAMERA_DRAG = 160;
+/// A pet walks at most across the surface and back, and searches for five seconds.
+constexpr int PET_WALK_MS = 30000;
 
 constexpr const char* IN_ROUND = "mining: the round state is now 0";
 constexpr const char* ROUND_END = "mining: the round state is now 1";
@@ -74,9 +107,12 @@ protected:
     static void SetUpTestSuite() {
         const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "mining";
         std::filesystem::remove_all(root);
-        const std::filesystem::path pack = CompilePackWith(
-            root / "pack",
-            {{"mining_round_time", "90000"}, {"mining_post_round_time", "8000"}, {"battleScoreboardTime", "3000"}});
+        sRoot = root;
+        const std::filesystem::path pack = CompilePackWith(root / "pack", {{"mining_round_time", "180000"},
+                                                                           {"mining_post_round_time", "8000"},
+                                                                           {"battleScoreboardTime", "3000"},
+                                                                           {"pet_level_unlock_mining", "1"},
+                                                                           {"mining_pet_search_time", "5000"}});
         sBackend = std::make_unique<PlayBackend>(root / "backend", pack);
         sMia = std::make_unique<PlayerWindow>("Mia", root / "mia", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
         sNils = std::make_unique<PlayerWindow>("Nils", root / "nils", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
@@ -128,22 +164,83 @@ protected:
         return true;
     }
 
+    /// Mia signs up, leaves, adopts a puppy as the pet shop would, comes back and picks it on the lobby's panel.
+    static int32_t GiveMiaAPuppy(PlayerWindow& mia) {
+        if (!mia.SignUp(PASSWORD)) {
+            ADD_FAILURE() << "sign-up\n" << mia.program().Tail(40);
+            return 0;
+        }
+        mia.Quit();
+        PetGifts gifts;
+        gifts.petKind = PUPPY;
+        gifts.petName = PET_NAME;
+        std::string error;
+        const int32_t petId =
+            GivePetAndItems(sBackend->address(), mia.name(), PASSWORD, gifts, sRoot / "set-up", error);
+        if (petId == 0) {
+            ADD_FAILURE() << error;
+            return 0;
+        }
+        if (!mia.Start() || !mia.LogIn(PASSWORD)) {
+            ADD_FAILURE() << "log-in\n" << mia.program().Tail(40);
+            return 0;
+        }
+        mia.Click(PANEL_OPEN_X, PANEL_OPEN_Y);
+        if (!mia.WaitForLine("social actions: the panel opens")) {
+            ADD_FAILURE() << "the panel\n" << mia.program().Tail(20);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
+        mia.Click(PETS_BUTTON_X, PETS_BUTTON_Y);
+        if (!mia.WaitForLine("pets: the pets page lists 1 pets")) {
+            ADD_FAILURE() << "the pets page\n" << mia.program().Tail(20);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
+        mia.Click(FIRST_PET_X, FIRST_PET_Y);
+        if (!mia.WaitForLine("pets: the own pet " + std::to_string(petId) + " joins the room")) {
+            ADD_FAILURE() << "the pet's pick\n" << mia.program().Tail(20);
+            return 0;
+        }
+        // The panel closes with the pick; the play button is free again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
+        return petId;
+    }
+    /// The stage's point of the latest place of the own pet's button that the game logged.
+    static std::optional<std::pair<int, int>> PetButtonPlace(PlayerWindow& player) {
+        const std::optional<std::string> line = player.program().LastLine(PET_BUTTON_STANDS);
+        if (!line) {
+            return std::nullopt;
+        }
+        int x = 0;
+        int y = 0;
+        const std::string place = line->substr(line->find(PET_BUTTON_STANDS) + std::string(PET_BUTTON_STANDS).size());
+        if (std::sscanf(place.c_str(), "%d,%d", &x, &y) != 2) {
+            return std::nullopt;
+        }
+        return std::pair{x, y};
+    }
+
+    static std::filesystem::path sRoot;
     static std::unique_ptr<PlayBackend> sBackend;
     static std::unique_ptr<PlayerWindow> sMia;
     static std::unique_ptr<PlayerWindow> sNils;
 };
+
+std::filesystem::path MiningPlayTest::sRoot;
 
 std::unique_ptr<PlayBackend> MiningPlayTest::sBackend;
 std::unique_ptr<PlayerWindow> MiningPlayTest::sMia;
 std::unique_ptr<PlayerWindow> MiningPlayTest::sNils;
 
 TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
-    for (PlayerWindow* player : {sMia.get(), sNils.get()}) {
-        ASSERT_TRUE(player->Start()) << player->name();
-        ASSERT_TRUE(player->SignUp(PASSWORD)) << player->name() << "\n" << player->program().Tail(40);
-    }
     PlayerWindow& mia = *sMia;
     PlayerWindow& nils = *sNils;
+    ASSERT_TRUE(mia.Start());
+    const int32_t petId = GiveMiaAPuppy(mia);
+    ASSERT_NE(petId, 0);
+    ASSERT_TRUE(nils.Start());
+    ASSERT_TRUE(nils.SignUp(PASSWORD)) << nils.program().Tail(40);
     for (PlayerWindow* player : {&mia, &nils}) {
         ASSERT_TRUE(EnterTheMine(*player)) << player->name() << "\n" << player->program().Tail(40);
     }
@@ -155,10 +252,68 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     ASSERT_TRUE(mia.WaitForLine("room: player", FADE_MS) || nils.WaitForLine("room: player", FADE_MS))
         << "one sees the other come in";
 
+    // Mia's puppy came with her and waits on the surface on both screens. She taps its button, turning the camera until
+    // it is in view; both see it walk to the pet portal, and later come back and walk home.
+    const std::string pet = "mining: the pet " + std::to_string(petId);
+    ASSERT_GT(mia.program().CountLines("mining: bringing the own pet " + std::to_string(petId)), 0)
+        << mia.program().Tail(40);
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->program().WaitForAnyLine(pet + " waits in the mine", PET_WALK_MS))
+            << player->name() << "\n"
+            << player->program().Tail(40);
+    }
+    const auto buttonInView = [&] {
+        return mia.program().CountLines(PET_BUTTON_IN_VIEW) > mia.program().CountLines(PET_BUTTON_OUT_OF_VIEW);
+    };
+    bool buttonShown = false;
+    int turns = 0;
+    for (int turn = 0; turn < CAMERA_TURNS && !buttonShown; ++turn) {
+        buttonShown =
+            mia.program().WaitUntil(buttonInView, PET_VIEW_WAIT_MS, POLL_MS) == LoggedProgram::WaitEnd::Arrived;
+        if (!buttonShown) {
+            mia.Drag(CAMERA_DRAG);
+            ++turns;
+        }
+    }
+    ASSERT_TRUE(buttonShown) << mia.program().Tail(40);
+    // The camera comes to rest, and the button with it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(PET_BUTTON_WAIT_MS));
+    ASSERT_TRUE(mia.program().WaitForAnyLine(PET_BUTTON_STANDS, PET_BUTTON_WAIT_MS)) << mia.program().Tail(40);
+    Save(mia, "pet-button");
+    const std::optional<std::pair<int, int>> button = PetButtonPlace(mia);
+    ASSERT_TRUE(button);
+    mia.Click(button->first, button->second);
+    ASSERT_TRUE(mia.WaitForLine("mining: sending the own pet " + std::to_string(petId) + " searching"))
+        << mia.program().Tail(40);
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->WaitForLine(pet + " walks to the portal")) << player->name() << "\n"
+                                                                       << player->program().Tail(40);
+    }
+    Save(mia, "pet-searching");
+    Save(nils, "pet-searching");
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->WaitForLine(pet + " walks home", 2 * PET_WALK_MS)) << player->name() << "\n"
+                                                                               << player->program().Tail(40);
+    }
+    ASSERT_TRUE(mia.WaitForLine("mining: the own pet " + std::to_string(petId) + " is back home", PET_WALK_MS))
+        << mia.program().Tail(40);
+    Save(mia, "pet-back");
+    Save(nils, "pet-back");
+    // The camera turns back by as much, to the pit that Mia drives into next.
+    for (int turn = 0; turn < turns; ++turn) {
+        mia.Drag(-CAMERA_DRAG);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
+
     // Mia drives over the pit's edge and holds the mouse on its floor: her laser shows on both screens and the room
     // breaks the block for both.
     ASSERT_TRUE(mia.HoldUntil(
-        "w", [&] { return mia.program().CountLines(ON_THE_PIT_FLOOR) > 0; }, DRIVE_MS))
+        "w",
+        [&] {
+            return std::any_of(std::begin(ON_THE_PIT_FLOOR), std::end(ON_THE_PIT_FLOOR),
+                               [&](const char* line) { return mia.program().CountLines(line) > 0; });
+        },
+        DRIVE_MS))
         << mia.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
     const std::string miaLaser = "mining: Mia's laser works on";

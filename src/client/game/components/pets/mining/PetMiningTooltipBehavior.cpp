@@ -1,10 +1,14 @@
 #include "client/game/components/pets/mining/PetMiningTooltipBehavior.h"
 
 #include "base/Log.h"
+#include "base/Numbers.h"
+#include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/pets/mining/PetMiningBehavior.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/tooltips/TooltipManager.h"
@@ -13,6 +17,8 @@
 #include "client/online/controller/ConnectionController.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "engine3d/Pivot3D.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
 namespace {
@@ -77,17 +83,52 @@ bool PetMiningTooltipBehavior::offerable() const {
     const Ref<RobotAvatar> robot = scene ? scene->pMainUserRobot : nullptr;
     const Ref<PetMiningBehavior> mining =
         pet ? As<PetMiningBehavior>(pet->GetBehaviorByType(BehaviorType::PET_MINING)) : nullptr;
-    if (mRequested || !robot || !mining || !mining->atHome()) {
+    if (mRequested || !robot || !mining || !mining->atHome() || !scene->pArena || !scene->pArena->pChunkManager) {
         return false;
     }
-    const double dx = robot->x() - pet->x();
-    const double dy = robot->y() - pet->y();
-    const double dz = robot->z() - pet->z();
-    return dx * dx + dy * dy + dz * dz <= OFFER_DISTANCE * OFFER_DISTANCE;
+    // The pet waits on the surface: from below the ground the button would show through it.
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    const int32_t worldRows = config.pHeight * config.pChunkSize;
+    const int32_t robotRow =
+        config.pGridSize > 0 ? ToInt32((robot->y() - config.pOffsetTileYInUnits) / config.pGridSize) : 0;
+    return worldRows - robotRow <= config.pChunkSize;
 }
 
 void PetMiningTooltipBehavior::OnUpdate(double /*time*/, double /*deltaTime*/) {
     showOffer(offerable());
+    reportPlace();
+}
+
+void PetMiningTooltipBehavior::reportPlace() {
+    const bool inView = mOffered && mTooltip && mTooltip->pShowingInView;
+    if (inView != mInView) {
+        mInView = inView;
+        mStillFrames = 0;
+        mReportedPlace.reset();
+        if (inView) {
+            LogInfo("mining: the own pet's button is in view");
+        } else {
+            LogInfo("mining: the own pet's button is out of view");
+        }
+    }
+    if (!inView) {
+        return;
+    }
+    // Where the middle of the button comes to rest on the stage, for whoever watches the log.
+    std::pair<int32_t, int32_t> place{ToInt32(mTooltip->x()), ToInt32(mTooltip->y())};
+    if (const Ref<DisplayObject>& content = mTooltip->content()) {
+        const Rectangle bounds = content->getBounds(nullptr);
+        place = {ToInt32(bounds.x + bounds.width / 2), ToInt32(bounds.y + bounds.height / 2)};
+    }
+    if (place != mLastPlace) {
+        mLastPlace = place;
+        mStillFrames = 0;
+        return;
+    }
+    if (++mStillFrames == RESTING_FRAMES && mReportedPlace != place) {
+        mReportedPlace = place;
+        LogInfo("mining: the own pet's button stands at {},{}", place.first, place.second);
+    }
 }
 
 void PetMiningTooltipBehavior::showOffer(bool shown) {
@@ -100,6 +141,7 @@ void PetMiningTooltipBehavior::showOffer(bool shown) {
         mTooltip->Enable();
     } else {
         mTooltip->HideNow();
+        reportPlace();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "client/game/components/objects/Behavior.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
@@ -25,15 +27,15 @@ private:
     Weak<PetMiningTooltipBehavior> mBehavior;
 };
 
-/// The own pet's offer in the mine: while the pet waits at home and the own robot stands near it, a button over the
-/// pet asks the room to send the pet searching ("sps"). The offer comes again once the pet is back.
+/// The own pet's offer in the mine: while the pet waits at home and the own robot is on the surface, a button over
+/// the pet asks the room to send the pet searching ("sps"). The offer comes again once the pet is back.
 class PetMiningTooltipBehavior final : public Behavior {
 public:
-    /// How near the own robot comes before the button shows, in world units (six cells).
-    static constexpr double OFFER_DISTANCE = 96;
     /// How far above the pet's tooltip anchor the button stands, over the pet's name.
     static constexpr double BUTTON_HEIGHT = 14;
     static constexpr const char* ANCHOR = "mining_pet_fetch_anchor";
+    /// Frames that the button stands still before its place counts as its rest.
+    static constexpr int32_t RESTING_FRAMES = 30;
 
     PetMiningTooltipBehavior();
 
@@ -52,15 +54,21 @@ private:
     void OnUpdate(double time, double deltaTime) override;
     void OnDeactivated() override;
     void OnDispose() override;
-    /// Whether the button should show now: the pet at home, not asked for, and the own robot near.
+    /// Whether the button should show now: the pet at home, not asked for, and the own robot on the surface.
     bool offerable() const;
     void showOffer(bool shown);
+    /// Logs when the button comes into view and leaves it, and where it stands on the stage once it rests there.
+    void reportPlace();
 
     Weak<PetAvatar> mPet;
     Ref<Pivot3D> mAnchor;
     Ref<MiningPetFetchTooltip> mTooltip;
     bool mOffered = false;
     bool mRequested = false;
+    bool mInView = false;
+    std::pair<int32_t, int32_t> mLastPlace{0, 0};
+    std::optional<std::pair<int32_t, int32_t>> mReportedPlace;
+    int32_t mStillFrames = 0;
 };
 
 }  // namespace tl

@@ -16,6 +16,8 @@ namespace {
 
 const std::string NO_TEXT;
 constexpr const char* ICON_PREFIX = "mining_progress_";
+/// The icons that the HUD's layout holds beside the line.
+constexpr const char* ICONS[] = {"pet_icon"};
 /// The gap between an icon and the text beside it.
 constexpr double ICON_GAP = 6;
 
@@ -31,6 +33,12 @@ MiningProgressDisplayer::MiningProgressDisplayer(const Ref<DynamicSprite>& hud) 
     mFullWidth = mFill ? mFill->width() : 0;
     mTextX = mText ? mText->x() : 0;
     mTextWidth = mText ? mText->width() : 0;
+    // The icons wait hidden until a line of information names one.
+    for (const char* icon : ICONS) {
+        if (const Ref<DisplayObject> part = hud->GetComponentByName<DisplayObject>(std::string(ICON_PREFIX) + icon)) {
+            part->setVisible(false);
+        }
+    }
 }
 
 const std::string& MiningProgressDisplayer::text() const {
