@@ -155,12 +155,16 @@ def _mining_pill(name: str, icon: str, x: float, colour: int) -> dict:
     ], forceWidth=MINING_PILL_WIDTH, forceHeight=hud.SIDE)
 
 
-def _mining_readouts() -> dict:
-    pills = [("loot", "parkour_life_crystal_icon", theme.GRAPE_DEEP), ("token", "mining_token_icon", theme.GRASS_DEEP),
-             ("score", "toast_trophy_icon", theme.SUN_DEEP)]
+MINING_PILLS = [("loot", "parkour_life_crystal_icon", theme.GRAPE_DEEP),
+                ("token", "mining_token_icon", theme.GRASS_DEEP), ("score", "toast_trophy_icon", theme.SUN_DEEP)]
+
+
+def _mining_readouts(pills=None, hidden: bool = False) -> dict:
+    """The read-outs along the bottom; the training's come one by one, as its guide explains them."""
+    pills = pills or MINING_PILLS
     width = len(pills) * MINING_PILL_WIDTH + (len(pills) - 1) * theme.SPACE_S
     return hud.centred_row("mining_readouts", 0, width, hud.SIDE, [
-        _mining_pill(name, icon, index * (MINING_PILL_WIDTH + theme.SPACE_S), colour)
+        _mining_pill(name, icon, index * (MINING_PILL_WIDTH + theme.SPACE_S), colour) | ({"visible": False} if hidden else {})
         for index, (name, icon, colour) in enumerate(pills)], bottomDock=-hud.EDGE)
 
 
@@ -260,9 +264,13 @@ def mining_hud() -> dict:
 
 
 def mining_tutorial_hud() -> dict:
+    """The mine's HUD for the training, without a round's clock or a score: the crystals carried, the tokens and the
+    depth gauge show as the guide comes to them, the objective stands below the top."""
     objective = builders.heading("objective_textfield", "", 0, 130, 640, theme.HEADING_SIZE) | hud.centred()
     return _document("mining_tutorial_hud", [
-        *hud.cinematic_bars(), _clock("remain_time_text"), objective,
+        *hud.cinematic_bars(), objective,
+        _mining_readouts(MINING_PILLS[:2], hidden=True), _mining_progress(), _depth_gauge() | {"visible": False},
+        _surge_warning(),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
         {"type": "social-item-hud", "name": "social_items_hud"},
     ])

@@ -191,7 +191,16 @@ def _dynamite():
     return model
 
 
+def _tutorial_arrow():
+    """The training's marker: a bright arrow standing over where to go next, its point down, which the game bobs."""
+    model = Model("mesh.mining.tutorial_arrow")
+    model.add(Part("box", (2.4, 7, 2.4), (0, 11, 0), color=ORANGE),
+              Part("box", (5.2, 5.2, 2.4), (0, 6.2, 0), color=ORANGE, turn=(0, 0, 45)),
+              Part("box", (1.2, 5, 2.6), (0, 11.4, 0), color=GOLD))
+    return model
+
+
 def models():
-    return [_dynamite(), _extractor(), _collector(), _upgrader(), _info_sign(),
+    return [_tutorial_arrow(), _dynamite(), _extractor(), _collector(), _upgrader(), _info_sign(),
             _teleport_pad("world.item.mining_extractor_teleport", TELEPORT, True),
             _teleport_pad("world.item.mining_location", GOLD, False), _mining_area(), _pet_portal()]

@@ -35,6 +35,10 @@ TEST_F(MiningRulesTest, TheRecordListsEightLayersFromTheSurfaceDownAndTheChestsC
     EXPECT_EQ(layers.front(), 1) << "the surface on top";
     EXPECT_EQ(layers.back(), 5) << "the magma at the bottom";
     EXPECT_TRUE(std::is_sorted(layers.begin(), layers.end()));
+    EXPECT_TRUE(std::none_of(layers.begin(), layers.end(), [&](int32_t id) {
+        const auto layer = catalogues.FindByUniqueId("miningLayers", id);
+        return !layer || layer->second->number("Training") != 0;
+    })) << "never a layer of the training's own mine";
     EXPECT_TRUE(record.getBytes("ld").empty());
     EXPECT_EQ(record.getInt("sd"), catalogues.Catalogue("worldSkydomes").at("skydome_sunny").uniqueId)
         << "the surface layer's sky";

@@ -33,7 +33,7 @@
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/LoginRobotCreatorScene.h"
 #include "client/game/scenes/mining/MiningScene.h"
-#include "client/game/scenes/mining/MiningTutorialScene.h"
+#include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/game/scenes/parkour/ParkourScene.h"
 #include "client/game/scenes/parkour/ParkourTutorialScene.h"
 #include "client/game/scenes/test/TestEmptyScene.h"

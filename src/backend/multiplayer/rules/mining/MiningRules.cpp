@@ -13,6 +13,7 @@ namespace tl::backend {
 namespace {
 
 constexpr const char* MINE_LAYERS = "miningLayers";
+constexpr const char* TRAINING_LAYER = "Training";
 constexpr const char* MINE_SKYDOMES = "worldSkydomes";
 constexpr const char* MINE_LAYOUTS = "voxelLayouts";
 constexpr const char* MINE_WORLD_ITEMS = "worldItems";
@@ -280,7 +281,10 @@ bool MiningRules::BuildMine(int64_t nowMs) {
 std::vector<const CatalogPrice*> MiningRules::DrawLayers() const {
     std::vector<const CatalogPrice*> records;
     for (const auto& [id, record] : setup().catalogues->Catalogue(MINE_LAYERS)) {
-        records.push_back(&record);
+        // The training's layers make the training's own mine, never a room's.
+        if (record.number(TRAINING_LAYER) == 0) {
+            records.push_back(&record);
+        }
     }
     std::sort(records.begin(), records.end(), [](const CatalogPrice* a, const CatalogPrice* b) {
         return a->number("ShopOrder") < b->number("ShopOrder");

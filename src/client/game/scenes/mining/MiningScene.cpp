@@ -55,6 +55,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -82,6 +83,7 @@
 #include "client/utils/voxel/formats/mining/MiningLayerParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/MiningLayersCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
@@ -113,8 +115,7 @@ MiningScene::MiningScene(Value params)
 
 void MiningScene::OnConstructed() {
     Ref<MiningScene> self(this);
-    mSceneContext = New<MiningSceneContext>(self);
-    pRemoteRobotController = New<MiningRemoteRobotController>(self);
+    CreateSceneElements();
     GameScene::OnConstructed();
     pMiningPetHandler = New<MiningPetHandler>(self);
     pLavaHandler = New<LavaSurgeHandler>(self);
@@ -123,6 +124,12 @@ void MiningScene::OnConstructed() {
     if (GameModels::pUser && GameModels::pUser->MiningData) {
         GameModels::pUser->MiningData->Setup();
     }
+}
+
+void MiningScene::CreateSceneElements() {
+    Ref<MiningScene> self(this);
+    mSceneContext = New<MiningSceneContext>(self);
+    pRemoteRobotController = New<MiningRemoteRobotController>(self);
 }
 
 Ref<MiningScene> MiningScene::current() {
@@ -164,10 +171,26 @@ void MiningScene::OnPreInitialization() {
           SoundConfig::MINING_EXTRACTOR_PROCESS()}) {
         PreloadSound(sound);
     }
-    Ref<MiningScene> self(this);
+    AddGetMiningDataProcess();
+}
+
+void MiningScene::AddGetMiningDataProcess() {
     pInitializationProcessQueue->Register(New<ProcessMiningExchange>(
         MineLoadingMessages::KT_LOADING_STEP_PREPARING_RESOURCES_BUNDLES, SFSCommand::MINING_GET_LAYERS,
         Bind(this, &MiningScene::OnGotMiningData), Bind(this, &MiningScene::OnMiningDataFailed)));
+}
+
+void MiningScene::AddEnterBattleProcess() {
+    pInitializationProcessQueue->Register(
+        New<ProcessCommandCall>(MineLoadingMessages::KT_LOADING_STEP_ENTERING_BATTLE,
+                                ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE),
+                                SFSCommand::ENTER_GAME, Bind(this, &MiningScene::OnEnterFailed)));
+}
+
+void MiningScene::AddGetLavaStateProcess() {
+    pInitializationProcessQueue->Register(
+        New<ProcessMiningExchange>(MineLoadingMessages::KT_LOADING_STEP_PREPARING_USER_VEHICLE,
+                                   SFSCommand::MINING_GET_LAVA_STATE, Bind(this, &MiningScene::OnLavaState), nullptr));
 }
 
 void MiningScene::OnGotMiningData(const Value& reply) {
@@ -201,13 +224,8 @@ void MiningScene::OnGotMiningData(const Value& reply) {
                     New<ProcessMiningChunksPrepare>(self->pArena->pChunkManager, self->pChunkHider,
                                                     MineLoadingMessages::KT_LOADING_STEP_ENTERING_BATTLE));
             }
-            self->pInitializationProcessQueue->Register(
-                New<ProcessCommandCall>(MineLoadingMessages::KT_LOADING_STEP_ENTERING_BATTLE,
-                                        ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE),
-                                        SFSCommand::ENTER_GAME, Bind(self.get(), &MiningScene::OnEnterFailed)));
-            self->pInitializationProcessQueue->Register(New<ProcessMiningExchange>(
-                MineLoadingMessages::KT_LOADING_STEP_PREPARING_USER_VEHICLE, SFSCommand::MINING_GET_LAVA_STATE,
-                Bind(self.get(), &MiningScene::OnLavaState), nullptr));
+            self->AddEnterBattleProcess();
+            self->AddGetLavaStateProcess();
             self->pInitializationProcessQueue->Register(
                 New<ProcessCallback>(Callback<void()>([self] { self->OnSpawnMiningPet(); }),
                                      MineLoadingMessages::KT_LOADING_STEP_PROCESSING_USER_VEHICLE));
@@ -541,6 +559,23 @@ bool MiningScene::IsMiningCrystal(int32_t x, int32_t y, int32_t z) const {
     return crystalCellOf(x, y, z, cell) && pMiningModeCrystals->GetCrystalAt(cell.chunkId, cell.x, cell.y, cell.z) != 0;
 }
 
+Ref<CollectibleCatalogItemValueObject> MiningScene::CrystalAt(int32_t x, int32_t y, int32_t z) const {
+    CrystalCell cell;
+    const int32_t code =
+        crystalCellOf(x, y, z, cell) ? pMiningModeCrystals->GetCrystalAt(cell.chunkId, cell.x, cell.y, cell.z) : 0;
+    const auto& collectibles = CatalogsModel::pCollectiblesCatalog;
+    if (code == 0 || !collectibles) {
+        return nullptr;
+    }
+    for (const Ref<BaseCatalogItemValueObject>& item : collectibles->GetMineables()) {
+        const auto crystal = As<CollectibleCatalogItemValueObject>(item);
+        if (crystal && std::find(crystal->MiningId.begin(), crystal->MiningId.end(), code) != crystal->MiningId.end()) {
+            return crystal;
+        }
+    }
+    return nullptr;
+}
+
 void MiningScene::RemoveCrystalAt(int32_t x, int32_t y, int32_t z) {
     if (CrystalCell cell; crystalCellOf(x, y, z, cell)) {
         pMiningModeCrystals->RemoveCrystal(cell.chunkId, cell.x, cell.y, cell.z);
@@ -613,8 +648,12 @@ void MiningScene::InitOwnHealthBar() {
     }
 }
 
+Ref<MiningSceneHUD> MiningScene::CreateHud() {
+    return New<MiningSceneHUD>(Ref<GameScene>(this));
+}
+
 void MiningScene::OnInitUI() {
-    pHud = New<MiningSceneHUD>(Ref<GameScene>(this));
+    pHud = CreateHud();
     pPlovetteView->addChild(pHud);
     if (pGameModeData) {
         pHud->InitializeChestDisplay(pGameModeData->pChests);

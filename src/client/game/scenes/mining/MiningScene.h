@@ -10,6 +10,7 @@
 
 namespace tl {
 
+class CollectibleCatalogItemValueObject;
 class LavaSurgeHandler;
 class MiningChestsHandler;
 class MiningChunkHider;
@@ -95,7 +96,7 @@ public:
     /// Where the mine's pets go searching and come back: the pet portal's place, (0, 0, 0) in a mine without one.
     Vec3 GetMiningPetPortalPosition();
     /// The round's starting dynamite into the per-round holdings.
-    void AddInitialItems();
+    virtual void AddInitialItems();
     /// The HUD's health bar shows the own record's health, maximum and shield.
     void InitOwnHealthBar();
 
@@ -110,6 +111,8 @@ public:
     bool IsChestAt(int32_t x, int32_t y, int32_t z) const;
     /// Whether a crystal hides in the cell.
     bool IsMiningCrystal(int32_t x, int32_t y, int32_t z) const;
+    /// The collectible of the crystal that hides in the cell, or null.
+    Ref<CollectibleCatalogItemValueObject> CrystalAt(int32_t x, int32_t y, int32_t z) const;
     /// The cell's crystal is gone with its block.
     void RemoveCrystalAt(int32_t x, int32_t y, int32_t z);
     Ref<MiningSceneContext> miningContext() const;
@@ -134,6 +137,21 @@ public:
     const std::optional<int32_t>& pendingRoundState() const { return mPendingRoundState; }
 
 protected:
+    /// The context and the roster, made before the play scene's own parts.
+    virtual void CreateSceneElements();
+    // The preparation's steps that a mine of another kind does otherwise.
+    virtual void AddGetMiningDataProcess();
+    virtual void AddEnterBattleProcess();
+    virtual void AddGetLavaStateProcess();
+    /// Brings the own selected pet into the mine when it is old enough, and loads the pets already in it.
+    virtual void OnSpawnMiningPet();
+    /// The mine's record has come: the layers load, then the world, the own robot and the chests are built.
+    void OnGotMiningData(const Value& reply);
+    void OnLavaState(const Value& reply);
+    /// Builds the world of the present record: its layers in order, their items, the bedrock.
+    virtual void CreateWorld();
+    virtual void CreateUserRobot();
+    virtual Ref<MiningSceneHUD> CreateHud();
     void InitCommandHandlers() override;
     void OnPreInitialization() override;
     void InitScene3D() override;
@@ -155,23 +173,17 @@ private:
     };
     bool crystalCellOf(int32_t x, int32_t y, int32_t z, CrystalCell& out) const;
 
-    void OnGotMiningData(const Value& reply);
     void OnMiningDataFailed(const Ref<ServerError>& error);
     void LoadLayers();
     void OnLayersFailed();
-    /// Builds the world of the present record: its layers in order, their items, the bedrock.
-    void CreateWorld();
     void LayBedrock();
     /// Builds the present record's chests and marks them on the HUD.
     void SetUpChests();
-    void CreateUserRobot();
     void createInputScheme();
     void addOwnRobotToRoster();
     void startListening();
     void OnEnterFailed(const Ref<ServerError>& error);
-    void OnLavaState(const Value& reply);
-    /// Brings the own selected pet into the mine when it is old enough, and loads the pets already in it.
-    void OnSpawnMiningPet();
+
     /// The lava's surface shows the pack's lava texture.
     void showLavaTexture();
     void RegisterGameStates();

@@ -8,7 +8,7 @@
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
-#include "client/game/scenes/mining/MiningTutorialScene.h"
+#include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/game/scenes/parkour/ParkourTutorialScene.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/online/services/ServiceManager.h"

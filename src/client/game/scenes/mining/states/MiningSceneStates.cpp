@@ -69,7 +69,8 @@ void MiningSceneInRoundState::OnEnter() {
     scene->SpawnUserFacingMiningArea();
     scene->AddInitialItems();
     scene->sceneContext()->ShowUI();
-    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    if (root && scene->sceneContext()->UseActivityBar()) {
         root->ShowActivityBar();
     }
     if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {

@@ -1,8 +1,11 @@
-#include "client/game/scenes/mining/ui/MiningTutorialSceneHUD.h"
+#include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
 
 #include <utility>
 
+#include "base/Log.h"
+
 #include "client/commonui/ui/battle/CinematicBlackBarsDisplayer.h"
+#include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -11,9 +14,29 @@ void MiningTutorialSceneHUD::OnComponentsCreated() {
     MiningSceneHUD::OnComponentsCreated();
     mBlackBars = New<CinematicBlackBarsDisplayer>(Ref<PlovetteJSONSprite>(this));
     SetObjectiveText("");
+    RestoreSocialHudButton();
+}
+
+void MiningTutorialSceneHUD::SetVisibleByName(const std::string& name, bool visible, bool /*animate*/) {
+    if (name == SOCIAL_ITEMS_HUD) {
+        mSocialItemsUnlocked = visible;
+    }
+    if (const Ref<DisplayObject> part = GetComponentByName<DisplayObject>(name)) {
+        part->setVisible(visible);
+    }
+}
+
+void MiningTutorialSceneHUD::RestoreSocialHudButton() {
+    if (const Ref<DisplayObject> bag = GetComponentByName<DisplayObject>(SOCIAL_ITEMS_HUD)) {
+        bag->setVisible(mSocialItemsUnlocked);
+    }
 }
 
 void MiningTutorialSceneHUD::SetObjectiveText(const std::string& html) {
+    mObjective = html;
+    if (!html.empty()) {
+        LogInfo("mining training: the objective is now \"{}\"", html);
+    }
     if (const Ref<TextField> objective = GetComponentByName<TextField>("objective_textfield")) {
         objective->setHtmlText(html);
     }

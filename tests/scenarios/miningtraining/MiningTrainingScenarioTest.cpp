@@ -1,0 +1,203 @@
+// A new player takes the mining training from the play menu's offer, in the real program against the real backend:
+// Vidor greets the player in the training's own mine and hands out the bit, the player digs a first block in the pit
+// with the bit's laser and Vidor asks for crystals. Leaving for the plaza, the mine's tile offers no training again.
+// Pictures in build/screens/mining-training-*.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/MiningTutorialRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/bot/MiningBot.h"
+#include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
+#include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Tilda";
+constexpr const char* PASSWORD = "down-the-stairs-9";
+constexpr int32_t OPEN_TURNS = 600;
+constexpr int32_t SETTLE_TURNS = 40;
+/// The cut-scenes of the greeting and the bit run about half a minute of the stepped clock.
+constexpr int32_t SCRIPT_TURNS = 4000;
+constexpr int32_t DIG_TURNS = 900;
+constexpr const char* MINING_TILE = "8";
+constexpr const char* MINING_MENU = "choice_play_mining";
+constexpr const char* TRAINING_STEP = "tutorial_mining_training";
+/// A cell of the pit's floor, the training rock's top row, away from the staircase's mark.
+constexpr int32_t PIT_CELL[] = {36, 36};
+/// Left of the robot on the stage, on the pit's floor ahead of it.
+constexpr double AIM_X = 330;
+constexpr double AIM_Y = 560;
+
+void Save(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen("mining-training-" + name, *world.context()->drawToBitmap());
+}
+
+Ref<ChoiceOverlayBasePopup> ShownOverlay() {
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
+        return nullptr;
+    }
+    return overlay;
+}
+
+bool OverlayShown(const std::string& owner) {
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId().value_or("") == owner;
+}
+
+void GreetingsClose(ProgramWorld& world) {
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    while (PopupManager::GetInstance()->GetCurrent()) {
+        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button")) {
+            break;
+        }
+        world.Turns(SETTLE_TURNS);
+    }
+}
+
+/// Play, then the mine's tile; the answer is whether the training was offered.
+bool OpenTheMinesTile(ProgramWorld& world) {
+    EXPECT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    EXPECT_TRUE(world.TapOn("play_button"));
+    EXPECT_TRUE(world.TurnUntil([] { return OverlayShown("choice_game_modes"); }, OPEN_TURNS));
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(MINING_TILE) : nullptr;
+    EXPECT_TRUE(tile) << "the play menu has the mine";
+    if (!tile) {
+        return false;
+    }
+    world.TapOn(tile);
+    EXPECT_TRUE(world.TurnUntil(
+        [&world] { return static_cast<bool>(world.FindShown("confirm_button")) || OverlayShown(MINING_MENU); },
+        OPEN_TURNS));
+    return !OverlayShown(MINING_MENU);
+}
+
+/// The objective line of the training's HUD.
+std::string Objective(ProgramWorld& /*world*/) {
+    const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
+    const Ref<MiningTutorialSceneHUD> hud = scene ? scene->tutorialHud() : nullptr;
+    return hud ? hud->objectiveText() : std::string();
+}
+
+/// The robot stands on a cell of the pit's floor, the training rock's top row, facing +z.
+void StandInThePit(MiningTutorialScene& scene) {
+    const ChunkManager& mine = *scene.pArena->pChunkManager;
+    const VoxelConfig& config = *mine.pVoxelsConfig;
+    Vec3 floor;
+    mine.ToWorldPosition(PIT_CELL[0], config.pVoxelsPerHeight - config.pChunkSize, PIT_CELL[1], &floor);
+    scene.Spawn(scene.pMainUserRobot, floor.x + config.pGridSize / 2, floor.y, floor.z + config.pGridSize / 2, 0);
+}
+
+TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNotAskedAgain) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    GreetingsClose(world);
+    ASSERT_TRUE(OpenTheMinesTile(world)) << "a newcomer is offered the training";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "offer");
+    ASSERT_TRUE(world.TapOn("confirm_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
+            return scene && scene->IsReady() && scene->pStateManager &&
+                   scene->pStateManager->pCurrentStateId == MiningScene::STATE_IN_ROUND;
+        },
+        SCRIPT_TURNS))
+        << "the training's scene";
+    const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
+    ASSERT_TRUE(scene->pAnchorCharacter) << "Vidor stands in the training's mine";
+    EXPECT_EQ(scene->pCurrentLayers.size(), 3U) << "the training's three layers";
+    EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("mining_tool_dynamite_normal"), 2) << "two sticks of dynamite";
+    EXPECT_EQ(GameModels::pUser->MiningData->pStorageAmount, MiningTutorialScene::BOT_STORAGE);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "arrival");
+
+    // The greeting marks the training done; then the bit comes and the walkthrough sends the player to the pit.
+    ASSERT_TRUE(
+        world.TurnUntil([] { return TutorialManager::GetInstance()->IsStepCompleted(TRAINING_STEP); }, SCRIPT_TURNS));
+    Save(world, "welcome");
+    const Ref<MiningTutorialRemoteRobotController> roster = scene->tutorialRoster();
+    ASSERT_TRUE(
+        world.TurnUntil([&] { return static_cast<bool>(roster->BotOf(GameModels::pUser->ActorId)); }, SCRIPT_TURNS))
+        << "the bit is introduced";
+    const Ref<MiningBot> bot = roster->BotOf(GameModels::pUser->ActorId);
+    ASSERT_TRUE(world.TurnUntil([&] { return !Objective(world).empty(); }, SCRIPT_TURNS)) << "the first objective";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "bit");
+
+    // The player stands in the pit and holds the mouse on its floor: the bit digs block after block, and crystals.
+    StandInThePit(*scene);
+    world.Turns(SETTLE_TURNS);
+    const auto laser = As<MiningBotLaserBehavior>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_LASER));
+    const Ref<Behavior> tap = bot->GetBehaviorByType(BehaviorType::MINING_BOT_VOXEL_CLICK);
+    ASSERT_TRUE(laser && tap);
+    // Standing in the pit is being underground: Vidor tells how to dig, then hands the controls back.
+    const auto mayDig = [&] {
+        return tap->pActive && !tap->isLocked();
+    };
+    ASSERT_TRUE(world.TurnUntil(
+        [&] { return Objective(world) != "" && Objective(world).find("pit") == std::string::npos; }, SCRIPT_TURNS))
+        << Objective(world);
+    ASSERT_TRUE(world.TurnUntil(mayDig, SCRIPT_TURNS)) << "the controls come back";
+    world.Turns(SETTLE_TURNS);
+    const std::string firstObjective = Objective(world);
+    world.MouseDown(AIM_X, AIM_Y);
+    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_TURNS)) << "the bit's laser";
+    Save(world, "laser");
+    ASSERT_TRUE(world.TurnUntil([&] { return Objective(world) != firstObjective; }, SCRIPT_TURNS))
+        << "the walkthrough goes on after the first dig";
+    world.MouseUp(AIM_X, AIM_Y);
+    Save(world, "first_block");
+    // Vidor asks for crystals, and the bit's canister shows.
+    EXPECT_TRUE(world.TurnUntil([&] { return static_cast<bool>(world.FindShown("loot_container")); }, SCRIPT_TURNS))
+        << "the crystals carried";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "crystals");
+
+    // Back to the plaza: the mine's tile leads straight to its menu.
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("confirm_button") || world.AnswerAlert()) << "the question before leaving";
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<LobbyScene> lobby = LobbyScene::current();
+            return lobby && lobby->IsReady();
+        },
+        SCRIPT_TURNS))
+        << "the plaza";
+    GreetingsClose(world);
+    EXPECT_FALSE(OpenTheMinesTile(world)) << "no second offer of the training";
+    Save(world, "no_second_offer");
+}
+
+}  // namespace
+}  // namespace tl::test
