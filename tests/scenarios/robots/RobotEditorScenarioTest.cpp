@@ -1,14 +1,17 @@
 // The robot editor in the real program against the real backend: a new player opens the build menu and starts a
 // new robot. The simple editor shows: the player flips to the next chassis, body and weapon, lets the dice choose,
 // puts a microchip into the robot's free skill slot from the shop, and saves; the robot gets its id from the backend
-// and becomes the player's robot. Pictures in build/screens/creators-robot-*.png.
+// and becomes the player's robot. A further change is saved on the way out, when another screen takes the player
+// away and the editor asks. Pictures in build/screens/creators-robot-*.png.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
@@ -18,6 +21,7 @@
 #include "client/game/scenes/editors/ui/VehicleSimpleWeaponEditorDisplayer.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePassiveSkillCatalogItemValueObject.h"
@@ -213,6 +217,33 @@ void SaveTheRobot(ProgramWorld& world) {
     Save(world, "saved");
 }
 
+/// Another screen takes the player away with an unsaved change (as a creation's detail popup does when the player
+/// joins a world): the editor asks, and "save" stores the robot before the way on is taken.
+void SaveOnTheWayOut(ProgramWorld& world) {
+    const int32_t chassis = Panel()->chassisIndex();
+    ASSERT_TRUE(world.TapOn("editor_action_chassis_next_button"));
+    ASSERT_TRUE(world.TurnUntil([chassis] { return Panel() && Panel()->chassisIndex() != chassis; }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    const Ref<VehicleCreatorScene> editor = Editor();
+    ASSERT_TRUE(editor->sceneContext()->hasAnyContentPendingToSave());
+    const int32_t version = editor->robotRecord()->ContentVersion;
+    auto outcome = std::make_shared<int32_t>(0);
+    editor->sceneContext()->SaveContentExternal([outcome] { *outcome = 1; },
+                                                [outcome](const Ref<ServerError>&) { *outcome = -1; });
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
+        OPEN_TURNS))
+        << "the leave question";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("save_button"));
+    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, ScenarioSteps::SCENE_TURNS)) << "the save";
+    EXPECT_EQ(*outcome, 1) << "the robot is stored";
+    EXPECT_EQ(VehicleCreatorScene::current()->robotRecord()->ContentVersion, version + 1);
+    Save(world, "saved_on_the_way_out");
+    // The detail popup goes on to the world; here the way on is the lobby.
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+}
+
 bool BackInTheLobby(ProgramWorld& world) {
     return world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
                            ScenarioSteps::SCENE_TURNS);
@@ -230,7 +261,7 @@ TEST(RobotEditorScenario, ANewPlayerBuildsARobot) {
     FlipThroughTheParts(world);
     PutAChipIntoTheFreeSlot(world);
     SaveTheRobot(world);
-    ASSERT_TRUE(world.TapOn("lobby_button"));
+    SaveOnTheWayOut(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     Save(world, "lobby");

@@ -7,6 +7,7 @@
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/online/saveflow/VehicleCreatorExternalSaveFlow.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -60,6 +61,10 @@ void VehicleCreatorSceneContext::WeaponColorChanged(const std::vector<uint32_t>&
 Ref<UserContentValueObject> VehicleCreatorSceneContext::GetCurrentValueObject() const {
     const Ref<EditorScene> editor = scene();
     return editor && editor->pMainUserRobot ? Ref<UserContentValueObject>(editor->pMainUserRobot->pRobotVO) : nullptr;
+}
+
+ClassOf<BaseExternalSceneSaveFlow> VehicleCreatorSceneContext::externalSaveProcessClass() const {
+    return ClassOf<BaseExternalSceneSaveFlow>::Of<VehicleCreatorExternalSaveFlow>();
 }
 
 }  // namespace tl

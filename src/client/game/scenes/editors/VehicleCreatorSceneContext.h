@@ -29,6 +29,9 @@ public:
     bool showFog() const override { return false; }
     bool IsQuestRelated() const override { return true; }
 
+protected:
+    ClassOf<BaseExternalSceneSaveFlow> externalSaveProcessClass() const override;
+
 private:
     /// The editing state when it is the current state, else null.
     Ref<VehicleCreatorEditorState> editingState() const;
