@@ -2,13 +2,16 @@
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
 // mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, tries
 // the world out with the own robot inside the moving frame and comes back to the camera it left, builds once more
-// and leaves for the lobby without saving, as the leave question offers. Back in the lobby the same menu
+// and saves it on the way out, as when another screen takes the player away, builds again and leaves for the lobby
+// without saving, as the leave question offers. Back in the lobby the same menu
 // starts a new prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save
-// stores it and the lobby button leaves; a second prefab asks for its size first. Pictures in
+// stores it, a second block is saved on the way out and the lobby button leaves; a second prefab asks for its size
+// first. Pictures in
 // build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -30,8 +33,10 @@
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/game/scenes/editors/world/ArenaCreatorTestState.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
@@ -327,6 +332,33 @@ void TryTheWorldOut(ProgramWorld& world) {
     Save(world, "test_back");
 }
 
+/// Another screen takes the player away with an unsaved block (as a creation's detail popup does when the player
+/// joins a world): the editor asks, and "save" stores the world, its picture taken under the flash.
+void SaveTheWorldOnTheWayOut(ProgramWorld& world) {
+    BuildABlock(world);
+    const Ref<ArenaCreatorScene> editor = Editor();
+    ASSERT_TRUE(editor->sceneContext()->hasAnyContentPendingToSave());
+    const int32_t id = editor->pArenaVO->ContentId;
+    const int32_t version = editor->pArenaVO->ContentVersion;
+    auto outcome = std::make_shared<int32_t>(0);
+    editor->sceneContext()->SaveContentExternal([outcome] { *outcome = 1; },
+                                                [outcome](const Ref<ServerError>&) { *outcome = -1; });
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
+        OPEN_TURNS))
+        << "the leave question";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("save_button"));
+    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, ScenarioSteps::SCENE_TURNS)) << "the save";
+    EXPECT_EQ(*outcome, 1) << "the world is stored";
+    EXPECT_EQ(ArenaCreatorScene::current()->pArenaVO->ContentId, id) << "the saved world is updated";
+    EXPECT_EQ(ArenaCreatorScene::current()->pArenaVO->ContentVersion, version + 1);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "saved_on_the_way_out");
+    // The way on is not taken here: the editor goes on, and the lobby button leaves it below.
+    NativeDialogController::HideSpinner();
+}
+
 /// A block built after the save, then the way back to the lobby: the editor asks about the unsaved change, and
 /// "Leave" goes without saving.
 void LeaveWithoutSaving(ProgramWorld& world) {
@@ -409,7 +441,38 @@ void BuildAndSaveAPrefab(ProgramWorld& world) {
         << "the saved prefab";
     world.Turns(SETTLE_TURNS);
     Save(world, "prefab_saved");
+}
+
+/// A second block, saved on the way out when another screen takes the player away; the lobby button then asks, as
+/// the editor's own history was not saved, and leaves.
+void SaveThePrefabOnTheWayOut(ProgramWorld& world) {
+    TapTheBoxFloor(world);
+    ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 2; }, OPEN_TURNS)) << "a second block in the box";
+    world.Turns(SETTLE_TURNS);
+    const Ref<PrefabCreatorScene> editor = PrefabEditor();
+    ASSERT_TRUE(editor->sceneContext()->hasAnyContentPendingToSave());
+    const int32_t version = editor->pVO->ContentVersion;
+    auto outcome = std::make_shared<int32_t>(0);
+    editor->sceneContext()->SaveContentExternal([outcome] { *outcome = 1; },
+                                                [outcome](const Ref<ServerError>&) { *outcome = -1; });
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
+        OPEN_TURNS))
+        << "the leave question";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("save_button"));
+    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, ScenarioSteps::SCENE_TURNS)) << "the save";
+    EXPECT_EQ(*outcome, 1) << "the prefab is stored";
+    EXPECT_EQ(PrefabCreatorScene::current()->pVO->ContentVersion, version + 1);
+    NativeDialogController::HideSpinner();
+    world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("lobby_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
+        OPEN_TURNS))
+        << "the leave question";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("exit_button"));
 }
 
 /// A second prefab asks for its size: the sizes of the world prefabs are offered, and one opens the editor, which an
@@ -450,12 +513,14 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     BuildAndUndo(world);
     BuildAndSave(world);
     TryTheWorldOut(world);
+    SaveTheWorldOnTheWayOut(world);
     LeaveWithoutSaving(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     StartANewPrefab(world);
     BuildAndSaveAPrefab(world);
+    SaveThePrefabOnTheWayOut(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the prefab editor";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     PickTheSizeOfASecondPrefab(world);

@@ -204,11 +204,15 @@ void PutAChipIntoTheFreeSlot(ProgramWorld& world) {
 
 /// The save stores the robot: it gets its id from the backend, nothing is left to save.
 void SaveTheRobot(ProgramWorld& world) {
+    // The save goes on after the server's reply (the pictures, then the undo history emptied): it is over when the
+    // state says so.
+    auto done = std::make_shared<bool>(false);
+    Editor()->editingState()->pSaveContentDone->add([done] { *done = true; });
     ASSERT_TRUE(world.TapOn("editor_save_button"));
     ASSERT_TRUE(world.TurnUntil(
-        [] {
+        [done] {
             const Ref<VehicleCreatorScene> editor = Editor();
-            return editor && editor->robotRecord()->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
+            return *done && editor && editor->robotRecord()->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
                    !editor->editingState()->IsSaveAvailable();
         },
         ScenarioSteps::SCENE_TURNS))
@@ -222,10 +226,16 @@ void SaveTheRobot(ProgramWorld& world) {
 void SaveOnTheWayOut(ProgramWorld& world) {
     const int32_t chassis = Panel()->chassisIndex();
     ASSERT_TRUE(world.TapOn("editor_action_chassis_next_button"));
-    ASSERT_TRUE(world.TurnUntil([chassis] { return Panel() && Panel()->chassisIndex() != chassis; }, OPEN_TURNS));
+    // The panel announces the change once the new chassis stands.
+    ASSERT_TRUE(world.TurnUntil(
+        [chassis] {
+            return Panel() && Panel()->chassisIndex() != chassis &&
+                   Editor()->sceneContext()->hasAnyContentPendingToSave();
+        },
+        OPEN_TURNS))
+        << "the next chassis, to be saved";
     world.Turns(SETTLE_TURNS);
     const Ref<VehicleCreatorScene> editor = Editor();
-    ASSERT_TRUE(editor->sceneContext()->hasAnyContentPendingToSave());
     const int32_t version = editor->robotRecord()->ContentVersion;
     auto outcome = std::make_shared<int32_t>(0);
     editor->sceneContext()->SaveContentExternal([outcome] { *outcome = 1; },

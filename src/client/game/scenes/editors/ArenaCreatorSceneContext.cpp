@@ -4,6 +4,7 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/online/saveflow/ArenaCreatorExternalSaveFlow.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -55,6 +56,10 @@ Ref<Object> ArenaCreatorSceneContext::GetMeshRemoveAction(int32_t x, int32_t y, 
         return nullptr;
     }
     return New<ArenaRemoveMeshEditorAction>(x, y, z, editor->pArena);
+}
+
+ClassOf<BaseExternalSceneSaveFlow> ArenaCreatorSceneContext::externalSaveProcessClass() const {
+    return ClassOf<BaseExternalSceneSaveFlow>::Of<ArenaCreatorExternalSaveFlow>();
 }
 
 }  // namespace tl

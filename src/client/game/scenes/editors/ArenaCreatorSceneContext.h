@@ -28,6 +28,9 @@ public:
     Ref<Object> GetMeshAtGrid(int32_t x, int32_t y, int32_t z) override;
     Ref<Object> GetMeshRemoveAction(int32_t x, int32_t y, int32_t z, const Ref<Object>& mesh,
                                     const Ref<Object>& config = nullptr) override;
+
+protected:
+    ClassOf<BaseExternalSceneSaveFlow> externalSaveProcessClass() const override;
 };
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #include "client/game/scenes/editors/PrefabCreatorSceneContext.h"
 
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
+#include "client/online/saveflow/PrefabCreatorExternalSaveFlow.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 
@@ -22,6 +23,10 @@ bool PrefabCreatorSceneContext::isContentValidForSaving() const {
     const Ref<PrefabCreatorScene> editor = As<PrefabCreatorScene>(scene());
     // Before the box stands nothing has been built to lose either way.
     return !editor || !editor->pPrefabChunkManager || editor->HasAnyBlock();
+}
+
+ClassOf<BaseExternalSceneSaveFlow> PrefabCreatorSceneContext::externalSaveProcessClass() const {
+    return ClassOf<BaseExternalSceneSaveFlow>::Of<PrefabCreatorExternalSaveFlow>();
 }
 
 }  // namespace tl

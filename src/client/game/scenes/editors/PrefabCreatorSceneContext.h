@@ -21,6 +21,7 @@ public:
 
 protected:
     bool isContentValidForSaving() const override;
+    ClassOf<BaseExternalSceneSaveFlow> externalSaveProcessClass() const override;
 };
 
 }  // namespace tl
