@@ -516,16 +516,20 @@ void VehicleCreatorEditorState::fillSimplePanel() {
     if (!view || !view->pSimpleWeaponEditorDisplayer || !avatar || !robotRecord) {
         return;
     }
+    // A part's default skin can also be among the held skins: each skin is offered once, or flipping to its second
+    // entry would change nothing.
     VehicleSimpleEditorDisplayer::ChassisList chassis;
     for (const Ref<BaseCatalogItemValueObject>& skin : CatalogsModel::pBodySkinsCatalog->GetOwnedSkins()) {
-        if (auto body = As<BodySkinCatalogItemValueObject>(skin)) {
+        auto body = As<BodySkinCatalogItemValueObject>(skin);
+        if (body && std::ranges::find(chassis, body) == chassis.end()) {
             chassis.push_back(body);
         }
     }
     const VehicleSimpleEditorDisplayer::BodyList bodies = CatalogsModel::pVehicleTemplatesCatalog->valueObjects();
     VehicleSimpleWeaponEditorDisplayer::WeaponList weapons;
     for (const Ref<BaseCatalogItemValueObject>& skin : CatalogsModel::pWeaponSkinsCatalog->GetOwnedSkins()) {
-        if (auto weapon = As<WeaponSkinCatalogItemValueObject>(skin)) {
+        auto weapon = As<WeaponSkinCatalogItemValueObject>(skin);
+        if (weapon && std::ranges::find(weapons, weapon) == weapons.end()) {
             weapons.push_back(weapon);
         }
     }
