@@ -175,7 +175,9 @@ TEST_F(PetsPlayTest, AlbaGetsAPuppyAndBothMeetInTheLobby) {
     ASSERT_TRUE(sBruno->SignUp(PASSWORD)) << sBruno->program().Tail(30);
     EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room")) << sAlba->program().Tail(30);
     // The players of the room's snapshot join over Bruno's next frames, which a busy machine draws slowly.
-    EXPECT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room", RECONNECT_MS)) << sBruno->program().Tail(30);
+    // Alba may join Bruno's game in the frame that it enters the room, before his sign-up is over.
+    EXPECT_TRUE(sBruno->program().WaitForAnyLine("joined; 2 robots in the room", RECONNECT_MS))
+        << sBruno->program().Tail(30);
     SaveBoth("met");
     sMet = true;
 }
