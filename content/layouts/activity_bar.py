@@ -21,6 +21,9 @@ CELL_ICON = 26
 BUBBLE_WIDTH = 300
 BUBBLE_HEIGHT = 96
 BUBBLE_ARROW = 20
+JOIN_WIDTH = 140
+JOIN_HEIGHT = 42
+JOIN_ROW = JOIN_HEIGHT + 8
 
 
 def _counter(name: str, text_name: str, x: float, y: float, colour: int = theme.CORAL) -> dict:
@@ -96,30 +99,37 @@ def activity_bar_item() -> dict:
     ]}
 
 
-def activity_bar_notification() -> dict:
-    """The bubble under a friend's face: a cream panel with its tail on top, the friend's news in one or two lines,
-    and the join button of a room invitation. Its origin is the tail's tip."""
+def activity_bar_notification(with_join: bool) -> dict:
+    """The bubble under a friend's face: a cream panel with its tail on top and the friend's news in one or two
+    lines; a room invitation's bubble is taller, with its join button under the lines. Its origin is the tail's
+    tip."""
     left = -BUBBLE_WIDTH / 2
-    return {"name": "activity_bar_notification", "children": [
-        builders.shadow("notification_shadow", left, BUBBLE_ARROW, BUBBLE_WIDTH, BUBBLE_HEIGHT),
-        builders.panel("notification_background", left, BUBBLE_ARROW, BUBBLE_WIDTH, BUBBLE_HEIGHT, theme.CREAM),
+    height = BUBBLE_HEIGHT + (JOIN_ROW if with_join else 0)
+    children = [
+        builders.shadow("notification_shadow", left, BUBBLE_ARROW, BUBBLE_WIDTH, height),
+        builders.panel("notification_background", left, BUBBLE_ARROW, BUBBLE_WIDTH, height, theme.CREAM),
         builders.image("notification_arrow", "activity_bubble_tail", -BUBBLE_ARROW, 2, 2 * BUBBLE_ARROW,
                        BUBBLE_ARROW),
         builders.text("notification_text", "", left + theme.SPACE_M, BUBBLE_ARROW + theme.SPACE_S,
                       BUBBLE_WIDTH - 2 * theme.SPACE_M, theme.BODY_SIZE - 2, theme.INK, lines=2),
-        builders.button("join_button", "KT_ACTIVITY_JOIN", -70, BUBBLE_ARROW + BUBBLE_HEIGHT - 50, 140, 42,
-                        role="confirm", size=theme.BODY_SIZE) | {"visible": False},
-    ]}
+    ]
+    if with_join:
+        children.append(builders.button("join_button", "KT_ACTIVITY_JOIN", -JOIN_WIDTH / 2,
+                                        BUBBLE_ARROW + height - JOIN_HEIGHT - theme.SPACE_S, JOIN_WIDTH, JOIN_HEIGHT,
+                                        role="confirm", size=theme.BODY_SIZE))
+    return {"name": "activity_bar_notification", "children": children}
 
 
 def layouts() -> dict:
     return {
         "activity_bar_json_sprite": activity_bar(),
         "activity_bar_item_renderer_json_sprite": activity_bar_item(),
-        "activity_bar_notification_json_sprite": activity_bar_notification(),
+        "activity_bar_notification_json_sprite": activity_bar_notification(False),
+        "activity_bar_invite_notification_json_sprite": activity_bar_notification(True),
     }
 
 
 DEPENDENCIES = {
-    "activity_bar_json_sprite": ["activity_bar_item_renderer_json_sprite", "activity_bar_notification_json_sprite"],
+    "activity_bar_json_sprite": ["activity_bar_item_renderer_json_sprite", "activity_bar_notification_json_sprite",
+                                 "activity_bar_invite_notification_json_sprite"],
 }

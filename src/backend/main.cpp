@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     server.setMultiplayerPort(multiplayer.port());
     multiplayer.Start();
     social.setOutlet(&presence);
+    lobby.setSocial(&social);
     server.setSocial(&social, presence.port());
     presence.Start();
     std::thread serving([&server] { server.Serve(); });

@@ -1,5 +1,13 @@
 #include "scenarios/HubsTwoPlayers.h"
 
+#include <SDL.h>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/scenes/home/HomeScene.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -16,6 +24,11 @@ namespace {
 
 /// How long Ann's game may wait for a line of Bob's in all.
 constexpr int32_t BOB_TURNS = 60 * 180;
+constexpr const char* HOME_PORTAL = "world_item_lobby_home_portal";
+constexpr int32_t SETTLE_TURNS = 30;
+constexpr int32_t DRIVE_TURNS = 600;
+/// The portal's cell lies this many cells ahead of where the robot starts towards it.
+constexpr int32_t CELLS_BEFORE_THE_PORTAL = 3;
 
 }  // namespace
 
@@ -52,6 +65,25 @@ Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
         }
     }
     return nullptr;
+}
+
+bool DriveAnnIntoTheHomePortal(ProgramWorld& ann) {
+    const Ref<VoxelMeshObject> portal = ItemOf(HOME_PORTAL);
+    if (!portal) {
+        return false;
+    }
+    const Ref<GameScene> lobby = GameScene::current();
+    const VoxelConfig& config = *lobby->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    lobby->Spawn(lobby->pMainUserRobot, config.pOffsetTileXInUnits + (placed.GridX + 0.5) * grid,
+                 config.pOffsetTileYInUnits + placed.GridY * grid,
+                 config.pOffsetTileZInUnits + (placed.GridZ - CELLS_BEFORE_THE_PORTAL + 0.5) * grid, 0);
+    ann.Turns(SETTLE_TURNS);
+    ann.KeyDown(SDLK_w);
+    const bool entered = ann.TurnUntil([] { return static_cast<bool>(HomeScene::current()); }, DRIVE_TURNS);
+    ann.KeyUp(SDLK_w);
+    return entered;
 }
 
 }  // namespace tl::test

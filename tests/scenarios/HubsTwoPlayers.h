@@ -33,6 +33,9 @@ void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& name);
 bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text);
 /// The placed item of a catalogue id in the running play scene's world, or null.
 Ref<VoxelMeshObject> ItemOf(const std::string& catalogId);
+/// Drives Ann's robot from three cells before the lobby's homes' portal into it, until the game changes to a home;
+/// whether it did.
+bool DriveAnnIntoTheHomePortal(ProgramWorld& ann);
 
 /// How long Ann's game turns between two looks at Bob's game.
 constexpr int32_t TURNS_BETWEEN_LOOKS = 10;

@@ -217,17 +217,26 @@ ScenarioAccount ScenarioBackend::SignUp(const std::string& name, const std::stri
     const nlohmann::json body = {{"username", name}, {"password", password}, {"region", "de"}};
     httplib::Result created = http.Post("/halvane/loginidentity/v2/logins/create", body.dump(), "application/json");
     EXPECT_TRUE(created && created->status == 200) << (created ? created->body : std::string("no reply"));
+    if (!created) {
+        return {name, "", ""};
+    }
+    return LogIn(name, password);
+}
+
+ScenarioAccount ScenarioBackend::LogIn(const std::string& name, const std::string& password) {
+    httplib::Client http(mAddress);
     httplib::Result tokens =
         http.Post("/halvane/loginidentity/connect/token",
                   httplib::Params{{"grant_type", "password"}, {"username", name}, {"password", password}});
     EXPECT_TRUE(tokens && tokens->status == 200) << (tokens ? tokens->body : std::string("no reply"));
-    if (!created || !tokens) {
+    if (!tokens) {
         return {name, "", ""};
     }
-    const nlohmann::json account = nlohmann::json::parse(created->body, nullptr, false);
     const nlohmann::json granted = nlohmann::json::parse(tokens->body, nullptr, false);
-    return {name, account.is_object() ? account.value("profileId", "") : "",
-            granted.is_object() ? granted.value("access_token", "") : ""};
+    if (!granted.is_object()) {
+        return {name, "", ""};
+    }
+    return {name, granted.value("profileId", ""), granted.value("access_token", "")};
 }
 
 void ScenarioBackend::ChangeRelationship(const std::string& change, const std::string& profileId,

@@ -38,6 +38,8 @@ public:
     const std::string& address() const { return mAddress; }
     /// A login of the service platform, as the new-account form would make it, signed in.
     ScenarioAccount SignUp(const std::string& name, const std::string& password);
+    /// Signs in to an existing login, such as one that a game program made from its new-account form.
+    ScenarioAccount LogIn(const std::string& name, const std::string& password);
     /// Friends on the platform: the first asks, the second accepts.
     void MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting);
     /// Only the request, which waits for the other's answer in the game.

@@ -91,7 +91,10 @@ struct LobbyUserHandlers {
     static void UpdateTutorialSteps(LobbyRequest& request);
     static void UpdateSceneTime(LobbyRequest& request);
     static void UpdateCurrentScene(LobbyRequest& request);
+    /// "gui": another player's game record, with the room they are in when the caller is their friend.
     static void GetUserProfile(LobbyRequest& request);
+    /// A room as the client's room descriptor reads it.
+    static WireObject RoomEntry(LobbyRequest& request, const LobbyPlayerRoom& room);
     static void GetTutorialProgress(LobbyRequest& request);
     static void ValidateVipAction(LobbyRequest& request);
     /// Rewards that wait for the player: none are granted by this backend yet, so the lists are empty.

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/lobby/LobbyService.h"
+#include "backend/social/SocialService.h"
 #include "backend/store/CreationBlobs.h"
 #include "base/Log.h"
 
@@ -105,6 +108,18 @@ const char* LobbyModePlaysKey(int32_t gameMode) {
         }
     }
     return nullptr;
+}
+
+std::optional<LobbyPlayerRoom> LobbyService::RoomOfFriend(const AccessClaims& caller,
+                                                          const std::string& profileId) const {
+    if (!mRooms || !mSocial || profileId == caller.profileId) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> friends = mSocial->FriendsOf(caller.profileId);
+    if (std::ranges::find(friends, profileId) == friends.end()) {
+        return std::nullopt;
+    }
+    return mRooms->RoomOfProfile(profileId);
 }
 
 std::vector<LobbyOpenRoom> LobbyService::OpenRoomsOn(int32_t levelId) const {

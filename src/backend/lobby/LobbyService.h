@@ -55,6 +55,7 @@ struct ParkourFinish {
 };
 
 class LobbyService;
+class SocialService;
 
 /// A game room open on a world, as the multiplayer side knows it.
 struct LobbyOpenRoom {
@@ -64,10 +65,20 @@ struct LobbyOpenRoom {
     bool isPrivate = false;
 };
 
-/// What the lobby asks of the game rooms: which rooms run on a world now.
+/// The game room that a player is in, as the multiplayer side knows it.
+struct LobbyPlayerRoom {
+    std::string uuid;
+    int32_t gameMode = -1;
+    int32_t levelId = -1;
+    int32_t players = 0;
+};
+
+/// What the lobby asks of the game rooms: which rooms run on a world now, and which room a player is in.
 class LobbyRoomDirectory {
 public:
     virtual std::vector<LobbyOpenRoom> RoomsOnLevel(int32_t levelId) const = 0;
+    /// The room that a profile has entered, if any.
+    virtual std::optional<LobbyPlayerRoom> RoomOfProfile(const std::string& profileId) const = 0;
 
 protected:
     ~LobbyRoomDirectory() = default;
@@ -192,6 +203,10 @@ public:
     void setRoomDirectory(const LobbyRoomDirectory* rooms) { mRooms = rooms; }
     /// The public rooms on a world that have players, as a world's record lists them.
     std::vector<LobbyOpenRoom> OpenRoomsOn(int32_t levelId) const;
+    /// The service platform, which knows who is whose friend; none until it is there.
+    void setSocial(SocialService* social) { mSocial = social; }
+    /// The room that a player is in, told only to the player's friends.
+    std::optional<LobbyPlayerRoom> RoomOfFriend(const AccessClaims& caller, const std::string& profileId) const;
     /// A player changed robots in a room: one of their own becomes their selected robot; another's does not.
     void KeepSelectedRobot(const AccessClaims& claims, int32_t robotId);
     /// A player other than its owner has entered a room on a world: one more play of the room's game mode.
@@ -208,6 +223,7 @@ private:
     std::optional<CreationRow> mHomeTemplate;
     Clock mClock;
     const LobbyRoomDirectory* mRooms = nullptr;
+    SocialService* mSocial = nullptr;
 };
 
 }  // namespace tl::backend

@@ -205,7 +205,24 @@ void LobbyUserHandlers::GetUserProfile(LobbyRequest& request) {
         robot && !robot->deleted) {
         reply.putObject("luv", LobbyContentHandlers::RobotEntry(request, *robot));
     }
+    if (const std::optional<LobbyPlayerRoom> room = request.service.RoomOfFriend(request.claims, player->profileId)) {
+        reply.putObject("gi", RoomEntry(request, *room));
+    }
     request.Reply(std::move(reply));
+}
+
+WireObject LobbyUserHandlers::RoomEntry(LobbyRequest& request, const LobbyPlayerRoom& room) {
+    WireObject entry;
+    entry.putText("uid", room.uuid);
+    entry.putInt("gm", room.gameMode);
+    entry.putInt("lid", room.levelId);
+    entry.putInt("ap", room.players);
+    if (const std::optional<CreationRow> level = request.store.FindCreation(room.levelId); level && !level->deleted) {
+        entry.putText("ln", level->name);
+        entry.putInt("lv", level->version);
+        entry.putText("laf", level->region);
+    }
+    return entry;
 }
 
 void LobbyUserHandlers::GetTutorialProgress(LobbyRequest& request) {

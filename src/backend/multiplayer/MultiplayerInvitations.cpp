@@ -54,6 +54,7 @@ void MultiplayerWorld::OnInvite(MultiplayerPeer& peer, const WireObject& params)
 void MultiplayerWorld::TellInvited(const MultiplayerPeer& peer, const Room& room,
                                    const std::vector<std::string>& invited) {
     if (invited.empty() || !mSocialOutlet) {
+        LogInfo("multiplayer: an invitation of user {} tells nobody", peer.userId);
         return;
     }
     const std::optional<CreationRow> level = mLobby ? mLobby->LiveCreation(room.levelId) : std::nullopt;

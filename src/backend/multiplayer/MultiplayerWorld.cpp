@@ -294,6 +294,20 @@ std::vector<LobbyOpenRoom> MultiplayerWorld::RoomsOnLevel(int32_t levelId) const
     return rooms;
 }
 
+std::optional<LobbyPlayerRoom> MultiplayerWorld::RoomOfProfile(const std::string& profileId) const {
+    for (const auto& [userId, peer] : mPeers) {
+        if (peer->zone != GAME_ZONE || !peer->entered || peer->claims.profileId != profileId) {
+            continue;
+        }
+        const auto found = mRooms.find(peer->roomId);
+        if (found != mRooms.end()) {
+            const Room& room = found->second;
+            return LobbyPlayerRoom{room.uuid, room.gameMode, room.levelId, static_cast<int32_t>(room.users.size())};
+        }
+    }
+    return std::nullopt;
+}
+
 void MultiplayerWorld::PutIntoRoom(MultiplayerPeer& peer, Room& room) {
     if (mLobby && room.levelId >= 0) {
         mLobby->CountPlay(room.levelId, room.gameMode, peer.claims.actorId);

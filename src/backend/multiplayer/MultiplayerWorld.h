@@ -82,6 +82,7 @@ public:
     /// The game's lobby, which serves the lobby zone's commands beside the upkeep and knows the accounts.
     void setLobby(LobbyService* lobby);
     std::vector<LobbyOpenRoom> RoomsOnLevel(int32_t levelId) const override;
+    std::optional<LobbyPlayerRoom> RoomOfProfile(const std::string& profileId) const override;
     /// The presence server, which tells invited friends of their invitation.
     void setSocialOutlet(ISocialOutlet* outlet) { mSocialOutlet = outlet; }
     /// The compiled content whose files the rooms' rules read.

@@ -291,6 +291,7 @@ struct PresenceServer::Impl {
                 LogInfo("presence: {} is no online friend of {}; not told", profileId, senderProfileId);
                 continue;
             }
+            LogInfo("presence: {} is told of an event of {}", profileId, senderProfileId);
             SendTo(profileId, TYPE_NOTIFICATION, content);
         }
     }

@@ -1,5 +1,5 @@
 // Invitations from inside a game room: the presence push to the inviter's online friends, and who a private room
-// then lets in.
+// then lets in; and the room that a friend's profile names.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +34,7 @@ protected:
         presence->Start();
         socialOutlet = presence.get();
         RoomsFixture::SetUp();
+        lobby->setSocial(social.get());
     }
 
     void TearDown() override {
@@ -132,6 +133,24 @@ protected:
         return "no answer";
     }
 
+    /// The lobby's "gui" about a profile, asked on the player's lobby connection.
+    static WireObject ProfileOf(Player& asking, const std::string& profileId) {
+        WireObject gui;
+        gui.putText("pid", profileId);
+        asking.lobby->SendExtension("gui", gui);
+        std::optional<WireMessage> reply = asking.lobby->Expect(WireMessageKind::Extension, "gui");
+        EXPECT_TRUE(reply.has_value());
+        return reply ? reply->body.getObject("p") : WireObject();
+    }
+
+    /// A player signed up and logged in to the lobby, in no room.
+    Player InTheLobby(int32_t actorId, const std::string& profileId) {
+        Player player;
+        player.claims = SignedUp(actorId, profileId);
+        player.lobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, player.claims);
+        return player;
+    }
+
     SocialStore socialStore;
     const TextModeration moderation;
     std::unique_ptr<SocialService> social;
@@ -160,9 +179,7 @@ TEST_F(RoomInvitationTest, OnlyTheInvitersOnlineFriendsAreToldOfTheRoom) {
     const std::string uuid = invitation.value("uid", "");
     ASSERT_FALSE(uuid.empty());
     // The room named is Ann's: Bob's room-host request for it finds it.
-    Player bobPlayer;
-    bobPlayer.claims = SignedUp(102, bob);
-    bobPlayer.lobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, bobPlayer.claims);
+    Player bobPlayer = InTheLobby(102, bob);
     EXPECT_EQ(HostNamed(bobPlayer, uuid, ROOM_LEVEL, BATTLE), uuid);
 
     // Dan's next notification is the friend request sent after the invitation: the invitation never came.
@@ -217,15 +234,44 @@ TEST_F(RoomInvitationTest, TheOwnersPrivateRoomLetsInWhomTheOwnerInvitedAndNobod
     EXPECT_EQ(invitation["ln"], "Castle");
     const std::string uuid = invitation.value("uid", "");
 
-    Player bobPlayer;
-    bobPlayer.claims = SignedUp(102, bob);
-    bobPlayer.lobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, bobPlayer.claims);
+    Player bobPlayer = InTheLobby(102, bob);
     EXPECT_EQ(HostNamed(bobPlayer, uuid, worldId, BATTLE), uuid);
-    Player catPlayer;
-    catPlayer.claims = SignedUp(103, cat);
-    catPlayer.lobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, catPlayer.claims);
+    Player catPlayer = InTheLobby(103, cat);
     EXPECT_EQ(HostNamed(catPlayer, uuid, worldId, BATTLE),
               "error " + std::to_string(MultiplayerWorld::ERROR_NOT_ALLOWED));
+}
+
+TEST_F(RoomInvitationTest, AProfileNamesTheRoomOfAFriendAndOfNobodyElse) {
+    const std::string ann = NewLogin("Ann");
+    const std::string bob = NewLogin("Bob");
+    const std::string cat = NewLogin("Cat");
+    BeFriends(ann, bob);
+    CreationRow world;
+    world.group = CreationBlobs::GROUP_WORLD;
+    world.owner = 101;
+    world.region = "de";
+    world.name = "Castle";
+    world.version = 3;
+    world.createdOn = START_MS;
+    world.modifiedOn = START_MS;
+    const int32_t worldId = store.InsertCreation(world);
+    Player annInRoom = Entered(101, ann, worldId, BATTLE);
+    Player bobPlayer = InTheLobby(102, bob);
+    Player catPlayer = InTheLobby(103, cat);
+
+    const WireObject seenByBob = ProfileOf(bobPlayer, ann);
+    ASSERT_TRUE(seenByBob.containsKey("gi")) << "a friend sees the room";
+    const WireObject room = seenByBob.getObject("gi");
+    EXPECT_EQ(room.getText("uid"), HostNamed(bobPlayer, "", worldId, BATTLE)) << "the room Ann is in";
+    EXPECT_EQ(room.getInt("gm"), BATTLE);
+    EXPECT_EQ(room.getInt("lid"), worldId);
+    EXPECT_EQ(room.getText("ln"), "Castle");
+    EXPECT_EQ(room.getInt("lv"), 3);
+    EXPECT_EQ(room.getInt("ap"), 1);
+
+    EXPECT_FALSE(ProfileOf(catPlayer, ann).containsKey("gi")) << "a stranger does not";
+    EXPECT_EQ(ProfileOf(catPlayer, ann).getText("un"), ProfileOf(bobPlayer, ann).getText("un"));
+    EXPECT_FALSE(ProfileOf(annInRoom, bob).containsKey("gi")) << "Bob is in no room";
 }
 
 }  // namespace

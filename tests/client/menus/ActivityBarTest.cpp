@@ -56,8 +56,11 @@ constexpr const char* TEST_CELL_LAYOUT = R"({"name": "cell", "forceWidth": 76, "
             {"type": "quad", "name": "request_mark", "width": 26, "height": 26}]}]}]})";
 
 constexpr const char* TEST_BUBBLE_LAYOUT = R"({"name": "bubble", "children": [
+    {"type": "textfield", "name": "notification_text", "x": -150, "y": 20, "width": 300, "height": 60}]})";
+
+constexpr const char* TEST_INVITE_BUBBLE_LAYOUT = R"({"name": "bubble", "children": [
     {"type": "textfield", "name": "notification_text", "x": -150, "y": 20, "width": 300, "height": 60},
-    {"type": "button", "name": "join_button", "x": -70, "y": 84, "width": 140, "height": 42, "visible": false}]})";
+    {"type": "button", "name": "join_button", "x": -70, "y": 84, "width": 140, "height": 42}]})";
 
 constexpr const char* GAME_APPLICATION = "VMR";
 
@@ -68,6 +71,7 @@ protected:
         addDocument(ActivityBarRenderer::LAYOUT, ParseJson(TEST_BAR_LAYOUT).value());
         addDocument(ActivityBarItemRenderer::LAYOUT, ParseJson(TEST_CELL_LAYOUT).value());
         addDocument(ActivityBarNotificationBubble::LAYOUT, ParseJson(TEST_BUBBLE_LAYOUT).value());
+        addDocument(ActivityBarNotificationBubble::INVITE_LAYOUT, ParseJson(TEST_INVITE_BUBBLE_LAYOUT).value());
         GameModels::pUser = New<UserModel>();
         GameModels::pUser->UserName = "Menuda";
         GameModels::pUser->IsInitialized = true;
@@ -263,8 +267,8 @@ TEST_F(ActivityBarTest, AChatsBubbleHasNoJoinButton) {
     GameModels::pSocialModel->pActivityNotificationSignal->dispatch(chat);
     playQueuedAction();
     const Ref<ActivityBarNotificationBubble> bubble = bar->pNotificationDisplayer()->shown();
-    ASSERT_TRUE(bubble && bubble->joinButton());
-    EXPECT_FALSE(bubble->joinButton()->visible());
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->joinButton());
 }
 
 TEST_F(ActivityBarTest, AGameNoticeOfAnUnknownKindOrAnInvitationWithoutARoomOrIntoTheOwnRoomShowsNothing) {

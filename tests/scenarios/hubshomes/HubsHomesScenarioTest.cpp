@@ -12,9 +12,6 @@
 #include <future>
 #include <string>
 
-#include <SDL.h>
-
-#include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
@@ -24,9 +21,7 @@
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
-#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
-#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/image/Bitmap.h"
@@ -45,7 +40,6 @@ namespace {
 constexpr const char* ANN = "Annhome";
 constexpr const char* ANN_PASSWORD = "lock-the-door-5";
 constexpr const char* BOB_PASSWORD = "knock-knock-7";
-constexpr const char* HOME_PORTAL = "world_item_lobby_home_portal";
 constexpr const char* LOBBY_BUTTON = "lobby_button";
 constexpr const char* LOCK_BUTTON = "lock_home_button";
 constexpr const char* UNLOCK_BUTTON = "unlock_home_button";
@@ -53,30 +47,9 @@ constexpr const char* NO_BUTTON = "cancel_button";
 constexpr const char* BOB_IN_THE_HOME = "hub: in the room of game mode 10";
 constexpr int32_t ENTER_TURNS = 3600;
 constexpr int32_t SETTLE_TURNS = 30;
-constexpr int32_t DRIVE_TURNS = 600;
 constexpr int32_t POPUP_TURNS = 600;
 /// How near Bob's screen must come to the colour that Ann's shows on the question's yes button.
 constexpr int YES_TOLERANCE = 24;
-
-/// Drives Ann's robot from three cells before the homes' portal into it, until the game changes to a home.
-bool DriveAnnIntoTheHomePortal(ProgramWorld& ann) {
-    const Ref<VoxelMeshObject> portal = ItemOf(HOME_PORTAL);
-    if (!portal) {
-        return false;
-    }
-    const Ref<GameScene> lobby = GameScene::current();
-    const VoxelConfig& config = *lobby->pArena->pChunkManager->pVoxelsConfig;
-    const double grid = config.pGridSize;
-    const BaseVoxelMeshValueObject& placed = *portal->pVO;
-    lobby->Spawn(lobby->pMainUserRobot, config.pOffsetTileXInUnits + (placed.GridX + 0.5) * grid,
-                 config.pOffsetTileYInUnits + placed.GridY * grid,
-                 config.pOffsetTileZInUnits + (placed.GridZ - 3 + 0.5) * grid, 0);
-    ann.Turns(SETTLE_TURNS);
-    ann.KeyDown(SDLK_w);
-    const bool entered = ann.TurnUntil([] { return static_cast<bool>(HomeScene::current()); }, DRIVE_TURNS);
-    ann.KeyUp(SDLK_w);
-    return entered;
-}
 
 bool InAReadyHome() {
     return HomeScene::current() && SceneManager::GetInstance()->IsSceneReady();

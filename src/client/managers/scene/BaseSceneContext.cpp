@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -51,7 +52,6 @@ namespace tl {
 namespace {
 
 constexpr const char* INVITE_COMMAND = "itg";
-constexpr const char* INVITE_PROFILE_IDS_KEY = "pids";
 constexpr int32_t NO_BROWSER_TAB = -1;
 
 bool IsInSpace(const Ref<BaseCatalogItemValueObject>& item, const CatalogSpace& space) {
@@ -359,7 +359,9 @@ void BaseSceneContext::InviteToScene(const std::vector<std::string>& profileIds)
 
 void BaseSceneContext::SendInviteTo(const std::vector<std::string>& profileIds) {
     if (Ref<SFSGameConnection> connection = activeGameConnection()) {
-        connection->SendOnly(INVITE_COMMAND, Value::MakeMap({{INVITE_PROFILE_IDS_KEY, ProfileIdList(profileIds)}}));
+        LogInfo("room: {} players invited", profileIds.size());
+        // The request takes the ids themselves and puts them under its key.
+        connection->SendOnly(INVITE_COMMAND, ProfileIdList(profileIds));
     }
 }
 

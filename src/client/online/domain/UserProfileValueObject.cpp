@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr size_t ENVIRONMENT_PREFIX_LENGTH = 2;
 constexpr double MS_PER_SECOND = 1000;
 constexpr int32_t TM_YEAR_BASE = 1900;
+/// The room that the player is in, in the profile reply of a friend.
+constexpr const char* GAME_INSTANCE_KEY = "gi";
 
 }  // namespace
 
@@ -89,6 +92,10 @@ void UserProfileValueObject::FromReply(const WireObject& reply) {
     SetMemberSince(reply.getDouble("jt"));
     if (reply.containsKey("luv") && UserContentParser::VehicleParser) {
         pLatestUsedVehicle = UserContentParser::VehicleParser->ParseEntry(reply.getObject("luv"));
+    }
+    // The lobby names the room only to the player's friends.
+    if (reply.containsKey(GAME_INSTANCE_KEY)) {
+        pGameInstance = GameInstanceAggregate::FromSfsObject(reply.getObject(GAME_INSTANCE_KEY));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/Log.h"
 #include "client/commonui/hud/activitybar/NotificationVMR.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -57,8 +58,9 @@ Ref<GameInstanceAggregate> InvitedRoom(const Ref<INotification>& notification) {
 
 /// What an invitation names the room by: its world's name, else its game mode's.
 std::string RoomTitle(const Ref<GameInstanceAggregate>& room) {
+    // A world keeps the name its maker gave it; a home made for a player keeps its default name's text key.
     if (room->levelName() && !room->levelName()->empty()) {
-        return *room->levelName();
+        return localize(*room->levelName());
     }
     const Ref<GameModeCatalogItemValueObject> mode =
         CatalogsModel::pGameModeCatalog ? CatalogsModel::pGameModeCatalog->GetValueObject(room->gameMode()) : nullptr;
@@ -87,7 +89,6 @@ void ActivityBarNotificationBubble::OnComponentsCreated() {
     }
     mJoinButton = GetComponentByName<BaseButton>("join_button");
     if (mJoinButton) {
-        mJoinButton->setVisible(static_cast<bool>(mOnJoin));
         mJoinButton->triggeredSignal()->add(BindWeak(this, &ActivityBarNotificationBubble::onJoinPressed));
     }
 }
@@ -151,6 +152,7 @@ void ActivityBarNotificationRenderer::OpenNotification(const Ref<INotification>&
     }
     mShown = New<ActivityBarNotificationBubble>(profile, TextFor(notification, profile), std::move(onJoin));
     mShownLimitMs = room ? INVITE_SHOWN_MS : SHOWN_MS;
+    LogInfo("activity bar: the bubble of a {} from {}", notification->type, profile->profileId());
     const Point local = mContainer->globalToLocal(point);
     mShown->setX(local.x);
     mShown->setY(local.y);

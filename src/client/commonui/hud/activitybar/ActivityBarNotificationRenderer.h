@@ -21,15 +21,17 @@ class Sprite;
 class ActivityBarNotificationBubble final : public DynamicSprite {
 public:
     static constexpr const char* LAYOUT = "activity_bar_notification_json_sprite";
+    /// A room invitation's bubble: taller, with the join button.
+    static constexpr const char* INVITE_LAYOUT = "activity_bar_invite_notification_json_sprite";
 
     /// `onJoin`, when given, shows the join button and runs at its press.
     ActivityBarNotificationBubble(const Ref<IFriend>& profile, const std::string& text,
                                   Callback<void()> onJoin = nullptr);
 
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+    std::optional<std::string> resourceId() const override { return std::string(mOnJoin ? INVITE_LAYOUT : LAYOUT); }
     const Ref<IFriend>& profile() const { return mProfile; }
     const std::string& text() const { return mText; }
-    /// The join button once the layout is made; null before, and hidden for bubbles without a room.
+    /// The join button once the layout is made; null before, and for bubbles without a room.
     const Ref<BaseButton>& joinButton() const { return mJoinButton; }
 
 protected:
