@@ -1,18 +1,37 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
+#include "base/Value.h"
 
 namespace tl {
 
 class Bitmap;
+class CustomLoader;
 class UserContentValueObject;
 
-/// Shares a picture of a creation outside the game: its stored snapshot when it loads, else the picture that the
-/// caller already has.
+/// Shares a picture of a creation outside the game: its stored snapshot when it loads, else the picture the caller
+/// has, or at once that picture when asked to share directly. Made, it starts; it holds itself through its
+/// loader's callbacks until it has shared.
 class NativeShareContentSnapshotProcess final : public virtual Object {
 public:
+    static constexpr const char* SHARE_TEXT = "KT_SHARE_AUTO_MESSAGE";
+    static constexpr const char* LOADING_TEXT = "KT_LOADING_SHARING_CONTENT";
+    static constexpr const char* LOADER_LABEL = "share-snapshot";
+
     NativeShareContentSnapshotProcess(Ref<UserContentValueObject> content, Ref<Bitmap> fallbackPicture,
                                       bool shareDirectly);
+    void OnConstructed() override;
+
+private:
+    void onLoaded(const std::string& label, const Value& picture);
+    void onFailed();
+
+    Ref<UserContentValueObject> mContent;
+    Ref<Bitmap> mFallback;
+    bool mShareDirectly;
+    Ref<CustomLoader> mLoader;
 };
 
 }  // namespace tl

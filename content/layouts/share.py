@@ -1,0 +1,59 @@
+"""Sharing a creation with friends: the list of friends, each with a tick, how many are ticked, and the buttons to
+send or cancel. The friend cells are a layout of their own."""
+from compiler.interface import builders, theme
+
+WIDTH = 640
+HEIGHT = 560
+BODY_WIDTH = WIDTH - 2 * theme.SPACE_M
+LIST_TOP = 56
+ROW_WIDTH = BODY_WIDTH - 2 * theme.SPACE_M - 24
+ROW_HEIGHT = 76
+BUTTON_ROW_Y = HEIGHT - theme.POPUP_TITLE_HEIGHT - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
+LIST_HEIGHT = BUTTON_ROW_Y - LIST_TOP - theme.SPACE_M
+PICTURE = 56
+TICK = 40
+
+
+def share_with_friends_popup() -> dict:
+    content = [
+        builders.text("ticked_count_text", "", theme.SPACE_M, theme.SPACE_M, BODY_WIDTH - 2 * theme.SPACE_M,
+                      theme.BODY_SIZE, theme.INK),
+        builders.item_list("friends_item_list", theme.SPACE_M, LIST_TOP, ROW_WIDTH, LIST_HEIGHT,
+                           "ShareWithFriendsItemRenderer"),
+        builders.scroll_bar("friends_scroll_bar", theme.SPACE_M + ROW_WIDTH + theme.SPACE_S, LIST_TOP, LIST_HEIGHT),
+        builders.text("no_friends_legend", "KT_SHARE_FRIENDS_NONE", theme.SPACE_M, LIST_TOP + 120,
+                      BODY_WIDTH - 2 * theme.SPACE_M, lines=2, colour=theme.INK_SOFT) | {"visible": False},
+    ]
+    content += builders.button_row([("cancel_button", "KT_SHARE_FRIENDS_CANCEL", "cancel", "close_icon"),
+                                    ("send_button", "KT_SHARE_FRIENDS_SEND", "confirm", "chat_icon")],
+                                   BUTTON_ROW_Y, BODY_WIDTH, 220)
+    return builders.popup_frame("share_with_friends_popup", WIDTH, HEIGHT, "KT_SHARE_FRIENDS_TITLE", content,
+                                theme.GRASS)
+
+
+def share_with_friends_item() -> dict:
+    """A friend to send the creation to: face, name and the tick."""
+    width = ROW_WIDTH
+    return {"name": "share_with_friends_item", "forceWidth": width, "forceHeight": ROW_HEIGHT, "children": [
+        builders.panel("background", 0, 0, width, ROW_HEIGHT - theme.SPACE_S, theme.CREAM),
+        builders.panel("picture_background", theme.SPACE_S, (ROW_HEIGHT - PICTURE) / 2 - 3, PICTURE, PICTURE,
+                       theme.SKY_LIGHT, "flat_background_19"),
+        {"type": "user-snapshot-displayer", "name": "user_avatar_container", "x": theme.SPACE_S + 2,
+         "y": (ROW_HEIGHT - PICTURE) / 2 - 1, "width": PICTURE - 4, "height": PICTURE - 4, "touchable": False},
+        builders.text("user_name", "", PICTURE + 2 * theme.SPACE_M, (ROW_HEIGHT - 30) / 2 - 3,
+                      width - PICTURE - TICK - 4 * theme.SPACE_M, theme.BODY_SIZE, theme.INK, align="left",
+                      font=theme.BODY_BOLD_FONT),
+        builders.panel("tick_background", width - TICK - theme.SPACE_M, (ROW_HEIGHT - TICK) / 2 - 3, TICK, TICK,
+                       theme.PAPER, "flat_background_11"),
+        # A picture shows itself once loaded, so the code hides and shows its container.
+        builders.container("tick_mark", width - TICK - theme.SPACE_M, (ROW_HEIGHT - TICK) / 2 - 3, [
+            builders.image("tick_mark_icon", "confirm_icon", 2, 2, TICK - 4, TICK - 4),
+        ], visible=False),
+    ]}
+
+
+def layouts() -> dict:
+    return {
+        "jsonsprite.share.share_with_friends_popup_json_sprite": share_with_friends_popup(),
+        "jsonsprite.share.share_with_friends_item_renderer_json_sprite": share_with_friends_item(),
+    }
