@@ -40,10 +40,10 @@ constexpr int BROWSER_CLOSE_X = 981;
 constexpr int BROWSER_CLOSE_Y = 48;
 /// The creation's popup is centred in what the lobby's activity bar (84 pixels) leaves of the stage, half the bar
 /// lower than on a bare stage.
-constexpr int LIKE_X = 425;
-constexpr int LIKE_Y = 598;
-constexpr int DETAIL_CLOSE_X = 920;
-constexpr int DETAIL_CLOSE_Y = 156;
+constexpr int LIKE_X = 647;
+constexpr int LIKE_Y = 582;
+constexpr int DETAIL_CLOSE_X = 714;
+constexpr int DETAIL_CLOSE_Y = 158;
 /// Taps on the like button before it counts as not taken, and how long each waits for the like.
 constexpr int LIKE_TAPS = 3;
 constexpr int LIKE_ANSWER_MS = 6000;

@@ -487,6 +487,8 @@ void BrowserUserContentGenericPopup::ShowDefaultStats() {
         mStat_02->setVisible(false);
     }
     showStats();
+    LogInfo("browser: creation {} of actor {} shows {} likes and {} comments", mContent->ContentId, mContent->OwnerId,
+            Stat(mContent, STAT_LIKES), Stat(mContent, STAT_COMMENTS));
 }
 
 void BrowserUserContentGenericPopup::showStats() {
