@@ -1,6 +1,7 @@
 """The art of the common controls: the check box and its tick, the slider's track and knob, the scroll bar's track
-and thumb, the small picker's colour swatch, the progress bar's fill, the four VIP badges, the tails of the speech bubbles and the tape of the world editor's test-mode frame. Chunky shapes with a
-dark outline and a light top, in the palette's colours; the fills that layouts tint are white."""
+and thumb, the small picker's colour swatch, the progress bar's fill, the four VIP badges, the tails of the speech
+bubbles and the tape of the world editor's test-mode frame. Chunky shapes with a dark outline and a light top, in the
+palette's colours; the fills that layouts tint are white."""
 import math
 
 from compiler.interface import drawing, theme
