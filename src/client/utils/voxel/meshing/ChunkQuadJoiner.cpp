@@ -1,6 +1,7 @@
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -28,21 +29,15 @@ struct Direction {
     bool positive;
 };
 
-Direction DirectionOf(int32_t worldFace) {
-    switch (worldFace) {
-    case CC::FACE_LEFT:
-        return {0, 0, false};
-    case CC::FACE_RIGHT:
-        return {1, 0, true};
-    case CC::FACE_BACK:
-        return {2, 2, false};
-    case CC::FACE_FRONT:
-        return {3, 2, true};
-    case CC::FACE_TOP:
-        return {4, 1, true};
-    default:
-        return {5, 1, false};
-    }
+// By the bit's place in a world face (`ChunkConstants::FACE_LEFT` is bit 1 ... `FACE_BOTTOM` bit 6); a look-up
+// rather than a branch, since the joiner asks it for every face that it tries.
+constexpr Direction DIRECTIONS_BY_FACE_BIT[8] = {{5, 1, false}, {0, 0, false}, {1, 0, true},  {2, 2, false},
+                                                 {3, 2, true},  {4, 1, true},  {5, 1, false}, {5, 1, false}};
+static_assert(CC::FACE_LEFT == 1 << 1 && CC::FACE_RIGHT == 1 << 2 && CC::FACE_BACK == 1 << 3 &&
+              CC::FACE_FRONT == 1 << 4 && CC::FACE_TOP == 1 << 5 && CC::FACE_BOTTOM == 1 << 6);
+
+inline Direction DirectionOf(int32_t worldFace) {
+    return DIRECTIONS_BY_FACE_BIT[std::countr_zero(static_cast<uint32_t>(worldFace)) & 7];
 }
 
 // The two axes of the plane across each normal axis, the faster one in the order of the cells first: rectangles
