@@ -1,6 +1,7 @@
 #include "support/play/PlayerDriving.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <numbers>
 #include <regex>
 #include <span>
+#include <thread>
 
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
@@ -18,9 +20,10 @@ namespace tl::test {
 namespace {
 
 /// The lobby's way to the battle portal, in cells from the corner of the game gates' item, which the game's log
-/// places: the foot of the terrace's ramp, its top, on along the terrace well behind its front edge to the front of
-/// the western gate and through it into the portal.
-constexpr double WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9, -3}, {-9.5, 1}};
+/// places: the foot of the terrace's ramp, its top, on along the terrace well behind its front edge to a point in
+/// front of the western gate, straight south of the portal, and from there in one run through the gate into the
+/// portal, which is one cell wide.
+constexpr double WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9.5, -3.5}, {-9.5, 0.5}};
 /// The way to the homes' portal: up the ramp as to the battle, west along the terrace to a point a few cells south
 /// of the portal, and from wherever that point was reached straight at the portal, which is one cell wide.
 constexpr double HOME_WAY[][2] = {{0.5, -22}, {0.5, -16},    {0.5, -10},   {0.5, -3},
@@ -58,6 +61,18 @@ constexpr double STUCK_DISTANCE = 4;
 /// anew at the ramp's foot: a robot that drove past the ramp's top and fell beside the terrace pushes into its wall
 /// from below for as long as it heads for a point up on the terrace.
 constexpr int FRUITLESS_STEPS = 4;
+/// A run into a portal aims this far past its middle, so that it goes through rather than stops short of it; a run
+/// that did not enter goes back to the point before the portal, and after so many of them the way begins anew at the
+/// ramp's foot. Short steps up to so narrow a portal slide past it by as much as it is wide, and circle it for
+/// minutes.
+constexpr double RUN_PAST = 2 * WORLD_CELL;
+constexpr int MISSED_RUNS = 3;
+/// The game's line when the own robot touches a portal to a game mode.
+constexpr char ENTERS_PORTAL[] = "portal: the own robot enters the portal";
+/// After a portal took the robot in, the game shows the training's offer or changes to the mode within this.
+constexpr int ENTERED_MS = 30000;
+constexpr int POLL_MS = 100;
+constexpr int OFFER_FADE_MS = 2000;
 constexpr int UNSTICK_MS = 700;
 constexpr double UNSTICK_TURN_DEGREES = 45;
 /// A point of the way counts as reached this near.
@@ -129,12 +144,52 @@ void NoteSpeed(const PlayerWindow& player, double moved, int milliseconds) {
 }
 
 /// A way along the lobby's terrace: its points, in cells from the corner of the game gates' item, and the game's
-/// line once the robot is through. The battle's offers the training on the way, which is declined.
+/// line once the robot is through. The battle's offers the training on the way, which is declined, and ends in a
+/// straight run into its portal from the point before it.
 struct TerraceWay {
     std::span<const double[2]> points;
     const char* arrived;
     bool trainingOffered;
+    bool runsIntoThePortal = false;
 };
+
+/// Declines the training's offer when it shows and waits until the game writes `arrived` more often than
+/// `arrivals` times.
+bool DeclineTheTrainingUntil(PlayerWindow& player, const std::string& arrived, int arrivals, int timeoutMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto nextClick = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < until) {
+        if (player.program().CountLines(arrived) > arrivals) {
+            return true;
+        }
+        // A declined offer fades out: its button is not tapped again while it goes.
+        const std::optional<int> row =
+            std::chrono::steady_clock::now() >= nextClick ? OfferedNoButtonRow(player) : std::nullopt;
+        if (row) {
+            SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
+            player.Click(TRAINING_NO_X, *row);
+            nextClick = std::chrono::steady_clock::now() + std::chrono::milliseconds(OFFER_FADE_MS);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+    }
+    return player.program().CountLines(arrived) > arrivals;
+}
+
+/// Turns towards the portal at (x, z) and drives through it in one run; true once the game says that the portal took
+/// the robot in. The input stops as the portal takes it, so no let-go line need come.
+bool RunIntoThePortal(PlayerWindow& player, const Place& at, double x, double z) {
+    const int entries = player.program().CountLines(ENTERS_PORTAL);
+    TurnTowards(player, at, x, z);
+    player.Hold("w", DriveMsFor(player, std::hypot(x - at.x, z - at.z) + RUN_PAST));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(QUIET_MS);
+    while (std::chrono::steady_clock::now() < until) {
+        if (player.program().CountLines(ENTERS_PORTAL) > entries) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+    }
+    return false;
+}
 
 /// The place that the latest of the log's lines holding one of `said` names; none of them: the origin.
 Place LatestPlace(PlayerWindow& player, std::initializer_list<const char*> said) {
@@ -192,6 +247,7 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
     // A player who went that way before has the line in the log already.
     const int arrivals = player.program().CountLines(arrived);
     int unanswered = 0;
+    int missedRuns = 0;
     double slide = 0;
     FruitlessSteps fruitless;
     for (int step = 0; step < CAREFUL_STEPS; ++step) {
@@ -221,6 +277,16 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
         }
         if (distance < REACHED && leg + 1 < way.points.size()) {
             ++leg;
+            continue;
+        }
+        if (way.runsIntoThePortal && leg + 1 == way.points.size()) {
+            if (RunIntoThePortal(player, at, x, z)) {
+                return DeclineTheTrainingUntil(player, arrived, arrivals, ENTERED_MS);
+            }
+            SaveScreen("gamerooms-missed-portal-" + player.name(), *player.Screen());
+            at = RestingPlace(player, CurrentPlace(player));
+            leg = ++missedRuns < MISSED_RUNS ? leg - 1 : 0;
+            missedRuns = leg == 0 ? 0 : missedRuns;
             continue;
         }
         const int letGo = player.program().CountLines(LET_GO);
@@ -304,7 +370,7 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
 }
 
 bool DriveIntoTheBattlePortal(PlayerWindow& player) {
-    return DriveAlongTheTerrace(player, {WAY, "scene: changing to BattleScene", true});
+    return DriveAlongTheTerrace(player, {WAY, "scene: changing to BattleScene", true, true});
 }
 
 bool DriveIntoTheHomePortal(PlayerWindow& player) {

@@ -183,13 +183,9 @@ std::vector<std::string> BattleScene::PreloadList() {
                                     "confeti_particle",
                                     "chat_room_text_bubble_json_sprite",
                                     "chat_room_username_json_sprite"};
-    if (OSConfig::IsMobile()) {
-        const std::vector<std::string>& joystick = InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES();
-        ids.insert(ids.end(), joystick.begin(), joystick.end());
-    }
     for (const std::vector<std::string>* list :
-         {&BattleRankingPopup::RESOURCE_DEPENDENCIES(), &BattlePostRoundPopup::RESOURCES_DEPENDENCIES(),
-          &GameNotification::DEPENDENCIES()}) {
+         {&InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES(), &BattleRankingPopup::RESOURCE_DEPENDENCIES(),
+          &BattlePostRoundPopup::RESOURCES_DEPENDENCIES(), &GameNotification::DEPENDENCIES()}) {
         ids.insert(ids.end(), list->begin(), list->end());
     }
     ids.push_back(GamePostRoundPopup::TitlePictureId());

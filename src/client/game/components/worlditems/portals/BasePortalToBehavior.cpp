@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/VoxelConfig.h"
@@ -147,6 +148,7 @@ void BasePortalToBehavior::enter() {
     Ref<RobotAvatar> robot = scene->pMainUserRobot;
     mAccessed = true;
     const Vec3 at = robot->position();
+    LogDebug("portal: the own robot enters the portal at ({:.0f}, {:.0f})", at.x, at.z);
     ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, TELEPORT_PARTICLE, true);
     Sound3DHandler::GetInstance()->Play(SoundConfig::PORTAL_IN(), false, at.x, at.y, at.z, PORTAL_SOUND_RADIUS);
     if (scene->pRemoteRobotController && robot->pGameModeData) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/browser/BrowserWeaponGameContentDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -47,6 +48,9 @@ void KillCamHUD::SetupKillCamHUD(const Ref<RobotAvatar>& killer) {
             mWeaponDisplayer->SetWeapon(weapon->pWeaponCatalogItem);
         }
     }
+    LogDebug("battle: the kill cam {}", !killer  ? "frames the own robot"
+                                        : weapon ? "names the killer's weapon"
+                                                 : "names no weapon: the killer's robot has none");
     const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
     const double delay = parameters ? parameters->pRespawnDelayMin : DEFAULT_RESPAWN_DELAY_MS;
     mRespawnReadyTime = DeltaTime::pLastTime + delay;
