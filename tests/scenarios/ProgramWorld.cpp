@@ -406,6 +406,17 @@ bool ProgramWorld::TurnUntil(const std::function<bool()>& done, int32_t maxTurns
     return done();
 }
 
+bool ProgramWorld::TurnUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        Turn();
+    }
+    return true;
+}
+
 const Ref<GpuContext>& ProgramWorld::context() const {
     return mProgram->context();
 }

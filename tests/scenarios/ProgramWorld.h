@@ -114,6 +114,9 @@ public:
     void Turns(int32_t count);
     /// Turns until `done` holds, at most `maxTurns`; whether it holds.
     bool TurnUntil(const std::function<bool()>& done, int32_t maxTurns);
+    /// Turns until `done` holds, for at most `bound` of the machine's time, however slow or fast the turns; whether
+    /// it holds. The game's clock keeps at least the machine's pace, so the game's own timers get as long.
+    bool TurnUntil(const std::function<bool()>& done, std::chrono::milliseconds bound);
 
     // What a player does, in stage pixels.
     void MouseDown(double x, double y);

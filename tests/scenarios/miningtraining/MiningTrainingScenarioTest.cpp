@@ -4,6 +4,7 @@
 // Pictures in build/screens/mining-training-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
@@ -21,6 +22,7 @@
 #include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
+#include "client/input/InputScheme.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -38,11 +40,13 @@ namespace {
 
 constexpr const char* PLAYER = "Tilda";
 constexpr const char* PASSWORD = "down-the-stairs-9";
-constexpr int32_t OPEN_TURNS = 600;
+using namespace std::chrono_literals;
+
+constexpr auto OPEN_WAIT = 30s;
 constexpr int32_t SETTLE_TURNS = 40;
-/// The cut-scenes of the greeting and the bit run about half a minute of the stepped clock.
-constexpr int32_t SCRIPT_TURNS = 4000;
-constexpr int32_t DIG_TURNS = 900;
+/// The cut-scenes of the greeting and the bit run about half a minute of the game's clock.
+constexpr auto SCRIPT_WAIT = 90s;
+constexpr auto DIG_WAIT = 30s;
 constexpr const char* MINING_TILE = "8";
 constexpr const char* MINING_MENU = "choice_play_mining";
 constexpr const char* TRAINING_STEP = "tutorial_mining_training";
@@ -82,10 +86,10 @@ void GreetingsClose(ProgramWorld& world) {
 
 /// Play, then the mine's tile; the answer is whether the training was offered.
 bool OpenTheMinesTile(ProgramWorld& world) {
-    EXPECT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_TURNS));
+    EXPECT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     EXPECT_TRUE(world.TapOn("play_button"));
-    EXPECT_TRUE(world.TurnUntil([] { return OverlayShown("choice_game_modes"); }, OPEN_TURNS));
+    EXPECT_TRUE(world.TurnUntil([] { return OverlayShown("choice_game_modes"); }, OPEN_WAIT));
     const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
     const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(MINING_TILE) : nullptr;
     EXPECT_TRUE(tile) << "the play menu has the mine";
@@ -95,7 +99,7 @@ bool OpenTheMinesTile(ProgramWorld& world) {
     world.TapOn(tile);
     EXPECT_TRUE(world.TurnUntil(
         [&world] { return static_cast<bool>(world.FindShown("confirm_button")) || OverlayShown(MINING_MENU); },
-        OPEN_TURNS));
+        OPEN_WAIT));
     return !OverlayShown(MINING_MENU);
 }
 
@@ -131,7 +135,7 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
             return scene && scene->IsReady() && scene->pStateManager &&
                    scene->pStateManager->pCurrentStateId == MiningScene::STATE_IN_ROUND;
         },
-        SCRIPT_TURNS))
+        SCRIPT_WAIT))
         << "the training's scene";
     const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
     ASSERT_TRUE(scene->pAnchorCharacter) << "Vidor stands in the training's mine";
@@ -143,42 +147,44 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
 
     // The greeting marks the training done; then the bit comes and the walkthrough sends the player to the pit.
     ASSERT_TRUE(
-        world.TurnUntil([] { return TutorialManager::GetInstance()->IsStepCompleted(TRAINING_STEP); }, SCRIPT_TURNS));
+        world.TurnUntil([] { return TutorialManager::GetInstance()->IsStepCompleted(TRAINING_STEP); }, SCRIPT_WAIT));
     Save(world, "welcome");
     const Ref<MiningTutorialRemoteRobotController> roster = scene->tutorialRoster();
     ASSERT_TRUE(
-        world.TurnUntil([&] { return static_cast<bool>(roster->BotOf(GameModels::pUser->ActorId)); }, SCRIPT_TURNS))
+        world.TurnUntil([&] { return static_cast<bool>(roster->BotOf(GameModels::pUser->ActorId)); }, SCRIPT_WAIT))
         << "the bit is introduced";
     const Ref<MiningBot> bot = roster->BotOf(GameModels::pUser->ActorId);
-    ASSERT_TRUE(world.TurnUntil([&] { return !Objective(world).empty(); }, SCRIPT_TURNS)) << "the first objective";
+    ASSERT_TRUE(world.TurnUntil([&] { return !Objective(world).empty(); }, SCRIPT_WAIT)) << "the first objective";
     world.Turns(SETTLE_TURNS);
     Save(world, "bit");
 
-    // The player stands in the pit and holds the mouse on its floor: the bit digs block after block, and crystals.
-    StandInThePit(*scene);
-    world.Turns(SETTLE_TURNS);
+    // Once the cut-scene hands the controls over, the player stands in the pit and holds the mouse on its floor:
+    // the bit digs block after block, and crystals. The walkthrough notices the way down only from then on.
     const auto laser = As<MiningBotLaserBehavior>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_LASER));
     const Ref<Behavior> tap = bot->GetBehaviorByType(BehaviorType::MINING_BOT_VOXEL_CLICK);
     ASSERT_TRUE(laser && tap);
-    // Standing in the pit is being underground: Vidor tells how to dig, then hands the controls back.
     const auto mayDig = [&] {
-        return tap->pActive && !tap->isLocked();
+        return scene->pInputScheme && scene->pInputScheme->enabled() && tap->pActive && !tap->isLocked();
     };
+    ASSERT_TRUE(world.TurnUntil(mayDig, SCRIPT_WAIT)) << "the controls after the bit's introduction";
+    StandInThePit(*scene);
+    world.Turns(SETTLE_TURNS);
+    // Standing in the pit is being underground: Vidor tells how to dig, then hands the controls back.
     ASSERT_TRUE(world.TurnUntil(
-        [&] { return Objective(world) != "" && Objective(world).find("pit") == std::string::npos; }, SCRIPT_TURNS))
+        [&] { return Objective(world) != "" && Objective(world).find("pit") == std::string::npos; }, SCRIPT_WAIT))
         << Objective(world);
-    ASSERT_TRUE(world.TurnUntil(mayDig, SCRIPT_TURNS)) << "the controls come back";
+    ASSERT_TRUE(world.TurnUntil(mayDig, SCRIPT_WAIT)) << "the controls come back";
     world.Turns(SETTLE_TURNS);
     const std::string firstObjective = Objective(world);
     world.MouseDown(AIM_X, AIM_Y);
-    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_TURNS)) << "the bit's laser";
+    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_WAIT)) << "the bit's laser";
     Save(world, "laser");
-    ASSERT_TRUE(world.TurnUntil([&] { return Objective(world) != firstObjective; }, SCRIPT_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&] { return Objective(world) != firstObjective; }, SCRIPT_WAIT))
         << "the walkthrough goes on after the first dig";
     world.MouseUp(AIM_X, AIM_Y);
     Save(world, "first_block");
     // Vidor asks for crystals, and the bit's canister shows.
-    EXPECT_TRUE(world.TurnUntil([&] { return static_cast<bool>(world.FindShown("loot_container")); }, SCRIPT_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return static_cast<bool>(world.FindShown("loot_container")); }, SCRIPT_WAIT))
         << "the crystals carried";
     world.Turns(SETTLE_TURNS);
     Save(world, "crystals");
@@ -192,7 +198,7 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
             const Ref<LobbyScene> lobby = LobbyScene::current();
             return lobby && lobby->IsReady();
         },
-        SCRIPT_TURNS))
+        SCRIPT_WAIT))
         << "the plaza";
     GreetingsClose(world);
     EXPECT_FALSE(OpenTheMinesTile(world)) << "no second offer of the training";
