@@ -1,11 +1,11 @@
 // Two players at the real game, each on a display of its own, against the real backend, which serves a copy of the
 // pack whose mining rounds last three minutes and whose pets may come into the mine from their first level: Mia,
 // who has a puppy and picks it in the lobby, and Nils take the play menu to the mine, decline the training and meet
-// in one mining room by quick play. Mia's puppy waits on the surface on both screens; she taps its button, and both
-// see it walk to the pet portal, vanish, come back and walk home, where Mia's HUD says that it is back. Mia drives
-// into the pit and holds the mouse on its floor: her bot's laser works the block on both screens, and the room breaks
-// it for both. The round ends for both, the players show by score, the post-round screen follows with the mine's
-// crystals, and the next round's mine is built. Every step leaves pictures in build/screens/mining-play-*.png.
+// in one mining room by quick play. Mia drives into the pit and holds the mouse on its floor: her bot's laser works
+// the block on both screens, and the room breaks it for both. The round ends for both, the players show by score,
+// the post-round screen follows with the mine's crystals, and the next round's mine is built. There Mia's puppy waits
+// on the surface on both screens; she taps its button, and both see it walk to the pet portal, vanish, come back and
+// walk home, where Mia's HUD says that it is back. Every step leaves pictures in build/screens/mining-play-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,7 +90,7 @@ constexpr int POLL_MS = 50;
 constexpr int PET_BUTTON_WAIT_MS = 2500;
 constexpr int PET_VIEW_WAIT_MS = 1500;
 constexpr int CAMERA_TURNS = 12;
-/// A drag across the 3D view that turns the camera; the same drag back turns it back.
+/// A drag across the 3D view that turns the camera.
 constexpr int CAMERA_DRAG = 160;
 /// A pet walks at most across the surface and back, and searches for five seconds.
 constexpr int PET_WALK_MS = 30000;
@@ -252,59 +252,6 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     ASSERT_TRUE(mia.WaitForLine("room: player", FADE_MS) || nils.WaitForLine("room: player", FADE_MS))
         << "one sees the other come in";
 
-    // Mia's puppy came with her and waits on the surface on both screens. She taps its button, turning the camera until
-    // it is in view; both see it walk to the pet portal, and later come back and walk home.
-    const std::string pet = "mining: the pet " + std::to_string(petId);
-    ASSERT_GT(mia.program().CountLines("mining: bringing the own pet " + std::to_string(petId)), 0)
-        << mia.program().Tail(40);
-    for (PlayerWindow* player : {&mia, &nils}) {
-        ASSERT_TRUE(player->program().WaitForAnyLine(pet + " waits in the mine", PET_WALK_MS))
-            << player->name() << "\n"
-            << player->program().Tail(40);
-    }
-    const auto buttonInView = [&] {
-        return mia.program().CountLines(PET_BUTTON_IN_VIEW) > mia.program().CountLines(PET_BUTTON_OUT_OF_VIEW);
-    };
-    bool buttonShown = false;
-    int turns = 0;
-    for (int turn = 0; turn < CAMERA_TURNS && !buttonShown; ++turn) {
-        buttonShown =
-            mia.program().WaitUntil(buttonInView, PET_VIEW_WAIT_MS, POLL_MS) == LoggedProgram::WaitEnd::Arrived;
-        if (!buttonShown) {
-            mia.Drag(CAMERA_DRAG);
-            ++turns;
-        }
-    }
-    ASSERT_TRUE(buttonShown) << mia.program().Tail(40);
-    // The camera comes to rest, and the button with it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(PET_BUTTON_WAIT_MS));
-    ASSERT_TRUE(mia.program().WaitForAnyLine(PET_BUTTON_STANDS, PET_BUTTON_WAIT_MS)) << mia.program().Tail(40);
-    Save(mia, "pet-button");
-    const std::optional<std::pair<int, int>> button = PetButtonPlace(mia);
-    ASSERT_TRUE(button);
-    mia.Click(button->first, button->second);
-    ASSERT_TRUE(mia.WaitForLine("mining: sending the own pet " + std::to_string(petId) + " searching"))
-        << mia.program().Tail(40);
-    for (PlayerWindow* player : {&mia, &nils}) {
-        ASSERT_TRUE(player->WaitForLine(pet + " walks to the portal")) << player->name() << "\n"
-                                                                       << player->program().Tail(40);
-    }
-    Save(mia, "pet-searching");
-    Save(nils, "pet-searching");
-    for (PlayerWindow* player : {&mia, &nils}) {
-        ASSERT_TRUE(player->WaitForLine(pet + " walks home", 2 * PET_WALK_MS)) << player->name() << "\n"
-                                                                               << player->program().Tail(40);
-    }
-    ASSERT_TRUE(mia.WaitForLine("mining: the own pet " + std::to_string(petId) + " is back home", PET_WALK_MS))
-        << mia.program().Tail(40);
-    Save(mia, "pet-back");
-    Save(nils, "pet-back");
-    // The camera turns back by as much, to the pit that Mia drives into next.
-    for (int turn = 0; turn < turns; ++turn) {
-        mia.Drag(-CAMERA_DRAG);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
-
     // Mia drives over the pit's edge and holds the mouse on its floor: her laser shows on both screens and the room
     // breaks the block for both.
     ASSERT_TRUE(mia.HoldUntil(
@@ -368,6 +315,53 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
     Save(mia, "next-mine");
     Save(nils, "next-mine");
+
+    // Mia's puppy came with her and waits on the surface on both screens; the new round placed it again, and Mia's
+    // robot is back on the surface. She taps its button, turning the camera until it is in view; both see it walk to
+    // the pet portal, and later come back and walk home.
+    const std::string pet = "mining: the pet " + std::to_string(petId);
+    ASSERT_GT(mia.program().CountLines("mining: bringing the own pet " + std::to_string(petId)), 0)
+        << mia.program().Tail(40);
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->program().WaitForAnyLine(pet + " waits in the mine", PET_WALK_MS))
+            << player->name() << "\n"
+            << player->program().Tail(40);
+    }
+    const auto buttonInView = [&] {
+        return mia.program().CountLines(PET_BUTTON_IN_VIEW) > mia.program().CountLines(PET_BUTTON_OUT_OF_VIEW);
+    };
+    bool buttonShown = false;
+    for (int turn = 0; turn < CAMERA_TURNS && !buttonShown; ++turn) {
+        buttonShown =
+            mia.program().WaitUntil(buttonInView, PET_VIEW_WAIT_MS, POLL_MS) == LoggedProgram::WaitEnd::Arrived;
+        if (!buttonShown) {
+            mia.Drag(CAMERA_DRAG);
+        }
+    }
+    ASSERT_TRUE(buttonShown) << mia.program().Tail(40);
+    // The camera comes to rest, and the button with it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(PET_BUTTON_WAIT_MS));
+    ASSERT_TRUE(mia.program().WaitForAnyLine(PET_BUTTON_STANDS, PET_BUTTON_WAIT_MS)) << mia.program().Tail(40);
+    Save(mia, "pet-button");
+    const std::optional<std::pair<int, int>> button = PetButtonPlace(mia);
+    ASSERT_TRUE(button);
+    mia.Click(button->first, button->second);
+    ASSERT_TRUE(mia.WaitForLine("mining: sending the own pet " + std::to_string(petId) + " searching"))
+        << mia.program().Tail(40);
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->WaitForLine(pet + " walks to the portal")) << player->name() << "\n"
+                                                                       << player->program().Tail(40);
+    }
+    Save(mia, "pet-searching");
+    Save(nils, "pet-searching");
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->WaitForLine(pet + " walks home", 2 * PET_WALK_MS)) << player->name() << "\n"
+                                                                               << player->program().Tail(40);
+    }
+    ASSERT_TRUE(mia.WaitForLine("mining: the own pet " + std::to_string(petId) + " is back home", PET_WALK_MS))
+        << mia.program().Tail(40);
+    Save(mia, "pet-back");
+    Save(nils, "pet-back");
 }
 
 }  // namespace
