@@ -3,7 +3,7 @@ messages buttons with their counters, the row of friends online, and the bubble 
 something. The bar's background is drawn in code across the whole stage; the layout holds what lies on it."""
 from compiler.interface import builders, theme
 
-BAR_HEIGHT = 84
+BAR_HEIGHT = theme.ACTIVITY_BAR_HEIGHT
 AVATAR = 68
 AVATAR_X = theme.SPACE_S
 NAME_X = AVATAR_X + AVATAR + theme.SPACE_S

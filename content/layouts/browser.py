@@ -5,7 +5,8 @@ shows as many as the open tab has rows."""
 from compiler.interface import builders, theme
 
 WIDTH = 1024
-HEIGHT = 768
+# The browser stands below the activity bar; where there is none, it grows by the bar's height (in code).
+HEIGHT = 768 - theme.ACTIVITY_BAR_HEIGHT
 TOP = 104
 TAB_WIDTH = 150
 TAB_HEIGHT = 88
@@ -216,7 +217,7 @@ def browser_popup(name: str, cell: str, currency: bool) -> dict:
     """A browser: the band of tabs, the close button and the rows' view with its cells."""
     tabs_width = MAX_TABS * TAB_WIDTH + (MAX_TABS - 1) * TAB_GAP
     children = [
-        {"type": "quad", "name": "browser_backdrop", "width": WIDTH, "height": HEIGHT,
+        {"type": "quad", "name": "browser_backdrop", "width": WIDTH, "height": HEIGHT + theme.ACTIVITY_BAR_HEIGHT,
          "color": theme.hex_colour(theme.SKY_LIGHT)},
         builders.panel("browser_top_band", -16, -16, WIDTH + 32, TOP + 16, theme.SKY, "flat_background_19"),
         builders.container("categories_tab_list_container", (WIDTH - tabs_width) / 2, 8, [

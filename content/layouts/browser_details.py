@@ -20,11 +20,14 @@ COMMENT_HEIGHT = 86
 ENTRY_HEIGHT = 52
 STAT_ICON = 32
 ACTION_HEIGHT = 56
-ACTION_WIDTH = 136
+ACTION_WIDTH = 150
 STRIP_HEIGHT = 44
 ROOM_WIDTH = 84
 # The preview is drawn square.
 PREVIEW_SIDE = PICTURE_HEIGHT - 12
+# A photo shows in a white frame of the preview's size.
+PHOTO_FRAME = 8
+PHOTO_SIDE = PREVIEW_SIDE - 2 * PHOTO_FRAME
 
 
 def _stat(prefix: str, index: int, x: float, y: float, reason_icon: str, reward_icon: str) -> list:
@@ -103,25 +106,30 @@ def _best_times_panel() -> dict:
                               [builders.container("best_times_panel_content", 0, 0, content)], visible=False)
 
 
+def _icon_action(name: str, icon: str, role: str = "primary") -> dict:
+    return builders.icon_button(name, icon, 0, 0, ACTION_HEIGHT, role) | {"visible": False}
+
+
 def _actions(y: float) -> dict:
-    """The row of the kind's own actions; the popup shows those that fit and closes the gaps."""
+    """The row of the kind's own actions; the popup shows those that apply and closes the gaps. At most two of them
+    are worded (select and publish or share of an own robot, fetch and best times never together), the rest are icons,
+    so that the longest row, an own public robot's or pet's, fits under the preview."""
     return {"type": "list", "name": "actions_buttons_list", "x": LEFT, "y": y, "padding": theme.SPACE_S,
             "children": [
                 _action("join_button", "KT_JOIN", "confirm", icon="play_icon"),
                 _action("play_button", "KT_PLAY", "confirm", icon="play_icon"),
                 _select_action(),
-                builders.icon_button("edit_button", "build_icon", 0, 0, ACTION_HEIGHT, "primary") | {"visible": False},
-                builders.icon_button("clone_button", "create_icon", 0, 0, ACTION_HEIGHT, "primary")
-                | {"visible": False},
+                _icon_action("edit_button", "build_icon"),
+                _icon_action("clone_button", "create_icon"),
                 _action("publish_button", "KT_PUBLISH", "primary"),
-                _action("comments_button", "KT_COMMENTS", "primary", icon="comment_icon"),
-                _action("share_button", "KT_EDITOR_SHARE", "primary"),
+                _icon_action("comments_button", "comment_icon"),
+                _icon_action("share_button", "share_icon"),
                 _action("moderator_actions_button", "KT_MODERATOR_ACTIONS", "warm"),
                 _social_use_action(),
-                _action("best_times_button", "KT_BEST_TIMES", "primary"),
+                _icon_action("best_times_button", "stopwatch_icon"),
                 _action("fetch_pet_button", "KT_PET_FETCH", "confirm", icon="paw_icon"),
                 _action("fetch_dismiss_pet_button", "KT_PET_DISMISS", "cancel", icon="paw_icon"),
-                _action("pet_shop_button", "KT_PET_SHOP", "primary", icon="shop_icon"),
+                _icon_action("pet_shop_button", "shop_icon"),
                 _action("filter_button", "KT_FILTER", "primary", icon="camera_icon"),
             ]}
 
@@ -137,6 +145,16 @@ def _playing_now() -> dict:
             builders.item_list("playing_item_list", 136, 2, 4 * ROOM_WIDTH, STRIP_HEIGHT - 4,
                                "BrowserPlayingRoomItemRenderer", horizontal=True),
         ]),
+    ], visible=False)
+
+
+def _photo() -> dict:
+    """A photo's popup shows the photo itself, framed, in the preview's place."""
+    x = LEFT + (PICTURE_WIDTH - PREVIEW_SIDE) / 2
+    return builders.container("snapshot_frame_container", x, TOP + 6, [
+        builders.panel("snapshot_frame", 0, 0, PREVIEW_SIDE, PREVIEW_SIDE, theme.WHITE, "flat_background_19"),
+        {"type": "image", "name": "content_image", "x": PHOTO_FRAME, "y": PHOTO_FRAME, "forceWidth": PHOTO_SIDE,
+         "forceHeight": PHOTO_SIDE, "visible": False},
     ], visible=False)
 
 
@@ -162,6 +180,7 @@ def detail_popup() -> dict:
         builders.image("item_image_light", "big_asset.sunrays_asset", LEFT + (PICTURE_WIDTH - PICTURE_HEIGHT) / 2,
                        TOP, PICTURE_HEIGHT, PICTURE_HEIGHT) | {"alpha": 0.4, "touchable": False},
         picture,
+        _photo(),
         {"type": "spinner", "name": "loading_spinner", "x": LEFT + PICTURE_WIDTH / 2, "y": TOP + PICTURE_HEIGHT / 2,
          "touchable": False},
         _playing_now(),

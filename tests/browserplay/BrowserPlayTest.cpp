@@ -22,7 +22,8 @@ constexpr char PASSWORD[] = "browse-2024";
 
 /// Where things lie on the 1024 x 768 stage: the lobby's explore button, the explore menu's robots tile and a spot
 /// on its blue, the browser's tabs, the first creation of a tab's first row (after the row's create tile), the
-/// browser's close button, and the detail popup's like button and close button.
+/// browser's close button, and the detail popup's like button and close button. The browser stands below the lobby's
+/// activity bar (84 pixels).
 constexpr int EXPLORE_X = 308;
 constexpr int EXPLORE_Y = 700;
 constexpr int ROBOTS_TILE_X = 315;
@@ -33,11 +34,11 @@ constexpr uint32_t TILE_BLUE = 0x3FA9F5;
 constexpr int COLOUR_TOLERANCE = 24;
 constexpr int NEW_TAB_X = 205;
 constexpr int MINE_TAB_X = 678;
-constexpr int TAB_Y = 60;
+constexpr int TAB_Y = 136;
 constexpr int FIRST_CREATION_X = 343;
-constexpr int FIRST_CREATION_Y = 230;
+constexpr int FIRST_CREATION_Y = 314;
 constexpr int BROWSER_CLOSE_X = 981;
-constexpr int BROWSER_CLOSE_Y = 48;
+constexpr int BROWSER_CLOSE_Y = 132;
 /// The creation's popup is centred in what the lobby's activity bar (84 pixels) leaves of the stage, half the bar
 /// lower than on a bare stage.
 constexpr int LIKE_X = 647;

@@ -1,5 +1,5 @@
 """The content browser's icons: its tabs (new, best, friends, mine, search, all, VIP, diamonds), likes, comments,
-plays, the create tile, the online dot, the prices' coins and diamonds at the tiles' sizes, and the friendly picture
+plays, share, best times, the create tile, the online dot, the prices' coins and diamonds at the tiles' sizes, and the friendly picture
 that stands in for one that could not be loaded."""
 import math
 
@@ -8,6 +8,8 @@ from compiler.interface.icons import ICON_SIZE, BIG_ICON_SIZE, _gloss, _outlined
     soft_currency_icon, xp_icon
 from compiler.interface.lobby_icons import globe_icon, robot_icon, vip_icon
 from compiler.interface.login_art import palette_icon
+from compiler.interface.menu_art import share as share_icon
+from compiler.interface.toast_icons import stopwatch_icon
 
 
 def _star_path(ctx, cx: float, cy: float, outer: float, inner: float, points: int = 5):
@@ -208,4 +210,7 @@ BROWSER_ICONS = [
     ("color_picker_icon_01", colour_picker_icon, ICON_SIZE),
     # What a pet has earned: the times it was petted or played with.
     ("heart_icon_02", like_icon, ICON_SIZE),
+    # The detail popup's actions that show as icons alone, so that an own creation's row fits under its preview.
+    ("share_icon", share_icon, ICON_SIZE),
+    ("stopwatch_icon", stopwatch_icon, ICON_SIZE),
 ]

@@ -79,6 +79,8 @@ BUTTON_MIN_WIDTH = 180
 BUTTON_ICON_SIZE = 36
 POPUP_TITLE_HEIGHT = 64
 TOAST_HEIGHT = 72
+# The activity bar across the top of the social scenes, below which the stage-filling popups stand.
+ACTIVITY_BAR_HEIGHT = 84
 
 # The composed-button colour sets that the builders choose by role.
 BUTTON_COLOURS = {

@@ -3,9 +3,12 @@
 // left. Pictures in build/screens/browser-*.png.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
@@ -154,6 +157,27 @@ bool TapInPopup(ProgramWorld& world, const char* name) {
     return true;
 }
 
+/// Whether `inner` lies wholly within `outer`, on the stage.
+bool Within(const Ref<DisplayObject>& inner, const Ref<DisplayObject>& outer) {
+    const Rectangle in = inner->getBounds(nullptr);
+    const Rectangle out = outer->getBounds(nullptr);
+    return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+           in.y + in.height <= out.y + out.height;
+}
+
+/// Whether a creation's cell shows its loaded picture within its box and centred in it.
+bool PictureCentred(const Ref<ItemRenderer>& cell) {
+    const Ref<LazyUserContentImage> picture = cell->GetComponentByName<LazyUserContentImage>("content_picture");
+    const Ref<DisplayObject> box = cell->GetComponentByName<DisplayObject>("content_picture_background");
+    if (!picture || !box || !picture->hasLoaded()) {
+        return false;
+    }
+    const Rectangle shown = picture->getBounds(nullptr);
+    const Rectangle frame = box->getBounds(nullptr);
+    return Within(picture, box) && std::abs(shown.x + shown.width / 2 - (frame.x + frame.width / 2)) <= 1 &&
+           shown.width > 0;
+}
+
 /// The robots browser opens on its best robots with the house's robots in its first row.
 void BrowseRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
@@ -186,6 +210,7 @@ void BrowseRobots(ProgramWorld& world) {
         }
     }
     ASSERT_TRUE(robotCell);
+    EXPECT_TRUE(PictureCentred(robotCell)) << "a robot's square picture stands in the middle of its wide tile";
     world.TapOn(robotCell);
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_TURNS));
     world.Turns(SETTLE_TURNS);
@@ -217,6 +242,53 @@ void BrowseRobots(ProgramWorld& world) {
     EXPECT_TRUE(
         world.TurnUntil([&] { return !detail->commentsPanel()->IsOpen() && !detail->offsetInUse(); }, OPEN_TURNS));
     world.Turns(SETTLE_TURNS);
+    detail->CloseMe();
+    world.Turns(SETTLE_TURNS);
+    browser->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The player's own robots: the browser's tabs stand below the activity bar, and the own robot's popup holds its
+/// whole row of actions.
+void OwnRobot(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction("browser_robots_mine", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << PictureMissing();
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    const Ref<DisplayObject> tabs =
+        browser ? browser->GetComponentByName<DisplayObject>("categories_tab_list_container") : nullptr;
+    ASSERT_TRUE(tabs);
+    const double barBottom = GlobalData::GetInstance()->plovetteRoot()->GetActivityBarOffset();
+    EXPECT_GT(barBottom, 0) << "the lobby shows its activity bar";
+    EXPECT_GE(tabs->getBounds(nullptr).y, barBottom) << "the tabs stand below the activity bar";
+    Ref<ItemRenderer> own;
+    for (const Ref<ItemRenderer>& cell : browser->GetCategoryDisplayer(0)->list()->visibleItems()) {
+        const Ref<UserContentValueObject> content = cell->pData.asObjectOf<UserContentValueObject>();
+        if (!own && content && content->isOwn()) {
+            own = cell;
+        }
+    }
+    ASSERT_TRUE(own) << "the robot made at sign-up";
+    Save(world, "own-robots");
+
+    world.TapOn(own);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentVehicle>() != nullptr; }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserUserContentVehicle> detail = Shown<BrowserUserContentVehicle>();
+    ASSERT_TRUE(detail);
+    const Ref<DisplayObject> body = detail->GetComponentByName<DisplayObject>("content_background");
+    const auto actions = detail->GetComponentByName<DisplayObjectContainer>("actions_buttons_list");
+    ASSERT_TRUE(body && actions);
+    const Rectangle inside = body->getBounds(nullptr);
+    for (int32_t index = 0; index < actions->pNumChildren; ++index) {
+        const Ref<DisplayObject>& action = actions->getChildAt(index);
+        if (action->visible()) {
+            const Rectangle bounds = action->getBounds(nullptr);
+            EXPECT_LE(bounds.x + bounds.width, inside.x + inside.width + 1) << action->name << " overflows";
+        }
+    }
+    Save(world, "own-robot-detail");
     detail->CloseMe();
     world.Turns(SETTLE_TURNS);
     browser->CloseMe();
@@ -542,6 +614,7 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
                                                                       nullptr);
     ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_TURNS));
     BrowseRobots(world);
+    OwnRobot(world);
     PlayWorlds(world);
     VisitWall(world);
     SeeLeaderboard(world);

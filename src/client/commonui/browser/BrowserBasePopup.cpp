@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "base/Text.h"
+#include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
@@ -64,6 +67,12 @@ const char* const TWO_ROW_CATEGORIES[] = {
     "browser_skydome_all_latest", "browser_landscape_all_latest",         "browser_arena_specials_all_latest",
     "browser_chassis_all_latest", "browser_friends_in_this_world_online", "browser_user_wall_photos_all",
 };
+
+/// The activity bar of the 2D root, or null in a scene that has none.
+Ref<ActivityBarRenderer> ActivityBar() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    return root ? root->pActivityBar : nullptr;
+}
 
 std::vector<Ref<BrowserBasePopup>> OpenBrowsers() {
     std::vector<Ref<BrowserBasePopup>> found;
@@ -175,7 +184,30 @@ std::string BrowserBasePopup::GetDisplayerTypeForCategory(const std::string& cat
                                                     : found->second;
 }
 
+bool BrowserBasePopup::isFullScreen() const {
+    const Ref<ActivityBarRenderer> bar = ActivityBar();
+    return !bar || !bar->visible();
+}
+
 // ---- Components -----------------------------------------------------------------------------------------------
+
+// The layout leaves the activity bar's height free at the top; without the bar the browser takes the whole stage,
+// and its rows' area and scroll bar take the bar's place.
+void BrowserBasePopup::growOverTheActivityBar() {
+    const Ref<ActivityBarRenderer> bar = ActivityBar();
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    if (!isFullScreen() || !bar || !screen) {
+        return;
+    }
+    const double grown = bar->pBarHeight();
+    setForceHeight(screen->stageHeight);
+    if (mBottomBackground) {
+        mBottomBackground->setHeight(mBottomBackground->height() + grown);
+    }
+    if (mScrollBar) {
+        mScrollBar->setHeight(mScrollBar->height() + grown);
+    }
+}
 
 void BrowserBasePopup::OnComponentsCreated() {
     mTabContainer = GetComponentByName<DisplayObject>("categories_tab_list_container");
@@ -189,6 +221,7 @@ void BrowserBasePopup::OnComponentsCreated() {
     if (mScrollBar) {
         mScrollBar->pScrollChanged->add(Bind(this, &BrowserBasePopup::onScrollBar));
     }
+    growOverTheActivityBar();
     mCurrencyButton = GetComponentByName<DisplayObject>("currency_button");
     mSoftText = GetComponentByName<TextField>("soft_currency_text");
     mHardText = GetComponentByName<TextField>("hard_currency_text");

@@ -59,7 +59,8 @@ public:
     std::vector<std::string> dynamicDependencies() const override;
     std::string popupName() const override;
     bool occludesScene() const override { return true; }
-    bool isFullScreen() const override { return true; }
+    /// The browser stands below the activity bar while the bar is shown, and takes the whole stage without it.
+    bool isFullScreen() const override;
     bool closeAfterBlockerClick() const override { return false; }
 
     const Ref<BrowserConfiguration>& configuration() const { return mConfiguration; }
@@ -96,6 +97,7 @@ protected:
 private:
     Ref<BrowserCategoryDisplayer> makeRowDisplayer(const std::string& key);
     void releaseActiveRows();
+    void growOverTheActivityBar();
     void layoutRows();
     void placeRowList(double position);
     void onScrolled(double scroll);

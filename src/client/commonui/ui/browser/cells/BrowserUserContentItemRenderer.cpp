@@ -1,5 +1,6 @@
 #include "client/commonui/ui/browser/cells/BrowserUserContentItemRenderer.h"
 
+#include <cmath>
 #include <string>
 
 #include "client/commonui/ui/browser/displayers/BrowserShortcutItem.h"
@@ -26,6 +27,10 @@ void SetVisible(const Ref<DisplayObject>& object, bool value) {
 
 void BrowserUserContentItemRenderer::OnInnerComponentsCreated() {
     mPicture = GetComponentByName<LazyUserContentImage>("content_picture");
+    if (mPicture) {
+        mPictureCorner = Point{mPicture->x(), mPicture->y()};
+        mPicture->loaded()->add(Bind(this, &BrowserUserContentItemRenderer::centrePicture));
+    }
     mName = GetComponentByName<TextField>("content_name");
     mOwner = GetComponentByName<TextField>("owner_name");
     mLikes = GetComponentByName<TextField>("likes_text");
@@ -62,6 +67,22 @@ void BrowserUserContentItemRenderer::OnSetData(const Value& data) {
     }
     if (mPicture) {
         mPicture->LoadContent(content);
+    }
+}
+
+// The picture is fitted into its box from the box's corner; a picture of another shape, such as a robot's square
+// one in the wide box, stands in the box's middle.
+void BrowserUserContentItemRenderer::centrePicture(const Ref<DynamicImage>& picture) {
+    if (!picture || picture->forceWidth() < 0 || picture->forceHeight() < 0) {
+        return;
+    }
+    picture->setX(mPictureCorner.x + std::trunc((picture->forceWidth() - picture->width()) / 2));
+    picture->setY(mPictureCorner.y + std::trunc((picture->forceHeight() - picture->height()) / 2));
+}
+
+void BrowserUserContentItemRenderer::OnInnerDispose() {
+    if (mPicture) {
+        mPicture->loaded()->remove(Bind(this, &BrowserUserContentItemRenderer::centrePicture));
     }
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
 
 class DisplayObject;
+class DynamicImage;
 class LazyUserContentImage;
 class TextField;
 
@@ -24,9 +26,14 @@ protected:
     void OnInnerComponentsCreated() override;
     void OnSetData(const Value& data) override;
     void OnClean() override;
+    void OnInnerDispose() override;
 
 private:
+    void centrePicture(const Ref<DynamicImage>& picture);
+
     Ref<LazyUserContentImage> mPicture;
+    /// The top left corner of the picture's box, where the layout put the picture.
+    Point mPictureCorner;
     Ref<TextField> mName;
     Ref<TextField> mOwner;
     Ref<TextField> mLikes;
