@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/chassis/JoinedChassisParts.h"
 #include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
@@ -109,6 +110,8 @@ void PetAvatar::onBodyLoaded() {
     if (const Ref<Pivot3D> root = skinRoot(); root && pPetCatalogItem) {
         PetBlinkingBehavior::SetDefaulteyePositionFor(root, pPetCatalogItem->UniqueId);
     }
+    // A pet is a rigid model of a mesh a bone; its small parts are drawn together, each still moved by its bone.
+    JoinedChassisParts::Join(*pBody);
     applyColors();
     if (pPetVO && pPetVO->Accessories) {
         attachAll();

@@ -20,7 +20,8 @@ class DynamicMesh;
 /// are stored once, and triangles without area are left out; so are a skinned model's, whose vertices that each
 /// follow one bone are then posed by that bone alone, and whose painted surfaces of one part that differ in their
 /// colour alone are drawn as one, in the place of the first. Every copy of one model shares these vertices and their
-/// GPU buffers.
+/// GPU buffers. A pet's body is a rigid model of the same kind (a mesh a bone, moved by its animation and its face)
+/// and is joined alike.
 class JoinedChassisParts final {
 public:
     /// The name of the node that draws the joined parts, below the model's root.
@@ -31,8 +32,8 @@ public:
     /// skinned model with its vertices stored once and its painted surfaces in one draw.
     static void Join(DynamicMesh& chassis);
 
-    /// Whether robots join their chassis parts when the chassis loads (on by default); the measurements turn it off
-    /// to compare.
+    /// Whether robots join their chassis parts when the chassis loads, and pets their body's (on by default); the
+    /// measurements turn it off to compare.
     static void SetJoinsParts(bool joins);
 };
 
