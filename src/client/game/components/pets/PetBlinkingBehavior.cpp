@@ -114,9 +114,12 @@ void PetBlinkingBehavior::SetExpression(int32_t expression) {
         {{0, 0, 0}, 0, true},   {{-1.5, 0, -1.5}, 0, true}, {{0, -1.5, 0}, 0, true},
         {{0, 0.8, 0}, 0, true}, {{-1.1, -0.5, 0}, 0, true},
     };
+    static constexpr PetExpressionRow SCARED = {{0.5, 1.8, 0.5}, 0, true};
     PetExpressionRow row = FIXED[0];
     if (expression >= EXPRESSION_NEUTRAL && expression <= EXPRESSION_CONFUSED) {
         row = FIXED[expression];
+    } else if (expression == EXPRESSION_SCARED) {
+        row = SCARED;
     } else if (expression == EXPRESSION_TIRED) {
         row = {{-d / 2, -d / 2, -d / 2}, -b / 2, false};
     } else if (expression == EXPRESSION_CLOSED) {
@@ -142,6 +145,7 @@ void PetBlinkingBehavior::SetExpression(int32_t expression) {
 }
 
 void PetBlinkingBehavior::OnUpdate(double, double deltaTime) {
+    updateScare(deltaTime);
     if (mBlinking) {
         mBlinkProgress = ToInt32(mBlinkProgress + deltaTime);
         if (mBlinkProgress >= BLINK_DURATION) {
@@ -154,6 +158,27 @@ void PetBlinkingBehavior::OnUpdate(double, double deltaTime) {
         newCooldown();
         mBlinkProgress = 0;
         mBlinking = true;
+    }
+}
+
+void PetBlinkingBehavior::updateScare(double deltaTime) {
+    const Ref<PetAvatar> pet = As<PetAvatar>(gameObject());
+    if (!pet) {
+        return;
+    }
+    if (pet->pMovementData.pOwnerStruckByTesla) {
+        // Another strike while scared starts the look again.
+        pet->pMovementData.pOwnerStruckByTesla = false;
+        mScaredLeft = SCARED_DURATION;
+        SetExpression(EXPRESSION_SCARED);
+        return;
+    }
+    if (mScaredLeft > 0) {
+        mScaredLeft = ToInt32(mScaredLeft - deltaTime);
+        if (mScaredLeft <= 0) {
+            mScaredLeft = 0;
+            SetExpression(pet->pPetVO ? pet->pPetVO->MoodId : EXPRESSION_NEUTRAL);
+        }
     }
 }
 

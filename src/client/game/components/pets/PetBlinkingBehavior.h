@@ -14,7 +14,8 @@ namespace tl {
 class Pivot3D;
 
 /// Moves a pet's eye nodes: it blinks now and then, and shows the pet's mood as an expression of eyes, brows and
-/// lids. A pet with lids blinks with them while its eyes show the mood; one without moves its eyes for both.
+/// lids. A pet with lids blinks with them while its eyes show the mood; one without moves its eyes for both. When its
+/// owner is struck by a tesla tower it looks scared for a while, then shows its mood again.
 class PetBlinkingBehavior final : public Behavior {
 public:
     static constexpr std::string_view EYE_01 = "eye_01";
@@ -31,6 +32,10 @@ public:
     static constexpr int32_t EXPRESSION_CONFUSED = 4;
     static constexpr int32_t EXPRESSION_TIRED = 5;
     static constexpr int32_t EXPRESSION_CLOSED = 6;
+    /// Brows raised high and eyes wide: the look of a pet whose owner was just struck.
+    static constexpr int32_t EXPRESSION_SCARED = 7;
+    /// How long a pet looks scared after its owner is struck, in ms of frame time.
+    static constexpr int32_t SCARED_DURATION = 1500;
 
     PetBlinkingBehavior();
 
@@ -42,6 +47,7 @@ public:
     /// Places the eyes and lids after the body's pose.
     void OnSkinChanged();
     bool blinking() const { return mBlinking; }
+    bool scared() const { return mScaredLeft > 0; }
     const std::vector<double>& eyeOffsets() const { return mEyeOffsets; }
 
 protected:
@@ -61,6 +67,8 @@ private:
     void OnLateUpdate(double time, double deltaTime) override;
     void newCooldown();
     double blinkOffset() const;
+    /// Starts the scared look when the owner was struck, and ends it with the pet's mood once it has lasted.
+    void updateScare(double deltaTime);
 
     static std::map<int32_t, KindPositions>& DefaultPositions();
 
@@ -78,6 +86,7 @@ private:
     int32_t mBlinkCooldown = 0;
     int32_t mBlinkProgress = 0;
     bool mBlinking = false;
+    int32_t mScaredLeft = 0;
 };
 
 }  // namespace tl
