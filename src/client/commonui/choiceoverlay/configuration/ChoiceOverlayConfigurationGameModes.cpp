@@ -119,6 +119,24 @@ void ChoiceOverlayConfigurationGameModes::OpenModeWithTrainingOffer(int32_t game
     }
 }
 
+// The choice of a world for a social item.
+
+std::string ChoiceOverlayConfigurationGameModeChoose::title() const {
+    return localize(TITLE);
+}
+
+bool ChoiceOverlayConfigurationGameModeChoose::IsCompatible(const GameModeCatalogItemValueObject& mode) const {
+    return !BrowserGameModeConfiguration::OwnerOf(mode.UniqueId).empty();
+}
+
+void ChoiceOverlayConfigurationGameModeChoose::ExecuteChoice(const std::string& choice) {
+    const Ref<GameModeCatalogItemValueObject> mode = ModeOf(ToInt32(TextToNumber(choice).value_or(-1)));
+    if (mode) {
+        BrowserBasePopup::OpenWith(
+            New<BrowserGameModeConfiguration>(Ref<ChoiceOverlayConfiguration>(this), mode->UniqueId));
+    }
+}
+
 // One mode's selection.
 
 std::optional<std::string> ChoiceOverlayConfigurationGameModeSelection::categoryOwnerId() const {

@@ -70,6 +70,24 @@ protected:
     bool IsCompatible(const GameModeCatalogItemValueObject& mode) const override;
 };
 
+/// The menu of the game modes that opens to choose a world for a social item (a portal): each tile opens the mode's
+/// worlds browser, which carries the item's choice on to the worlds' detail popups.
+class ChoiceOverlayConfigurationGameModeChoose final : public ChoiceOverlayConfigurationGameModesBase {
+public:
+    static constexpr const char* CATEGORY_OWNER = "choice_game_mode_choose";
+    static constexpr const char* TITLE = "SOCIAL_ITEM_CHOOSE_WORLD";
+
+    using ChoiceOverlayConfigurationGameModesBase::ChoiceOverlayConfigurationGameModesBase;
+
+    std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
+    std::string title() const override;
+    void ExecuteChoice(const std::string& choice) override;
+
+protected:
+    /// A mode whose worlds can be browsed.
+    bool IsCompatible(const GameModeCatalogItemValueObject& mode) const override;
+};
+
 /// How to play one game mode: quick play (public or private), the mode's worlds, the player's own worlds in
 /// co-operative building, and the mode's training. Its tiles are the categories of "choice_play_" + the mode's
 /// browser id.

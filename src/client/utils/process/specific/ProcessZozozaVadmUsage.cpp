@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/popups/ZozozaVadmsData.h"
 #include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/commonui/ui/socialitems/SocialItemTextPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -19,13 +22,19 @@
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
+#include "client/online/services/content/ContentGroup.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/utils/voxel/VoxelCompositionPlacement.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
 namespace {
@@ -33,6 +42,14 @@ namespace {
 /// The top face of a cell, where placed items stand.
 constexpr int32_t SOCIAL_FACE_TOP = 32;
 constexpr const char* SOCIAL_PLACE_QUESTION = "KT_SOCIAL_PLACE_HERE";
+// The statistics of a creation that a placed item shows beside it.
+constexpr const char* STAT_COMMENTS = "Comments";
+constexpr const char* STAT_LIKES = "Likes";
+constexpr const char* STAT_PET_ACTIONS = "PetActions";
+
+int32_t LinkedStat(const UserContentValueObject& content, const char* name) {
+    return content.Stats ? ToInt32(content.Stats->GetValue(name)) : 0;
+}
 
 /// A cell of the scene's grid.
 struct SocialCell {
@@ -267,15 +284,63 @@ ProcessChooseContent::ProcessChooseContent(Ref<ZozozaVadmCatalogItemValueObject>
                                            Ref<BaseVoxelMeshValueObject> record, int32_t contentType,
                                            std::string loadingId)
     : BaseEnqueableProcess(std::move(loadingId)), mItem(std::move(catalogItem)), mRecord(std::move(record)),
-      mContentType(contentType) {}
+      mContentType(contentType) {
+    if (const Ref<GameSessionHelper>& game = UserSessionHelper::pGame) {
+        mChosenBeforehand = std::exchange(game->pToShareContent, nullptr);
+    }
+    mData = New<ZozozaVadmsData>(Bind(this, &ProcessChooseContent::onChosen), mItem);
+}
 
 void ProcessChooseContent::onExecute() {
-    // The creations' choice overlays that carry a social item's choice are the content browser's; until then the
-    // step waits, as one whose overlay was closed without a choice does, until the use is stopped.
-    NotBuiltYet("choosing a creation for a social item");
+    if (mChosenBeforehand) {
+        onChosen(std::exchange(mChosenBeforehand, nullptr));
+        return;
+    }
+    // The menu carries the item's choice to the browsers it opens, whose detail popups offer the creation for the
+    // item; a menu closed without a choice leaves the step waiting until the use is stopped.
+    Ref<ChoiceOverlayConfiguration> menu;
+    if (mContentType == CONTENT_LEVEL) {
+        menu = New<ChoiceOverlayConfigurationGameModeChoose>(nullptr, nullptr, 0, mData);
+    } else {
+        menu = New<ChoiceOverlayConfigurationExplore>(nullptr, nullptr, 0, mData, OWN_CREATIONS_TAB,
+                                                      ChoiceOverlayConfigurationExplore::TITLE_CHOOSE_CONTENT);
+    }
+    ChoiceOverlayBasePopup::OpenWith(menu);
+}
+
+void ProcessChooseContent::onChosen(const Ref<UserContentValueObject>& content) {
+    Ref<ProcessChooseContent> self(this);
+    if (!content || !mRecord || !mRecord->ExtraData) {
+        return;
+    }
+    MeshExtraData& linked = *mRecord->ExtraData;
+    linked.pContentName = content->ContentName;
+    linked.pContentId = content->ContentId;
+    linked.pContentCountry = content->ContentSocialRegion;
+    linked.pContentVersion = content->ContentVersion;
+    linked.pContentComments = LinkedStat(*content, STAT_COMMENTS);
+    linked.pContentLikes = LinkedStat(*content, STAT_LIKES);
+    const Ref<ContentGroup> group = ContentGroup::GetByContent(content);
+    linked.pContentGroup = group ? group->value : -1;
+    // Homes are worlds too.
+    if (const Ref<UserArenaValueObject> world = As<UserArenaValueObject>(content)) {
+        linked.pGameMode = world->RelatedGameMode;
+        linked.pContentPlays = world->totalGamesPlayed();
+    }
+    if (As<UserPetValueObject>(content)) {
+        linked.pPetActions = LinkedStat(*content, STAT_PET_ACTIONS);
+    }
+    LogInfo("social items: {} links {} {}", mItem ? mItem->Id : std::string(), content->ContentName,
+            content->ContentId);
+    Finish();
 }
 
 void ProcessChooseContent::dispose() {
+    // A later tap on a detail popup's social-use button no longer reaches the step.
+    if (const Ref<ZozozaVadmsData> data = std::exchange(mData, nullptr)) {
+        data->Dispose();
+    }
+    mChosenBeforehand = nullptr;
     mItem = nullptr;
     mRecord = nullptr;
     BaseEnqueableProcess::dispose();

@@ -10,6 +10,7 @@
 namespace tl {
 
 class BaseVoxelMeshValueObject;
+class UserContentValueObject;
 class ZozozaVadmCatalogItemValueObject;
 class ZozozaVadmsData;
 
@@ -95,7 +96,10 @@ class ProcessChooseContent final : public BaseEnqueableProcess {
 public:
     static constexpr int32_t CONTENT_ALL = 0;
     static constexpr int32_t CONTENT_LEVEL = 1;
+    /// The browsers of the creations' menu open at the player's own creations.
+    static constexpr int32_t OWN_CREATIONS_TAB = 3;
 
+    /// Takes the creation that the player chose beforehand for sharing, if any, so that it is used once.
     ProcessChooseContent(Ref<ZozozaVadmCatalogItemValueObject> catalogItem, Ref<BaseVoxelMeshValueObject> record,
                          int32_t contentType, std::string loadingId = {});
     std::string toString() const override { return describe("ProcessChooseContent Node - "); }
@@ -105,9 +109,14 @@ protected:
     void onExecute() override;
 
 private:
+    /// Links the chosen creation to the placed item and ends the step.
+    void onChosen(const Ref<UserContentValueObject>& content);
+
     Ref<ZozozaVadmCatalogItemValueObject> mItem;
     Ref<BaseVoxelMeshValueObject> mRecord;
     int32_t mContentType;
+    Ref<UserContentValueObject> mChosenBeforehand;
+    Ref<ZozozaVadmsData> mData;
 };
 
 /// Asks for the text that the item carries.
