@@ -16,15 +16,8 @@
 
 #include <SDL.h>
 
-#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
-#include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/commonui/ui/editor/RotationBlockForeground.h"
-#include "client/commonui/ui/themes/ThemesBarDisplayer.h"
-#include "client/commonui/ui/themes/ThemesItemRenderer.h"
-#include "client/commonui/ui/themes/ThemesListPicker.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
@@ -46,6 +39,7 @@
 #include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
+#include "scenarios/EditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -55,214 +49,51 @@ namespace {
 
 constexpr const char* PLAYER = "Bauka";
 constexpr const char* PASSWORD = "bricks-and-more-5";
-constexpr const char* SMALLEST_WORLD = "world_layout_01";
-constexpr const char* BLANK_THEME = "theme_blank_world";
 constexpr const char* FIRST_PREFAB_SIZE = "prefab_layout_01";
 constexpr const char* SECOND_PREFAB_SIZE = "prefab_layout_02";
-constexpr int32_t OPEN_TURNS = 900;
 constexpr int32_t SETTLE_TURNS = 40;
 /// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
 constexpr double OPEN_LEFT = 240;
 constexpr double OPEN_TOP = 200;
 constexpr double OPEN_BOTTOM = 600;
-constexpr const char* ROTATION_BALL = "right_scroll_render_to_texture_hit_area";
-constexpr int32_t TILT_STEPS = 12;
-constexpr double TILT_STEP_PIXELS = 4;
-constexpr double VIEW_REACH = 1e9;
 /// Turns of the forward key in the try-out, and how far the robot must have driven by then.
 constexpr int32_t DRIVE_TURNS = 60;
 constexpr double DRIVE_DISTANCE = 8;
 
 void Save(ProgramWorld& world, const std::string& name) {
-    world.Turns(2);
-    SaveScreen("creators-" + name, *world.context()->drawToBitmap());
-}
-
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
-}
-
-bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
-    return world.TurnUntil(
-        [&owner] {
-            const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
-            return overlay && overlay->configuration() &&
-                   overlay->configuration()->categoryOwnerId().value_or("") == owner;
-        },
-        OPEN_TURNS);
-}
-
-bool TapTile(ProgramWorld& world, const std::string& id) {
-    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
-    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(id) : nullptr;
-    if (!tile) {
-        return false;
-    }
-    world.TapOn(tile);
-    return true;
-}
-
-/// The cell of a theme in the themes picker once the picker is up, or null.
-Ref<ThemesItemRenderer> ThemeCell(const std::string& id) {
-    const auto picker = As<ThemesListPicker>(PopupManager::GetInstance()->GetCurrent());
-    if (!picker || !picker->pIsLoaded || !picker->bar() || !picker->bar()->pItemList) {
-        return nullptr;
-    }
-    for (const Ref<ItemRenderer>& cell : picker->bar()->pItemList->visibleItems()) {
-        const Ref<ThemesItemRenderer> theme = As<ThemesItemRenderer>(cell);
-        if (theme && theme->pTheme && theme->pTheme->Id == id) {
-            return theme;
-        }
-    }
-    return nullptr;
-}
-
-/// The world editor once its world stands, its editing state runs and no popup covers it.
-Ref<ArenaCreatorScene> Editor() {
-    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
-    if (!scene || !SceneManager::GetInstance()->IsSceneReady() || !scene->editingState() ||
-        PopupManager::GetInstance()->GetCurrent()) {
-        return nullptr;
-    }
-    return scene;
-}
-
-/// The world's count of blocks, or -1 before the world stands.
-int32_t Blocks() {
-    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
-    return scene && scene->pArena && scene->pArena->pChunkManager ? scene->pArena->pChunkManager->pTotalActiveVoxels
-                                                                  : -1;
-}
-
-/// Where the top face of a floor cell shows on the stage.
-Vec3 ScreenOfFloorCell(const ArenaCreatorScene& scene, int32_t x, int32_t z) {
-    const ChunkManager& chunks = *scene.pArena->pChunkManager;
-    const double grid = chunks.pVoxelsConfig->pGridSize;
-    Vec3 corner;
-    chunks.ToWorldPosition(x, 0, z, &corner);
-    Vec3 screen;
-    scene.pCamera->project(Vec3(corner.x + grid * 0.5, corner.y + grid - 0.5, corner.z + grid * 0.5), screen);
-    return screen;
-}
-
-/// Taps the floor cell that shows nearest the middle of the stage within the open view.
-void TapTheFloor(ProgramWorld& world) {
-    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
-    ASSERT_TRUE(scene && scene->pArena && scene->pArena->pChunkManager);
-    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
-    const Vec3 middle(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0, 0);
-    double best = VIEW_REACH;
-    Vec3 target;
-    for (int32_t x = 1; x < config.pVoxelsPerWidth - 1; ++x) {
-        for (int32_t z = 1; z < config.pVoxelsPerDepth - 1; ++z) {
-            const Vec3 at = ScreenOfFloorCell(*scene, x, z);
-            const bool open = at.x > OPEN_LEFT && at.x < ProgramWorld::STAGE_WIDTH - OPEN_LEFT && at.y > OPEN_TOP &&
-                              at.y < OPEN_BOTTOM;
-            const double distance = std::hypot(at.x - middle.x, at.y - middle.y);
-            if (open && distance < best) {
-                best = distance;
-                target = at;
-            }
-        }
-    }
-    ASSERT_LT(best, VIEW_REACH) << "no floor cell shows in the open view";
-    world.Tap(target.x, target.y);
-}
-
-/// The greetings of a first visit close before the menus.
-void CloseGreetings(ProgramWorld& world) {
-    for (int32_t round = 0; round < 8 && PopupManager::GetInstance()->GetCurrent(); ++round) {
-        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button") &&
-            !world.TapOn("close_button")) {
-            break;
-        }
-        world.Turns(SETTLE_TURNS);
-    }
-}
-
-/// Build, new world, the smallest size: the editor opens on a world that is its floor alone.
-void StartANewWorld(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, OPEN_TURNS));
-    world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.TapOn("edit_button"));
-    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
-    ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_world"));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ThemeCell(BLANK_THEME)); }, OPEN_TURNS))
-        << "the themes of a new world";
-    world.Turns(SETTLE_TURNS);
-    Save(world, "themes");
-    world.TapOn(ThemeCell(BLANK_THEME));
-    ASSERT_TRUE(WaitForOverlay(world, "arena_layout")) << "the world sizes";
-    world.Turns(SETTLE_TURNS);
-    Save(world, "sizes");
-    ASSERT_TRUE(TapTile(world, SMALLEST_WORLD));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, ScenarioSteps::SCENE_TURNS))
-        << "the world editor";
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
-    const Ref<ArenaCreatorScene> editor = Editor();
-    ASSERT_TRUE(editor);
-    EXPECT_TRUE(editor->IsContentEmpty());
-    EXPECT_EQ(editor->pArenaVO->LayoutId.value_or(""), SMALLEST_WORLD);
-    Save(world, "new_world");
+    SaveEditorScreen(world, "creators-" + name);
 }
 
 /// The mode toggle leads from the easy mode, in which the player walks the own robot, to the advanced mode and its
 /// editor camera, and back.
 void SwitchModes(ProgramWorld& world) {
-    const bool easy = Editor()->IsOnEasyMode();
+    const bool easy = WorldEditor()->IsOnEasyMode();
     ASSERT_TRUE(world.TapOn("mode_change_button"));
-    ASSERT_TRUE(world.TurnUntil([easy] { return Editor() && Editor()->IsOnEasyMode() != easy; }, OPEN_TURNS));
+    ASSERT_TRUE(
+        world.TurnUntil([easy] { return WorldEditor() && WorldEditor()->IsOnEasyMode() != easy; }, EDITOR_WAIT));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     Save(world, easy ? "advanced" : "easy");
     ASSERT_TRUE(world.TapOn("mode_change_button"));
-    ASSERT_TRUE(world.TurnUntil([easy] { return Editor() && Editor()->IsOnEasyMode() == easy; }, OPEN_TURNS));
+    ASSERT_TRUE(
+        world.TurnUntil([easy] { return WorldEditor() && WorldEditor()->IsOnEasyMode() == easy; }, EDITOR_WAIT));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     Save(world, easy ? "easy" : "advanced");
 }
 
-/// A drag down the rotation ball tilts the editor camera to look down at the world.
-void TiltTheCameraDown(ProgramWorld& world) {
-    const Ref<DisplayObject> ball = world.FindShown(ROTATION_BALL);
-    ASSERT_TRUE(ball) << "the rotation ball";
-    const Rectangle bounds = ball->getBounds(nullptr);
-    const double x = bounds.x + bounds.width / 2;
-    double y = bounds.y + bounds.height / 4;
-    world.MouseDown(x, y);
-    for (int32_t step = 0; step < TILT_STEPS; ++step) {
-        y += TILT_STEP_PIXELS;
-        world.MouseMove(x, y, true);
-        world.Turn();
-    }
-    world.MouseUp(x, y);
-    world.Turns(SETTLE_TURNS);
-}
-
-/// Taps the floor and waits for one more block.
-void BuildABlock(ProgramWorld& world) {
-    const int32_t before = Blocks();
-    TapTheFloor(world);
-    ASSERT_TRUE(world.TurnUntil([before] { return Blocks() == before + 1; }, OPEN_TURNS)) << "the block";
-    world.Turns(SETTLE_TURNS);
-}
-
 /// In the advanced mode, the camera tilted down, a tap on the floor puts a block on it, and undo takes it back.
 void BuildAndUndo(ProgramWorld& world) {
-    if (Editor()->IsOnEasyMode()) {
+    if (WorldEditor()->IsOnEasyMode()) {
         ASSERT_TRUE(world.TapOn("mode_change_button"));
-        ASSERT_TRUE(world.TurnUntil([] { return Editor() && !Editor()->IsOnEasyMode(); }, OPEN_TURNS));
+        ASSERT_TRUE(world.TurnUntil([] { return WorldEditor() && !WorldEditor()->IsOnEasyMode(); }, EDITOR_WAIT));
         world.Turns(ScenarioSteps::SETTLE_TURNS);
     }
     TiltTheCameraDown(world);
     Save(world, "tilted");
-    const int32_t floor = Blocks();
+    const int32_t floor = WorldBlocks();
     BuildABlock(world);
     Save(world, "block");
     ASSERT_TRUE(world.TapOn("undo_tool_button"));
-    ASSERT_TRUE(world.TurnUntil([floor] { return Blocks() == floor; }, OPEN_TURNS)) << "the undo";
+    ASSERT_TRUE(world.TurnUntil([floor] { return WorldBlocks() == floor; }, EDITOR_WAIT)) << "the undo";
     world.Turns(SETTLE_TURNS);
     Save(world, "undone");
 }
@@ -270,15 +101,15 @@ void BuildAndUndo(ProgramWorld& world) {
 /// A block built again and saved: the world gets its id from the backend, and nothing is left to save.
 void BuildAndSave(ProgramWorld& world) {
     BuildABlock(world);
-    ASSERT_TRUE(Editor()->editingState()->IsSaveAvailable());
+    ASSERT_TRUE(WorldEditor()->editingState()->IsSaveAvailable());
     ASSERT_TRUE(world.TapOn("editor_save_button"));
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            return Editor() && Editor()->editingState()->pVo &&
-                   Editor()->editingState()->pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
-                   !Editor()->editingState()->IsSaveAvailable();
+            return WorldEditor() && WorldEditor()->editingState()->pVo &&
+                   WorldEditor()->editingState()->pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
+                   !WorldEditor()->editingState()->IsSaveAvailable();
         },
-        ScenarioSteps::SCENE_TURNS))
+        EDITOR_SCENE_WAIT))
         << "the saved world";
     world.Turns(SETTLE_TURNS);
     Save(world, "saved");
@@ -291,18 +122,18 @@ Vec3 CameraPosition(const ArenaCreatorScene& editor) {
 }
 
 bool TestModeRuns() {
-    return Editor() && Editor()->editingState()->IsOnTestMode();
+    return WorldEditor() && WorldEditor()->editingState()->IsOnTestMode();
 }
 
 /// The try-out from the advanced mode: the frame runs round the screen, the own robot stands in the world and drives
 /// under the play camera, and the back button returns to the advanced mode with the camera where it was.
 void TryTheWorldOut(ProgramWorld& world) {
-    const Ref<ArenaCreatorScene> editor = Editor();
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
     ASSERT_TRUE(editor && !editor->IsOnEasyMode());
     const Vec3 cameraBefore = CameraPosition(*editor);
     const double lensBefore = editor->pCamera->fieldOfView();
     ASSERT_TRUE(world.TapOn("test_world_button"));
-    ASSERT_TRUE(world.TurnUntil(TestModeRuns, OPEN_TURNS)) << "the try-out";
+    ASSERT_TRUE(world.TurnUntil(TestModeRuns, EDITOR_WAIT)) << "the try-out";
     world.Turns(SETTLE_TURNS);
     EXPECT_TRUE(editor->pTestModeBackground->visible());
     EXPECT_EQ(ArenaCreatorTestState::TEST_FIELD_OF_VIEW, editor->pCamera->fieldOfView());
@@ -318,7 +149,8 @@ void TryTheWorldOut(ProgramWorld& world) {
     EXPECT_GT(std::hypot(driven.x - start.x, driven.z - start.z), DRIVE_DISTANCE) << "the robot drives";
     Save(world, "test");
     ASSERT_TRUE(world.TapOn("default_back_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Editor() && !TestModeRuns() && !Editor()->IsOnEasyMode(); }, OPEN_TURNS))
+    ASSERT_TRUE(
+        world.TurnUntil([] { return WorldEditor() && !TestModeRuns() && !WorldEditor()->IsOnEasyMode(); }, EDITOR_WAIT))
         << "back in the advanced mode";
     world.Turns(SETTLE_TURNS);
     EXPECT_FALSE(editor->pTestModeBackground->visible());
@@ -336,7 +168,7 @@ void TryTheWorldOut(ProgramWorld& world) {
 /// joins a world): the editor asks, and "save" stores the world, its picture taken under the flash.
 void SaveTheWorldOnTheWayOut(ProgramWorld& world) {
     BuildABlock(world);
-    const Ref<ArenaCreatorScene> editor = Editor();
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
     ASSERT_TRUE(editor->sceneContext()->hasAnyContentPendingToSave());
     const int32_t id = editor->pArenaVO->ContentId;
     const int32_t version = editor->pArenaVO->ContentVersion;
@@ -345,11 +177,11 @@ void SaveTheWorldOnTheWayOut(ProgramWorld& world) {
                                                 [outcome](const Ref<ServerError>&) { *outcome = -1; });
     ASSERT_TRUE(world.TurnUntil(
         [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the leave question";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("save_button"));
-    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, ScenarioSteps::SCENE_TURNS)) << "the save";
+    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, EDITOR_SCENE_WAIT)) << "the save";
     EXPECT_EQ(*outcome, 1) << "the world is stored";
     EXPECT_EQ(ArenaCreatorScene::current()->pArenaVO->ContentId, id) << "the saved world is updated";
     EXPECT_EQ(ArenaCreatorScene::current()->pArenaVO->ContentVersion, version + 1);
@@ -366,7 +198,7 @@ void LeaveWithoutSaving(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("lobby_button"));
     ASSERT_TRUE(world.TurnUntil(
         [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the leave question";
     world.Turns(SETTLE_TURNS);
     Save(world, "leave_question");
@@ -406,13 +238,13 @@ void TapTheBoxFloor(ProgramWorld& world) {
 
 /// From the lobby, Build, New model: a new player's first prefab opens on the first box size without asking.
 void StartANewPrefab(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, EDITOR_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("edit_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_prefab"));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, ScenarioSteps::SCENE_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, EDITOR_SCENE_WAIT))
         << "the prefab editor";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     const Ref<PrefabCreatorScene> editor = PrefabEditor();
@@ -426,7 +258,7 @@ void StartANewPrefab(ProgramWorld& world) {
 /// A tap on the box's floor builds a block; the save stores the prefab, and the lobby button leaves.
 void BuildAndSaveAPrefab(ProgramWorld& world) {
     TapTheBoxFloor(world);
-    ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 1; }, OPEN_TURNS)) << "the block in the box";
+    ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 1; }, EDITOR_WAIT)) << "the block in the box";
     world.Turns(SETTLE_TURNS);
     Save(world, "prefab_block");
     ASSERT_TRUE(PrefabEditor()->editingState()->IsSaveAvailable());
@@ -437,7 +269,7 @@ void BuildAndSaveAPrefab(ProgramWorld& world) {
                    PrefabEditor()->pVO->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
                    !PrefabEditor()->editingState()->IsSaveAvailable();
         },
-        ScenarioSteps::SCENE_TURNS))
+        EDITOR_SCENE_WAIT))
         << "the saved prefab";
     world.Turns(SETTLE_TURNS);
     Save(world, "prefab_saved");
@@ -447,7 +279,7 @@ void BuildAndSaveAPrefab(ProgramWorld& world) {
 /// the editor's own history was not saved, and leaves.
 void SaveThePrefabOnTheWayOut(ProgramWorld& world) {
     TapTheBoxFloor(world);
-    ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 2; }, OPEN_TURNS)) << "a second block in the box";
+    ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 2; }, EDITOR_WAIT)) << "a second block in the box";
     world.Turns(SETTLE_TURNS);
     const Ref<PrefabCreatorScene> editor = PrefabEditor();
     ASSERT_TRUE(editor->sceneContext()->hasAnyContentPendingToSave());
@@ -457,11 +289,11 @@ void SaveThePrefabOnTheWayOut(ProgramWorld& world) {
                                                 [outcome](const Ref<ServerError>&) { *outcome = -1; });
     ASSERT_TRUE(world.TurnUntil(
         [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the leave question";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("save_button"));
-    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, ScenarioSteps::SCENE_TURNS)) << "the save";
+    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, EDITOR_SCENE_WAIT)) << "the save";
     EXPECT_EQ(*outcome, 1) << "the prefab is stored";
     EXPECT_EQ(PrefabCreatorScene::current()->pVO->ContentVersion, version + 1);
     NativeDialogController::HideSpinner();
@@ -469,7 +301,7 @@ void SaveThePrefabOnTheWayOut(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("lobby_button"));
     ASSERT_TRUE(world.TurnUntil(
         [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the leave question";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("exit_button"));
@@ -478,7 +310,7 @@ void SaveThePrefabOnTheWayOut(ProgramWorld& world) {
 /// A second prefab asks for its size: the sizes of the world prefabs are offered, and one opens the editor, which an
 /// empty box leaves without asking.
 void PickTheSizeOfASecondPrefab(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, EDITOR_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("edit_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
@@ -488,7 +320,7 @@ void PickTheSizeOfASecondPrefab(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     Save(world, "prefab_sizes");
     ASSERT_TRUE(TapTile(world, SECOND_PREFAB_SIZE));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, ScenarioSteps::SCENE_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, EDITOR_SCENE_WAIT))
         << "the prefab editor on the chosen size";
     EXPECT_EQ(PrefabEditor()->pVO->LayoutId.value_or(""), SECOND_PREFAB_SIZE);
     world.Turns(SETTLE_TURNS);
@@ -497,7 +329,7 @@ void PickTheSizeOfASecondPrefab(ProgramWorld& world) {
 
 bool BackInTheLobby(ProgramWorld& world) {
     return world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
-                           ScenarioSteps::SCENE_TURNS);
+                           EDITOR_SCENE_WAIT);
 }
 
 // The program runs once a process, so the whole story is one test, step by step.
@@ -508,7 +340,7 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
-    StartANewWorld(world);
+    StartANewWorld(world, "creators");
     SwitchModes(world);
     BuildAndUndo(world);
     BuildAndSave(world);

@@ -28,6 +28,7 @@
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "scenarios/EditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -37,51 +38,10 @@ namespace {
 
 constexpr const char* PLAYER = "Ronja";
 constexpr const char* PASSWORD = "gears-and-more-7";
-constexpr int32_t OPEN_TURNS = 900;
 constexpr int32_t SETTLE_TURNS = 40;
 
 void Save(ProgramWorld& world, const std::string& name) {
-    world.Turns(2);
-    SaveScreen("creators-robot-" + name, *world.context()->drawToBitmap());
-}
-
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
-}
-
-bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
-    return world.TurnUntil(
-        [&owner] {
-            const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
-            return overlay && overlay->configuration() &&
-                   overlay->configuration()->categoryOwnerId().value_or("") == owner;
-        },
-        OPEN_TURNS);
-}
-
-bool TapTile(ProgramWorld& world, const std::string& id) {
-    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
-    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(id) : nullptr;
-    if (!tile) {
-        return false;
-    }
-    world.TapOn(tile);
-    return true;
-}
-
-/// The greetings of a first visit close before the menus.
-void CloseGreetings(ProgramWorld& world) {
-    for (int32_t round = 0; round < 8 && PopupManager::GetInstance()->GetCurrent(); ++round) {
-        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button") &&
-            !world.TapOn("close_button")) {
-            break;
-        }
-        world.Turns(SETTLE_TURNS);
-    }
+    SaveEditorScreen(world, "creators-robot-" + name);
 }
 
 /// The robot editor once its robot stands, its editing state runs and no popup covers it.
@@ -102,14 +62,13 @@ Ref<VehicleSimpleWeaponEditorDisplayer> Panel() {
 
 /// Build, New robot: the editor opens in the simple editor on a new robot of the player's chassis.
 void StartANewRobot(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, EDITOR_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("edit_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_robot"));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, ScenarioSteps::SCENE_TURNS))
-        << "the robot editor";
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, EDITOR_SCENE_WAIT)) << "the robot editor";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     const Ref<VehicleCreatorScene> editor = Editor();
     ASSERT_TRUE(editor);
@@ -125,18 +84,18 @@ void FlipThroughTheParts(ProgramWorld& world) {
     ASSERT_TRUE(panel);
     const int32_t chassis = panel->chassisIndex();
     ASSERT_TRUE(world.TapOn("editor_action_chassis_next_button"));
-    ASSERT_TRUE(world.TurnUntil([chassis] { return Panel() && Panel()->chassisIndex() != chassis; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([chassis] { return Panel() && Panel()->chassisIndex() != chassis; }, EDITOR_WAIT))
         << "the next chassis";
     world.Turns(SETTLE_TURNS);
     Save(world, "chassis");
     const int32_t body = Panel()->bodyIndex();
     ASSERT_TRUE(world.TapOn("editor_action_body_next_button"));
-    ASSERT_TRUE(world.TurnUntil([body] { return Panel() && Panel()->bodyIndex() != body; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([body] { return Panel() && Panel()->bodyIndex() != body; }, EDITOR_WAIT))
         << "the next body";
     world.Turns(SETTLE_TURNS);
     const int32_t weapon = Panel()->weaponIndex();
     ASSERT_TRUE(world.TapOn("editor_action_weapon_next_button"));
-    ASSERT_TRUE(world.TurnUntil([weapon] { return Panel() && Panel()->weaponIndex() != weapon; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([weapon] { return Panel() && Panel()->weaponIndex() != weapon; }, EDITOR_WAIT))
         << "the next weapon";
     world.Turns(SETTLE_TURNS);
     Save(world, "weapon");
@@ -170,7 +129,7 @@ void PutAChipIntoTheFreeSlot(ProgramWorld& world) {
             const auto slots = ShownPopup<VehicleCreatorPassiveSkillsPopup>();
             return slots && slots->GetFirstAvailableSlot();
         },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the skill slots";
     world.Turns(SETTLE_TURNS);
     Save(world, "skill_slots");
@@ -180,7 +139,7 @@ void PutAChipIntoTheFreeSlot(ProgramWorld& world) {
             const auto choice = ShownPopup<VehicleCreatorPassiveSkillsSelectorPopup>();
             return choice && choice->selectedItem();
         },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the skills on offer, one chosen";
     world.Turns(SETTLE_TURNS);
     Save(world, "skills");
@@ -193,12 +152,12 @@ void PutAChipIntoTheFreeSlot(ProgramWorld& world) {
             return robot && robot->ParsedPassiveSkills && !robot->ParsedPassiveSkills->empty() &&
                    robot->ParsedPassiveSkills->front() == chosen;
         },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the chip in the first slot";
     world.Turns(SETTLE_TURNS);
     Save(world, "skill_chosen");
     ASSERT_TRUE(world.TapOn("close_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, OPEN_TURNS)) << "the slots closed";
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, EDITOR_WAIT)) << "the slots closed";
     world.Turns(SETTLE_TURNS);
 }
 
@@ -215,7 +174,7 @@ void SaveTheRobot(ProgramWorld& world) {
             return *done && editor && editor->robotRecord()->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
                    !editor->editingState()->IsSaveAvailable();
         },
-        ScenarioSteps::SCENE_TURNS))
+        EDITOR_SCENE_WAIT))
         << "the saved robot";
     world.Turns(SETTLE_TURNS);
     Save(world, "saved");
@@ -232,7 +191,7 @@ void SaveOnTheWayOut(ProgramWorld& world) {
             return Panel() && Panel()->chassisIndex() != chassis &&
                    Editor()->sceneContext()->hasAnyContentPendingToSave();
         },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the next chassis, to be saved";
     world.Turns(SETTLE_TURNS);
     const Ref<VehicleCreatorScene> editor = Editor();
@@ -242,11 +201,11 @@ void SaveOnTheWayOut(ProgramWorld& world) {
                                                 [outcome](const Ref<ServerError>&) { *outcome = -1; });
     ASSERT_TRUE(world.TurnUntil(
         [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
-        OPEN_TURNS))
+        EDITOR_WAIT))
         << "the leave question";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("save_button"));
-    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, ScenarioSteps::SCENE_TURNS)) << "the save";
+    ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, EDITOR_SCENE_WAIT)) << "the save";
     EXPECT_EQ(*outcome, 1) << "the robot is stored";
     EXPECT_EQ(VehicleCreatorScene::current()->robotRecord()->ContentVersion, version + 1);
     Save(world, "saved_on_the_way_out");
@@ -256,7 +215,7 @@ void SaveOnTheWayOut(ProgramWorld& world) {
 
 bool BackInTheLobby(ProgramWorld& world) {
     return world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
-                           ScenarioSteps::SCENE_TURNS);
+                           EDITOR_SCENE_WAIT);
 }
 
 // The program runs once a process, so the whole story is one test, step by step.

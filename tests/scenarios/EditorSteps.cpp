@@ -1,0 +1,225 @@
+#include "scenarios/EditorSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/ui/themes/ThemesBarDisplayer.h"
+#include "client/commonui/ui/themes/ThemesItemRenderer.h"
+#include "client/commonui/ui/themes/ThemesListPicker.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "engine3d/CustomCamera3D.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/geom/Geometry.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int32_t SETTLE_TURNS = 40;
+/// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
+constexpr double OPEN_LEFT = 240;
+constexpr double OPEN_TOP = 200;
+constexpr double OPEN_BOTTOM = 600;
+constexpr const char* ROTATION_BALL = "right_scroll_render_to_texture_hit_area";
+constexpr int32_t TILT_STEPS = 12;
+constexpr double TILT_STEP_PIXELS = 4;
+constexpr double VIEW_REACH = 1e9;
+
+/// Where the top face of a floor cell shows on the stage.
+Vec3 ScreenOfFloorCell(const ArenaCreatorScene& scene, int32_t x, int32_t z) {
+    const ChunkManager& chunks = *scene.pArena->pChunkManager;
+    const double grid = chunks.pVoxelsConfig->pGridSize;
+    Vec3 corner;
+    chunks.ToWorldPosition(x, 0, z, &corner);
+    Vec3 screen;
+    scene.pCamera->project(Vec3(corner.x + grid * 0.5, corner.y + grid - 0.5, corner.z + grid * 0.5), screen);
+    return screen;
+}
+
+}  // namespace
+
+void SaveEditorScreen(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen(name, *world.context()->drawToBitmap());
+}
+
+Ref<ChoiceOverlayBasePopup> ShownOverlay() {
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
+        return nullptr;
+    }
+    return overlay;
+}
+
+bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
+    return world.TurnUntil(
+        [&owner] {
+            const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+            return overlay && overlay->configuration() &&
+                   overlay->configuration()->categoryOwnerId().value_or("") == owner;
+        },
+        EDITOR_WAIT);
+}
+
+bool TapTile(ProgramWorld& world, const std::string& id) {
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(id) : nullptr;
+    if (!tile) {
+        return false;
+    }
+    world.TapOn(tile);
+    return true;
+}
+
+Ref<ThemesItemRenderer> ThemeCell(const std::string& id) {
+    const auto picker = As<ThemesListPicker>(PopupManager::GetInstance()->GetCurrent());
+    if (!picker || !picker->pIsLoaded || !picker->bar() || !picker->bar()->pItemList) {
+        return nullptr;
+    }
+    for (const Ref<ItemRenderer>& cell : picker->bar()->pItemList->visibleItems()) {
+        const Ref<ThemesItemRenderer> theme = As<ThemesItemRenderer>(cell);
+        if (theme && theme->pTheme && theme->pTheme->Id == id) {
+            return theme;
+        }
+    }
+    return nullptr;
+}
+
+Ref<ArenaCreatorScene> WorldEditor() {
+    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
+    if (!scene || !SceneManager::GetInstance()->IsSceneReady() || !scene->editingState() ||
+        PopupManager::GetInstance()->GetCurrent()) {
+        return nullptr;
+    }
+    return scene;
+}
+
+int32_t WorldBlocks() {
+    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
+    return scene && scene->pArena && scene->pArena->pChunkManager ? scene->pArena->pChunkManager->pTotalActiveVoxels
+                                                                  : -1;
+}
+
+void CloseGreetings(ProgramWorld& world) {
+    for (int32_t round = 0; round < 8 && PopupManager::GetInstance()->GetCurrent(); ++round) {
+        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button") &&
+            !world.TapOn("close_button")) {
+            break;
+        }
+        world.Turns(SETTLE_TURNS);
+    }
+}
+
+void StartANewWorld(ProgramWorld& world, const std::string& label) {
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, EDITOR_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("edit_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
+    ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_world"));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ThemeCell(BLANK_THEME)); }, EDITOR_WAIT))
+        << "the themes of a new world";
+    world.Turns(SETTLE_TURNS);
+    SaveEditorScreen(world, label + "-themes");
+    world.TapOn(ThemeCell(BLANK_THEME));
+    ASSERT_TRUE(WaitForOverlay(world, "arena_layout")) << "the world sizes";
+    world.Turns(SETTLE_TURNS);
+    SaveEditorScreen(world, label + "-sizes");
+    ASSERT_TRUE(TapTile(world, SMALLEST_WORLD));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldEditor()); }, EDITOR_SCENE_WAIT))
+        << "the world editor";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->IsContentEmpty());
+    EXPECT_EQ(editor->pArenaVO->LayoutId.value_or(""), SMALLEST_WORLD);
+    SaveEditorScreen(world, label + "-new_world");
+}
+
+void EnterTheAdvancedMode(ProgramWorld& world) {
+    ASSERT_TRUE(WorldEditor());
+    if (!WorldEditor()->IsOnEasyMode()) {
+        return;
+    }
+    ASSERT_TRUE(world.TapOn("mode_change_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return WorldEditor() && !WorldEditor()->IsOnEasyMode(); }, EDITOR_WAIT));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+}
+
+BallDrag TiltDragOnTheBall(ProgramWorld& world) {
+    const Ref<DisplayObject> ball = world.FindShown(ROTATION_BALL);
+    if (!ball) {
+        return {};
+    }
+    const Rectangle bounds = ball->getBounds(nullptr);
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 4, TILT_STEPS * TILT_STEP_PIXELS};
+}
+
+void TiltTheCameraDown(ProgramWorld& world) {
+    ASSERT_TRUE(world.FindShown(ROTATION_BALL)) << "the rotation ball";
+    const BallDrag drag = TiltDragOnTheBall(world);
+    double y = drag.y;
+    world.MouseDown(drag.x, y);
+    for (int32_t step = 0; step < TILT_STEPS; ++step) {
+        y += TILT_STEP_PIXELS;
+        world.MouseMove(drag.x, y, true);
+        world.Turn();
+    }
+    world.MouseUp(drag.x, y);
+    world.Turns(SETTLE_TURNS);
+}
+
+std::optional<Vec3> FloorSpotNearTheMiddle() {
+    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
+    if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
+        return std::nullopt;
+    }
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    const Vec3 middle(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0, 0);
+    double best = VIEW_REACH;
+    std::optional<Vec3> target;
+    for (int32_t x = 1; x < config.pVoxelsPerWidth - 1; ++x) {
+        for (int32_t z = 1; z < config.pVoxelsPerDepth - 1; ++z) {
+            const Vec3 at = ScreenOfFloorCell(*scene, x, z);
+            const bool open = at.x > OPEN_LEFT && at.x < ProgramWorld::STAGE_WIDTH - OPEN_LEFT && at.y > OPEN_TOP &&
+                              at.y < OPEN_BOTTOM;
+            const double distance = std::hypot(at.x - middle.x, at.y - middle.y);
+            if (open && distance < best) {
+                best = distance;
+                target = at;
+            }
+        }
+    }
+    return target;
+}
+
+void TapTheFloor(ProgramWorld& world) {
+    const std::optional<Vec3> spot = FloorSpotNearTheMiddle();
+    ASSERT_TRUE(spot) << "no floor cell shows in the open view";
+    world.Tap(spot->x, spot->y);
+}
+
+void BuildABlock(ProgramWorld& world) {
+    const int32_t before = WorldBlocks();
+    TapTheFloor(world);
+    ASSERT_TRUE(world.TurnUntil([before] { return WorldBlocks() == before + 1; }, EDITOR_WAIT)) << "the block";
+    world.Turns(SETTLE_TURNS);
+}
+
+}  // namespace tl::test
