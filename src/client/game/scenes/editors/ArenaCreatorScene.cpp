@@ -398,6 +398,7 @@ void ArenaCreatorScene::OnLayoutSelected(const Ref<VoxelsLayoutCatalogItemValueO
     if (!IsOnEasyMode()) {
         MoveCameraToShowPosition(false);
     }
+    LogInfo("world editor: the world stands, blocks: {}", pArena->pChunkManager->pTotalActiveVoxels);
     enterRoom();
 }
 

@@ -4,10 +4,12 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/online/saveflow/ArenaCreatorExternalSaveFlow.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl {
 namespace {
@@ -37,6 +39,26 @@ void ArenaCreatorSceneContext::SelectLayout(const Ref<Object>& layout, const Val
     }
     editor->OnLayoutSelected(As<VoxelsLayoutCatalogItemValueObject>(layout), template_,
                              As<WorldThemesCatalogItemValueObject>(theme));
+}
+
+void ArenaCreatorSceneContext::SendInviteTo(const std::vector<std::string>& profileIds) {
+    if (const Ref<ArenaCreatorScene> editor = As<ArenaCreatorScene>(scene())) {
+        editor->ResetRoomStateCheck();
+    }
+    EditorSceneContext::SendInviteTo(profileIds);
+}
+
+void ArenaCreatorSceneContext::OnEnterSuccess() {
+    if (const Ref<ArenaCreatorScene> editor = As<ArenaCreatorScene>(scene())) {
+        if (editor->pHud && editor->pHud->pUndoButton) {
+            editor->pHud->pUndoButton->setVisible(false);
+        }
+        if (editor->pArena) {
+            editor->pArena->setWorldClientTestMode(false);
+        }
+        editor->SendWorldToRoom();
+    }
+    EditorSceneContext::OnEnterSuccess();
 }
 
 Ref<UserContentValueObject> ArenaCreatorSceneContext::GetCurrentValueObject() const {

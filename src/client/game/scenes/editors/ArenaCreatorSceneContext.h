@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/game/scenes/editors/EditorSceneContext.h"
 
@@ -18,6 +19,11 @@ public:
     bool logUserActivity() const override { return true; }
     bool ShouldCheckLineOfSightForThisUserName(const Value& /*data*/) const override { return false; }
     bool ShouldFetchLevel() const override { return true; }
+    /// Restarts the scene's room check before the invitations go out: the invited need time to come.
+    void SendInviteTo(const std::vector<std::string>& profileIds) override;
+    /// In the room the undo button hides, the world items go on the network and the owner hands the room its world
+    /// as it stands, unsaved steps and all; then the queued invitations go out.
+    void OnEnterSuccess() override;
     /// 6 while the player walks the own robot in the easy mode, 5 while the editor camera moves.
     int32_t GetPlayerState() const override;
     Ref<UserContentValueObject> GetCurrentValueObject() const override;

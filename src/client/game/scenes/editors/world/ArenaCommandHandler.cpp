@@ -1,5 +1,6 @@
 #include "client/game/scenes/editors/world/ArenaCommandHandler.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/game/components/editor/BaseEditorState.h"
@@ -45,6 +46,7 @@ void ArenaCommandHandler::OnEditorActions(const Value& steps) {
         ChunkManager& chunks;
         ~Release() { BaseVoxelEditorAction::ReleaseRebuilds(chunks); }
     } release{*chunks};
+    int32_t run = 0;
     for (const Value& entry : steps.asList()) {
         const Ref<BaseEditorAction> step = entry.asObjectOf<BaseEditorAction>();
         if (!step || step->pOwn) {
@@ -54,6 +56,10 @@ void ArenaCommandHandler::OnEditorActions(const Value& steps) {
             runStep(step->pNext);
         }
         runStep(step);
+        ++run;
+    }
+    if (run > 0) {
+        LogInfo("world editor: co-editors' steps run: {}, blocks: {}", run, chunks->pTotalActiveVoxels);
     }
 }
 
@@ -82,6 +88,7 @@ Ref<GameModeUserData> ArenaCommandHandler::OnPlayerLeft(int32_t serverUserId) {
     const bool owner =
         leaver->ActorId == world->OwnerId || (!leaver->ProfileId.empty() && leaver->ProfileId == world->OwnerProfileId);
     if (owner) {
+        LogInfo("world editor: the world's owner left the room");
         disconnectGameConnections();
         const std::string text =
             Text::ReplaceFirst(localize(OWNER_LEFT_TEXT), NAME_PLACEHOLDER, leaver->Name().value_or(""));
