@@ -20,6 +20,10 @@ SOCIAL_ITEM_SMALL_SUFFIX = "_small"
 # The big picture of a social item's buy confirmation.
 SOCIAL_ITEM_BIG_SUFFIX = "_big"
 PASSIVE_SKILL_PREVIEW_PREFIX = "passive_skill.preview."
+MINING_PREVIEW_PREFIX = "mining.preview."
+# A step of an upgrade that the player cannot reach yet shows its shape in grey.
+SILHOUETTE_SUFFIX = "_silhouette"
+RANDOM_RECIPE_PREVIEW_PREFIX = "crafting.recipe.preview.crafting_reward_random_type_"
 
 
 def _catalogue(name: str) -> dict:
@@ -313,6 +317,118 @@ def passive_skill_preview(ctx, kind: int, amount: float):
         _jump_arrows(ctx, max(1, int(amount)))
 
 
+def mining_laser_preview(ctx, colour: int, step: int):
+    """The bot's laser: a nozzle shooting a beam in the step's colour, with one spark for each step."""
+    ctx.move_to(8, 44)
+    ctx.line_to(40, 24)
+    ctx.line_to(46, 34)
+    ctx.line_to(14, 54)
+    ctx.close_path()
+    _outlined(ctx, colour, width=3)
+    drawing.rounded_rectangle(ctx, 4, 40, 20, 18, 5)
+    _outlined(ctx, theme.INK_SOFT)
+    for index in range(step):
+        angle = -math.pi / 2 + (index - (step - 1) / 2) * 0.55
+        _star(ctx, 46 + 12 * math.cos(angle), 26 + 12 * math.sin(angle), 6, 2.6, 4)
+        _outlined(ctx, theme.SUN, width=2)
+    _gloss(ctx, 10, 42, 10, 5)
+
+
+def mining_storage_preview(ctx, colour: int, step: int):
+    """The bot's crystal tank in the step's colour, filled higher with each step."""
+    drawing.rounded_rectangle(ctx, 14, 10, 36, 48, 10)
+    _outlined(ctx, theme.PAPER)
+    fill = min(1.0, 0.25 + 0.15 * step)
+    drawing.rounded_rectangle(ctx, 18, 54 - 40 * fill, 28, 40 * fill, 6)
+    drawing.colour(ctx, colour)
+    ctx.fill()
+    drawing.rounded_rectangle(ctx, 22, 4, 20, 8, 3)
+    _outlined(ctx, theme.INK_SOFT, width=3)
+    for x, y in ((26, 48), (36, 42), (30, 36)):
+        _star(ctx, x, y, 4, 1.8, 4)
+        drawing.colour(ctx, theme.WHITE, 0.9)
+        ctx.fill()
+    _gloss(ctx, 18, 14, 8, 14)
+
+
+def random_reward_preview(ctx):
+    """A wrapped surprise with a question mark: the reward of a recipe that picks what it makes."""
+    drawing.rounded_rectangle(ctx, 10, 24, 44, 32, 5)
+    _outlined(ctx, theme.GRAPE)
+    drawing.rounded_rectangle(ctx, 6, 16, 52, 12, 4)
+    _outlined(ctx, drawing.shade(theme.GRAPE, 1.3))
+    drawing.rounded_rectangle(ctx, 28, 16, 8, 40, 2)
+    _outlined(ctx, theme.GOLD, width=3)
+    ctx.set_line_width(4)
+    ctx.set_line_cap(1)
+    drawing.colour(ctx, theme.WHITE)
+    ctx.arc(32, 6, 5, math.pi, 2.3 * math.pi)
+    ctx.stroke()
+    _gloss(ctx, 14, 28, 10, 6)
+
+
+def coin_bag_preview(ctx):
+    """A sack of coins tied with a ribbon, a golden coin on top: what a recipe of coins makes."""
+    ctx.move_to(20, 24)
+    ctx.curve_to(6, 36, 6, 58, 32, 58)
+    ctx.curve_to(58, 58, 58, 36, 44, 24)
+    ctx.close_path()
+    _outlined(ctx, theme.CREAM_DEEP)
+    _gloss(ctx, 18, 32, 12, 8)
+    drawing.rounded_rectangle(ctx, 19, 20, 26, 7, 3)
+    _outlined(ctx, theme.GRASS, width=3.5)
+    ctx.arc(32, 12, 9, 0, 2 * math.pi)
+    _outlined(ctx, theme.GOLD, width=3.5)
+    ctx.arc(32, 12, 4, 0, 2 * math.pi)
+    _outlined(ctx, theme.SUN_DEEP, width=2)
+
+
+def _silhouette(painter):
+    """The shape of a picture in one dark grey."""
+    def paint(ctx):
+        ctx.push_group()
+        painter(ctx)
+        pattern = ctx.pop_group()
+        drawing.colour(ctx, 0x3C4654, 0.85)
+        ctx.mask(pattern)
+    return paint
+
+
+def _mining_upgrade_icons() -> list:
+    icons = []
+    for item in _catalogue("miningUpgrades").values():
+        kind = mining_laser_preview if item["UpgradeType"] == "MiningLaser" else mining_storage_preview
+        painter = functools.partial(kind, colour=item.get("UiColor", theme.SKY), step=item.get("Order", 0) + 1)
+        icons.append((MINING_PREVIEW_PREFIX + item["ViewId"], painter, ICON_SIZE * 2))
+        icons.append((MINING_PREVIEW_PREFIX + item["ViewId"] + SILHOUETTE_SUFFIX, _silhouette(painter),
+                      ICON_SIZE * 2))
+    return icons
+
+
+def _recipe_product_silhouettes(painters: dict) -> list:
+    """A recipe that is locked or already made shows its social item's shape in grey."""
+    gadgets = _catalogue("zozozaVadms")
+    icons = []
+    for recipe in _catalogue("craftingRecipes").values():
+        gadget = gadgets.get(recipe.get("ContentId", ""))
+        if recipe.get("ContentType") != "ZozozaVadm" or not gadget:
+            continue
+        resource_id = SOCIAL_ITEM_PREVIEW_PREFIX + gadget["ViewId"]
+        if resource_id in painters and resource_id + SILHOUETTE_SUFFIX not in {name for name, _, _ in icons}:
+            icons.append((resource_id + SILHOUETTE_SUFFIX, _silhouette(painters[resource_id]), ICON_SIZE * 2))
+    return icons
+
+
+def _random_recipe_icons() -> list:
+    spaces = {"ZozozaVadm": 10, "PetAccessory": 16}
+    found = {spaces[item["ContentType"]] for item in _catalogue("craftingRecipes").values()
+             if item.get("RewardType") == "Random" and item.get("ContentType") in spaces}
+    icons = [(f"{RANDOM_RECIPE_PREVIEW_PREFIX}{space}", random_reward_preview, ICON_SIZE * 2) for space in sorted(found)]
+    # The coins' recipe shows the bag of coins that it makes; the diamonds' has a big picture of its own.
+    icons.append(("crafting.recipe.preview.crafting_reward_soft", coin_bag_preview, ICON_SIZE * 2))
+    return icons
+
+
 def _preview_icons() -> list:
     icons = []
     for item in _catalogue("collectibles").values():
@@ -339,7 +455,8 @@ def _preview_icons() -> list:
         icons.append((PASSIVE_SKILL_PREVIEW_PREFIX + item["ViewId"],
                       functools.partial(passive_skill_preview, kind=item["Type"],
                                         amount=item.get("Property_1_Value", 1)), ICON_SIZE))
-    return icons
+    painters = {name: painter for name, painter, _ in icons}
+    return icons + _mining_upgrade_icons() + _random_recipe_icons() + _recipe_product_silhouettes(painters)
 
 
 TOAST_ICONS = [

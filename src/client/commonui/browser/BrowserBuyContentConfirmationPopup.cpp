@@ -110,6 +110,9 @@ void BrowserBuyContentConfirmationPopup::onAction(const Ref<BaseCatalogItemValue
     } else if (type == ItemTransactionData::TYPE_AVAILABLE_TO_CRAFT &&
                subType == ItemTransactionData::SUB_TYPE_ENOUGH_MATERIALS) {
         craft(item);
+    } else if (type == ItemTransactionData::TYPE_AVAILABLE_TO_UPGRADE &&
+               subType == ItemTransactionData::SUB_TYPE_ENOUGH_MATERIALS) {
+        upgrade(item);
     } else {
         ShowRefusal(item);
         setInputEnabled(true);
@@ -205,6 +208,30 @@ void BrowserBuyContentConfirmationPopup::craft(const Ref<BaseCatalogItemValueObj
     } else {
         ServiceManager::pUserService->CraftItem(recipe, success, failure);
     }
+}
+
+// The bought step is fitted by the answer's handling (or by the training), which also takes its price; the popup
+// stays to show the step as the bot's, so that the player closes it.
+void BrowserBuyContentConfirmationPopup::upgrade(const Ref<BaseCatalogItemValueObject>& item) {
+    if (!ServiceManager::pUserService) {
+        setInputEnabled(true);
+        return;
+    }
+    const Ref<BrowserBuyContentConfirmationPopup> self(this);
+    ServiceManager::pUserService->BuyUpgrade(item,
+                                             Callback<void(int32_t)>([self](int32_t code) { self->onUpgraded(code); }));
+}
+
+void BrowserBuyContentConfirmationPopup::onUpgraded(int32_t code) {
+    if (!mDisplayer) {
+        return;
+    }
+    setInputEnabled(true);
+    if (code != 0) {
+        SimpleTextPopup::OpenWith(BUY_FAILED);
+        return;
+    }
+    mDisplayer->SetItemDisplayer(mTile);
 }
 
 void BrowserBuyContentConfirmationPopup::onCrafted() {

@@ -49,6 +49,8 @@ private:
     void onClose(const Ref<BaseCatalogItemValueObject>& item);
     void buy(const Ref<BaseCatalogItemValueObject>& item, bool withMaterials);
     void craft(const Ref<BaseCatalogItemValueObject>& item);
+    void upgrade(const Ref<BaseCatalogItemValueObject>& item);
+    void onUpgraded(int32_t code);
     void onBought(int32_t code);
     void onBuyRefused();
     void onCrafted();

@@ -24,6 +24,7 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyInteractionTooltip.h"
 #include "client/game/components/worlditems/lobby/ui/LobbySimpleTitleTooltip.h"
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
 #include "client/game/scenes/mining/MiningChunkHider.h"
@@ -157,7 +158,8 @@ void MiningScene::InitCommandHandlers() {
 void MiningScene::OnPreInitialization() {
     PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
                       "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite",
-                      LobbySimpleTitleTooltip::LAYOUT, MiningChestClaimTooltip::LAYOUT, LAVA_TEXTURE});
+                      LobbySimpleTitleTooltip::LAYOUT, LobbyInteractionTooltip::LAYOUT, MiningChestClaimTooltip::LAYOUT,
+                      LAVA_TEXTURE});
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(SocialActionsHud::DEPENDENCIES());
     PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());

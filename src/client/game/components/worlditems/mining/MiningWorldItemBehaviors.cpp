@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
-#include "client/game/components/worlditems/lobby/ui/LobbySimpleTitleTooltip.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyInteractionTooltip.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/tooltips/TooltipManager.h"
 #include "engine3d/Mesh3D.h"
@@ -27,8 +28,10 @@ void MiningUpgraderWorldItemBehavior::OnInitialize() {
     if (placed) {
         placed->addChild(mTitleAnchor);
     }
-    pTitleTooltip = New<LobbySimpleTitleTooltip>(gameObject(), mTitleAnchor);
-    pTitleTooltip->setText(localize(TITLE_TEXT));
+    const Ref<LobbyInteractionTooltip> button =
+        New<LobbyInteractionTooltip>(gameObject(), mTitleAnchor, localize(TITLE_TEXT));
+    button->clicked()->add(Bind(this, &MiningUpgraderWorldItemBehavior::onTitleTapped));
+    pTitleTooltip = button;
     pTitleTooltip->HideNow();
     TooltipManager::GetInstance()->AddTooltip(pTitleTooltip);
 }
@@ -38,6 +41,11 @@ void MiningUpgraderWorldItemBehavior::OnReady(const Ref<GameObject>&) {
     if (placed && placed->pAnimationController && placed->pAnimationController->nodeCount() > 0) {
         placed->pAnimationController->Play(IDLE_CLIP, MeshAnimationController::MODE_LOOP);
     }
+}
+
+// The upgrades are bought in the collectibles screen, which opens on them inside the mine.
+void MiningUpgraderWorldItemBehavior::onTitleTapped() {
+    CollectiblesPopup::OpenCraft();
 }
 
 void MiningUpgraderWorldItemBehavior::OnTrigger() {

@@ -7,7 +7,8 @@ namespace tl {
 class CustomPivot3D;
 class LobbyTriggerTooltip;
 
-/// The mine's upgrader: its title shows over it while the own robot stands near.
+/// The mine's upgrader: its title shows over it while the own robot stands near, and a tap on the title opens the
+/// bot's upgrades.
 class MiningUpgraderWorldItemBehavior final : public WorldItemTriggeredBehavior {
 public:
     static constexpr const char* TITLE_TEXT = "KT_MINING_UPGRADES_TITLE";
@@ -28,6 +29,8 @@ protected:
     void OnDispose() override;
 
 private:
+    void onTitleTapped();
+
     Ref<CustomPivot3D> mTitleAnchor;
 };
 

@@ -1,0 +1,308 @@
+// The collectibles screen from the compiled pack and its catalogues, at both screen sizes: the lobby's variant
+// under the activity bar with its trades and recipes, and the mine's variant over the whole stage with the bot's
+// upgrades and tools. Taps go through the stage; a trade reaches the lobby as "rcl". Pictures go to build/screens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/popups/collectibles/CollectiblesItemRenderers.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopupDisplayers.h"
+#include "client/commonui/ui/lazy/LazyDynamicImage.h"
+#include "client/commonui/widgets/ContentLoadingDisplay.h"
+#include "client/hud/HudFixture.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/popups/transitions/NonePopupTransition.h"
+#include "client/online/ConnectionTestSupport.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CraftingRecipesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/MiningUpgradesCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/online/services/distribution/DistributorService.h"
+#include "client/online/services/distribution/ServerInfo.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
+#include "plovettecustom/display/PlovetteStage.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl::test {
+namespace {
+
+Value SourceCatalogue(const std::string& name) {
+    std::ifstream file("content/catalogues/" + name + ".json", std::ios::binary);
+    Result<Value> parsed =
+        ParseJson(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    return parsed ? parsed.value() : Value::MakeMap();
+}
+
+template <class Collection>
+void LoadSource(const Ref<Collection>& catalogue, const std::string& name) {
+    catalogue->MarkToRefresh();
+    catalogue->LoadFromObject(SourceCatalogue(name), std::nullopt);
+}
+
+/// The pack's collectibles, materials, recipes and upgrades; a player who holds a batch of stars and not one of
+/// shells, some materials, coins and diamonds; the lobby connection over a socket that the test plays.
+class CollectiblesPopupTest : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        PopupManager::GetInstance()->Init();
+        LoadSource(CatalogsModel::pCollectiblesCatalog, "collectibles");
+        LoadSource(CatalogsModel::pCraftingMaterialsCatalog, "craftingMaterials");
+        LoadSource(CatalogsModel::pCraftingRecipesCatalog, "craftingRecipes");
+        LoadSource(CatalogsModel::pMiningUpgradesCatalog, "miningUpgrades");
+        LoadSource(CatalogsModel::pZozozaVadmsCatalog, "zozozaVadms");
+        ConnectionController::ResetInstance();
+        ServiceManager::pDistributorService = New<DistributorService>();
+        ServiceManager::pDistributorService->pServerInfo = New<ServerInfo>();
+        ServiceManager::pDistributorService->pServerInfo->pHost = "127.0.0.1";
+        lobby = New<SFSLobbyConnection>(socket);
+        lobby->Initialize(New<SFSCommandMapPersistent>());
+        ConnectionController::GetInstance()->pPersistentConnection = lobby;
+        lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([] {}), nullptr);
+        socket->Accept();
+        WireObject accepted;
+        accepted.putInt("id", 3);
+        socket->Push(WireMessageKind::LoginOk, accepted);
+        WireObject time;
+        time.putLong("t", 1'700'000'000'000);
+        socket->PushExtension("jv", time);
+        socket->TakeExtensions();
+        ServiceManager::pUserService = New<UserService>();
+        GameModels::pUser = New<UserModel>();
+        const Ref<UserModel>& user = GameModels::pUser;
+        user->Inventory->AddItem("collectible_star", 12);
+        user->Inventory->AddItem("collectible_shell", 3);
+        user->Inventory->AddItem("material_stardust", 5);
+        user->Inventory->AddItem("material_pearl", 2);
+        user->Currency->OnSoftCurrencyChanged(1250);
+        user->Currency->OnHardCurrencyChanged(40);
+    }
+    void TearDown() override {
+        PopupManager::GetInstance()->RemoveAll();
+        ServiceManager::pUserService = nullptr;
+        ConnectionController::ResetInstance();
+        ServiceManager::pDistributorService = nullptr;
+        HudFixture::TearDown();
+    }
+
+    /// Opens the screen as its openers do, in the variant asked for, and waits until it stands still.
+    Ref<CollectiblesPopup> open(int32_t category, bool mining) {
+        PopupManager::GetInstance()->RemoveByClass(ClassOf<BasePopup>::Of<CollectiblesPopup>());
+        PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<CollectiblesPopup>(),
+                                                  ClassOf<BasePopupTransition>::Of<NonePopupTransition>(),
+                                                  Value::MakeMap({{CollectiblesPopup::PARAM_CATEGORY, Value(category)},
+                                                                  {CollectiblesPopup::PARAM_MINING, Value(mining)}}),
+                                                  PopupManager::BOTTOM_LAYER, PopupManager::DOCK_CENTER);
+        return settled();
+    }
+    Ref<CollectiblesPopup> settled() {
+        Ref<CollectiblesPopup> popup;
+        EXPECT_TRUE(runUntil([&] {
+            popup = As<CollectiblesPopup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
+            return popup && popup->pIsLoaded && popup->pTransition && popup->pTransition->pIdle;
+        }));
+        // The items' pictures load on their own, after the screen, one after another.
+        EXPECT_TRUE(runUntil([&] { return popup && PicturesLoaded(*popup); }));
+        run(30);
+        return popup;
+    }
+    static bool PicturesLoaded(DisplayObjectContainer& node) {
+        for (int32_t index = 0; index < node.pNumChildren; ++index) {
+            const Ref<DisplayObject>& child = node.getChildAt(index);
+            const auto picture = As<LazyDynamicImage>(child);
+            const bool spinning = picture && (picture->isLoading() ||
+                                              (picture->loadingDisplay() && picture->loadingDisplay()->visible()));
+            if (picture && picture->visible() && spinning) {
+                return false;
+            }
+            const auto container = As<DisplayObjectContainer>(child);
+            if (container && container->visible() && !PicturesLoaded(*container)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Taps the middle of a component, through the stage.
+    void tapOn(const Ref<DisplayObject>& component) {
+        ASSERT_TRUE(component);
+        const Rectangle bounds = component->getBounds(component->stage());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        run(4);
+    }
+    static Ref<ItemRenderer> CellOf(const Ref<CollectiblesPopup>& popup, const char* list, const std::string& id) {
+        const Ref<ItemList> cells = popup->GetComponentByName<ItemList>(list);
+        if (!cells) {
+            return nullptr;
+        }
+        for (const Ref<ItemRenderer>& cell : cells->visibleItems()) {
+            const auto item = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+            if (item && item->Id == id) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    static std::string TextOf(const Ref<PlovetteJSONSprite>& layout, const std::string& name) {
+        const Ref<TextField> field = layout ? layout->GetComponentByName<TextField>(name) : nullptr;
+        return field ? std::string(field->text()) : std::string("(none)");
+    }
+
+    Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
+    Ref<SFSLobbyConnection> lobby;
+};
+
+TEST_P(CollectiblesPopupTest, TheLobbyVariantTradesABatchAndShowsTheRecipesUnderTheBar) {
+    root->ShowActivityBar();
+    CollectiblesPopup::OpenRedeem();
+    Ref<CollectiblesPopup> popup = settled();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->isMining());
+    EXPECT_FALSE(popup->isFullScreen()) << "the activity bar shows";
+    EXPECT_FALSE(popup->defaultPatchResourceId());
+    EXPECT_TRUE(popup->tabButton(CollectiblesPopup::REDEEM_BUTTON)->visible());
+    EXPECT_TRUE(popup->tabButton(CollectiblesPopup::CRAFT_BUTTON)->visible());
+    EXPECT_FALSE(popup->tabButton(CollectiblesPopup::UPGRADING_BUTTON)->visible());
+    EXPECT_FALSE(popup->tabButton(CollectiblesPopup::TOOL_BUTTON)->visible());
+    EXPECT_EQ(popup->currentDisplayer(), popup->displayerOf(CollectiblesPopup::REDEEM_BUTTON));
+    EXPECT_EQ(TextOf(popup, "soft_currency_text"), "1250");
+    EXPECT_EQ(TextOf(popup, "hard_currency_text"), "40");
+    const Ref<ItemRenderer> star = CellOf(popup, CollectiblesPopupRedeemDisplayer::LIST, "collectible_star");
+    const Ref<ItemRenderer> shell = CellOf(popup, CollectiblesPopupRedeemDisplayer::LIST, "collectible_shell");
+    ASSERT_TRUE(star && shell);
+    EXPECT_EQ(TextOf(star, "collectible_amount_text"), "12/10");
+    EXPECT_TRUE(star->GetComponentByName<BaseButton>(CollectiblesItemRenderer::REDEEM_BUTTON)->enabled());
+    EXPECT_FALSE(shell->GetComponentByName<BaseButton>(CollectiblesItemRenderer::REDEEM_BUTTON)->enabled())
+        << "three shells are no batch of ten";
+    save("notices-collectibles_redeem");
+
+    socket->TakeExtensions();
+    tapOn(star->GetComponentByName<BaseButton>(CollectiblesItemRenderer::REDEEM_BUTTON));
+    const Ref<InventoryModel>& inventory = GameModels::pUser->Inventory;
+    EXPECT_EQ(inventory->GetAmount("collectible_star"), 2);
+    EXPECT_EQ(inventory->GetAmount("material_stardust"), 6);
+    bool redeemed = false;
+    for (const WireObject& envelope : socket->TakeExtensions()) {
+        redeemed = redeemed || envelope.getText("c") == "rcl";
+    }
+    EXPECT_TRUE(redeemed) << "the trade reaches the lobby";
+    run(4);
+    const Ref<ItemRenderer> traded = CellOf(popup, CollectiblesPopupRedeemDisplayer::LIST, "collectible_star");
+    ASSERT_TRUE(traded);
+    EXPECT_EQ(TextOf(traded, "collectible_amount_text"), "2/10") << "the tab follows the holdings";
+    EXPECT_FALSE(traded->GetComponentByName<BaseButton>(CollectiblesItemRenderer::REDEEM_BUTTON)->enabled());
+
+    GameModels::pUser->Currency->OnSoftCurrencyChanged(1300);
+    EXPECT_EQ(TextOf(popup, "soft_currency_text"), "1300");
+
+    tapOn(popup->tabButton(CollectiblesPopup::CRAFT_BUTTON));
+    EXPECT_EQ(popup->currentDisplayer(), popup->displayerOf(CollectiblesPopup::CRAFT_BUTTON));
+    EXPECT_TRUE(popup->tabButton(CollectiblesPopup::CRAFT_BUTTON)->selected());
+    EXPECT_FALSE(popup->tabButton(CollectiblesPopup::REDEEM_BUTTON)->selected());
+    const Ref<ItemRenderer> confetti = CellOf(popup, CollectiblesPopupCraftingDisplayer::LIST, "recipe_confetti");
+    ASSERT_TRUE(confetti);
+    EXPECT_EQ(TextOf(confetti, "ingredient_01_text"), "6/3");
+    EXPECT_TRUE(confetti->GetComponentByName<BaseButton>(CraftingItemRenderer::CRAFT_BUTTON)->enabled());
+    EXPECT_FALSE(CellOf(popup, CollectiblesPopupCraftingDisplayer::LIST, "recipe_mine_crystal_block"))
+        << "the mine's recipes are its tools";
+    save("notices-collectibles_craft");
+}
+
+TEST_P(CollectiblesPopupTest, OpeningAgainReplacesTheScreenAndToolsOutsideTheMineOpenTheTrades) {
+    CollectiblesPopup::OpenCraft();
+    Ref<CollectiblesPopup> first = settled();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->currentDisplayer(), first->displayerOf(CollectiblesPopup::CRAFT_BUTTON));
+    CollectiblesPopup::OpenTools();
+    Ref<CollectiblesPopup> second = settled();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    std::vector<Ref<BasePopup>> open;
+    PopupManager::GetInstance()->GetActiveByClass(ClassOf<BasePopup>::Of<CollectiblesPopup>(), &open);
+    EXPECT_EQ(open.size(), 1U) << "never more than one";
+    EXPECT_FALSE(second->isMining());
+    EXPECT_EQ(second->currentDisplayer(), second->displayerOf(CollectiblesPopup::REDEEM_BUTTON))
+        << "the tools are the mine's; elsewhere category 3 is not crafting";
+}
+
+TEST_P(CollectiblesPopupTest, TheMineVariantShowsTheStepsOfTheBotAndItsTokens) {
+    root->HideActivityBar();
+    const Ref<UserModel>& user = GameModels::pUser;
+    user->MiningData->Setup();
+    user->Inventory->AddItem("material_token", 45, InventoryModel::TYPE_SESSION);
+    int32_t tabChanges = 0;
+    const GameAction::Observer countTabs = [&tabChanges](const Ref<GameAction>&, const Value&) {
+        ++tabChanges;
+    };
+    GameAction::COLLECTIBLE_TAB_CHANGED->Register(countTabs);
+    Ref<CollectiblesPopup> popup = open(CollectiblesPopup::CATEGORY_CRAFT, true);
+    GameAction::COLLECTIBLE_TAB_CHANGED->Unregister(countTabs);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isFullScreen());
+    EXPECT_EQ(popup->defaultPatchResourceId(), CollectiblesPopup::NO_ACTIVITY_BAR_PATCH);
+    EXPECT_EQ(popup->currentDisplayer(), popup->displayerOf(CollectiblesPopup::UPGRADING_BUTTON))
+        << "in the mine crafting opens the upgrades";
+    EXPECT_EQ(tabChanges, 1);
+    EXPECT_FALSE(popup->tabButton(CollectiblesPopup::REDEEM_BUTTON)->visible());
+    EXPECT_TRUE(popup->tabButton(CollectiblesPopup::TOOL_BUTTON)->visible());
+    EXPECT_EQ(TextOf(popup, "mining_currency_text"), "45");
+
+    using State = UpgradingItemRenderer::StepState;
+    const auto stateOf = [](const char* id) {
+        return UpgradingItemRenderer::StateOf(CatalogsModel::pMiningUpgradesCatalog->GetValueObject(id));
+    };
+    EXPECT_EQ(stateOf("laser_1"), State::InUse);
+    EXPECT_EQ(stateOf("laser_upgrade_1"), State::Next);
+    EXPECT_EQ(stateOf("laser_3"), State::Later) << "only the step after the one in use is for sale";
+    const Ref<ItemRenderer> next = CellOf(popup, CollectiblesPopupUpgradeDisplayer::LASER_LIST, "laser_upgrade_1");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->GetComponentByName<DisplayObject>("next_mark")->visible());
+    EXPECT_EQ(TextOf(next, "price_text"), "40");
+    save("notices-collectibles_upgrades");
+
+    // A step bought in the round: the token count follows the purchase's action, the rows the holdings.
+    const auto bought = CatalogsModel::pMiningUpgradesCatalog->GetValueObject("laser_upgrade_1");
+    user->MiningData->SetLaserUpgrade(bought);
+    user->Inventory->Consume("material_token", 40, InventoryModel::TYPE_SESSION);
+    GameAction::BUY_TEMPORARY_ITEM->DispatchWithParams(Value(Ref<Object>(bought)));
+    run(4);
+    EXPECT_EQ(TextOf(popup, "mining_currency_text"), "5");
+    EXPECT_EQ(stateOf("laser_1"), State::Passed);
+    EXPECT_EQ(stateOf("laser_3"), State::LockedByDepth) << "the next step waits for layer 2";
+    const Ref<ItemRenderer> locked = CellOf(popup, CollectiblesPopupUpgradeDisplayer::LASER_LIST, "laser_3");
+    ASSERT_TRUE(locked);
+    EXPECT_TRUE(locked->GetComponentByName<DisplayObject>("locked_container")->visible());
+
+    tapOn(popup->tabButton(CollectiblesPopup::TOOL_BUTTON));
+    EXPECT_EQ(popup->currentDisplayer(), popup->displayerOf(CollectiblesPopup::TOOL_BUTTON));
+    EXPECT_TRUE(CellOf(popup, CollectiblesPopupToolsDisplayer::LIST, "recipe_mine_crystal_block"));
+    save("notices-collectibles_tools");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CollectiblesPopupTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
+                         PackScreenName);
+
+}  // namespace
+}  // namespace tl::test
