@@ -37,8 +37,11 @@ constexpr char PASSWORD[] = "arena-2024";
 const RobotWeapon FLAMER{"weapon_flamer", 3, 307};
 const RobotWeapon HAMMER{"weapon_hammer", 4, 310};
 constexpr int32_t SMALL_SHIELD = 1;
-/// A round long enough to drive across the arena twice, which the first blast ends.
-const std::map<std::string, std::string> ROUND_PARAMETERS = {{"deathmatchRoundTime", "3"}, {"battleEndKillGoal", "1"}};
+/// A round long enough to drive across the arena twice, which the first blast ends, and robots four times as sturdy
+/// as the pack's: a flame burns a robot down within seconds by itself, and a busy machine's player needs that long to
+/// see it and drive off before the flame blasts it.
+const std::map<std::string, std::string> ROUND_PARAMETERS = {
+    {"deathmatchRoundTime", "3"}, {"battleEndKillGoal", "1"}, {"robot_stats_health_base_value", "400"}};
 constexpr int ROUND_MS = 240000;
 constexpr int QUIET_MS = 5000;
 /// Short drives at the other robot, each followed by a look at what the room did.
@@ -59,6 +62,18 @@ constexpr int AWAY_DRIVE_MS = 700;
 constexpr int LOOK_AGAIN_MS = 100;
 /// A popup's fade in, before its picture is taken.
 constexpr int FADE_MS = 400;
+/// The game's line when the room blasts the own robot.
+constexpr char BLASTED[] = "battle: the own robot was blasted by player";
+/// The game's line when the room ends the round.
+constexpr char ROUND_OVER[] = "battle: the room state is now 1";
+/// A spot of the battle's clock panel, and its navy, which the end of a round hides with the rest of the HUD.
+constexpr int CLOCK_X = 440;
+constexpr int CLOCK_Y = 40;
+constexpr uint32_t CLOCK_NAVY = 0x1F3552;
+constexpr int COLOUR_TOLERANCE = 12;
+constexpr int CLOCK_GONE_MS = 15000;
+/// The end of a round shows its banner a second after it begins, fading in for half a second.
+constexpr int WINNER_LINE_MS = 1500;
 
 /// The changes of the player's own shield that its game logged, in order, as (from, to).
 std::vector<std::pair<int, int>> ShieldChanges(PlayerWindow& player) {
@@ -138,8 +153,9 @@ protected:
     /// Both weapons work by themselves at close range: `driver` stays at `target`, closing in again now and then as
     /// a hammer's blows and a slide push the two apart, until the room ends the round; whether it did.
     static bool FightUntilTheRoundEnds(PlayerWindow& driver, PlayerWindow& target) {
+        const size_t from = driver.program().LinesWritten();
         const auto over = [&] {
-            return driver.program().CountLines("battle: the room state is now 1") > 0;
+            return driver.program().CountLinesFrom(from, ROUND_OVER) > 0;
         };
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(FIGHT_MS);
         while (std::chrono::steady_clock::now() < end) {
@@ -206,6 +222,8 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     const bool back = WaitUntil([] { return ShieldCameBack(*sBen); }, SHIELD_BACK_MS);
     ASSERT_TRUE(back) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
     SaveScreen("battle-shield-back-ben", *sBen->Screen());
+    ASSERT_EQ(sBen->program().CountLines(BLASTED), 0) << "the flame blasted Ben before Ann drove off\n"
+                                                      << sBen->program().Tail(30);
 
     // She turns back and drives into him: his hammer swings by itself and hurts her, her flame burns on, until one
     // of them is blasted and the round ends at the kill goal.
@@ -215,16 +233,21 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     SaveBoth("hammer");
     const bool over = FightUntilTheRoundEnds(*sAnn, *sBen);
     ASSERT_TRUE(over) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
-    const int blasts = sAnn->program().CountLines("battle: the own robot was blasted by player") +
-                       sBen->program().CountLines("battle: the own robot was blasted by player");
+    const int blasts = sAnn->program().CountLines(BLASTED) + sBen->program().CountLines(BLASTED);
     // The room checks the kill goal once a step, after the hits that came in since the last: when the flame and the
     // hammer finish both robots within one step, both blasts count.
     EXPECT_GE(blasts, 1);
     EXPECT_LE(blasts, 2);
-    // The place rows take the blast's points on a frame after the lines that the game logs with them.
-    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    ASSERT_TRUE(sBen->WaitForLine(ROUND_OVER, QUIET_MS)) << sBen->program().Tail(30);
+    // The frame that takes the blast and the round's end also brings the blast's first explosion, which a busy
+    // machine draws late: the pictures wait until the end of the round has hidden the battle's clock on each
+    // screen, and then for the banner that says that the match is finished.
+    for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
+        EXPECT_TRUE(player->WaitForOtherColour(CLOCK_X, CLOCK_Y, CLOCK_NAVY, COLOUR_TOLERANCE, CLOCK_GONE_MS))
+            << player->name() << ": the battle's clock still shows after the round's end";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(WINNER_LINE_MS));
     SaveBoth("kill-goal");
-    ASSERT_TRUE(sBen->WaitForLine("battle: the room state is now 1", QUIET_MS)) << sBen->program().Tail(30);
 }
 
 }  // namespace

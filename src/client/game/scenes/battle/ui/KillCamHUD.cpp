@@ -7,6 +7,7 @@
 #include "client/commonui/browser/BrowserWeaponGameContentDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
+#include "client/game/components/weapon/WeaponBase.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -48,9 +49,14 @@ void KillCamHUD::SetupKillCamHUD(const Ref<RobotAvatar>& killer) {
             mWeaponDisplayer->SetWeapon(weapon->pWeaponCatalogItem);
         }
     }
-    LogDebug("battle: the kill cam {}", !killer  ? "frames the own robot"
-                                        : weapon ? "names the killer's weapon"
-                                                 : "names no weapon: the killer's robot has none");
+    if (!killer) {
+        LogDebug("battle: the kill cam frames the own robot");
+    } else if (weapon) {
+        LogDebug("battle: the kill cam names the killer's weapon");
+    } else {
+        LogDebug("battle: the kill cam names no weapon: the killer's robot {}",
+                 killer->GetWeapon() ? "has a weapon without its behaviour" : "carries no weapon");
+    }
     const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
     const double delay = parameters ? parameters->pRespawnDelayMin : DEFAULT_RESPAWN_DELAY_MS;
     mRespawnReadyTime = DeltaTime::pLastTime + delay;
