@@ -8,8 +8,10 @@
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/connections/sfs/SFSConnection.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -22,6 +24,7 @@
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
+#include "client/social/ApplicationId.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -46,6 +49,15 @@ constexpr const char* TEST_PROFILE_LAYOUT = R"({"name": "profile", "forceWidth":
         {"type": "button", "name": "action_chat_button", "width": 64, "height": 64},
         {"type": "button", "name": "action_wall_button", "width": 64, "height": 64},
         {"type": "button", "name": "action_x_gift_button", "width": 64, "height": 64}]},
+    {"type": "container", "name": "currently_playing_container", "x": 20, "y": 420, "visible": false, "children": [
+        {"type": "container", "name": "currently_playing_ktz_container", "visible": false, "children": [
+            {"type": "image", "name": "currently_playing_ktz_button_icon", "forceWidth": 40, "forceHeight": 40},
+            {"type": "image", "name": "currently_playing_ktz_button_snapshot", "userContent": true, "x": 50,
+             "forceWidth": 80, "forceHeight": 40},
+            {"type": "image", "name": "currently_playing_ktz_button_game_mode_snapshot", "x": 50,
+             "forceWidth": 80, "forceHeight": 40},
+            {"type": "textfield", "name": "currently_playing_ktz_button_name", "x": 140, "width": 200,
+             "height": 30}]}]},
     {"type": "button", "name": "botton_corner_report_button", "x": 720, "y": 440, "width": 48, "height": 48}]})";
 
 constexpr const char* OWN_PROFILE = "own-profile";
@@ -195,6 +207,61 @@ TEST_F(UserProfilePopupTest, TheFriendButtonFollowsTheRelationship) {
         popup->CloseMe(true);
         settle(20);
     }
+}
+
+// A friend in a room of this game shows where: a world's room by the world's name, the mine by its mode's; a mode that
+// is not shared, or someone who is no friend, shows nothing.
+TEST_F(UserProfilePopupTest, AFriendInARoomShowsWhereTheyPlay) {
+    CatalogsModel::pGameModeCatalog->MarkToRefresh();
+    CatalogsModel::pGameModeCatalog->LoadFromObject(ParseJson(R"({
+        "2": {"Id": "2", "UniqueId": 2, "Name": "KT_MODE_COOP", "Purchasable": true, "Shareable": true},
+        "8": {"Id": "8", "UniqueId": 8, "Name": "KT_MODE_MINE", "Purchasable": true, "Shareable": true},
+        "0": {"Id": "0", "UniqueId": 0, "Name": "KT_MODE_BATTLE", "Purchasable": true}})")
+                                                        .value(),
+                                                    std::nullopt);
+    struct Case {
+        const char* name;
+        int32_t mode;
+        int32_t levelId;
+        bool friends;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"in a world", 2, 31, true, true, "Castle"},
+        {"in the mine", 8, 0, true, true, "KT_MODE_MINE"},
+        {"in a mode not shared", 0, 31, true, false, ""},
+        {"no friend", 2, 31, false, false, ""},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const Ref<IFriend> other = Cached(std::string("player ") + entry.name);
+        other->setName(std::string(entry.name));
+        other->setSite(std::string(COUNTRY));
+        other->setApplicationType(std::string(ApplicationId::VMR));
+        if (entry.friends) {
+            other->relationship().setAsFriend();
+        }
+        const Ref<UserProfilePopup> popup = open(other);
+        ASSERT_TRUE(popup && popup->pUserData());
+        auto room = New<GameInstanceAggregate>();
+        room->Setup(std::string("room-7"), entry.levelId, 4, std::string(COUNTRY), entry.mode,
+                    entry.levelId ? std::optional<std::string>("Castle") : std::nullopt);
+        popup->pUserData()->pGameInstance = room;
+        popup->SetActions();
+        EXPECT_EQ(popup->GetComponentByName<DisplayObject>("currently_playing_container")->visible(), entry.shown);
+        if (entry.shown) {
+            EXPECT_EQ(popup->GetComponentByName<TextField>("currently_playing_ktz_button_name")->text(), entry.text);
+            // A picture shows itself once it has loaded; the other one stays hidden.
+            const char* hidden = entry.mode == 8 ? "currently_playing_ktz_button_snapshot"
+                                                 : "currently_playing_ktz_button_game_mode_snapshot";
+            EXPECT_FALSE(popup->GetComponentByName<DisplayObject>(hidden)->visible());
+        }
+        popup->CloseMe(true);
+        settle(20);
+    }
+    CatalogsModel::pGameModeCatalog->MarkToRefresh();
+    CatalogsModel::pGameModeCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 // A gift sent a moment ago makes the next one wait; a gift that has no conversation to go to says so.

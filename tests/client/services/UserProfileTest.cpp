@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "protocol/WireValue.h"
 
@@ -40,6 +41,28 @@ TEST(UserProfileTest, AReplyOfTheGameFillsTheGameFieldsAndItsMemberSince) {
     EXPECT_TRUE(profile.HasValidMemberSinceData());
     EXPECT_EQ(profile.pMemberMonth, 1);
     EXPECT_FALSE(profile.pLatestUsedVehicle) << "no robot in the reply";
+    EXPECT_FALSE(profile.pGameInstance) << "no room in the reply";
+}
+
+TEST(UserProfileTest, AFriendsReplyNamesTheRoomTheyAreIn) {
+    WireObject room;
+    room.putText("uid", "room-7");
+    room.putInt("gm", 2);
+    room.putInt("lid", 31);
+    room.putInt("lv", 4);
+    room.putText("ln", "Castle");
+    WireObject reply;
+    reply.putInt("aid", 202);
+    reply.putText("pid", "p-bob");
+    reply.putObject("gi", room);
+    UserProfileValueObject profile;
+    profile.FromReply(reply);
+    ASSERT_TRUE(profile.pGameInstance);
+    EXPECT_EQ(profile.pGameInstance->uuid(), "room-7");
+    EXPECT_EQ(profile.pGameInstance->gameMode(), 2);
+    EXPECT_EQ(profile.pGameInstance->levelId(), 31);
+    EXPECT_EQ(profile.pGameInstance->levelVersion(), 4);
+    EXPECT_EQ(profile.pGameInstance->levelName(), "Castle");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "client/commonui/ui/OnlineStatusDisplayer.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
@@ -34,11 +35,13 @@
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/game/GameModeConnectFlow.h"
 #include "client/online/game/TryToJoinOthersGameProcess.h"
@@ -55,6 +58,7 @@
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/online/services/UserService.h"
+#include "client/social/ApplicationId.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
@@ -704,10 +708,58 @@ void UserProfilePopup::SetActions() {
         Show(mMemberSince, addable && mUserData->HasValidMemberSinceData());
         Show(mEditRobot, false);
         Show(mRobotChange, false);
+        // Where the person plays: this game's rooms; the maker's other apps have no pictures in the pack.
+        if (mFriend && mFriend->applicationType() == ApplicationId::VMR) {
+            Show(mPlaying, ShowRoomPlaying());
+        }
     }
     if (mActions) {
         mActions->PlaceItems();
     }
+}
+
+bool UserProfilePopup::ShowRoomPlaying() {
+    const Ref<SocialModel>& social = GameModels::pSocialModel;
+    const Ref<GameInstanceAggregate> room = mUserData ? mUserData->pGameInstance : nullptr;
+    if (!room || !social || !social->IsFriend(mUserData->pProfileId.value_or(""), mUserData->pCountry) ||
+        !CatalogsModel::pGameModeCatalog) {
+        return false;
+    }
+    const Ref<GameModeCatalogItemValueObject> mode = CatalogsModel::pGameModeCatalog->GetValueObject(room->gameMode());
+    if (!mode || !mode->Shareable) {
+        return false;
+    }
+    Show(mPlayingHere, true);
+    if (const Ref<DynamicImage> icon = GetComponentByName<DynamicImage>("currently_playing_ktz_button_icon")) {
+        icon->Load(mode->ViewId());
+    }
+    const Ref<LazyUserContentImage> world =
+        GetComponentByName<LazyUserContentImage>("currently_playing_ktz_button_snapshot");
+    const Ref<DynamicImage> modePicture =
+        GetComponentByName<DynamicImage>("currently_playing_ktz_button_game_mode_snapshot");
+    const Ref<TextField> name = GetComponentByName<TextField>("currently_playing_ktz_button_name");
+    const bool hasGame = room->HasGame();
+    Show(world, hasGame);
+    Show(modePicture, !hasGame);
+    if (hasGame) {
+        // A room's level keeps the name its maker gave it, or its default name's text key.
+        if (name) {
+            name->setText(localize(room->levelName().value_or("")));
+        }
+        if (world) {
+            world->LoadContent(room->gameMode() == TryToJoinOthersGameProcess::HOME_GAME_MODE
+                                   ? Ref<UserContentValueObject>(room->ToUserHomeValueObject())
+                                   : Ref<UserContentValueObject>(room->ToUserArenaValueObject()));
+        }
+    } else {
+        if (name) {
+            name->setText(localize(mode->Name));
+        }
+        if (modePicture) {
+            modePicture->Load(SeasonManager::GetInstance()->GetSnapshotViewByGamemode(room->gameMode()));
+        }
+    }
+    return true;
 }
 
 bool UserProfilePopup::CanInviteToRoom() const {

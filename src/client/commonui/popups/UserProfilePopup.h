@@ -70,6 +70,8 @@ public:
     bool CanInviteToRoom() const;
     void SetFriendRequestAction();
     void SetActions();
+    /// Shows the room of this game that a friend plays in, with its world's picture or its mode's; whether it did.
+    bool ShowRoomPlaying();
     void OnFriendListChanged();
 
 protected:
