@@ -4,6 +4,7 @@
 #include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/materials/MaterialParameters.h"
 #include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/meshes/MeshAnimationNode.h"
@@ -95,6 +96,31 @@ TEST_F(MeshesAndAnimationTest, CompletionFollowsTheMainNodeOfTheModelThatIsLoade
     }
     EXPECT_EQ(completions, 1);
     controller->Dispose();
+}
+
+// The shops' turning models are animated meshes: a tile that goes must leave none of its model behind.
+TEST_F(MeshesAndAnimationTest, AnAnimatedMeshThatIsDisposedLetsGoOfItsModelAndItsAnimations) {
+    auto mesh = New<AnimatedCyclerMesh>("shop_item", 0);
+    scene->addChild(mesh);
+    mesh->LoadAnimationsForNormalObject("");
+    auto model = TrackNode("model");
+    mesh->addChild(model);
+    auto node = New<MeshAnimationNode>(model);
+    node->RegisterAnimation(Clip("idle", 0));
+    mesh->pAnimationController->RegisterNode(node);
+    const Weak<MeshAnimationController> controller(mesh->pAnimationController);
+    const Weak<Pivot3D> shownModel(model);
+    // As a tile that goes cleans its mesh first: the model leaves the mesh, the animations still hold it.
+    model->removeFromParent();
+    model = nullptr;
+    node = nullptr;
+
+    mesh->removeFromParent();
+    mesh->Dispose();
+    EXPECT_FALSE(mesh->pAnimationController);
+    mesh = nullptr;
+    EXPECT_TRUE(controller.expired()) << "the animations still hold their model, and it them";
+    EXPECT_TRUE(shownModel.expired()) << "the model outlives its mesh";
 }
 
 TEST_F(MeshesAndAnimationTest, AModelIdWithoutAResourceSignalsAnErrorAtOnce) {

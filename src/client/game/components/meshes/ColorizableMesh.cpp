@@ -193,6 +193,13 @@ void AnimatedMesh::PostProcessLoadedMesh(const Ref<Pivot3D>& node) {
     }
 }
 
+void AnimatedMesh::OnDispose() {
+    if (Ref<MeshAnimationController> controller = std::exchange(pAnimationController, nullptr)) {
+        controller->Dispose();
+    }
+    ColorizableMesh::OnDispose();
+}
+
 AnimatedCyclerMesh::AnimatedCyclerMesh(std::string_view name, int32_t layer) : AnimatedMesh(name, layer) {}
 
 void AnimatedCyclerMesh::LoadAnimationsFor(const Ref<BaseCatalogItemValueObject>& data) {

@@ -74,6 +74,8 @@ public:
 
 protected:
     void PostProcessLoadedMesh(const Ref<Pivot3D>& node) override;
+    /// The controller goes with the mesh: it holds the model's animated nodes, which hold it in turn.
+    void OnDispose() override;
     void loadAnimations();
 
     std::string mAnimationGroupId;
