@@ -7,8 +7,10 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <chrono>
 #include <string>
 
+#include "base/Text.h"
 #include "client/commonui/camera/CameraModeHUD.h"
 #include "client/commonui/camera/CameraModePicturePopup.h"
 #include "client/commonui/camera/NotEnoughPhotosAvailablePopup.h"
@@ -62,7 +64,9 @@ namespace {
 
 constexpr const char* PLAYER = "Ann";
 constexpr const char* PASSWORD = "say-cheese-42";
-constexpr int32_t OPEN_TURNS = 1800;
+using namespace std::chrono_literals;
+
+constexpr auto OPEN_WAIT = 60s;
 constexpr int32_t SETTLE_TURNS = 60;
 constexpr int32_t STEADY_TURNS = 120;
 constexpr int32_t KEY_COOLDOWN_TURNS = CameraModeHUD::KEY_COOLDOWN_MS * 60 / 1000 + 1;
@@ -76,8 +80,8 @@ constexpr const char* LOBBY_HINTS[] = {"tutorial_lobby_welcome", "tutorial_lobby
 // Snappy the photographer, and where Ann stands to talk to him: a few cells south of him, facing north.
 constexpr const char* PHOTOGRAPHER = "world_item_lobby_robot_photographer";
 constexpr const char* COIN_ROBOT = "world_item_lobby_robot_coins";
-// The ten-second advert at 60 frames a second, with room for a loaded machine.
-constexpr int32_t ADVERT_TURNS = 10 * 60 * 3;
+// The ten-second advert, with room for a loaded machine.
+constexpr auto ADVERT_WAIT = 60s;
 constexpr int32_t SOUND_GROUP_EFFECTS = 0;
 constexpr int32_t SOUND_GROUP_MUSIC = 1;
 // What a completed view reports to the network, in this order.
@@ -142,13 +146,13 @@ bool ThumbnailShowsStoredPhoto(size_t stored) {
 
 /// E takes a picture: the flash, then the picture popup.
 Ref<CameraModePicturePopup> Shoot(ProgramWorld& world) {
-    if (!world.TurnUntil(ViewfinderShown, OPEN_TURNS)) {
+    if (!world.TurnUntil(ViewfinderShown, OPEN_WAIT)) {
         return nullptr;
     }
     // E takes no second picture within the key's cooldown after the last.
     world.Turns(KEY_COOLDOWN_TURNS);
     world.PressKey(SDLK_e);
-    if (!world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_TURNS)) {
+    if (!world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_WAIT)) {
         return nullptr;
     }
     return Shown<CameraModePicturePopup>();
@@ -157,7 +161,7 @@ Ref<CameraModePicturePopup> Shoot(ProgramWorld& world) {
 /// Keeps the photo on screen with a tap beside it and waits until it is stored.
 bool Keep(ProgramWorld& world, size_t storedAfter) {
     world.Tap(BESIDE_X, BESIDE_Y);
-    return world.TurnUntil([&] { return StoredPhotos() == storedAfter; }, OPEN_TURNS);
+    return world.TurnUntil([&] { return StoredPhotos() == storedAfter; }, OPEN_WAIT);
 }
 
 std::string SubTitle(const Ref<CameraModePicturePopup>& popup) {
@@ -185,7 +189,7 @@ void AskTheCharacter(ProgramWorld& world, const std::string& itemId, const std::
             const Ref<BaseTooltip>& tag = character->nameTag();
             return tag && world.Reachable(tag);
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the name tag of " << itemId << " shows";
     world.Turns(SETTLE_TURNS);
     Save(world, picture);
@@ -200,7 +204,7 @@ void AskThePhotographer(ProgramWorld& world) {
 /// The first photo: E in first person, the sepia filter, kept, and counted by the backend.
 void TakeTheFirstPhoto(ProgramWorld& world) {
     AskThePhotographer(world);
-    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_TURNS)) << "photo mode did not open";
+    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_WAIT)) << "photo mode did not open";
     world.Turns(SETTLE_TURNS);
     EXPECT_TRUE(InFirstPerson()) << "photo mode looks through the robot's eyes";
     EXPECT_TRUE(GameScene::current()->pMainUserRobot->avoidRendering()) << "and hides the robot";
@@ -225,7 +229,7 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
     Save(world, "picture");
 
     ASSERT_TRUE(world.TapOn("filter_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<PictureFilterEffectsPopup>() != nullptr; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<PictureFilterEffectsPopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     Save(world, "filters");
     const Ref<PictureFilterEffectsPopup> filters = Shown<PictureFilterEffectsPopup>();
@@ -238,20 +242,20 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
     }
     ASSERT_TRUE(sepia) << "the sepia filter is offered";
     world.TapOn(sepia);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_WAIT));
     EXPECT_EQ(picture->photo()->FilterId, SEPIA_FILTER);
     world.Turns(SETTLE_TURNS);
     Save(world, "picture-sepia");
 
     ASSERT_TRUE(Keep(world, 1)) << "the kept photo was not stored";
-    EXPECT_TRUE(world.TurnUntil([] { return ThumbnailShowsStoredPhoto(1); }, OPEN_TURNS))
+    EXPECT_TRUE(world.TurnUntil([] { return ThumbnailShowsStoredPhoto(1); }, OPEN_WAIT))
         << "the thumbnail shows the stored photo";
     world.Turns(SETTLE_TURNS);
     Save(world, "thumbnail");
 
     bool fetched = false;
     ServiceManager::pUserService->GetUserData(PLAYER, Callback<void()>([&] { fetched = true; }), nullptr);
-    ASSERT_TRUE(world.TurnUntil([&] { return fetched; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&] { return fetched; }, OPEN_WAIT));
     EXPECT_EQ(Photos()->photosTaken(), 1) << "the backend counts the photo";
 }
 
@@ -262,7 +266,7 @@ void UseUpTheDayAndBuyMore(ProgramWorld& world) {
         ASSERT_TRUE(Shoot(world)) << "photo " << taken + 1;
         ASSERT_TRUE(Keep(world, static_cast<size_t>(taken + 1)));
     }
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughPhotosAvailablePopup>() != nullptr; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughPhotosAvailablePopup>() != nullptr; }, OPEN_WAIT))
         << "the last photo of the day offers more";
     world.Turns(SETTLE_TURNS);
     Save(world, "not-enough");
@@ -271,9 +275,9 @@ void UseUpTheDayAndBuyMore(ProgramWorld& world) {
     const int32_t price = CatalogsModel::pGameParameters->pCameraModeMorePhotosPrice;
     const int32_t pack = CatalogsModel::pGameParameters->pCameraModeMorePhotosQuantity;
     ASSERT_TRUE(world.TapOn("more_photos_button"));
-    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_TURNS)) << "photo mode goes on after the purchase";
+    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_WAIT)) << "photo mode goes on after the purchase";
     EXPECT_TRUE(
-        world.TurnUntil([&] { return user->Currency->GetValue(CurrencyModel::HARD) == diamonds - price; }, OPEN_TURNS))
+        world.TurnUntil([&] { return user->Currency->GetValue(CurrencyModel::HARD) == diamonds - price; }, OPEN_WAIT))
         << "the pack's price";
     EXPECT_EQ(Photos()->GetCurrentPhotos(), pack);
 
@@ -284,9 +288,9 @@ void UseUpTheDayAndBuyMore(ProgramWorld& world) {
 
 /// Back leaves photo mode: the robot shows again and the lobby's HUD comes back.
 void GoBack(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_WAIT));
     ASSERT_TRUE(world.TapOn("default_back_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return !CameraMode(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !CameraMode(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     EXPECT_FALSE(InFirstPerson()) << "the player's own camera again";
     EXPECT_FALSE(GameScene::current()->pMainUserRobot->avoidRendering());
@@ -312,7 +316,7 @@ Ref<GameVideoAdsFallbackPopup> PlayingAdvert() {
 /// by the server's push and the backend holds the view's events from start to complete.
 void WatchOneAdvert(ProgramWorld& world, int32_t view, bool pictures) {
     SCOPED_TRACE("view " + std::to_string(view));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<GameVideoAdsConfirmationPopup>() != nullptr; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<GameVideoAdsConfirmationPopup>() != nullptr; }, OPEN_WAIT))
         << "an advert is offered";
     if (pictures) {
         world.Turns(SETTLE_TURNS);
@@ -321,7 +325,7 @@ void WatchOneAdvert(ProgramWorld& world, int32_t view, bool pictures) {
     const int32_t coins = Coins();
     const int32_t reward = Shown<GameVideoAdsConfirmationPopup>()->record()->SoftCurrency;
     ASSERT_TRUE(world.TapOn("watch_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return PlayingAdvert() != nullptr; }, OPEN_TURNS)) << "the advert plays";
+    ASSERT_TRUE(world.TurnUntil([] { return PlayingAdvert() != nullptr; }, OPEN_WAIT)) << "the advert plays";
     EXPECT_TRUE(SoundsSilent()) << "music and sounds are silent during the advert";
     if (pictures) {
         ASSERT_TRUE(world.TurnUntil(
@@ -329,17 +333,23 @@ void WatchOneAdvert(ProgramWorld& world, int32_t view, bool pictures) {
                 const Ref<GameVideoAdsFallbackPopup> advert = PlayingAdvert();
                 return advert && advert->progressBar()->ratio() >= 0.4;
             },
-            ADVERT_TURNS));
+            ADVERT_WAIT));
         Save(world, "advert-playing");
     }
-    ASSERT_TRUE(world.TurnUntil([&] { return Coins() == coins + reward; }, ADVERT_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&] { return Coins() == coins + reward; }, ADVERT_WAIT))
         << "the advert's end pays its coins";
     if (pictures) {
         Save(world, "advert-reward");
     }
     // The tracking calls run beside the reward: wait for the last one to land.
-    EXPECT_TRUE(world.TurnUntil([&] { return world.backend().LatestAdvertViewEvents() == WATCHED_EVENTS; }, OPEN_TURNS))
-        << "the backend holds the view's events from start to complete";
+    std::vector<std::string> events;
+    EXPECT_TRUE(world.TurnUntil(
+        [&] {
+            events = world.backend().LatestAdvertViewEvents();
+            return events == WATCHED_EVENTS;
+        },
+        OPEN_WAIT))
+        << "the backend holds the view's events from start to complete, not " << Text::Join(events, ", ");
 }
 
 /// Penny the coin robot offers her adverts until the day's are watched, then shows her tips.
@@ -352,7 +362,7 @@ void WatchTheCoinRobotsAdverts(ProgramWorld& world) {
         WatchOneAdvert(world, view, view == 1);
     }
     // The last view offers no other: the popup goes, and nothing follows.
-    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     EXPECT_FALSE(Shown<GameVideoAdsConfirmationPopup>());
     EXPECT_FALSE(SoundsSilent()) << "the sounds are back";
@@ -363,7 +373,7 @@ void WatchTheCoinRobotsAdverts(ProgramWorld& world) {
             const Ref<VideoPlayerFallbackPopup> player = Shown<VideoPlayerFallbackPopup>();
             return player && player->video() && player->video()->hasLoaded();
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "with no advert left, the robot plays the lobby's tips";
     world.Turns(SETTLE_TURNS);
     Save(world, "tips");
@@ -371,7 +381,7 @@ void WatchTheCoinRobotsAdverts(ProgramWorld& world) {
     if (Shown<VideoPlayerFallbackPopup>()) {
         world.TapOn(VideoPlayerFallbackPopup::CLOSE_BUTTON);
     }
-    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
 }
 
 /// An advert of a domain that the network serves nothing for: the error state, which a tap beside closes, unpaid.
@@ -388,12 +398,12 @@ void AnAdvertOfNoDomain(ProgramWorld& world) {
             const Ref<GameVideoAdsFallbackPopup> advert = Shown<GameVideoAdsFallbackPopup>();
             return advert && advert->inErrorState();
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the advert shows its error";
     world.Turns(SETTLE_TURNS);
     Save(world, "advert-error");
     world.Tap(BESIDE_X, BESIDE_Y);
-    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     EXPECT_EQ(Coins(), coins) << "nothing is paid";
 }
@@ -409,7 +419,7 @@ TEST(MediaScenario, APlayerTakesFiltersAndKeepsPhotosAndBuysMore) {
     for (const char* hint : LOBBY_HINTS) {
         tutorial->CompleteStepById(hint);
     }
-    ASSERT_TRUE(world.TurnUntil([&] { return !tutorial->currentShown(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&] { return !tutorial->currentShown(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     TakeTheFirstPhoto(world);
     UseUpTheDayAndBuyMore(world);
