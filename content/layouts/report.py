@@ -1,4 +1,5 @@
-"""The report of a player: six reasons to choose from, a comment and the buttons to send or cancel."""
+"""The reports of a player and of a player's creation: six reasons to choose from, a comment and the buttons to send
+or cancel."""
 from compiler.interface import builders, theme
 
 WIDTH = 680
@@ -8,8 +9,10 @@ REASON_WIDTH = (BODY_WIDTH - 3 * theme.SPACE_M) / 2
 REASON_HEIGHT = 56
 MARK = 36
 COMMENT_HEIGHT = 96
-REASONS = ("KT_REPORT_REASON_BULLYING", "KT_REPORT_REASON_LANGUAGE", "KT_REPORT_REASON_PERSONAL",
-           "KT_REPORT_REASON_NAME", "KT_REPORT_REASON_CHEATING", "KT_REPORT_REASON_OTHER")
+USER_REASONS = ("KT_REPORT_REASON_BULLYING", "KT_REPORT_REASON_LANGUAGE", "KT_REPORT_REASON_PERSONAL",
+                "KT_REPORT_REASON_NAME", "KT_REPORT_REASON_CHEATING", "KT_REPORT_REASON_OTHER")
+CONTENT_REASONS = ("KT_REPORT_REASON_CONTENT_RUDE", "KT_REPORT_REASON_LANGUAGE", "KT_REPORT_REASON_PERSONAL",
+                   "KT_REPORT_REASON_CONTENT_NAME", "KT_REPORT_REASON_CONTENT_COPIED", "KT_REPORT_REASON_OTHER")
 
 
 def _reason(index: int, key: str, x: float, y: float) -> list:
@@ -25,13 +28,13 @@ def _reason(index: int, key: str, x: float, y: float) -> list:
     ]
 
 
-def report_user_popup() -> dict:
+def report_popup(name: str, title: str, question: str, reasons: tuple) -> dict:
     content = [
-        builders.text("question_text", "KT_REPORT_USER_QUESTION", theme.SPACE_M, theme.SPACE_M,
+        builders.text("question_text", question, theme.SPACE_M, theme.SPACE_M,
                       BODY_WIDTH - 2 * theme.SPACE_M, theme.BODY_SIZE, theme.INK),
     ]
     top = theme.SPACE_M + 40
-    for index, key in enumerate(REASONS):
+    for index, key in enumerate(reasons):
         column, row = index % 2, index // 2
         content += _reason(index, key, theme.SPACE_M + column * (REASON_WIDTH + theme.SPACE_M),
                            top + row * (REASON_HEIGHT + theme.SPACE_S))
@@ -52,13 +55,18 @@ def report_user_popup() -> dict:
     content += builders.button_row([("cancel_button", "KT_REPORT_CANCEL", "cancel", "close_icon"),
                                     ("send_button", "KT_REPORT_SEND", "confirm", "confirm_icon")],
                                    button_y, BODY_WIDTH, 220)
-    frame = builders.popup_frame("report_user_popup", WIDTH, HEIGHT, "KT_REPORT_USER_TITLE", content, theme.CORAL)
-    # The title names whom the report is about; the code writes it.
+    frame = builders.popup_frame(name, WIDTH, HEIGHT, title, content, theme.CORAL)
+    # The title names whom or what the report is about; the code writes it.
     for node in frame["children"]:
-        if node.get("name") == "report_user_popup_title":
+        if node.get("name") == f"{name}_title":
             node["name"] = "title_text"
     return frame
 
 
 def layouts() -> dict:
-    return {"jsonsprite.report.report_user_popup_json_sprite": report_user_popup()}
+    return {
+        "jsonsprite.report.report_user_popup_json_sprite": report_popup(
+            "report_user_popup", "KT_REPORT_USER_TITLE", "KT_REPORT_USER_QUESTION", USER_REASONS),
+        "jsonsprite.report.report_content_popup_json_sprite": report_popup(
+            "report_content_popup", "KT_REPORT_CONTENT_TITLE", "KT_REPORT_CONTENT_QUESTION", CONTENT_REASONS),
+    }

@@ -12,6 +12,7 @@
 #include "client/app/state/StorageHandler.h"
 #include "client/commonui/popups/report/ReportConfiguration.h"
 #include "client/commonui/popups/report/ReportUserPopup.h"
+#include "client/commonui/popups/report/ReportYesNoPopup.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -58,6 +59,7 @@ protected:
         ApplicationStateHandler::storage->space = New<StorageSpace>();
         ApplicationStateHandler::storage->space->Init();
         addDocument(ReportUserPopup::LAYOUT, ParseJson(TEST_REPORT_LAYOUT).value());
+        addDocument(ReportYesNoPopup::LAYOUT, ParseJson(TEST_REPORT_LAYOUT).value());
         GameModels::pUser = New<UserModel>();
         GameModels::pUser->Country = "de";
         ServiceManager::pModerationService = New<ModerationService>();
@@ -113,6 +115,30 @@ TEST_F(ReportUserPopupTest, APlayerReportedWithinTheDayIsNotOfferedAgain) {
     ReportUserPopup::OpenWith("p-other", "Ola", "us");
     settle(60);
     EXPECT_EQ(popups->activePopups().size(), 2U) << "another player may be reported";
+}
+
+// A creation's report names the creation, takes one of its own reasons and, refused, marks nothing; a player's
+// configuration is no creation's.
+TEST_F(ReportUserPopupTest, ACreationsReportNamesItAndARefusedOneIsNotMarked) {
+    const Ref<ReportConfiguration> world = New<ReportConfiguration>();
+    world->pContentName = "Castle";
+    world->pContentId = 1234;
+    world->pEntityGameType = 3;
+    world->pRawUserContent = New<UserArenaValueObject>();
+    ReportYesNoPopup::OpenWith(ReportConfiguration::ForUser("p-rikko", "Rikko", "us"));
+    EXPECT_EQ(shown(), nullptr);
+    ReportYesNoPopup::OpenWith(world);
+    const auto popup = As<ReportYesNoPopup>(Ref<Object>(shown()));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->configuration(), world);
+    EXPECT_EQ(popup->GetComponentByName<TextField>("title_text")->text(), "KT_REPORT_CONTENT_TITLE");
+    tapOn("reason_button_5");
+    EXPECT_EQ(ReportYesNoPopup::Reasons()[static_cast<size_t>(popup->chosenReason())].pReason, "COPIED_CONTENT");
+    tapOn("send_button");
+    const Ref<BasePopup> answer = shown();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->GetComponentByName<TextField>("message_text")->text(), "KT_GENERAL_ERROR");
+    EXPECT_FALSE(GameModels::pUser->Reports->HasReportedEntity("1234", "3"));
 }
 
 TEST_F(ReportUserPopupTest, TheRecordNamesWhatIsReported) {

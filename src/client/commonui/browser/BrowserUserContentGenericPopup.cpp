@@ -19,6 +19,7 @@
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/popups/ZozozaVadmsData.h"
 #include "client/commonui/popups/report/ReportConfiguration.h"
+#include "client/commonui/popups/report/ReportYesNoPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
@@ -861,7 +862,7 @@ void BrowserUserContentGenericPopup::onReport(const Ref<BaseButton>& /*button*/)
     report->pEntityGameType = group->value;
     report->pEntityVersion = mContent->ContentVersion;
     report->pOwnerProfileId = mContent->OwnerProfileId;
-    NotBuiltYet("ReportYesNoPopup");
+    ReportYesNoPopup::OpenWith(report);
 }
 
 void BrowserUserContentGenericPopup::onModeratorActions(const Ref<BaseButton>& /*button*/) {

@@ -4,6 +4,7 @@
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/popups/BasePausePopup.h"
+#include "client/commonui/popups/BlockedPlayersPopup.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
@@ -236,7 +237,7 @@ void ChoiceOverlayConfigurationSafety::ExecuteChoice(const std::string& choice) 
     } else if (choice == CHOICE_PRIVACY) {
         OpenWebPage(parameters->pPrivacyPoliciesURL);
     } else if (choice == CHOICE_BLOCKED) {
-        NotBuiltYet("the blocked players list");
+        BlockedPlayersPopup::Open();
     }
 }
 
