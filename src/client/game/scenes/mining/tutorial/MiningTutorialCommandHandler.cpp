@@ -46,7 +46,7 @@ constexpr double MS_PER_MINUTE = 60000;
 constexpr const char* DYNAMITE_NORMAL = "mining_tool_dynamite_normal";
 constexpr const char* DYNAMITE_MEDIUM = "mining_tool_dynamite_medium";
 constexpr const char* RADIUS_PROPERTY = "radius";
-constexpr const char* TOKEN = "material_token";
+constexpr const char* ROUND_MATERIAL = "material_token";
 
 /// A whole number drawn between `low` and `low + spread`, the end left out.
 int32_t Draw(int32_t low, int32_t spread) {
@@ -304,13 +304,13 @@ void MiningTutorialCommandHandler::OnTutorialChestLooted() {
     const Ref<UserModel>& user = GameModels::pUser;
     const auto& materials = CatalogsModel::pCraftingMaterialsCatalog;
     const auto token =
-        materials ? As<CraftingMaterialCatalogItemValueObject>(materials->GetBaseValueObject(TOKEN)) : nullptr;
+        materials ? As<CraftingMaterialCatalogItemValueObject>(materials->GetBaseValueObject(ROUND_MATERIAL)) : nullptr;
     const int32_t tokens = Draw(LOOT_TOKENS, LOOT_TOKENS_SPREAD);
     if (token) {
         NotifyAtTheBottom(GameNotificationMaterialPickup::CreateMessage(token, tokens));
     }
     if (user && user->Inventory) {
-        user->Inventory->AddItem(TOKEN, tokens, InventoryModel::TYPE_SESSION);
+        user->Inventory->AddItem(ROUND_MATERIAL, tokens, InventoryModel::TYPE_SESSION);
     }
     const auto& collectibles = CatalogsModel::pCollectiblesCatalog;
     if (const auto crystal =

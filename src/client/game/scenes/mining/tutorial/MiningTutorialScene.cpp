@@ -42,7 +42,7 @@
 namespace tl {
 namespace {
 
-constexpr const char* TOKEN = "material_token";
+constexpr const char* UPGRADE_MATERIAL = "material_token";
 constexpr const char* GUIDE_NAME_TAG = "chat_room_npc_username_json_sprite";
 
 }  // namespace
@@ -202,7 +202,7 @@ void MiningTutorialScene::PurchaseItem(const Ref<BaseCatalogItemValueObject>& it
     }
     const std::optional<std::string> material = upgrade->getMaterialCostType();
     const int32_t cost = upgrade->getMaterialCostAmount();
-    if (user->Inventory->GetAmount(TOKEN) < cost) {
+    if (user->Inventory->GetAmount(UPGRADE_MATERIAL) < cost) {
         return;
     }
     if (upgrade->UpgradeType == MiningUpgradesCatalogItemValueObject::TYPE_LASER) {
@@ -211,7 +211,7 @@ void MiningTutorialScene::PurchaseItem(const Ref<BaseCatalogItemValueObject>& it
         user->MiningData->SetStorageUpgrade(upgrade);
     }
     user->Inventory->AddItem(upgrade, 1, InventoryModel::TYPE_SESSION);
-    user->Inventory->Consume(material.value_or(TOKEN), cost, InventoryModel::TYPE_SESSION);
+    user->Inventory->Consume(material.value_or(UPGRADE_MATERIAL), cost, InventoryModel::TYPE_SESSION);
     LogInfo("mining training: {} bought", upgrade->Id);
     GameAction::BUY_TEMPORARY_ITEM->DispatchWithParams(Value(Ref<Object>(upgrade)));
     pTutorialCommandHandler->BuyTutorialItem(upgrade);
