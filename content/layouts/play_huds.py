@@ -225,7 +225,8 @@ PROGRESS_ICON = 32
 
 def _mining_progress() -> dict:
     """What the own laser works on, above the read-outs: its name over a bar that fills as the block gives way; or a
-    line of news beside its icon (the pet back from its search), over a bar that runs out the time it shows."""
+    line of news beside its icon (the pet back from its search, the bot full or emptied), over a bar that runs out the
+    time it shows."""
     bar_width = PROGRESS_WIDTH - 2 * theme.SPACE_M
     bar_y = PROGRESS_HEIGHT - PROGRESS_BAR_HEIGHT - theme.SPACE_S
     return hud.centred_row("mining_progress_container", 0, PROGRESS_WIDTH, PROGRESS_HEIGHT, [
@@ -233,6 +234,11 @@ def _mining_progress() -> dict:
                        "flat_background_19") | {"alpha": 0.85},
         builders.image("mining_progress_pet_icon", "pet_icon", theme.SPACE_M, 2, PROGRESS_ICON, PROGRESS_ICON)
         | {"visible": False},
+        # The bot full, and emptied into tokens, for the short info lines that follow its help.
+        builders.image("mining_progress_info_mining_01", "big_asset.info_mining_01", theme.SPACE_M, 2, PROGRESS_ICON,
+                       PROGRESS_ICON) | {"visible": False},
+        builders.image("mining_progress_info_mining_02", "big_asset.info_mining_02", theme.SPACE_M, 2, PROGRESS_ICON,
+                       PROGRESS_ICON) | {"visible": False},
         builders.text("mining_progress_text", "", theme.SPACE_M, 4, bar_width, theme.BODY_SIZE, theme.WHITE,
                       font=theme.BODY_BOLD_FONT),
         builders.panel("mining_progress_track", theme.SPACE_M, bar_y, bar_width, PROGRESS_BAR_HEIGHT, theme.SHADOW,

@@ -5,8 +5,8 @@ that the game sets on it ("mesh.mining.mine_collector"), a hopper whose lid ("li
 "bit_dummy" above it and empties its canister. The upgrader is a workbench whose gear turns at rest; the info sign
 is a board on a post that folds open while a robot stands near. The teleport's pad under its arch of light beams
 robots up to the surface's pad ("world.item.mining_location") and back; a flag marks the middle of the pit, and a
-ring of stone is the pets' portal. Their clips are laid end to end in the order of
-their `CLIPS`, which the animation catalogue's groups list frame for frame.
+ring of stone is the pets' portal. A frame of earth, the chunk hider, rings the mine under its top layer. Their clips
+are laid end to end in the order of their `CLIPS`, which the animation catalogue's groups list frame for frame.
 """
 import math
 
@@ -200,7 +200,26 @@ def _tutorial_arrow():
     return model
 
 
+# The mine is 64 cells of 16 units across; the chunk hider frames it with a band of earth this wide.
+MINE_WIDTH = 1024
+HIDER_BAND = 192
+HIDER_DEPTH = 16
+EARTH = 0x5A3E2B
+
+
+def _chunk_hider():
+    """A square frame of dark earth round the mine's outline, its top at the model's origin: it sits at the bottom of
+    the mine's top layer and closes the gap between the world's edge and the ground beyond it."""
+    model = Model("mesh.mining.chunk_hider")
+    reach = MINE_WIDTH / 2 + HIDER_BAND / 2
+    long_side = MINE_WIDTH + 2 * HIDER_BAND
+    for side in (-1, 1):
+        model.add(Part("box", (long_side, HIDER_DEPTH, HIDER_BAND), (0, -HIDER_DEPTH / 2, side * reach), color=EARTH),
+                  Part("box", (HIDER_BAND, HIDER_DEPTH, MINE_WIDTH), (side * reach, -HIDER_DEPTH / 2, 0), color=EARTH))
+    return model
+
+
 def models():
-    return [_tutorial_arrow(), _dynamite(), _extractor(), _collector(), _upgrader(), _info_sign(),
+    return [_chunk_hider(), _tutorial_arrow(), _dynamite(), _extractor(), _collector(), _upgrader(), _info_sign(),
             _teleport_pad("world.item.mining_extractor_teleport", TELEPORT, True),
             _teleport_pad("world.item.mining_location", GOLD, False), _mining_area(), _pet_portal()]

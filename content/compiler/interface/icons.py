@@ -562,3 +562,8 @@ ICONS += CAMERA_ICONS
 from compiler.interface.notice_icons import NOTICE_ICONS  # noqa: E402
 
 ICONS += NOTICE_ICONS
+
+# The mining bot's help pictures, likewise.
+from compiler.interface.mining_icons import MINING_ICONS  # noqa: E402
+
+ICONS += MINING_ICONS

@@ -3,17 +3,25 @@
 #include <algorithm>
 
 #include "client/config/OSConfig.h"
+#include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/mining/RobotAvatarMiningFogBehavior.h"
+#include "client/game/components/avatar/behaviors/mining/RobotAvatarMiningLavaSoundBehavior.h"
 #include "client/game/components/avatar/behaviors/mining/RobotAvatarMiningTeleportBehavior.h"
+#include "client/game/components/avatar/behaviors/mining/RobotAvatarMiningTokenCounterBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotFollowRobotBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotPresentationBehaviors.h"
 #include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
+#include "client/game/scenes/mining/ui/MiningBitHelperView.h"
 #include "client/game/scenes/mining/ui/MiningPlayersIndicatorDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -37,11 +45,23 @@ void MiningRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
     GameRemoteRobotController::OnUserAdded(robot);
     if (const Ref<MiningScene> scene = mMiningScene.lock(); scene && robot) {
         robot->AddBehavior(New<RobotAvatarMiningTeleportBehavior>(robot == scene->pMainUserRobot));
+        if (robot == scene->pMainUserRobot) {
+            addOwnRobotBehaviors(*scene, robot);
+        }
     }
     if (AutoCreateMiningBot()) {
         CreateMiningBot(robot);
     }
     tellPlayerCount();
+}
+
+void MiningRemoteRobotController::addOwnRobotBehaviors(const MiningScene& scene, const Ref<RobotAvatar>& robot) {
+    const ChunkManager* mine = scene.pArena ? scene.pArena->pChunkManager.get() : nullptr;
+    robot->AddBehavior(New<RobotAvatarMiningFogBehavior>(mine ? mine->pVoxelsConfig->pChunkSize : 0));
+    robot->AddBehavior(New<RobotAvatarMiningLavaSoundBehavior>());
+    if (!TutorialManager::GetInstance()->IsStepCompleted(MiningBitHelperView::STEP_UPGRADES)) {
+        robot->AddBehavior(New<RobotAvatarMiningTokenCounterBehavior>());
+    }
 }
 
 void MiningRemoteRobotController::tellPlayerCount() const {

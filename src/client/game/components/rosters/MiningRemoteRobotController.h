@@ -42,6 +42,8 @@ private:
     void disposeBots();
     /// The giant chest asks for miners by the number of bots in the mine.
     void tellPlayerCount() const;
+    /// The own robot's fog, lava sound and token counter in the mine.
+    static void addOwnRobotBehaviors(const MiningScene& scene, const Ref<RobotAvatar>& robot);
 
     Weak<MiningScene> mMiningScene;
 };

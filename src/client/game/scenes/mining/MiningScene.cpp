@@ -15,8 +15,10 @@
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/arena/renderers/ArenaBorderRenderer.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/MiningRemoteRobotController.h"
@@ -42,6 +44,7 @@
 #include "client/game/scenes/mining/process/ProcessMiningExchange.h"
 #include "client/game/scenes/mining/process/ProcessPreloadMiningLayers.h"
 #include "client/game/scenes/mining/states/MiningSceneStates.h"
+#include "client/game/scenes/mining/ui/MiningBitHelperView.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
@@ -159,7 +162,7 @@ void MiningScene::OnPreInitialization() {
     PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
                       "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite",
                       LobbySimpleTitleTooltip::LAYOUT, LobbyInteractionTooltip::LAYOUT, MiningChestClaimTooltip::LAYOUT,
-                      LAVA_TEXTURE});
+                      MiningBitHelperView::LAYOUT, LAVA_TEXTURE});
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(SocialActionsHud::DEPENDENCIES());
     PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());
@@ -221,6 +224,7 @@ void MiningScene::OnGotMiningData(const Value& reply) {
             self->SetUpChests();
             self->SceneReady();
             self->LayBedrock();
+            self->PlaceChunkHider();
             if (self->pArena->pChunkManager) {
                 self->pInitializationProcessQueue->Register(
                     New<ProcessMiningChunksPrepare>(self->pArena->pChunkManager, self->pChunkHider,
@@ -716,6 +720,27 @@ void MiningScene::OnLateUpdate(double time, double deltaTime) {
     pMiningPetHandler->LateUpdate(time, deltaTime);
 }
 
+void MiningScene::PlaceChunkHider() {
+    const ChunkManager* mine = pArena ? pArena->pChunkManager.get() : nullptr;
+    if (!mine || !pKorvaneView) {
+        return;
+    }
+    const VoxelConfig& config = *mine->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const double x = config.pOffsetTileXInUnits + config.pVoxelsPerWidth * grid / 2;
+    const double y = config.pOffsetTileYInUnits + (config.pVoxelsPerHeight - config.pChunkSize) * grid;
+    const double z = config.pOffsetTileZInUnits + config.pVoxelsPerDepth * grid / 2;
+    if (!mChunkHiderMesh) {
+        mChunkHiderMesh = New<DynamicMesh>(CHUNK_HIDER_NAME, CHUNK_HIDER_LAYER);
+        mChunkHiderMesh->Load(CHUNK_HIDER_MODEL);
+        pKorvaneView->addChild(mChunkHiderMesh);
+    }
+    mChunkHiderMesh->setPosition(x, y, z);
+    if (pArena->pArenaRenderer && pArena->pArenaRenderer->pBorderRenderer) {
+        pArena->pArenaRenderer->pBorderRenderer->setY(y - grid);
+    }
+}
+
 void MiningScene::OnDisposeUI() {
     if (pLavaHandler) {
         pLavaHandler->Dispose();
@@ -725,6 +750,9 @@ void MiningScene::OnDisposeUI() {
         mLayerPreloader->Dispose();
     }
     pMiningPetHandler->Dispose();
+    if (Ref<DynamicMesh> hider = std::move(mChunkHiderMesh)) {
+        hider->Dispose();
+    }
     if (Ref<MiningLoadPetsProcess> loader = std::move(mPetLoader)) {
         loader->Dispose();
     }

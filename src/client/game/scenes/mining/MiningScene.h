@@ -11,6 +11,7 @@
 namespace tl {
 
 class CollectibleCatalogItemValueObject;
+class DynamicMesh;
 class LavaSurgeHandler;
 class MiningChestsHandler;
 class MiningChunkHider;
@@ -69,6 +70,10 @@ public:
     static constexpr int32_t ROUND_OVER_REASON = 2;
     /// The dynamite that every round starts with, as many as the game parameters say.
     static constexpr const char* STARTING_DYNAMITE = "mining_tool_dynamite_normal";
+    /// The earth that frames the mine below its top layer, where the world's edge would show the unmeshed rows.
+    static constexpr const char* CHUNK_HIDER_MODEL = "mesh.mining.chunk_hider";
+    static constexpr const char* CHUNK_HIDER_NAME = "chunk_hider";
+    static constexpr int32_t CHUNK_HIDER_LAYER = 5;
 
     explicit MiningScene(Value params);
     void OnConstructed() override;
@@ -177,6 +182,9 @@ private:
     void LoadLayers();
     void OnLayersFailed();
     void LayBedrock();
+    /// The chunk hider's earth at the bottom of the top chunk layer, around the middle of the mine, and the world's
+    /// border ground just under it.
+    void PlaceChunkHider();
     /// Builds the present record's chests and marks them on the HUD.
     void SetUpChests();
     void createInputScheme();
@@ -192,6 +200,7 @@ private:
     void ShowRefusal(const std::string& text) const;
 
     Ref<MiningLayerPreloader> mLayerPreloader;
+    Ref<DynamicMesh> mChunkHiderMesh;
     Ref<MiningMusicHandler> mMusicHandler;
     Ref<MiningLoadPetsProcess> mPetLoader;
     std::optional<Vec3> mPetPortal;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "client/config/VoxelConfig.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
@@ -13,10 +14,13 @@
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/online/models/room/MiningGameData.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 
 namespace tl {
 
@@ -59,6 +63,26 @@ void MiningSceneContext::OnShowUI() {
     if (const Ref<MiningScene> scene = mScene.lock(); scene && scene->pHud) {
         scene->pHud->setVisible(true);
     }
+}
+
+void MiningSceneContext::SkydomeColorChanged(const std::vector<uint32_t>& newColors) {
+    const Ref<MiningScene> scene = mScene.lock();
+    if (!scene || !scene->pArena || !scene->pArena->pArenaRenderer) {
+        return;
+    }
+    const bool tinted = !newColors.empty();
+    const int32_t uniqueId =
+        tinted ? TINTED_SKYDOME_UNIQUE_ID : (scene->pGameModeData ? scene->pGameModeData->pSkydome : 0);
+    const auto skydome =
+        As<WorldSkydomeCatalogItemValueObject>(CatalogsModel::pWorldSkydomesCatalog->GetByUniqueId(uniqueId));
+    if (!skydome) {
+        return;
+    }
+    const uint32_t fogColor =
+        tinted && skydome->Colorizable ? newColors.front() : static_cast<uint32_t>(skydome->FogColor);
+    const std::optional<std::vector<uint32_t>> colors = tinted ? std::optional(newColors) : skydome->DefaultColors();
+    // The renderer gives the fog the sky's colour, unless the camera is under water.
+    scene->pArena->pArenaRenderer->ChangeSkydome(skydome->ThemeSet, colors, skydome->RotationSpeed, fogColor);
 }
 
 void MiningSceneContext::RestartLevel() {

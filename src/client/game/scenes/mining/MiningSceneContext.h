@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/math/Vec3.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -37,6 +38,12 @@ public:
     /// the round's start.
     void TeleportDown();
     bool hasTeleportTargets();
+
+    /// The sky dome that a layer's fog tints.
+    static constexpr int32_t TINTED_SKYDOME_UNIQUE_ID = 3;
+    /// The sky of a layer with fog, tinted with its colours; without colours, the mine's own sky again. The fog
+    /// takes the sky's colour unless the camera is under water.
+    void SkydomeColorChanged(const std::vector<uint32_t>& newColors) override;
 
     bool UseActivityBar() const override { return true; }
     bool IsQuestRelated() const override { return true; }

@@ -118,6 +118,7 @@ void MiningExtractorBehavior::Claim(const Ref<RobotAvatar>& robot, bool awardCry
         GameAction::MINING_CRYSTALS_EXTRACTED->Dispatch();
         if (const Ref<MiningScene> mine = MiningScene::current(); mine && mine->pHud) {
             mine->pHud->RefreshUI(true);
+            mine->pHud->ShowHelperAsEmpty();
         }
     }
     if (bot) {

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 
 #include "client/commonui/ui/battle/CinematicBlackBarsDisplayer.h"
+#include "client/game/scenes/mining/ui/MiningBitHelperView.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -39,6 +40,18 @@ void MiningTutorialSceneHUD::SetObjectiveText(const std::string& html) {
     }
     if (const Ref<TextField> objective = GetComponentByName<TextField>("objective_textfield")) {
         objective->setHtmlText(html);
+    }
+}
+
+void MiningTutorialSceneHUD::ShowHelperAsFull() {
+    if (pBitHelperDisplayer) {
+        pBitHelperDisplayer->ShowAsFull(false);
+    }
+}
+
+void MiningTutorialSceneHUD::ShowHelperAsEmpty() {
+    if (pBitHelperDisplayer) {
+        pBitHelperDisplayer->ShowAsEmpty(false);
     }
 }
 

@@ -30,6 +30,11 @@ public:
     void SetVisibleByName(const std::string& name, bool visible, bool animate);
     /// The bag shows again as the training last left it, after the robot's life changed.
     void RestoreSocialHudButton();
+    /// The training's help is the bot's card every time: its lessons count only in a real mine.
+    void ShowHelperAsFull() override;
+    void ShowHelperAsEmpty() override;
+    /// The training's guide shows the upgrades itself.
+    void ShowHelperUpgrade() override {}
     void ShowBlackBars(double duration) override;
     void HideBlackBars(double duration) override;
 

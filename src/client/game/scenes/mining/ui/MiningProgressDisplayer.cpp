@@ -17,7 +17,7 @@ namespace {
 const std::string NO_TEXT;
 constexpr const char* ICON_PREFIX = "mining_progress_";
 /// The icons that the HUD's layout holds beside the line.
-constexpr const char* ICONS[] = {"pet_icon"};
+constexpr const char* ICONS[] = {"pet_icon", "info_mining_01", "info_mining_02"};
 /// The gap between an icon and the text beside it.
 constexpr double ICON_GAP = 6;
 
@@ -29,6 +29,7 @@ MiningProgressDisplayer::MiningProgressDisplayer(const Ref<DynamicSprite>& hud) 
     }
     mContainer = hud->GetComponentByName<DisplayObject>("mining_progress_container");
     mText = hud->GetComponentByName<TextField>("mining_progress_text");
+    mTextColor = mText ? mText->color() : mTextColor;
     mFill = hud->GetComponentByName<DisplayObject>("mining_progress_fill");
     mFullWidth = mFill ? mFill->width() : 0;
     mTextX = mText ? mText->x() : 0;
@@ -75,14 +76,19 @@ void MiningProgressDisplayer::ShowImage(const std::string& /*previewViewId*/, co
     }
 }
 
-void MiningProgressDisplayer::ShowInfo(const std::string& iconId, const std::string& text) {
+void MiningProgressDisplayer::ShowInfo(const std::string& iconId, const std::string& text,
+                                       std::optional<uint32_t> color) {
     showIcon(iconId);
     if (mText) {
         mText->setText(text);
+        mText->setColor(color.value_or(mTextColor));
     }
 }
 
 void MiningProgressDisplayer::showIcon(const std::string& iconId) {
+    if (mText) {
+        mText->setColor(mTextColor);
+    }
     if (mIcon) {
         mIcon->setVisible(false);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Ref.h"
@@ -30,8 +31,9 @@ public:
     void ShowChest(const std::string& previewId, int32_t minAmount, int32_t type);
     /// A crystal, or anything else that has a picture and a name.
     void ShowImage(const std::string& previewViewId, const std::string& name);
-    /// A line of information beside one of the HUD's icons ("pet_icon"); an icon the HUD lacks shows none.
-    void ShowInfo(const std::string& iconId, const std::string& text);
+    /// A line of information beside one of the HUD's icons ("pet_icon", "info_mining_01"), in a colour of its own
+    /// or the line's usual one; an icon the HUD lacks shows none.
+    void ShowInfo(const std::string& iconId, const std::string& text, std::optional<uint32_t> color = std::nullopt);
     /// Starts the bar at a part done, to be full in `ms`; with `hideWhenFull` the display then goes.
     void StartProgressOverrideTime(int32_t ms, double progress, bool hideWhenFull = false);
     /// The time left changed, as when another laser joins: the bar goes on from where it stands.
@@ -56,6 +58,8 @@ private:
     double mTextX = 0;
     double mTextWidth = 0;
     Ref<TextField> mText;
+    /// The line's colour in the layout, which every line but a coloured info line has.
+    uint32_t mTextColor = 0xFFFFFF;
     Ref<DisplayObject> mFill;
     double mFullWidth = 0;
     double mProgress = 0;

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
+#include "client/commonui/ui/DisplayObjectEffects.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -18,19 +19,24 @@
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
 #include "client/game/scenes/mining/ui/MiniMapDisplayer.h"
+#include "client/game/scenes/mining/ui/MiningBitHelperView.h"
 #include "client/game/scenes/mining/ui/MiningChestDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningPlayersIndicatorDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/NonePopupTransition.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/easing/Easing.h"
 #include "client/utils/string/StringFormatter.h"
+#include "client/utils/tween/PropertyTweens.h"
+#include "client/utils/tween/TweenTimeline.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
@@ -77,7 +83,13 @@ void MiningSceneHUD::OnComponentsCreated() {
     mPlayerMarker = GetComponentByName<DisplayObject>("player_depth_indicator_container");
     mPlayerDepthText = GetComponentByName<TextField>("player_depth_indicator_text");
     mSurge = GetComponentByName<DisplayObject>("surge_container");
+    mLootContainer = GetComponentByName<DisplayObject>("loot_container");
+    if (mLootContainer) {
+        mLootEffect = New<DisplayObjectEffects>(mLootContainer);
+    }
     pMiningProgressDisplayer = New<MiningProgressDisplayer>(Ref<DynamicSprite>(this));
+    pBitHelperDisplayer = New<MiningBitHelperView>(Ref<DynamicSprite>(this));
+    GameAction::BUY_TEMPORARY_ITEM->Register(Bind(this, &MiningSceneHUD::onTemporaryItemBought));
     if (const VoxelConfig* config = MineConfig()) {
         pChestDisplayer = New<MiningChestDisplayer>(Ref<DynamicSprite>(this), config->pVoxelsPerHeight,
                                                     config->pChunkSize, mDepthLayers ? mDepthLayers->height() : 0);
@@ -150,9 +162,12 @@ uint32_t MiningSceneHUD::LootColorFor(int32_t current, int32_t storage) {
     return fill >= LOOT_ALMOST_FULL ? LOOT_ALMOST_FULL_COLOR : LOOT_COLOR;
 }
 
-void MiningSceneHUD::SetLootCounter(int32_t value, bool /*tween*/) {
+void MiningSceneHUD::SetLootCounter(int32_t value, bool tween) {
     const Ref<MiningUserModel>* model = MiningModel();
     const int32_t storage = model ? (*model)->pStorageAmount : 0;
+    if (tween) {
+        pulseLoot();
+    }
     if (!mLootAmount) {
         return;
     }
@@ -312,8 +327,61 @@ void MiningSceneHUD::StartTimer(double timeLeftMs) {
     mTimerRunning = true;
 }
 
+void MiningSceneHUD::pulseLoot() {
+    stopLootPulse();
+    if (!mLootContainer) {
+        return;
+    }
+    const Ref<Object> target(mLootContainer);
+    mLootPulse = TweenTimeline::Create()->SetType(TweenTimeline::TYPE_SEQUENTIAL)->SetPrepare(false);
+    mLootPulse->AppendTwo(
+        TweenScale::Create()->Tween(target, 1, LOOT_PULSE_SCALE, LOOT_PULSE_HALF_MS, EasingFunctionQuintic::Out),
+        TweenScale::Create()->Tween(target, LOOT_PULSE_SCALE, 1, LOOT_PULSE_HALF_MS, EasingFunctionQuintic::Out));
+    mLootPulse->Start();
+}
+
+void MiningSceneHUD::stopLootPulse() {
+    if (Ref<TweenTimeline> pulse = std::move(mLootPulse)) {
+        pulse->Dispose();
+    }
+}
+
+void MiningSceneHUD::onTemporaryItemBought(const Ref<GameAction>& /*action*/, const Value& /*params*/) {
+    RefreshTokenCounter();
+    RefreshLootCounter(false);
+}
+
+void MiningSceneHUD::ShowHelperAsFull() {
+    if (!TutorialManager::GetInstance()->IsStepCompleted(MiningBitHelperView::STEP_FULL)) {
+        pBitHelperDisplayer->ShowAsFull();
+        return;
+    }
+    pMiningProgressDisplayer->ShowInfo(INFO_FULL_IMAGE, localize(INFO_FULL_TEXT), INFO_FULL_COLOR);
+    pMiningProgressDisplayer->StartProgressOverrideTime(INFO_MS, 0, true);
+}
+
+void MiningSceneHUD::ShowHelperAsEmpty() {
+    if (!TutorialManager::GetInstance()->IsStepCompleted(MiningBitHelperView::STEP_EMPTY)) {
+        pBitHelperDisplayer->ShowAsEmpty();
+        return;
+    }
+    pMiningProgressDisplayer->ShowInfo(INFO_EMPTY_IMAGE, localize(INFO_EMPTY_TEXT));
+    pMiningProgressDisplayer->StartProgressOverrideTime(INFO_MS, 0, true);
+}
+
+void MiningSceneHUD::ShowHelperUpgrade() {
+    if (!TutorialManager::GetInstance()->IsStepCompleted(MiningBitHelperView::STEP_UPGRADES)) {
+        pBitHelperDisplayer->ShowAsUpgrades();
+    }
+}
+
 void MiningSceneHUD::ShowLootFull() {
-    EnqueueMessage(localize(LOOT_FULL_TEXT), std::nullopt, WARNING_HOLD_MS);
+    if (mLootEffect) {
+        mLootEffect->Shake();
+    }
+    if (pBitHelperDisplayer && pMiningProgressDisplayer) {
+        ShowHelperAsFull();
+    }
     if (!mTopLayerExtractor.lock()) {
         chooseTopLayerExtractor();
     }
@@ -378,6 +446,9 @@ void MiningSceneHUD::OnUpdate(double time, double deltaTime) {
     if (pMiniMapDisplayer) {
         pMiniMapDisplayer->OnUpdate(time);
     }
+    if (mLootEffect) {
+        mLootEffect->Update(time, deltaTime);
+    }
     followOwnDepth();
     // Players who come and go change the rank as a score does.
     if (const Ref<BaseRemoteRobotController> roster = mRoster.lock();
@@ -416,6 +487,15 @@ void MiningSceneHUD::OnDispose() {
     mPlayerMarker = nullptr;
     mPlayerDepthText = nullptr;
     mSurge = nullptr;
+    GameAction::BUY_TEMPORARY_ITEM->Unregister(Bind(this, &MiningSceneHUD::onTemporaryItemBought));
+    stopLootPulse();
+    if (Ref<DisplayObjectEffects> effect = std::move(mLootEffect)) {
+        effect->Dispose();
+    }
+    mLootContainer = nullptr;
+    if (Ref<MiningBitHelperView> help = std::move(pBitHelperDisplayer)) {
+        help->Dispose();
+    }
     pMiningProgressDisplayer = nullptr;
     pChestDisplayer = nullptr;
     pPlayersDisplayer = nullptr;

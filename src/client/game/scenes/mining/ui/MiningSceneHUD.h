@@ -17,7 +17,12 @@ class MiningChestData;
 class MiningChestDisplayer;
 class MiniMapDisplayer;
 class MiningPlayersIndicatorDisplayer;
+class MiningBitHelperView;
 class MiningExtractorBehavior;
+class DisplayObjectEffects;
+class GameAction;
+class TweenTimeline;
+class Value;
 class MiningProgressDisplayer;
 class TextField;
 
@@ -34,7 +39,16 @@ public:
     static constexpr const char* WARNING_TWO_MINUTES = "KT_MINING_MATCH_ENDING_1ST";
     static constexpr const char* WARNING_ONE_MINUTE = "KT_MINING_MATCH_ENDING_2ND";
     static constexpr const char* WARNING_SUBTITLE = "KT_MINING_MATCH_ENDING_SUB";
-    static constexpr const char* LOOT_FULL_TEXT = "KT_MINING_STORAGE_FULL";
+    /// The short info lines that stand for the bot's help once its lessons are learnt.
+    static constexpr const char* INFO_FULL_IMAGE = "info_mining_01";
+    static constexpr const char* INFO_FULL_TEXT = "KT_MINING_INFO_BIT_FULL";
+    static constexpr const char* INFO_EMPTY_IMAGE = "info_mining_02";
+    static constexpr const char* INFO_EMPTY_TEXT = "KT_MINING_INFO_BIT_EMPTY";
+    static constexpr uint32_t INFO_FULL_COLOR = 0xFF0000;
+    static constexpr int32_t INFO_MS = 1500;
+    /// The loot read-out swells to this and back when crystals come in.
+    static constexpr double LOOT_PULSE_SCALE = 1.2;
+    static constexpr double LOOT_PULSE_HALF_MS = 250;
     static constexpr const char* SURGE_OVER_TITLE = "KT_MINING_EVENT_SURGE_OVER";
     static constexpr const char* SURGE_OVER_TEXT = "KT_MINING_EVENT_SURGE_OVER_SUB";
     static constexpr const char* TOKEN_ID = "material_token";
@@ -50,8 +64,15 @@ public:
 
     /// Restarts the round's clock with the time left; a player who joins late sees only the warnings ahead.
     void StartTimer(double timeLeftMs);
-    /// The own bot's canister is full: the player is told to empty it at the extractor.
+    /// The own bot's canister is full: the read-out shakes, the player is shown the way to the extractor, and the
+    /// extractor glows.
     void ShowLootFull();
+    /// The help for a full canister: the bot's help card until its lesson is learnt, then the short info line.
+    virtual void ShowHelperAsFull();
+    /// The help after the canister was emptied into tokens, likewise.
+    virtual void ShowHelperAsEmpty();
+    /// The tokens pay for an upgrade: the bot's help card, until that lesson is learnt.
+    virtual void ShowHelperUpgrade();
     /// The read-outs again from the player's mining model.
     void RefreshUI(bool pickup = false);
     void RefreshTokenCounter();
@@ -81,6 +102,8 @@ public:
     Ref<MiningProgressDisplayer> pMiningProgressDisplayer;
     /// The chests' markers on the depth gauge; none when the HUD was made without a mine.
     Ref<MiningChestDisplayer> pChestDisplayer;
+    /// The bot's help card.
+    Ref<MiningBitHelperView> pBitHelperDisplayer;
     /// The other players' markers on the depth gauge; none when the HUD was made without a mine.
     Ref<MiningPlayersIndicatorDisplayer> pPlayersDisplayer;
     /// The lava's mark and the gauge's flashing frame; none when the HUD was made without a mine.
@@ -99,6 +122,11 @@ protected:
 
 private:
     void onRosterChanged(const Ref<GameModeUserData>& changed);
+    /// A bought upgrade costs tokens and may change the storage.
+    void onTemporaryItemBought(const Ref<GameAction>& action, const Value& params);
+    /// The loot read-out swells and settles again.
+    void pulseLoot();
+    void stopLootPulse();
     void onRankingButton();
     /// Marks the other players already in the roster on the depth gauge.
     void markPlayersPresent();
@@ -116,6 +144,9 @@ private:
     Ref<DisplayObject> mPlayerMarker;
     Ref<TextField> mPlayerDepthText;
     Ref<DisplayObject> mSurge;
+    Ref<DisplayObject> mLootContainer;
+    Ref<DisplayObjectEffects> mLootEffect;
+    Ref<TweenTimeline> mLootPulse;
     /// Chooses the extractor highest in the mine; of equal heights the first found.
     void chooseTopLayerExtractor();
 
