@@ -13,6 +13,7 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/tooltips/BaseInteractionTooltip.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
@@ -30,9 +31,14 @@
 #include "client/game/components/ui/tutorial/TutorialPointerBase.h"
 #include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
 #include "client/game/components/ui/tutorial/TutorialTextBubble.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/worlditems/handlers/miningtutorial/MiningTutorialBehavior.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
+#include "client/game/components/worlditems/mining/MiningWorldItemBehaviors.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
@@ -146,7 +152,42 @@ Ref<DisplayObject> Waiting(std::string_view /*argument*/) {
     return nullptr;
 }
 
-constexpr char MINING_TRAINING[] = "the mining training";
+// The mining training: the upgrader's and the chest's buttons over their items, and the parts of the collectibles
+// screen where the upgrade is bought.
+
+constexpr char MINING_LASER_LIST[] = "upgrading_item_list_laser";
+/// The laser step after the one the training starts with.
+constexpr int32_t MINING_NEXT_LASER_INDEX = 1;
+
+Ref<DisplayObject> MiningTrainingUpgrader(std::string_view /*argument*/) {
+    const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
+    const auto upgrader = scene && scene->pArena
+                              ? As<MiningUpgraderWorldItemBehavior>(scene->pArena->GetWorldItemBehaviorByUniqueId(
+                                    MiningTutorialBehavior::WORLD_ITEM_MINING_UPGRADER_ID))
+                              : nullptr;
+    return upgrader ? Ref<DisplayObject>(upgrader->pTitleTooltip) : nullptr;
+}
+
+Ref<DisplayObject> MiningTrainingChestLoot(std::string_view /*argument*/) {
+    const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
+    return scene ? Ref<DisplayObject>(scene->GetChestTooltip()) : nullptr;
+}
+
+Ref<DisplayObject> MiningTrainingNextLaser(std::string_view /*argument*/) {
+    const Ref<BasePopup> popup = PopupManager::GetInstance()->GetCurrent();
+    const Ref<ItemList> list = popup ? popup->GetComponentByName<ItemList>(MINING_LASER_LIST) : nullptr;
+    return list ? list->GetItemRendererByIndex(MINING_NEXT_LASER_INDEX) : nullptr;
+}
+
+template <const char* Name>
+Ref<DisplayObject> CurrentPopupNamed(std::string_view /*argument*/) {
+    return CurrentPopupComponent(Name);
+}
+
+constexpr char POPUP_PURCHASE[] = "item_currency_container";
+constexpr char POPUP_YAY[] = "item_yay_container";
+constexpr char POPUP_UPGRADE_TAB[] = "upgrading_button";
+constexpr char POPUP_CLOSE[] = "close_button";
 constexpr char PASSIVE_SKILLS_POPUPS[] = "the robot editor's passive-skill popups";
 
 // The editors' HUD and item bar.
@@ -328,13 +369,13 @@ constexpr TargetRow TARGETS[] = {
     {TutorialDisplayer::TARGET_SOCIAL_MINING_CATEGORY, &SocialHudComponent<SOCIAL_MINING_TOOLS_BUTTON>},
     {TutorialDisplayer::TARGET_SOCIAL_BACK, &SocialHudComponent<SOCIAL_BACK_BUTTON>},
     {TutorialDisplayer::TARGET_SOCIAL_FIRST_MINING_ITEM, &SocialFirstMiningTool},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER, &Waiting<MINING_TRAINING>},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_CHEST_LOOT, &Waiting<MINING_TRAINING>},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_LASER_ITEM, &Waiting<MINING_TRAINING>},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_PURCHASE, &Waiting<MINING_TRAINING>},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_YAY, &Waiting<MINING_TRAINING>},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADE_TAB, &Waiting<MINING_TRAINING>},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_CLOSE, &Waiting<MINING_TRAINING>},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER, &MiningTrainingUpgrader},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_CHEST_LOOT, &MiningTrainingChestLoot},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_LASER_ITEM, &MiningTrainingNextLaser},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_PURCHASE, &CurrentPopupNamed<POPUP_PURCHASE>},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_YAY, &CurrentPopupNamed<POPUP_YAY>},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADE_TAB, &CurrentPopupNamed<POPUP_UPGRADE_TAB>},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_CLOSE, &CurrentPopupNamed<POPUP_CLOSE>},
     {"editor.hud.joystick", &EditorJoystick},
     {"editor.hud.orb", &EditorOrb},
     {"editor.hud.scroll_bar", &EditorScrollBar},

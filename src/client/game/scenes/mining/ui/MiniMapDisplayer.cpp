@@ -37,7 +37,7 @@ void MiniMapDisplayer::StopLava() {
 }
 
 void MiniMapDisplayer::OnUpdate(double time) {
-    if (!mFlashing || time - mLastFlip <= FLASH_MS) {
+    if (!mFlashing || time - mLastFlip <= LAVA_INTERVAL) {
         return;
     }
     mLastFlip = time;

@@ -18,7 +18,8 @@ public:
     static constexpr const char* LAVA_MARK = "depth_container_lava_surges";
     static constexpr uint32_t FRAME_COLOR = 0xFFFFFF;
     static constexpr uint32_t FLASH_COLOR = 0xFF0000;
-    static constexpr double FLASH_MS = 200;
+    /// The lava warning's blink period.
+    static constexpr double LAVA_INTERVAL = 200;
 
     /// `fogY` is the gauge's layout y of depth 0 and `deepScale` its pixels per cell of depth; a HUD without the
     /// gauge's parts keeps only the state.

@@ -17,6 +17,8 @@
 #include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/MiningTutorialRemoteRobotController.h"
+#include "client/game/components/ui/tutorial/TutorialDisplayer.h"
+#include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
@@ -25,6 +27,7 @@
 #include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
 #include "client/managers/particles/ParticleManager.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
@@ -36,6 +39,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
 namespace {
@@ -331,6 +335,87 @@ MiningTutorialProcessContinueOnFirstDig::MiningTutorialProcessContinueOnFirstDig
 
 MiningTutorialProcessBuyUpgradeHints::MiningTutorialProcessBuyUpgradeHints()
     : MiningTutorialProcessContinueOnAction({GameAction::BUY_TEMPORARY_ITEM}) {}
+
+namespace {
+
+/// The purchase's steps, last first: the first whose target shows is the one to point at.
+struct UpgradeHint {
+    const char* target;
+    const char* text;
+};
+constexpr UpgradeHint UPGRADE_HINTS[] = {
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_PURCHASE, "KT_MINING_TRAINING_HINT_PURCHASE"},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_LASER_ITEM, "KT_MINING_TRAINING_HINT_LASER"},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADE_TAB, "KT_MINING_TRAINING_HINT_UPGRADE_TAB"},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER, "KT_MINING_TRAINING_HINT_UPGRADER"},
+};
+
+/// Whether the object and every parent of it are visible.
+bool Shown(const Ref<DisplayObject>& object) {
+    if (!object) {
+        return false;
+    }
+    for (const DisplayObject* node = object.get(); node; node = node->parent()) {
+        if (!node->visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* MiningTutorialProcessBuyUpgradeHints::TargetNow() {
+    const Ref<TutorialDisplayer>& hints = TutorialManager::GetInstance()->displayer();
+    if (!hints) {
+        return nullptr;
+    }
+    for (const UpgradeHint& hint : UPGRADE_HINTS) {
+        if (Shown(hints->GetTarget(std::string(hint.target)))) {
+            return hint.target;
+        }
+    }
+    return nullptr;
+}
+
+const char* MiningTutorialProcessBuyUpgradeHints::TextFor(const char* target) {
+    for (const UpgradeHint& hint : UPGRADE_HINTS) {
+        if (target && std::string_view(hint.target) == target) {
+            return hint.text;
+        }
+    }
+    return nullptr;
+}
+
+void MiningTutorialProcessBuyUpgradeHints::onExecute() {
+    MiningTutorialProcessContinueOnAction::onExecute();
+    Update(0, 0);
+}
+
+void MiningTutorialProcessBuyUpgradeHints::Update(double /*time*/, double /*deltaTime*/) {
+    if (mDone || mDisposed) {
+        return;
+    }
+    const char* target = TargetNow();
+    const Ref<TutorialDisplayer>& hints = TutorialManager::GetInstance()->displayer();
+    if (!target || target == mShownTarget || !hints) {
+        return;
+    }
+    mShownTarget = target;
+    LogInfo("mining training: the hint points at {}", target);
+    hints->ShowManually(TextFor(target), SENDER, PLACEMENT, std::string(target),
+                        std::string(TutorialPointerPlacement::FOLLOW_FRAME));
+}
+
+void MiningTutorialProcessBuyUpgradeHints::dispose() {
+    if (mShownTarget) {
+        mShownTarget = nullptr;
+        if (const Ref<TutorialDisplayer>& hints = TutorialManager::GetInstance()->displayer()) {
+            hints->Hide();
+        }
+    }
+    MiningTutorialProcessContinueOnAction::dispose();
+}
 
 MiningTutorialProcessObsidianBombedBundle::MiningTutorialProcessObsidianBombedBundle(int32_t tileId)
     : MiningTutorialProcessContinueOnAction({GameAction::MINING_TUTORIAL_BLOCK_BOMED}), mTileId(tileId) {}

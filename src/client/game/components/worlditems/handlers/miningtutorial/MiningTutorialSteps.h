@@ -246,10 +246,29 @@ public:
     MiningTutorialProcessContinueOnFirstDig();
 };
 
-/// Waits until the player has bought an upgrade at the upgrader.
+/// Guides the player through buying an upgrade: the hint points at the upgrader's button, then at the upgrades'
+/// tab of the collectibles screen, the next laser and its price, as each comes on screen, and goes when the upgrade
+/// is bought.
 class MiningTutorialProcessBuyUpgradeHints final : public MiningTutorialProcessContinueOnAction {
 public:
+    static constexpr const char* SENDER = "Vidor Quarnbel";
+    static constexpr const char* PLACEMENT = "bottom";
+
     MiningTutorialProcessBuyUpgradeHints();
+
+    void Update(double time, double deltaTime) override;
+    void dispose() override;
+
+    /// The pointer target of the step of the purchase that the screen shows now.
+    static const char* TargetNow();
+    /// The hint's text for a target of the purchase.
+    static const char* TextFor(const char* target);
+
+protected:
+    void onExecute() override;
+
+private:
+    const char* mShownTarget = nullptr;
 };
 
 /// Waits until a blast has cleared a block of the tile and is over.
