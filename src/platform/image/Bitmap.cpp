@@ -75,10 +75,13 @@ Argb UnpremultiplyArgb(uint32_t word) {
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, Argb fill)
+    : Bitmap(width, height, transparent, Unfilled{}) {
+    std::fill_n(mPixels, words().size(), transparent ? PremultiplyArgb(fill) : (fill | OPAQUE_BLACK));
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, Unfilled)
     : mWidth(std::clamp(width, 1, MAX_EDGE)), mHeight(std::clamp(height, 1, MAX_EDGE)), mTransparent(transparent) {
-    const size_t count = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
-    mPixels = new uint32_t[count];
-    std::fill_n(mPixels, count, transparent ? PremultiplyArgb(fill) : (fill | OPAQUE_BLACK));
+    mPixels = new uint32_t[static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)];
 }
 
 Bitmap::~Bitmap() {

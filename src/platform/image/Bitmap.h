@@ -47,8 +47,13 @@ public:
     /// images, and larger sizes are clamped, so that no size asked for can claim more than 64 MiB.
     static constexpr int32_t MAX_EDGE = 4096;
 
+    /// Asks for an image whose pixels are left as the allocator gives them, for a decoder that writes every one
+    /// before the image is used or drops the image: filling them first would pass over them once more for nothing.
+    struct Unfilled {};
+
     /// A `width` x `height` image filled with `fill`. Sizes are clamped to 1..MAX_EDGE.
     Bitmap(int32_t width, int32_t height, bool transparent = true, Argb fill = 0);
+    Bitmap(int32_t width, int32_t height, bool transparent, Unfilled);
 
     int32_t width() const { return mWidth; }
     int32_t height() const { return mHeight; }

@@ -174,7 +174,7 @@ Ref<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes) {
     }
     Ref<Bitmap> bitmap;
     if (converted->w == header->width && converted->h == header->height) {
-        bitmap = New<Bitmap>(converted->w, converted->h, true);
+        bitmap = New<Bitmap>(converted->w, converted->h, true, Bitmap::Unfilled{});
         auto words = bitmap->words();
         for (int32_t y = 0; y < converted->h; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +

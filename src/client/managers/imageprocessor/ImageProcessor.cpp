@@ -91,7 +91,8 @@ Result<Ref<Bitmap>> ImageProcessor::DecodeImageC(std::span<const uint8_t> bytes)
     if (!IsValidEdge(width) || !IsValidEdge(height)) {
         return Result<Ref<Bitmap>>::Fail(fmt::format("imageC: a {} x {} image is not allowed", width, height));
     }
-    Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, 0);
+    // Every pixel is inflated into it, or the picture is refused.
+    Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, Bitmap::Unfilled{});
     std::span<uint32_t> words = bitmap->words();
     const std::span<uint8_t> pixelBytes(reinterpret_cast<uint8_t*>(words.data()), words.size_bytes());
     if (std::optional<std::string> error = body.read(pixelBytes)) {

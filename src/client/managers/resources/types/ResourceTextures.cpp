@@ -292,18 +292,17 @@ void ResourceSharedTexture::ProcessRawContent(const Value& raw) {
         OnContentFailed(failure + " for the shared texture");
         return;
     }
-    Ref<Bitmap> copy = New<Bitmap>(loaded->width(), loaded->height(), loaded->transparent());
-    std::copy(loaded->words().begin(), loaded->words().end(), copy->words().begin());
-    loaded->Dispose();
+    // The decoded picture is this resource's alone (nothing else keeps the raw content), so the texture takes it
+    // as it is, rather than a copy that held the atlas twice while it was made.
     if (pId == VoxelMaterial::VOXEL_TEXTURE_NAME) {
-        MeasureTileAtlas(*copy);
+        MeasureTileAtlas(*loaded);
     }
     if (Ref<SharedTexture> shared = mContent.asObjectOf<SharedTexture>()) {
-        shared->updateBitmapdata(copy);
+        shared->updateBitmapdata(loaded);
         OnContentProcessed(Value(shared));
         return;
     }
-    OnContentProcessed(Value(New<SharedTexture>(copy, pId)));
+    OnContentProcessed(Value(New<SharedTexture>(loaded, pId)));
 }
 
 }  // namespace tl
