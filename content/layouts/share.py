@@ -1,5 +1,5 @@
-"""Sharing a creation with friends: the list of friends, each with a tick, how many are ticked, and the buttons to
-send or cancel. The friend cells are a layout of their own."""
+"""Lists of friends to tick, for sharing a creation with them or inviting them into the room: the friends, each with
+a tick, how many are ticked, and the buttons to send or cancel. The friend cells are a layout of their own."""
 from compiler.interface import builders, theme
 
 WIDTH = 640
@@ -14,21 +14,20 @@ PICTURE = 56
 TICK = 40
 
 
-def share_with_friends_popup() -> dict:
+def friends_popup(name: str, title: str, none_key: str, send_key: str, colour: int) -> dict:
     content = [
         builders.text("ticked_count_text", "", theme.SPACE_M, theme.SPACE_M, BODY_WIDTH - 2 * theme.SPACE_M,
                       theme.BODY_SIZE, theme.INK),
         builders.item_list("friends_item_list", theme.SPACE_M, LIST_TOP, ROW_WIDTH, LIST_HEIGHT,
-                           "ShareWithFriendsItemRenderer"),
+                           "FriendTickItemRenderer"),
         builders.scroll_bar("friends_scroll_bar", theme.SPACE_M + ROW_WIDTH + theme.SPACE_S, LIST_TOP, LIST_HEIGHT),
-        builders.text("no_friends_legend", "KT_SHARE_FRIENDS_NONE", theme.SPACE_M, LIST_TOP + 120,
+        builders.text("no_friends_legend", none_key, theme.SPACE_M, LIST_TOP + 120,
                       BODY_WIDTH - 2 * theme.SPACE_M, lines=2, colour=theme.INK_SOFT) | {"visible": False},
     ]
     content += builders.button_row([("cancel_button", "KT_SHARE_FRIENDS_CANCEL", "cancel", "close_icon"),
-                                    ("send_button", "KT_SHARE_FRIENDS_SEND", "confirm", "chat_icon")],
+                                    ("send_button", send_key, "confirm", "chat_icon")],
                                    BUTTON_ROW_Y, BODY_WIDTH, 220)
-    return builders.popup_frame("share_with_friends_popup", WIDTH, HEIGHT, "KT_SHARE_FRIENDS_TITLE", content,
-                                theme.GRASS)
+    return builders.popup_frame(name, WIDTH, HEIGHT, title, content, colour)
 
 
 def share_with_friends_item() -> dict:
@@ -54,6 +53,11 @@ def share_with_friends_item() -> dict:
 
 def layouts() -> dict:
     return {
-        "jsonsprite.share.share_with_friends_popup_json_sprite": share_with_friends_popup(),
+        "jsonsprite.share.share_with_friends_popup_json_sprite": friends_popup(
+            "share_with_friends_popup", "KT_SHARE_FRIENDS_TITLE", "KT_SHARE_FRIENDS_NONE", "KT_SHARE_FRIENDS_SEND",
+            theme.GRASS),
+        "jsonsprite.share.invite_friends_popup_json_sprite": friends_popup(
+            "invite_friends_popup", "KT_INVITE_FRIENDS_TITLE", "KT_INVITE_FRIENDS_NONE", "KT_INVITE_FRIENDS_SEND",
+            theme.SKY),
         "jsonsprite.share.share_with_friends_item_renderer_json_sprite": share_with_friends_item(),
     }

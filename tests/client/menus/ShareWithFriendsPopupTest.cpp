@@ -25,7 +25,7 @@ namespace {
 constexpr const char* TEST_SHARE_LAYOUT = R"({"name": "share", "forceWidth": 600, "forceHeight": 540, "children": [
     {"type": "textfield", "name": "ticked_count_text", "width": 500, "height": 30},
     {"type": "item-list", "name": "friends_item_list", "y": 40, "width": 500, "height": 400,
-     "itemRenderer": "ShareWithFriendsItemRenderer"},
+     "itemRenderer": "FriendTickItemRenderer"},
     {"type": "textfield", "name": "no_friends_legend", "y": 100, "width": 500, "height": 30},
     {"type": "button", "name": "cancel_button", "y": 460, "width": 200, "height": 60},
     {"type": "button", "name": "send_button", "x": 300, "y": 460, "width": 200, "height": 60}]})";
@@ -39,7 +39,7 @@ class ShareWithFriendsPopupTest : public MenusFixture {
 protected:
     void SetUp() override {
         MenusFixture::SetUp();
-        addDocument(ShareWithFriendsItemRenderer::LAYOUT, ParseJson(TEST_CELL_LAYOUT).value());
+        addDocument(FriendTickItemRenderer::LAYOUT, ParseJson(TEST_CELL_LAYOUT).value());
         // As the manifest has it: the popup's layout depends on its cells'.
         const Value layout = ParseJson(TEST_SHARE_LAYOUT).value();
         Ref<Resource> popup = addDocument(ShareWithFriendsPopup::LAYOUT, layout);
@@ -69,10 +69,10 @@ protected:
         settle(60);
         return As<ShareWithFriendsPopup>(Ref<Object>(popups->GetCurrent()));
     }
-    static std::vector<Ref<ShareWithFriendsItemRenderer>> Cells(const Ref<ShareWithFriendsPopup>& popup) {
-        std::vector<Ref<ShareWithFriendsItemRenderer>> cells;
+    static std::vector<Ref<FriendTickItemRenderer>> Cells(const Ref<ShareWithFriendsPopup>& popup) {
+        std::vector<Ref<FriendTickItemRenderer>> cells;
         for (const Ref<ItemRenderer>& cell : popup->GetComponentByName<ItemList>("friends_item_list")->visibleItems()) {
-            if (const auto share = As<ShareWithFriendsItemRenderer>(Ref<Object>(cell))) {
+            if (const auto share = As<FriendTickItemRenderer>(Ref<Object>(cell))) {
                 cells.push_back(share);
             }
         }
@@ -89,7 +89,7 @@ TEST_F(ShareWithFriendsPopupTest, TheFriendsAreListedAndTenAtMostTickedByTheirCe
     EXPECT_EQ(popup->choices().size(), 12U);
     const Ref<BaseButton> send = popup->GetComponentByName<BaseButton>("send_button");
     EXPECT_FALSE(send->enabled()) << "nobody ticked yet";
-    const std::vector<Ref<ShareWithFriendsItemRenderer>> cells = Cells(popup);
+    const std::vector<Ref<FriendTickItemRenderer>> cells = Cells(popup);
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(cells[0]->GetComponentByName<TextField>("user_name")->text(), "Friend A");
     const Ref<DisplayObject> tick = cells[0]->GetComponentByName<DisplayObject>("tick_mark");
@@ -101,7 +101,7 @@ TEST_F(ShareWithFriendsPopupTest, TheFriendsAreListedAndTenAtMostTickedByTheirCe
     EXPECT_FALSE(tick->visible()) << "a second tap clears the tick";
     EXPECT_FALSE(send->enabled());
 
-    for (const Ref<ShareWithFriendsChoice>& choice : popup->choices()) {
+    for (const Ref<FriendTickChoice>& choice : popup->choices()) {
         popup->Toggle(choice);
     }
     EXPECT_EQ(popup->ticked().size(), ShareWithFriendsPopup::MAX_TICKED);

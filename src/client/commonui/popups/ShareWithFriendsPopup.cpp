@@ -100,57 +100,7 @@ private:
 
 }  // namespace
 
-// A friend of the list.
-
-void ShareWithFriendsItemRenderer::OnInnerComponentsCreated() {
-    RefreshData();
-}
-
-void ShareWithFriendsItemRenderer::OnSetData(const Value& data) {
-    mChoice = data.asObjectOf<ShareWithFriendsChoice>();
-    if (!mChoice || !mChoice->pFriend) {
-        return;
-    }
-    if (const Ref<TextField> name = GetComponentByName<TextField>("user_name")) {
-        name->setText(mChoice->pFriend->nameOrFallbackString());
-    }
-    if (const Ref<GameUserSnapshotDisplayer> picture =
-            GetComponentByName<GameUserSnapshotDisplayer>("user_avatar_container")) {
-        picture->ShowProfile(mChoice->pFriend);
-    }
-    ShowTick();
-}
-
-void ShareWithFriendsItemRenderer::ShowTick() {
-    if (const Ref<DisplayObject> tick = GetComponentByName<DisplayObject>("tick_mark")) {
-        tick->setVisible(mChoice && mChoice->pTicked);
-    }
-}
-
-void ShareWithFriendsItemRenderer::OnInnerTap() {
-    const Ref<ShareWithFriendsPopup> popup = mChoice ? mChoice->pPopup.lock() : nullptr;
-    if (popup) {
-        popup->Toggle(mChoice);
-        ShowTick();
-    }
-}
-
-void ShareWithFriendsItemRenderer::OnClean() {
-    if (const Ref<GameUserSnapshotDisplayer> picture =
-            GetComponentByName<GameUserSnapshotDisplayer>("user_avatar_container")) {
-        picture->Clean();
-    }
-}
-
-void ShareWithFriendsItemRenderer::OnInnerDispose() {
-    mChoice = nullptr;
-}
-
 // The popup.
-
-ShareWithFriendsPopup::ShareWithFriendsPopup() {
-    RegisterAliasClass(ShareWithFriendsItemRenderer::ALIAS, ClassOf<Object>::Of<ShareWithFriendsItemRenderer>());
-}
 
 void ShareWithFriendsPopup::OpenWith(const Ref<UserContentValueObject>& content) {
     if (!content) {
@@ -162,12 +112,8 @@ void ShareWithFriendsPopup::OpenWith(const Ref<UserContentValueObject>& content)
                                               PopupManager::TOP_LAYER, PopupManager::DOCK_BOTTOM);
 }
 
-std::vector<std::string> ShareWithFriendsPopup::dynamicDependencies() const {
-    return {ShareWithFriendsItemRenderer::LAYOUT};
-}
-
 void ShareWithFriendsPopup::OnComponentsCreated() {
-    mList = GetComponentByName<ItemList>("friends_item_list");
+    FriendTickListPopup::OnComponentsCreated();
     mSendButton = GetComponentByName<BaseButton>("send_button");
     mCount = GetComponentByName<TextField>("ticked_count_text");
     mNoFriends = GetComponentByName<TextField>("no_friends_legend");
@@ -185,43 +131,13 @@ void ShareWithFriendsPopup::Enter() {
     if (GameModels::pSocialModel) {
         GameModels::pSocialModel->GetFriendsSortedByName(friends);
     }
-    Value items = Value::MakeList();
-    const Weak<ShareWithFriendsPopup> self(Ref<ShareWithFriendsPopup>(this));
-    for (const Ref<IFriend>& profile : friends) {
-        mChoices.push_back(New<ShareWithFriendsChoice>(profile, self));
-        items.push(Value(Ref<Object>(mChoices.back())));
-    }
-    if (mList) {
-        mList->FillWithData(items);
-    }
+    ShowFriends(friends);
     if (mNoFriends) {
         mNoFriends->setVisible(friends.empty());
     }
-    refreshCount();
 }
 
-void ShareWithFriendsPopup::Toggle(const Ref<ShareWithFriendsChoice>& choice) {
-    if (!choice || mSent) {
-        return;
-    }
-    if (!choice->pTicked && ticked().size() >= MAX_TICKED) {
-        return;
-    }
-    choice->pTicked = !choice->pTicked;
-    refreshCount();
-}
-
-std::vector<Ref<IFriend>> ShareWithFriendsPopup::ticked() const {
-    std::vector<Ref<IFriend>> friends;
-    for (const Ref<ShareWithFriendsChoice>& choice : mChoices) {
-        if (choice->pTicked) {
-            friends.push_back(choice->pFriend);
-        }
-    }
-    return friends;
-}
-
-void ShareWithFriendsPopup::refreshCount() {
+void ShareWithFriendsPopup::OnTicksChanged() {
     const size_t count = ticked().size();
     if (mCount) {
         mCount->setText(localizeWithParams(COUNT_TEXT, {std::to_string(count), std::to_string(MAX_TICKED)}));
@@ -242,7 +158,7 @@ void ShareWithFriendsPopup::Send() {
         return;
     }
     mSent = true;
-    refreshCount();
+    OnTicksChanged();
     const std::string line = localizeWithParams(MESSAGE_TEXT, {localize(mContent->ContentName)});
     New<ShareWithFriendsSending>(mContent, friends, line)->Next();
     CloseMe();
@@ -257,8 +173,7 @@ void ShareWithFriendsPopup::onCancel(const Ref<BaseButton>& /*button*/) {
 }
 
 void ShareWithFriendsPopup::OnInnerDispose() {
-    mChoices.clear();
-    mList = nullptr;
+    FriendTickListPopup::OnInnerDispose();
     mSendButton = nullptr;
     mCount = nullptr;
     mNoFriends = nullptr;
