@@ -284,5 +284,30 @@ TEST_F(AdvertPopupsTest, TheAdvertPlaysWithItsBarFillingReportsEachEventOnceAndE
     EXPECT_EQ(network.calls("close"), 0);
 }
 
+// A machine that stalls for seconds steps the video over whole quarters, and over its end.
+TEST_F(AdvertPopupsTest, LongFramesThatStepOverQuartersStillReportEachOfThemOnce) {
+    const std::string video = PackVideo();
+    if (video.empty()) {
+        GTEST_SKIP() << "the content is not compiled";
+    }
+    AdvertNetwork network(video);
+    int32_t done = 0;
+    const Ref<GameVideoAdsFallbackPopup> popup =
+        show(Record(Value::MakeMap({{"SoftCurrency", 50}})), network.document(network.base() + "/advert.videoC"),
+             Callback<void()>([&done] { ++done; }));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(playUntil([&] { return popup->playing(); }, 3000));
+    // From the start into the midpoint's quarter, then past the end.
+    frame(6000);
+    EXPECT_GE(popup->progressBar()->ratio(), 0.5);
+    EXPECT_LT(popup->progressBar()->ratio(), 0.75);
+    frame(6000);
+    ASSERT_TRUE(playUntil([&] { return done > 0; }, 60)) << "the advert played to its end";
+    playUntil([] { return HttpClient::runningCount() == 0; }, 3000);
+    for (const char* event : {"start", "firstQuartile", "midpoint", "thirdQuartile", "complete"}) {
+        EXPECT_EQ(network.calls(event), 1) << event;
+    }
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -219,14 +219,17 @@ void GameVideoAdsBasePopup::updateProgress() {
     }
 }
 
-// Reported on every frame in the range; the tracker sends each event once.
+// Reported on every frame in the range; the tracker sends each event once. A long frame can step over a whole
+// quarter: the quarters that it passed are reported too, in their order.
 void GameVideoAdsBasePopup::trackQuartile(double ratio) {
+    if (ratio >= QUARTER) {
+        mTracker->TrackQuarter();
+    }
+    if (ratio >= MIDPOINT) {
+        mTracker->TrackMidPoint();
+    }
     if (ratio >= THIRD_QUARTER) {
         mTracker->TrackThirdQuarter();
-    } else if (ratio >= MIDPOINT) {
-        mTracker->TrackMidPoint();
-    } else if (ratio >= QUARTER) {
-        mTracker->TrackQuarter();
     }
 }
 
@@ -258,6 +261,8 @@ void GameVideoAdsBasePopup::OnVideoCompleted() {
         mProgressBar->setRatio(1);
     }
     if (mTracking) {
+        // The frame that ends the video reports no progress of its own: the quarters come before the end.
+        trackQuartile(1);
         mTracker->TrackVideoCompleted();
     }
     setTakesTaps(false);
