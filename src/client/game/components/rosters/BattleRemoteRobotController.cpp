@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
+#include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/battle/BattleScene.h"
 #include "client/game/scenes/battle/ui/UserBattleTooltip.h"
 #include "client/managers/tooltips/TooltipManager.h"
@@ -58,6 +60,11 @@ void BattleRemoteRobotController::OnRobotChassisLoaded(const Ref<GameObject>& ga
         return;
     }
     robot->AddWeaponsBehaviors();
+    const size_t records =
+        robot->pRobotVO && robot->pRobotVO->ParsedWeaponData ? robot->pRobotVO->ParsedWeaponData->size() : 0;
+    LogDebug("battle: the robot of player {} is ready {} ({} weapon records, {} child objects)",
+             robot->pGameModeData ? robot->pGameModeData->SmartfoxUserId : -1,
+             robot->GetWeapon() ? "with its weapon" : "without a weapon", records, robot->gameObjects().size());
     if (powersAllowed()) {
         robot->AddPassiveSkillsBehaviors();
     }
