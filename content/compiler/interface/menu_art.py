@@ -672,6 +672,8 @@ TILES = {
     "build_pet": pet,
     "safety_rules": book, "safety_help": question, "safety_parents": family, "safety_privacy": padlock,
     "safety_blocked": blocked,
+    "moderator_user_inventory": bag, "moderator_user_pictures": camera, "moderator_user_delete": blocked,
+    "moderator_user_review": tick_shield,
     "pet_shop_pets": pet, "pet_shop_accessories": bow, "pet_shop_my_pets": paw,
     "vip_lobby": crown, "vip_shop": bag,
     "crafting_mining": pickaxe, "crafting_collectibles": hammer,

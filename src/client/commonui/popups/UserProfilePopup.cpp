@@ -5,6 +5,8 @@
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUserModerator.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
@@ -30,6 +32,7 @@
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -55,6 +58,7 @@
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ContentService.h"
+#include "client/online/services/ModerationService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/online/services/UserService.h"
@@ -69,6 +73,7 @@
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/stage/Clipboard.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -882,8 +887,24 @@ void UserProfilePopup::onReport(const Ref<BaseButton>& /*button*/) {
     }
 }
 
+// The moderator's actions, for a person with a game account, once the lobby has confirmed the moderator; the
+// person's moderation identity goes to the clipboard for the review tools.
 void UserProfilePopup::onModerator(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("ChoiceOverlayConfigurationUserModerator");
+    if (!mUserData || !mUserData->pIsKTZUser || !ServiceManager::pModerationService) {
+        return;
+    }
+    Clipboard::setText(mUserData->SiftId());
+    NativeDialogController::ShowSpinner(std::string());
+    const Ref<UserProfileValueObject> record = mUserData;
+    ServiceManager::pModerationService->IsUserValid(
+        Callback<void(const Value&)>([record](const Value& /*reply*/) {
+            NativeDialogController::HideSpinner();
+            ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationUserModerator>(record));
+        }),
+        Callback<void(const Ref<ServerError>&)>([](const Ref<ServerError>& error) {
+            NativeDialogController::HideSpinner();
+            SimpleTextPopup::ShowError(error ? error : ServerError::Unknown);
+        }));
 }
 
 void UserProfilePopup::askForHome() {
