@@ -162,26 +162,19 @@ void EnterTheAdvancedMode(ProgramWorld& world) {
     world.Turns(ScenarioSteps::SETTLE_TURNS);
 }
 
-BallDrag TiltDragOnTheBall(ProgramWorld& world) {
-    const Ref<DisplayObject> ball = world.FindShown(ROTATION_BALL);
-    if (!ball) {
-        return {};
-    }
-    const Rectangle bounds = ball->getBounds(nullptr);
-    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 4, TILT_STEPS * TILT_STEP_PIXELS};
-}
-
 void TiltTheCameraDown(ProgramWorld& world) {
-    ASSERT_TRUE(world.FindShown(ROTATION_BALL)) << "the rotation ball";
-    const BallDrag drag = TiltDragOnTheBall(world);
-    double y = drag.y;
-    world.MouseDown(drag.x, y);
+    const Ref<DisplayObject> ball = world.FindShown(ROTATION_BALL);
+    ASSERT_TRUE(ball) << "the rotation ball";
+    const Rectangle bounds = ball->getBounds(nullptr);
+    const double x = bounds.x + bounds.width / 2;
+    double y = bounds.y + bounds.height / 4;
+    world.MouseDown(x, y);
     for (int32_t step = 0; step < TILT_STEPS; ++step) {
         y += TILT_STEP_PIXELS;
-        world.MouseMove(drag.x, y, true);
+        world.MouseMove(x, y, true);
         world.Turn();
     }
-    world.MouseUp(drag.x, y);
+    world.MouseUp(x, y);
     world.Turns(SETTLE_TURNS);
 }
 

@@ -56,13 +56,6 @@ void StartANewWorld(ProgramWorld& world, const std::string& label);
 void EnterTheAdvancedMode(ProgramWorld& world);
 /// Drags down the rotation ball, which tilts the editor camera to look down at the world.
 void TiltTheCameraDown(ProgramWorld& world);
-/// Where the rotation ball's drag of `TiltTheCameraDown` starts and how far down it goes, in stage pixels.
-struct BallDrag {
-    double x = 0;
-    double y = 0;
-    double down = 0;
-};
-BallDrag TiltDragOnTheBall(ProgramWorld& world);
 /// Where the floor cell that shows nearest the middle of the stage within the open view shows; none when no floor
 /// cell shows there.
 std::optional<Vec3> FloorSpotNearTheMiddle();

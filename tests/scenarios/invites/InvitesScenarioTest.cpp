@@ -29,6 +29,7 @@
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/HubsTwoPlayers.h"
+#include "scenarios/InviteBubble.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -47,18 +48,6 @@ constexpr int32_t SETTLE_TURNS = 30;
 constexpr int32_t POPUP_TURNS = 600;
 /// How near Bob's screen must come to the colour that Ann's shows on the join button.
 constexpr int JOIN_TOLERANCE = 24;
-/// Where on the join button its colour is looked at: left of its label.
-constexpr int JOIN_EDGE_INSET = 10;
-
-Ref<ActivityBarRenderer> Bar() {
-    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
-    return root ? root->pActivityBar : nullptr;
-}
-
-Ref<ActivityBarItemRenderer> CellOf(const std::string& profileId) {
-    const Ref<ActivityBarRenderer> bar = Bar();
-    return bar && bar->friendRow() ? bar->friendRow()->GetItem(profileId) : nullptr;
-}
 
 bool InAReadyHome() {
     return HomeScene::current() && SceneManager::GetInstance()->IsSceneReady();
@@ -66,49 +55,6 @@ bool InAReadyHome() {
 
 size_t RobotsInTheRoom() {
     return GameScene::current()->pRemoteRobotController->pAvatarMap.size();
-}
-
-/// The join button of Bob's bubble, found where Ann's game shows the same bubble: each has only the other in the
-/// row, so the two cells, and their bubbles, stand at one place of the stage.
-struct JoinSpot {
-    StageSpot middle;
-    StageSpot looked;
-    uint32_t colour = 0;
-};
-
-std::optional<JoinSpot> WhereBobsJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId) {
-    const Ref<ActivityBarItemRenderer> cell = CellOf(bobProfileId);
-    const Ref<IFriend> bob = GameModels::pSocialModel->GetUserFromCache(bobProfileId);
-    if (!cell || !bob) {
-        return std::nullopt;
-    }
-    auto platform = New<HalvaneNotificationVMR>();
-    platform->profileId = bobProfileId;
-    platform->innerNote = Value::MakeMap({{"type", Value(NotificationVMR::TYPE_ROOM_INVITE)},
-                                          {"uid", Value("a-room-to-measure")},
-                                          {"gm", Value(TryToJoinOthersGameProcess::HOME_GAME_MODE)}});
-    const Ref<NotificationVMR> invitation = NotificationVMR::Create(platform);
-    const Ref<ActivityBarNotificationRenderer>& bubbles = Bar()->pNotificationDisplayer();
-    Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, Bar()->pBarHeight()});
-    bubbles->OpenNotification(invitation, bob, Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
-    const bool shown = ann.TurnUntil(
-        [&bubbles] {
-            const Ref<ActivityBarNotificationBubble>& bubble = bubbles->shown();
-            return bubble && bubble->joinButton();
-        },
-        POPUP_TURNS);
-    if (!shown) {
-        return std::nullopt;
-    }
-    ann.Turns(SETTLE_TURNS);
-    JoinSpot spot;
-    const Ref<BaseButton> join = bubbles->shown()->joinButton();
-    spot.middle = MiddleOf(join);
-    const Rectangle bounds = join->getBounds(nullptr);
-    spot.looked = {static_cast<int>(bounds.x) + JOIN_EDGE_INSET, spot.middle.y};
-    spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.looked.x, spot.looked.y);
-    bubbles->CloseNotification(bobProfileId);
-    return spot;
 }
 
 TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
@@ -126,14 +72,16 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
 
     ASSERT_TRUE(DriveAnnIntoTheHomePortal(ann)) << "the homes' portal leads home";
     ASSERT_TRUE(ann.TurnUntil(InAReadyHome, ENTER_TURNS));
-    ASSERT_TRUE(ann.TurnUntil([&bobAccount] { return static_cast<bool>(CellOf(bobAccount.profileId)); }, ENTER_TURNS))
+    ASSERT_TRUE(
+        ann.TurnUntil([&bobAccount] { return static_cast<bool>(BarCellOf(bobAccount.profileId)); }, ENTER_TURNS))
         << "Bob, online, shows in Ann's bar";
     ann.Turns(SETTLE_TURNS);
-    const std::optional<JoinSpot> join = WhereBobsJoinButtonShows(ann, bobAccount.profileId);
+    const std::optional<JoinSpot> join =
+        WhereTheJoinButtonShows(ann, bobAccount.profileId, TryToJoinOthersGameProcess::HOME_GAME_MODE);
     ASSERT_TRUE(join) << "the join button of an invitation's bubble";
 
     // Ann taps Bob in her bar: his profile, with the invitation into her room.
-    ann.TapOn(CellOf(bobAccount.profileId));
+    ann.TapOn(BarCellOf(bobAccount.profileId));
     ASSERT_TRUE(ann.TurnUntil(
         [&ann] {
             const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();

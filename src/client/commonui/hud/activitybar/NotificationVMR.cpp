@@ -11,6 +11,8 @@ namespace {
 /// The kinds of the game's own notifications that the game knows.
 constexpr std::string_view KNOWN_TYPES[] = {NotificationVMR::TYPE_ROOM_INVITE};
 
+constexpr int32_t CO_BUILDING_GAME_MODE = 2;
+
 bool IsKnownType(std::string_view type) {
     for (std::string_view known : KNOWN_TYPES) {
         if (known == type) {
@@ -48,6 +50,11 @@ Ref<GameInstanceAggregate> NotificationVMR::room() const {
     room->Setup(uuid, content.get(GameInstanceAggregate::LEVEL_ID).asInt(), -1, std::nullopt,
                 content.get(GameInstanceAggregate::LEVEL_GAME_MODE).asInt(),
                 levelName.empty() ? std::nullopt : std::optional<std::string>(levelName));
+    // Only a world's owner invites into its co-building room (the room refuses anyone else's invitation), and the
+    // guests' visit ends when that owner leaves.
+    if (room->gameMode() == CO_BUILDING_GAME_MODE) {
+        room->setOwnerProfileId(profileId);
+    }
     return room;
 }
 

@@ -363,6 +363,8 @@ void ArenaCreatorScene::OnLayoutSelected(const Ref<VoxelsLayoutCatalogItemValueO
         LogWarn("world editor: the world did not build");
         return;
     }
+    // The world being edited is the session's level: a room that an invitation opens is made for it.
+    UserSessionHelper::pGame->pLevel->pSelectedLevel = pArenaVO;
     pArena->setWorldClientTestMode(!isGameConnectionReady());
     pArena->pChunkManager->InitLineChecker();
     repairFloor();

@@ -57,6 +57,9 @@ void ArenaCreatorSceneContext::OnEnterSuccess() {
             editor->pArena->setWorldClientTestMode(false);
         }
         editor->SendWorldToRoom();
+        // The room was made for the invited, who take a while to come: a check that finds the owner alone at once
+        // would leave the room before they can join it.
+        editor->ResetRoomStateCheck();
     }
     EditorSceneContext::OnEnterSuccess();
 }

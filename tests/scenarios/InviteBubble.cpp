@@ -1,0 +1,76 @@
+#include "scenarios/InviteBubble.h"
+
+#include <cmath>
+
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/hud/activitybar/ActivityBarFriendListDisplayer.h"
+#include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
+#include "client/commonui/hud/activitybar/ActivityBarNotificationRenderer.h"
+#include "client/commonui/hud/activitybar/NotificationVMR.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/social/IFriend.h"
+#include "client/social/notification/HalvaneNotification.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/image/Bitmap.h"
+#include "plovettecustom/geom/Geometry.h"
+#include "scenarios/ProgramWorld.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int32_t SETTLE_TURNS = 30;
+constexpr int32_t POPUP_TURNS = 600;
+/// Where on the join button its colour is looked at: left of its label.
+constexpr int JOIN_EDGE_INSET = 10;
+
+Ref<ActivityBarRenderer> Bar() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    return root ? root->pActivityBar : nullptr;
+}
+
+}  // namespace
+
+Ref<ActivityBarItemRenderer> BarCellOf(const std::string& profileId) {
+    const Ref<ActivityBarRenderer> bar = Bar();
+    return bar && bar->friendRow() ? bar->friendRow()->GetItem(profileId) : nullptr;
+}
+
+std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId, int32_t gameMode) {
+    const Ref<ActivityBarItemRenderer> cell = BarCellOf(bobProfileId);
+    const Ref<IFriend> bob = GameModels::pSocialModel->GetUserFromCache(bobProfileId);
+    if (!cell || !bob) {
+        return std::nullopt;
+    }
+    auto platform = New<HalvaneNotificationVMR>();
+    platform->profileId = bobProfileId;
+    platform->innerNote = Value::MakeMap({{"type", Value(NotificationVMR::TYPE_ROOM_INVITE)},
+                                          {"uid", Value("a-room-to-measure")},
+                                          {"gm", Value(gameMode)}});
+    const Ref<NotificationVMR> invitation = NotificationVMR::Create(platform);
+    const Ref<ActivityBarNotificationRenderer>& bubbles = Bar()->pNotificationDisplayer();
+    Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, Bar()->pBarHeight()});
+    bubbles->OpenNotification(invitation, bob, Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
+    const bool shown = ann.TurnUntil(
+        [&bubbles] {
+            const Ref<ActivityBarNotificationBubble>& bubble = bubbles->shown();
+            return bubble && bubble->joinButton();
+        },
+        POPUP_TURNS);
+    if (!shown) {
+        return std::nullopt;
+    }
+    ann.Turns(SETTLE_TURNS);
+    JoinSpot spot;
+    const Ref<BaseButton> join = bubbles->shown()->joinButton();
+    spot.middle = MiddleOf(join);
+    const Rectangle bounds = join->getBounds(nullptr);
+    spot.looked = {static_cast<int>(bounds.x) + JOIN_EDGE_INSET, spot.middle.y};
+    spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.looked.x, spot.looked.y);
+    bubbles->CloseNotification(bobProfileId);
+    return spot;
+}
+
+}  // namespace tl::test

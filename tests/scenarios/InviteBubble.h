@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Ref.h"
+#include "scenarios/HubsTwoPlayers.h"
+
+namespace tl {
+class ActivityBarItemRenderer;
+}  // namespace tl
+
+namespace tl::test {
+
+class ProgramWorld;
+
+// A room invitation between Ann, the client in the test's process, and Bob, the real game program: where Bob's game
+// shows the join button of Ann's invitation, found where Ann's game shows the same bubble.
+
+/// The cell of a profile in the friends' row of the activity bar, or null.
+Ref<ActivityBarItemRenderer> BarCellOf(const std::string& profileId);
+
+/// The join button of a bubble, and a spot on its plain colour left of its label with that colour as Ann's game
+/// draws it.
+struct JoinSpot {
+    StageSpot middle;
+    StageSpot looked;
+    uint32_t colour = 0;
+};
+
+/// Opens, in Ann's bar, the bubble of an invitation from Bob into a room of `gameMode`, measures its join button and
+/// closes it again. Each game has only the other player in its row, so the two cells, and their bubbles, stand at one
+/// place of the stage. None when Bob is not in Ann's row or the bubble did not show.
+std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId, int32_t gameMode);
+
+}  // namespace tl::test

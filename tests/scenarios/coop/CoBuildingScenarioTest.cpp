@@ -1,0 +1,216 @@
+// Building a world together, between two real clients against the real backend. Ann, the whole client in the test's
+// process, starts a new world, builds a block and saves it, builds another that she does not save, and invites her
+// friend Bob from his face in the activity bar, which takes her editor into a room of its own. Bob, the real game
+// program on a display of its own, joins from the invitation's bubble and finds Ann's world as it stands, unsaved
+// blocks and all, and the block she built while he was on his way. Each then sees the blocks the other builds, and
+// neither can undo in the room. Ann leaves for the lobby, and Bob, told that the owner has gone, follows her there.
+// Pictures in build/screens/creators-coop-*.png.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "base/Text.h"
+#include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
+#include "client/game/components/editor/BaseEditorState.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/world/ArenaCommandHandler.h"
+#include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/domain/GameInstanceAggregate.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/geom/Geometry.h"
+#include "scenarios/EditorSteps.h"
+#include "scenarios/HubsTwoPlayers.h"
+#include "scenarios/InviteBubble.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* ANN = "Annbuild";
+constexpr const char* ANN_PASSWORD = "walls-and-towers-3";
+constexpr const char* BOB = "Bobbuild";
+constexpr const char* BOB_PASSWORD = "bricks-on-top-9";
+constexpr int32_t CO_BUILDING_GAME_MODE = 2;
+constexpr int32_t SETTLE_TURNS = 40;
+/// How near Bob's screen must come to the colour that Ann's shows on the join button.
+constexpr int JOIN_TOLERANCE = 24;
+/// How far above the bottom of the stage a tap beside a popup lands on the popups' blocker.
+constexpr double BESIDE_POPUPS_FROM_BOTTOM = 6;
+constexpr const char* WORLD_STANDS = "world editor: the world stands, blocks: ";
+constexpr const char* ONE_STEP_RUN = "world editor: co-editors' steps run: 1, blocks: ";
+constexpr const char* OWNER_LEFT = "world editor: the world's owner left the room";
+
+void SaveBothScreens(ProgramWorld& ann, PlayerWindow& bob, const std::string& name) {
+    SaveBoth(ann, bob, "creators-coop-" + name);
+}
+
+/// Ann's editor is in its room: the connection stands and the undo button has gone.
+bool AnnIsInTheRoom(ProgramWorld& ann) {
+    const Ref<GameInstanceAggregate>& room = UserSessionHelper::pGame->pLevel->pAggregate;
+    return WorldEditor() && room && room->HasRoomInformation() && isGameConnectionReady() &&
+           !ann.FindShown("undo_tool_button");
+}
+
+/// A block built and saved: the world gets its id, which the room is made for.
+void BuildAndSave(ProgramWorld& ann) {
+    BuildABlock(ann);
+    ASSERT_TRUE(ann.TapOn("editor_save_button"));
+    ASSERT_TRUE(ann.TurnUntil(
+        [] {
+            return WorldEditor() && WorldEditor()->editingState()->pVo &&
+                   WorldEditor()->editingState()->pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
+                   !WorldEditor()->editingState()->IsSaveAvailable();
+        },
+        EDITOR_SCENE_WAIT))
+        << "the saved world";
+    ann.Turns(SETTLE_TURNS);
+}
+
+/// Ann taps Bob's face in her bar, and his profile's invitation into her room.
+void InviteBob(ProgramWorld& ann, const std::string& bobProfileId) {
+    ann.TapOn(BarCellOf(bobProfileId));
+    ASSERT_TRUE(ann.TurnUntil(
+        [&ann] {
+            const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
+            return shown && As<UserProfilePopup>(Ref<Object>(shown)) && ann.FindShown("invite_button");
+        },
+        EDITOR_WAIT))
+        << "Bob's profile offers the invitation";
+    ann.Turns(SETTLE_TURNS);
+    SaveEditorScreen(ann, "creators-coop-invite");
+    ASSERT_TRUE(ann.TapOn("invite_button"));
+    ann.Turns(SETTLE_TURNS);
+    // A tap beside the profile, on the popups' blocker, closes it.
+    ann.Tap(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT - BESIDE_POPUPS_FROM_BOTTOM);
+    ASSERT_TRUE(ann.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, EDITOR_WAIT))
+        << "the profile closes";
+    ASSERT_TRUE(ann.TurnUntil([&ann] { return AnnIsInTheRoom(ann); }, EDITOR_SCENE_WAIT))
+        << "the invitation takes Ann's editor into a room";
+    ann.Turns(SETTLE_TURNS);
+}
+
+/// Bob's editor looks at the world from its overview, whose middle the smallest world's floor fills: a click there
+/// builds on the floor, and Ann's world gets the block.
+void BobBuildsABlock(ProgramWorld& ann, PlayerWindow& bob) {
+    const int32_t before = WorldBlocks();
+    bob.Click(ProgramWorld::STAGE_WIDTH / 2, ProgramWorld::STAGE_HEIGHT / 2);
+    ASSERT_TRUE(ann.TurnUntil([before] { return WorldBlocks() == before + 1; }, EDITOR_SCENE_WAIT))
+        << "Ann sees Bob's block";
+    ann.Turns(SETTLE_TURNS);
+}
+
+/// Where the button of the message that the owner has left shows, measured on the same message in Ann's game.
+std::optional<StageSpot> WhereTheOwnerLeftMessageCloses(ProgramWorld& ann) {
+    const std::string text =
+        Text::ReplaceFirst(localize(ArenaCommandHandler::OWNER_LEFT_TEXT), ArenaCommandHandler::NAME_PLACEHOLDER, ANN);
+    SimpleTextPopup::OpenWith(text, ArenaCommandHandler::OWNER_LEFT_TITLE);
+    if (!ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown("ok_button")); }, EDITOR_WAIT)) {
+        return std::nullopt;
+    }
+    ann.Turns(SETTLE_TURNS);
+    const StageSpot spot = MiddleOf(ann.FindShown("ok_button"));
+    ann.TapOn("ok_button");
+    ann.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, EDITOR_WAIT);
+    return spot;
+}
+
+TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
+    ProgramWorld ann;
+    ASSERT_TRUE(ann.opened()) << ann.openError();
+    PlayerWindow bob(BOB, ann.root() / "bob", ann.backend().address(), ProgramWorld::STAGE_WIDTH,
+                     ProgramWorld::STAGE_HEIGHT);
+    ASSERT_TRUE(bob.Start()) << bob.program().Tail(20);
+    ASSERT_TRUE(bob.SignUp(BOB_PASSWORD)) << bob.program().Tail(30);
+    const ScenarioAccount annAccount = ann.backend().SignUp(ANN, ANN_PASSWORD);
+    const ScenarioAccount bobAccount = ann.backend().LogIn(BOB, BOB_PASSWORD);
+    ASSERT_FALSE(bobAccount.profileId.empty());
+    ann.backend().MakeFriends(annAccount, bobAccount);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(ann, ANN, ANN_PASSWORD));
+    ann.Turns(ScenarioSteps::SETTLE_TURNS);
+    CloseGreetings(ann);
+
+    // Ann's world: a saved block and an unsaved one.
+    StartANewWorld(ann, "creators-coop");
+    EnterTheAdvancedMode(ann);
+    TiltTheCameraDown(ann);
+    BuildAndSave(ann);
+    BuildABlock(ann);
+    ASSERT_TRUE(
+        ann.TurnUntil([&bobAccount] { return static_cast<bool>(BarCellOf(bobAccount.profileId)); }, EDITOR_SCENE_WAIT))
+        << "Bob, online, shows in Ann's bar";
+    ann.Turns(SETTLE_TURNS);
+    const std::optional<JoinSpot> join = WhereTheJoinButtonShows(ann, bobAccount.profileId, CO_BUILDING_GAME_MODE);
+    ASSERT_TRUE(join) << "the join button of an invitation's bubble";
+
+    InviteBob(ann, bobAccount.profileId);
+    SaveEditorScreen(ann, "creators-coop-room");
+    // A block built in the room before Bob comes reaches him with his entry.
+    BuildABlock(ann);
+    const int32_t annsBlocks = WorldBlocks();
+
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, "activity bar: the bubble of a roomInvite from " + annAccount.profileId))
+        << bob.program().Tail(30);
+    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, &join] {
+        return bob.WaitForColour(join->looked.x, join->looked.y, join->colour, JOIN_TOLERANCE);
+    })) << "Bob's bubble with its join button";
+    SaveBothScreens(ann, bob, "bubble");
+    bob.program().SkipWrittenLines();
+    bob.Click(join->middle.x, join->middle.y);
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, WORLD_STANDS + std::to_string(annsBlocks - 1))) << bob.program().Tail(30);
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, ONE_STEP_RUN + std::to_string(annsBlocks)))
+        << "the block built before Bob came";
+    ann.Turns(SETTLE_TURNS * 4);
+    SaveBothScreens(ann, bob, "joined");
+
+    // Each sees the other's blocks; nobody undoes in the room.
+    bob.program().SkipWrittenLines();
+    BuildABlock(ann);
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, ONE_STEP_RUN + std::to_string(WorldBlocks()))) << "Bob sees Ann's block";
+    BobBuildsABlock(ann, bob);
+    EXPECT_FALSE(ann.FindShown("undo_tool_button")) << "no undo in the room";
+    SaveBothScreens(ann, bob, "built");
+
+    // Ann leaves without saving; Bob is told and goes to the lobby.
+    bob.program().SkipWrittenLines();
+    ASSERT_TRUE(ann.TapOn("lobby_button"));
+    ASSERT_TRUE(ann.TurnUntil(
+        [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
+        EDITOR_WAIT))
+        << "the leave question";
+    ann.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(ann.TapOn("exit_button"));
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, OWNER_LEFT)) << bob.program().Tail(30);
+    ASSERT_TRUE(ann.TurnUntil([&ann] { return ann.SceneId() == SceneManager::SCENE_ID_LOBBY && ann.SceneReady(); },
+                              EDITOR_SCENE_WAIT))
+        << "Ann is back in the lobby";
+    ann.Turns(ScenarioSteps::SETTLE_TURNS);
+    CloseGreetings(ann);
+    const std::optional<StageSpot> close = WhereTheOwnerLeftMessageCloses(ann);
+    ASSERT_TRUE(close) << "the owner-left message's button";
+    SaveBothScreens(ann, bob, "owner_left");
+    bob.program().SkipWrittenLines();
+    bob.Click(close->x, close->y);
+    EXPECT_TRUE(WhileAnnTurns(ann, [&bob] { return bob.WaitForLobby(); })) << bob.program().Tail(30);
+    SaveBothScreens(ann, bob, "lobby");
+
+    EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
+    EXPECT_EQ(ann.ExceptionsCaught(), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
