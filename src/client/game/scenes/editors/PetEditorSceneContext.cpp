@@ -3,6 +3,7 @@
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
 #include "client/game/scenes/editors/pet/PetEditorStates.h"
+#include "client/online/saveflow/PetEditorExternalSaveFlow.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 
@@ -11,6 +12,10 @@ namespace tl {
 Ref<UserContentValueObject> PetEditorSceneContext::GetCurrentValueObject() const {
     const Ref<PetEditorScene> editor = As<PetEditorScene>(scene());
     return editor && editor->pPet ? Ref<UserContentValueObject>(editor->pPet->pPetVO) : nullptr;
+}
+
+ClassOf<BaseExternalSceneSaveFlow> PetEditorSceneContext::externalSaveProcessClass() const {
+    return ClassOf<BaseExternalSceneSaveFlow>::Of<PetEditorExternalSaveFlow>();
 }
 
 bool PetEditorSceneContext::ShouldOpenBuyConfirmationPopup(const Ref<BaseCatalogItemValueObject>& /*item*/) const {

@@ -21,6 +21,7 @@ public:
     void PetAccessoryColorChanged(const Ref<Object>& accessory, const std::vector<uint32_t>& colors) override;
 
 protected:
+    ClassOf<BaseExternalSceneSaveFlow> externalSaveProcessClass() const override;
     bool ShouldOpenBuyConfirmationPopup(const Ref<BaseCatalogItemValueObject>& catalogItem) const override;
 };
 
