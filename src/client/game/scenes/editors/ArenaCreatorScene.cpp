@@ -501,17 +501,10 @@ void ArenaCreatorScene::OnInitCameraConfig() {
     const double lift = (chunks->GetHighestTile(column, row) + LOCK_POINT_LIFT_CELLS) * grid;
     pCameraLockPoint->point = Vec3(preset.pLookX, preset.pLookY + lift, preset.pLookZ);
     pCamera->setPosition(cameraAt.x, cameraAt.y + lift, cameraAt.z, false);
-    const double farLimit = preset.pZoomMaxDistance * preset.pZoomMaxDistance;
-    const double nearLimit = preset.pZoomMinDistance * preset.pZoomMinDistance;
-    pCombinedMovementConfig = New<CombinedMovementBehaviorConfiguration>(
-        preset.pPanSpeedXKeyboard, preset.pPanSpeedZKeyboard, preset.pPanSpeedYKeyboard, preset.pPanSpeedXMobile,
-        preset.pPanSpeedZMobile, preset.pPanSpeedYMobile, preset.pZoomInMultiplier, preset.pZoomOutMultiplier, farLimit,
-        nearLimit, preset.pRotationSpeed, preset.pLookAroundSpeed, true, false, preset.pPointDist, preset.pLowerBounds,
-        preset.pUpperBounds, pHud ? pHud->pLeftScrollBallRender : nullptr,
-        pHud ? pHud->pRightRotationBallRender : nullptr);
-    if (pHud && pHud->pLeftScrollBallRender) {
-        pHud->pLeftScrollBallRender->pPanSpeedY =
-            OSConfig::IsMobile() ? preset.pPanSpeedYMobile : preset.pPanSpeedYKeyboard;
+    MakeCombinedMovementConfig(true, false);
+    // The wheel raises the world editor's camera at the keyboard's speed too.
+    if (pHud && pHud->pLeftScrollBallRender && !OSConfig::IsMobile()) {
+        pHud->pLeftScrollBallRender->pPanSpeedY = preset.pPanSpeedYKeyboard;
     }
 }
 
@@ -665,9 +658,6 @@ void ArenaCreatorScene::OnDispose3D() {
     EditorScene::OnDispose3D();
     if (Ref<ArenaWorldItemConnectionRenderer> connections = std::move(pArenaConnectionsRenderer)) {
         connections->Dispose();
-    }
-    if (Ref<CombinedMovementBehaviorConfiguration> config = std::move(pCombinedMovementConfig)) {
-        config->Dispose();
     }
     if (Ref<BaseMeshParticleSpawner> heavy = std::move(pHeavyEmitter)) {
         heavy->Dispose();

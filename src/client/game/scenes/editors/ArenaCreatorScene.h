@@ -89,7 +89,6 @@ public:
     /// The hints between linked items and on items whose facing matters; made once the world is built.
     Ref<ArenaWorldItemConnectionRenderer> pArenaConnectionsRenderer;
     Ref<CameraLockPoint> pCameraLockPoint;
-    Ref<CombinedMovementBehaviorConfiguration> pCombinedMovementConfig;
     Ref<BaseMeshParticleSpawner> pHeavyEmitter;
     /// The animated frame round the screen, shown only while the world is tried out.
     Ref<RotationBlockForeground> pTestModeBackground;

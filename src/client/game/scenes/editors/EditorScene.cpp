@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/camera/CombinedMovementBehaviorConfiguration.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/ChunkBaseEditor.h"
@@ -115,6 +117,21 @@ void EditorScene::InitCameraConfig() {
     OnInitCameraConfig();
 }
 
+void EditorScene::MakeCombinedMovementConfig(bool useRotationDistance, bool rotateAroundOrigin) {
+    const CameraConfigCatalogItemValueObject& preset = *pCameraConfig;
+    const double farLimit = preset.pZoomMaxDistance * preset.pZoomMaxDistance;
+    const double nearLimit = preset.pZoomMinDistance * preset.pZoomMinDistance;
+    pCombinedMovementConfig = New<CombinedMovementBehaviorConfiguration>(
+        preset.pPanSpeedXKeyboard, preset.pPanSpeedZKeyboard, preset.pPanSpeedYKeyboard, preset.pPanSpeedXMobile,
+        preset.pPanSpeedZMobile, preset.pPanSpeedYMobile, preset.pZoomInMultiplier, preset.pZoomOutMultiplier, farLimit,
+        nearLimit, preset.pRotationSpeed, preset.pLookAroundSpeed, useRotationDistance, rotateAroundOrigin,
+        preset.pPointDist, preset.pLowerBounds, preset.pUpperBounds, pHud ? pHud->pLeftScrollBallRender : nullptr,
+        pHud ? pHud->pRightRotationBallRender : nullptr);
+    if (pHud && pHud->pLeftScrollBallRender && OSConfig::IsMobile()) {
+        pHud->pLeftScrollBallRender->pPanSpeedY = preset.pPanSpeedYMobile;
+    }
+}
+
 void EditorScene::OnFullyDisposed() {
     UserSessionHelper::pEditor->Reset();
     // The record stays when the editor ends otherwise than by a save or a leave without saving (a lost connection,
@@ -147,6 +164,9 @@ void EditorScene::OnDispose3D() {
     }
     if (Ref<ChunkBaseEditor> picker = std::move(pChunkBaseEditor)) {
         picker->Dispose();
+    }
+    if (Ref<CombinedMovementBehaviorConfiguration> config = std::move(pCombinedMovementConfig)) {
+        config->Dispose();
     }
     if (Ref<EditorActionsQueue> queue = std::move(pActionsQueue)) {
         queue->Dispose();

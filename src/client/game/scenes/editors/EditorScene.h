@@ -13,6 +13,7 @@ namespace tl {
 
 class BaseEditorHUD;
 class CameraConfigCatalogItemValueObject;
+class CombinedMovementBehaviorConfiguration;
 class ChunkBaseEditor;
 class ChunkManager;
 class EditorActionsQueue;
@@ -54,6 +55,8 @@ public:
     Ref<EditorBaseItemSelector> pItemSelector;
     Ref<BaseEditorHUD> pHud;
     Ref<CameraConfigCatalogItemValueObject> pCameraConfig;
+    /// How the editor camera moves, from `pCameraConfig`; the editing states hand it to the camera's behaviour.
+    Ref<CombinedMovementBehaviorConfiguration> pCombinedMovementConfig;
     Ref<EditorActionsQueue> pActionsQueue;
 
 protected:
@@ -68,6 +71,11 @@ protected:
     void InitCameraConfig();
     /// Each editor builds its camera movement from `pCameraConfig` here.
     virtual void OnInitCameraConfig() {}
+    /// Builds `pCombinedMovementConfig` from the camera preset, moved by the HUD's wheel and ball, which on a mobile
+    /// device raises the camera at the preset's mobile speed. The world editor turns the camera about a point at the
+    /// preset's distance ahead (`useRotationDistance`), the model editors about the stage's middle
+    /// (`rotateAroundOrigin`).
+    void MakeCombinedMovementConfig(bool useRotationDistance, bool rotateAroundOrigin);
 };
 
 }  // namespace tl

@@ -163,18 +163,7 @@ void PetEditorScene::OnInitCameraConfig() {
     if (!pCameraConfig) {
         return;
     }
-    const CameraConfigCatalogItemValueObject& preset = *pCameraConfig;
-    const double farLimit = preset.pZoomMaxDistance * preset.pZoomMaxDistance;
-    const double nearLimit = preset.pZoomMinDistance * preset.pZoomMinDistance;
-    pCombinedMovementConfig = New<CombinedMovementBehaviorConfiguration>(
-        preset.pPanSpeedXKeyboard, preset.pPanSpeedZKeyboard, preset.pPanSpeedYKeyboard, preset.pPanSpeedXMobile,
-        preset.pPanSpeedZMobile, preset.pPanSpeedYMobile, preset.pZoomInMultiplier, preset.pZoomOutMultiplier, farLimit,
-        nearLimit, preset.pRotationSpeed, preset.pLookAroundSpeed, false, true, preset.pPointDist, preset.pLowerBounds,
-        preset.pUpperBounds, pHud ? pHud->pLeftScrollBallRender : nullptr,
-        pHud ? pHud->pRightRotationBallRender : nullptr);
-    if (pHud && pHud->pLeftScrollBallRender && OSConfig::IsMobile()) {
-        pHud->pLeftScrollBallRender->pPanSpeedY = preset.pPanSpeedYMobile;
-    }
+    MakeCombinedMovementConfig(false, true);
     turnCameraRoundThePet();
 }
 
@@ -260,9 +249,6 @@ void PetEditorScene::OnDispose3D() {
     if (Ref<ShadowMesh> shadow = std::move(pPetShadow)) {
         pass->Remove(shadow);
         shadow->Dispose();
-    }
-    if (Ref<CombinedMovementBehaviorConfiguration> config = std::move(pCombinedMovementConfig)) {
-        config->Dispose();
     }
 }
 

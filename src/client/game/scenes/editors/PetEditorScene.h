@@ -54,7 +54,6 @@ public:
     Ref<DynamicMesh> pStage;
     Ref<ShadowMesh> pPetShadow;
     Ref<CameraLockPoint> pCameraLockPoint;
-    Ref<CombinedMovementBehaviorConfiguration> pCombinedMovementConfig;
 
 protected:
     void OnPreInitialization() override;

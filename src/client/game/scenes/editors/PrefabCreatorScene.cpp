@@ -397,17 +397,7 @@ void PrefabCreatorScene::OnInitCameraConfig() {
         return;
     }
     const CameraConfigCatalogItemValueObject& preset = *pCameraConfig;
-    const double farLimit = preset.pZoomMaxDistance * preset.pZoomMaxDistance;
-    const double nearLimit = preset.pZoomMinDistance * preset.pZoomMinDistance;
-    pCombinedMovementConfig = New<CombinedMovementBehaviorConfiguration>(
-        preset.pPanSpeedXKeyboard, preset.pPanSpeedZKeyboard, preset.pPanSpeedYKeyboard, preset.pPanSpeedXMobile,
-        preset.pPanSpeedZMobile, preset.pPanSpeedYMobile, preset.pZoomInMultiplier, preset.pZoomOutMultiplier, farLimit,
-        nearLimit, preset.pRotationSpeed, preset.pLookAroundSpeed, false, true, preset.pPointDist, preset.pLowerBounds,
-        preset.pUpperBounds, pHud ? pHud->pLeftScrollBallRender : nullptr,
-        pHud ? pHud->pRightRotationBallRender : nullptr);
-    if (pHud && pHud->pLeftScrollBallRender && OSConfig::IsMobile()) {
-        pHud->pLeftScrollBallRender->pPanSpeedY = preset.pPanSpeedYMobile;
-    }
+    MakeCombinedMovementConfig(false, true);
     // The boxes' presets look at a box as the previews place it, beside the origin; the editor centres the box on
     // the stage, so it keeps the preset's view and height but turns it about the box's middle.
     pCameraLockPoint->point = Vec3(0, preset.pLookY, 0);
@@ -431,9 +421,6 @@ void PrefabCreatorScene::OnDispose3D() {
     }
     pVoxelConfig = nullptr;
     pCameraConfig = nullptr;
-    if (Ref<CombinedMovementBehaviorConfiguration> config = std::move(pCombinedMovementConfig)) {
-        config->Dispose();
-    }
 }
 
 }  // namespace tl

@@ -71,7 +71,6 @@ public:
     Ref<VoxelConfig> pVoxelConfig;
     Ref<DynamicMesh> pArrowMesh;
     Ref<CameraLockPoint> pCameraLockPoint;
-    Ref<CombinedMovementBehaviorConfiguration> pCombinedMovementConfig;
 
 protected:
     void OnPreInitialization() override;

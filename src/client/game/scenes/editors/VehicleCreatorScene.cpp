@@ -338,17 +338,7 @@ void VehicleCreatorScene::OnInitCameraConfig() {
     if (!pCameraConfig) {
         return;
     }
-    const CameraConfigCatalogItemValueObject& preset = *pCameraConfig;
-    pCombinedMovementConfig = New<CombinedMovementBehaviorConfiguration>(
-        preset.pPanSpeedXKeyboard, preset.pPanSpeedZKeyboard, preset.pPanSpeedYKeyboard, preset.pPanSpeedXMobile,
-        preset.pPanSpeedZMobile, preset.pPanSpeedYMobile, preset.pZoomInMultiplier, preset.pZoomOutMultiplier,
-        preset.pZoomMaxDistance * preset.pZoomMaxDistance, preset.pZoomMinDistance * preset.pZoomMinDistance,
-        preset.pRotationSpeed, preset.pLookAroundSpeed, false, true, preset.pPointDist, preset.pLowerBounds,
-        preset.pUpperBounds, pHud ? pHud->pLeftScrollBallRender : nullptr,
-        pHud ? pHud->pRightRotationBallRender : nullptr);
-    if (pHud && pHud->pLeftScrollBallRender && OSConfig::IsMobile()) {
-        pHud->pLeftScrollBallRender->pPanSpeedY = preset.pPanSpeedYMobile;
-    }
+    MakeCombinedMovementConfig(false, true);
     turnCameraAboutLockPoint(INITIAL_CAMERA_TURN);
 }
 
@@ -462,9 +452,6 @@ void VehicleCreatorScene::OnDispose3D() {
         shadow->Dispose();
     }
     pCameraConfig = nullptr;
-    if (Ref<CombinedMovementBehaviorConfiguration> config = std::move(pCombinedMovementConfig)) {
-        config->Dispose();
-    }
 }
 
 }  // namespace tl

@@ -65,7 +65,6 @@ public:
     Ref<ShadowMesh> pMainUserRobotShadow;
     Ref<DynamicMesh> pEditorStageBase;
     Ref<CameraLockPoint> pCameraLockPoint;
-    Ref<CombinedMovementBehaviorConfiguration> pCombinedMovementConfig;
 
 protected:
     void OnPreInitialization() override;
