@@ -400,15 +400,10 @@ void ProgramWorld::Turns(int32_t count) {
 }
 
 bool ProgramWorld::TurnUntil(const std::function<bool()>& done, int32_t maxTurns) {
-    const auto nominalEnd =
-        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(FRAME_MS * std::max(maxTurns, 0));
-    for (int32_t index = 0; !done(); ++index) {
-        if (index >= maxTurns && std::chrono::steady_clock::now() >= nominalEnd) {
-            return false;
-        }
+    for (int32_t index = 0; index < maxTurns && !done(); ++index) {
         Turn();
     }
-    return true;
+    return done();
 }
 
 bool ProgramWorld::TurnUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {

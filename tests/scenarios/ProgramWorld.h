@@ -112,9 +112,8 @@ public:
     /// One turn of the main loop: the window's events, the platform's input and output, the frame.
     void Turn();
     void Turns(int32_t count);
-    /// Turns until `done` holds, at most `maxTurns` and for at least as long on the machine's clock as those turns
-    /// would take at 60 fps, so that fast turns do not cut short a wait for the backend or the game's own threads;
-    /// whether it holds.
+    /// Turns until `done` holds, at most `maxTurns`; whether it holds. Fast turns can make that little of the
+    /// machine's time: a wait for the backend or the game's own threads is better bounded by time.
     bool TurnUntil(const std::function<bool()>& done, int32_t maxTurns);
     /// Turns until `done` holds, for at most `bound` of the machine's time, however slow or fast the turns; whether
     /// it holds. The game's clock keeps at least the machine's pace, so the game's own timers get as long.
