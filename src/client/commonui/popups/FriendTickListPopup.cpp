@@ -3,6 +3,7 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/social/IFriend.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -62,6 +63,13 @@ FriendTickListPopup::FriendTickListPopup() {
 
 void FriendTickListPopup::OnComponentsCreated() {
     mList = GetComponentByName<ItemList>(LIST);
+    if (const Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
+        close->triggeredSignal()->add(Bind(this, &FriendTickListPopup::onClose));
+    }
+}
+
+void FriendTickListPopup::onClose(const Ref<BaseButton>& /*button*/) {
+    CloseMe();
 }
 
 void FriendTickListPopup::ShowFriends(const std::vector<Ref<IFriend>>& friends) {

@@ -10,6 +10,7 @@
 
 namespace tl {
 
+class BaseButton;
 class FriendTickListPopup;
 class IFriend;
 class ItemList;
@@ -78,6 +79,8 @@ protected:
     void OnInnerDispose() override;
 
 private:
+    void onClose(const Ref<BaseButton>& button);
+
     std::vector<Ref<FriendTickChoice>> mChoices;
     Ref<ItemList> mList;
 };

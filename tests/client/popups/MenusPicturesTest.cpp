@@ -1,0 +1,156 @@
+// The safety and moderation popups of the menus as the player sees them, from the compiled pack at two screen
+// sizes: a creation's report, the blocked players, the invitation into the room and a moderator's actions on a
+// player. Saved to build/screens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUserModerator.h"
+#include "client/commonui/popups/BlockedPlayersPopup.h"
+#include "client/commonui/popups/InviteFriendsPopup.h"
+#include "client/commonui/popups/report/ReportConfiguration.h"
+#include "client/commonui/popups/report/ReportYesNoPopup.h"
+#include "client/layout/PackFixture.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/CategoryCatalogItemCollection.h"
+#include "client/online/domain/UserProfileValueObject.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/social/BlockingModel.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/social/ApplicationId.h"
+#include "client/social/Friend.h"
+#include "client/social/MingleronHandler.h"
+#include "client/social/model/FriendList.h"
+#include "client/utils/tween/TweenManager.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl::test {
+namespace {
+
+Value SourceCatalogue(const std::string& name) {
+    std::ifstream file("content/catalogues/" + name + ".json", std::ios::binary);
+    Result<Value> parsed =
+        ParseJson(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    return parsed ? parsed.value() : Value::MakeMap();
+}
+
+/// A moderator with two friends in the game and two players blocked, the platform's client set up without a
+/// session, and the pack's menu tiles.
+class MenusPicturesTest : public PackFixture {
+protected:
+    void SetUp() override {
+        PackFixture::SetUp();
+        PopupManager::GetInstance()->Init();
+        GameModels::pUser = New<UserModel>();
+        GameModels::pUser->Country = "de";
+        GameModels::pUser->IsModerator = true;
+        GameModels::pSocialModel = New<SocialModel>();
+        ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
+        const Ref<MingleronHandler> platform = ServiceManager::pSocialService->handler();
+        platform->Initialize(nullptr, nullptr);
+        GameModels::pSocialModel->pBlocking->Initialize();
+        for (const char* name : {"Rikko", "Ola"}) {
+            const Ref<IFriend> profile = platform->GetUserFromCache(std::string("p-") + name);
+            profile->setName(name);
+            platform->friendList()->blockUser(profile);
+        }
+        for (const char* name : {"Bo", "Mia", "Zed"}) {
+            const Ref<IFriend> profile = platform->GetUserFromCache(std::string("p-") + name);
+            profile->setName(name);
+            profile->relationship().setAsFriend();
+            profile->setConnectionStatus(std::string(ApplicationId::VMR));
+            GameModels::pSocialModel->pFriends.push_back(profile);
+        }
+        CatalogsModel::pItemCategoryCatalog->MarkToRefresh();
+        CatalogsModel::pItemCategoryCatalog->LoadFromObject(SourceCatalogue("itemCategories"), std::nullopt);
+    }
+    void TearDown() override {
+        PopupManager::GetInstance()->RemoveAll();
+        CatalogsModel::pItemCategoryCatalog->MarkToRefresh();
+        CatalogsModel::pItemCategoryCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+        ServiceManager::pSocialService = nullptr;
+        GameModels::pSocialModel = nullptr;
+        GameModels::pUser = nullptr;
+        PackFixture::TearDown();
+    }
+    bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
+        return stepUntil(
+            [&] {
+                TweenManager::GetInstance()->Update(sClock, FRAME_MS);
+                root->Update(sClock, FRAME_MS);
+                return done();
+            },
+            limit);
+    }
+    static bool popupIsShown() {
+        Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+        return current && current->pIsLoaded && current->pTransition && current->pTransition->pIdle;
+    }
+    void save(const std::string& name) {
+        if (Ref<Bitmap> picture = context->drawToBitmap()) {
+            SaveScreen(name + "_" + PackScreenText(GetParam()), *picture);
+        }
+    }
+};
+
+TEST_P(MenusPicturesTest, TheSafetyAndModerationPopupsArePictured) {
+    struct Picture {
+        const char* name;
+        const char* popup;
+        std::function<void()> open;
+    };
+    const std::vector<Picture> pictures = {
+        {"menus-report_content", "ReportYesNoPopup",
+         [] {
+             const Ref<ReportConfiguration> world = New<ReportConfiguration>();
+             world->pContentName = "Candy Castle";
+             world->pContentId = 1234;
+             world->pEntityGameType = 3;
+             world->pRawUserContent = New<UserArenaValueObject>();
+             ReportYesNoPopup::OpenWith(world);
+         }},
+        {"menus-blocked_players", "BlockedPlayersPopup",
+         [] {
+             BlockedPlayersPopup::Open();
+         }},
+        {"menus-invite_friends", "InviteFriendsPopup",
+         [] {
+             InviteFriendsPopup::OpenWith();
+         }},
+        {"menus-moderator_actions", "ChoiceOverlayBasePopup",
+         [] {
+             auto record = New<UserProfileValueObject>();
+             record->pKTZActorId = 77;
+             record->pUsername = "Rikko";
+             ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationUserModerator>(record));
+         }},
+    };
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        picture.open();
+        ASSERT_TRUE(runUntil(popupIsShown)) << picture.name << " never entered";
+        EXPECT_EQ(PopupManager::GetInstance()->GetCurrent()->popupName().rfind(picture.popup, 0), 0U)
+            << PopupManager::GetInstance()->GetCurrent()->popupName();
+        // The pictures of the popup arrive over the next frames.
+        runUntil([] { return false; }, 60);
+        save(picture.name);
+        PopupManager::GetInstance()->RemoveAll();
+        runUntil([] { return false; }, 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenusPicturesTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
+                         PackScreenName);
+
+}  // namespace
+}  // namespace tl::test
