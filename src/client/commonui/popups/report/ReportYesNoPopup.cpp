@@ -6,7 +6,7 @@ namespace tl {
 
 namespace {
 
-constexpr const char* TITLE = "KT_REPORT_CONTENT_TITLE";
+constexpr const char* REPORT_CONTENT_TITLE = "KT_REPORT_CONTENT_TITLE";
 
 }  // namespace
 
@@ -27,7 +27,8 @@ void ReportYesNoPopup::OpenWith(const Ref<ReportConfiguration>& configuration) {
 }
 
 std::string ReportYesNoPopup::titleText() const {
-    return localizeWithParams(TITLE, {configuration() ? localize(configuration()->pContentName) : std::string()});
+    return localizeWithParams(REPORT_CONTENT_TITLE,
+                              {configuration() ? localize(configuration()->pContentName) : std::string()});
 }
 
 }  // namespace tl
