@@ -198,6 +198,15 @@ bool LobbyRobot::BringPet(int32_t kind, const Vec3& at, std::string& error) {
     return true;
 }
 
+void LobbyRobot::FulfilNeed(int32_t needId) {
+    if (mPetId == 0) {
+        return;
+    }
+    WireObject need;
+    New<PetNeedFulfilledSend>()->FillParams(need, Value::MakeList({Value(mPetId), Value(needId)}));
+    mRoom->SendExtension(SFSCommand::FULFILL_NEED, need, mRoomId);
+}
+
 void LobbyRobot::SendPosition(const Vec3& position, const Vec3& lookAt, double forwardSpeed, double rotationSpeed) {
     constexpr int32_t NOT_JUMPING = 0;
     constexpr double NO_STRAFE = 0;

@@ -50,6 +50,9 @@ public:
     /// Adopts a pet of the kind on the lobby connection ("cp"), as the pet shop does, and fetches it into the room
     /// ("fp") at the point; false with the reason when no pet was adopted.
     bool BringPet(int32_t kind, const Vec3& at, std::string& error);
+    /// Tells the room that the robot's pet had a need fulfilled ("fn"), as the game's need checker does; the room
+    /// gives the pet its experience.
+    void FulfilNeed(int32_t needId);
     /// Sends the position and look-at point, moving at the given speeds; the robot's pet, when it has one, sends
     /// that it walks a little behind, as the own pet's position sender does.
     void SendPosition(const Vec3& position, const Vec3& lookAt, double forwardSpeed, double rotationSpeed);
@@ -64,6 +67,7 @@ public:
     bool Dropped() const;
 
     int32_t userId() const { return mUserId; }
+    int32_t petId() const { return mPetId; }
     const std::string& name() const { return mAccount.name; }
 
 private:

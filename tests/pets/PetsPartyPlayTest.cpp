@@ -1,20 +1,26 @@
 // Three players in the lobby and the timed effects of social items, each game on a display of its own and driven by
 // real clicks: Alba uses one effect after another from the social items page (a cheer, low gravity, a flying disc, a
-// duck costume for the whole room, speed boots, a pet costume, a bag of gifts and a smoke bomb), and every effect
-// shows on both her screen and Bruno's; then Carla comes into the lobby late and sees what is still running and
-// standing; last, Alba empties the bag of gifts by the button over it, is rewarded for each take, and the bag
-// vanishes from all three screens. Every step leaves pictures of the screens in build/screens/pets-party-*.png.
+// selfie camera that takes her photo, a duck costume for the whole room, a grow spray, speed boots, a pet costume, a
+// bag of gifts and a smoke bomb), and every effect shows on both her screen and Bruno's; then Carla comes into the
+// lobby late and sees what is still running and standing; Alba empties the bag of gifts by the button over it, is
+// rewarded for each take, and the bag vanishes from all three screens; last, Dora, a player on the wire, brings her
+// puppy and fulfils five of its needs, and Alba and Bruno both see it celebrate and its tag rise to the second level.
+// Every step leaves pictures of the screens in build/screens/pets-party-*.png.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ItemButtons.h"
 #include "PetSetUp.h"
+#include "robots/LobbyRobot.h"
+#include "robots/RobotBackend.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerDriving.h"
@@ -28,6 +34,7 @@ constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "party-2024";
 constexpr int32_t PUPPY = 1;
 constexpr char PET_NAME[] = "Pip";
+constexpr char VIP_TIER[] = "VIP";
 /// Where the panel's parts are on the stage: its open button while it is closed, the items' action button, the
 /// first cell of the items page, and the confirm button of the question popup.
 constexpr int OPEN_X = 52;
@@ -42,6 +49,9 @@ constexpr char QUESTION_POPUP[] = "jsonsprite.simple_yes_no_popup_json_sprite";
 constexpr int POPUP_TAPS = 3;
 constexpr int POPUP_ANSWER_MS = 5000;
 constexpr int SLIDE_MS = 600;
+/// A turn of the view that faces the robot the other way, and the drive that takes it a few cells that way.
+constexpr int TURN_AROUND_PIXELS = 900;
+constexpr int AWAY_MS = 500;
 /// How long an effect's look is left to settle before the pictures.
 constexpr int SHOW_MS = 1500;
 constexpr int RECONNECT_MS = 120000;
@@ -51,6 +61,13 @@ constexpr char BAG_OF_GIFTS[] = "social_bag_of_gifts";
 constexpr int32_t GIFTS = 6;
 /// The bag's button rests this long after each take before it takes another.
 constexpr int BUTTON_REST_MS = 2500;
+/// Dora's puppy stands this far beside the first player the room tells her of, its needs that Dora fulfils (each
+/// worth 10 experience: five reach the pack's second level, at 50), and how long she waits between them.
+constexpr double DORA_BESIDE = 48;
+constexpr int32_t NEED = 1;
+constexpr int32_t NEEDS_FULFILLED = 5;
+constexpr int SECOND_NEED_MS = 1000;
+constexpr int NUDGE_MS = 300;
 /// How long the coins of the takes are given to reach the balance, and how often it is looked at.
 constexpr int REWARDS_MS = 20000;
 constexpr int REWARDS_POLL_MS = 200;
@@ -63,19 +80,46 @@ struct PartyUse {
     /// A picture name.
     const char* step;
     std::string shown;
+    /// Whether Alba goes elsewhere to use it and comes back afterwards, so that the item that she places two cells
+    /// ahead of her next finds its cell free, where it stands without the camera.
+    bool awayAndBack = false;
 };
 
 /// Held items come first on the page, in shop order, and each is held once: the next to use is always the first.
+/// The selfie camera takes Alba's photo at its first flash, 5 s after she stands before it, and every game then shows
+/// the camera as a polaroid of that photo.
 const std::vector<PartyUse> PARTY_USES = {
     {"social_mass_cheer", "cheer", "the own robot cheers"},
     {"social_low_gravity", "low-gravity", "social items: social_low_gravity makes the room's gravity"},
     {"social_flying_disc", "flying-disc", "social items: social_flying_disc puts a robot on a flying disc"},
+    {"social_selfie_camera", "selfie-photo", "social items: a selfie camera shows its photo", true},
     {"social_mass_duck", "duck-costumes", "social items: social_robot_costume dresses a robot as vehicle.duck"},
+    {"social_grow_spray", "grow-spray", "social items: social_grow_spray rescales a robot to"},
     {"social_speed_boots", "speed-boots", "social items: social_speed_boots speeds a robot up"},
     {"social_pet_costume", "pet-costume", "social items: social_pet_costume dresses a robot as a pet"},
     {"social_bag_of_gifts", "bag-of-gifts", "social items: social_bag_of_gifts stands as"},
     {"social_smoke_bomb", "smoke-bomb", "social items: social_smoke_bomb hides a robot in smoke"},
 };
+
+/// Makes a player a VIP of the tier, as a purchase of the VIP package would, in the backend's store of logins: the
+/// selfie camera is sold to VIPs only. It takes effect with the player's next login.
+void GrantVipTier(const std::filesystem::path& backendData, const std::string& name, const std::string& tier) {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = backendData / "social.sqlite";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << file;
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* update = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, "UPDATE logins SET vip_tier = ? WHERE name = ?", -1, &update, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_bind_text(update, 1, tier.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(update, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(database);
+    EXPECT_EQ(sqlite3_changes(database), 1) << "no login is called " << name;
+    sqlite3_finalize(update);
+    sqlite3_close(database);
+}
 
 class PetsPartyPlayTest : public testing::Test {
 protected:
@@ -125,6 +169,14 @@ protected:
             }
         }
         return false;
+    }
+
+    /// Turns the robot round and drives it a few cells, so that it faces the other way.
+    static void TurnAndDrive(PlayerWindow& player) {
+        player.Drag(TURN_AROUND_PIXELS);
+        Pause(SLIDE_MS);
+        player.Hold("w", AWAY_MS);
+        RestingPlace(player, CurrentPlace(player));
     }
 
     /// Opens the panel on the items page, taps the first item, which must be `item`, and says yes to its question.
@@ -180,6 +232,7 @@ TEST_F(PetsPartyPlayTest, AlbaAndBrunoMeetWithAlbasPartyItems) {
         gifts.socialItems.push_back(use.item);
     }
     std::string error;
+    ASSERT_NO_FATAL_FAILURE(GrantVipTier(sRoot / "backend" / "data", "Alba", VIP_TIER));
     ASSERT_NE(GivePetAndItems(sBackend->address(), "Alba", PASSWORD, gifts, sRoot / "set-up", error), 0) << error;
 
     ASSERT_TRUE(sAlba->Start()) << sAlba->program().Tail(20);
@@ -200,6 +253,9 @@ TEST_F(PetsPartyPlayTest, AlbaAndBrunoMeetWithAlbasPartyItems) {
 TEST_F(PetsPartyPlayTest, AlbaUsesHerEffectsOneAfterAnotherAndBothScreensShowEach) {
     for (const PartyUse& use : PARTY_USES) {
         SCOPED_TRACE(use.item);
+        if (use.awayAndBack) {
+            TurnAndDrive(*sAlba);
+        }
         UseFirstItem(*sAlba, use.item);
         if (HasFatalFailure()) {
             return;
@@ -208,6 +264,9 @@ TEST_F(PetsPartyPlayTest, AlbaUsesHerEffectsOneAfterAnotherAndBothScreensShowEac
         EXPECT_TRUE(sBruno->WaitForLine(use.shown)) << sBruno->program().Tail(20);
         Pause(SHOW_MS);
         SaveBoth(use.step);
+        if (use.awayAndBack) {
+            TurnAndDrive(*sAlba);
+        }
     }
 }
 
@@ -219,7 +278,8 @@ TEST_F(PetsPartyPlayTest, CarlaComesLateAndSeesWhatIsStillRunningAndStanding) {
     // The room's low gravity lasts three minutes, the pet costume two, and the bag of gifts stands ten.
     for (const char* running :
          {"social items: social_low_gravity makes the room's gravity",
-          "social items: social_pet_costume dresses a robot as a pet", "social items: social_bag_of_gifts stands as"}) {
+          "social items: social_pet_costume dresses a robot as a pet", "social items: social_bag_of_gifts stands as",
+          "social items: social_selfie_camera stands as"}) {
         // The snapshot came while the game entered the lobby, before the login said it was in.
         EXPECT_TRUE(sCarla->program().WaitForAnyLine(running, SNAPSHOT_MS)) << sCarla->program().Tail(20);
     }
@@ -254,6 +314,52 @@ TEST_F(PetsPartyPlayTest, AlbaEmptiesTheBagOfGiftsIsRewardedForEachTakeAndTheBag
         EXPECT_TRUE(player->WaitForLine(vanishes, EMPTIED_STANDS_MS)) << player->program().Tail(20);
     }
     SaveBoth("bag-vanished");
+}
+
+TEST_F(PetsPartyPlayTest, DoraOnTheWireBringsAPuppyAndBothSeeItCelebrateItsNeedsAndItsTagRise) {
+    robots::RobotBackend backend(sBackend->address());
+    std::string error;
+    const std::optional<uint16_t> port = backend.MultiplayerPort(error);
+    ASSERT_TRUE(port) << error;
+    std::optional<robots::RobotAccount> account = backend.SignUp("Dora", PASSWORD, error);
+    ASSERT_TRUE(account) << error;
+    robots::LobbyRobot dora(std::move(*account), *port);
+    ASSERT_TRUE(dora.LogInToLobby(error)) << error;
+    const std::vector<int32_t> featured = dora.FeaturedRobots();
+    ASSERT_TRUE(dora.EnterLobbyRoom(featured.empty() ? 0 : featured.front(), error)) << error;
+    // Dora stands beside the first player that the room tells her of, on that player's ground; Alba drives a little,
+    // so that the room passes her place on.
+    std::optional<robots::RelayedPlace> first;
+    for (int wait = 0; wait < SNAPSHOT_MS && !first; wait += SLIDE_MS) {
+        for (const robots::RelayedPlace& place : dora.ReadRoom()) {
+            first = first ? first : std::optional<robots::RelayedPlace>(place);
+        }
+        if (!first) {
+            sAlba->Hold("w", NUDGE_MS);
+            Pause(SLIDE_MS);
+        }
+    }
+    ASSERT_TRUE(first) << "the room told Dora of nobody";
+    const Vec3 beside(first->position.x + DORA_BESIDE, first->position.y, first->position.z + DORA_BESIDE);
+    ASSERT_TRUE(dora.BringPet(PUPPY, beside, error)) << error;
+    dora.SendPosition(beside, first->position, 0, 0);
+    const std::string arrives = "room: the pet " + std::to_string(dora.petId()) + " of player";
+    ASSERT_TRUE(sAlba->WaitForLine(arrives)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sBruno->WaitForLine(arrives)) << sBruno->program().Tail(20);
+
+    for (int32_t need = 0; need < NEEDS_FULFILLED; ++need) {
+        dora.FulfilNeed(NEED);
+        dora.ReadRoom();
+        Pause(SECOND_NEED_MS);
+    }
+    const std::string celebrates = "pets: the pet " + std::to_string(dora.petId()) + " celebrates a need fulfilled";
+    const std::string levelTwo = "pets: the tag of the pet " + std::to_string(dora.petId()) + " shows level 2";
+    for (PlayerWindow* player : {sAlba.get(), sBruno.get()}) {
+        EXPECT_TRUE(player->program().WaitForAnyLine(celebrates, POPUP_ANSWER_MS)) << player->program().Tail(20);
+        EXPECT_TRUE(player->program().WaitForAnyLine(levelTwo, POPUP_ANSWER_MS)) << player->program().Tail(20);
+    }
+    SaveBoth("need-fulfilled");
+    EXPECT_FALSE(dora.Dropped());
 }
 
 }  // namespace

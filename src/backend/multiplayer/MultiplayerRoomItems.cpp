@@ -79,7 +79,7 @@ void MultiplayerWorld::OnPlaceRoomItem(MultiplayerPeer& peer, const WireObject& 
     placed.stamp.ownerProfileId = peer.claims.profileId;
     placed.stamp.text = record->text.empty() ? std::string() : mModeration.ModerateText(record->text).filtered;
     const int32_t uses = ToInt32(catalogue.number("InitialState"));
-    placed.stamp.state = uses > 0 ? uses : -1;
+    placed.stamp.state = uses > 0 ? uses : PlacedSocialItems::UNCOUNTED;
     placed.stamp.expirationMs = static_cast<double>(placed.endMs);
     placed.record = std::move(*record);
     const PlacedSocialItems::Item& standing = room->placedItems.Place(std::move(placed));

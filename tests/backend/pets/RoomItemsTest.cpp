@@ -6,30 +6,37 @@
 #include "backend/store/PlacedItemList.h"
 #include "base/ByteArray.h"
 
+#include <optional>
+
 namespace tl::backend::test {
 namespace {
 
 constexpr int32_t CAKE = 3;
 constexpr int32_t BAG_OF_GIFTS = 30;
+constexpr int32_t SELFIE_CAMERA = 9;
 constexpr int32_t CAKE_SLICES = 2;
 constexpr int32_t GIFT_USES = 3;
 constexpr int32_t DURATION_MINUTES = 5;
 constexpr int64_t MINUTE_MS = 60'000;
 constexpr int32_t REWARD_TIER_2_COINS = 25;
 
-Value SocialItem(const std::string& id, int32_t uniqueId, int32_t type, int32_t uses, bool singleUse) {
-    return Value::MakeMap({{"Id", id},
-                           {"UniqueId", uniqueId},
-                           {"Type", type},
-                           {"Category", "room_item"},
-                           {"InitialState", uses},
-                           {"SingleInteraction", singleUse},
-                           {"RewardTier", 2},
-                           {"RoomLimit", 2},
-                           {"UserLimit", 1},
-                           {"Duration", DURATION_MINUTES},
-                           {"Purchasable", true},
-                           {"BuyCost", "soft:80"}});
+/// A social item of the room, with its count of uses when it has one.
+Value SocialItem(const std::string& id, int32_t uniqueId, int32_t type, std::optional<int32_t> uses, bool singleUse) {
+    Value item = Value::MakeMap({{"Id", id},
+                                 {"UniqueId", uniqueId},
+                                 {"Type", type},
+                                 {"Category", "room_item"},
+                                 {"SingleInteraction", singleUse},
+                                 {"RewardTier", 2},
+                                 {"RoomLimit", 2},
+                                 {"UserLimit", 1},
+                                 {"Duration", DURATION_MINUTES},
+                                 {"Purchasable", true},
+                                 {"BuyCost", "soft:80"}});
+    if (uses) {
+        item.mutableMap().set("InitialState", Value(*uses));
+    }
+    return item;
 }
 
 struct RoomItemsTest : RoomsFixture {
@@ -39,7 +46,9 @@ struct RoomItemsTest : RoomsFixture {
             {"zozozaVadms",
              Value::MakeMap(
                  {{"social_birthday_cake", SocialItem("social_birthday_cake", CAKE, 2, CAKE_SLICES, true)},
-                  {"social_bag_of_gifts", SocialItem("social_bag_of_gifts", BAG_OF_GIFTS, 31, GIFT_USES, false)}})},
+                  {"social_bag_of_gifts", SocialItem("social_bag_of_gifts", BAG_OF_GIFTS, 31, GIFT_USES, false)},
+                  {"social_selfie_camera",
+                   SocialItem("social_selfie_camera", SELFIE_CAMERA, 8, std::nullopt, false)}})},
         })));
     }
 
@@ -161,6 +170,35 @@ TEST_F(RoomItemsTest, EachTakeFromABagOfGiftsGrantsTheCoinsOfItsTierAndAMessageI
     ann.room->SendExtension("iwi", Use(placed->getText("g")), 1);
     EXPECT_FALSE(Heard(ann, "iwi", 300)) << "an empty bag gives nothing";
     EXPECT_EQ(store.FindAccount(7)->soft, before + GIFT_USES * REWARD_TIER_2_COINS);
+}
+
+// A camera without a count of uses is never used up: each use passes its photo on to the whole room, and a late
+// arrival meets the camera with the last photo.
+TEST_F(RoomItemsTest, ASelfieCameraPassesEachPhotoOnToTheWholeRoomAndIsNeverUsedUp) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    store.AddInventory(7, "social_selfie_camera", 1, START_MS);
+    ann.room->SendExtension("uri", Placement(SELFIE_CAMERA, {5, 1, 5}), 1);
+    std::optional<WireObject> placed = Heard(bob, "uri");
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(Heard(ann, "uri"));
+    const std::string serverId = placed->getText("g");
+    for (const Bytes& photo : {Bytes(1000, 7), Bytes(2000, 8)}) {
+        SCOPED_TRACE(photo.size());
+        WireObject params = Use(serverId);
+        params.putBytes("b", photo);
+        ann.room->SendExtension("iwi", params, 1);
+        for (Player* listener : {&ann, &bob}) {
+            std::optional<WireObject> used = Heard(*listener, "iwi");
+            ASSERT_TRUE(used) << "a camera's use is never refused";
+            EXPECT_EQ(used->getBytes("b"), photo);
+        }
+    }
+    now->store(START_MS + PlacedSocialItems::SPENT_LINGER_MS + 1);
+    Player carl = Entered(9, "p-carl");
+    ASSERT_TRUE(carl.snapshot);
+    ASSERT_EQ(carl.snapshot->getArray("ri").size(), 1U) << "the camera still stands";
+    EXPECT_EQ(carl.snapshot->getArray("ri").at(0).asObject().getBytes("d"), Bytes(2000, 8));
 }
 
 }  // namespace

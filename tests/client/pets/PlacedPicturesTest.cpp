@@ -71,5 +71,35 @@ TEST(PlacedPicturesTest, APolaroidStandsAsThePolaroidModel) {
     placed->Dispose();
 }
 
+// A selfie camera's photo reaches the others only within what the room passes on: a plain one goes at its width,
+// a busy one (noise compresses worst) smaller, and either comes back as the polaroid reads it.
+TEST(PlacedPicturesTest, ASelfiePhotoFitsWhatTheRoomPassesOnAndIsReadBackAsThePolaroidsPicture) {
+    struct PhotoCase {
+        const char* what;
+        bool busy;
+        int32_t width;
+    };
+    for (const PhotoCase& each : {PhotoCase{"a plain photo", false, ZozozaVadmSelfieBehavior::PHOTO_WIDTH},
+                                  PhotoCase{"a photo of noise", true, ZozozaVadmSelfieBehavior::PHOTO_WIDTH / 2}}) {
+        SCOPED_TRACE(each.what);
+        auto photo = New<Bitmap>(512, 384, false, 0xFF4FA8F0);
+        if (each.busy) {
+            uint32_t seed = 12345;
+            for (int32_t y = 0; y < photo->height(); ++y) {
+                for (int32_t x = 0; x < photo->width(); ++x) {
+                    seed = seed * 1664525U + 1013904223U;
+                    photo->setPixel32(x, y, 0xFF000000U | (seed >> 8));
+                }
+            }
+        }
+        const Bytes bytes = ZozozaVadmSelfieBehavior::PhotoBytes(*photo);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_LE(bytes.size(), ZozozaVadmSelfieBehavior::MAX_PHOTO_BYTES);
+        const Ref<Bitmap> shown = ZozozaVadmPolaroidBehavior::PictureOf(std::make_shared<Bytes>(bytes));
+        EXPECT_EQ(shown->width(), each.width);
+        EXPECT_EQ(shown->height(), each.width * 3 / 4);
+    }
+}
+
 }  // namespace
 }  // namespace tl

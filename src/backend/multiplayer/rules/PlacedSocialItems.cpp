@@ -63,13 +63,18 @@ PlacedSocialItems::Item* PlacedSocialItems::Find(const std::string& serverId) {
 PlacedSocialItems::UseResult PlacedSocialItems::Use(Item& item, int32_t actorId, int64_t nowMs) {
     std::vector<int32_t>& usedBy = item.stamp.usedBy;
     const bool usedBefore = std::find(usedBy.begin(), usedBy.end(), actorId) != usedBy.end();
-    if (item.stamp.state <= 0 || (item.singleUse && usedBefore)) {
+    // An item without a count of uses (a sign, a portal, a selfie camera) is never used up.
+    const bool counted = item.stamp.state != UNCOUNTED;
+    if ((counted && item.stamp.state <= 0) || (item.singleUse && usedBefore)) {
         return UseResult::Refused;
     }
-    --item.stamp.state;
     if (item.singleUse) {
         usedBy.push_back(actorId);
     }
+    if (!counted) {
+        return UseResult::Used;
+    }
+    --item.stamp.state;
     if (item.stamp.state > 0) {
         return UseResult::Used;
     }

@@ -25,6 +25,8 @@ public:
     static constexpr int32_t MAX_WORLD_CELLS_Z = 256;
     /// The most picture bytes that a use passes on to the room (a selfie's photo).
     static constexpr size_t MAX_PICTURE_BYTES = 64 * 1024;
+    /// The state of an item without a count of uses ("InitialState"), which any number of uses leave standing.
+    static constexpr int32_t UNCOUNTED = -1;
 
     struct Item {
         std::string serverId;

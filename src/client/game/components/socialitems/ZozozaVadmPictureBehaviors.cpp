@@ -20,6 +20,11 @@
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/resources/loader/plexo/PlexoLoaders.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/utils/process/specific/snapshot/ProcessSelfieSnapshot.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -32,6 +37,8 @@ namespace {
 /// The regions whose creations the game loads pictures of.
 constexpr std::array<std::string_view, 2> KNOWN_CONTENT_REGIONS = {"eu", "us"};
 constexpr uint32_t POLAROID_BLACK = 0xFF000000;
+/// The smallest photo that a selfie camera still hands on.
+constexpr int32_t MIN_PHOTO_WIDTH = 32;
 
 Ref<Bitmap> BlackPolaroidPicture() {
     return New<Bitmap>(ImageProcessor::EMPTY_IMAGE_EDGE, ImageProcessor::EMPTY_IMAGE_EDGE, false, POLAROID_BLACK);
@@ -226,9 +233,65 @@ void ZozozaVadmSelfieBehavior::flash() {
     if (lens) {
         ParticleManager::GetInstance()->SpawnParticleOn(lens, FLASH_PARTICLE, true);
     }
+    if (!mPhotoTaken && placedByThePlayer()) {
+        takePhoto();
+    }
+}
+
+bool ZozozaVadmSelfieBehavior::placedByThePlayer() const {
+    const Ref<VoxelMeshObject> placed = mPlacedItem.lock();
+    const Ref<MeshExtraData> extra = placed && placed->pVO ? placed->pVO->ExtraData : nullptr;
+    return extra && GameModels::pUser && extra->pOwnerId == GameModels::pUser->ActorId;
+}
+
+void ZozozaVadmSelfieBehavior::takePhoto() {
+    const Ref<Pivot3D> camera = view();
+    if (!camera) {
+        return;
+    }
+    mPhotoTaken = true;
+    mSnapshot = New<ProcessSelfieSnapshot>(camera, Bind(this, &ZozozaVadmSelfieBehavior::onPhoto), nullptr);
+    mSnapshot->execute(nullptr);
+}
+
+void ZozozaVadmSelfieBehavior::onPhoto(Ref<Bitmap> photo) {
+    Ref<ZozozaVadmSelfieBehavior> self(this);
+    mSnapshot = nullptr;
+    const Ref<VoxelMeshObject> placed = mPlacedItem.lock();
+    if (!photo || !placed || !placed->pVO || !placed->pVO->ExtraData || !ServiceManager::pUserService) {
+        return;
+    }
+    Bytes bytes = PhotoBytes(*photo);
+    if (bytes.empty()) {
+        LogInfo("social items: the selfie camera's photo does not fit what the room passes on");
+        return;
+    }
+    LogInfo("social items: the selfie camera {} takes a photo of {} bytes",
+            placed->pVO->ExtraData->pServerGUID.value_or(""), bytes.size());
+    // The room passes the photo on to every game, this one too, which then shows it.
+    placed->pVO->ExtraData->pBinaryData = std::make_shared<Bytes>(std::move(bytes));
+    ServiceManager::pUserService->InteractWithRoomItem(placed->pVO);
+}
+
+Bytes ZozozaVadmSelfieBehavior::PhotoBytes(const Bitmap& photo) {
+    if (photo.width() <= 0 || photo.height() <= 0) {
+        return {};
+    }
+    int32_t width = std::min(PHOTO_WIDTH, photo.width());
+    for (; width >= MIN_PHOTO_WIDTH; width /= 2) {
+        const int32_t height = std::max(1, ToInt32(static_cast<double>(photo.height()) * width / photo.width()));
+        Bytes bytes = ImageProcessor::Encode(*photo.scaled(width, height), ImageProcessor::FORMAT_IMAGE_C);
+        if (bytes.size() <= MAX_PHOTO_BYTES) {
+            return bytes;
+        }
+    }
+    return {};
 }
 
 void ZozozaVadmSelfieBehavior::OnDispose() {
+    if (Ref<ProcessSelfieSnapshot> snapshot = std::exchange(mSnapshot, nullptr)) {
+        snapshot->dispose();
+    }
     mHead = nullptr;
     mLens = nullptr;
     ZozozaVadmBaseBehavior::OnDispose();

@@ -15,6 +15,7 @@ class Pivot3D;
 class ContentTexture3D;
 class CustomLoader;
 class PolaroidDisplayer;
+class ProcessSelfieSnapshot;
 class ShaderMaterial3D;
 class UserContentValueObject;
 class Value;
@@ -76,8 +77,9 @@ private:
     bool mWaitingForContext = false;
 };
 
-/// A selfie camera on its tripod: its head turns to the own robot while it stands near, and its flash goes off now
-/// and then, as a camera waiting for a smile does.
+/// A selfie camera: its "head" turns to the own robot while it stands near and its "lens" flashes every few
+/// seconds. At the first flash in front of its placer it takes their photo and hands it to the room, which shows the
+/// camera as a polaroid of that photo in every game.
 class ZozozaVadmSelfieBehavior final : public ZozozaVadmBaseBehavior {
 public:
     static constexpr const char* HEAD_PART = "head";
@@ -86,11 +88,20 @@ public:
     /// How near the own robot stands for the camera to watch it, in world units, and the ms between flashes.
     static constexpr double WATCH_RANGE = 96;
     static constexpr int32_t FLASH_EVERY_MS = 5000;
+    /// The most of a selfie's picture that one use carries, a little below the 64 KiB that the room passes on.
+    static constexpr size_t MAX_PHOTO_BYTES = 60 * 1024;
+    /// The photo's width at first; a photo too large for the room is made smaller.
+    static constexpr int32_t PHOTO_WIDTH = 256;
 
     explicit ZozozaVadmSelfieBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
 
+    /// A photo as the polaroid reads it ("imageC"), halved until it fits what the room passes on; empty when even a
+    /// small one does not.
+    static Bytes PhotoBytes(const Bitmap& photo);
+
     bool watching() const { return mWatching; }
     int32_t flashes() const { return mFlashes; }
+    bool photoTaken() const { return mPhotoTaken; }
 
 protected:
     void OnInnerReady(const Ref<GameObject>& gameObject) override;
@@ -99,10 +110,16 @@ protected:
 private:
     void OnUpdate(double time, double deltaTime) override;
     void flash();
+    /// Whether the own player placed the camera.
+    bool placedByThePlayer() const;
+    void takePhoto();
+    void onPhoto(Ref<Bitmap> photo);
 
     Ref<Pivot3D> mHead;
     Ref<Pivot3D> mLens;
+    Ref<ProcessSelfieSnapshot> mSnapshot;
     bool mWatching = false;
+    bool mPhotoTaken = false;
     int32_t mUntilFlash = FLASH_EVERY_MS;
     int32_t mFlashes = 0;
 };

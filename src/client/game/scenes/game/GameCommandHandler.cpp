@@ -519,6 +519,7 @@ void GameCommandHandler::OnPetNeedFulfilled(int32_t petId) {
     if (pet && !pet->isOwn()) {
         pet->RemoveBehaviorByType(BehaviorType::PET_PARTICLE_EFFECT);
         pet->AddBehavior(New<PetParticleEffectNeedFulfilledBehavior>());
+        LogInfo("pets: the pet {} celebrates a need fulfilled", petId);
     }
 }
 
@@ -570,6 +571,7 @@ void GameCommandHandler::OnPetXpUpdated(int32_t petId, int32_t level, double exp
     }
     if (const auto tag = As<PetNameTooltipBehavior>(pet->GetBehaviorByType(BehaviorType::PET_TOOLTIP))) {
         tag->UpdateTooltipData(level, experience);
+        LogInfo("pets: the tag of the pet {} shows level {}", petId, level);
     }
     pet->RemoveBehaviorByType(BehaviorType::PET_PARTICLE_EFFECT);
     if (!levelledUp) {

@@ -204,6 +204,9 @@ private:
     /// Builds a placed social item from its record into the world, its cells taken, and says where it stands.
     static Ref<VoxelMeshObject> placeSocialItem(Arena& arena, const Ref<BaseVoxelMeshValueObject>& record,
                                                 const Ref<BaseCatalogItemValueObject>& item);
+    /// Puts a polaroid of the photo that the room passed on in the place of the selfie camera that took it.
+    static void showSelfiePhoto(Arena& arena, const Ref<VoxelMeshObject>& camera,
+                                const Ref<ZozozaVadmCatalogItemValueObject>& item);
     void processDeath(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
     void processRespawned(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
     void processPlaying(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot);

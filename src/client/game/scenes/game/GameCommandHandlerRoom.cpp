@@ -389,9 +389,14 @@ void GameCommandHandler::OnRoomItemInteracted(int32_t serverUserId, const std::s
         return;
     }
     mesh->pVO->ExtraData->pBinaryData = state.isBytes() ? std::make_shared<Bytes>(state.asBytes()) : nullptr;
-    if (const auto item = As<ZozozaVadmCatalogItemValueObject>(mesh->baseCatalogItem());
-        item && item->pInteractionSound) {
+    const auto item = As<ZozozaVadmCatalogItemValueObject>(mesh->baseCatalogItem());
+    if (item && item->pInteractionSound) {
         Sound3DHandler::GetInstance()->PlayOn(item->pInteractionSound, false, mesh, PLACED_ITEM_SOUND_RADIUS);
+    }
+    if (item && mesh->pVO->ExtraData->pBinaryData &&
+        mesh->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_ITEM_SELFIE_CAMERA)) {
+        showSelfiePhoto(*owner->pArena, mesh, item);
+        return;
     }
     const Ref<RobotAvatar> user = GetRobotByServerId(serverUserId);
     if (const auto modifier =
@@ -402,6 +407,15 @@ void GameCommandHandler::OnRoomItemInteracted(int32_t serverUserId, const std::s
     if (isOwnServerId(serverUserId) && rewards.isList()) {
         AnnounceInteractionRewards(rewards);
     }
+}
+
+void GameCommandHandler::showSelfiePhoto(Arena& arena, const Ref<VoxelMeshObject>& camera,
+                                         const Ref<ZozozaVadmCatalogItemValueObject>& item) {
+    // A selfie camera with a photo is a polaroid, built as one that a late joiner meets.
+    const Ref<BaseVoxelMeshValueObject> record = camera->pVO;
+    arena.RemoveGameObject(camera, true);
+    LogInfo("social items: a selfie camera shows its photo, as {}", record->ExtraData->pServerGUID.value_or(""));
+    placeSocialItem(arena, record, item);
 }
 
 void GameCommandHandler::logSocialItemAction(const Ref<GameModeUserData>& user,
