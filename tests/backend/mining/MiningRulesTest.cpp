@@ -22,7 +22,28 @@ std::vector<int32_t> IntsOf(const WireValue::Array& values) {
     return ints;
 }
 
-using MiningRulesTest = MiningRoomFixture;
+class MiningRulesTest : public MiningRoomFixture {
+protected:
+    /// Mines `crystals` crystals and empties them at an extractor: each is worth 5 tokens or more.
+    void EarnTokens(int32_t user, int32_t crystals) {
+        const Mine& mine = *rules->mine();
+        for (int32_t count = 0; count < crystals; ++count) {
+            const GridCell crystal = CellWhere([&](const GridCell& cell) {
+                return mine.CrystalAt(cell) != 0 && mine.TileAt(cell) >= Mine::FIRST_BLOCK_TILE &&
+                       mine.TileAt(cell) != OBSIDIAN;
+            });
+            StandBy(user, crystal);
+            Say(user, "mlb", CellParams(crystal));
+            Run(BLOCK_MS);
+        }
+        for (const PlacedItem& item : mine.items()) {
+            if (item.catalogId == "world_item_mine_extractor") {
+                rules->Move(user, mine.CentreOf(item.cell));
+            }
+        }
+        Run(TICK_MS);
+    }
+};
 
 TEST_F(MiningRulesTest, TheRecordListsEightLayersFromTheSurfaceDownAndTheChestsClosed) {
     StartRound({ANN});
@@ -202,22 +223,7 @@ TEST_F(MiningRulesTest, TheNextUpgradeIsSoldForTheRoundsTokensAndSpeedsTheLaser)
     EXPECT_NE(replies[0].params.getInt("r"), 0) << "no tokens yet";
 
     // Eight crystals of 5 tokens or more pay for the next laser (40 tokens).
-    const Mine& mine = *rules->mine();
-    for (int32_t crystals = 0; crystals < 8; ++crystals) {
-        const GridCell crystal = CellWhere([&](const GridCell& cell) {
-            return mine.CrystalAt(cell) != 0 && mine.TileAt(cell) >= Mine::FIRST_BLOCK_TILE &&
-                   mine.TileAt(cell) != OBSIDIAN;
-        });
-        StandBy(ANN, crystal);
-        Say(ANN, "mlb", CellParams(crystal));
-        Run(BLOCK_MS);
-    }
-    for (const PlacedItem& item : mine.items()) {
-        if (item.catalogId == "world_item_mine_extractor") {
-            rules->Move(ANN, mine.CentreOf(item.cell));
-        }
-    }
-    Run(TICK_MS);
+    EarnTokens(ANN, 8);
     ASSERT_GE(rules->players().Find(ANN)->score(), 40);
     Said();
     Say(ANN, "uit", buy);
@@ -235,6 +241,29 @@ TEST_F(MiningRulesTest, TheNextUpgradeIsSoldForTheRoundsTokensAndSpeedsTheLaser)
     const std::vector<RoomPush> begun = Of(Said(), "mlb");
     ASSERT_EQ(begun.size(), 1U);
     EXPECT_EQ(begun[0].params.getInt("d"), 416) << "625 ms at 1.5 times the speed";
+}
+
+// A mine's recipe makes its tool for the round's tokens; a recipe of elsewhere is not crafted in the room.
+TEST_F(MiningRulesTest, DynamiteIsCraftedForTheRoundsTokensAndOtherRecipesAreNot) {
+    StartRound({ANN});
+    const auto craft = [&](const char* recipe) {
+        WireObject params;
+        params.putInt("u", catalogues.Catalogue("craftingRecipes").at(recipe).uniqueId);
+        Say(ANN, "cit", params);
+        return Said();
+    };
+    EXPECT_EQ(Of(craft("recipe_mine_dynamite"), "rec").size(), 1U) << "no tokens yet";
+    EarnTokens(ANN, 8);
+    const int32_t tokens = rules->players().Find(ANN)->score();
+    ASSERT_GE(tokens, 30);
+    Said();
+    const std::vector<RoomPush> crafted = Of(craft("recipe_mine_dynamite"), "cit");
+    ASSERT_EQ(crafted.size(), 1U);
+    EXPECT_EQ(crafted[0].params.getText("mri"), "mining_tool_dynamite_normal");
+    EXPECT_EQ(Of(craft("recipe_coins"), "rec").size(), 1U) << "the coins are crafted on the lobby";
+    if (tokens < 60) {
+        EXPECT_EQ(Of(craft("recipe_mine_dynamite"), "rec").size(), 1U) << "the first one took 30 tokens";
+    }
 }
 
 TEST_F(MiningRulesTest, AChestOpensForEnoughMinersAndEachOfThemClaimsOnce) {

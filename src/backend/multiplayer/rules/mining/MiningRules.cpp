@@ -144,6 +144,8 @@ bool MiningRules::OnCommand(RoomPlayer& player, const std::string& command, cons
         ClaimChest(player, params);
     } else if (command == "uit") {
         BuyUpgrade(player, params);
+    } else if (command == "cit") {
+        CraftTool(player, params);
     } else if (command == "uri") {
         PlaceDynamite(player, params, nowMs);
     } else if (command == "sps") {

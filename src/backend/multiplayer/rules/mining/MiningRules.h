@@ -173,6 +173,8 @@ private:
     std::optional<Upgrade> UpgradeOf(const CatalogPrice& item, const std::string& id) const;
     void Fit(Miner& miner, const Upgrade& upgrade, const RoomPlayer& player);
     void BuyUpgrade(RoomPlayer& player, const WireObject& params);
+    /// "cit" in the room: a tool of the mine's recipes, paid with the round's tokens, held for the round.
+    void CraftTool(RoomPlayer& player, const WireObject& params);
     void StepExtractors(int64_t nowMs);
     void Extract(RoomPlayer& player, Miner& miner, const PlacedItem& extractor);
 

@@ -30,6 +30,11 @@ constexpr int8_t TREASURE_EXTRACTOR_CLAIM = 0;
 constexpr int32_t TREASURE_BOUGHT = 0;
 constexpr int32_t TREASURE_REFUSED = 1;
 constexpr int32_t TREASURE_ERROR_INVALID = 19;
+constexpr const char* TREASURE_RECIPES = "craftingRecipes";
+constexpr const char* TREASURE_TOOLS = "zozozaVadms";
+constexpr int32_t TREASURE_MINING_MODE = 8;
+constexpr int32_t TREASURE_DYNAMITE_TYPE = 22;
+constexpr int32_t TREASURE_INGREDIENT_SLOTS = 4;
 
 WireObject RewardObject(int32_t amount, int32_t space, int32_t uniqueId) {
     WireObject reward;
@@ -283,6 +288,43 @@ void MiningRules::BuyUpgrade(RoomPlayer& player, const WireObject& params) {
     reply.putInt("i", uniqueId);
     outbox().ToPlayer(player.userId(), "uit", std::move(reply));
     Fit(*miner, *next, player);
+}
+
+// A mine's recipe makes a tool that the round counts (dynamite), from the round's tokens alone; anything else is
+// crafted on the lobby, whose inventory it changes.
+void MiningRules::CraftTool(RoomPlayer& player, const WireObject& params) {
+    Miner* miner = MinerOf(player.userId());
+    const auto found = setup().catalogues->FindByUniqueId(TREASURE_RECIPES, params.getInt("u"));
+    const CatalogPrice* recipe = found ? found->second : nullptr;
+    const std::vector<std::string>& modes = recipe ? recipe->list("GameModes") : std::vector<std::string>{};
+    const bool ofTheMine = std::find(modes.begin(), modes.end(), std::to_string(TREASURE_MINING_MODE)) != modes.end();
+    const auto& tools = setup().catalogues->Catalogue(TREASURE_TOOLS);
+    const auto tool = recipe ? tools.find(recipe->text("ContentId")) : tools.end();
+    bool craftable = miner && inRound() && recipe && recipe->purchasable && ofTheMine &&
+                     recipe->text("RewardType") == "Content" && tool != tools.end() &&
+                     ToInt32(tool->second.number("Type")) == TREASURE_DYNAMITE_TYPE;
+    int32_t price = 0;
+    for (int32_t slot = 1; craftable && slot <= TREASURE_INGREDIENT_SLOTS; ++slot) {
+        const std::string prefix = "Ingredient_0" + std::to_string(slot);
+        const std::string type = recipe->text(prefix + "_Type");
+        const int32_t amount = ToInt32(recipe->number(prefix + "_Amount"));
+        if (!type.empty() && amount > 0) {
+            craftable = type == TREASURE_TOKEN;
+            price += amount;
+        }
+    }
+    const int32_t amount = recipe ? std::max(1, ToInt32(recipe->number("Amount"))) : 0;
+    if (!craftable || miner->tokens < price) {
+        SendError(player, "cit", TREASURE_ERROR_INVALID);
+        return;
+    }
+    miner->tokens -= price;
+    miner->dynamite += amount;
+    WireObject reply;
+    reply.putArray("rci", {WireValue::Text(tool->first)});
+    reply.putArray("rca", {WireValue::Int(amount)});
+    reply.putText("mri", tool->first);
+    outbox().ToPlayer(player.userId(), "cit", std::move(reply));
 }
 
 void MiningRules::StepExtractors(int64_t) {
