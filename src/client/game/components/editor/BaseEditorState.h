@@ -117,8 +117,8 @@ public:
     // A world's settings, each run of changes from one control merged into one step where it can be undone.
     void OnFogIntensityChanged(int32_t direction);
     void OnWaterLevelChanged(int32_t level, uint32_t color);
-    void OnFloorColorsChanged(const std::vector<uint32_t>& newColors);
-    void OnSkydomeColorsChanged(const std::vector<uint32_t>& newColors);
+    void OnFloorColorChanged(const std::vector<uint32_t>& newColors);
+    void OnSkydomeColorChanged(const std::vector<uint32_t>& newColors);
 
     // The item bar.
     virtual void OnItemFromShop(const Ref<Object>& item, const std::optional<PrefabAreaConfig>& config = std::nullopt);

@@ -41,7 +41,7 @@ void BaseEditorState::OnWaterLevelChanged(int32_t level, uint32_t color) {
     step->Execute();
 }
 
-void BaseEditorState::OnFloorColorsChanged(const std::vector<uint32_t>& newColors) {
+void BaseEditorState::OnFloorColorChanged(const std::vector<uint32_t>& newColors) {
     const Ref<EditorScene> scene = mEditorScene.lock();
     if (!scene || !scene->pArena) {
         return;
@@ -56,7 +56,7 @@ void BaseEditorState::OnFloorColorsChanged(const std::vector<uint32_t>& newColor
     step->Execute();
 }
 
-void BaseEditorState::OnSkydomeColorsChanged(const std::vector<uint32_t>& newColors) {
+void BaseEditorState::OnSkydomeColorChanged(const std::vector<uint32_t>& newColors) {
     const Ref<EditorScene> scene = mEditorScene.lock();
     if (!scene || !scene->pArena) {
         return;

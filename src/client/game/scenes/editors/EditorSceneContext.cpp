@@ -129,13 +129,13 @@ void EditorSceneContext::WaterLevelChanged(int32_t level, uint32_t color) {
 
 void EditorSceneContext::FloorColorChanged(const std::vector<uint32_t>& newColors) {
     if (const Ref<BaseEditorState> state = runningState()) {
-        state->OnFloorColorsChanged(newColors);
+        state->OnFloorColorChanged(newColors);
     }
 }
 
 void EditorSceneContext::SkydomeColorChanged(const std::vector<uint32_t>& newColors) {
     if (const Ref<BaseEditorState> state = runningState()) {
-        state->OnSkydomeColorsChanged(newColors);
+        state->OnSkydomeColorChanged(newColors);
     }
 }
 
