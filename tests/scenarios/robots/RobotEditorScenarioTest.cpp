@@ -1,7 +1,8 @@
 // The robot editor in the real program against the real backend: a new player opens the build menu and starts a
 // new robot. The simple editor shows: the player flips to the next chassis, body and weapon, lets the dice choose,
 // puts a microchip into the robot's free skill slot from the shop, and saves; the robot gets its id from the backend
-// and becomes the player's robot. A further change is saved on the way out, when another screen takes the player
+// and becomes the player's robot. In the advanced editor a block from the bar goes onto the robot's body and one
+// undo takes it off. A further change is saved on the way out, when another screen takes the player
 // away and the editor asks. Pictures in build/screens/creators-robot-*.png.
 #include <gtest/gtest.h>
 
@@ -11,8 +12,13 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
+#include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsPopup.h"
@@ -23,6 +29,7 @@
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePassiveSkillCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -180,6 +187,53 @@ void SaveTheRobot(ProgramWorld& world) {
     Save(world, "saved");
 }
 
+/// The bar's cell of a block, or null.
+Ref<BaseItemSelectorItemRenderer> BlockCell() {
+    const Ref<VehicleCreatorScene> editor = Editor();
+    if (!editor || !editor->pItemSelector || !editor->pItemSelector->pItemList) {
+        return nullptr;
+    }
+    for (const Ref<ItemRenderer>& cell : editor->pItemSelector->pItemList->visibleItems()) {
+        const Ref<BaseItemSelectorItemRenderer> entry = As<BaseItemSelectorItemRenderer>(cell);
+        if (entry && entry->entry() && As<BaseBlockCatalogItemValueObject>(entry->entry()->pData)) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+int32_t RobotBlocks() {
+    const Ref<VehicleCreatorScene> editor = VehicleCreatorScene::current();
+    const Ref<ChunkManager> chunks = editor ? editor->chunkManager() : nullptr;
+    return chunks ? chunks->pTotalActiveVoxels : -1;
+}
+
+/// The mode toggle leads to the advanced editor, in which a block from the bar, tapped onto the robot standing in the
+/// middle of the view, joins its body and one undo takes it off again; the toggle then leads back.
+void BuildOnTheBodyInTheAdvancedEditor(ProgramWorld& world) {
+    ASSERT_TRUE(world.TapOn("mode_change_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Editor() && !Editor()->editingState()->pSimpleEditorMode; }, EDITOR_WAIT))
+        << "the advanced editor";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    Save(world, "advanced");
+    ASSERT_TRUE(BlockCell()) << "a block in the bar";
+    world.TapOn(BlockCell());
+    world.Turns(SETTLE_TURNS);
+    const int32_t body = RobotBlocks();
+    world.Tap(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0);
+    ASSERT_TRUE(world.TurnUntil([body] { return RobotBlocks() == body + 1; }, EDITOR_WAIT)) << "a block on the body";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "block");
+    ASSERT_TRUE(world.TapOn("undo_tool_button"));
+    ASSERT_TRUE(world.TurnUntil([body] { return RobotBlocks() == body; }, EDITOR_WAIT)) << "the undo";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "undone");
+    ASSERT_TRUE(world.TapOn("mode_change_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Editor() && Editor()->editingState()->pSimpleEditorMode; }, EDITOR_WAIT))
+        << "back in the simple editor";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+}
+
 /// Another screen takes the player away with an unsaved change (as a creation's detail popup does when the player
 /// joins a world): the editor asks, and "save" stores the robot before the way on is taken.
 void SaveOnTheWayOut(ProgramWorld& world) {
@@ -230,6 +284,7 @@ TEST(RobotEditorScenario, ANewPlayerBuildsARobot) {
     FlipThroughTheParts(world);
     PutAChipIntoTheFreeSlot(world);
     SaveTheRobot(world);
+    BuildOnTheBodyInTheAdvancedEditor(world);
     SaveOnTheWayOut(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
