@@ -9,7 +9,9 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/weapon/WeaponBase.h"
+#include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
@@ -46,6 +48,12 @@ bool CurrentSceneIsOneOf(const int32_t (&scenes)[N]) {
 bool InAdvancedEditor() {
     const Ref<BaseScene>& scene = SceneManager::GetInstance()->pCurrentScene;
     return scene && scene->sceneContext()->GetPlayerState() == BaseSceneContext::PLAYER_STATE_ADVANCED_EDITOR;
+}
+
+/// The undo queue of the running editor, or null outside the editors.
+Ref<EditorActionsQueue> RunningEditorActions() {
+    const Ref<EditorScene> editor = EditorScene::current();
+    return editor ? editor->pActionsQueue : nullptr;
 }
 
 using TutorialConditionMaker = Ref<ConditionBase> (*)(std::optional<std::string_view> params);
@@ -205,8 +213,9 @@ bool TutorialConditionEquippedWeapon::Validate(const Value* /*params*/) {
     return weapon && weapon->pVO && weapon->pVO->CatalogId == mParameter;
 }
 
-// What the editors, the robot's microchips, the choice overlay and the content browser would tell: none of them
-// exists yet, so these conditions do not hold and their steps wait.
+// The editors' undo queue and content are read from the running editor, and outside one they do not hold. The
+// editors' modes, tools and item bar, the robot's microchips and the content browser tell nothing yet that the other
+// conditions could read: those do not hold, and their steps wait.
 
 bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
     NotBuiltYet("tutorial conditions on the robot's microchips");
@@ -214,13 +223,13 @@ bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
 }
 
 bool TutorialConditionNonEmptyActions::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<EditorActionsQueue> queue = RunningEditorActions();
+    return queue && !queue->IsEmpty();
 }
 
 bool TutorialConditionUnsavedActions::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<EditorActionsQueue> queue = RunningEditorActions();
+    return queue && !queue->IsContentUpdated();
 }
 
 bool TutorialConditionEditMode::Validate(const Value* /*params*/) {
@@ -229,8 +238,8 @@ bool TutorialConditionEditMode::Validate(const Value* /*params*/) {
 }
 
 bool TutorialConditionNonEmptyContent::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<EditorScene> editor = EditorScene::current();
+    return editor && !editor->IsContentEmpty();
 }
 
 bool TutorialConditionErasableContentOnView::Validate(const Value* /*params*/) {
