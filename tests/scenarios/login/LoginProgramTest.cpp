@@ -24,6 +24,7 @@
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/image/Bitmap.h"
 #include "support/TestKeyring.h"
+#include "support/play/PackCopy.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
 
@@ -57,6 +58,8 @@ constexpr Point LOGIN_PASSWORD{780, 380};
 constexpr Point LOGIN_BUTTON{850, 625};
 constexpr Point CONFIRM_ROBOT{505, 675};
 constexpr Point DIALOG_OK{512, 490};
+/// The message popup's button, below its text in the middle of the stage.
+constexpr Point ERROR_OK{512, 500};
 // The colour strip: beside the editor, or at the stage's right edge in the robot confirmation.
 constexpr int32_t STRIP_X = 398;
 constexpr int32_t CONFIRM_STRIP_X = 940;
@@ -547,6 +550,73 @@ TEST_F(LoginProgramOnAKeyringWithoutARobot, ShapesTheFirstRobot) {
         << "the player's and the robot's pictures are stored";
 }
 
+/// The same against a backend whose levels allow no robot, so that it refuses the first robot's save: the error
+/// shows and the robot keeps its confirmation. (Its cases' names are short: the keyring's socket lies in a folder
+/// named by the case, and a socket's path has at most 107 characters.)
+class LoginProgramOnAKeyringRefusingRobots : public LoginProgramOnAKeyring {
+protected:
+    void SetUp() override {
+        LoginProgramOnAKeyring::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        mPlayer.reset();
+        mBackend.reset();
+        std::filesystem::remove_all(mRoot / "backend");
+        const std::filesystem::path levels = mRoot / "userLevels.json";
+        ASSERT_NO_FATAL_FAILURE(WriteLevelsWithoutRobots(levels));
+        const std::filesystem::path pack =
+            CompilePackWith(mRoot / "pack", {}, {{"catalogues/userLevels.json", levels}});
+        mBackend = std::make_unique<PlayBackend>(mRoot / "backend", pack);
+        mPlayer = std::make_unique<PlayerWindow>("Pixelfox", mRoot / "player", mBackend->address(), WIDTH, HEIGHT);
+    }
+
+    /// The pack's levels with no robot allowed at any of them.
+    static void WriteLevelsWithoutRobots(const std::filesystem::path& file) {
+        std::ifstream in("content/catalogues/userLevels.json");
+        nlohmann::ordered_json levels = nlohmann::ordered_json::parse(in, nullptr, false);
+        ASSERT_TRUE(levels.is_object());
+        for (auto& level : levels) {
+            level["MaxVehicles"] = 0;
+        }
+        std::ofstream(file) << levels.dump(1);
+    }
+};
+
+TEST_F(LoginProgramOnAKeyringRefusingRobots, KeepsTheConfirmation) {
+    ASSERT_NO_FATAL_FAILURE(PlatformAccount("Yarrow", PASSWORD));
+    StartGame(LOGIN_SCENE);
+    mPlayer->Click(LOG_IN.x, LOG_IN.y);
+    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", SETTLE_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    TypeInto(LOGIN_NAME, "Yarrow");
+    TypeInto(LOGIN_PASSWORD, PASSWORD);
+    mPlayer->Key("Return");
+    ASSERT_TRUE(mPlayer->WaitForLine("login: state 4", LOGIN_MS)) << Tail();
+    mPlayer->Quit();
+
+    StartGame("LoginRobotCreatorScene");
+    const std::string failed = "first robot: the save failed";
+    const std::string errorShown = "popups: a popup came in: jsonsprite.simple_text_popup_json_sprite";
+    mPlayer->Click(CONFIRM_ROBOT.x, CONFIRM_ROBOT.y);
+    ASSERT_TRUE(mPlayer->WaitForLine(failed, LOGIN_MS)) << Tail();
+    ASSERT_TRUE(mPlayer->WaitForLine(errorShown, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("first_robot_refused");
+    // The player takes note of the error; the busy screen has gone with the save, and the confirmation, still there,
+    // sends the robot again.
+    mPlayer->Click(ERROR_OK.x, ERROR_OK.y);
+    ASSERT_TRUE(mPlayer->WaitForLine("popups: a popup went: jsonsprite.simple_text_popup_json_sprite", LOGIN_MS))
+        << Tail();
+    Sleep(SETTLE_MS);
+    Picture("first_robot_after_refusal");
+    mPlayer->Click(CONFIRM_ROBOT.x, CONFIRM_ROBOT.y);
+    EXPECT_TRUE(mPlayer->WaitForLine(failed, LOGIN_MS)) << Tail();
+    EXPECT_EQ(mPlayer->program().CountLines("scene: changing to LobbyScene"), 0) << "no lobby without a robot";
+    mPlayer->Quit();
+    EXPECT_FALSE(StoredRobotOf("Yarrow")) << "the backend stored no robot";
+}
+
 TEST(LoginProgramTest, OnADesktopKeyring) {
     if (InPrivateSessionBus()) {
         GTEST_SKIP() << "the child runs the keyring case itself";
@@ -565,6 +635,17 @@ TEST(LoginProgramTest, OnADesktopKeyringWithoutARobot) {
         GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
     }
     EXPECT_TRUE(RunInPrivateSessionBus("LoginProgramOnAKeyringWithoutARobot.*"))
+        << "the keyring case failed (see above)";
+}
+
+TEST(LoginProgramTest, OnADesktopKeyringRefusingTheFirstRobot) {
+    if (InPrivateSessionBus()) {
+        GTEST_SKIP() << "the child runs the keyring case itself";
+    }
+    if (!ProgramOnPath("dbus-run-session") || !ProgramOnPath("gnome-keyring-daemon")) {
+        GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
+    }
+    EXPECT_TRUE(RunInPrivateSessionBus("LoginProgramOnAKeyringRefusingRobots.*"))
         << "the keyring case failed (see above)";
 }
 
