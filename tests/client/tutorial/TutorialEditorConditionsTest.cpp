@@ -1,17 +1,22 @@
-// The guided tutorial's conditions on the editors: they read the running editor's undo queue and content, and do
-// not hold outside an editor.
+// The guided tutorial's conditions on the editors: they read the running editor's undo queue, content, editing
+// state, tools and item bar, and do not hold outside an editor.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/app/DeltaTime.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialConditions.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/tools/ToolsSceneFixture.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 
 namespace tl::test {
 namespace {
@@ -100,6 +105,57 @@ TEST_F(TutorialEditorConditionsTest, OutsideAnEditorNoneHolds) {
     SceneManager::GetInstance()->pCurrentScene = nullptr;
     for (const char* key : {"non_empty_actions", "unsaved_actions", "non_empty_content"}) {
         EXPECT_FALSE(Holds(key)) << key;
+    }
+}
+
+/// The world editor's tools in an editing state on a meadow, with stone selected in the item bar.
+class TutorialToolConditionsTest : public ToolsSceneFixture {
+protected:
+    static std::string BlockId(int32_t tile) {
+        return CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(tile)->Id;
+    }
+};
+
+TEST_F(TutorialToolConditionsTest, TheCurrentToolAndTheToolsAtHandAreTheEditingStates) {
+    EXPECT_TRUE(Holds("edit_mode"));
+    choose(BaseEditorState::TOOL_REMOVE);
+    EXPECT_TRUE(Holds("current_tool:tool_remove"));
+    EXPECT_FALSE(Holds("current_tool:tool_add"));
+    EXPECT_FALSE(Holds("current_tool:no_such_tool"));
+
+    EXPECT_TRUE(Holds("tool_available:tool_delete_all")) << "the meadow has blocks to delete";
+    EXPECT_FALSE(Holds("tool_available:tool_flip")) << "the world editor has no flip tool";
+    EXPECT_FALSE(Holds("tool_available:no_such_tool"));
+
+    scene->pStateManager->pCurrentState = nullptr;
+    EXPECT_FALSE(Holds("edit_mode")) << "no editing state, as while the editor takes its pictures";
+    EXPECT_FALSE(Holds("current_tool:tool_remove"));
+    EXPECT_FALSE(Holds("tool_available:tool_delete_all"));
+    scene->pStateManager->pCurrentState = state;
+}
+
+TEST_F(TutorialToolConditionsTest, TheItemBarConditionsReadTheSelectedEntryAndTheOthers) {
+    const std::string stone = BlockId(STONE_BLOCK);
+    const std::string grass = BlockId(GRASS_BLOCK);
+    struct Case {
+        std::string conditions;
+        bool holdsWithStoneAlone;
+        bool holdsWithGrassAdded;
+    };
+    const Case cases[] = {
+        {"item_selected", true, true},
+        {"item_selected:" + stone, true, false},
+        {"item_selected:" + grass, false, true},
+        {"item_non_selected", false, true},
+        {"item_non_selected:" + stone, false, true},
+        {"item_non_selected:" + grass, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Holds(c.conditions.c_str()), c.holdsWithStoneAlone) << c.conditions << ", stone alone";
+    }
+    select(GRASS_BLOCK);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Holds(c.conditions.c_str()), c.holdsWithGrassAdded) << c.conditions << ", grass selected";
     }
 }
 

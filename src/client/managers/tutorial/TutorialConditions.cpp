@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/editor/BaseEditorState.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
+#include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -18,8 +23,10 @@
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
@@ -28,6 +35,8 @@
 #include "client/utils/ItemTransactionData.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/EditorToolCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
 
@@ -54,6 +63,35 @@ bool InAdvancedEditor() {
 Ref<EditorActionsQueue> RunningEditorActions() {
     const Ref<EditorScene> editor = EditorScene::current();
     return editor ? editor->pActionsQueue : nullptr;
+}
+
+/// The running editor's editing state, or null outside the editors and while it takes its pictures.
+Ref<BaseEditorState> RunningEditingState() {
+    const Ref<EditorScene> editor = EditorScene::current();
+    return editor && editor->pStateManager ? As<BaseEditorState>(editor->pStateManager->pCurrentState) : nullptr;
+}
+
+/// The editing state's instance of the tool of a catalogue id, or null when that editor has no such tool.
+Ref<BaseEditorTool> EditingStateTool(const BaseEditorState& state, std::string_view toolId) {
+    const Ref<EditorToolCatalogItemValueObject> entry = CatalogsModel::pGameEditorToolsCatalog->GetValueObject(toolId);
+    const std::vector<Ref<BaseEditorTool>>& tools = state.pToolsInstancesPerUniqueId;
+    if (!entry || entry->UniqueId < 0 || entry->UniqueId >= static_cast<int32_t>(tools.size())) {
+        return nullptr;
+    }
+    return tools[static_cast<size_t>(entry->UniqueId)];
+}
+
+/// Whether an item bar's entry holds the item of an id (a catalogue item's id or a prefab's game content id); an
+/// empty id matches every entry.
+bool EntryMatches(const BaseItemSelectorItemData& entry, std::string_view itemId) {
+    if (itemId.empty()) {
+        return true;
+    }
+    if (const auto item = As<BaseCatalogItemValueObject>(entry.pData)) {
+        return item->Id == itemId;
+    }
+    const auto prefab = As<UserPrefabValueObject>(entry.pData);
+    return prefab && prefab->GameContentId == itemId;
 }
 
 using TutorialConditionMaker = Ref<ConditionBase> (*)(std::optional<std::string_view> params);
@@ -213,9 +251,9 @@ bool TutorialConditionEquippedWeapon::Validate(const Value* /*params*/) {
     return weapon && weapon->pVO && weapon->pVO->CatalogId == mParameter;
 }
 
-// The editors' undo queue and content are read from the running editor, and outside one they do not hold. The
-// editors' modes, tools and item bar, the robot's microchips and the content browser tell nothing yet that the other
-// conditions could read: those do not hold, and their steps wait.
+// The editors' conditions read the running editor and do not hold outside one. What the change HUD, a change of
+// tool, the erasable content in view, the robot's microchips and the content browser would tell is not read yet:
+// those conditions do not hold, and their steps wait.
 
 bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
     NotBuiltYet("tutorial conditions on the robot's microchips");
@@ -233,8 +271,7 @@ bool TutorialConditionUnsavedActions::Validate(const Value* /*params*/) {
 }
 
 bool TutorialConditionEditMode::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    return static_cast<bool>(RunningEditingState());
 }
 
 bool TutorialConditionNonEmptyContent::Validate(const Value* /*params*/) {
@@ -247,19 +284,31 @@ bool TutorialConditionErasableContentOnView::Validate(const Value* /*params*/) {
     return false;
 }
 
+// The item bar's selected entry; with a parameter, one whose item has that id.
 bool TutorialConditionItemSelectorItemSelected::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<EditorScene> editor = EditorScene::current();
+    const Ref<EditorBaseItemSelector> bar = editor ? editor->pItemSelector : nullptr;
+    return bar && bar->selectedItem() && EntryMatches(*bar->selectedItem(), mParameter);
 }
 
+// An entry of the item bar other than the selected one; with a parameter, one whose item has that id.
 bool TutorialConditionItemSelectorItemNonSelected::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<EditorScene> editor = EditorScene::current();
+    const Ref<EditorBaseItemSelector> bar = editor ? editor->pItemSelector : nullptr;
+    if (!bar) {
+        return false;
+    }
+    const std::vector<Ref<BaseItemSelectorItemData>> entries = bar->entries();
+    return std::any_of(entries.begin(), entries.end(), [&](const Ref<BaseItemSelectorItemData>& entry) {
+        return entry && entry != bar->selectedItem() && EntryMatches(*entry, mParameter);
+    });
 }
 
+// The parameter is the tool's catalogue id, as "tool_add".
 bool TutorialConditionCurrentTool::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<BaseEditorState> state = RunningEditingState();
+    const Ref<BaseEditorTool> tool = state ? EditingStateTool(*state, mParameter) : nullptr;
+    return tool && tool == state->currentTool();
 }
 
 bool TutorialConditionChangeToolTarget::Validate(const Value* /*params*/) {
@@ -272,9 +321,11 @@ bool TutorialConditionChangeHudVisible::Validate(const Value* /*params*/) {
     return false;
 }
 
+// The parameter is the tool's catalogue id: the running editor has that tool and it can be used now.
 bool TutorialConditionToolAvailable::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<BaseEditorState> state = RunningEditingState();
+    const Ref<BaseEditorTool> tool = state ? EditingStateTool(*state, mParameter) : nullptr;
+    return tool && tool->enabled();
 }
 
 // A choice overlay on top; with a parameter, the menu of that owner id or one that shows a tile of that id.
