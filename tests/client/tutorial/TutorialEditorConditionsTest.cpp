@@ -2,21 +2,32 @@
 // state, tools and item bar, and do not hold outside an editor.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "client/app/DeltaTime.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
+#include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialConditions.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
 #include "client/tools/ToolsSceneFixture.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "plovettecustom/display/Sprite.h"
 
 namespace tl::test {
 namespace {
@@ -99,6 +110,18 @@ TEST_F(TutorialEditorConditionsTest, NonEmptyContentAsksTheEditor) {
     EXPECT_TRUE(Holds("non_empty_content"));
 }
 
+TEST_F(TutorialEditorConditionsTest, TheChangeHudConditionFollowsTheChangeButtons) {
+    EXPECT_FALSE(Holds("change_hud_visible")) << "an editor without its HUD";
+    scene->pHud = New<BaseEditorHUD>(scene);
+    scene->pHud->pChangeDisplayer = New<EditorChangeActionsDisplayer>(nullptr);
+    EXPECT_FALSE(Holds("change_hud_visible")) << "a HUD without the change buttons' row";
+    scene->pHud->pChangeDisplayer->pContainer = New<Sprite>();
+    scene->pHud->pChangeDisplayer->ShowForSelectTool();
+    EXPECT_TRUE(Holds("change_hud_visible"));
+    scene->pHud->pChangeDisplayer->Hide();
+    EXPECT_FALSE(Holds("change_hud_visible"));
+}
+
 TEST_F(TutorialEditorConditionsTest, OutsideAnEditorNoneHolds) {
     scene->contentEmpty = false;
     Queue<PlacedBlock>();
@@ -106,6 +129,26 @@ TEST_F(TutorialEditorConditionsTest, OutsideAnEditorNoneHolds) {
     for (const char* key : {"non_empty_actions", "unsaved_actions", "non_empty_content"}) {
         EXPECT_FALSE(Holds(key)) << key;
     }
+}
+
+TEST(TutorialRobotConditionTest, AMicrochipFitsWhileTheRobotUsesFewerSlotsThanTheLevelOpens) {
+    GameModels::Create();
+    const Ref<UserModel>& user = GameModels::pUser;
+    auto robot = New<UserVehicleValueObject>();
+    user->Session->Vehicle->setSelected(robot);
+    robot->ParsedPassiveSkills = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{4, 0});
+    EXPECT_FALSE(Holds("can_add_microchip")) << "the level's slots are not known yet";
+
+    user->Progression->CatalogItem = New<UserLevelCatalogItemValueObject>();
+    user->Progression->CatalogItem->AvailablePassiveSkillSlots = 2;
+    EXPECT_TRUE(Holds("can_add_microchip")) << "one chip in two slots";
+    (*robot->ParsedPassiveSkills)[1] = 7;
+    EXPECT_FALSE(Holds("can_add_microchip")) << "both slots hold a chip";
+    user->Progression->CatalogItem->AvailablePassiveSkillSlots = 3;
+    EXPECT_TRUE(Holds("can_add_microchip")) << "a new level opened a third slot";
+
+    user->Session->Vehicle->Clean();
+    user->Progression->CatalogItem = nullptr;
 }
 
 /// The world editor's tools in an editing state on a meadow, with stone selected in the item bar.

@@ -17,6 +17,8 @@
 #include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
+#include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
@@ -32,11 +34,14 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
 #include "client/utils/ItemTransactionData.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/EditorToolCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 
@@ -92,6 +97,18 @@ bool EntryMatches(const BaseItemSelectorItemData& entry, std::string_view itemId
     }
     const auto prefab = As<UserPrefabValueObject>(entry.pData);
     return prefab && prefab->GameContentId == itemId;
+}
+
+/// The robot that the scene edits (in the robot editor), else the player's selected robot.
+Ref<UserVehicleValueObject> RobotOfTheScene() {
+    const Ref<BaseScene>& scene = SceneManager::GetInstance()->pCurrentScene;
+    if (scene && scene->sceneContext()) {
+        if (const auto edited = As<UserVehicleValueObject>(scene->sceneContext()->GetCurrentValueObject())) {
+            return edited;
+        }
+    }
+    const Ref<UserModel>& user = GameModels::pUser;
+    return user ? user->Session->Vehicle->selectedVehicle() : nullptr;
 }
 
 using TutorialConditionMaker = Ref<ConditionBase> (*)(std::optional<std::string_view> params);
@@ -251,13 +268,16 @@ bool TutorialConditionEquippedWeapon::Validate(const Value* /*params*/) {
     return weapon && weapon->pVO && weapon->pVO->CatalogId == mParameter;
 }
 
-// The editors' conditions read the running editor and do not hold outside one. What the change HUD, a change of
-// tool, the erasable content in view, the robot's microchips and the content browser would tell is not read yet:
-// those conditions do not hold, and their steps wait.
+// The editors' conditions read the running editor and do not hold outside one. What a change of tool, the erasable
+// content in view and the content browser would tell is not read yet: those conditions do
+// not hold, and their steps wait.
 
+// The robot uses fewer microchip slots than the player's level opens; false while the level is not known.
 bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the robot's microchips");
-    return false;
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<UserVehicleValueObject> robot = RobotOfTheScene();
+    return robot && user && user->Progression->CatalogItem &&
+           robot->GetUsedPassiveSkillSlots() < user->Progression->CatalogItem->AvailablePassiveSkillSlots;
 }
 
 bool TutorialConditionNonEmptyActions::Validate(const Value* /*params*/) {
@@ -316,9 +336,11 @@ bool TutorialConditionChangeToolTarget::Validate(const Value* /*params*/) {
     return false;
 }
 
+// The row of change buttons that the editor shows over a picked block, item or area.
 bool TutorialConditionChangeHudVisible::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<EditorScene> editor = EditorScene::current();
+    const Ref<EditorChangeActionsDisplayer> buttons = editor && editor->pHud ? editor->pHud->pChangeDisplayer : nullptr;
+    return buttons && buttons->visible();
 }
 
 // The parameter is the tool's catalogue id: the running editor has that tool and it can be used now.
