@@ -158,6 +158,45 @@ def _photo() -> dict:
     ], visible=False)
 
 
+PET_LEVEL_WIDTH = 190
+PET_LEVEL_HEIGHT = 56
+PET_BAR_WIDTH = PET_LEVEL_WIDTH - 2 * theme.SPACE_S
+PET_NEED_WIDTH = 170
+PET_NEED_HEIGHT = 44
+
+
+def _pet_parts() -> list:
+    """A pet's popup: a soft light behind the pet; at the preview's top its level with the bar of its experience and
+    the help on levels; at the preview's foot the bubble of what it needs now. All hidden but for a pet."""
+    light = PICTURE_HEIGHT - 40
+    level = builders.container("pet_level_container", LEFT + 12, TOP + 12, [
+        builders.panel("pet_level_background", 0, 0, PET_LEVEL_WIDTH, PET_LEVEL_HEIGHT, theme.GRAPE_DEEP,
+                       "flat_background_19") | {"alpha": 0.85},
+        builders.text("pet_level_text", "", theme.SPACE_S, 4, 90, theme.SMALL_SIZE + 2, theme.WHITE, align="left",
+                      font=theme.BODY_BOLD_FONT),
+        builders.text("pet_xp_text", "", 96, 6, PET_LEVEL_WIDTH - 96 - theme.SPACE_S, theme.SMALL_SIZE - 2,
+                      theme.WHITE, align="right"),
+        builders.panel("pet_xp_track", theme.SPACE_S, 32, PET_BAR_WIDTH, 16, theme.SHADOW, "flat_background_19"),
+        {"type": "progress-bar-9-slice", "name": "pet_xp_bar", "texture": "flat_background_19",
+         "color": theme.hex_colour(theme.GRASS), "x": theme.SPACE_S + 2, "y": 34, "maxWidth": PET_BAR_WIDTH - 4,
+         "maxHeight": 12},
+        builders.icon_button("xp_help", "info_icon", PET_LEVEL_WIDTH + theme.SPACE_XS, 4, 48, "primary"),
+    ], visible=False)
+    need = builders.container("pet_need_container", LEFT + 12, TOP + PICTURE_HEIGHT - PET_NEED_HEIGHT - 14, [
+        builders.panel("pet_need_background", 0, 0, PET_NEED_WIDTH, PET_NEED_HEIGHT, theme.WHITE, "flat_background_19"),
+        {"type": "image", "name": "pet_need_icon", "gameContent": True, "x": 6, "y": 4, "forceWidth": 36,
+         "forceHeight": 36},
+        builders.text("pet_need_text", "", 46, 10, PET_NEED_WIDTH - 52, theme.SMALL_SIZE, theme.INK, align="left",
+                      font=theme.BODY_BOLD_FONT),
+    ], visible=False)
+    return [
+        builders.image("pet_light", "big_asset.badge_lights", LEFT + (PICTURE_WIDTH - light) / 2, TOP + 20, light,
+                       light) | {"alpha": 0.6, "touchable": False, "visible": False},
+        level,
+        need,
+    ]
+
+
 def detail_popup() -> dict:
     name_y = TOP + PICTURE_HEIGHT + 8
     owner_y = name_y + 38
@@ -168,6 +207,7 @@ def detail_popup() -> dict:
                          "forceHeight": PREVIEW_SIDE}}
     inside = {"x": LEFT + 6, "y": TOP + 6, "width": PICTURE_WIDTH - 12, "height": PICTURE_HEIGHT - 12}
     corner_x = LEFT + PICTURE_WIDTH - ACTION_HEIGHT - 6
+    pet_light, pet_level, pet_need = _pet_parts()
     footer = [
         builders.panel("ugc_background", LEFT - 8, name_y - 8, PICTURE_WIDTH + 16, HEIGHT - name_y - theme.SPACE_M,
                        theme.SKY_LIGHT, "flat_background_18") | {"alpha": 0.35},
@@ -179,8 +219,11 @@ def detail_popup() -> dict:
          "visible": False},
         builders.image("item_image_light", "big_asset.sunrays_asset", LEFT + (PICTURE_WIDTH - PICTURE_HEIGHT) / 2,
                        TOP, PICTURE_HEIGHT, PICTURE_HEIGHT) | {"alpha": 0.4, "touchable": False},
+        pet_light,
         picture,
         _photo(),
+        pet_level,
+        pet_need,
         {"type": "spinner", "name": "loading_spinner", "x": LEFT + PICTURE_WIDTH / 2, "y": TOP + PICTURE_HEIGHT / 2,
          "touchable": False},
         _playing_now(),
@@ -206,13 +249,15 @@ def detail_popup() -> dict:
          "color": theme.hex_colour(theme.WHITE), "alpha": 0.01},
         {"type": "image", "name": "owner_country", "x": LEFT + 162, "y": owner_y + 2, "forceWidth": 30,
          "forceHeight": 20},
-        {"type": "vip-badge", "name": "owner_vip", "x": LEFT + 196, "y": owner_y - 2,
-         "fitOn": {"x": 0, "y": 0, "width": 26, "height": 26}, "visible": False},
+        builders.vip_badge("owner_vip", LEFT + 196, owner_y - 2, 26),
         builders.image("owner_level_icon", "xp_icon", LEFT + 224, owner_y - 2, 26, 26),
         builders.text("owner_level_text", "", LEFT + 252, owner_y + 2, 30, theme.SMALL_SIZE, theme.INK_SOFT,
                       align="left"),
         builders.text("creation_days_text", "", LEFT + 282, owner_y + 2, PICTURE_WIDTH - 282, theme.SMALL_SIZE,
                       theme.INK_SOFT, align="right"),
+        # What the date is of, where the kind says so (a pet's adoption).
+        builders.text("created_by_text", "", LEFT + 282, owner_y - 16, PICTURE_WIDTH - 282 - 44, theme.SMALL_SIZE - 4,
+                      theme.INK_SOFT, align="right") | {"visible": False},
         builders.panel("stat_01_background", LEFT - 4, stats_y - 6, 200, STAT_ICON + 12, theme.SKY_DEEP,
                        "flat_background_19"),
         builders.panel("stat_01_background_2", LEFT - 4, stats_y + STAT_ICON - 2, 200, 8, theme.SKY_DEEP,

@@ -40,7 +40,10 @@ def _brackets() -> list:
 def camera_mode_hud() -> dict:
     """The viewfinder in the middle of the stage, its shutter on its lower edge; back at the top left and the last
     photo's thumbnail at the bottom right."""
-    viewfinder = builders.container("snapshot_ui", 0, 0, _brackets() + [
+    # The shot takes the frame's square alone: the shutter reaches out below it.
+    frame = {"type": "quad", "name": "snapshot_ui_frame", "x": 0, "y": 0, "width": VIEWFINDER_WIDTH,
+             "height": VIEWFINDER_HEIGHT, "color": theme.hex_colour(theme.WHITE), "alpha": 0, "touchable": False}
+    viewfinder = builders.container("snapshot_ui", 0, 0, [frame] + _brackets() + [
         builders.icon_button("snapshot_ui_center", "shutter_icon", (VIEWFINDER_WIDTH - SHUTTER) / 2,
                              VIEWFINDER_HEIGHT - SHUTTER / 2 - theme.SPACE_L, SHUTTER, "cancel")
         | {"forceWidth": SHUTTER, "forceHeight": SHUTTER},

@@ -1,6 +1,6 @@
 """The content browser's icons: its tabs (new, best, friends, mine, search, all, VIP, diamonds), likes, comments,
-plays, share, best times, the create tile, the online dot, the prices' coins and diamonds at the tiles' sizes, and the friendly picture
-that stands in for one that could not be loaded."""
+plays, share, best times, the create tile, the online dot, the prices' coins and diamonds at the tiles' sizes, and
+the friendly picture that stands in for one that could not be loaded."""
 import math
 
 from compiler.interface import drawing, theme

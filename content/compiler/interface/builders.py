@@ -85,6 +85,12 @@ def creation_picture(name: str, x: float, y: float, width: float, height: float)
             "forceHeight": height}
 
 
+def vip_badge(name: str, x: float, y: float, size: float) -> dict:
+    """The badge of a VIP tier, or of an item only VIP members may buy: hidden until it has one to show."""
+    return {"type": "vip-badge", "name": name, "x": x, "y": y, "fitOn": {"x": 0, "y": 0, "width": size, "height": size},
+            "visible": False}
+
+
 def button(name: str, key: str, x: float, y: float, width: float = theme.BUTTON_MIN_WIDTH,
            height: float = theme.BUTTON_HEIGHT, role: str = "confirm", style: str = "a_4", icon: str = None,
            size: int = theme.BUTTON_SIZE) -> dict:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/previews/PreviewFixture.h"
@@ -23,7 +24,9 @@ constexpr const char* TILE_LAYOUT = R"({"children": [
     {"type": "quad", "name": "gradient_background", "x": 0, "y": 0, "width": 200, "height": 200, "visible": false},
     {"type": "render-to-texture-image", "name": "item_render_to_texture",
      "image": {"x": 0, "y": 0, "forceWidth": 200, "forceHeight": 200}},
-    {"type": "container", "name": "texture_loading_spinner", "x": 100, "y": 100, "children": []}]})";
+    {"type": "container", "name": "texture_loading_spinner", "x": 100, "y": 100, "children": []},
+    {"type": "vip-badge", "name": "item_vip_icon", "x": 8, "y": 8, "fitOn": {"x": 0, "y": 0, "width": 40, "height": 40},
+     "visible": false}]})";
 
 constexpr uint32_t SKY_TOP = 0x3399FF;
 constexpr uint32_t SKY_BOTTOM = 0xFFCC66;
@@ -35,9 +38,9 @@ Ref<Item> Loaded(Value fields) {
     return item;
 }
 
-Ref<BaseCatalogItemValueObject> SkyDome() {
+Ref<BaseCatalogItemValueObject> SkyDome(const char* buyRules = "") {
     return Loaded<WorldSkydomeCatalogItemValueObject>(
-        Value::MakeMap({{"Id", "sky_dusk"}, {"ViewId", "dusk"}, {"ThemeSet", "dusk"}}));
+        Value::MakeMap({{"Id", "sky_dusk"}, {"ViewId", "dusk"}, {"ThemeSet", "dusk"}, {"BuyRules", buyRules}}));
 }
 
 Ref<BaseCatalogItemValueObject> Landscape() {
@@ -131,6 +134,18 @@ TEST_F(BrowserTilePreviewTest, ALandscapeTurnsTheOtherWayOverItsTwoColoursUnfitt
     tile->SetData(SkyDome());
     EXPECT_FALSE(gradient->visible()) << "the next item has no gradient behind it";
     EXPECT_TRUE(handler->pFitOnCamera);
+}
+
+TEST_F(BrowserTilePreviewTest, AVipItemWearsTheRegularVipBadgeWhichLeavesTheTapToTheTile) {
+    const Ref<VipBadgeDisplayer> badge = built->GetComponentByName<VipBadgeDisplayer>("item_vip_icon");
+    ASSERT_TRUE(badge);
+    tile->SetData(SkyDome("vip"));
+    EXPECT_TRUE(badge->visible());
+    EXPECT_FALSE(badge->touchable);
+    EXPECT_EQ(badge->image()->currentResourceId(), VipBadgeDisplayer::GetVipButtonForTier("VIP"));
+
+    tile->SetData(SkyDome());
+    EXPECT_FALSE(badge->visible()) << "an item for everyone wears none";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "base/Text.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
@@ -16,8 +18,11 @@
 #include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/popups/PetLevelExplanationPopup.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
@@ -26,8 +31,11 @@
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
 #include "client/commonui/ui/browser/specific/wall/BrowserUserWallPopup.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPet.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
+#include "client/commonui/ui/browser/views/BrowserDynamicView.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
+#include "client/commonui/ui/pets/PetNeedsTooltipDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
@@ -39,16 +47,23 @@
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/content/PetsModel.h"
 #include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserPermissionsService.h"
+#include "client/online/services/UserService.h"
+#include "client/social/IFriend.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
@@ -60,7 +75,14 @@ namespace tl::test {
 namespace {
 
 constexpr const char* PLAYER_A = "Browsa";
+constexpr const char* PLAYER_B = "Bea";
 constexpr const char* PASSWORD = "rows-of-robots-7";
+constexpr int32_t PUPPY = 1;
+/// The robots browser's search tab, and what is searched: too short a text, and a part of a house robot's name.
+constexpr int32_t SEARCH_TAB = 4;
+constexpr const char* TOO_SHORT_SEARCH = "bo";
+constexpr const char* SEARCH = "bol";
+const std::vector<uint32_t> PET_COLOURS = {0xF2B36B, 0xFFFFFF, 0x8A5A33};
 constexpr int32_t OPEN_TURNS = 1800;
 constexpr int32_t SETTLE_TURNS = 90;
 /// Frames of an open browser at rest, whose heap allocations are counted, and a frame's milliseconds.
@@ -602,11 +624,123 @@ void JoinAWorld(ProgramWorld& world) {
     Save(world, "joined-world");
 }
 
+/// The search tab: two letters are too few and say so; three find the robots whose names hold them.
+void SearchTheRobots(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    ASSERT_TRUE(browser && browser->searchDisplayer());
+    browser->OpenTabExternally(SEARCH_TAB);
+    ASSERT_TRUE(world.TurnUntil([&] { return world.FindShown("search_input_text_input") != nullptr; }, OPEN_TURNS))
+        << "the search tab shows its field";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.FillIn("search_input_text_input", TOO_SHORT_SEARCH));
+    ASSERT_TRUE(world.TapOn("execute_search_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_TURNS))
+        << "two letters are too few to search";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "search-too-short");
+    Shown<SimpleTextPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([&] { return ShownBrowser() == browser; }, OPEN_TURNS));
+
+    ASSERT_TRUE(world.FillIn("search_input_text_input", SEARCH));
+    ASSERT_TRUE(world.TapOn("execute_search_button"));
+    const Ref<ItemList> results = browser->GetComponentByName<ItemList>(BrowserDynamicView::SEARCH_LIST_NAME);
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(world.TurnUntil([&] { return !results->data().empty(); }, OPEN_TURNS)) << "the search finds robots";
+    for (const Ref<ItemListItemInfo>& found : results->data()) {
+        const Ref<UserContentValueObject> robot = found->pData.asObjectOf<UserContentValueObject>();
+        ASSERT_TRUE(robot);
+        EXPECT_NE(Text::ToLower(robot->ContentName).find(SEARCH), std::string::npos) << robot->ContentName;
+    }
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << PictureMissing();
+    world.Turns(SETTLE_TURNS);
+    Save(world, "search-results");
+    browser->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// Another player asks to be friends: the friends browser's tab wears the badge of one request, and the request
+/// shows in a row with the asker's name.
+void AFriendRequestArrives(ProgramWorld& world, const ScenarioAccount& me) {
+    const ScenarioAccount bea = world.backend().SignUp(PLAYER_B, PASSWORD);
+    world.backend().AskForFriendship(bea, me);
+    ASSERT_TRUE(world.TurnUntil([] { return GameModels::pSocialModel->pOthersRequests.size() == 1; }, OPEN_TURNS))
+        << "the request reaches the game";
+    GameShortcut::ExecuteShortcutAction("browser_friends", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the friends browser did not fill its rows";
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    ASSERT_TRUE(browser && browser->pTabList && !browser->pTabList->visibleItems().empty());
+    const Ref<DisplayObject> badge =
+        browser->pTabList->visibleItems().front()->GetComponentByName<DisplayObject>("notification_icon");
+    EXPECT_TRUE(badge && badge->visible()) << "the friends tab wears the request's badge";
+    bool listed = false;
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        for (const Ref<ItemRenderer>& cell :
+             row->list() ? row->list()->visibleItems() : std::vector<Ref<ItemRenderer>>{}) {
+            const Ref<IFriend> player = cell->pData.asObjectOf<IFriend>();
+            listed = listed || (player && player->name() == std::optional<std::string>(PLAYER_B));
+        }
+    }
+    EXPECT_TRUE(listed) << "a row shows the player who asked";
+    Save(world, "friend-request");
+    browser->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The player's pet: its popup shows the pet with its level and experience, when it was adopted and no need, the help
+/// on levels, and a grey pet shop while the pet's level does not open the accessories.
+void ThePetsPopup(ProgramWorld& world) {
+    // The puppy is free in the pet shop.
+    int32_t petId = 0;
+    ServiceManager::pUserService->BuyPet(
+        PUPPY, "Pip", PET_COLOURS, Callback<void(const Value&)>([&](const Value& pet) {
+            const Ref<UserPetValueObject> adopted = pet.asObjectOf<UserPetValueObject>();
+            petId = adopted ? adopted->ContentId : -1;
+        }),
+        Callback<void(const Ref<ServerError>&)>([&](const Ref<ServerError>&) { petId = -1; }));
+    ASSERT_TRUE(world.TurnUntil([&] { return petId != 0; }, OPEN_TURNS));
+    ASSERT_GT(petId, 0) << "the puppy was not adopted";
+    const Ref<PetsModel>& pets = GameModels::pUser->Pets;
+    ASSERT_TRUE(world.TurnUntil([&] { return pets->Get(petId) != nullptr; }, OPEN_TURNS)) << "the player's pet";
+    BrowserUserContentGenericPopup::OpenWith(pets->Get(petId));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<BrowserUserContentPet> popup = Shown<BrowserUserContentPet>();
+            return popup && popup->previewPet();
+        },
+        OPEN_TURNS))
+        << "the pet's popup shows the pet";
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserUserContentPet> popup = Shown<BrowserUserContentPet>();
+    const Ref<TextField> level = popup->GetComponentByName<TextField>("pet_level_text");
+    ASSERT_TRUE(level && popup->levelDisplayer() && popup->needDisplayer());
+    EXPECT_EQ(level->text(), "Level 1");
+    const Ref<TextField> adopted = popup->GetComponentByName<TextField>("created_by_text");
+    EXPECT_TRUE(adopted && adopted->visible() && adopted->text() == "Adopted");
+    EXPECT_FALSE(popup->needDisplayer()->shown()) << "a pet that needs nothing shows no need";
+    const Ref<BaseButton> shop = popup->GetComponentByName<BaseButton>("pet_shop_button");
+    EXPECT_TRUE(shop && shop->visible() && shop->filter()) << "the pet shop is grey below the accessories' level";
+    Save(world, "pet-detail");
+    ASSERT_TRUE(TapInPopup<BrowserUserContentPet>(world, "xp_help"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<PetLevelExplanationPopup>() != nullptr; }, OPEN_TURNS))
+        << "the help on levels";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "pet-levels-help");
+    Shown<PetLevelExplanationPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentPet>() != nullptr; }, OPEN_TURNS));
+    Shown<BrowserUserContentPet>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
-    world.backend().SignUp(PLAYER_A, PASSWORD);
+    const ScenarioAccount me = world.backend().SignUp(PLAYER_A, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER_A, PASSWORD));
     // A grown-up has accepted the terms, which opens the comments.
     bool accepted = false;
@@ -615,6 +749,9 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_TURNS));
     BrowseRobots(world);
     OwnRobot(world);
+    SearchTheRobots(world);
+    AFriendRequestArrives(world, me);
+    ThePetsPopup(world);
     PlayWorlds(world);
     VisitWall(world);
     SeeLeaderboard(world);

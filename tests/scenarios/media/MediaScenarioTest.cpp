@@ -20,6 +20,8 @@
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/popups/VideoPlayerFallbackPopup.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPhoto.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserPhotoDisplayer.h"
 #include "client/commonui/ui/progressbar/BaseProgressBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
@@ -48,11 +50,14 @@
 #include "client/online/models/content/UserContentCollection.h"
 #include "client/online/models/content/UserContentModel.h"
 #include "client/online/models/player/CurrencyModel.h"
+#include "client/online/services/PhotoService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/image/Bitmap.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -87,6 +92,8 @@ constexpr int32_t SOUND_GROUP_MUSIC = 1;
 // What a completed view reports to the network, in this order.
 const std::vector<std::string> WATCHED_EVENTS = {"start", "firstQuartile", "midpoint", "thirdQuartile", "complete"};
 constexpr double IN_FRONT = 64;
+/// Ann stands this far to the side of a character whom her robot would hide in its picture.
+constexpr double ASIDE = 40;
 constexpr double FACING_NORTH = 180;
 
 void Save(ProgramWorld& world, const std::string& name) {
@@ -144,6 +151,18 @@ bool ThumbnailShowsStoredPhoto(size_t stored) {
            hud->lastPhoto() && hud->lastPhoto()->ContentId > 0;
 }
 
+/// Whether a shot is the view to its right edge: a shot squeezed into its square leaves an empty black strip there.
+bool FillsItsSquare(const Ref<Bitmap>& shot) {
+    if (!shot || shot->width() != shot->height()) {
+        return false;
+    }
+    int32_t black = 0;
+    for (int32_t y = 0; y < shot->height(); ++y) {
+        black += (shot->getPixel32(shot->width() - 1, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    }
+    return black < shot->height() / 2;
+}
+
 /// E takes a picture: the flash, then the picture popup.
 Ref<CameraModePicturePopup> Shoot(ProgramWorld& world) {
     if (!world.TurnUntil(ViewfinderShown, OPEN_WAIT)) {
@@ -169,8 +188,8 @@ std::string SubTitle(const Ref<CameraModePicturePopup>& popup) {
     return subtitle ? subtitle->text() : std::string();
 }
 
-/// Ann stands before one of the plaza's characters and taps its name.
-void AskTheCharacter(ProgramWorld& world, const std::string& itemId, const std::string& picture) {
+/// Ann stands before one of the plaza's characters, `aside` to its side, and taps its name.
+void AskTheCharacter(ProgramWorld& world, const std::string& itemId, const std::string& picture, double aside = 0) {
     const Ref<GameScene> scene = GameScene::current();
     ASSERT_TRUE(scene && scene->pArena);
     Ref<LobbyRobotBaseNPCBehavior> character;
@@ -183,7 +202,7 @@ void AskTheCharacter(ProgramWorld& world, const std::string& itemId, const std::
     }
     ASSERT_TRUE(character) << itemId << " stands in the plaza";
     const Ref<RobotAvatar>& ann = scene->pMainUserRobot;
-    scene->Spawn(ann, character->pWorldX, ann->position().y, character->pWorldZ + IN_FRONT, FACING_NORTH);
+    scene->Spawn(ann, character->pWorldX + aside, ann->position().y, character->pWorldZ + IN_FRONT, FACING_NORTH);
     ASSERT_TRUE(world.TurnUntil(
         [&] {
             const Ref<BaseTooltip>& tag = character->nameTag();
@@ -226,6 +245,7 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
     const Ref<CameraModePicturePopup> picture = Shoot(world);
     ASSERT_TRUE(picture) << "E took no picture";
     EXPECT_EQ(SubTitle(picture), std::to_string(daily - 1) + " photos left");
+    EXPECT_TRUE(FillsItsSquare(picture->picture())) << "the shot takes the viewfinder's square, edge to edge";
     Save(world, "picture");
 
     ASSERT_TRUE(world.TapOn("filter_button"));
@@ -257,6 +277,70 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
     ServiceManager::pUserService->GetUserData(PLAYER, Callback<void()>([&] { fetched = true; }), nullptr);
     ASSERT_TRUE(world.TurnUntil([&] { return fetched; }, OPEN_WAIT));
     EXPECT_EQ(Photos()->photosTaken(), 1) << "the backend counts the photo";
+}
+
+/// The photo's popup on screen, showing the photo.
+Ref<BrowserUserContentPhoto> ShownPhotoPopup() {
+    const Ref<BrowserUserContentPhoto> popup = Shown<BrowserUserContentPhoto>();
+    return popup && popup->photoDisplayer() && popup->photoDisplayer()->GetCurrentSnapshot() ? popup : nullptr;
+}
+
+/// The filter of the photo as the backend keeps it, from the photo's details; 0 when they did not come.
+int32_t StoredFilter(ProgramWorld& world, int32_t photoId) {
+    int32_t filter = 0;
+    bool answered = false;
+    ServiceManager::pPhotoService->GetPhotoDetails(
+        photoId, Callback<void(const Value&)>([&](const Value& record) {
+            const auto photo = record.asObjectOf<UserPhotoValueObject>();
+            filter = photo ? photo->FilterId : 0;
+            answered = true;
+        }),
+        Callback<void(const Ref<ServerError>&)>([&](const Ref<ServerError>&) { answered = true; }));
+    world.TurnUntil([&] { return answered; }, OPEN_WAIT);
+    return filter;
+}
+
+/// The thumbnail opens the stored photo's popup, the photo framed as it was kept; another filter chosen there is
+/// kept by the backend, and the photo's picture goes up again.
+void FilterTheStoredPhotoAgain(ProgramWorld& world) {
+    const Ref<CameraModeHUD> hud = Hud();
+    ASSERT_TRUE(hud && hud->lastPhoto());
+    const int32_t photoId = hud->lastPhoto()->ContentId;
+    world.TapOn(hud->thumbnailButton());
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPhotoPopup() != nullptr; }, OPEN_WAIT))
+        << "the thumbnail opens the photo's popup with the photo";
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserUserContentPhoto> popup = ShownPhotoPopup();
+    EXPECT_TRUE(world.FindShown("content_image")) << "the photo shows in the preview's place";
+    EXPECT_EQ(popup->GetCurrentBitmapData(), popup->photoDisplayer()->GetCurrentSnapshot()) << "shared as shown";
+    Save(world, "photo-popup");
+
+    ASSERT_TRUE(world.TapOn("filter_button")) << "the player's own photo offers its filters";
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<PictureFilterEffectsPopup>() != nullptr; }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    Ref<ItemRenderer> other;
+    int32_t chosen = 0;
+    for (const Ref<ItemRenderer>& cell : Shown<PictureFilterEffectsPopup>()->filterList()->visibleItems()) {
+        const Ref<PictureFilterChoice> choice = cell->pData.asObjectOf<PictureFilterChoice>();
+        if (!other && choice && !choice->pLocked && choice->pFilter->UniqueId != SEPIA_FILTER) {
+            other = cell;
+            chosen = choice->pFilter->UniqueId;
+        }
+    }
+    ASSERT_TRUE(other) << "another filter is offered";
+    world.TapOn(other);
+    ASSERT_TRUE(world.TurnUntil(
+        [&] {
+            const Ref<BrowserUserContentPhoto> shown = ShownPhotoPopup();
+            return shown && !shown->savingFilter() && As<UserPhotoValueObject>(shown->content())->FilterId == chosen;
+        },
+        OPEN_WAIT))
+        << "the filtered photo is saved";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "photo-filtered-again");
+    EXPECT_EQ(StoredFilter(world, photoId), chosen) << "the backend keeps the photo's new filter";
+    ShownPhotoPopup()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_WAIT)) << "photo mode again";
 }
 
 /// The rest of the day's photos; then the pack of extra photos is bought for diamonds and a photo more is kept.
@@ -357,7 +441,7 @@ void WatchTheCoinRobotsAdverts(ProgramWorld& world) {
     const Ref<GameVideoAdValueObject> advert =
         CatalogsModel::pVideoAdsCatalog->GetAdForPlacement(GameVideoAdValueObject::PLACEMENT_LOBBY);
     ASSERT_TRUE(advert) << "the lobby's advert runs in Ann's country";
-    AskTheCharacter(world, COIN_ROBOT, "coin-robot");
+    AskTheCharacter(world, COIN_ROBOT, "coin-robot", ASIDE);
     for (int32_t view = 1; view <= advert->Limit; ++view) {
         WatchOneAdvert(world, view, view == 1);
     }
@@ -422,6 +506,7 @@ TEST(MediaScenario, APlayerTakesFiltersAndKeepsPhotosAndBuysMore) {
     ASSERT_TRUE(world.TurnUntil([&] { return !tutorial->currentShown(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     TakeTheFirstPhoto(world);
+    FilterTheStoredPhotoAgain(world);
     UseUpTheDayAndBuyMore(world);
     GoBack(world);
     WatchTheCoinRobotsAdverts(world);

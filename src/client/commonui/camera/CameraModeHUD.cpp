@@ -34,6 +34,7 @@ std::vector<std::string> CameraModeHUD::dynamicDependencies() const {
 
 void CameraModeHUD::OnComponentsCreated() {
     mViewfinder = GetComponentByName<DisplayObject>("snapshot_ui");
+    mFrame = GetComponentByName<DisplayObject>("snapshot_ui_frame");
     mShutter = GetComponentByName<BaseButton>("snapshot_ui_center");
     mBackButton = GetComponentByName<BaseButton>(BACK_BUTTON);
     mThumbnailButton = GetComponentByName<BaseButton>("last_snapshot_button");
@@ -119,7 +120,7 @@ void CameraModeHUD::TakePicture() {
         mThumbnailButton->touchable = false;
     }
     user->PhotoData->UsePhoto();
-    mSnapshot = Utils::CreateScreenshotFromBounds(mViewfinder, false, true);
+    mSnapshot = Utils::CreateScreenshotFromBounds(mFrame ? mFrame : mViewfinder, false, true);
     const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
     if (mSnapshot && root && root->pColorOverlay) {
         root->pColorOverlay->ApplyColorsToBitmapdata(*mSnapshot);
@@ -241,6 +242,7 @@ void CameraModeHUD::OnDispose() {
     }
     mThumbnail = nullptr;
     mViewfinder = nullptr;
+    mFrame = nullptr;
     mShutter = nullptr;
     mBackButton = nullptr;
     mThumbnailButton = nullptr;

@@ -67,6 +67,8 @@ private:
     DoneCallback mDone;
     Callback<void()> mCancel;
     Ref<DisplayObject> mViewfinder;
+    /// The viewfinder's square, which the shot takes; the shutter reaches out below it.
+    Ref<DisplayObject> mFrame;
     Ref<BaseButton> mShutter;
     Ref<BaseButton> mBackButton;
     Ref<BaseButton> mThumbnailButton;

@@ -46,6 +46,8 @@ public:
 
     int32_t pictureState() const { return mState; }
     const Ref<UserPhotoValueObject>& photo() const { return mPhoto; }
+    /// The shot as taken, and as filtered once a filter was chosen.
+    const Ref<Bitmap>& picture() const { return mPicture; }
     const Ref<Bitmap>& filteredPicture() const { return mFiltered; }
 
 protected:

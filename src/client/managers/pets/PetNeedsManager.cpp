@@ -18,4 +18,9 @@ void PetNeedsManager::OnServersideNeedFulfilled(int32_t) {
     NotBuiltYet("pet needs manager");
 }
 
+Ref<BaseCatalogItemValueObject> PetNeedsManager::GetPetNeed(int32_t) const {
+    NotBuiltYet("pet needs manager");
+    return nullptr;
+}
+
 }  // namespace tl

@@ -18,6 +18,8 @@ public:
                  bool fromServer);
     /// The room fulfilled the pet's need.
     void OnServersideNeedFulfilled(int32_t petId);
+    /// The pet's current need, or null when it needs nothing.
+    Ref<BaseCatalogItemValueObject> GetPetNeed(int32_t petId) const;
 };
 
 }  // namespace tl

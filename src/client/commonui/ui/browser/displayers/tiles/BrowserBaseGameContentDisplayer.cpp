@@ -11,6 +11,7 @@
 #include "client/commonui/ui/FakeCube.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/TagDisplayer.h"
+#include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
@@ -98,7 +99,11 @@ void BrowserBaseGameContentDisplayer::OnConstructed() {
     mFakeCube = find<FakeCube>("item_fake_cube");
     mImageText = find<TextField>("item_image_text");
     mBorder = find<DisplayObject>("item_border");
-    mVipIcon = find<DisplayObject>("item_vip_icon");
+    mVipIcon = find<VipBadgeDisplayer>("item_vip_icon");
+    if (mVipIcon) {
+        // The badge names what the item is; a tap on it is the tile's.
+        mVipIcon->clickeable = false;
+    }
     mGameplayIcon = find<DynamicImage>("gameplay_icon");
     mCurrencyIcon = find<DynamicImage>("item_currency_icon");
     mCurrencyText = find<TextField>("item_currency_text");
@@ -158,7 +163,9 @@ void BrowserBaseGameContentDisplayer::SetData(const Ref<BaseCatalogItemValueObje
     const bool bundle = static_cast<bool>(As<BundleCatalogItemValueObject>(item));
 
     Show(mBorder, vip);
-    Show(mVipIcon, vip);
+    if (mVipIcon) {
+        mVipIcon->ShowItem(*item);
+    }
     if (mName) {
         mName->setText(localize(item->Name));
     }

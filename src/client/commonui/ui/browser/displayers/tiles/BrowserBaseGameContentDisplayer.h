@@ -17,6 +17,7 @@ class LazyDynamicImage;
 class PlovetteJSONSprite;
 class TagDisplayer;
 class TextField;
+class VipBadgeDisplayer;
 
 /// The tile of one catalogue item inside a cell or a confirmation: its name, picture, price in coins, diamonds or
 /// materials, whether owned, locked by level, VIP, a bundle, free to claim. It only fills and shows components of its
@@ -89,7 +90,7 @@ protected:
     Ref<FakeCube> mFakeCube;  // a block without a picture of its own
     Ref<TextField> mImageText;
     Ref<DisplayObject> mBorder;
-    Ref<DisplayObject> mVipIcon;
+    Ref<VipBadgeDisplayer> mVipIcon;
     Ref<DynamicImage> mGameplayIcon;
     Ref<DynamicImage> mCurrencyIcon;
     Ref<TextField> mCurrencyText;
