@@ -7,6 +7,8 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
@@ -38,6 +40,7 @@
 #include "client/utils/ItemTransactionData.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/EditorToolCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -268,9 +271,9 @@ bool TutorialConditionEquippedWeapon::Validate(const Value* /*params*/) {
     return weapon && weapon->pVO && weapon->pVO->CatalogId == mParameter;
 }
 
-// The editors' conditions read the running editor and do not hold outside one. What a change of tool, the erasable
-// content in view and the content browser would tell is not read yet: those conditions do
-// not hold, and their steps wait.
+// The editors' conditions read the running editor and do not hold outside one. Nothing of the editors tells yet the
+// target of a change of tool or the erasable content in view: those two conditions do not hold, and their steps
+// wait.
 
 // The robot uses fewer microchip slots than the player's level opens; false while the level is not known.
 bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
@@ -363,14 +366,17 @@ bool TutorialConditionChoiceOverlay::Validate(const Value* /*params*/) {
            static_cast<bool>(overlay->GetItemRendererOption(mParameter));
 }
 
+// A content browser on top; with a parameter, the browser of that owner id.
 bool TutorialConditionBrowser::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the content browser");
-    return false;
+    const auto browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    return browser && browser->configuration() &&
+           (mParameter.empty() || browser->configuration()->pCategoryOwnerId == mParameter);
 }
 
+// A content browser on top whose open tab is not the category of the parameter's id.
 bool TutorialConditionNotSpecificBrowserTab::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the content browser");
-    return false;
+    const auto browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    return browser && !(browser->pLastCategory && browser->pLastCategory->Id == mParameter);
 }
 
 }  // namespace tl
