@@ -5,7 +5,7 @@ from compiler.interface import builders, theme
 from compiler.interface import play_hud as hud
 
 WIDTH = 560
-HEIGHT = 184
+HEIGHT = 212
 PICTURE = 128
 BUTTON_WIDTH = 160
 # Above the read-outs and the progress line (64 high) along the bottom.
@@ -23,17 +23,16 @@ def bit_help() -> dict:
     text_width = WIDTH - text_x - theme.SPACE_L
     children = [builders.shadow("mining_bit_help_shadow", 0, 0, WIDTH, HEIGHT),
                 builders.panel("mining_bit_help_background", 0, 0, WIDTH, HEIGHT, theme.CREAM)]
-    # The view shows one case at a time; the layout shows the first.
+    # The view shows one case at a time, by its container; the layout shows the first.
     for case, (picture, title, text) in CASES.items():
-        shown = {"visible": case == "full"}
-        children += [
+        children.append(builders.container(f"mining_bit_help_case_{case}", 0, 0, [
             builders.image(f"mining_bit_help_picture_{case}", picture, theme.SPACE_L, (HEIGHT - PICTURE) / 2, PICTURE,
-                           PICTURE) | shown,
+                           PICTURE),
             builders.heading(f"mining_bit_help_title_{case}", title, text_x, theme.SPACE_M, text_width,
-                             theme.HEADING_SIZE, theme.SKY, align="left") | shown,
+                             theme.HEADING_SIZE, theme.SKY, align="left"),
             builders.text(f"mining_bit_help_text_{case}", text, text_x, theme.SPACE_M + 44, text_width,
-                          theme.BODY_SIZE, theme.INK, align="left", lines=2) | shown,
-        ]
+                          theme.BODY_SIZE, theme.INK, align="left", lines=2),
+        ], visible=case == "full"))
     children.append(builders.button("mining_bit_help_button", "KT_OK", WIDTH - BUTTON_WIDTH - theme.SPACE_L,
                                     HEIGHT - theme.BUTTON_HEIGHT - theme.SPACE_M, BUTTON_WIDTH))
     return {"name": "mining_bit_help",

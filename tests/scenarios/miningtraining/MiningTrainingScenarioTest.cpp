@@ -1,10 +1,12 @@
 // A new player takes the mining training from the play menu's offer, in the real program against the real backend:
 // Vidor greets the player in the training's own mine and hands out the bit, the player digs a first block in the pit
-// with the bit's laser and Vidor asks for crystals. Leaving for the plaza, the mine's tile offers no training again.
-// Pictures in build/screens/mining-training-*.png.
+// with the bit's laser and Vidor asks for crystals. The player digs on until the canister is full, when the bit's help
+// card shows, empties it at the extractor into tokens, and at the upgrader the hint points at its button. Leaving for
+// the plaza, the mine's tile offers no training again. Pictures in build/screens/mining-training-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
@@ -15,13 +17,19 @@
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/MiningTutorialRemoteRobotController.h"
+#include "client/game/components/ui/tutorial/TutorialDisplayer.h"
+#include "client/game/components/ui/tutorial/TutorialPointerBase.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/components/worlditems/handlers/miningtutorial/MiningTutorialBehavior.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
+#include "client/game/scenes/mining/ui/MiningBitHelperView.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -31,6 +39,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
+#include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -55,6 +64,12 @@ constexpr int32_t PIT_CELL[] = {36, 36};
 /// Left of the robot on the stage, on the pit's floor ahead of it.
 constexpr double AIM_X = 330;
 constexpr double AIM_Y = 560;
+/// Spots of the pit's floor dug one after the other until the canister is full.
+constexpr int32_t DIG_SPOTS = 8;
+/// Within the extractor's and the upgrader's reach, to one side of them.
+constexpr double EXTRACTOR_REACH = 32;
+constexpr double UPGRADER_REACH = 40;
+constexpr const char* TOKEN = "material_token";
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -110,13 +125,23 @@ std::string Objective(ProgramWorld& /*world*/) {
     return hud ? hud->objectiveText() : std::string();
 }
 
-/// The robot stands on a cell of the pit's floor, the training rock's top row, facing +z.
-void StandInThePit(MiningTutorialScene& scene) {
+/// The robot stands on a cell of the pit's floor, the training rock's top row, facing +z; each spot is two cells
+/// further along x, on fresh ground.
+void StandInThePit(MiningTutorialScene& scene, int32_t spot = 0) {
     const ChunkManager& mine = *scene.pArena->pChunkManager;
     const VoxelConfig& config = *mine.pVoxelsConfig;
     Vec3 floor;
-    mine.ToWorldPosition(PIT_CELL[0], config.pVoxelsPerHeight - config.pChunkSize, PIT_CELL[1], &floor);
+    mine.ToWorldPosition(PIT_CELL[0] - 2 * spot, config.pVoxelsPerHeight - config.pChunkSize, PIT_CELL[1], &floor);
     scene.Spawn(scene.pMainUserRobot, floor.x + config.pGridSize / 2, floor.y, floor.z + config.pGridSize / 2, 0);
+}
+
+/// The robot stands beside a placed item of the training's mine, within its reach.
+void StandBeside(MiningTutorialScene& scene, int32_t uniqueId, double reach) {
+    const Ref<WorldItemBehavior> item = scene.pArena->GetWorldItemBehaviorByUniqueId(uniqueId);
+    ASSERT_TRUE(item && item->gameObject()) << "the training's item " << uniqueId;
+    Vec3 at;
+    item->gameObject()->getPosition(at, false);
+    scene.Spawn(scene.pMainUserRobot, at.x + reach, at.y + 1, at.z, 0);
 }
 
 TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNotAskedAgain) {
@@ -188,6 +213,54 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
         << "the crystals carried";
     world.Turns(SETTLE_TURNS);
     Save(world, "crystals");
+
+    // The player digs on in the pit's floor, cell after cell, until the bit's canister is full: the bit's help card
+    // says where to empty it.
+    const Ref<MiningUserModel>& mining = GameModels::pUser->MiningData;
+    const auto full = [&] {
+        return mining && !mining->pCanCarryMoreCrystals;
+    };
+    for (int32_t spot = 0; spot < DIG_SPOTS && !full(); ++spot) {
+        StandInThePit(*scene, spot);
+        world.Turns(SETTLE_TURNS);
+        world.MouseDown(AIM_X, AIM_Y);
+        world.TurnUntil(full, DIG_WAIT);
+        world.MouseUp(AIM_X, AIM_Y);
+    }
+    ASSERT_TRUE(full()) << mining->pCurrentBotStorage << " crystals carried";
+    const Ref<MiningBitHelperView> help = scene->pHud->pBitHelperDisplayer;
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(world.TurnUntil(
+        [&] { return help->shownCase() == std::optional<std::string>(MiningBitHelperView::CASE_FULL); }, DIG_WAIT))
+        << "the bit's help for a full canister";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "bit_full");
+
+    // Vidor sends the player up to the extractor; standing by it empties the canister into tokens.
+    ASSERT_TRUE(world.TurnUntil(mayDig, SCRIPT_WAIT)) << "the controls after Vidor's word";
+    world.TapOn("mining_bit_help_button");
+    StandBeside(*scene, MiningTutorialBehavior::WORLD_ITEM_MINING_EXTRACTOR_ID, EXTRACTOR_REACH);
+    ASSERT_TRUE(world.TurnUntil([] { return GameModels::pUser->Inventory->GetAmount(TOKEN) > 0; }, SCRIPT_WAIT))
+        << "the extractor turns the crystals into tokens";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "extracted");
+
+    // Vidor gives tokens for an upgrade; at the upgrader the hint points at its button.
+    const Ref<TutorialDisplayer>& hints = TutorialManager::GetInstance()->displayer();
+    ASSERT_TRUE(hints);
+    ASSERT_TRUE(world.TurnUntil([&] { return mayDig() && static_cast<bool>(hints->hint()); }, SCRIPT_WAIT))
+        << "the upgrade's hint";
+    StandBeside(*scene, MiningTutorialBehavior::WORLD_ITEM_MINING_UPGRADER_ID, UPGRADER_REACH);
+    ASSERT_TRUE(world.TurnUntil(
+        [&] {
+            const Ref<DisplayObject> button =
+                hints->GetTarget(std::string(TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER));
+            return button && hints->pointer() && hints->pointer()->pTarget.lock() == button && world.Reachable(button);
+        },
+        SCRIPT_WAIT))
+        << "the hint points at the upgrader's button";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "upgrader");
 
     // Back to the plaza: the mine's tile leads straight to its menu.
     ASSERT_TRUE(world.TapOn("lobby_button"));

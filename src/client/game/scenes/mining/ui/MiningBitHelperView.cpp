@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* CASES[] = {MiningBitHelperView::CASE_FULL, MiningBitHelperView::CASE_EMPTY,
                                  MiningBitHelperView::CASE_UPGRADES};
-constexpr const char* PARTS[] = {"mining_bit_help_picture_", "mining_bit_help_title_", "mining_bit_help_text_"};
+/// Each case's picture, heading and text stand in a container of their own.
+constexpr const char* CASE_PREFIX = "mining_bit_help_case_";
 
 }  // namespace
 
@@ -61,11 +62,8 @@ void MiningBitHelperView::OnComponentsCreated() {
 
 void MiningBitHelperView::applyCase() {
     for (const char* each : CASES) {
-        const bool shown = mShown == each;
-        for (const char* part : PARTS) {
-            if (const Ref<DisplayObject> node = GetComponentByName<DisplayObject>(std::string(part) + each)) {
-                node->setVisible(shown);
-            }
+        if (const Ref<DisplayObject> node = GetComponentByName<DisplayObject>(std::string(CASE_PREFIX) + each)) {
+            node->setVisible(mShown == each);
         }
     }
     setVisible(mShown.has_value());

@@ -26,6 +26,7 @@
 #include "client/game/scenes/mining/tutorial/MiningTutorialLifecycles.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
+#include "client/game/scenes/mining/ui/MiningBitHelperView.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -389,6 +390,11 @@ const char* MiningTutorialProcessBuyUpgradeHints::TextFor(const char* target) {
 
 void MiningTutorialProcessBuyUpgradeHints::onExecute() {
     MiningTutorialProcessContinueOnAction::onExecute();
+    // The bot's help card gives way to Vidor's hint, which stands where its button is.
+    const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
+    if (scene && scene->pHud && scene->pHud->pBitHelperDisplayer) {
+        scene->pHud->pBitHelperDisplayer->Hide();
+    }
     Update(0, 0);
 }
 
@@ -396,15 +402,22 @@ void MiningTutorialProcessBuyUpgradeHints::Update(double /*time*/, double /*delt
     if (mDone || mDisposed) {
         return;
     }
+    // Far from the upgrader its button is away: the hint then says where to go, without a pointer.
     const char* target = TargetNow();
+    const char* step = target ? target : TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER;
     const Ref<TutorialDisplayer>& hints = TutorialManager::GetInstance()->displayer();
-    if (!target || target == mShownTarget || !hints) {
+    if (!hints || (step == mShownTarget && (target != nullptr) == mPointed)) {
         return;
     }
-    mShownTarget = target;
-    LogInfo("mining training: the hint points at {}", target);
-    hints->ShowManually(TextFor(target), SENDER, PLACEMENT, std::string(target),
-                        std::string(TutorialPointerPlacement::FOLLOW_FRAME));
+    mShownTarget = step;
+    mPointed = target != nullptr;
+    if (target) {
+        LogInfo("mining training: the hint points at {}", target);
+        hints->ShowManually(TextFor(step), SENDER, PLACEMENT, std::string(target),
+                            std::string(TutorialPointerPlacement::FOLLOW_FRAME));
+    } else {
+        hints->ShowManually(TextFor(step), SENDER, PLACEMENT);
+    }
 }
 
 void MiningTutorialProcessBuyUpgradeHints::dispose() {

@@ -259,7 +259,7 @@ public:
     void Update(double time, double deltaTime) override;
     void dispose() override;
 
-    /// The pointer target of the step of the purchase that the screen shows now.
+    /// The pointer target of the step of the purchase that the screen shows now; none while nothing of it shows.
     static const char* TargetNow();
     /// The hint's text for a target of the purchase.
     static const char* TextFor(const char* target);
@@ -269,6 +269,7 @@ protected:
 
 private:
     const char* mShownTarget = nullptr;
+    bool mPointed = false;
 };
 
 /// Waits until a blast has cleared a block of the tile and is over.
