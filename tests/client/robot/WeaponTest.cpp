@@ -96,6 +96,31 @@ TEST_F(WeaponTest, AMountedWeaponStandsOnItsCellWithItsSkinItsShotPointsAndTheRo
     EXPECT_DOUBLE_EQ(ScaleX(*weapon), 1) << "a weapon on the top face is not mirrored";
 }
 
+TEST_F(WeaponTest, AnotherPlayersRobotCarriesItsWeaponOnlyOnceSeenOrLoadedWithoutBeingSeen) {
+    const Ref<RobotAvatar> source = world.Robot("vehicle.robot.bolt");
+    Ref<UserVehicleValueObject> record = source->pRobotVO;
+    source->removeFromParent();
+    source->Dispose();
+    record->OwnerId = 4242;
+    record->ParsedWeaponData =
+        std::vector<Ref<BaseVoxelMeshValueObject>>{TopWeaponRecord("weapon_blaster", BLASTER_DEFAULT_SKIN, 8, 8, 8)};
+    auto robot = New<RobotAvatar>();
+    robot->Init(record);
+    ASSERT_FALSE(record->isOwn());
+    EXPECT_FALSE(robot->GetWeapon()) << "another player's robot waits to be seen before it loads";
+
+    robot->LoadWithoutBeingSeen();
+    ASSERT_TRUE(robot->pIsReady);
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->weaponItem()->Id, "weapon_blaster");
+
+    robot->LoadWithoutBeingSeen();
+    EXPECT_EQ(robot->GetWeapon(), weapon) << "a loaded robot does not load again";
+    EXPECT_EQ(robot->gameObjects().size(), 1u);
+    robot->Dispose();
+}
+
 TEST_F(WeaponTest, ShotPointsAreSortedByNameAndAModelWithoutAnyShootsFromItsOwnNode) {
     const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_blaster", BLASTER_DEFAULT_SKIN, 8, 8, 8)});
     const Ref<WeaponBase> weapon = robot->GetWeapon();

@@ -308,11 +308,16 @@ bool RobotAvatar::InitFromBytearray(std::span<const uint8_t> blob) {
     }
     RemoveAllWeapons();
     Init(record.value());
-    if (!mHasBeenVisibleOnce) {
-        mHasBeenVisibleOnce = true;
-        OnFirstTimeVisible();
-    }
+    LoadWithoutBeingSeen();
     return true;
+}
+
+void RobotAvatar::LoadWithoutBeingSeen() {
+    if (mHasBeenVisibleOnce || !pRobotVO) {
+        return;
+    }
+    mHasBeenVisibleOnce = true;
+    OnFirstTimeVisible();
 }
 
 void RobotAvatar::SetupTransparency() {

@@ -76,6 +76,8 @@ public:
     void Init(const Ref<UserVehicleValueObject>& record, bool preview = false);
     /// Builds the robot from a stored vehicle blob and loads it at once; false when the blob cannot be read.
     bool InitFromBytearray(std::span<const uint8_t> blob);
+    /// Loads the chassis and mounts the weapons now, as if the robot had come into view; nothing when it has.
+    void LoadWithoutBeingSeen();
     /// Body, chassis and weapons made from now on fade with the material parameters' alpha.
     void SetupTransparency();
     /// Empties the body and the weapons and makes the robot not ready; the chassis model stays.

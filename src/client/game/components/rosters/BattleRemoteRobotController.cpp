@@ -29,6 +29,9 @@ void BattleRemoteRobotController::OnAddBaseBehaviors(const Ref<RobotAvatar>& rob
 
 void BattleRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
     GameRemoteRobotController::OnUserAdded(robot);
+    // A robot can shoot from out of view: its weapon must be there for the shots, the kill toast and the kill cam's
+    // killed-by card before the player has ever seen it.
+    robot->LoadWithoutBeingSeen();
     Ref<GameScene> owner = scene();
     const Ref<UserModel>& user = GameModels::pUser;
     if (!owner || !robot->pGameModeData || !robot->pRobotVO) {
