@@ -1,6 +1,7 @@
 // The collectibles screen from the compiled pack and its catalogues, at both screen sizes: the lobby's variant
 // under the activity bar with its trades and recipes, and the mine's variant over the whole stage with the bot's
-// upgrades and tools. Taps go through the stage; a trade reaches the lobby as "rcl". Pictures go to build/screens.
+// upgrades and tools; and the buy confirmation of a step of the bot. Taps go through the stage; a trade reaches the
+// lobby as "rcl". Pictures go to build/screens.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/popups/collectibles/CollectiblesItemRenderers.h"
@@ -15,17 +17,22 @@
 #include "client/commonui/popups/collectibles/CollectiblesPopupDisplayers.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/widgets/ContentLoadingDisplay.h"
+#include "client/game/scenes/tutorial/ITutorialScene.h"
 #include "client/hud/HudFixture.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/popups/transitions/NonePopupTransition.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/ConnectionTestSupport.h"
+#include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CraftingRecipesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/MiningUpgradesCatalogItemCollection.h"
+#include "client/online/connections/sfs/extension/mining/MiningMessages.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
@@ -57,6 +64,31 @@ void LoadSource(const Ref<Collection>& catalogue, const std::string& name) {
     catalogue->MarkToRefresh();
     catalogue->LoadFromObject(SourceCatalogue(name), std::nullopt);
 }
+
+/// A mine that answers an upgrade purchase at once, through the room answer's own handling, as the room does when
+/// the player can pay: the step is fitted and its tokens taken.
+class AnsweringMine final : public BaseScene, public ITutorialScene {
+public:
+    AnsweringMine() : BaseScene(Value::MakeMap()) {}
+
+    std::string sceneName() const override { return "AnsweringMine"; }
+    void PurchaseItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback) override {
+        ++pAsked;
+        WireObject reply;
+        reply.putByte(BuyUpgradeExchange::RESULT_CODE, BuyUpgradeExchange::CODE_BOUGHT);
+        reply.putInt(BuyUpgradeExchange::PARAMETER_CATALOG_SPACE, item->catalogSpace()->Value);
+        reply.putInt(BuyUpgradeExchange::PARAMETER_ID, item->UniqueId);
+        const int32_t code = New<BuyUpgradeExchange>()->ProcessResponse(reply).asInt();
+        if (callback) {
+            callback(code);
+        }
+    }
+    void CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>&, const Callback<void()>&,
+                   const Callback<void(const Ref<ServerError>&)>&) override {}
+    void PlaceZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>&, const Ref<BaseVoxelMeshValueObject>&) override {}
+
+    int32_t pAsked = 0;
+};
 
 /// The pack's collectibles, materials, recipes and upgrades; a player who holds a batch of stars and not one of
 /// shells, some materials, coins and diamonds; the lobby connection over a socket that the test plays.
@@ -299,6 +331,63 @@ TEST_P(CollectiblesPopupTest, TheMineVariantShowsTheStepsOfTheBotAndItsTokens) {
     EXPECT_EQ(popup->currentDisplayer(), popup->displayerOf(CollectiblesPopup::TOOL_BUTTON));
     EXPECT_TRUE(CellOf(popup, CollectiblesPopupToolsDisplayer::LIST, "recipe_mine_crystal_block"));
     save("notices-collectibles_tools");
+}
+
+TEST_P(CollectiblesPopupTest, TheBuyConfirmationBuysAStepThePlayerCanPayAndRefusesOneTheyCannot) {
+    root->HideActivityBar();
+    const Ref<UserModel>& user = GameModels::pUser;
+    user->MiningData->Setup();
+    const Ref<AnsweringMine> mine = New<AnsweringMine>();
+    struct CurrentScene {
+        Ref<BaseScene> before = SceneManager::GetInstance()->pCurrentScene;
+        ~CurrentScene() { SceneManager::GetInstance()->pCurrentScene = before; }
+    } restore;
+    SceneManager::GetInstance()->pCurrentScene = mine;
+    using State = UpgradingItemRenderer::StepState;
+    const auto step = CatalogsModel::pMiningUpgradesCatalog->GetValueObject("laser_upgrade_1");
+    const auto confirm = [&] {
+        BrowserBuyContentConfirmationPopup::OpenWith(step);
+        Ref<BrowserBuyContentConfirmationPopup> popup;
+        EXPECT_TRUE(runUntil([&] {
+            popup = As<BrowserBuyContentConfirmationPopup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
+            return popup && popup->pIsLoaded && popup->pTransition && popup->pTransition->pIdle;
+        }));
+        if (popup) {
+            tapOn(popup->GetComponentByName<DisplayObject>("currency_button"));
+            run(10);
+        }
+        return popup;
+    };
+    const auto shown = [](const Ref<BrowserBuyContentConfirmationPopup>& popup, const char* name) {
+        const Ref<DisplayObject> part = popup->GetComponentByName<DisplayObject>(name);
+        return part && part->visible();
+    };
+
+    // 30 tokens do not pay the step's 40: the room is not asked and nothing changes.
+    user->Inventory->AddItem("material_token", 30, InventoryModel::TYPE_SESSION);
+    Ref<BrowserBuyContentConfirmationPopup> popup = confirm();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(mine->pAsked, 0);
+    EXPECT_EQ(user->Inventory->GetAmount("material_token"), 30);
+    EXPECT_EQ(UpgradingItemRenderer::StateOf(step), State::Next);
+    EXPECT_FALSE(GameModels::PlayerOwns(step->Id));
+    PopupManager::GetInstance()->RemoveAll();
+    run(4);
+
+    // With 45 the step is bought: it is the bot's, its price is taken, and the popup stays to show it owned.
+    user->Inventory->AddItem("material_token", 15, InventoryModel::TYPE_SESSION);
+    popup = confirm();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(mine->pAsked, 1);
+    EXPECT_EQ(user->Inventory->GetAmount("material_token"), 5);
+    EXPECT_EQ(UpgradingItemRenderer::StateOf(step), State::InUse);
+    EXPECT_TRUE(GameModels::PlayerOwns(step->Id));
+    EXPECT_EQ(Ref<Object>(PopupManager::GetInstance()->GetCurrent()), Ref<Object>(popup)) << "the popup stays open";
+    EXPECT_TRUE(shown(popup, "item_owned_container"));
+    EXPECT_FALSE(shown(popup, "item_currency_container"));
+    save("menus-buy_confirmation_mining_step");
+
+    PopupManager::GetInstance()->RemoveAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CollectiblesPopupTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
