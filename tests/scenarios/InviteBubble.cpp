@@ -1,5 +1,7 @@
 #include "scenarios/InviteBubble.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "client/app/GlobalData.h"
@@ -17,6 +19,8 @@
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/play/PlayerWindow.h"
 
 namespace tl::test {
 namespace {
@@ -32,6 +36,29 @@ Ref<ActivityBarRenderer> Bar() {
 }
 
 }  // namespace
+
+std::optional<Friends> SignUpAsFriends(ProgramWorld& ann, const std::string& annName, const std::string& annPassword,
+                                       PlayerWindow& bob, const std::string& bobPassword) {
+    if (!bob.Start()) {
+        ADD_FAILURE() << "Bob's game did not start: " << bob.program().Tail(20);
+        return std::nullopt;
+    }
+    if (!bob.SignUp(bobPassword)) {
+        ADD_FAILURE() << "Bob did not sign up: " << bob.program().Tail(30);
+        return std::nullopt;
+    }
+    Friends friends{ann.backend().SignUp(annName, annPassword), ann.backend().LogIn(bob.name(), bobPassword)};
+    if (friends.bob.profileId.empty()) {
+        ADD_FAILURE() << "Bob's account has no profile";
+        return std::nullopt;
+    }
+    ann.backend().MakeFriends(friends.ann, friends.bob);
+    if (!ScenarioSteps::LogInToLobby(ann, friends.ann.name, annPassword)) {
+        ADD_FAILURE() << "Ann did not log in to the lobby";
+        return std::nullopt;
+    }
+    return friends;
+}
 
 Ref<ActivityBarItemRenderer> BarCellOf(const std::string& profileId) {
     const Ref<ActivityBarRenderer> bar = Bar();

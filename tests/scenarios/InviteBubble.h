@@ -6,6 +6,7 @@
 
 #include "base/Ref.h"
 #include "scenarios/HubsTwoPlayers.h"
+#include "scenarios/ProgramWorld.h"
 
 namespace tl {
 class ActivityBarItemRenderer;
@@ -13,10 +14,22 @@ class ActivityBarItemRenderer;
 
 namespace tl::test {
 
-class ProgramWorld;
+class PlayerWindow;
 
-// A room invitation between Ann, the client in the test's process, and Bob, the real game program: where Bob's game
-// shows the join button of Ann's invitation, found where Ann's game shows the same bubble.
+// Two friends and a room invitation between them: Ann, the client in the test's process, and Bob, the real game
+// program. Their sign-up as friends, and where Bob's game shows the join button of Ann's invitation, found where Ann's
+// game shows the same bubble.
+
+/// The accounts of two players who are friends.
+struct Friends {
+    ScenarioAccount ann;
+    ScenarioAccount bob;
+};
+
+/// Bob's game starts and he signs up in it, Ann's account is made, the two become friends and Ann logs in to the
+/// lobby; their accounts. None, with the step that failed added as a failure, when a step does not come.
+std::optional<Friends> SignUpAsFriends(ProgramWorld& ann, const std::string& annName, const std::string& annPassword,
+                                       PlayerWindow& bob, const std::string& bobPassword);
 
 /// The cell of a profile in the friends' row of the activity bar, or null.
 Ref<ActivityBarItemRenderer> BarCellOf(const std::string& profileId);

@@ -134,13 +134,10 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
     ASSERT_TRUE(ann.opened()) << ann.openError();
     PlayerWindow bob(BOB, ann.root() / "bob", ann.backend().address(), ProgramWorld::STAGE_WIDTH,
                      ProgramWorld::STAGE_HEIGHT);
-    ASSERT_TRUE(bob.Start()) << bob.program().Tail(20);
-    ASSERT_TRUE(bob.SignUp(BOB_PASSWORD)) << bob.program().Tail(30);
-    const ScenarioAccount annAccount = ann.backend().SignUp(ANN, ANN_PASSWORD);
-    const ScenarioAccount bobAccount = ann.backend().LogIn(BOB, BOB_PASSWORD);
-    ASSERT_FALSE(bobAccount.profileId.empty());
-    ann.backend().MakeFriends(annAccount, bobAccount);
-    ASSERT_TRUE(ScenarioSteps::LogInToLobby(ann, ANN, ANN_PASSWORD));
+    const std::optional<Friends> friends = SignUpAsFriends(ann, ANN, ANN_PASSWORD, bob, BOB_PASSWORD);
+    ASSERT_TRUE(friends);
+    const ScenarioAccount& annAccount = friends->ann;
+    const ScenarioAccount& bobAccount = friends->bob;
     ann.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(ann);
 
