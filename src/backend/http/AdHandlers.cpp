@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -135,6 +136,16 @@ HttpReply AdsNotFound(std::string_view what) {
     return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_found", what);
 }
 
+/// A new view of a placement's advert. The store's one connection serves the lobby's requests too: their
+/// transactions take turns by its lock.
+int64_t OpenAdvertView(LobbyStore& store, std::string_view placement, std::string_view domain) {
+    std::unique_lock<std::mutex> lock = store.lock();
+    SqliteTransaction transaction(store.database());
+    const int64_t view = AdViewsTable(store.database()).Open(placement, domain, AdsWallClockMs());
+    transaction.Commit();
+    return view;
+}
+
 }  // namespace
 
 HttpReply AdHandlers::Vast(BackendContext& context, const HttpRequest& request) {
@@ -151,9 +162,7 @@ HttpReply AdHandlers::Vast(BackendContext& context, const HttpRequest& request) 
         LogWarn("ads: the content folder has no advert video {}", ADVERT_VIDEO);
         return AdsVastReply(AdsEmptyVast());
     }
-    SqliteTransaction transaction(context.store->database());
-    const int64_t view = AdViewsTable(context.store->database()).Open(placement, domain, AdsWallClockMs());
-    transaction.Commit();
+    const int64_t view = OpenAdvertView(*context.store, placement, domain);
     return AdsVastReply(AdsVastWithAdvert(context, view, *video));
 }
 
@@ -165,6 +174,8 @@ HttpReply AdHandlers::Track(BackendContext& context, const HttpRequest& request)
         std::find(ADS_TRACKED_EVENTS.begin(), ADS_TRACKED_EVENTS.end(), event) == ADS_TRACKED_EVENTS.end()) {
         return AdsNotFound("no such tracking address");
     }
+    // The store's one connection serves the lobby's requests too: their transactions take turns by its lock.
+    std::unique_lock<std::mutex> lock = context.store->lock();
     SqliteTransaction transaction(context.store->database());
     AdViewsTable views(context.store->database());
     if (!views.Exists(*view)) {

@@ -2,14 +2,18 @@
 // advert, the tracking addresses whose calls become rows of their view, and the click-through page.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LobbyTestSupport.h"
 #include "backend/core/BackendSettings.h"
 #include "backend/http/AdHandlers.h"
 #include "backend/store/AdViews.h"
+#include "backend/store/SqliteDatabase.h"
 
 namespace tl::backend::test {
 namespace {
@@ -120,6 +124,34 @@ TEST_F(AdvertNetworkTest, EachTrackingCallOfAViewIsARowThatSurvivesARestartAndOt
     Reopen();
     bindContext();
     EXPECT_EQ(AdViewsTable(store->database()).EventsOf(1), played);
+}
+
+// The advert's end is tracked in the frame that asks the lobby for its reward: the tracking call must wait for the
+// lobby's transaction on the store's one connection, rather than begin its own inside it and fail or commit it.
+TEST_F(AdvertNetworkTest, ATrackingCallWaitsWhileALobbyRequestHoldsTheStore) {
+    constexpr auto WHILE_HELD = std::chrono::milliseconds(300);
+    constexpr int NOT_ANSWERED = 0;
+    constexpr int FAILED = -1;
+    ASSERT_TRUE(Holds(vast(PLACEMENT, "local").body, "<Ad id=\"1\">"));
+    std::atomic<int> status{NOT_ANSWERED};
+    std::thread call;
+    {
+        std::unique_lock<std::mutex> held = store->lock();
+        SqliteTransaction lobbyWork(store->database());
+        call = std::thread([&] {
+            try {
+                status = track("1/complete");
+            } catch (const std::exception&) {
+                status = FAILED;
+            }
+        });
+        std::this_thread::sleep_for(WHILE_HELD);
+        EXPECT_EQ(status.load(), NOT_ANSWERED) << "the call waits for the lobby's transaction";
+        lobbyWork.Commit();
+    }
+    call.join();
+    EXPECT_EQ(status.load(), 204);
+    EXPECT_EQ(AdViewsTable(store->database()).EventsOf(1), std::vector<std::string>{"complete"});
 }
 
 TEST_F(AdvertNetworkTest, TheClickThroughIsASmallPageOfAView) {
