@@ -187,6 +187,27 @@ TEST_F(LoginChainTest, ABackendThatDiesInMidChainFailsItWithoutAConnectionLeftOp
     ExpectTornDown();
 }
 
+// The lobby connection goes (the backend died, the network went) while a step waits for the lobby's answer: the
+// answer will never come, so the chain fails and the form can say so, instead of waiting for good.
+TEST_F(LoginChainTest, ALobbyLostWhileAStepWaitsForItsAnswerFailsTheChain) {
+    MakeReturningPlayer("Mallow");
+    for (const char* step : {LoadingMessageConstants::KT_LOADING_STEP_GETTING_USER_DATA,
+                             LoadingMessageConstants::KT_LOADING_STEP_GETTING_USER_VEHICLES}) {
+        SCOPED_TRACE(step);
+        std::shared_ptr<ChainOutcome> outcome = Start("Mallow", PASSWORD, false);
+        ASSERT_TRUE(world.frameUntil(
+            [&] { return outcome->finished || outcome->error || mChain->loadingMessageId() == step; }));
+        ASSERT_FALSE(outcome->finished || outcome->error);
+        // The request is on its way and its answer not yet read.
+        persistentConnection()->smartfox()->disconnect();
+        ASSERT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }, 10000));
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(outcome->error, ServerError::UserNotConnected);
+        ExpectTornDown();
+        mQueue->Dispose();
+    }
+}
+
 // The probe runs only every few seconds: a login started just after the backend came back meets the verdict of the
 // probe that found it gone.
 TEST_F(LoginChainTest, ALoginRightAfterTheBackendCameBackFinishesWithoutWaitingForTheNextProbe) {

@@ -24,6 +24,7 @@
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/image/Bitmap.h"
 #include "support/TestKeyring.h"
+#include "support/play/LoggedProgram.h"
 #include "support/play/PackCopy.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
@@ -36,6 +37,9 @@ constexpr int32_t HEIGHT = 768;
 constexpr int32_t START_MS = 60000;
 constexpr int32_t MAX_ACCOUNTS = 100;
 constexpr int32_t LOGIN_MS = 60000;
+// The login chain reaches the lobby within a few frames of the platform's answer: a step that is to come between
+// the two is looked for this often.
+constexpr int32_t QUICK_POLL_MS = 2;
 // Panels slide for 250 ms and the camera flies for 1000 ms; a software renderer on a busy machine is slower.
 constexpr int32_t SETTLE_MS = 2000;
 constexpr const char* PASSWORD = "sesame77";
@@ -408,18 +412,27 @@ TEST_F(LoginProgramWithoutAKeyring, ANewcomerSignsUpWithTheRobotShapedAndARestar
     Sleep(SETTLE_MS);
     Picture("wrong_password");
 
-    // The backend dies once the platform has let the player in, before the lobby has.
+    // The backend dies once the platform has let the player in, before the lobby has: whichever of the lobby's
+    // steps was waiting, the form says that the login failed.
     Clear(LOGIN_PASSWORD, 12);
     TypeInto(LOGIN_PASSWORD, PASSWORD);
+    LoggedProgram& game = mPlayer->program();
+    const size_t typed = game.LinesWritten();
     mPlayer->Key("Return");
-    ASSERT_TRUE(mPlayer->WaitForLine("the password and the refresh token are not remembered", LOGIN_MS)) << Tail();
+    ASSERT_EQ(game.WaitUntil([&] { return game.CountLinesFrom(typed, "the refresh token are not remembered") > 0; },
+                             LOGIN_MS, QUICK_POLL_MS),
+              LoggedProgram::WaitEnd::Arrived)
+        << Tail();
     mBackend->Kill();
     EXPECT_TRUE(mPlayer->WaitForLine(FormSays("KT_GENERAL_ERROR"), LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("backend_died");
-    // The game's network probe finds the backend gone and says so; the player takes note, the backend comes back,
-    // and the player logs in again at once, before the probe has looked again.
-    EXPECT_TRUE(mPlayer->WaitForLine("native_dialog shown: CONNECTION PROBLEM", LOGIN_MS)) << Tail();
+    // The game's network probe finds the backend gone and says so, before or after the form's error; the player
+    // takes note, the backend comes back, and the player logs in again at once, before the probe has looked again.
+    EXPECT_EQ(game.WaitUntil([&] { return game.CountLinesFrom(typed, "native_dialog shown: CONNECTION PROBLEM") > 0; },
+                             LOGIN_MS, QUICK_POLL_MS * 25),
+              LoggedProgram::WaitEnd::Arrived)
+        << Tail();
     Sleep(SETTLE_MS);
     Picture("connection_problem");
     ASSERT_TRUE(mBackend->Start());

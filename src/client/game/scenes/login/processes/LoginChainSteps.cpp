@@ -41,6 +41,7 @@ LoginChainStep::LoginChainStep(LoginChainFailure fail, std::string loadingId)
     : BaseEnqueableProcess(std::move(loadingId)), mFail(std::move(fail)) {}
 
 void LoginChainStep::dispose() {
+    stopWatchingTheLobby();
     mFail = nullptr;
     BaseEnqueableProcess::dispose();
 }
@@ -49,6 +50,7 @@ void LoginChainStep::fail(const Ref<ServerError>& error) {
     if (!waiting()) {
         return;
     }
+    stopWatchingTheLobby();
     mFailed = true;
     if (LoginChainFailure handler = std::exchange(mFail, nullptr)) {
         handler(error);
@@ -57,8 +59,30 @@ void LoginChainStep::fail(const Ref<ServerError>& error) {
 
 void LoginChainStep::finishIfLive() {
     if (waiting()) {
+        stopWatchingTheLobby();
         Finish();
     }
+}
+
+bool LoginChainStep::failIfTheLobbyGoes() {
+    const Ref<SFSLobbyConnection> lobby = persistentConnection();
+    if (!lobby || !lobby->IsConnectedToServer()) {
+        fail(ServerError::UserNotConnected);
+        return false;
+    }
+    stopWatchingTheLobby();
+    mOnLobbyLost = MultiplayerClient::Listener(WhileLive(
+        this, [](LoginChainStep& step, const MultiplayerEvent&) { step.fail(ServerError::UserNotConnected); }));
+    mWatchedLobby = lobby;
+    lobby->smartfox()->addEventListener(MultiplayerEventType::ConnectionLost, mOnLobbyLost);
+    return true;
+}
+
+void LoginChainStep::stopWatchingTheLobby() {
+    if (Ref<SFSConnection> lobby = std::exchange(mWatchedLobby, nullptr)) {
+        lobby->smartfox()->removeEventListener(MultiplayerEventType::ConnectionLost, mOnLobbyLost);
+    }
+    mOnLobbyLost = nullptr;
 }
 
 ProcessGetServerNode::ProcessGetServerNode(std::string site, LoginChainFailure fail)
@@ -223,6 +247,9 @@ void ProcessGetUserData::onExecute() {
         fail(ServerError::Unknown);
         return;
     }
+    if (!failIfTheLobbyGoes()) {
+        return;
+    }
     users->GetUserData(GameModels::pUser->UserName,
                        Callback<void()>(WhileLive(this, [](ProcessGetUserData& step) { step.finishIfLive(); })),
                        UserService::ErrorCallback(WhileLive(
@@ -236,6 +263,9 @@ void ProcessGetUserVehicles::onExecute() {
     const Ref<UserService>& users = ServiceManager::pUserService;
     if (!users) {
         fail(ServerError::Unknown);
+        return;
+    }
+    if (!failIfTheLobbyGoes()) {
         return;
     }
     users->GetUserVehicles(

@@ -5,11 +5,13 @@
 #include "base/Callback.h"
 #include "base/Value.h"
 #include "client/utils/process/BaseEnqueableProcess.h"
+#include "protocol/MultiplayerClient.h"
 
 namespace tl {
 
 class CreateVmrAccountServlet;
 class HalvaneLoginServlet;
+class SFSConnection;
 class ServerError;
 
 /// The failure handler that every step of the login chain is given.
@@ -28,10 +30,17 @@ protected:
     void fail(const Ref<ServerError>& error);
     /// Finishes the step unless it was disposed meanwhile.
     void finishIfLive();
+    /// For a step that waits for the lobby's answer: true when the lobby connection is up, and from then on a loss
+    /// of that connection fails the step, since its answer will never come. A lobby already gone fails it at once.
+    bool failIfTheLobbyGoes();
 
 private:
+    void stopWatchingTheLobby();
+
     LoginChainFailure mFail;
     bool mFailed = false;
+    Ref<SFSConnection> mWatchedLobby;
+    MultiplayerClient::Listener mOnLobbyLost;
 };
 
 /// Finds the server node of the player's country, which the lobby login connects to.
