@@ -3,6 +3,7 @@
 // left. Pictures in build/screens/browser-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -88,6 +89,9 @@ constexpr int32_t SETTLE_TURNS = 90;
 /// Frames of an open browser at rest, whose heap allocations are counted, and a frame's milliseconds.
 constexpr int32_t STEADY_TURNS = 60;
 constexpr double FRAME_MS = 1000.0 / 60;
+/// A drag over the rows: moves of the pointer with the button down, one a frame.
+constexpr int32_t DRAG_STEPS = 20;
+constexpr double DRAG_DISTANCE = 240;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -200,6 +204,62 @@ bool PictureCentred(const Ref<ItemRenderer>& cell) {
            shown.width > 0;
 }
 
+/// Where the browser's column of rows stands now: 0 at its start, negative once dragged towards its end.
+double RowsPosition(const Ref<BrowserBasePopup>& browser) {
+    const Ref<DisplayObject> rows = browser->GetComponentByName<DisplayObject>("sub_categories_list");
+    return rows ? rows->y() : 0;
+}
+
+/// Presses at (x, y), moves the pointer by `distance` pixels along y with the button down, one step a frame, and
+/// lets go; the position of the rows farthest from their start while the button was down.
+double DragOverRows(ProgramWorld& world, const Ref<BrowserBasePopup>& browser, double x, double y, double distance) {
+    world.MouseDown(x, y);
+    world.Turn();
+    double farthest = RowsPosition(browser);
+    for (int32_t step = 1; step <= DRAG_STEPS; ++step) {
+        world.MouseMove(x, y + distance * step / DRAG_STEPS, true);
+        world.Turn();
+        farthest = distance < 0 ? std::min(farthest, RowsPosition(browser)) : std::max(farthest, RowsPosition(browser));
+    }
+    world.MouseUp(x, y + distance);
+    return farthest;
+}
+
+/// Turns until the rows stand still; whether they did.
+bool RowsComeToRest(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
+    double last = std::nan("");
+    return world.TurnUntil(
+        [&] {
+            const double now = RowsPosition(browser);
+            const bool resting = now == last;
+            last = now;
+            return resting;
+        },
+        OPEN_TURNS);
+}
+
+/// A drag up that starts on a cell of the lower row moves the column of rows with the pointer and opens nothing;
+/// the rows rest within their extent once the button is let go, and a drag down brings them back to the start.
+void DragTheRows(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
+    ASSERT_LT(browser->maximumScroll(), 0) << "the best robots' rows are taller than their window";
+    const Ref<BrowserCategoryDisplayer> lower = browser->GetCategoryDisplayer(1);
+    ASSERT_TRUE(lower && lower->list() && !lower->list()->visibleItems().empty());
+    const Rectangle cell = lower->list()->visibleItems().front()->getBounds(nullptr);
+    const double x = cell.x + cell.width / 2;
+    const double y = std::min(cell.y + cell.height / 2, ProgramWorld::STAGE_HEIGHT - 40.0);
+    EXPECT_LT(DragOverRows(world, browser, x, y, -DRAG_DISTANCE), -DRAG_DISTANCE / 2) << "the rows follow the pointer";
+    EXPECT_TRUE(RowsComeToRest(world, browser));
+    Save(world, "rows-dragged");
+    EXPECT_LT(RowsPosition(browser), 0) << "the rows stay where they were dragged";
+    EXPECT_GE(RowsPosition(browser), browser->maximumScroll()) << "the rows rest within their extent";
+    EXPECT_EQ(ShownBrowser(), browser) << "a drag opens no popup";
+
+    DragOverRows(world, browser, x, y - DRAG_DISTANCE, DRAG_DISTANCE);
+    EXPECT_TRUE(RowsComeToRest(world, browser));
+    EXPECT_EQ(RowsPosition(browser), 0) << "dragged past their start, the rows spring back to it";
+    EXPECT_EQ(ShownBrowser(), browser);
+}
+
 /// The robots browser opens on its best robots with the house's robots in its first row.
 void BrowseRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
@@ -223,6 +283,7 @@ void BrowseRobots(ProgramWorld& world) {
         steady->Update(frame * FRAME_MS, FRAME_MS);
     }
     EXPECT_EQ(CountedAllocations() - before, 0) << "an open browser's steady frames allocate";
+    DragTheRows(world, steady);
 
     // A robot's popup: a like counts once, and a comment shows in its comments.
     Ref<ItemRenderer> robotCell;
