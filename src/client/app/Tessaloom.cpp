@@ -33,7 +33,9 @@
 #include "client/managers/particles/MeshParticlesManager.h"
 #include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/particles/ParticleManager.h"
+#include "client/managers/pets/PetNeedsManager.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/quest/QuestManager.h"
 #include "client/managers/reporter/NativeExceptionsReporter.h"
 #include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/Resource.h"
@@ -61,6 +63,8 @@
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
 #include "client/utils/process/specific/snapshot/SnapshotLoader.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/utils/storage/SmartSharedObject.h"
@@ -264,12 +268,7 @@ void Tessaloom::endStartup() {
     mPostRenderList = KorvaneRendererPostRenderList::GetInstance();
     mPlovette = Plovette::current();
     mPlovetteRoot = global->plovetteRoot();
-    mPopupManager = PopupManager::GetInstance();
-    mSceneManager = SceneManager::GetInstance();
-    mTweenManager = TweenManager::GetInstance();
-    mUser = GameModels::pUser;
-    // The tutorial hears the scene changes from the first one on.
-    TutorialManager::GetInstance();
+    obtainManagers();
     if (mPlovetteRoot) {
         mPlovetteRoot->Init();
         TooltipManager::GetInstance()->Init(mPlovetteRoot);
@@ -293,6 +292,24 @@ void Tessaloom::endStartup() {
         mScene3D->setEnableUpdateAndRender(ApplicationStateHandler::app->isActivated);
         mScene3D->registerListener(Ref<IScene3DListener>(this));
     }
+}
+
+void Tessaloom::obtainManagers() {
+    // Made here, in this order, so that those that follow the scenes (the tutorial, the quests) hear the first one.
+    mPopupManager = PopupManager::GetInstance();
+    mSceneManager = SceneManager::GetInstance();
+    ParticleManager::GetInstance();
+    MeshParticlesManager::GetInstance();
+    Sound3DHandler::GetInstance();
+    TutorialManager::GetInstance();
+    QuestManager::GetInstance();
+    Particle2DManager::GetInstance();
+    EventManager::GetInstance();
+    SeasonManager::GetInstance();
+    WheelSeasonManager::GetInstance();
+    PetNeedsManager::GetInstance();
+    mTweenManager = TweenManager::GetInstance();
+    mUser = GameModels::pUser;
 }
 
 void Tessaloom::invalidateRememberedLogin() {
@@ -382,22 +399,28 @@ void Tessaloom::onUpdate() {
     Particle2DManager::GetInstance()->Update(mTime, mDeltaTime);
     Sound3DHandler::GetInstance()->Update(mTime, mDeltaTime);
     TutorialManager::GetInstance()->Update(mTime, mDeltaTime);
-    EventManager::GetInstance()->Update(mTime, mDeltaTime);
-    SeasonManager::GetInstance()->Update(mTime, mDeltaTime);
-    WheelSeasonManager::GetInstance()->Update(mTime, mDeltaTime);
     MeshParticlesManager::GetInstance()->Update(mTime, mDeltaTime);
     MaterialProvider::Update(mTime, mDeltaTime);
     mTweenManager->Update(mTime, mDeltaTime);
     if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
         music->Update(mTime, mDeltaTime);
     }
+    EventManager::GetInstance()->Update(mTime, mDeltaTime);
+    SeasonManager::GetInstance()->Update(mTime, mDeltaTime);
+    WheelSeasonManager::GetInstance()->Update(mTime, mDeltaTime);
+    PetNeedsManager::GetInstance()->Update(mTime, mDeltaTime);
 }
 
 void Tessaloom::enable3DLayer(bool render3D, bool useGpu) {
     if (mPlovetteRoot && mPlovetteRoot->pLoadingScreen && mPlovetteRoot->pLoadingScreen->showing()) {
         render3D = false;
     }
-    mLastGpuUsage = useGpu;
+    if (useGpu != mLastGpuUsage) {
+        mLastGpuUsage = useGpu;
+        if (const Ref<BaseScene> scene = BaseScene::current()) {
+            scene->setGpuUsage(useGpu);
+        }
+    }
     if (render3D != m3DRender) {
         m3DRender = render3D;
         TooltipManager::GetInstance()->setVisible(render3D);
@@ -419,9 +442,6 @@ void Tessaloom::HandleApplicationActivate() {
 
 void Tessaloom::internalActivation() {
     UserActionsHistory::AppendRaw("Application Activated");
-    if (mPopupManager) {
-        mPopupManager->setActivated(true);
-    }
     if (OSConfig::IsRealMobile()) {
         mStage->setFrameRate(TESSALOOM_ACTIVE_FRAME_RATE);
         if (mPlovette) {
@@ -434,6 +454,9 @@ void Tessaloom::internalActivation() {
         enable3DLayer(true, true);
         Soma::GetInstance()->ResumeAllSounds();
     }
+    if (mPopupManager) {
+        mPopupManager->setActivated(true);
+    }
     LocalNotificationController::UnsuscribeNotifications();
     const bool keepRunning = ApplicationStateHandler::app->keepRunning;
     if (OSConfig::IsRealMobile() && keepRunning && mSceneManager &&
@@ -445,9 +468,6 @@ void Tessaloom::internalActivation() {
 
 void Tessaloom::HandleApplicationDeactivate() {
     Fingrel::cleanActiveGestures();
-    if (mPopupManager) {
-        mPopupManager->setActivated(false);
-    }
     if (OSConfig::IsRealMobile()) {
         mStage->setFrameRate(TESSALOOM_INACTIVE_FRAME_RATE);
         UserActionsHistory::AppendRaw("Application Deactivated");
@@ -459,6 +479,9 @@ void Tessaloom::HandleApplicationDeactivate() {
         }
         enable3DLayer(false, false);
         Soma::GetInstance()->PauseAllSounds();
+    }
+    if (mPopupManager) {
+        mPopupManager->setActivated(false);
     }
     LocalNotificationController::SuscribeNotifications();
     const bool keepRunning = ApplicationStateHandler::app->keepRunning;
@@ -473,7 +496,12 @@ void Tessaloom::HandleApplicationInvoke(const std::vector<std::string>& argument
     if (!arguments.empty()) {
         CrossProductController::ParseURLParamsFromArguments(arguments);
     }
-    if (!started() || !CrossProductController::ContainsContentViewParameters()) {
+    if (!started()) {
+        return;
+    }
+    // A later launch starts afresh: the editor forgets what it was opened on.
+    UserSessionHelper::pEditor->pCurrentContent = nullptr;
+    if (!CrossProductController::ContainsContentViewParameters()) {
         return;
     }
     const int32_t scene = SceneForContentType(CrossProductController::ContentType(), SceneManager::SCENE_ID_LOGIN);

@@ -88,6 +88,7 @@ private:
     void retryAlwaysLoadedResources();
     void onAlwaysLoadedDone();
     void endStartup();
+    void obtainManagers();
     void invalidateRememberedLogin();
     void checkGameState();
     void initializeNativeExceptions();

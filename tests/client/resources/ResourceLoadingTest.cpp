@@ -418,5 +418,69 @@ TEST_P(FailingContentTest, EachFailureReachesTheErrorPath) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailingContentTest, testing::Values("404", "500", "cut"));
 
+/// A holder that notes, at each notice, whether the resource's dependencies were all there.
+class DependencyCheckingHolder final : public IResourceListener {
+public:
+    void onResourceLoaded(const Ref<Resource>& resource) override {
+        ++pLoaded;
+        pDependenciesLoaded = resource->IsFullyLoaded();
+    }
+    void onResourceError(const Ref<Resource>&) override { ++pErrors; }
+    int pLoaded = 0;
+    int pErrors = 0;
+    bool pDependenciesLoaded = false;
+};
+
+TEST_F(ResourceLoadingTest, DependenciesLoadFirstAndTheirFailureReachesTheHoldersOfWhatNeedsThem) {
+    const Ref<ResourceManager>& registry = ResourceManager::GetInstance();
+    Ref<Resource> layout = registry->GetResource("activity_bar_item_renderer_json_sprite");
+    ASSERT_TRUE(layout && registry->GetResource("locale.en_US"));
+    Ref<DependencyCheckingHolder> holder = New<DependencyCheckingHolder>();
+    layout->LoadAndPointee(holder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return layout->isLoaded(); }));
+
+    // A dependency added to a loaded resource makes the next request load it again, the dependency first.
+    layout->AppendDependency("locale.en_US");
+    EXPECT_FALSE(layout->isLoaded());
+    layout->LoadAndPointee(holder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return layout->isLoaded(); }));
+    EXPECT_EQ(holder->pLoaded, 2);
+    EXPECT_TRUE(holder->pDependenciesLoaded);
+
+    layout->Reload();
+    ASSERT_TRUE(mFrames.StepUntil([&] { return layout->isLoaded(); }));
+    EXPECT_EQ(holder->pLoaded, 3) << "a reload tells the holders again";
+
+    registry->AddDynamicResource("unlisted.dependency", "assets/none.json", "json");
+    Ref<Resource> needy = registry->GetResource("activity_bar_invite_notification_json_sprite");
+    needy->AppendDependency("unlisted.dependency");
+    Ref<DependencyCheckingHolder> needyHolder = New<DependencyCheckingHolder>();
+    needy->LoadAndPointee(needyHolder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return needyHolder->pErrors > 0; }));
+    EXPECT_EQ(needyHolder->pLoaded, 0);
+    EXPECT_FALSE(needy->isLoading());
+    layout->Unload(holder);
+    EXPECT_FALSE(layout->isLoaded());
+    EXPECT_FALSE(registry->GetResource("locale.en_US")->isLoaded()) << "its dependency is let go with it";
+}
+
+TEST_F(ResourceLoadingTest, AnAlwaysLoadedResourceKeepsItsContentWhenItsLastHolderLeaves) {
+    const Ref<Resource> listed = ResourceManager::GetInstance()->GetResource("titan_bitmap_font_xml");
+    ASSERT_TRUE(listed && listed->pReferencePath);
+    for (const bool alwaysLoaded : {true, false}) {
+        SCOPED_TRACE(alwaysLoaded ? "always loaded" : "plain");
+        Ref<Resource> resource = ResourceManager::GetInstance()->AddDynamicResource(
+            alwaysLoaded ? "kept.always" : "freed.plain", listed->pReferencePath, listed->pType, false, alwaysLoaded);
+        ASSERT_TRUE(resource);
+        Ref<RecordingHolder> holder = New<RecordingHolder>();
+        resource->LoadAndPointee(holder);
+        ASSERT_TRUE(mFrames.StepUntil([&] { return resource->isLoaded() || holder->pErrors > 0; }));
+        ASSERT_TRUE(resource->isLoaded());
+        resource->Unload(holder);
+        EXPECT_EQ(resource->isLoaded(), alwaysLoaded);
+        EXPECT_EQ(resource->content().isNull(), !alwaysLoaded);
+    }
+}
+
 }  // namespace
 }  // namespace tl::test

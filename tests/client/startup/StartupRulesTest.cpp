@@ -1,5 +1,5 @@
 // The rules of start-up that do not need the running program: the preloader's bar, the launch parameters and the
-// choice of the first scene, and the maintenance screen's retry.
+// choice of the first scene, the preview cameras' viewport, and the maintenance screen's retry.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/Preloader.h"
 #include "client/app/Tessaloom.h"
+#include "client/app/startup/ProcessInitializationEngine3D.h"
+#include "client/app/state/ScreenState.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/scene/SceneManager.h"
@@ -92,6 +94,31 @@ TEST(FirstScene, LoginAutomaticLoginOrTheEditorOfAContentView) {
         EXPECT_EQ(Tessaloom::ChooseFirstScene(true, true, false), SceneManager::SCENE_ID_LOGIN) << row.contentType;
     }
     CrossProductController::Init();
+}
+
+TEST(PreviewCameras, CoverTheWholeScreenWithANotchsMarginsTakenBackOut) {
+    struct Row {
+        const char* screen;
+        ScreenRect viewport;
+        ScreenRect offsets;
+        GpuRect preview;
+    };
+    const ScreenRect notch = ScreenState::NOTCH_OFFSETS;
+    const std::vector<Row> rows = {
+        {"plain", {0, 0, 1024, 768}, {}, {0, 0, 1024, 768}},
+        // The scene keeps off the notch's margins: 100 in from the left, 200 narrower and 80 lower.
+        {"notched", {100, 0, 824, 688}, notch, {0, 0, 1024, 768}},
+    };
+    for (const Row& row : rows) {
+        const Ref<ScreenState> screen = New<ScreenState>();
+        screen->viewport = row.viewport;
+        screen->viewportOffsets = row.offsets;
+        const GpuRect preview = ProcessInitializationEngine3D::PreviewViewport(*screen);
+        EXPECT_EQ(preview.x, row.preview.x) << row.screen;
+        EXPECT_EQ(preview.y, row.preview.y) << row.screen;
+        EXPECT_EQ(preview.width, row.preview.width) << row.screen;
+        EXPECT_EQ(preview.height, row.preview.height) << row.screen;
+    }
 }
 
 class MaintenanceScreenTest : public testing::Test {

@@ -26,13 +26,6 @@
 namespace tl {
 namespace {
 
-/// The 3D scene's viewport without the screen's offsets: the viewport of the preview cameras.
-GpuRect PreviewViewport(const ScreenState& screen) {
-    const ScreenRect& offsets = screen.viewportOffsets;
-    return GpuRect{ToInt32(-offsets.x), ToInt32(-offsets.y), ToInt32(screen.viewport.width - offsets.width),
-                   ToInt32(screen.viewport.height - offsets.height)};
-}
-
 uint32_t StartupGreyOfLevel(double level) {
     constexpr double CHANNEL_MAX = 255;
     const auto channel = static_cast<uint32_t>(level * CHANNEL_MAX + 0.5);
@@ -40,6 +33,13 @@ uint32_t StartupGreyOfLevel(double level) {
 }
 
 }  // namespace
+
+GpuRect ProcessInitializationEngine3D::PreviewViewport(const ScreenState& screen) {
+    const ScreenRect& viewport = screen.viewport;
+    const ScreenRect& offsets = screen.viewportOffsets;
+    return GpuRect{ToInt32(viewport.x - offsets.x), ToInt32(viewport.y - offsets.y),
+                   ToInt32(viewport.width - offsets.width), ToInt32(viewport.height - offsets.height)};
+}
 
 ProcessInitializationEngine3D::ProcessInitializationEngine3D(const Ref<Stage>& stage)
     : BaseEnqueableProcess("ProcessInitializationEngine3D"), mStage(stage) {}
@@ -69,7 +69,7 @@ void ProcessInitializationEngine3D::onExecute() {
         NativeDialogController::ShowHardwareAccelerationPrompt(message->pTitle, message->pMessage, message->pLabel);
     }
     Plovette::setMultitouchEnabled(true);
-    mCamera = New<CustomCamera3D>();
+    mCamera = New<CustomCamera3D>(MAIN_CAMERA_NAME);
     mCamera->setViewport(
         GpuRect{0, 0, static_cast<int32_t>(screen->viewport.width), static_cast<int32_t>(screen->viewport.height)});
     createScene();
@@ -81,6 +81,7 @@ void ProcessInitializationEngine3D::createScene() {
         mScene = nullptr;
     }
     mScene = New<Scene3D>();
+    mScene->name = MAIN_SCENE_NAME;
     mScene->setCamera(mCamera);
     mScene->setFrameClock(New<DeltaTimeFrameClock>());
     mScene->setStage(mStage);
