@@ -1,6 +1,8 @@
 // Positional sound: volume by distance, pan by direction, and the silent wait out of range, heard in the mix.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SoundFixture.h"
 #include "client/managers/sound/Sound3D.h"
 #include "client/managers/sound/Sound3DHandler.h"
@@ -101,6 +103,41 @@ TEST_F(Sound3DTest, AOneShotStartedOutOfRangeEndsAfterItsLengthUnheard) {
     handler.Update(0, 600);
     EXPECT_TRUE(sound->disposed());
     EXPECT_TRUE(handler.sounds().empty());
+}
+
+TEST_F(Sound3DTest, ALoopOutOfRangeStartsOverOnceAtMostBeforeItIsHeardAgain) {
+    constexpr double LENGTH = 1000;
+    constexpr double STEP = 50;
+    struct Row {
+        const char* sound;
+        double backInRangeAt;  // lengths since the start; out of range from a quarter length
+        double resumesAt;      // ms into the sound
+    };
+    const std::vector<Row> rows = {
+        {"sound.test.positional_loop_short_absence", 1.5, 500},
+        // Back after its clock passed the length a second time: the channel asked to start beyond the end ends at
+        // once, and the loop starts over from its beginning.
+        {"sound.test.positional_loop_long_absence", 2.5, 0},
+    };
+    Sound3DHandler& handler = *Sound3DHandler::GetInstance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sound);
+        Ref<Sound3D> sound =
+            handler.Play(MakeSound(row.sound, 5, 8, Tone(static_cast<int32_t>(LENGTH))), true, 0, 0, 0, RADIUS);
+        ASSERT_TRUE(sound && sound->pChannel());
+        handler.Update(0, LENGTH / 4);
+        sound->pX = 2 * RADIUS;
+        for (double elapsed = LENGTH / 4; elapsed < row.backInRangeAt * LENGTH; elapsed += STEP) {
+            handler.Update(0, STEP);
+            ASSERT_FALSE(sound->pChannel());
+        }
+        sound->pX = 0;
+        handler.Update(0, 0);
+        RenderFor(20);
+        ASSERT_TRUE(sound->pChannel());
+        EXPECT_NEAR(sound->pChannel()->position(), row.resumesAt, 40);
+        sound->Dispose();
+    }
 }
 
 TEST_F(Sound3DTest, SharedSoundsLiveWhileTheyHaveOwnersAndMuteGivesChannelsBack) {

@@ -28,7 +28,7 @@ Ref<SoundChannelEx> SomaSound::Play(double startTime, int32_t loops, double volu
         volume = pVolume;
     }
     Ref<SoundChannelEx> channel = SOUND_CHANNEL_POOL().instantiate();
-    double delay = useDelay ? pRandomDelay * RandomCustom::NumberBetween(0, 1) : 0;
+    const double delay = useDelay ? pRandomDelay * RandomCustom::Fraction() : 0;
     if (!channel->Init(Ref<SomaSound>(this), startTime, loops, volume, pan, playEndCallback, delay)) {
         SOUND_CHANNEL_POOL().release(channel);
         return nullptr;

@@ -120,8 +120,11 @@ void Sound3D::Play(const Ref<SoundConfig>& config, bool loop) {
     if (mDistanceFactor <= 0) {
         mReady = true;
         mSilentWait = true;
-        // Without a channel nobody tells the sound's length; a one-shot that is never heard must still end.
-        mLength = LoadedLengthOf(config);
+        // Without a channel nobody tells the sound's length; a one-shot that is never heard must still end, or
+        // the distant one-shots of a long stay in one room would pile up. A loop waits with its clock running on.
+        if (!mLoop) {
+            mLength = LoadedLengthOf(config);
+        }
         return;
     }
     Ref<SoundChannelEx> channel = Soma::GetInstance()->PlaySound(

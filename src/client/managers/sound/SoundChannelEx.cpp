@@ -24,6 +24,9 @@ bool SoundChannelEx::Init(const Ref<SomaSound>& sound, double startTime, int32_t
         if (!mDelayTimer) {
             mDelayTimer = New<CustomTimer>(static_cast<int32_t>(mDelay), 1, "sound channel delay");
         }
+        // A pooled channel keeps its timer: each start waits for its own delay.
+        mDelayTimer->delay = static_cast<int32_t>(mDelay);
+        mDelayTimer->repeatCount = 1;
         mDelayTimer->timerCompleteCallbacks()->add(Bind(this, &SoundChannelEx::onDelayEnded));
         mDelayTimer->reset();
         mDelayTimer->start();
