@@ -59,7 +59,8 @@ constexpr double PREFAB_CAMERA_HEIGHT_SHARE = 0.7;
 constexpr double PREFAB_CAMERA_RAISE = 5;
 constexpr double PREFAB_CAMERA_BACK = 2.2;
 
-double StoredCameraZoom = 0;
+// The main camera's zoom, kept by `StoreCameraPosition` for a capture and given back by `RestoreCameraPosition`.
+double mStoredCameraZoom = 0;
 
 double ScreenshotHeightScale() {
     const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
@@ -294,14 +295,14 @@ Ref<Bitmap> Utils::CreateReportScreenShot(const Ref<Scene3D>& scene) {
 
 void Utils::StoreCameraPosition() {
     if (const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera()) {
-        StoredCameraZoom = camera->fieldOfView();
+        mStoredCameraZoom = camera->fieldOfView();
     }
 }
 
 void Utils::RestoreCameraPosition() {
     const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera();
-    if (camera && StoredCameraZoom > 0) {
-        camera->setFieldOfView(StoredCameraZoom);
+    if (camera && mStoredCameraZoom > 0) {
+        camera->setFieldOfView(mStoredCameraZoom);
     }
 }
 
