@@ -100,22 +100,22 @@ def _featured_arena_title() -> dict:
 
 
 def _interaction_message() -> dict:
-    """An invitation to use an item: a round button with a pointing hand and its caption."""
+    """An invitation to use an item: a round button with a pointing hand and its caption. The whole panel is the
+    button, hanging from its bottom middle over the item, so that a tap anywhere on it reaches the item."""
     width, height = 240, 56
-    left, top = -width / 2, -height
-    return {
-        "name": "lobby_ui_simple_message_tooltip_layout",
+    button = {
+        "type": "button", "name": "content_button", "x": 0, "y": 0, "width": width, "height": height,
+        "pivotX": width / 2, "pivotY": height, "texture": "empty_background", "downTexture": "empty_background",
         "children": [
-            builders.container("content_button", 0, 0, [
-                builders.shadow("message_shadow", left, top, width, height),
-                builders.panel("message_background", left, top, width, height, theme.GRASS),
-                builders.image("message_icon", "play_icon", left + theme.SPACE_S, top + (height - 36) / 2, 36, 36),
-                builders.text("title_text", "", left + 52, top + (height - 28) / 2 - 2, width - 52 - theme.SPACE_M,
-                              theme.BODY_SIZE, theme.WHITE, font=theme.BODY_BOLD_FONT, outline=True)
-                | {"touchable": False},
-            ]),
+            builders.shadow("message_shadow", 0, 0, width, height),
+            builders.panel("message_background", 0, 0, width, height, theme.GRASS),
+            builders.image("message_icon", "play_icon", theme.SPACE_S, (height - 36) / 2, 36, 36),
+            builders.text("title_text", "", 52, (height - 28) / 2 - 2, width - 52 - theme.SPACE_M, theme.BODY_SIZE,
+                          theme.WHITE, font=theme.BODY_BOLD_FONT, outline=True)
+            | {"touchable": False},
         ],
     }
+    return {"name": "lobby_ui_simple_message_tooltip_layout", "children": [button]}
 
 
 TILES = {

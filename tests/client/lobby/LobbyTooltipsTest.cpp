@@ -18,6 +18,7 @@
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Pivot3D.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl {
 namespace {
@@ -127,8 +128,11 @@ TEST_F(LobbyTooltipsTest, AnInvitationShowsItsCaptionAndTellsItsItemOfEveryTap) 
     EXPECT_EQ(TextOf(*invitation, LobbyTriggerTooltip::TITLE_TEXT), "Upgrades");
     int32_t taps = 0;
     invitation->clicked()->add(Callback<void()>([&taps] { ++taps; }));
-    invitation->OnClick();
-    invitation->OnClick();
+    // The whole panel is the layout's button: a tap on it, not only a call, reaches the item.
+    const auto button = invitation->GetComponentByName<BaseButton>(BaseHideableTooltip::CONTENT);
+    ASSERT_TRUE(button) << "the invitation's panel is a button";
+    button->triggeredSignal()->dispatch(button);
+    button->triggeredSignal()->dispatch(button);
     EXPECT_EQ(taps, 2);
 }
 

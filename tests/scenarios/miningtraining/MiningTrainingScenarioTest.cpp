@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
@@ -123,6 +125,33 @@ std::string Objective(ProgramWorld& /*world*/) {
     const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
     const Ref<MiningTutorialSceneHUD> hud = scene ? scene->tutorialHud() : nullptr;
     return hud ? hud->objectiveText() : std::string();
+}
+
+template <typename Popup>
+Ref<Popup> ShownPopup() {
+    const auto popup = As<Popup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
+    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
+        return nullptr;
+    }
+    return popup;
+}
+
+/// Waits until the training's hint points at its target of that name and a tap reaches it, then taps it.
+bool TapTheHintedTarget(ProgramWorld& world, TutorialDisplayer& hints, const char* target) {
+    Ref<DisplayObject> button;
+    const bool pointed = world.TurnUntil(
+        [&] {
+            button = hints.GetTarget(std::string(target));
+            return button && hints.pointer() && hints.pointer()->pTarget.lock() == button && world.Reachable(button);
+        },
+        SCRIPT_WAIT);
+    EXPECT_TRUE(pointed) << "the hint on " << target
+                         << (button ? ", a tap reaches " + world.WhatATapReaches(button) : "");
+    if (!pointed) {
+        return false;
+    }
+    world.TapOn(button);
+    return true;
 }
 
 /// The robot stands on a cell of the pit's floor, the training rock's top row, facing +z; each spot is two cells
@@ -261,6 +290,28 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
         << "the hint points at the upgrader's button";
     world.Turns(SETTLE_TURNS);
     Save(world, "upgrader");
+
+    // The purchase, as the hint leads it: the upgrader's title opens the upgrades, the next laser its confirmation,
+    // whose price buys it with the tokens.
+    const int32_t laserBefore = mining->pLaserUpgradeOrder;
+    const int32_t tokensBefore = GameModels::pUser->Inventory->GetAmount(TOKEN);
+    ASSERT_TRUE(TapTheHintedTarget(world, *hints, TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<CollectiblesPopup>()); }, OPEN_WAIT))
+        << "the upgrades open from the upgrader's title";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "upgrades");
+    ASSERT_TRUE(TapTheHintedTarget(world, *hints, TutorialDisplayer::TARGET_MINING_TUTORIAL_LASER_ITEM));
+    ASSERT_TRUE(
+        world.TurnUntil([] { return static_cast<bool>(ShownPopup<BrowserBuyContentConfirmationPopup>()); }, OPEN_WAIT))
+        << "the next laser's confirmation";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "buy_laser");
+    ASSERT_TRUE(TapTheHintedTarget(world, *hints, TutorialDisplayer::TARGET_MINING_TUTORIAL_PURCHASE));
+    ASSERT_TRUE(world.TurnUntil([&] { return mining->pLaserUpgradeOrder > laserBefore; }, OPEN_WAIT))
+        << "the laser is bought";
+    EXPECT_LT(GameModels::pUser->Inventory->GetAmount(TOKEN), tokensBefore) << "the tokens pay for it";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "laser_bought");
 
     // Back to the plaza: the mine's tile leads straight to its menu.
     ASSERT_TRUE(world.TapOn("lobby_button"));
