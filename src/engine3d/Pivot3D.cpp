@@ -653,7 +653,7 @@ void Pivot3D::stopHere(double frame, int32_t blendFrames) {
     }
     mCurrentFrame = frame;
     if (!mBlending) {
-        applyFramePose();
+        poseUnlessHeld();
     }
 }
 
@@ -701,7 +701,7 @@ void Pivot3D::update(double /*time*/, double deltaTime) {
         if (mPlaying) {
             advanceFrame(deltaTime);
         } else {
-            applyFramePose();
+            poseUnlessHeld();
         }
     }
 }
@@ -733,7 +733,28 @@ void Pivot3D::advanceFrame(double deltaTime) {
         }
         recordCompletion();
     }
+    poseUnlessHeld();
+}
+
+void Pivot3D::poseUnlessHeld() {
+    if (mPoseHeld) {
+        mPoseOwed = true;
+        return;
+    }
+    mPoseOwed = false;
     applyFramePose();
+}
+
+void Pivot3D::holdPose(bool held) {
+    if (mPoseHeld != held) {
+        mPoseHeld = held;
+        if (!held && mPoseOwed) {
+            poseUnlessHeld();
+        }
+    }
+    for (size_t index = 0; index < mChildren.size(); ++index) {
+        mChildren[index]->holdPose(held);
+    }
 }
 
 void Pivot3D::recordCompletion() {

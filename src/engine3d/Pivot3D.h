@@ -217,6 +217,11 @@ public:
     /// 1 outside a blend; from 0 to 1 while the pose held at the last request is mixed out.
     double blendValue() const { return mBlendValue; }
     bool isBlending() const { return mBlending; }
+    /// While held, the clocks of this node and its descendants run on (labels end, loop and complete as before) but
+    /// their poses are not put on them, so that a model nobody sees does not move its bones; when the hold ends each
+    /// node takes the pose of its current frame at once.
+    void holdPose(bool held);
+    bool poseHeld() const { return mPoseHeld; }
     /// Raised after the scene's update when a label ended, looped or turned, while the node is in a scene.
     const Ref<CustomSignal<Ref<Pivot3D>>>& animationComplete();
     /// Raised once, when the node is disposed.
@@ -275,6 +280,8 @@ protected:
     bool mHasRange = false;
     bool mPlaying = false;
     bool mBlending = false;
+    bool mPoseHeld = false;
+    bool mPoseOwed = false;
     double mBlendValue = 1;
     int32_t mBlendFrames = 0;
     AnimationMode mAnimationMode = AnimationMode::Loop;
@@ -297,6 +304,8 @@ private:
     void playLabelHere(std::string_view label, int32_t blendFrames, AnimationMode mode);
     void stopHere(double frame, int32_t blendFrames);
     void advanceFrame(double deltaTime);
+    /// `applyFramePose`, or, while the pose is held, a note that it is owed.
+    void poseUnlessHeld();
 
     /// Counts the moves of all nodes: a world transform found current since the last move is current still.
     static inline uint64_t sMoves = 1;

@@ -180,5 +180,42 @@ TEST(FrameAnimationTest, APoseTheClipHoldsLeavesWhatHangsBelowItAsItStands) {
     EXPECT_EQ(below->worldRevision(), held + 1);
 }
 
+TEST(FrameAnimationTest, AHeldPoseKeepsTheClockRunningAndIsPutOnWhenTheHoldEnds) {
+    AnimatedNode animated;
+    Ref<Pivot3D> child = New<Pivot3D>("child");
+    for (int32_t frame = 0; frame < 10; ++frame) {
+        child->frames.push_back(AtX(frame * 100.0));
+    }
+    animated.node->addChild(child);
+    child->addLabel({"all", 0, 10});
+    animated.node->gotoAndPlay("all", 0, AnimationMode::Stop);
+    animated.step(ANIMATION_STEP * 2);
+    ASSERT_NEAR(animated.node->x(), 20, 1e-9);
+
+    animated.node->holdPose(true);
+    EXPECT_TRUE(child->poseHeld());
+    animated.step(ANIMATION_STEP * 3);
+    EXPECT_NEAR(animated.node->currentFrame(), 5, 1e-9);
+    EXPECT_NEAR(animated.node->x(), 20, 1e-9);
+    EXPECT_NEAR(child->x(), 200, 1e-9);
+    // The label ends while held: its completion is raised as ever, so that whoever chains clips goes on.
+    animated.step(ANIMATION_STEP * 6);
+    EXPECT_FALSE(animated.node->isPlaying());
+    EXPECT_EQ(animated.completions, 1);
+    EXPECT_NEAR(animated.node->x(), 20, 1e-9);
+
+    // Stopped, the node is stepped no more: the owed pose comes with the end of the hold.
+    animated.node->holdPose(false);
+    EXPECT_NEAR(animated.node->x(), 90, 1e-9);
+    EXPECT_NEAR(child->x(), 900, 1e-9);
+
+    animated.node->holdPose(true);
+    animated.node->gotoAndStop(3);
+    EXPECT_NEAR(animated.node->x(), 90, 1e-9);
+    animated.node->holdPose(false);
+    EXPECT_NEAR(animated.node->x(), 30, 1e-9);
+    EXPECT_NEAR(child->x(), 300, 1e-9);
+}
+
 }  // namespace
 }  // namespace tl

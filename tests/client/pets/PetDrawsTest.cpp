@@ -10,6 +10,7 @@
 #include "client/game/components/avatar/chassis/JoinedChassisParts.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
+#include "client/game/components/pets/PetAnimationBehavior.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/PetsCatalogItemCollection.h"
@@ -41,6 +42,22 @@ int32_t DifferingPixels(const GpuPixels& a, const GpuPixels& b) {
         differing += std::equal(a.rgba.begin() + at, a.rgba.begin() + at + 4, b.rgba.begin() + at) ? 0 : 1;
     }
     return differing;
+}
+
+/// The first node below a pet's body that its idle clip moves.
+Ref<Pivot3D> IdleBone(const PetAvatar& pet) {
+    std::vector<Ref<Pivot3D>> open = {pet.skinRoot()};
+    while (!open.empty()) {
+        const Ref<Pivot3D> node = open.back();
+        open.pop_back();
+        if (node && node->frames.size() > 1 && node->frames.front() != node->frames[1]) {
+            return node;
+        }
+        if (node) {
+            open.insert(open.end(), node->children().begin(), node->children().end());
+        }
+    }
+    return nullptr;
 }
 
 bool HasJoinedParts(const PetAvatar& pet) {
@@ -153,6 +170,48 @@ TEST_F(PetDrawsTest, EveryKindLooksTheSameJoinedInAFewDrawsAlsoAfterARepaintAndA
         }
         mMade.clear();
     }
+}
+
+// A pet out of the camera's view runs its clip on without moving its bones; back in view, it takes the pose of the
+// clip's frame at once, as a pet that was watched all along has.
+TEST_F(PetDrawsTest, APetOutOfViewRunsItsClipWithoutMovingItsBones) {
+    const auto kinds = CatalogsModel::pPetsCatalog->valueObjects();
+    ASSERT_FALSE(kinds.empty());
+    const auto kind = As<PetsCatalogItemValueObject>(kinds.front());
+    const Ref<PetAvatar> watched = Pet(kind, true, 0, 0);
+    const Ref<PetAvatar> behind = Pet(kind, true, PETS_APART, 0);
+    // Behind the camera, which stands at z 34 looking towards -z.
+    behind->setPosition(PETS_APART, 0, 200);
+    for (const Ref<PetAvatar>& pet : {watched, behind}) {
+        ASSERT_TRUE(pet->pIsReady);
+        pet->AddBehavior(New<PetAnimationBehavior>());
+    }
+    const Ref<Pivot3D> watchedBone = IdleBone(*watched);
+    const Ref<Pivot3D> behindBone = IdleBone(*behind);
+    ASSERT_TRUE(watchedBone && behindBone) << "the idle clip moves some bone";
+    const Mat44 heldPose = behindBone->transform();
+    auto frames = [&](int32_t count) {
+        // As a game's frame: drawn, then the objects' updates, then the clips.
+        for (int32_t frame = 0; frame < count; ++frame) {
+            world.Draw();
+            world.Frames(*watched, 1);
+            world.Frames(*behind, 1);
+            world.scene()->updateNodes(world.time(), test::RobotWorld::FRAME_MS);
+        }
+    };
+
+    frames(5);
+    EXPECT_TRUE(behindBone->isPlaying());
+    EXPECT_EQ(behindBone->currentFrame(), watchedBone->currentFrame()) << "both clips run alike";
+    EXPECT_GT(watchedBone->currentFrame(), 1);
+    EXPECT_NE(watchedBone->transform(), heldPose) << "the watched pet moves";
+    EXPECT_EQ(behindBone->transform(), heldPose) << "nobody sees the pet behind the camera move";
+
+    behind->setPosition(PETS_APART, 0, 0);
+    frames(1);
+    EXPECT_EQ(behindBone->transform(), watchedBone->transform()) << "back in view, the pose is the clip's";
+    frames(3);
+    EXPECT_EQ(behindBone->transform(), watchedBone->transform());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "client/game/components/pets/PetAnimationBehavior.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
+#include "client/app/GlobalData.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/pets/PetAvatarScaleData.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 
@@ -25,7 +30,11 @@ void PetAnimationBehavior::OnReady(const Ref<GameObject>& gameObject) {
 void PetAnimationBehavior::OnUpdate(double, double deltaTime) {
     mTimer = ToInt32(mTimer - deltaTime);
     const Ref<PetAvatar> pet = mPet.lock();
-    if (!mReady || !pet || mActivity) {
+    if (!mReady || !pet) {
+        return;
+    }
+    holdPoseOutOfView(*pet);
+    if (mActivity) {
         return;
     }
     const PetAvatarMovementData& movement = pet->pMovementData;
@@ -41,6 +50,21 @@ void PetAnimationBehavior::OnUpdate(double, double deltaTime) {
     } else {
         play(DEFAULT_IDLE, MeshAnimationController::MODE_LOOP, 0, ANIMATION_TYPE_IDLE);
     }
+}
+
+// In a full room most pets are behind the camera or beside the view: their bones' poses and world transforms
+// would be worked out every frame for nobody. Their clips run on, so that they end and chain as ever, and a pet
+// coming into view takes the pose of its clip's current frame at once.
+void PetAnimationBehavior::holdPoseOutOfView(PetAvatar& pet) {
+    const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera();
+    const double scale =
+        pet.pScaleData ? std::max({pet.pScaleData->pScaleX, pet.pScaleData->pScaleY, pet.pScaleData->pScaleZ}) : 1;
+    const bool inView = !camera || camera->isSphereInView(pet.pPosition, POSE_VIEW_RADIUS * scale);
+    if (inView == mPosing || !pet.pBody) {
+        return;
+    }
+    mPosing = inView;
+    pet.pBody->holdPose(!inView);
 }
 
 void PetAnimationBehavior::PlayActivity(const Ref<PetActivitiesCatalogItemValueObject>& activity, bool force) {
@@ -107,6 +131,9 @@ void PetAnimationBehavior::endActivity() {
 }
 
 void PetAnimationBehavior::OnDispose() {
+    if (const Ref<PetAvatar> pet = mPet.lock(); pet && pet->pBody && !mPosing) {
+        pet->pBody->holdPose(false);
+    }
     if (mController && mController->pAnimationCompletedSignal) {
         mController->pAnimationCompletedSignal->remove(Bind(this, &PetAnimationBehavior::onAnimationEnd));
     }

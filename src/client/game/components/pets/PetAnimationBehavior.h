@@ -13,7 +13,7 @@ class PetActivitiesCatalogItemValueObject;
 class PetAvatar;
 
 /// Chooses a pet's body clip from its movement: swimming, an activity with its in, loop and out clips, a jump,
-/// driving along or idling.
+/// driving along or idling. Out of the camera's view the clips run on, but the bones are not moved.
 class PetAnimationBehavior final : public Behavior {
 public:
     static constexpr int32_t ANIMATION_TYPE_IDLE = 0;
@@ -28,6 +28,9 @@ public:
     static constexpr std::string_view JUMP = "jump";
     /// A clip that runs until its end says otherwise.
     static constexpr int32_t FOREVER = 2147483647;
+    /// The sphere round a pet of normal size, from its feet, that must touch the view for its bones to move; it
+    /// takes in a pet's tallest accessories and the step of a frame.
+    static constexpr double POSE_VIEW_RADIUS = 40;
 
     PetAnimationBehavior();
 
@@ -43,6 +46,7 @@ private:
     void play(std::string_view name, int32_t mode, int32_t duration, int32_t type, bool force = false);
     void onAnimationEnd();
     void endActivity();
+    void holdPoseOutOfView(PetAvatar& pet);
 
     Weak<PetAvatar> mPet;
     Ref<MeshAnimationController> mController;
@@ -51,6 +55,7 @@ private:
     int32_t mTimer = 0;
     int32_t mType = -1;
     bool mReady = false;
+    bool mPosing = true;
 };
 
 }  // namespace tl
