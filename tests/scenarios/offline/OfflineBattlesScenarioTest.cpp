@@ -1,7 +1,8 @@
 // The offline battles in the real program against the real backend: a new player opens the battle training from
 // the play menu, picks a weapon, follows the hints, blasts the ducks, Duckie and the guide, and ends with the photo;
 // back in the lobby the training menu shows the training done and the horde open. Then the horde: a weapon, the
-// first wave on the circle, its end, the result popup, again, and the lobby. Neither battle opens a room. Pictures
+// first wave on the circle, standing still until blasted, the result popup; again, the first wave fought by moving
+// and firing, its drop, "Wave cleared!" and the second wave; and the lobby. Neither battle opens a room. Pictures
 // in build/screens/horde-*.png.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,12 +22,15 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/drops/GameDrop.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 #include "client/game/scenes/battlebase/StatsHandler.h"
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
 #include "client/game/scenes/battletutorial/NpcHandlerTutorial.h"
 #include "client/game/scenes/battletutorial/ui/BattleTutorialHUD.h"
+#include "client/game/scenes/game/ui/BattleHUDBase.h"
 #include "client/game/scenes/horde/HordeScene.h"
 #include "client/game/scenes/horde/HordeWaves.h"
 #include "client/game/scenes/horde/NpcHandlerHorde.h"
@@ -384,6 +389,296 @@ double OwnHealth() {
     return horde && horde->pMainUserRobot->pGameModeData ? horde->pMainUserRobot->pGameModeData->Health : -1;
 }
 
+/// The view turned as a player does who keeps the mouse button down and moves it a little at a time. The gestures
+/// turn nothing until the mouse has moved past their least movement; the grip goes out past it and back, which
+/// turns the view there and back again, and after that every pixel turns it.
+class HeldDrag {
+public:
+    explicit HeldDrag(ProgramWorld& world) : mWorld(world) {}
+    HeldDrag(const HeldDrag&) = delete;
+    HeldDrag& operator=(const HeldDrag&) = delete;
+    ~HeldDrag() { Release(); }
+
+    /// Moves the held mouse by whole pixels; the fractions carry over to the next move.
+    void By(double dx, double dy) {
+        if (!mHeld) {
+            grip();
+        }
+        mRestX += dx;
+        mRestY += dy;
+        const double stepX = std::trunc(mRestX);
+        const double stepY = std::trunc(mRestY);
+        mRestX -= stepX;
+        mRestY -= stepY;
+        mX += stepX;
+        mY += stepY;
+        mWorld.MouseMove(mX, mY, true);
+        if (std::abs(mX - STAGE_MIDDLE_X) > REGRIP_REACH || std::abs(mY - STAGE_MIDDLE_Y) > REGRIP_REACH) {
+            Release();
+        }
+    }
+
+    void Release() {
+        if (mHeld) {
+            mWorld.MouseUp(mX, mY);
+            mHeld = false;
+        }
+    }
+
+private:
+    /// Far enough from the middle, the mouse lets go and takes hold at the middle again.
+    static constexpr double REGRIP_REACH = 300;
+
+    void grip() {
+        mX = STAGE_MIDDLE_X;
+        mY = STAGE_MIDDLE_Y;
+        mWorld.MouseDown(mX, mY);
+        mWorld.MouseMove(mX + MIN_DRAG, mY, true);
+        mWorld.Turn();
+        mWorld.MouseMove(mX, mY, true);
+        mHeld = true;
+    }
+
+    ProgramWorld& mWorld;
+    double mX = STAGE_MIDDLE_X;
+    double mY = STAGE_MIDDLE_Y;
+    double mRestX = 0;
+    double mRestY = 0;
+    bool mHeld = false;
+};
+
+/// The movement keys held, as the player drives: the four keys nearest a way across the floor, told by the robot's
+/// own axes, for it turns with the view.
+class DrivingKeys {
+public:
+    explicit DrivingKeys(ProgramWorld& world) : mWorld(world) {}
+    DrivingKeys(const DrivingKeys&) = delete;
+    DrivingKeys& operator=(const DrivingKeys&) = delete;
+    ~DrivingKeys() { Stop(); }
+
+    /// Drives along (`x`, `z`) across the floor; a zero way stands still.
+    void Toward(const RobotAvatar& robot, double x, double z) {
+        const double length = std::hypot(x, z);
+        if (length <= 0) {
+            Stop();
+            return;
+        }
+        const Mat44& axes = robot.world();
+        const double forward = (x * axes.e02 + z * axes.e22) / (length * std::hypot(axes.e02, axes.e22));
+        const double right = (x * axes.e00 + z * axes.e20) / (length * std::hypot(axes.e00, axes.e20));
+        hold(SDLK_w, forward > DIAGONAL_SHARE);
+        hold(SDLK_s, forward < -DIAGONAL_SHARE);
+        hold(SDLK_d, right > DIAGONAL_SHARE);
+        hold(SDLK_a, right < -DIAGONAL_SHARE);
+    }
+
+    void Stop() {
+        for (const int32_t key : {SDLK_w, SDLK_s, SDLK_a, SDLK_d}) {
+            hold(key, false);
+        }
+    }
+
+private:
+    /// A way this near a diagonal takes two keys: the sine of half the eighth of a turn.
+    static constexpr double DIAGONAL_SHARE = 0.38;
+
+    void hold(int32_t key, bool down) {
+        bool& held = mHeld[key];
+        if (held != down) {
+            down ? mWorld.KeyDown(key) : mWorld.KeyUp(key);
+            held = down;
+        }
+    }
+
+    ProgramWorld& mWorld;
+    std::map<int32_t, bool> mHeld;
+};
+
+Vec3 OwnPosition() {
+    return OwnRobot()->position();
+}
+
+double FloorDistance(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+Ref<RobotAvatar> Nearest(const std::vector<Ref<RobotAvatar>>& robots) {
+    const Vec3 own = OwnPosition();
+    Ref<RobotAvatar> nearest;
+    double best = 0;
+    for (const Ref<RobotAvatar>& robot : robots) {
+        const double distance = FloorDistance(robot->position(), own);
+        if (!nearest || distance < best) {
+            nearest = robot;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+/// The hunters come on at a fraction of the player's pace; backing away from them while firing keeps them out of
+/// reach. The way leads from them, the nearer the more, and along the arena's wall instead of into it.
+constexpr double KITE_FROM = 160;
+constexpr double KITE_UNTIL = 240;
+constexpr double WALL_KEEP = 420;
+constexpr double WALL_PUSH = 100;
+
+std::pair<double, double> AwayFrom(const std::vector<Ref<RobotAvatar>>& hunters) {
+    const Ref<HordeScene> horde = Horde();
+    const Vec3 own = OwnPosition();
+    double x = 0;
+    double z = 0;
+    for (const Ref<RobotAvatar>& hunter : hunters) {
+        const Vec3 at = hunter->position();
+        const double distance = std::max(1.0, FloorDistance(at, own));
+        x += (own.x - at.x) / (distance * distance);
+        z += (own.z - at.z) / (distance * distance);
+    }
+    const double length = std::hypot(x, z);
+    if (length <= 0) {
+        return {0, 0};
+    }
+    x /= length;
+    z /= length;
+    const double fromCentre = FloorDistance(own, horde->pCenterPos);
+    if (fromCentre > WALL_KEEP) {
+        const double outX = (own.x - horde->pCenterPos.x) / fromCentre;
+        const double outZ = (own.z - horde->pCenterPos.z) / fromCentre;
+        const double outward = std::max(0.0, x * outX + z * outZ);
+        const double push = (fromCentre - WALL_KEEP) / WALL_PUSH;
+        x -= outX * (outward + push);
+        z -= outZ * (outward + push);
+    }
+    return {x, z};
+}
+
+/// The view's turn for a pixel of drag, learnt as a player finds it out: a small drag, and how far a point that
+/// stands still moved across the view.
+struct ViewGearing {
+    double pixelsPerDegreeX = PIXELS_PER_DEGREE;
+    double pixelsPerDegreeY = -PIXELS_PER_DEGREE;
+};
+
+constexpr double GEARING_DRAG = 30;
+/// The point that the gearing watches stands this far ahead of the camera when it is learnt.
+constexpr double GEARING_POINT_DISTANCE = 300;
+
+Vec3 PointAhead() {
+    const Ref<CustomCamera3D> camera = BattleCamera();
+    Vec3 from;
+    Vec3 dir;
+    camera->getPosition(from, false);
+    camera->getDir(dir, false);
+    const double length = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
+    const double scale = GEARING_POINT_DISTANCE / length;
+    return Vec3(from.x + dir.x * scale, from.y + dir.y * scale, from.z + dir.z * scale);
+}
+constexpr int32_t GEARING_SETTLE_TURNS = 6;
+
+ViewGearing LearnGearing(ProgramWorld& world, HeldDrag& drag, const Vec3& still) {
+    ViewGearing gearing;
+    drag.By(0, 0);
+    world.Turns(GEARING_SETTLE_TURNS);
+    const auto [bearing0, elevation0] = OffAim(still);
+    drag.By(GEARING_DRAG, GEARING_DRAG);
+    world.Turns(GEARING_SETTLE_TURNS);
+    const auto [bearing1, elevation1] = OffAim(still);
+    drag.By(-GEARING_DRAG, -GEARING_DRAG);
+    world.Turns(GEARING_SETTLE_TURNS);
+    // The view turns towards a drag across, so the point moves against it; a drag down may tilt it either way.
+    if (std::abs(bearing1 - bearing0) > 1) {
+        gearing.pixelsPerDegreeX = GEARING_DRAG / (bearing0 - bearing1);
+    }
+    if (std::abs(elevation1 - elevation0) > 1) {
+        gearing.pixelsPerDegreeY = GEARING_DRAG / (elevation0 - elevation1);
+    }
+    return gearing;
+}
+
+/// The share of the crosshair's distance from its target that a turn's drag takes off: the view eases after a drag.
+constexpr double AIM_GAIN = 0.5;
+constexpr double MAX_AIM_STEP = 40;
+/// A duck's hit sphere, against which the crosshair counts as on it.
+constexpr double DUCK_HIT_RADIUS = 14;
+constexpr double FIGHT_SECONDS = 100;
+
+/// Fights the running wave as a player does: the crosshair kept on the nearest hunter, firing while it is on it,
+/// and backing away once they come near, until the wave ends; whether it was cleared. Standing still does not
+/// clear the first wave: its five ducks close in together and out-hit the weapon.
+bool FightWave(ProgramWorld& world, int32_t kind) {
+    HeldDrag drag(world);
+    DrivingKeys driving(world);
+    const ViewGearing gearing = LearnGearing(world, drag, PointAhead());
+    bool kiting = false;
+    bool firing = false;
+    const auto fire = [&](bool down) {
+        if (down != firing) {
+            down ? world.KeyDown(SDL_KEY_FIRE) : world.KeyUp(SDL_KEY_FIRE);
+            firing = down;
+        }
+    };
+    const bool ended = world.TurnUntil(
+        [&] {
+            const Ref<HordeScene> scene = Horde();
+            if (!scene || scene->pStateManager->pCurrentStateId != HordeScene::STATE_WAVE) {
+                return true;
+            }
+            const std::vector<Ref<RobotAvatar>> hunters = Living(kind);
+            const Ref<RobotAvatar> target = Nearest(hunters);
+            if (!target) {
+                fire(false);
+                driving.Stop();
+                return false;
+            }
+            Vec3 at = target->position();
+            at.y += HIT_CENTRE_RISE;
+            const auto [bearing, elevation] = OffAim(at);
+            const double distance = FloorDistance(at, OwnPosition());
+            drag.By(std::clamp(bearing * gearing.pixelsPerDegreeX * AIM_GAIN, -MAX_AIM_STEP, MAX_AIM_STEP),
+                    std::clamp(elevation * gearing.pixelsPerDegreeY * AIM_GAIN, -MAX_AIM_STEP, MAX_AIM_STEP));
+            const double onIt = std::max(1.0, std::atan2(DUCK_HIT_RADIUS, distance) * 180 / M_PI);
+            fire(std::abs(bearing) < onIt && std::abs(elevation) < onIt);
+            kiting = distance < KITE_FROM || (kiting && distance < KITE_UNTIL);
+            // The robot stands its ground until the first blow, which leaves the wave's drop something to heal.
+            if (kiting && OwnHealth() < HordeScene::PLAYER_HEALTH) {
+                const auto [x, z] = AwayFrom(hunters);
+                driving.Toward(*scene->pMainUserRobot, x, z);
+            } else {
+                driving.Stop();
+            }
+            return false;
+        },
+        static_cast<int32_t>(FIGHT_SECONDS * 1000 / ProgramWorld::FRAME_MS));
+    fire(false);
+    driving.Stop();
+    drag.Release();
+    world.Turns(2);
+    return ended && Horde() && Horde()->pStateManager->pCurrentStateId == HordeScene::STATE_POST_WAVE;
+}
+
+constexpr int32_t DRIVE_TURNS = 900;
+constexpr int32_t HEAL_TURNS = 300;
+constexpr const char* WAVE_CLEARED = "Wave cleared!";
+constexpr int32_t BANNER_FADE_TURNS = 20;
+
+/// Drives onto what `where` shows across the floor until it is gone, as a pick-up goes once taken; whether it went.
+bool DriveOnto(ProgramWorld& world, const std::function<std::optional<Vec3>()>& where) {
+    DrivingKeys driving(world);
+    const bool taken = world.TurnUntil(
+        [&] {
+            const std::optional<Vec3> at = where();
+            if (!at || !Horde()) {
+                return true;
+            }
+            const Vec3 own = OwnPosition();
+            driving.Toward(*Horde()->pMainUserRobot, at->x - own.x, at->z - own.z);
+            return false;
+        },
+        DRIVE_TURNS);
+    driving.Stop();
+    return taken && !where();
+}
+
 Ref<UserVehicleValueObject> OwnRobotRecord() {
     return GameModels::pUser->Session->Vehicle->selectedVehicle();
 }
@@ -424,6 +719,56 @@ std::string ShownText(ProgramWorld& world, const char* name) {
 
 bool InScene(ProgramWorld& world, int32_t scene) {
     return world.TurnUntil([&world, scene] { return world.SceneId() == scene && world.SceneReady(); }, SCENE_TURNS);
+}
+
+/// The text of a field of the horde's HUD while it is drawn: the battle's banner takes no taps, so it is not found
+/// as shown, and it sets its lines as marked-up text.
+std::string HudMessage(const char* name) {
+    const Ref<HordeScene> horde = Horde();
+    const Ref<TextField> field = horde && horde->pHud ? horde->pHud->GetComponentByName<TextField>(name) : nullptr;
+    if (!field || !field->stage()) {
+        return std::string("no ") + name;
+    }
+    for (DisplayObject* at = field.get(); at; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return std::string("hidden ") + name;
+        }
+    }
+    return field->htmlText();
+}
+
+std::optional<Vec3> FirstDrop() {
+    const Ref<HordeScene> horde = Horde();
+    if (!horde || !horde->pDropManager || horde->pDropManager->pDrops.empty()) {
+        return std::nullopt;
+    }
+    return horde->pDropManager->pDrops.front()->pPosition;
+}
+
+/// The first wave fought by moving and firing: it falls, its last duck leaves a drop that heals the robot, "Wave
+/// cleared!" shows, and the second wave's five ducks come.
+void FightTheFirstWave(ProgramWorld& world) {
+    ASSERT_TRUE(FightWave(world, HordeWaveCatalog::DUCK_01))
+        << "health " << OwnHealth() << ", ducks left " << Living(HordeWaveCatalog::DUCK_01).size();
+    ASSERT_TRUE(world.TurnUntil([] { return HudMessage("super_message_text") == WAVE_CLEARED; }, OPEN_TURNS))
+        << HudMessage("super_message_text");
+    world.Turns(BANNER_FADE_TURNS);
+    Save(world, "wave-cleared");
+    ASSERT_TRUE(world.TurnUntil([] { return FirstDrop().has_value(); }, OPEN_TURNS));
+    const double hurt = OwnHealth();
+    ASSERT_LT(hurt, HordeScene::PLAYER_HEALTH) << "the ducks' blows told";
+    ASSERT_TRUE(DriveOnto(world, FirstDrop)) << "the drop was taken";
+    ASSERT_TRUE(world.TurnUntil([hurt] { return OwnHealth() > hurt; }, HEAL_TURNS)) << "health " << OwnHealth();
+    Save(world, "drop-heals");
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return Horde()->pStateManager->pCurrentStateId == HordeScene::STATE_WAVE &&
+                   Living(HordeWaveCatalog::DUCK_02).size() == 5;
+        },
+        SCENE_TURNS));
+    EXPECT_EQ(Horde()->pWaveHandler->OverallWaveNumber(), 2);
+    world.Turns(30);
+    Save(world, "wave-2");
 }
 
 // The program runs once a process, so the whole story is one test, step by step.
@@ -491,8 +836,8 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     Save(world, "lobby-menu-after-training");
 
     // The horde: a weapon, the first wave of five ducks on the circle; standing still, the player is blasted and the
-    // result shows; again, without the introduction, a new first wave; then the lobby, with the player's own weapon
-    // and colours.
+    // result shows; again, without the introduction, a new first wave, fought and cleared, the drop taken and the
+    // second wave come; then the lobby, with the player's own weapon and colours.
     const std::string ownWeapons = WeaponsOf(*OwnRobotRecord());
     ASSERT_TRUE(TapTile(world, HORDE_TILE));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_HORDE_MODE));
@@ -530,6 +875,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     EXPECT_EQ(Horde()->pStatsHandler->EnemiesBlasted(), 0) << "and counts anew";
     world.Turns(30);
     Save(world, "again-wave-1");
+    FightTheFirstWave(world);
     ASSERT_TRUE(TapWhenShown(world, "lobby_button"));
     ASSERT_TRUE(TapWhenShown(world, ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_LOBBY));
