@@ -26,6 +26,7 @@
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/meshes/KorvaneRendererCustomViewportList.h"
 #include "client/game/components/meshes/KorvaneRendererPostRenderList.h"
+#include "client/managers/application/NativeContextMenuController.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
@@ -292,6 +293,7 @@ void Tessaloom::endStartup() {
         mScene3D->setEnableUpdateAndRender(ApplicationStateHandler::app->isActivated);
         mScene3D->registerListener(Ref<IScene3DListener>(this));
     }
+    NativeContextMenuController::Init();
 }
 
 void Tessaloom::obtainManagers() {

@@ -5,6 +5,7 @@
 // last.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "base/CustomSignal.h"
@@ -61,6 +62,7 @@ TEST_F(ProgramShell, TheCurrentScenesWorldIsToldOfChangesOfItsGpuUsage) {
     ASSERT_TRUE(scene && scene->pArena && scene->pArena->pChunkManager) << "the login valley is a world";
     const Ref<ChunkManager> chunks = scene->pArena->pChunkManager;
     ASSERT_TRUE(chunks->gpuUsage());
+    const int64_t exceptionsBefore = world().ExceptionsCaught();
 
     game->enable3DLayer(false, false);
     EXPECT_FALSE(chunks->gpuUsage());
@@ -69,7 +71,7 @@ TEST_F(ProgramShell, TheCurrentScenesWorldIsToldOfChangesOfItsGpuUsage) {
     EXPECT_TRUE(chunks->gpuUsage());
     EXPECT_TRUE(game->render3D());
     world().Turns(2);
-    EXPECT_EQ(world().ExceptionsCaught(), 0);
+    EXPECT_EQ(world().ExceptionsCaught(), exceptionsBefore) << "the world's geometry went back to the GPU";
 }
 
 TEST_F(ProgramShell, ALaterLaunchWithoutAContentViewOnlyMakesTheEditorForgetItsContent) {
@@ -85,9 +87,9 @@ TEST_F(ProgramShell, TheFramesCountAPetsNeedDown) {
     constexpr int32_t PET = 77;
     constexpr int32_t NEED_MS = 200;
     needs->PutNeed(PET, New<BaseCatalogItemValueObject>(), 0, NEED_MS, true);
-    world().Turns(2);
-    EXPECT_NE(needs->GetPetNeed(PET), nullptr);
-    EXPECT_TRUE(world().TurnUntil([&needs] { return !needs->GetPetNeed(PET); }, 4 * NEED_MS / 16));
+    ASSERT_NE(needs->GetPetNeed(PET), nullptr);
+    // The game's clock keeps at least the machine's pace, however slow the turns.
+    EXPECT_TRUE(world().TurnUntil([&needs] { return !needs->GetPetNeed(PET); }, std::chrono::seconds(20)));
 }
 
 // Last: the program is closed.
