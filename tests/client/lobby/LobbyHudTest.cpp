@@ -13,6 +13,7 @@
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/BlockedLineOfSightTooltipBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
@@ -139,7 +140,15 @@ TEST_F(LobbyHudTest, InACrowdEveryPlayersTagStandsOverItsRobotAndTheNearerOverTh
     tooltips->Init(root);
     // Nineteen players stand in a crowd ahead of the own robot, each a little farther than the one before and in
     // five files side by side, so that their tags overlap on the screen.
+    // They stand where the plaza is open for the crowd's whole depth: from some of a returning player's random
+    // spots the crowd would reach behind a building, whose blocks rightly hide the tags of the robots behind it.
     const Ref<RobotAvatar> own = scene->pMainUserRobot;
+    constexpr double OPEN_X = 394;
+    constexpr double OPEN_Z = 608;
+    constexpr double OPEN_HEADING = 64;
+    const double ground = own->position().y;
+    scene->Spawn(own, OPEN_X, ground, OPEN_Z, OPEN_HEADING);
+    own->pPosition.init(OPEN_X, ground, OPEN_Z);
     const Vec3 at = own->position();
     Vec3 facing;
     own->getDir(facing, false);
@@ -174,12 +183,17 @@ TEST_F(LobbyHudTest, InACrowdEveryPlayersTagStandsOverItsRobotAndTheNearerOverTh
     for (int32_t count = 0; count < 60; ++count) {
         frame();
     }
+    world.save("lobby_crowd_tags");
     const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera();
     ASSERT_TRUE(camera);
     for (const Ref<RobotAvatar>& robot : crowd) {
         const auto tag = scene->pNameTagsTooltips.find(robot->pGameModeData->SmartfoxUserId);
         ASSERT_NE(tag, scene->pNameTagsTooltips.end());
         SCOPED_TRACE(robot->pGameModeData->SmartfoxUserId);
+        const auto lineOfSight =
+            As<BlockedLineOfSightTooltipBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT));
+        ASSERT_TRUE(lineOfSight);
+        EXPECT_FALSE(lineOfSight->blocked()) << "the crowd stands in the open";
         EXPECT_NE(tag->second->pDistanceToCamera, -1) << "every tag of the crowd shows";
         Vec3 anchor;
         Vec3 onScreen;
