@@ -22,6 +22,8 @@ KIND_WIDTH = 176
 KIND_HEIGHT = 288
 MATERIAL_WIDTH = 136
 MATERIAL_HEIGHT = 112
+MATERIAL_COLUMNS = 5
+MACHINE = 184
 RECIPE_WIDTH = 296
 RECIPE_HEIGHT = 392
 STEP_WIDTH = 176
@@ -76,15 +78,30 @@ def _balances() -> list:
     ]
 
 
+def _collector_machine(y: float) -> dict:
+    """The machine that turns collectibles into materials, drawn live from its model beside the materials."""
+    return builders.container("collector_machine_container", theme.SPACE_M, y, [
+        builders.panel("collector_machine_background", 0, 0, MACHINE, MACHINE, theme.SKY, "flat_background_19")
+        | {"alpha": 0.5},
+        {"type": "render-to-texture-image", "name": "collector_machine_render_to_texture",
+         "image": {"type": "image", "name": "collector_machine_render_to_texture_image", "x": 0, "y": 0,
+                   "width": MACHINE, "height": MACHINE, "forceWidth": MACHINE, "forceHeight": MACHINE}},
+    ], touchable=False)
+
+
 def _redeem() -> dict:
     materials_y = 60 + KIND_HEIGHT + theme.SPACE_L
+    materials_x = theme.SPACE_M + MACHINE + theme.SPACE_S
+    materials_width = _list_width(MATERIAL_WIDTH, MATERIAL_COLUMNS)
     return builders.container("redeem_container", 0, BODY_Y, [
         _legend("redeem_legend", "KT_COLLECTIBLES_REDEEM_LEGEND", 8),
         _centred_list("collectibles_item_list", 52, KIND_WIDTH, KIND_HEIGHT, 5, COLLECTIBLE_CELL),
         _empty_legend("redeem_container", "KT_COLLECTIBLES_REDEEM_NONE", 140),
-        _legend("materials_legend", "KT_COLLECTIBLES_MATERIALS", materials_y),
-        _centred_list("crafting_material_item_list", materials_y + 40, MATERIAL_WIDTH, MATERIAL_HEIGHT, 6,
-                      MATERIAL_CELL),
+        _collector_machine(materials_y),
+        builders.text("materials_legend", "KT_COLLECTIBLES_MATERIALS", materials_x, materials_y, materials_width,
+                      LEGEND_SIZE, theme.INK, font=theme.BODY_BOLD_FONT),
+        builders.item_list("crafting_material_item_list", materials_x, materials_y + 40, materials_width,
+                           MATERIAL_HEIGHT + theme.SPACE_S, MATERIAL_CELL, horizontal=True),
     ])
 
 

@@ -9,14 +9,18 @@
 #include <iterator>
 #include <string>
 
+#include "client/app/GlobalData.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/popups/collectibles/CollectiblesItemRenderers.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopupDisplayers.h"
+#include "client/commonui/popups/collectibles/CollectorMachineView.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/widgets/ContentLoadingDisplay.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/scenes/tutorial/ITutorialScene.h"
 #include "client/hud/HudFixture.h"
 #include "client/managers/popups/PopupManager.h"
@@ -27,6 +31,7 @@
 #include "client/online/ConnectionTestSupport.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
@@ -44,6 +49,9 @@
 #include "client/online/services/distribution/ServerInfo.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Light3D.h"
+#include "engine3d/Scene3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/PlovetteStage.h"
@@ -99,6 +107,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        useScene();
         PopupManager::GetInstance()->Init();
         LoadSource(CatalogsModel::pCollectiblesCatalog, "collectibles");
         LoadSource(CatalogsModel::pCraftingMaterialsCatalog, "craftingMaterials");
@@ -136,7 +145,28 @@ protected:
         ServiceManager::pUserService = nullptr;
         ConnectionController::ResetInstance();
         ServiceManager::pDistributorService = nullptr;
+        RenderToTextureHandler::ResetSharedTextureSide();
         HudFixture::TearDown();
+        if (scene) {
+            scene->dispose();
+        }
+    }
+
+    /// The game's 3D scene on the interface's GPU context, as the shell has it, for the trades' collector machine.
+    void useScene() {
+        scene = New<Scene3D>();
+        scene->setContext(context);
+        scene->setFrameDispatcher(nullptr);
+        auto camera = New<CustomCamera3D>();
+        camera->setPosition(0, 0, -100);
+        scene->setCamera(camera);
+        auto light = New<Light3D>("sun", 0xFFFFFF);
+        light->setPosition(0, 100, -100);
+        light->lookAt(0, 0, 0);
+        scene->addChild(light);
+        scene->setAmbientColor(0.3, 0.3, 0.3);
+        GlobalData::GetInstance()->Setup(scene, root);
+        RenderToTextureHandler::ResetSharedTextureSide();
     }
 
     /// Opens the screen as its openers do, in the variant asked for, and waits until it stands still.
@@ -204,6 +234,7 @@ protected:
 
     Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
     Ref<SFSLobbyConnection> lobby;
+    Ref<Scene3D> scene;
 };
 
 TEST_P(CollectiblesPopupTest, TheLobbyVariantTradesABatchAndShowsTheRecipesUnderTheBar) {
@@ -260,6 +291,93 @@ TEST_P(CollectiblesPopupTest, TheLobbyVariantTradesABatchAndShowsTheRecipesUnder
     EXPECT_FALSE(CellOf(popup, CollectiblesPopupCraftingDisplayer::LIST, "recipe_mine_crystal_block"))
         << "the mine's recipes are its tools";
     save("notices-collectibles_craft");
+}
+
+/// Pixels of the machine's purple body within a component's bounds on the stage: red and blue over green.
+int32_t MachinePixelsIn(const Bitmap& picture, const Rectangle& bounds) {
+    int32_t count = 0;
+    for (int32_t y = static_cast<int32_t>(bounds.y); y < static_cast<int32_t>(bounds.y + bounds.height); ++y) {
+        for (int32_t x = static_cast<int32_t>(bounds.x); x < static_cast<int32_t>(bounds.x + bounds.width); ++x) {
+            if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) {
+                continue;
+            }
+            const Argb pixel = picture.getPixel32(x, y);
+            const int32_t red = (pixel >> 16) & 0xFF;
+            const int32_t green = (pixel >> 8) & 0xFF;
+            const int32_t blue = pixel & 0xFF;
+            if (red > green + 20 && blue > green + 40) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+/// The lobby as far as the machine needs it: a scene whose 3D view the test puts into the game's scene.
+class StandInLobby final : public BaseScene {
+public:
+    StandInLobby() : BaseScene(Value::MakeMap()) {}
+    std::string sceneName() const override { return "StandInLobby"; }
+};
+
+TEST_P(CollectiblesPopupTest, TheTradesShowTheCollectorMachineOnItsStageAndItPlaysEachTrade) {
+    LoadSource(CatalogsModel::pGameBlocksCatalog, "gameBlocks");
+    struct CurrentScene {
+        Ref<BaseScene> before = SceneManager::GetInstance()->pCurrentScene;
+        ~CurrentScene() { SceneManager::GetInstance()->pCurrentScene = before; }
+    } restore;
+    const Ref<StandInLobby> lobbyScene = New<StandInLobby>();
+    scene->addChild(lobbyScene->pKorvaneView);
+    SceneManager::GetInstance()->pCurrentScene = lobbyScene;
+    const auto playing = [&](const std::function<bool()>& done, int32_t frames) {
+        return runUntil(
+            [&] {
+                scene->updateNodes(sClock, FRAME_MS);
+                return done();
+            },
+            frames);
+    };
+    root->ShowActivityBar();
+    CollectiblesPopup::OpenRedeem();
+    Ref<CollectiblesPopup> popup = settled();
+    ASSERT_TRUE(popup && popup->redeemDisplayer());
+    const Ref<CollectorMachineView> view = popup->redeemDisplayer()->machineView();
+    ASSERT_TRUE(view) << "the trades tab has the machine's image";
+    EXPECT_TRUE(view->isSetUp()) << "the camera is set up once the screen stands still";
+    EXPECT_TRUE(view->hasStageBlocks()) << "the stage's prefab is read and built";
+    ASSERT_TRUE(runUntil([&] { return view->machine() && view->machine()->pIsLoaded; }));
+    run(10);
+    const Ref<Pivot3D> lever = view->machine()->getChildByName("lever");
+    ASSERT_TRUE(lever) << "the model's parts are named";
+    EXPECT_EQ(lever->currentLabel(), CollectorMachineView::IDLE_CLIP);
+
+    const auto image =
+        popup->GetComponentByName<RenderToTextureHandler>(CollectiblesPopupRedeemDisplayer::MACHINE_IMAGE);
+    ASSERT_TRUE(image && image->renderTexture()) << "the machine is drawn live";
+    const Rectangle bounds = image->pImage->getBounds(image->pImage->stage());
+    Ref<Bitmap> idle = context->drawToBitmap();
+    ASSERT_TRUE(idle);
+    EXPECT_GT(MachinePixelsIn(*idle, bounds), bounds.width * bounds.height / 20) << "the machine shows in its image";
+    save("menus-collector_machine");
+
+    const Ref<ItemRenderer> star = CellOf(popup, CollectiblesPopupRedeemDisplayer::LIST, "collectible_star");
+    ASSERT_TRUE(star);
+    tapOn(star->GetComponentByName<BaseButton>(CollectiblesItemRenderer::REDEEM_BUTTON));
+    EXPECT_TRUE(view->isTrading());
+    EXPECT_EQ(lever->currentLabel(), CollectorMachineView::TRADE_CLIP) << "a trade pulls the lever";
+    double pulled = 0;
+    EXPECT_TRUE(playing(
+        [&] {
+            Vec3 turn;
+            pulled = std::min(pulled, lever->getRotation(turn).x);
+            return pulled < -45;
+        },
+        60))
+        << "the lever goes down within the trade";
+    save("menus-collector_machine_trade");
+    EXPECT_TRUE(playing([&] { return !view->isTrading(); }, 90));
+    playing([] { return false; }, 4);
+    EXPECT_EQ(lever->currentLabel(), CollectorMachineView::IDLE_CLIP) << "the machine idles again after the trade";
 }
 
 TEST_P(CollectiblesPopupTest, OpeningAgainReplacesTheScreenAndToolsOutsideTheMineOpenTheTrades) {

@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopupDisplayers.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/managers/localization/Localize.h"
@@ -132,9 +133,22 @@ void CollectiblesItemRenderer::OnSetData(const Value& data) {
 }
 
 void CollectiblesItemRenderer::onRedeem(const Ref<BaseButton>& /*button*/) {
-    if (CollectiblesPopupRedeemDisplayer::Redeem(mCollectible)) {
-        Soma::GetInstance()->PlaySound(SoundConfig::COLLECTIBLE_REDEEM());
+    if (!CollectiblesPopupRedeemDisplayer::Redeem(mCollectible)) {
+        return;
     }
+    Soma::GetInstance()->PlaySound(SoundConfig::COLLECTIBLE_REDEEM());
+    if (const Ref<CollectiblesPopup> popup = owningPopup(); popup && popup->redeemDisplayer()) {
+        popup->redeemDisplayer()->OnTraded();
+    }
+}
+
+Ref<CollectiblesPopup> CollectiblesItemRenderer::owningPopup() const {
+    for (DisplayObjectContainer* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        if (auto* popup = dynamic_cast<CollectiblesPopup*>(ancestor)) {
+            return Ref<CollectiblesPopup>(popup);
+        }
+    }
+    return nullptr;
 }
 
 void CollectiblesItemRenderer::OnClean() {

@@ -9,6 +9,7 @@ namespace tl {
 
 class BaseButton;
 class CollectibleCatalogItemValueObject;
+class CollectiblesPopup;
 class CraftingRecipeCatalogItemValueObject;
 class LazyDynamicImage;
 class MiningUpgradesCatalogItemValueObject;
@@ -32,6 +33,8 @@ protected:
 
 private:
     void onRedeem(const Ref<BaseButton>& button);
+    /// The list makes its cells when it lays them out, so a cell finds the screen it stands in when it is pressed.
+    Ref<CollectiblesPopup> owningPopup() const;
 
     Ref<CollectibleCatalogItemValueObject> mCollectible;
     Ref<BaseButton> mRedeemButton;

@@ -6,6 +6,7 @@
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/popups/collectibles/CollectiblesItemRenderers.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopupDisplayers.h"
+#include "client/commonui/popups/collectibles/CollectorMachineView.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/managers/popups/PopupManager.h"
@@ -88,8 +89,13 @@ std::optional<std::string> CollectiblesPopup::defaultPatchResourceId() const {
 }
 
 std::vector<std::string> CollectiblesPopup::dynamicDependencies() const {
-    return {CollectiblesItemRenderer::LAYOUT, CraftingMaterialItemRenderer::LAYOUT, CraftingItemRenderer::LAYOUT,
-            UpgradingItemRenderer::LAYOUT, NO_ACTIVITY_BAR_PATCH};
+    return {CollectiblesItemRenderer::LAYOUT,
+            CraftingMaterialItemRenderer::LAYOUT,
+            CraftingItemRenderer::LAYOUT,
+            UpgradingItemRenderer::LAYOUT,
+            NO_ACTIVITY_BAR_PATCH,
+            std::string(CollectorMachineView::MODEL),
+            std::string(CollectorMachineView::STAGE)};
 }
 
 // ---- Building -------------------------------------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
     /// The displayer that a tab button selects.
     Ref<BaseContainerDisplayer> displayerOf(const std::string& buttonName) const;
     bool isMining() const { return mMining; }
+    const Ref<CollectiblesPopupRedeemDisplayer>& redeemDisplayer() const { return mRedeem; }
 
 protected:
     void OnComponentsCreated() override;

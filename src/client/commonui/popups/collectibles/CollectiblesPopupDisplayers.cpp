@@ -1,11 +1,13 @@
 #include "client/commonui/popups/collectibles/CollectiblesPopupDisplayers.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/popups/collectibles/CollectorMachineView.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
@@ -136,10 +138,36 @@ void CollectiblesPopupListDisplayer::OnDispose() {
 CollectiblesPopupRedeemDisplayer::CollectiblesPopupRedeemDisplayer(const Ref<PlovetteJSONSprite>& popup)
     : CollectiblesPopupListDisplayer(CONTAINER, popup),
       mList(popup ? popup->GetComponentByName<ItemList>(LIST) : nullptr),
-      mMaterials(popup ? popup->GetComponentByName<ItemList>(MATERIALS_LIST) : nullptr) {}
+      mMaterials(popup ? popup->GetComponentByName<ItemList>(MATERIALS_LIST) : nullptr) {
+    if (const auto image = popup ? popup->GetComponentByName<RenderToTextureHandler>(MACHINE_IMAGE) : nullptr) {
+        mMachine = New<CollectorMachineView>(image);
+    }
+}
 
 void CollectiblesPopupRedeemDisplayer::SetupCamera() {
-    NotBuiltYet("the collector machine's view");
+    if (mMachine) {
+        mMachine->SetupCamera();
+    }
+}
+
+void CollectiblesPopupRedeemDisplayer::OnTraded() {
+    if (mMachine) {
+        mMachine->PlayTrade();
+    }
+}
+
+void CollectiblesPopupRedeemDisplayer::Update(double time, double deltaTime) {
+    CollectiblesPopupListDisplayer::Update(time, deltaTime);
+    if (mMachine) {
+        mMachine->Update(time, deltaTime);
+    }
+}
+
+void CollectiblesPopupRedeemDisplayer::OnDispose() {
+    if (Ref<CollectorMachineView> machine = std::exchange(mMachine, nullptr)) {
+        machine->Dispose();
+    }
+    CollectiblesPopupListDisplayer::OnDispose();
 }
 
 std::vector<Ref<BaseCatalogItemValueObject>> CollectiblesPopupRedeemDisplayer::RedeemableKinds() {

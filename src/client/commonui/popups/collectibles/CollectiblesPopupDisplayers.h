@@ -11,6 +11,7 @@ namespace tl {
 
 class BaseCatalogItemValueObject;
 class CollectibleCatalogItemValueObject;
+class CollectorMachineView;
 class ItemList;
 class PlovetteJSONSprite;
 class TextField;
@@ -57,22 +58,30 @@ public:
     static constexpr const char* LIST = "collectibles_item_list";
     static constexpr const char* MATERIALS_LIST = "crafting_material_item_list";
 
+    static constexpr const char* MACHINE_IMAGE = "collector_machine_render_to_texture";
+
     explicit CollectiblesPopupRedeemDisplayer(const Ref<PlovetteJSONSprite>& popup);
 
-    /// Readies the tab's view once the popup stands still; the trades are drawn flat, so this only scrolls both
-    /// lists back to their start.
+    /// Readies the collector machine's live view once the popup stands still.
     void SetupCamera();
     /// Trades one batch of the kind, when the player holds a whole batch; false otherwise.
     static bool Redeem(const Ref<CollectibleCatalogItemValueObject>& collectible);
+    /// The machine shows a trade that was made.
+    void OnTraded();
     /// The kinds listed, in the list's order.
     static std::vector<Ref<BaseCatalogItemValueObject>> RedeemableKinds();
+    void Update(double time, double deltaTime) override;
+
+    const Ref<CollectorMachineView>& machineView() const { return mMachine; }
 
 protected:
     void Refresh() override;
+    void OnDispose() override;
 
 private:
     Ref<ItemList> mList;
     Ref<ItemList> mMaterials;
+    Ref<CollectorMachineView> mMachine;
 };
 
 /// The crafting tab: the recipes offered to the player, each with what it makes and its ingredients.
