@@ -93,14 +93,16 @@ def picture_update_popup() -> dict:
         builders.panel("snapshot_alpha_underlay", theme.SPACE_L, theme.SPACE_L, picture, picture, theme.CREAM_DEEP),
         builders.image("left_snapshot", "empty_background", theme.SPACE_L, theme.SPACE_L, picture, picture),
         builders.panel("left_foreground", theme.SPACE_L, theme.SPACE_L, picture, picture, theme.WHITE),
-        builders.container("actions_list", right, theme.SPACE_L, [
-            builders.button("save_content_snapshot_button", "KT_SNAPSHOT_WORLD", 0, 0, button_width,
-                            role="confirm", icon="confirm_icon"),
-            builders.button("share_content_snapshot", "KT_EDITOR_SHARE", 0, theme.BUTTON_HEIGHT + theme.SPACE_M,
-                            button_width, role="primary", icon="invite_icon"),
-            builders.button("cancel_snapshot_button", "KT_CANCEL", 0, 2 * (theme.BUTTON_HEIGHT + theme.SPACE_M),
-                            button_width, role="cancel", icon="close_icon"),
-        ]),
+        # The hidden buttons leave no gap: the popup lays the list out again once it knows which it shows.
+        {"type": "list", "name": "actions_list", "x": right, "y": theme.SPACE_L, "horizontal": False,
+         "padding": theme.SPACE_M, "children": [
+             builders.button("save_content_snapshot_button", "KT_SNAPSHOT_WORLD", 0, 0, button_width,
+                             role="confirm", icon="confirm_icon"),
+             builders.button("share_content_snapshot", "KT_EDITOR_SHARE", 0, 0, button_width, role="primary",
+                             icon="invite_icon"),
+             builders.button("cancel_snapshot_button", "KT_CANCEL", 0, 0, button_width, role="cancel",
+                             icon="close_icon"),
+         ]},
     ]
     frame = builders.popup_frame("editor_picture_update_popup", width, height, "KT_EDITOR_PICTURE_TITLE", content,
                                  theme.SKY, close_button=False)

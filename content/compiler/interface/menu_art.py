@@ -690,6 +690,8 @@ TILES = {
     "game_content_use_robot_part": part, "game_content_use_new_robot": (robot, True),
     "game_content_use_new_world": (globe, True), "game_content_use_new_prefab": (cube, True),
     "game_content_use_new_robot_part": (part, True),
+    "editor_options_snapshot_mode": camera, "editor_options_suggestions": picture,
+    "editor_options_use_now": lightning,
 }
 
 

@@ -1,6 +1,7 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
-// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, tries
+// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, takes
+// a photo of the stored world from its options and keeps it as the world's picture, tries
 // the world out with the own robot inside the moving frame and comes back to the camera it left, builds once more
 // and saves it on the way out, as when another screen takes the player away, builds again and leaves for the lobby
 // without saving, as the leave question offers. Back in the lobby the same menu
@@ -16,14 +17,19 @@
 
 #include <SDL.h>
 
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
+#include "client/commonui/ui/editor/EditorPictureUpdatePopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/commonui/ui/editor/RotationBlockForeground.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/editor/BaseSnapshotState.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/game/scenes/editors/world/ArenaCreatorTestState.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
@@ -31,12 +37,15 @@
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/CustomCamera3D.h"
+#include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/EditorSteps.h"
@@ -113,6 +122,54 @@ void BuildAndSave(ProgramWorld& world) {
         << "the saved world";
     world.Turns(SETTLE_TURNS);
     Save(world, "saved");
+}
+
+bool PictureShown() {
+    return static_cast<bool>(As<EditorPictureUpdatePopup>(PopupManager::GetInstance()->GetCurrent()));
+}
+
+/// The stored world's options lead into the photo mode: the frame and its button replace the editing buttons, the
+/// button takes the picture under the flash, and the picture popup stores it as the world's picture; the editor is
+/// back in the advanced mode with the picture up to date and the world saved again.
+void TakeAPhotoOfTheWorld(ProgramWorld& world) {
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
+    ASSERT_TRUE(editor && editor->editingState()->HasAnyOptionsToShow());
+    ASSERT_TRUE(world.TapOn(BaseEditorHUD::EDITOR_OPTIONS_BUTTON));
+    ASSERT_TRUE(WaitForOverlay(world, ChoiceOverlayConfigurationArenaEditorOptions::CATEGORY_OWNER));
+    Save(world, "options");
+    ASSERT_TRUE(TapTile(world, ChoiceOverlayConfigurationArenaEditorOptions::SNAPSHOT_MODE));
+    ASSERT_TRUE(
+        world.TurnUntil([] { return WorldEditor() && WorldEditor()->editingState()->IsOnSnapshotMode(); }, EDITOR_WAIT))
+        << "the photo mode";
+    world.Turns(SETTLE_TURNS);
+    EXPECT_TRUE(world.FindShown("snapshot_ui"));
+    EXPECT_TRUE(world.FindShown("default_back_button"));
+    EXPECT_FALSE(world.FindShown("editor_save_button"));
+    EXPECT_FALSE(world.FindShown("lobby_button"));
+    Save(world, "photo_mode");
+    UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot = nullptr;
+    ASSERT_TRUE(world.TapOn("snapshot_ui_center"));
+    ASSERT_TRUE(world.TurnUntil(PictureShown, EDITOR_WAIT)) << "the picture popup";
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(editor->pArenaVO->CameraData().empty()) << "the picture's camera is kept with the world";
+    Save(world, "photo_popup");
+    ASSERT_TRUE(world.TapOn("save_content_snapshot_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return !PictureShown() && WorldEditor() && !WorldEditor()->editingState()->IsOnSnapshotMode() &&
+                   !WorldEditor()->editingState()->IsSaveAvailable();
+        },
+        EDITOR_SCENE_WAIT))
+        << "back in the editor, the world saved again";
+    const Ref<Bitmap> picture = UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot;
+    ASSERT_TRUE(picture) << "the stored picture is kept for the next save";
+    EXPECT_EQ(picture->width(), BaseSnapshotState::SCALED_SNAPSHOT_SIDE);
+    EXPECT_TRUE(editor->pActionsQueue->IsSnapshotUpdated());
+    SaveScreen("creators-photo_picture", *picture);
+    world.Turns(SETTLE_TURNS);
+    EXPECT_TRUE(world.FindShown("editor_save_button"));
+    EXPECT_FALSE(world.FindShown("snapshot_ui"));
+    Save(world, "photo_back");
 }
 
 Vec3 CameraPosition(const ArenaCreatorScene& editor) {
@@ -344,6 +401,7 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     SwitchModes(world);
     BuildAndUndo(world);
     BuildAndSave(world);
+    TakeAPhotoOfTheWorld(world);
     TryTheWorldOut(world);
     SaveTheWorldOnTheWayOut(world);
     LeaveWithoutSaving(world);

@@ -55,7 +55,7 @@ void EditorQuitConfirmationPopup::OnExit() {
 }
 
 void EditorQuitConfirmationPopup::OnInnerDispose() {
-    mCallback = nullptr;
+    // The callback stays: the popup manager disposes a popup before its exit, which gives the answer of a close.
     if (mSaveButton) {
         mSaveButton->triggeredSignal()->remove(Bind(this, &EditorQuitConfirmationPopup::onSave));
     }

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/game/components/camera/CombinedMovementBehaviorConfiguration.h"
@@ -91,6 +93,10 @@ void PetEditorDefaultState::ChangeAccessoryColors(const Ref<PetAccessoriesCatalo
 
 void PetEditorDefaultState::OpenShop() {
     BrowserBasePopup::OpenWith(New<BrowserPetAccessoriesConfiguration>(nullptr));
+}
+
+void PetEditorDefaultState::OnShowOptions(const Ref<BaseButton>& /*button*/) {
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationPetEditorOptions>(nullptr, nullptr, 0));
 }
 
 void PetEditorDefaultState::OnSnapshotMode() {

@@ -35,7 +35,7 @@ public:
     void ProcessItem(const Ref<BaseItemSelectorItemData>& data) override;
     void OpenShop() override;
     /// The pet editor's options overlay is not offered: the button stays hidden.
-    bool HasAnyOptionsToShow() const override { return false; }
+    void OnShowOptions(const Ref<BaseButton>& button) override;
     bool lockPanning() const override { return true; }
     double GetSphereClampDistance() const override;
     void OnSnapshotMode() override;

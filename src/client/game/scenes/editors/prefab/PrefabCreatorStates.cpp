@@ -5,6 +5,8 @@
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
@@ -144,10 +146,8 @@ bool PrefabCreatorEditorState::IsSaveAvailable() const {
     return BaseEditorState::IsSaveAvailable() && scene && scene->HasAnyBlock();
 }
 
-bool PrefabCreatorEditorState::HasAnyOptionsToShow() const {
-    // The prefab editor's options overlay (snapshot mode, suggestions, use now) is not built: with no options to
-    // offer, the button stays hidden.
-    return false;
+void PrefabCreatorEditorState::OnShowOptions(const Ref<BaseButton>& /*button*/) {
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationPrefabEditorOptions>(nullptr, nullptr, 0));
 }
 
 bool PrefabCreatorEditorState::ValidForItemSelector(const Ref<Object>& item) const {

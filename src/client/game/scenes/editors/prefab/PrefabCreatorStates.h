@@ -25,7 +25,7 @@ public:
     void OnActionExecuted(const Ref<BaseEditorAction>& action) override;
     void DoUndo() override;
     bool IsSaveAvailable() const override;
-    bool HasAnyOptionsToShow() const override;
+    void OnShowOptions(const Ref<BaseButton>& button) override;
     bool ValidForItemSelector(const Ref<Object>& item) const override;
     void ProcessItem(const Ref<BaseItemSelectorItemData>& data) override;
     void OpenShop() override;

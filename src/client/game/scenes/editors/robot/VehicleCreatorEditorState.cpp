@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorShops.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/NotificationIcon.h"
@@ -76,6 +77,7 @@
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -840,9 +842,11 @@ double VehicleCreatorEditorState::GetSphereClampDistance() const {
 }
 
 bool VehicleCreatorEditorState::HasAnyOptionsToShow() const {
-    // The robot editor's options overlay (snapshot mode, suggestions) is not built: with no options to offer, the
-    // button stays hidden, for saved robots as for new ones.
-    return false;
+    return BaseEditorState::HasAnyOptionsToShow() && pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID;
+}
+
+void VehicleCreatorEditorState::OnShowOptions(const Ref<BaseButton>& /*button*/) {
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationVehicleEditorOptions>(nullptr, nullptr, 0));
 }
 
 void VehicleCreatorEditorState::OnSnapshotMode() {

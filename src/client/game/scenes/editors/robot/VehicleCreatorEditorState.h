@@ -38,6 +38,7 @@ public:
     void OnItemFromShop(const Ref<Object>& item, const std::optional<PrefabAreaConfig>& config = std::nullopt) override;
     void ProcessItem(const Ref<BaseItemSelectorItemData>& data) override;
     bool HasAnyOptionsToShow() const override;
+    void OnShowOptions(const Ref<BaseButton>& button) override;
     bool lockPanning() const override { return true; }
     void OpenShop() override;
     bool GetValidEmptyTile(int32_t& x, int32_t& y, int32_t& z) const override;

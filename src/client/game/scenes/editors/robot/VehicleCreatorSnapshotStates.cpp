@@ -74,16 +74,10 @@ void VehicleCreatorSnapshotState::OnExit() {
     }
 }
 
-void VehicleCreatorSnapshotState::OnBackFromSaveMode(bool success) {
+void VehicleCreatorSnapshotState::OnBackFromSaveMode(bool /*success*/) {
     const Ref<VehicleCreatorScene> scene = mScene.lock();
-    if (!scene || !scene->pStateManager) {
-        return;
-    }
-    scene->pStateManager->ChangeState(VehicleCreatorScene::STATE_VEHICLE_IDLE_EDITOR);
-    if (success) {
-        if (const Ref<VehicleCreatorEditorState> editing = scene->editingState()) {
-            editing->OnSaveAfterSnapshot();
-        }
+    if (scene && scene->pStateManager) {
+        scene->pStateManager->ChangeState(VehicleCreatorScene::STATE_VEHICLE_IDLE_EDITOR);
     }
 }
 

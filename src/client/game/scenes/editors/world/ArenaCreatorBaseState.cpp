@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorShops.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/BaseInformationPopup.h"
@@ -58,6 +59,7 @@
 #include "client/valueobjects/catalog/content/EditorToolCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -158,6 +160,21 @@ void ArenaCreatorBaseState::OnEasyMode() {
     HideWidgets();
     pSubStateManager->ChangeState(STATE_EDIT_EASY);
     SetShown(mHud ? mHud->pOptionsButton : nullptr, HasAnyOptionsToShow());
+}
+
+bool ArenaCreatorBaseState::HasAnyOptionsToShow() const {
+    return BaseEditorState::HasAnyOptionsToShow() && pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID;
+}
+
+void ArenaCreatorBaseState::OnShowOptions(const Ref<BaseButton>& /*button*/) {
+    GameAction::EDITOR_OPTIONS->Dispatch();
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationArenaEditorOptions>(nullptr, nullptr, pVo, 1));
+}
+
+void ArenaCreatorBaseState::ActivateOptionsButton() {
+    if (!IsOnTestMode()) {
+        BaseEditorState::ActivateOptionsButton();
+    }
 }
 
 void ArenaCreatorBaseState::OnSnapshotMode() {

@@ -53,7 +53,10 @@ public:
     bool GetValidEmptyTile(int32_t& x, int32_t& y, int32_t& z) const override;
     void OpenShop() override;
     /// The world editor's options overlay is not offered: the button stays hidden.
-    bool HasAnyOptionsToShow() const override { return false; }
+    /// The options offer pictures of the world, which the server must have stored first.
+    bool HasAnyOptionsToShow() const override;
+    void OnShowOptions(const Ref<BaseButton>& button) override;
+    void ActivateOptionsButton() override;
     Ref<CameraLockPoint> GetFloorCenter() const override;
     double GetSphereClampDistance() const override;
     bool IsContentReadyForSnapshot() const override;
