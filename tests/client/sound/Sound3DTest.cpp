@@ -7,6 +7,7 @@
 #include "client/managers/sound/Sound3D.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "engine3d/Pivot3D.h"
+#include "support/CountedAllocations.h"
 
 namespace tl::test {
 namespace {
@@ -138,6 +139,21 @@ TEST_F(Sound3DTest, ALoopOutOfRangeStartsOverOnceAtMostBeforeItIsHeardAgain) {
         EXPECT_NEAR(sound->pChannel()->position(), row.resumesAt, 40);
         sound->Dispose();
     }
+}
+
+TEST_F(Sound3DTest, AFrameOfPlayingAndWaitingSoundsAllocatesNothing) {
+    Sound3DHandler& handler = *Sound3DHandler::GetInstance();
+    Ref<Sound3D> near =
+        handler.Play(MakeSound("sound.test.positional_steady_near", 5, 8, Tone(3000)), true, 0, 0, RADIUS / 2, RADIUS);
+    Ref<Sound3D> far =
+        handler.Play(MakeSound("sound.test.positional_steady_far", 5, 8, Tone(3000)), true, 0, 0, 2 * RADIUS, RADIUS);
+    ASSERT_TRUE(near && near->pChannel() && far && !far->pChannel());
+    handler.Update(0, 16);
+    const int64_t before = CountedAllocationsOnThisThread();
+    for (int32_t frame = 1; frame <= 10; ++frame) {
+        handler.Update(frame * 16, 16);
+    }
+    EXPECT_EQ(CountedAllocationsOnThisThread() - before, 0);
 }
 
 TEST_F(Sound3DTest, SharedSoundsLiveWhileTheyHaveOwnersAndMuteGivesChannelsBack) {

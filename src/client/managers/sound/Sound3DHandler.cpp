@@ -66,10 +66,11 @@ Ref<Sound3D> Sound3DHandler::GetOrPlay(const Ref<ISound3DOwner>& owner, const Re
 
 void Sound3DHandler::Update(double time, double deltaTime) {
     Ref<Sound3DHandler> self(this);
-    std::vector<Ref<Sound3D>> sounds = mSounds;
-    for (auto it = sounds.rbegin(); it != sounds.rend(); ++it) {
+    mUpdating.assign(mSounds.begin(), mSounds.end());
+    for (auto it = mUpdating.rbegin(); it != mUpdating.rend(); ++it) {
         (*it)->Update(time, deltaTime, mMute);
     }
+    mUpdating.clear();
 }
 
 void Sound3DHandler::Remove(const Ref<Sound3D>& sound) {

@@ -42,6 +42,8 @@ public:
 
 private:
     std::vector<Ref<Sound3D>> mSounds;
+    // The sounds of the frame being updated: a sound's update may end others or start new ones meanwhile.
+    std::vector<Ref<Sound3D>> mUpdating;
     Ref<Pivot3D> mListener;
     bool mMute = false;
 };
