@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/home/HomeScene.h"
@@ -23,10 +25,12 @@ namespace tl::test {
 namespace {
 
 /// How long Ann's game may wait for a line of Bob's in all.
-constexpr int32_t BOB_TURNS = 60 * 180;
+// Bob's game runs in a program of its own, on the machine's clock.
+constexpr std::chrono::milliseconds BOB_WAIT{180000};
 constexpr const char* HOME_PORTAL = "world_item_lobby_home_portal";
 constexpr int32_t SETTLE_TURNS = 30;
-constexpr int32_t DRIVE_TURNS = 600;
+// Through the portal, the backend's home room is joined before the home's scene is there.
+constexpr std::chrono::milliseconds INTO_THE_HOME_WAIT{60000};
 /// The portal's cell lies this many cells ahead of where the robot starts towards it.
 constexpr int32_t CELLS_BEFORE_THE_PORTAL = 3;
 
@@ -44,13 +48,14 @@ void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& name) {
 }
 
 bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text) {
-    for (int32_t turns = 0; turns < BOB_TURNS; turns += TURNS_BETWEEN_LOOKS) {
-        if (bob.WaitForLine(text, 0)) {
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + BOB_WAIT;
+    while (!bob.WaitForLine(text, 0)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
         }
         ann.Turns(TURNS_BETWEEN_LOOKS);
     }
-    return false;
+    return true;
 }
 
 Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
@@ -81,7 +86,7 @@ bool DriveAnnIntoTheHomePortal(ProgramWorld& ann) {
                  config.pOffsetTileZInUnits + (placed.GridZ - CELLS_BEFORE_THE_PORTAL + 0.5) * grid, 0);
     ann.Turns(SETTLE_TURNS);
     ann.KeyDown(SDLK_w);
-    const bool entered = ann.TurnUntil([] { return static_cast<bool>(HomeScene::current()); }, DRIVE_TURNS);
+    const bool entered = ann.TurnUntil([] { return static_cast<bool>(HomeScene::current()); }, INTO_THE_HOME_WAIT);
     ann.KeyUp(SDLK_w);
     return entered;
 }

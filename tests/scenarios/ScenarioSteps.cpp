@@ -87,7 +87,7 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
             }
             return false;
         },
-        SCENE_TURNS);
+        SCENE_WAIT);
     if (!shown) {
         SaveScreen("scenario_no_login_form", *world.context()->drawToBitmap());
         return false;
@@ -122,7 +122,7 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
             HurryThroughTheIntro(world, turn);
             return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady() && !LobbyWelcomePlays();
         },
-        SCENE_TURNS + INTRO_TURNS);
+        SCENE_WAIT + INTRO_WAIT);
     if (!inLobby) {
         SaveScreen("scenario_no_lobby", *world.context()->drawToBitmap());
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "scenarios/ProgramWorld.h"
@@ -10,7 +11,9 @@ namespace tl::test {
 /// first session, the way to the lobby, and the logout's question. Each answers an alert on its way, as a player
 /// would. A step that does not get through leaves a picture of the screen in build/screens.
 struct ScenarioSteps {
-    static constexpr int32_t SCENE_TURNS = 3600;
+    /// A change of scene that waits for the backend (a login, a logout), by the machine's clock: fast turns would
+    /// make a count of them too short for the backend, slow ones too long for a step.
+    static constexpr std::chrono::milliseconds SCENE_WAIT{120000};
     static constexpr int32_t SETTLE_TURNS = 60;
     static constexpr const char* NAME_FIELD = "login_top_part_user_name_text_input";
     static constexpr const char* PASSWORD_FIELD = "login_top_part_password_text_input";
@@ -23,8 +26,9 @@ struct ScenarioSteps {
     static constexpr const char* SKIP_INTRO_BUTTON = "skip_button";
     static constexpr const char* CUT_SCENE_BLOCKER = "skip_cutscene_blocker";
     static constexpr int32_t SKIP_TAP_TURNS = 90;
-    /// The introduction and the lobby's first welcome that a first session passes on its way.
-    static constexpr int32_t INTRO_TURNS = 3600;
+    /// The introduction and the lobby's first welcome that a first session passes on its way; the game's clock
+    /// keeps at least the machine's pace, so its cut-scenes get at least as long.
+    static constexpr std::chrono::milliseconds INTRO_WAIT{120000};
     /// The most start-up notices a lobby shows at once, and a point beside any popup that its blocker covers.
     static constexpr int32_t MAX_START_UP_NOTICES = 12;
     static constexpr double BESIDE_POPUPS_X = 12;

@@ -4,6 +4,7 @@
 // its join button and lands in Ann's home, where she sees his robot. Pictures in build/screens/menus-invite_*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -43,9 +44,10 @@ constexpr const char* ANN_PASSWORD = "come-over-here-6";
 constexpr const char* BOB = "Bobvite";
 constexpr const char* BOB_PASSWORD = "on-my-way-now-8";
 constexpr const char* BOB_IN_THE_HOME = "hub: in the room of game mode 10";
-constexpr int32_t ENTER_TURNS = 3600;
+// What waits for the backend (a room entered, a friend in the bar, a profile), on the machine's clock.
+constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
-constexpr int32_t POPUP_TURNS = 600;
+constexpr std::chrono::milliseconds POPUP_WAIT{60000};
 /// How near Bob's screen must come to the colour that Ann's shows on the join button.
 constexpr int JOIN_TOLERANCE = 24;
 
@@ -68,9 +70,8 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
     const ScenarioAccount& bobAccount = friends->bob;
 
     ASSERT_TRUE(DriveAnnIntoTheHomePortal(ann)) << "the homes' portal leads home";
-    ASSERT_TRUE(ann.TurnUntil(InAReadyHome, ENTER_TURNS));
-    ASSERT_TRUE(
-        ann.TurnUntil([&bobAccount] { return static_cast<bool>(BarCellOf(bobAccount.profileId)); }, ENTER_TURNS))
+    ASSERT_TRUE(ann.TurnUntil(InAReadyHome, ENTER_WAIT));
+    ASSERT_TRUE(ann.TurnUntil([&bobAccount] { return static_cast<bool>(BarCellOf(bobAccount.profileId)); }, ENTER_WAIT))
         << "Bob, online, shows in Ann's bar";
     ann.Turns(SETTLE_TURNS);
     const std::optional<JoinSpot> join =
@@ -84,7 +85,7 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
             const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
             return shown && As<UserProfilePopup>(Ref<Object>(shown)) && ann.FindShown("invite_button");
         },
-        POPUP_TURNS))
+        POPUP_WAIT))
         << "Bob's profile offers the invitation";
     ann.Turns(SETTLE_TURNS);
     SaveScreen("menus-invite_profile", *ann.context()->drawToBitmap());
@@ -100,7 +101,7 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
     bob.program().SkipWrittenLines();
     bob.Click(join->middle.x, join->middle.y);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, BOB_IN_THE_HOME)) << bob.program().Tail(30);
-    EXPECT_TRUE(ann.TurnUntil([] { return RobotsInTheRoom() == 2; }, ENTER_TURNS)) << "Ann sees Bob's robot";
+    EXPECT_TRUE(ann.TurnUntil([] { return RobotsInTheRoom() == 2; }, ENTER_WAIT)) << "Ann sees Bob's robot";
     ann.Turns(SETTLE_TURNS * 4);
     SaveBoth(ann, bob, "menus-invite_joined");
 

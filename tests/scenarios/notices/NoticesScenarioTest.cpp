@@ -4,6 +4,7 @@
 // none of them comes back. Pictures in build/screens/notices-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
@@ -27,7 +28,8 @@ constexpr const char* PLAYER = "Notara";
 constexpr const char* PASSWORD = "sunny-notices-7";
 constexpr const char* GRANTED_SPACE = "ZozozaVadm";
 constexpr const char* GRANTED_ITEM = "social_confetti";
-constexpr int32_t OPEN_TURNS = 900;
+// What the backend's notices and grants bring, on the machine's clock.
+constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
 // Above the popups' blocker, beside every popup.
 constexpr double BESIDE_X = 12;
@@ -50,12 +52,12 @@ Ref<Popup> Shown() {
 
 template <class Popup>
 Ref<Popup> WaitFor(ProgramWorld& world) {
-    world.TurnUntil([] { return static_cast<bool>(Shown<Popup>()); }, OPEN_TURNS);
+    world.TurnUntil([] { return static_cast<bool>(Shown<Popup>()); }, OPEN_WAIT);
     return Shown<Popup>();
 }
 
 bool Gone(ProgramWorld& world, const Ref<BasePopup>& popup) {
-    return world.TurnUntil([&popup] { return PopupManager::GetInstance()->GetCurrent() != popup; }, OPEN_TURNS);
+    return world.TurnUntil([&popup] { return PopupManager::GetInstance()->GetCurrent() != popup; }, OPEN_WAIT);
 }
 
 bool AnyNotice() {
@@ -81,7 +83,7 @@ TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsA
         world.Turns(SETTLE_TURNS);
         Save(world, "promotion_" + std::to_string(promotions));
         if (promotion->pageCount() > 1 && promotion->promotion()->ChangePageDelay > 0) {
-            EXPECT_TRUE(world.TurnUntil([&promotion] { return promotion->currentPage() > 0; }, OPEN_TURNS))
+            EXPECT_TRUE(world.TurnUntil([&promotion] { return promotion->currentPage() > 0; }, OPEN_WAIT))
                 << "the carousel turns by itself";
             world.Turns(SETTLE_TURNS);
             Save(world, "promotion_" + std::to_string(promotions) + "_page");
@@ -102,7 +104,7 @@ TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsA
     EXPECT_EQ(PopupManager::GetInstance()->GetCurrent(), claim) << "a tap beside it does nothing";
     ASSERT_TRUE(world.TapOn("yay_button"));
     ASSERT_TRUE(Gone(world, claim));
-    EXPECT_TRUE(world.TurnUntil([] { return GameModels::pUser->Inventory->HasKey(GRANTED_ITEM); }, OPEN_TURNS))
+    EXPECT_TRUE(world.TurnUntil([] { return GameModels::pUser->Inventory->HasKey(GRANTED_ITEM); }, OPEN_WAIT))
         << "the holdings gain the item";
 
     // Then the running event's announcement.

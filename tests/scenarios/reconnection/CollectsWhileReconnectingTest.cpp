@@ -3,6 +3,7 @@
 // outage asks again once the game is connected anew, and opens.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "client/app/state/ApplicationStateHandler.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr const char* PLAYER = "Treasure Hunter";
 constexpr const char* PASSWORD = "gold-coins-42";
-constexpr int32_t WAIT_TURNS = 3600;
+// Waits for the backend, the network's probe and the reconnection, all on the machine's clock.
+constexpr std::chrono::milliseconds BACKEND_WAIT{120000};
 
 /// Whether the collects popup has its collects and is on show.
 bool CollectsOnShow() {
@@ -35,16 +37,16 @@ TEST(CollectsWhileReconnecting, ThePopupOpenedDuringAnOutageOpensOnceTheGameIsBa
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, WAIT_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, BACKEND_WAIT));
 
     // The backend stays away until the game notices, which drops the lobby connection.
     world.backend().Kill();
-    ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, WAIT_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, BACKEND_WAIT));
     GameShortcut::ExecuteShortcutAction("collects", std::nullopt, std::nullopt);
     world.backend().Start();
 
-    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, WAIT_TURNS));
-    EXPECT_TRUE(world.TurnUntil([] { return CollectsOnShow(); }, WAIT_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, BACKEND_WAIT));
+    EXPECT_TRUE(world.TurnUntil([] { return CollectsOnShow(); }, BACKEND_WAIT))
         << "the collects popup still waits for the answer to the request that the outage dropped";
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }

@@ -2,6 +2,7 @@
 // in to the platform again it shows no friend online, and once presence is back it shows again whoever is.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "backend/multiplayer/WireTestClient.h"
@@ -21,7 +22,8 @@ constexpr const char* PLAYER = "Homebody";
 constexpr const char* PASSWORD = "stay-in-touch-7";
 constexpr const char* FRIEND = "Pen Pal";
 constexpr const char* FRIEND_PASSWORD = "write-back-8";
-constexpr int32_t WAIT_TURNS = 3600;
+// Waits for the backend, the network's probe and the reconnection, all on the machine's clock.
+constexpr std::chrono::milliseconds BACKEND_WAIT{120000};
 // The presence messages: authenticate, and its answer.
 constexpr int32_t PRESENCE_AUTHENTICATE = 10;
 constexpr int32_t PRESENCE_AUTHENTICATE_ANSWER = 11;
@@ -70,13 +72,13 @@ TEST(FriendsWhileReconnecting, NoFriendShowsOnlineWhileTheGameSignsInAgainAndWho
     world.backend().MakeFriends(player, pal);
     std::unique_ptr<WireTestClient> palsDevice = OnlineInPresence(world.backend(), pal);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, WAIT_TURNS));
-    ASSERT_TRUE(world.TurnUntil([&pal] { return ShowsOnline(pal); }, WAIT_TURNS)) << "the friend never showed online";
+    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, BACKEND_WAIT));
+    ASSERT_TRUE(world.TurnUntil([&pal] { return ShowsOnline(pal); }, BACKEND_WAIT)) << "the friend never showed online";
 
     // The backend stays away until the game notices, which drops every connection, presence with them.
     world.backend().Kill();
     palsDevice.reset();
-    ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, WAIT_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, BACKEND_WAIT));
     // The friend is back before the game is: whatever the game shows now, presence would tell it online.
     world.backend().Start();
     palsDevice = OnlineInPresence(world.backend(), pal);
@@ -87,9 +89,9 @@ TEST(FriendsWhileReconnecting, NoFriendShowsOnlineWhileTheGameSignsInAgainAndWho
             offlineWhileReconnecting = offlineWhileReconnecting || (ScenarioSteps::Reconnecting() && !ShowsOnline(pal));
             return ScenarioSteps::BackInTheLobby(world);
         },
-        WAIT_TURNS));
+        BACKEND_WAIT));
     EXPECT_TRUE(offlineWhileReconnecting) << "the friend showed online all through the reconnection";
-    EXPECT_TRUE(world.TurnUntil([&pal] { return ShowsOnline(pal); }, WAIT_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&pal] { return ShowsOnline(pal); }, BACKEND_WAIT))
         << "the friend did not show online again; presence "
         << (PresenceHandler::getInstance()->IsConnectedAndAuthenticated() ? "is" : "is not") << " signed in";
     EXPECT_EQ(world.ExceptionsCaught(), 0);

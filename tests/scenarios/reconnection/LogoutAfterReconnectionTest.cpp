@@ -3,6 +3,8 @@
 // lobby; answered once the game is back, it is a plain logout.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/managers/scene/SceneManager.h"
@@ -16,7 +18,8 @@ namespace {
 
 constexpr const char* PLAYER = "Comeback";
 constexpr const char* PASSWORD = "back-again-31";
-constexpr int32_t WAIT_TURNS = 3600;
+// Waits for the backend, the network's probe and the reconnection, all on the machine's clock.
+constexpr std::chrono::milliseconds BACKEND_WAIT{120000};
 constexpr int32_t QUESTION_TURNS = 600;
 
 struct Outage {
@@ -50,15 +53,15 @@ TEST(LogoutAfterReconnection, TheYesLeadsToTheLoginFormWhileAndAfterTheGameRecon
 
         world.backend().Kill();
         if (outage.untilTheGameNotices) {
-            ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, WAIT_TURNS));
+            ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, BACKEND_WAIT));
         } else {
             world.Turn();
         }
         world.backend().Start();
         if (outage.turnsToTheYes < 0) {
-            ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, WAIT_TURNS));
+            ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, BACKEND_WAIT));
         } else {
-            ASSERT_TRUE(world.TurnUntil(&ScenarioSteps::Reconnecting, WAIT_TURNS));
+            ASSERT_TRUE(world.TurnUntil(&ScenarioSteps::Reconnecting, BACKEND_WAIT));
             world.Turns(outage.turnsToTheYes);
         }
         // An alert that the outage raised lies over everything beneath it: a player answers it first.

@@ -3,6 +3,7 @@
 // slack. `TL_SOAK_ROUNDS` sets the number of rounds (30 for the long run; the default is the short run of CI).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -40,7 +41,7 @@ constexpr int32_t MEASURE_SETTLE_TURNS = 600;
 // More flips than the starter pack has bodies or chassis.
 constexpr int32_t MAX_FLIPS = 64;
 // How long a robot of the editor's arrows may take to load on a busy machine.
-constexpr int32_t FLIP_TURNS = 3600;
+constexpr std::chrono::milliseconds FLIP_WAIT{120000};
 constexpr const char* PLAYER = "Roundabout";
 constexpr const char* PASSWORD = "round-and-round-7";
 
@@ -98,7 +99,7 @@ bool NothingInFlight() {
 /// One arrow of the editor, and the turns until the robot that it brings has loaded.
 void Flip(ProgramWorld& world, const std::function<void()>& arrow) {
     arrow();
-    EXPECT_TRUE(world.TurnUntil(NothingInFlight, FLIP_TURNS)) << "the robot of an arrow of the editor did not load";
+    EXPECT_TRUE(world.TurnUntil(NothingInFlight, FLIP_WAIT)) << "the robot of an arrow of the editor did not load";
 }
 
 /// Flips until the first choice shows.
@@ -153,7 +154,7 @@ void ShowEveryRobotThenTheFirst(ProgramWorld& world) {
 LiveCounts Measure(ProgramWorld& world) {
     ShowEveryRobotThenTheFirst(world);
     world.Turns(MEASURE_SETTLE_TURNS);
-    EXPECT_TRUE(world.TurnUntil(NothingInFlight, FLIP_TURNS)) << "a transfer or a load still ran at the measure";
+    EXPECT_TRUE(world.TurnUntil(NothingInFlight, FLIP_WAIT)) << "a transfer or a load still ran at the measure";
     return LiveCounts::Now(world);
 }
 

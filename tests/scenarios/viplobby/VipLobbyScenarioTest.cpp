@@ -6,6 +6,7 @@
 // Pictures in build/screens/hubs-vip-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include <SDL.h>
@@ -44,8 +45,10 @@ constexpr const char* VIP_PORTAL = "world_item_lobby_vip_portal";
 constexpr const char* BUTLER = "world_item_lobby_robot_butler";
 constexpr const char* BOUNCER = "world_item_lobby_robot_bouncer";
 constexpr const char* VIP_GATE = "world_item_vip_gate";
-constexpr int32_t ENTER_TURNS = 3600;
+// What waits for the backend (a room entered, a scene ready), on the machine's clock.
+constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
+// The run-up into the portal, counted in turns: for a player without a membership it is a stay.
 constexpr int32_t DRIVE_TURNS = 600;
 /// Far enough before the portal that the robot comes into its reach by driving.
 constexpr int32_t RUN_UP_CELLS = 5;
@@ -111,7 +114,7 @@ TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     ASSERT_TRUE(DriveIntoTheVipPortal(world)) << "the VIP portal leads a VIP player on";
     ASSERT_TRUE(world.TurnUntil([] { return VipLobbyScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
-                                ENTER_TURNS))
+                                ENTER_WAIT))
         << "the VIP lobby is entered";
     world.Turns(SETTLE_TURNS * 4);
     const Ref<VipLobbyScene> garden = VipLobbyScene::current();
@@ -134,7 +137,7 @@ TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
         const auto npc =
             As<LobbyRobotBaseNPCBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC));
         ASSERT_TRUE(npc) << character;
-        EXPECT_TRUE(world.TurnUntil([&] { return static_cast<bool>(npc->robot()); }, ENTER_TURNS)) << character;
+        EXPECT_TRUE(world.TurnUntil([&] { return static_cast<bool>(npc->robot()); }, ENTER_WAIT)) << character;
     }
     const Ref<VoxelMeshObject> gate = ItemOf(VIP_GATE);
     ASSERT_TRUE(gate);
@@ -151,7 +154,7 @@ TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
     ASSERT_TRUE(world.TapOn("lobby_button"));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
-    EXPECT_TRUE(world.TurnUntil(InTheLobby, ENTER_TURNS)) << "the lobby button leads back to the plaza";
+    EXPECT_TRUE(world.TurnUntil(InTheLobby, ENTER_WAIT)) << "the lobby button leads back to the plaza";
     EXPECT_EQ(world.ExceptionsCaught(), 0);
     EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
 }
