@@ -5,6 +5,7 @@
 // owner locks the home and keeps the guests. Pictures in build/screens/hubs-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -39,11 +40,12 @@ constexpr const char* PLAYER = "Parkgoer";
 constexpr const char* PASSWORD = "gadgets-galore-4";
 constexpr const char* CHAT_PORTAL = "world_item_lobby_chat_portal";
 constexpr const char* HOME_PORTAL = "world_item_lobby_home_portal";
-constexpr int32_t ENTER_TURNS = 3600;
+// What the backend's rooms answer (a scene entered, a door, a portal's send-off), on the machine's clock.
+constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
-constexpr int32_t DRIVE_TURNS = 600;
+constexpr std::chrono::milliseconds THROUGH_THE_PORTAL_WAIT{60000};
 /// Longer than a tower takes to charge fully and strike: three levels a second apart, then a second more.
-constexpr int32_t TESLA_TURNS = 60 * 8;
+constexpr std::chrono::milliseconds TESLA_WAIT{30000};
 // The park's items, as content/worlds/hazard_park.py places them.
 constexpr int32_t ON_GROUND = 7;
 constexpr int32_t GRAVITY_SPOT[] = {30, 40};
@@ -105,7 +107,7 @@ bool DriveInto(ProgramWorld& world, const std::string& portalId, const std::func
     lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
     world.Turns(SETTLE_TURNS);
     world.KeyDown(SDLK_w);
-    const bool entered = world.TurnUntil(arrived, DRIVE_TURNS);
+    const bool entered = world.TurnUntil(arrived, THROUGH_THE_PORTAL_WAIT);
     world.KeyUp(SDLK_w);
     return entered;
 }
@@ -133,11 +135,12 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
     Save(world, "lobby-chat-portal");
     // The portal takes a robot that drives into the cell in front of it.
     world.KeyDown(SDLK_w);
-    const bool entered = world.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, DRIVE_TURNS);
+    const bool entered =
+        world.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, THROUGH_THE_PORTAL_WAIT);
     world.KeyUp(SDLK_w);
     ASSERT_TRUE(entered) << "the robot drove into the chat portal";
-    ASSERT_TRUE(world.TurnUntil([] { return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
-                                ENTER_TURNS))
+    ASSERT_TRUE(
+        world.TurnUntil([] { return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady(); }, ENTER_WAIT))
         << "the chat portal leads into a chat room";
     world.Turns(SETTLE_TURNS * 4);
     Save(world, "park-arrival");
@@ -153,7 +156,7 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
     // A portal end: the room sends the robot to the other end.
     const Vec3 exit = FloorOf(PORTAL_B[0], ON_GROUND, PORTAL_B[1]);
     StandOn(world, PORTAL_A[0], PORTAL_A[1]);
-    EXPECT_TRUE(world.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_TURNS)) << "out of the other end";
+    EXPECT_TRUE(world.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_WAIT)) << "out of the other end";
     Save(world, "park-portal-exit");
 
     // The tesla tower charges and strikes the robot beside it.
@@ -167,7 +170,7 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
             struck = struck || (!tower->activeLightning().empty() && tower->lightTime() == -1);
             return struck;
         },
-        TESLA_TURNS);
+        TESLA_WAIT);
     EXPECT_TRUE(struck) << "the room's tower struck";
     Save(world, "park-tesla");
 
@@ -177,10 +180,9 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
     StandOn(world, DOOR[0], DOOR[1] - 3);
     // A door of no known state answers its first tap with a close, and only the second opens it.
     door->TapSuccess();
-    EXPECT_TRUE(
-        world.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_TURNS));
+    EXPECT_TRUE(world.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_WAIT));
     door->TapSuccess();
-    EXPECT_TRUE(world.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_WAIT))
         << "the room opened the door";
     world.Turns(SETTLE_TURNS * 2);
     Save(world, "park-door-open");
@@ -190,11 +192,11 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(world.TurnUntil([] { return LobbyScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
-                                ENTER_TURNS));
+                                ENTER_WAIT));
     world.Turns(SETTLE_TURNS * 4);
     ASSERT_TRUE(DriveInto(world, HOME_PORTAL, [] { return static_cast<bool>(HomeScene::current()); }))
         << "the homes' portal leads home";
-    ASSERT_TRUE(world.TurnUntil([] { return SceneManager::GetInstance()->IsSceneReady(); }, ENTER_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return SceneManager::GetInstance()->IsSceneReady(); }, ENTER_WAIT));
     world.Turns(SETTLE_TURNS * 4);
     Save(world, "home-arrival");
 

@@ -45,9 +45,10 @@ constexpr const char* LOCK_BUTTON = "lock_home_button";
 constexpr const char* UNLOCK_BUTTON = "unlock_home_button";
 constexpr const char* NO_BUTTON = "cancel_button";
 constexpr const char* BOB_IN_THE_HOME = "hub: in the room of game mode 10";
-constexpr int32_t ENTER_TURNS = 3600;
+// What waits for the backend (a home entered, a question, a guest), on the machine's clock.
+constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
-constexpr int32_t POPUP_TURNS = 600;
+constexpr std::chrono::milliseconds POPUP_WAIT{60000};
 /// How near Bob's screen must come to the colour that Ann's shows on the question's yes button.
 constexpr int YES_TOLERANCE = 24;
 
@@ -68,7 +69,7 @@ bool TapAndAnswerYes(ProgramWorld& ann, const std::string& button) {
     if (!ann.TapOn(button)) {
         return false;
     }
-    if (!ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown(ScenarioSteps::YES_BUTTON)); }, POPUP_TURNS)) {
+    if (!ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown(ScenarioSteps::YES_BUTTON)); }, POPUP_WAIT)) {
         return false;
     }
     ann.Turns(SETTLE_TURNS);
@@ -78,7 +79,7 @@ bool TapAndAnswerYes(ProgramWorld& ann, const std::string& button) {
 /// Waits in Ann's game for the question that follows a yes, and gives `answer` to it.
 bool AnswerTheNextQuestion(ProgramWorld& ann, const std::string& answer) {
     ann.Turns(SETTLE_TURNS);
-    if (!ann.TurnUntil([&ann, &answer] { return static_cast<bool>(ann.FindShown(answer)); }, POPUP_TURNS)) {
+    if (!ann.TurnUntil([&ann, &answer] { return static_cast<bool>(ann.FindShown(answer)); }, POPUP_WAIT)) {
         return false;
     }
     ann.Turns(SETTLE_TURNS);
@@ -97,7 +98,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
 
     // Ann drives into the homes' portal: no home's room is open, so it opens her own home.
     ASSERT_TRUE(DriveAnnIntoTheHomePortal(ann)) << "the homes' portal leads home";
-    ASSERT_TRUE(ann.TurnUntil(InAReadyHome, ENTER_TURNS));
+    ASSERT_TRUE(ann.TurnUntil(InAReadyHome, ENTER_WAIT));
     ann.Turns(SETTLE_TURNS * 4);
     const Ref<HomeScene> home = HomeScene::current();
     const Ref<UserArenaValueObject>& ownHome = UserSessionHelper::pGame->pLevel->pSelectedLevel;
@@ -110,7 +111,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
     ASSERT_TRUE(WhileAnnTurns(ann, [&bob] { return DriveIntoTheHomePortal(bob); })) << bob.program().Tail(30);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, "the player's own: false, locked: false")) << "Bob is Ann's guest";
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, BOB_IN_THE_HOME)) << bob.program().Tail(30);
-    EXPECT_TRUE(ann.TurnUntil([] { return RobotsInTheRoom() == 2; }, ENTER_TURNS)) << "Ann sees Bob's robot";
+    EXPECT_TRUE(ann.TurnUntil([] { return RobotsInTheRoom() == 2; }, ENTER_WAIT)) << "Ann sees Bob's robot";
     ann.Turns(SETTLE_TURNS * 4);
     SaveBoth(ann, bob, "hubs-home-visit");
 
@@ -135,7 +136,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
     bob.program().SkipWrittenLines();
     ASSERT_TRUE(TapAndAnswerYes(ann, LOCK_BUTTON));
     ASSERT_TRUE(AnswerTheNextQuestion(ann, NO_BUTTON)) << "without the guests";
-    ASSERT_TRUE(ann.TurnUntil([&home] { return InAReadyHome() && HomeScene::current() != home; }, ENTER_TURNS))
+    ASSERT_TRUE(ann.TurnUntil([&home] { return InAReadyHome() && HomeScene::current() != home; }, ENTER_WAIT))
         << "a new room of the home";
     ann.Turns(SETTLE_TURNS * 4);
     const Ref<HomeScene> alone = HomeScene::current();
@@ -147,7 +148,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
     // Where the question of the way out shows its yes, and in what colour, from Ann's game, which Bob's matches.
     ASSERT_TRUE(ann.TapOn(LOBBY_BUTTON));
     ASSERT_TRUE(
-        ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown(ScenarioSteps::YES_BUTTON)); }, POPUP_TURNS));
+        ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown(ScenarioSteps::YES_BUTTON)); }, POPUP_WAIT));
     ann.Turns(SETTLE_TURNS);
     const StageSpot yes = MiddleOf(ann.FindShown(ScenarioSteps::YES_BUTTON));
     const uint32_t yesColour = ann.context()->drawToBitmap()->getPixel32(yes.x, yes.y) & 0xFFFFFF;

@@ -68,9 +68,12 @@ constexpr const char* GAME_MODES_MENU = "choice_game_modes";
 constexpr const char* CHAT_TILE = "3";
 constexpr const char* QUICK_PLAY_TILE = "choice_overlay_play_quick";
 constexpr const char* BOTH_IN_THE_ROOM = "joined; 2 robots in the room";
-constexpr int32_t OPEN_TURNS = 1200;
-constexpr int32_t ENTER_TURNS = 3600;
+// What waits for the backend and its rooms (menus, rooms, doors, hazards), on the machine's clock.
+constexpr std::chrono::milliseconds OPEN_WAIT{60000};
+constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
+constexpr std::chrono::milliseconds THROUGH_THE_PORTAL_WAIT{60000};
+// A drive across the park, counted in turns: the locked gate is a stay of that long that must not let Ann through.
 constexpr int32_t DRIVE_TURNS = 600;
 // The park's items, as content/worlds/hazard_park.py places them.
 constexpr int32_t ON_GROUND = 7;
@@ -95,7 +98,7 @@ constexpr int32_t NUDGES = 6;
 constexpr int NUDGE_MS = 250;
 constexpr double EAST = 90;
 /// Longer than a tower takes to charge fully and strike, and than a flame's burn and pause together.
-constexpr int32_t HAZARD_TURNS = 60 * 10;
+constexpr std::chrono::milliseconds HAZARD_WAIT{30000};
 /// How far the fan's air and the trampoline's bounce take a robot above the ground at the least.
 constexpr double LIFTED = 24;
 /// Long enough to stand still in the low-gravity spot: many frames, each of which refreshes its effect.
@@ -138,7 +141,7 @@ StageSpot TapTile(ProgramWorld& ann, const std::string& id) {
 /// as Bob's does: both stages have one size. Ann's menus are closed again afterwards.
 std::vector<StageSpot> QuickPlaySpots(ProgramWorld& ann) {
     std::vector<StageSpot> spots;
-    if (!ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown(PLAY_BUTTON)); }, OPEN_TURNS)) {
+    if (!ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown(PLAY_BUTTON)); }, OPEN_WAIT)) {
         ADD_FAILURE() << "the lobby shows its play button";
         return spots;
     }
@@ -153,7 +156,7 @@ std::vector<StageSpot> QuickPlaySpots(ProgramWorld& ann) {
         const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
         return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId() == owner;
     };
-    if (!ann.TurnUntil([&] { return ownerIs(GAME_MODES_MENU); }, OPEN_TURNS)) {
+    if (!ann.TurnUntil([&] { return ownerIs(GAME_MODES_MENU); }, OPEN_WAIT)) {
         SaveScreen("hubs-play-no-play-menu", *ann.context()->drawToBitmap());
         ADD_FAILURE() << "the play menu";
         return spots;
@@ -161,7 +164,7 @@ std::vector<StageSpot> QuickPlaySpots(ProgramWorld& ann) {
     ann.Turns(SETTLE_TURNS);
     spots.push_back(TapTile(ann, CHAT_TILE));
     EXPECT_TRUE(ann.TurnUntil([] { return ShownOverlay() && ShownOverlay()->GetItemRendererOption(QUICK_PLAY_TILE); },
-                              OPEN_TURNS))
+                              OPEN_WAIT))
         << "the chat rooms' menu";
     ann.Turns(SETTLE_TURNS);
     const Ref<ChoiceOverlayBasePopup> chatMenu = ShownOverlay();
@@ -171,7 +174,7 @@ std::vector<StageSpot> QuickPlaySpots(ProgramWorld& ann) {
     // Away from the menus, which close one at a time.
     for (int32_t closing = 0; closing < 3 && PopupManager::GetInstance()->GetCurrent(); ++closing) {
         ann.Tap(ProgramWorld::STAGE_WIDTH / 2, 8);
-        ann.TurnUntil([] { return !ShownOverlay() || !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS);
+        ann.TurnUntil([] { return !ShownOverlay() || !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT);
         ann.Turns(SETTLE_TURNS);
     }
     return spots;
@@ -261,12 +264,12 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
     ann.Turns(SETTLE_TURNS);
     ann.KeyDown(SDLK_w);
-    const bool entered = ann.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, DRIVE_TURNS);
+    const bool entered = ann.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, THROUGH_THE_PORTAL_WAIT);
     ann.KeyUp(SDLK_w);
     ASSERT_TRUE(entered) << "Ann drove into the chat portal";
-    ASSERT_TRUE(ann.TurnUntil(InTheChatRoom, ENTER_TURNS));
+    ASSERT_TRUE(ann.TurnUntil(InTheChatRoom, ENTER_WAIT));
     EXPECT_TRUE(
-        ann.TurnUntil([] { return GameScene::current()->pRemoteRobotController->pAvatarMap.size() == 2; }, ENTER_TURNS))
+        ann.TurnUntil([] { return GameScene::current()->pRemoteRobotController->pAvatarMap.size() == 2; }, ENTER_WAIT))
         << "Ann sees Bob's robot";
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, BOTH_IN_THE_ROOM)) << "Bob sees Ann's robot";
     ann.Turns(SETTLE_TURNS * 4);
@@ -275,7 +278,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     // A portal end: the room sends Ann to the other one, where both games show her.
     const Vec3 exit = FloorOf(PORTAL_B[0], ON_GROUND, PORTAL_B[1]);
     StandOn(ann, PORTAL_A[0], PORTAL_A[1]);
-    EXPECT_TRUE(ann.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_TURNS)) << "out of the other end";
+    EXPECT_TRUE(ann.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_WAIT)) << "out of the other end";
     // Until the teleport's flash has faded from Ann's screen.
     ann.Turns(SETTLE_TURNS * 6);
     SaveBoth(ann, bob, "hubs-play-portal-exit");
@@ -289,9 +292,9 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     bob.program().SkipWrittenLines();
     // A door of no known state answers its first tap with a close, and only the second opens it.
     door->TapSuccess();
-    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_TURNS));
+    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_WAIT));
     door->TapSuccess();
-    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_TURNS))
+    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_WAIT))
         << "the room opened the door for Ann";
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "door: the room opens a door")) << "and for Bob";
     ann.Turns(SETTLE_TURNS * 2);
@@ -312,7 +315,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     EXPECT_LT(std::hypot(bobAt.x - towerAt.x, bobAt.z - towerAt.z), TESLA_RANGE) << "Bob reached the tower";
     // A strike discharges the tower at once: a bolt on screen while no idle sparks fly.
     const bool struck =
-        ann.TurnUntil([&] { return !tower->activeLightning().empty() && tower->lightTime() == -1; }, HAZARD_TURNS);
+        ann.TurnUntil([&] { return !tower->activeLightning().empty() && tower->lightTime() == -1; }, HAZARD_WAIT);
     EXPECT_TRUE(struck) << "Ann's game shows the tower's strike";
     SaveScreen("hubs-play-tesla-ann", *ann.context()->drawToBitmap());
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "tesla: the room's tower strikes Bob")) << "Bob's game strikes his robot";
@@ -328,14 +331,14 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         return flame->particleState() == state;
     };
     EXPECT_TRUE(
-        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_TURNS));
+        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_WAIT));
     ann.Turns(SETTLE_TURNS);
     SaveScreen("hubs-play-flame-ann", *ann.context()->drawToBitmap());
     EXPECT_TRUE(
-        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FADE_OUT); }, HAZARD_TURNS))
+        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FADE_OUT); }, HAZARD_WAIT))
         << "the room puts the flame out";
     EXPECT_TRUE(
-        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_TURNS))
+        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_WAIT))
         << "and lights it again";
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "flame: the room puts a flame out"));
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "flame: the room lights a flame")) << "Bob's flames follow the room";
@@ -345,7 +348,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     const Vec3 fan = FloorOf(FAN[0], ON_GROUND + 1, FAN[1]);
     const Ref<GameScene> park = GameScene::current();
     park->Spawn(park->pMainUserRobot, fan.x, fan.y, fan.z, 0);
-    EXPECT_TRUE(ann.TurnUntil([&] { return OwnHeight() > fan.y + LIFTED; }, HAZARD_TURNS)) << "the fan lifts";
+    EXPECT_TRUE(ann.TurnUntil([&] { return OwnHeight() > fan.y + LIFTED; }, HAZARD_WAIT)) << "the fan lifts";
     SaveBoth(ann, bob, "hubs-play-fan");
     const Vec3 trampoline = FloorOf(TRAMPOLINE[0], ON_GROUND, TRAMPOLINE[1]);
     park->Spawn(park->pMainUserRobot, trampoline.x, trampoline.y + 4 * LIFTED, trampoline.z, 0);
@@ -355,7 +358,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
             lowest = std::min(lowest, OwnHeight());
             return lowest < trampoline.y + LIFTED && OwnHeight() > lowest + LIFTED;
         },
-        HAZARD_TURNS);
+        HAZARD_WAIT);
     EXPECT_TRUE(bounced) << "the trampoline bounces the falling robot";
     SaveBoth(ann, bob, "hubs-play-trampoline");
 
@@ -407,7 +410,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     // The gravity gate: out on its far side the robot keeps that side's gravity, and back the near side's.
     StandOn(ann, GRAVITY_GATE[0], GRAVITY_GATE[1] - 3);
     const Ref<RobotAvatar> robot = park->pMainUserRobot;
-    ASSERT_TRUE(ann.TurnUntil([&] { return robot->pGravityData.CombinedGravityMultiplier() == 1; }, HAZARD_TURNS))
+    ASSERT_TRUE(ann.TurnUntil([&] { return robot->pGravityData.CombinedGravityMultiplier() == 1; }, HAZARD_WAIT))
         << "the low gravity has run out";
     EXPECT_TRUE(DriveAhead(
         ann, [] { return OwnCellZ() > GRAVITY_GATE[1] + 2; }, DRIVE_TURNS));

@@ -5,6 +5,7 @@
 // build/screens/hubs-lobby-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include <SDL.h>
@@ -40,9 +41,10 @@ namespace {
 constexpr const char* PLAYER = "Plazawalker";
 constexpr const char* PASSWORD = "pedestal-parade-7";
 constexpr int32_t SETTLE_TURNS = 30;
-constexpr int32_t CONTENT_TURNS = 1200;
-constexpr int32_t ENTER_TURNS = 3600;
-constexpr int32_t DRIVE_TURNS = 600;
+// What waits for the backend (a featured world, a room entered), on the machine's clock.
+constexpr std::chrono::milliseconds CONTENT_WAIT{60000};
+constexpr std::chrono::milliseconds ENTER_WAIT{120000};
+constexpr std::chrono::milliseconds DRIVE_WAIT{60000};
 constexpr double FACING_NORTH = 0;
 /// Near enough to a pedestal for its preview, far enough for the camera to show it whole, and to its side, turned
 /// towards it, so that the own robot does not hide it.
@@ -132,7 +134,7 @@ TEST(LobbyDisplaysScenario, ThePlazasPedestalsAndPortalsShowWhatTheServerPicks) 
     // The pedestals stand what the catalogues and the server pick.
     ASSERT_TRUE(world.TurnUntil(
         [&] { return creation->content() && recommended->shownItem() && sale->shownItem() && chassis->shownItem(); },
-        CONTENT_TURNS))
+        CONTENT_WAIT))
         << "every pedestal got its content";
     EXPECT_EQ(sale->shownItem()->Id, SALE_BLOCK);
     EXPECT_TRUE(sale->blockCube() && sale->shownNode()) << "a block stands as a cube";
@@ -146,13 +148,13 @@ TEST(LobbyDisplaysScenario, ThePlazasPedestalsAndPortalsShowWhatTheServerPicks) 
 
     // Near a pedestal its preview opens; further off it closes again.
     StandOn(world, SALE_PEDESTAL[0] - SIDE_CELLS, SALE_PEDESTAL[1] - NEAR_CELLS, TOWARDS_THE_PEDESTAL);
-    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(sale->previewTooltip()); }, DRIVE_TURNS)) << "the preview opens";
+    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(sale->previewTooltip()); }, DRIVE_WAIT)) << "the preview opens";
     Save(world, "pedestal-preview");
     StandOn(world, RECOMMENDED_PEDESTAL[0] - SIDE_CELLS, RECOMMENDED_PEDESTAL[1] - NEAR_CELLS, TOWARDS_THE_PEDESTAL);
-    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(recommended->previewTooltip()); }, DRIVE_TURNS));
+    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(recommended->previewTooltip()); }, DRIVE_WAIT));
     Save(world, "pedestal-weapon");
     StandOn(world, CREATION_PEDESTAL[0] - SIDE_CELLS, CREATION_PEDESTAL[1] - NEAR_CELLS, TOWARDS_THE_PEDESTAL);
-    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(creation->previewTooltip()); }, DRIVE_TURNS));
+    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(creation->previewTooltip()); }, DRIVE_WAIT));
     Save(world, "pedestal-creation");
 
     // The prize wheel turns after its delay.
@@ -160,7 +162,7 @@ TEST(LobbyDisplaysScenario, ThePlazasPedestalsAndPortalsShowWhatTheServerPicks) 
         BehaviorAt<LobbyWheelWorldItemBehavior>(WHEEL, BehaviorType::BEHAVIOR_WORLD_ITEM_WHEEL_OF_FORTUNE);
     ASSERT_TRUE(wheel) << "the plaza has its prize wheel";
     StandOn(world, BEFORE_THE_WHEEL[0], BEFORE_THE_WHEEL[1], FACING_SOUTH);
-    EXPECT_TRUE(world.TurnUntil([&] { return wheel->spinning() && wheel->spinSpeed() > 0; }, DRIVE_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return wheel->spinning() && wheel->spinSpeed() > 0; }, DRIVE_WAIT))
         << "the wheel spins";
     world.Turns(SETTLE_TURNS);
     Save(world, "wheel");
@@ -170,11 +172,11 @@ TEST(LobbyDisplaysScenario, ThePlazasPedestalsAndPortalsShowWhatTheServerPicks) 
     ASSERT_TRUE(music);
     EXPECT_EQ(music->expectedVolume(), 1) << "away from the jukebox the plaza's music plays";
     StandOn(world, BY_THE_JUKEBOX[0], BY_THE_JUKEBOX[1], BESIDE_THE_JUKEBOX);
-    EXPECT_TRUE(world.TurnUntil([&] { return music->expectedVolume() == 0 && music->volume() == 0; }, DRIVE_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return music->expectedVolume() == 0 && music->volume() == 0; }, DRIVE_WAIT))
         << "the plaza's music fades out by the jukebox";
     Save(world, "jukebox");
     StandOn(world, JUKEBOX[0], JUKEBOX[1] - AWAY_FROM_THE_JUKEBOX_CELLS);
-    EXPECT_TRUE(world.TurnUntil([&] { return music->expectedVolume() == 1 && music->volume() == 1; }, DRIVE_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return music->expectedVolume() == 1 && music->volume() == 1; }, DRIVE_WAIT))
         << "and back in away from it";
 
     // The featured portal shows its world's picture under its title, beside the teaser of the coming season.
@@ -185,21 +187,20 @@ TEST(LobbyDisplaysScenario, ThePlazasPedestalsAndPortalsShowWhatTheServerPicks) 
     ASSERT_TRUE(featured && teaser);
     ASSERT_TRUE(featured->portalBehavior()) << "the featured portal has its portal";
     StandOn(world, FEATURED_PORTAL[0] + 1, FEATURED_PORTAL[1] - 3);
-    ASSERT_TRUE(
-        world.TurnUntil([&] { return featured->world() && featured->portalBehavior()->ready(); }, CONTENT_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&] { return featured->world() && featured->portalBehavior()->ready(); }, CONTENT_WAIT))
         << "the featured world arrived";
     EXPECT_EQ(featured->world()->RelatedGameMode, 3) << "the item's game mode, the chat rooms'";
-    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(featured->titleTooltip()); }, DRIVE_TURNS)) << "the title shows";
+    EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(featured->titleTooltip()); }, DRIVE_WAIT)) << "the title shows";
     EXPECT_TRUE(teaser->material()) << "the teaser portal shows the season's picture";
     Save(world, "featured-portal");
 
     // Driving in joins a room of the featured world in its game mode.
     world.KeyDown(SDLK_w);
-    const bool entered = world.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, DRIVE_TURNS);
+    const bool entered = world.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, DRIVE_WAIT);
     world.KeyUp(SDLK_w);
     ASSERT_TRUE(entered) << "the robot drove into the featured portal";
-    ASSERT_TRUE(world.TurnUntil([] { return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
-                                ENTER_TURNS))
+    ASSERT_TRUE(
+        world.TurnUntil([] { return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady(); }, ENTER_WAIT))
         << "the featured world opens as a chat room";
     world.Turns(SETTLE_TURNS * 4);
     Save(world, "featured-world");

@@ -7,6 +7,7 @@
 // logout asks first, then the login shows. Pictures in build/screens/menus-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "client/app/GlobalData.h"
@@ -43,7 +44,8 @@ constexpr const char* FRIEND = "Rikko";
 constexpr const char* NEWS_ID = "news_welcome";
 constexpr const char* QUESTS_NEWS_ID = "news_quests";
 constexpr const char* PASSWORD = "tiles-and-more-3";
-constexpr int32_t OPEN_TURNS = 600;
+// A menu opens with what the backend answers for it, on the machine's clock.
+constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
 // A spot on the dimmed lobby that no tile, title or button covers.
 constexpr double OUTSIDE_X = 60;
@@ -69,16 +71,16 @@ std::string OwnerShown() {
 }
 
 bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
-    return world.TurnUntil([&owner] { return OwnerShown() == owner; }, OPEN_TURNS);
+    return world.TurnUntil([&owner] { return OwnerShown() == owner; }, OPEN_WAIT);
 }
 
 bool WaitForNoPopup(ProgramWorld& world) {
-    return world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS);
+    return world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT);
 }
 
 /// Taps a button of the lobby's HUD once it is back on screen: the HUD fades in again as the last popup leaves.
 bool TapHudButton(ProgramWorld& world, const char* name) {
-    if (!world.TurnUntil([&world, name] { return static_cast<bool>(world.FindShown(name)); }, OPEN_TURNS)) {
+    if (!world.TurnUntil([&world, name] { return static_cast<bool>(world.FindShown(name)); }, OPEN_WAIT)) {
         return false;
     }
     world.Turns(SETTLE_TURNS);
@@ -133,7 +135,7 @@ void SettingsFromTheMenu(ProgramWorld& world) {
             const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
             return shown && shown->popupName() == "BasePausePopup" && shown->pIsLoaded;
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the settings";
     world.Turns(SETTLE_TURNS);
     Save(world, "settings");
@@ -159,7 +161,7 @@ void QuestsAndEventsFromTheMenu(ProgramWorld& world) {
                 return shown && shown->popupName() == name && shown->pIsLoaded && shown->pTransition &&
                        shown->pTransition->pIdle;
             },
-            OPEN_TURNS))
+            OPEN_WAIT))
             << name;
         world.Turns(SETTLE_TURNS);
         Save(world, name == "QuestsPopup" ? "quests" : "events");
@@ -179,7 +181,7 @@ void BattleSelection(ProgramWorld& world) {
                    (PopupManager::GetInstance()->GetCurrent() && !ShownOverlay() &&
                     PopupManager::GetInstance()->GetCurrent()->pIsLoaded);
         },
-        OPEN_TURNS));
+        OPEN_WAIT));
     if (OwnerShown() != "choice_play_battle") {
         // The training offer comes first for a new player: no, thanks.
         world.Turns(SETTLE_TURNS);
@@ -211,15 +213,15 @@ Ref<Popup> ShownPopup() {
 /// them friends.
 void AFriendRequestIsAnsweredInTheBar(ProgramWorld& world, const ScenarioAccount& asker, const ScenarioAccount& me) {
     world.backend().AskForFriendship(asker, me);
-    ASSERT_TRUE(world.TurnUntil([] { return Bar() && Bar()->shownRequestCount() == 1; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return Bar() && Bar()->shownRequestCount() == 1; }, OPEN_WAIT))
         << "the bar counts the request";
     ASSERT_TRUE(
-        world.TurnUntil([&asker] { return Bar()->friendRow()->GetItem(asker.profileId) != nullptr; }, OPEN_TURNS))
+        world.TurnUntil([&asker] { return Bar()->friendRow()->GetItem(asker.profileId) != nullptr; }, OPEN_WAIT))
         << "the asker shows in the row";
     world.Turns(SETTLE_TURNS);
     Save(world, "friend_request_bar");
     world.TapOn(Bar()->friendRow()->GetItem(asker.profileId));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<FriendRequestPopup>()); }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<FriendRequestPopup>()); }, OPEN_WAIT))
         << "the question";
     world.Turns(SETTLE_TURNS);
     Save(world, "friend_request_question");
@@ -229,7 +231,7 @@ void AFriendRequestIsAnsweredInTheBar(ProgramWorld& world, const ScenarioAccount
             const Ref<IFriend> profile = GameModels::pSocialModel->GetUserFromCache(asker.profileId);
             return profile && profile->relationship().isFriend() && !PopupManager::GetInstance()->GetCurrent();
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "friends";
     EXPECT_EQ(Bar()->shownRequestCount(), std::nullopt);
 }
@@ -242,12 +244,12 @@ void AFriendIsReportedFromTheProfile(ProgramWorld& world, const ScenarioAccount&
     UserProfilePopup::OpenWithFriend(profile);
     ASSERT_TRUE(world.TurnUntil(
         [&world] { return ShownPopup<UserProfilePopup>() && world.FindShown("botton_corner_report_button"); },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the friend's profile";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("botton_corner_report_button"));
     ASSERT_TRUE(world.TurnUntil(
-        [&world] { return ShownPopup<ReportUserPopup>() && world.FindShown("reason_button_1"); }, OPEN_TURNS))
+        [&world] { return ShownPopup<ReportUserPopup>() && world.FindShown("reason_button_1"); }, OPEN_WAIT))
         << "the report";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("reason_button_1"));
@@ -260,7 +262,7 @@ void AFriendIsReportedFromTheProfile(ProgramWorld& world, const ScenarioAccount&
             const Ref<TextField> title = shown ? shown->GetComponentByName<TextField>("title_text") : nullptr;
             return shown && shown->popupName() == "SimpleTextPopup" && title && title->text() == "Thank you!";
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the thanks, once the platform has the report";
     world.Turns(SETTLE_TURNS);
     Save(world, "report_thanks");
@@ -276,7 +278,7 @@ void TheOwnFaceOpensTheOwnProfile(ProgramWorld& world) {
             const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
             return profile && profile->showsRobot();
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the own profile with its robot";
     world.Turns(3 * SETTLE_TURNS);
     Save(world, "own_profile");
@@ -287,7 +289,7 @@ void TheOwnFaceOpensTheOwnProfile(ProgramWorld& world) {
 /// The bar's messages button opens the list; a news link opens its news.
 void TheMessagesOpenFromTheBarAndFromANewsLink(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("messages_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return MessagesMainPopup::IsLookingAtOpenMessages(); }, OPEN_TURNS)) << "the list";
+    ASSERT_TRUE(world.TurnUntil([] { return MessagesMainPopup::IsLookingAtOpenMessages(); }, OPEN_WAIT)) << "the list";
     world.Turns(SETTLE_TURNS);
     Save(world, "messages");
     GameShortcut::ExecuteShortcutAction("ktz_news", std::string(NEWS_ID));
@@ -296,7 +298,7 @@ void TheMessagesOpenFromTheBarAndFromANewsLink(ProgramWorld& world) {
             const Ref<MessagesMainPopup> messages = ShownPopup<MessagesMainPopup>();
             return messages && messages->state() == MessagesMainPopup::STATE_CHAT;
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the news in the messages";
     world.Turns(SETTLE_TURNS);
     Save(world, "news");
@@ -312,7 +314,7 @@ void ANewsOpensInItsOwnPopup(ProgramWorld& world) {
             const Ref<GameInformationPopup> news = ShownPopup<GameInformationPopup>();
             return news && news->pTransition && news->pTransition->pIdle;
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the news popup";
     world.Turns(SETTLE_TURNS);
     Save(world, "news_popup");
@@ -326,7 +328,7 @@ void LogOutFromTheMenu(ProgramWorld& world) {
     ASSERT_TRUE(WaitForOverlay(world, "choice_lobby"));
     TapTile(world, "choice_overlay_lobby_logout");
     ASSERT_TRUE(
-        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_TURNS))
+        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_WAIT))
         << "the logout asks";
     world.Turns(SETTLE_TURNS);
     Save(world, "logout_question");

@@ -3,6 +3,7 @@
 // pack's layer files with the own robot on the surface, and the round begins. Pictures in build/screens/mining-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "base/Numbers.h"
@@ -48,10 +49,11 @@ namespace {
 
 constexpr const char* PLAYER = "Mina";
 constexpr const char* PASSWORD = "deep-and-deeper-8";
-constexpr int32_t OPEN_TURNS = 600;
+// The mine's room keeps the backend's clock: its waits are bounded by the machine's.
+constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
 /// Limbo lasts five seconds of the backend's clock, and the mine's eight layers load first.
-constexpr int32_t ROUND_TURNS = 3000;
+constexpr std::chrono::milliseconds ROUND_WAIT{120000};
 constexpr const char* MINING_TILE = "8";
 constexpr const char* MINING_MENU = "choice_play_mining";
 constexpr const char* QUICK_PLAY_TILE = "choice_overlay_play_quick";
@@ -61,17 +63,17 @@ constexpr int32_t PIT_CELL[] = {32, 28};
 constexpr double AIM_X = 330;
 constexpr double AIM_Y = 560;
 /// A block takes 625 ms with the first laser, and the next one starts 350 ms after it breaks.
-constexpr int32_t DIG_TURNS = 600;
+constexpr std::chrono::milliseconds DIG_WAIT{30000};
 /// The chest that content/mines/clay.py lays in the pit's floor; one miner opens it, in five seconds.
 constexpr int32_t CHEST_CELL[] = {36, 111, 36};
 /// Where the robot stands to dig it out: on the pit's floor, before it and to its left, so that the chest stands
 /// clear of the robot on the screen.
 constexpr int32_t CHEST_DIGGER_CELL[] = {32, 112, 33};
-constexpr int32_t CHEST_TURNS = 1200;
+constexpr std::chrono::milliseconds CHEST_WAIT{60000};
 constexpr const char* TOKEN = "material_token";
 constexpr const char* DYNAMITE = "mining_tool_dynamite_normal";
 /// The round's dynamite burns three seconds, and its blast reaches three cells.
-constexpr int32_t FUSE_TURNS = 900;
+constexpr std::chrono::milliseconds FUSE_WAIT{30000};
 constexpr int32_t BLAST_CELLS = 3;
 
 void Save(ProgramWorld& world, const std::string& name) {
@@ -107,7 +109,7 @@ void OpenTheChestInThePitsFloor(ProgramWorld& world, MiningScene& scene) {
     ASSERT_TRUE(scene.pChestHandler);
     const Ref<MiningChest> chest = scene.pChestHandler->GetChestAt(CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
     ASSERT_TRUE(chest) << "the pit's floor holds a chest";
-    ASSERT_TRUE(world.TurnUntil([&] { return static_cast<bool>(chest->model()); }, OPEN_TURNS)) << "its model";
+    ASSERT_TRUE(world.TurnUntil([&] { return static_cast<bool>(chest->model()); }, OPEN_WAIT)) << "its model";
     const ChunkManager& mine = *scene.pArena->pChunkManager;
     const double grid = mine.pVoxelsConfig->pGridSize;
     Vec3 stand;
@@ -124,20 +126,20 @@ void OpenTheChestInThePitsFloor(ProgramWorld& world, MiningScene& scene) {
     ASSERT_GT(onScreen.z, 0) << "the chest lies before the camera";
     const int32_t tokensBefore = GameModels::pUser->Inventory->GetAmount(TOKEN);
     world.MouseDown(onScreen.x, onScreen.y);
-    ASSERT_TRUE(world.TurnUntil([&] { return chest->pOpening; }, DIG_TURNS)) << "the room starts opening the chest";
+    ASSERT_TRUE(world.TurnUntil([&] { return chest->pOpening; }, DIG_WAIT)) << "the room starts opening the chest";
     world.Turns(SETTLE_TURNS);
     Save(world, "chest_opening");
-    ASSERT_TRUE(world.TurnUntil([&] { return chest->pIsOpened; }, CHEST_TURNS)) << "the chest opens";
+    ASSERT_TRUE(world.TurnUntil([&] { return chest->pIsOpened; }, CHEST_WAIT)) << "the chest opens";
     world.MouseUp(onScreen.x, onScreen.y);
     ASSERT_TRUE(world.TurnUntil(
         [&] { return chest->tooltipShown() && chest->pTitleTooltip && world.Reachable(chest->pTitleTooltip); },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the claim button shows over the opened chest";
     world.Turns(SETTLE_TURNS);
     Save(world, "chest_opened");
     world.TapOn(chest->pTitleTooltip);
     EXPECT_TRUE(
-        world.TurnUntil([&] { return GameModels::pUser->Inventory->GetAmount(TOKEN) > tokensBefore; }, OPEN_TURNS))
+        world.TurnUntil([&] { return GameModels::pUser->Inventory->GetAmount(TOKEN) > tokensBefore; }, OPEN_WAIT))
         << "the claim brings the chest's tokens";
     world.Turns(SETTLE_TURNS);
     Save(world, "chest_claimed");
@@ -165,7 +167,7 @@ int32_t DynamiteCarried() {
 void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     const int32_t carried = DynamiteCarried();
     ASSERT_GT(carried, 0) << "the round gives dynamite";
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("open_button")); }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("open_button")); }, OPEN_WAIT))
         << "the bag shows";
     ASSERT_TRUE(world.TapOn("open_button"));
     const Ref<SocialActionsHud> bag = scene.zozozaVadmsHud();
@@ -177,7 +179,7 @@ void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     const Ref<MiningToolsBarDisplayer> page = bag->miningToolsPage();
     ASSERT_TRUE(page);
     ASSERT_TRUE(world.TurnUntil(
-        [&] { return bag->currentPage() == Ref<BaseContainerDisplayer>(page) && !page->tools().empty(); }, OPEN_TURNS))
+        [&] { return bag->currentPage() == Ref<BaseContainerDisplayer>(page) && !page->tools().empty(); }, OPEN_WAIT))
         << "the tools page lists the round's dynamite";
     world.Turns(SETTLE_TURNS);
     Save(world, "tools");
@@ -186,7 +188,7 @@ void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     const Ref<ItemRenderer> first = list->GetItemRendererByIndex(0);
     ASSERT_TRUE(first && world.Reachable(first)) << "the dynamite's cell takes a tap";
     world.TapOn(first);
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("confirm_button")); }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("confirm_button")); }, OPEN_WAIT))
         << "the player is asked where it goes";
     ASSERT_TRUE(world.TapOn("confirm_button"));
 
@@ -205,11 +207,11 @@ void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     const Ref<GameModeUserData> own = scene.pMainUserRobot->pGameModeData;
     const double healthBefore = own->Health;
     EXPECT_GT(healthBefore, 0);
-    ASSERT_TRUE(world.TurnUntil([&] { return DynamiteCarried() == carried - 1; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&] { return DynamiteCarried() == carried - 1; }, OPEN_WAIT))
         << "the room takes one stick from the round's holdings";
     world.Turns(SETTLE_TURNS);
     Save(world, "dynamite");
-    EXPECT_TRUE(world.TurnUntil([&] { return solidAround() < solidBefore; }, FUSE_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return solidAround() < solidBefore; }, FUSE_WAIT))
         << "the blast clears the cells round the stick";
     EXPECT_TRUE(world.TurnUntil([&] { return own->Health < healthBefore; }, SETTLE_TURNS * 5))
         << "the blast hurts the robot beside it, by the room's measure of health";
@@ -228,28 +230,28 @@ void GreetingsClose(ProgramWorld& world) {
 
 /// Play, the mine, no thanks to the training: quick play takes the player into the mine.
 void PlayTheMine(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("play_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return OverlayShown("choice_game_modes"); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return OverlayShown("choice_game_modes"); }, OPEN_WAIT));
     const Ref<ChoiceOverlayItemRenderer> tile = ShownOverlay()->GetItemRendererOption(MINING_TILE);
     ASSERT_TRUE(tile) << "the play menu has the mine";
     world.TapOn(tile);
     ASSERT_TRUE(world.TurnUntil(
         [&world] { return static_cast<bool>(world.FindShown("cancel_button")) || OverlayShown(MINING_MENU); },
-        OPEN_TURNS));
+        OPEN_WAIT));
     if (!OverlayShown(MINING_MENU)) {
         world.Turns(SETTLE_TURNS);
         Save(world, "training_offer");
         ASSERT_TRUE(world.TapOn("cancel_button"));
-        ASSERT_TRUE(world.TurnUntil([] { return OverlayShown(MINING_MENU); }, OPEN_TURNS)) << "the mine's menu";
+        ASSERT_TRUE(world.TurnUntil([] { return OverlayShown(MINING_MENU); }, OPEN_WAIT)) << "the mine's menu";
     }
     world.Turns(SETTLE_TURNS);
     Save(world, "menu");
     const Ref<ChoiceOverlayItemRenderer> quickPlay = ShownOverlay()->GetItemRendererOption(QUICK_PLAY_TILE);
     ASSERT_TRUE(quickPlay);
     world.TapOn(quickPlay);
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(MiningScene::current()); }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(MiningScene::current()); }, OPEN_WAIT))
         << "the mining scene";
 }
 
@@ -261,7 +263,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     GreetingsClose(world);
     PlayTheMine(world);
 
-    const bool inRound = world.TurnUntil([] { return static_cast<bool>(MineInRound()); }, ROUND_TURNS);
+    const bool inRound = world.TurnUntil([] { return static_cast<bool>(MineInRound()); }, ROUND_WAIT);
     if (!inRound) {
         Save(world, "no_round");
         const Ref<MiningScene> entered = MiningScene::current();
@@ -278,7 +280,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     const Ref<MiningScene> scene = MineInRound();
     ASSERT_TRUE(scene);
     // The player came in during limbo, whose end builds the round's mine again.
-    ASSERT_TRUE(world.TurnUntil([&] { return scene->minesRebuilt() > 0; }, ROUND_TURNS)) << "the round's mine";
+    ASSERT_TRUE(world.TurnUntil([&] { return scene->minesRebuilt() > 0; }, ROUND_WAIT)) << "the round's mine";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(scene->pGameModeData);
     EXPECT_EQ(scene->pCurrentLayers.size(), 8U) << "eight layers, the surface on top";
@@ -303,36 +305,36 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     world.Turns(SETTLE_TURNS);
     const Ref<MiningBot> bot = scene->miningRoster()->BotOf(GameModels::pUser->ActorId);
     ASSERT_TRUE(bot) << "the own robot has its mining bot";
-    ASSERT_TRUE(world.TurnUntil([&] { return bot->pIsReady; }, OPEN_TURNS)) << "the bot's model loads";
+    ASSERT_TRUE(world.TurnUntil([&] { return bot->pIsReady; }, OPEN_WAIT)) << "the bot's model loads";
     const auto tap = As<MiningBotVoxelClickBehaviorBase>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_VOXEL_CLICK));
     const auto laser = As<MiningBotLaserBehavior>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_LASER));
     ASSERT_TRUE(tap && laser);
     Save(world, "bot");
     world.MouseDown(AIM_X, AIM_Y);
-    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_TURNS)) << "the laser starts on a block";
+    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_WAIT)) << "the laser starts on a block";
     const int32_t dugX = tap->pMiningTileX;
     const int32_t dugY = tap->pMiningTileY;
     const int32_t dugZ = tap->pMiningTileZ;
     EXPECT_LT(dugY, floorRow) << "below the surface's layer";
-    EXPECT_TRUE(world.TurnUntil([&] { return scene->pHud->pMiningProgressDisplayer->shown(); }, DIG_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return scene->pHud->pMiningProgressDisplayer->shown(); }, DIG_WAIT))
         << "the HUD shows the block's progress from the room's word";
     EXPECT_FALSE(scene->pHud->pMiningProgressDisplayer->text().empty()) << "with the block's name";
     Save(world, "laser");
     // The round's mine is rebuilt when limbo ends, so the voxels are looked up afresh.
     EXPECT_TRUE(
-        world.TurnUntil([&] { return scene->pArena->pChunkManager->GetVoxelInTile(dugX, dugY, dugZ) == 0; }, DIG_TURNS))
+        world.TurnUntil([&] { return scene->pArena->pChunkManager->GetVoxelInTile(dugX, dugY, dugZ) == 0; }, DIG_WAIT))
         << "the room breaks the block";
     EXPECT_TRUE(world.TurnUntil(
         [&] {
             return laser->showing() &&
                    (tap->pMiningTileX != dugX || tap->pMiningTileY != dugY || tap->pMiningTileZ != dugZ);
         },
-        DIG_TURNS))
+        DIG_WAIT))
         << "the held button goes on to the next block";
     world.Turns(SETTLE_TURNS);
     Save(world, "digging");
     world.MouseUp(AIM_X, AIM_Y);
-    EXPECT_TRUE(world.TurnUntil([&] { return !laser->showing(); }, DIG_TURNS)) << "letting go stops the laser";
+    EXPECT_TRUE(world.TurnUntil([&] { return !laser->showing(); }, DIG_WAIT)) << "letting go stops the laser";
 
     OpenTheChestInThePitsFloor(world, *scene);
     BlastWithTheBackpacksDynamite(world, *scene);
