@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "client/app/DeltaTime.h"
@@ -11,6 +14,10 @@
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/SettingsModel.h"
 #include "engine3d/Input3D.h"
 #include "fingrelcustom/core/Fingrel.h"
 #include "fingrelcustom/gestures/TransformGestureThreeFingers.h"
@@ -242,6 +249,52 @@ TEST_F(InputSchemeTest, HotKeysReportUndoOrNothingEveryUpdate) {
     update();
     EXPECT_EQ(codes, (std::vector<int32_t>{-1, InputSchemeBaseDesktop::UNDO_HOT_KEY, -1}));
     scheme->SetHotKeyCallback(nullptr);
+}
+
+// Tools bound to keys, as the editor tools catalogue publishes them: key "5" picks tool 5 on both layouts, "A"
+// picks tool 6 on AZERTY only.
+Value HotKeyTools() {
+    const auto tool = [](const std::string& id, int32_t uniqueId, const std::string& qwerty,
+                         const std::string& azerty) {
+        return std::pair<std::string, Value>(
+            id,
+            Value::MakeMap({{"Id", id}, {"UniqueId", uniqueId}, {"QwertyHotKey", qwerty}, {"AzertyHotKey", azerty}}));
+    };
+    return Value::MakeMap({tool("fill", 5, "5", "5"), tool("paint", 6, "Q", "A")});
+}
+
+TEST_F(InputSchemeTest, ToolKeysOfACatalogueLoadedLaterSelectTheirToolsOnThePlayersLayout) {
+    CatalogsModel::pGameEditorToolsCatalog->LoadFromObject(HotKeyTools(), std::nullopt);
+    const Ref<UserModel> player = New<UserModel>();
+    GameModels::pUser = player;
+    std::vector<int32_t> codes;
+    scheme->SetHotKeyCallback([&codes](int32_t code) { codes.push_back(code); });
+    const auto tap = [this](uint32_t key) {
+        press(key);
+        release(key);
+        update();
+    };
+    tap('5');
+    tap('A');
+    // The setting counts as it stands at each call, though the key set is still the QWERTY one.
+    player->Settings->KeyboardSetType = 1;
+    tap('A');
+    tap('5');
+    tap(InputSchemeBaseDesktop::KEY_UNDO_QWERTY);
+    tap(InputSchemeBaseDesktop::KEY_UNDO_AZERTY);
+    EXPECT_EQ(codes, (std::vector<int32_t>{5, -1, 6, 5, -1, InputSchemeBaseDesktop::UNDO_HOT_KEY}));
+    scheme->SetHotKeyCallback(nullptr);
+    GameModels::pUser = nullptr;
+}
+
+TEST_F(InputSchemeTest, TheUndoKeyOutranksAToolKeyReleasedInTheSameFrame) {
+    CatalogsModel::pGameEditorToolsCatalog->LoadFromObject(HotKeyTools(), std::nullopt);
+    press('5');
+    press(InputSchemeBaseDesktop::KEY_UNDO_QWERTY);
+    release('5');
+    release(InputSchemeBaseDesktop::KEY_UNDO_QWERTY);
+    Input3D::Update();
+    EXPECT_EQ(scheme->GetHotKeyPressed(), InputSchemeBaseDesktop::UNDO_HOT_KEY);
 }
 
 }  // namespace

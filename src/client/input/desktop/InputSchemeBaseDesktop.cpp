@@ -1,7 +1,5 @@
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 
-#include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
-
 #include <cmath>
 
 #include "client/app/DeltaTime.h"
@@ -12,6 +10,9 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/SettingsModel.h"
 #include "engine3d/Input3D.h"
 #include "fingrelcustom/gestures/TransformGestureThreeFingers.h"
 #include "platform/stage/MouseCursor.h"
@@ -34,7 +35,10 @@ double DesktopStickStep(double value, double step) {
 
 }  // namespace
 
-InputSchemeBaseDesktop::InputSchemeBaseDesktop(bool hideMouse) : mHideMouse(hideMouse), mGamePad(Gamepad::get()) {}
+InputSchemeBaseDesktop::InputSchemeBaseDesktop(bool hideMouse)
+    : mQwertyHotKeyDictionary(CatalogsModel::pGameEditorToolsCatalog->GetQwertyHotKeyBinding()),
+      mAzertyHotKeyDictionary(CatalogsModel::pGameEditorToolsCatalog->GetAzertyHotKeyBinding()), mHideMouse(hideMouse),
+      mGamePad(Gamepad::get()) {}
 
 void InputSchemeBaseDesktop::SetHideMouse(bool flag) {
     mHideMouse = flag;
@@ -62,6 +66,10 @@ void InputSchemeBaseDesktop::OnUpdate(double, double) {
     updateAiming();
     if (mGamePad && mGamePad->isAvailable()) {
         updateFromGamepad();
+    }
+    // In photo mode the fire key takes pictures instead.
+    if (pHit && InPhotoMode()) {
+        pHit = false;
     }
     if (mBindingCallback) {
         const Callback<void(int32_t)> callback = mBindingCallback;
@@ -135,27 +143,20 @@ void InputSchemeBaseDesktop::updateFromGamepad() {
 
 void InputSchemeBaseDesktop::SetHotKeyCallback(const Callback<void(int32_t)>& callback) {
     mBindingCallback = callback;
-    mQwertyHotKeyDictionary.clear();
-    mAzertyHotKeyDictionary.clear();
-    if (!callback || !CatalogsModel::pGameEditorToolsCatalog) {
-        return;
-    }
-    for (const auto& [key, toolId] : CatalogsModel::pGameEditorToolsCatalog->GetQwertyHotKeyBinding()) {
-        mQwertyHotKeyDictionary[static_cast<uint32_t>(key)] = toolId;
-    }
-    for (const auto& [key, toolId] : CatalogsModel::pGameEditorToolsCatalog->GetAzertyHotKeyBinding()) {
-        mAzertyHotKeyDictionary[static_cast<uint32_t>(key)] = toolId;
-    }
+}
+
+bool InputSchemeBaseDesktop::PlayerUsesQwerty() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    return !user || !user->Settings || user->Settings->KeyboardSetType == 0;
 }
 
 int32_t InputSchemeBaseDesktop::GetHotKeyPressed() {
-    // The player's keyboard setting is the key set that the settings model chose.
-    const bool qwerty = InputKeySet::CURRENT_SET == &InputKeySet::QWERTY_SET;
+    const bool qwerty = PlayerUsesQwerty();
     if (Input3D::keyUp(qwerty ? KEY_UNDO_QWERTY : KEY_UNDO_AZERTY)) {
         return UNDO_HOT_KEY;
     }
     for (const auto& [key, toolId] : qwerty ? mQwertyHotKeyDictionary : mAzertyHotKeyDictionary) {
-        if (Input3D::keyUp(key)) {
+        if (key >= 0 && Input3D::keyUp(static_cast<uint32_t>(key))) {
             return toolId;
         }
     }
@@ -264,13 +265,9 @@ void InputSchemeBaseDesktop::OnDispose() {
 void InputSchemeBattleDesktop::OnUpdate(double time, double deltaTime) {
     pHit = Input3D::keyDown(KEY_FIRE) || Input3D::keyHit(KEY_FIRE);
     InputSchemeBaseDesktop::OnUpdate(time, deltaTime);
-    // In photo mode the fire key takes pictures instead.
-    if (InPhotoMode()) {
-        pHit = false;
-    }
 }
 
-bool InputSchemeBattleDesktop::InPhotoMode() {
+bool InputSchemeBaseDesktop::InPhotoMode() {
     const Ref<GameScene> scene = GameScene::current();
     return scene && scene->HasCameraModeBehavior();
 }

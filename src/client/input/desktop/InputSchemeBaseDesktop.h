@@ -44,9 +44,14 @@ private:
     void onGamepadChange(double control, double value);
     void subscribe(bool on);
     void showCursor();
+    /// Whether the own robot of the current play scene carries photo mode, whose shutter the fire key is.
+    static bool InPhotoMode();
+    /// The player's keyboard setting, read at each call: 0 QWERTY, anything else AZERTY.
+    static bool PlayerUsesQwerty();
 
-    std::map<uint32_t, int32_t> mQwertyHotKeyDictionary;
-    std::map<uint32_t, int32_t> mAzertyHotKeyDictionary;
+    // The tool catalogue's own maps, so that later loads of the catalogue are seen.
+    const std::map<int32_t, int32_t>& mQwertyHotKeyDictionary;
+    const std::map<int32_t, int32_t>& mAzertyHotKeyDictionary;
     Callback<void(int32_t)> mBindingCallback;
     double mMouseDiffX = 0;
     double mMouseDiffY = 0;
@@ -71,10 +76,6 @@ public:
 
 protected:
     void OnUpdate(double time, double deltaTime) override;
-
-private:
-    /// Whether the own robot carries photo mode.
-    static bool InPhotoMode();
 };
 
 }  // namespace tl

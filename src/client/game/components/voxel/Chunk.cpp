@@ -76,9 +76,9 @@ Ref<Material3D> Chunk::FoliageMaterial() const {
 
 int32_t Chunk::TileOptions() const {
     const auto& blocks = CatalogsModel::pGameBlocksCatalog;
+    // The tile-id list holds the blocks after the ten codes below the first block: blocks + 10 options.
     const auto slots = blocks ? static_cast<int32_t>(blocks->pTileIdDictionary.size()) : 0;
-    return std::max(slots, GameBlocksCatalogItemCollection::FIRST_BLOCK_TILE_ID) +
-           GameBlocksCatalogItemCollection::FIRST_BLOCK_TILE_ID;
+    return std::max(slots, GameBlocksCatalogItemCollection::FIRST_BLOCK_TILE_ID);
 }
 
 Ref<ChunkMesh3D> Chunk::CreateMesh(bool foliage, const Ref<Material3D>& material, bool transparent) {
@@ -175,7 +175,8 @@ void Chunk::RemoveVoxels(int32_t type) {
 }
 
 void Chunk::Clean() {
-    if (pVoxelsActiveCount > 0 || hasStorage()) {
+    // An empty chunk keeps its channels: colours, rotations and shapes may have been set on empty cells.
+    if (pVoxelsActiveCount > 0) {
         pVoxels = CompressedIntVector();
         pRotationCases = CompressedIntVector();
         pShapesTypes = CompressedIntVector();

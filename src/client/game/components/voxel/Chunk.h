@@ -58,7 +58,7 @@ public:
     void FillColors(int32_t color);
     /// Empties every cell whose tile is `type`; only the tile channel changes, counts and flags stay.
     void RemoveVoxels(int32_t type);
-    /// Empties every cell, gives the channel storage back and releases the geometry.
+    /// Empties the cells of a chunk that holds any, giving the channel storage back, then releases the geometry.
     void Clean();
     void Dispose();
 

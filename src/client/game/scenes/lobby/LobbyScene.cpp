@@ -246,7 +246,7 @@ void LobbyScene::buildWorld() {
 }
 
 void LobbyScene::createOwnRobot() {
-    const Ref<GameModeUserData> record = OwnRobotSetup::DriveSelectedRobot(*this, false, STATE_PLAYING);
+    const Ref<GameModeUserData> record = OwnRobotSetup::DriveSelectedRobot(*this, true, STATE_PLAYING);
     pRemoteRobotController->Add(record, pMainUserRobot);
     SetSpawnPosition(false);
     AddCameraBehaviors();
