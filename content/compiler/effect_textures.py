@@ -1,7 +1,7 @@
 """The textures that effects draw on the 3D scene: the shield's honeycomb, which its sphere scrolls over itself,
 white with straight alpha so that the shader gives the colour, its edges wrapping for the texture repeats; the
-pictures on the sheets of light of the portals to the lobbies and of the lobby's teaser portal; and the mine's lava,
-which its surface repeats."""
+pictures on the sheets of light of the portals to the lobbies and of the lobby's teaser portal; the mine's lava,
+which its surface repeats; and the mine's lightning, a crackling band that a beam stretches along its length."""
 import numpy as np
 
 from compiler import jobs
@@ -92,6 +92,40 @@ def lava_texture(edge: int = LAVA_EDGE) -> np.ndarray:
     return rgba
 
 
+LIGHTNING_ID = "texture.lightning_texture"
+LIGHTNING_EDGE = 128
+# Bolts across the band, each a jagged line along x that wraps at the texture's ends.
+LIGHTNING_BOLTS = 3
+LIGHTNING_KINKS = 8
+LIGHTNING_CORE = (255, 255, 255)
+LIGHTNING_GLOW = (150, 215, 255)
+
+
+def lightning_texture(edge: int = LIGHTNING_EDGE, seed: int = 7) -> np.ndarray:
+    """White-hot jagged bolts in a pale blue glow along x on a clear ground, straight alpha; the bolts meet
+    themselves where the texture wraps."""
+    rng = np.random.default_rng(seed)
+    y = np.arange(edge, dtype=np.float64)[:, None]
+    x = np.arange(edge, dtype=np.float64)
+    core = np.zeros((edge, edge))
+    glow = np.zeros((edge, edge))
+    for bolt in range(LIGHTNING_BOLTS):
+        # The bolt's height at evenly spaced kinks, the last equal to the first, joined by straight lines.
+        kinks = edge / 2 + rng.uniform(-0.3, 0.3, LIGHTNING_KINKS) * edge * (1 - 0.25 * bolt)
+        kinks = np.append(kinks, kinks[0])
+        path = np.interp(x, np.linspace(0, edge, LIGHTNING_KINKS + 1), kinks)
+        distance = np.abs(y - path[None, :])
+        width = 1.6 - 0.4 * bolt
+        core = np.maximum(core, np.clip(1 - distance / width, 0, 1))
+        glow = np.maximum(glow, np.exp(-(distance / (5 - bolt)) ** 2) * (1 - 0.25 * bolt))
+    colour = (np.array(LIGHTNING_GLOW, dtype=np.float64) * (1 - core[..., None])
+              + np.array(LIGHTNING_CORE, dtype=np.float64) * core[..., None])
+    rgba = np.zeros((edge, edge, 4), dtype=np.uint8)
+    rgba[..., :3] = np.clip(colour, 0, 255).astype(np.uint8)
+    rgba[..., 3] = np.clip(np.maximum(core, glow * 0.8) * 255, 0, 255).astype(np.uint8)
+    return rgba
+
+
 def compile_textures(source, out):
     path = f"{FOLDER}/shield_texture.imageC"
     jobs.write_output(out, path, imagec.encode_rgba(shield_texture()))
@@ -107,6 +141,10 @@ def compile_textures(source, out):
     jobs.write_output(out, path, imagec.encode_rgba(lava_texture()))
     files.append(path)
     resources.append(manifest.entry(LAVA_ID, f"{FOLDER}/lava_texture.png", "korvane-texture", is_pot=True))
+    path = f"{FOLDER}/lightning_texture.imageC"
+    jobs.write_output(out, path, imagec.encode_rgba(lightning_texture()))
+    files.append(path)
+    resources.append(manifest.entry(LIGHTNING_ID, f"{FOLDER}/lightning_texture.png", "korvane-texture", is_pot=True))
     return {"files": files, "resources": resources, "rules": []}
 
 

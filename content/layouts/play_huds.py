@@ -248,9 +248,15 @@ def _mining_progress() -> dict:
     ], bottomDock=-(hud.EDGE + hud.SIDE + theme.SPACE_M)) | {"visible": False, "touchable": False}
 
 
-def _surge_warning() -> dict:
+SURGE_TOP = 120
+# In the training the objective stands where the round's warning would: the warning comes under it.
+TRAINING_OBJECTIVE_TOP = 130
+TRAINING_SURGE_TOP = TRAINING_OBJECTIVE_TOP + theme.HEADING_SIZE + 2 * theme.SPACE_M
+
+
+def _surge_warning(top: float = SURGE_TOP) -> dict:
     width = 420
-    return hud.centred_row("surge_container", 120, width, hud.SIDE, [
+    return hud.centred_row("surge_container", top, width, hud.SIDE, [
         builders.panel("surge_background", 0, 0, width, hud.SIDE, theme.CORAL_DEEP, "flat_background_19"),
         builders.heading("surge_text", "KT_MINING_LAVA_SURGE", 0, (hud.SIDE - 38) / 2 - 2, width, theme.HEADING_SIZE),
     ]) | {"visible": False, "touchable": False}
@@ -272,11 +278,12 @@ def mining_hud() -> dict:
 def mining_tutorial_hud() -> dict:
     """The mine's HUD for the training, without a round's clock or a score: the crystals carried, the tokens and the
     depth gauge show as the guide comes to them, the objective stands below the top."""
-    objective = builders.heading("objective_textfield", "", 0, 130, 640, theme.HEADING_SIZE) | hud.centred()
+    objective = builders.heading("objective_textfield", "", 0, TRAINING_OBJECTIVE_TOP, 640, theme.HEADING_SIZE) \
+        | hud.centred()
     return _document("mining_tutorial_hud", [
         *hud.cinematic_bars(), objective,
         _mining_readouts(MINING_PILLS[:2], hidden=True), _mining_progress(), _depth_gauge() | {"visible": False},
-        _surge_warning(),
+        _surge_warning(TRAINING_SURGE_TOP),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
         {"type": "social-item-hud", "name": "social_items_hud"},
     ])

@@ -349,6 +349,10 @@ PICTURES = [
     ("big_asset.ads_loading_bar", 560, 28, ads_loading_bar),
 ]
 
+from compiler.interface.mine_pictures import MINE_PICTURES  # noqa: E402
+
+PICTURES += MINE_PICTURES
+
 
 def picture_names() -> list:
     return [name for name, _, _, _ in PICTURES]

@@ -10,12 +10,8 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
-#include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
-#include "client/commonui/ui/BaseContainerDisplayer.h"
-#include "client/commonui/ui/socialitems/MiningToolsBarDisplayer.h"
-#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
@@ -39,7 +35,7 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
-#include "engine3d/CustomCamera3D.h"
+#include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -116,13 +112,7 @@ void OpenTheChestInThePitsFloor(ProgramWorld& world, MiningScene& scene) {
     mine.ToWorldPosition(CHEST_DIGGER_CELL[0], CHEST_DIGGER_CELL[1], CHEST_DIGGER_CELL[2], &stand);
     scene.Spawn(scene.pMainUserRobot, stand.x + grid / 2, stand.y, stand.z + grid / 2, 0);
     world.Turns(SETTLE_TURNS);
-    Vec3 middle;
-    mine.ToWorldPosition(CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2], &middle);
-    middle.x += grid / 2;
-    middle.y += grid / 2;
-    middle.z += grid / 2;
-    Vec3 onScreen;
-    scene.pCamera->project(middle, onScreen);
+    const Vec3 onScreen = CellOnScreen(scene, CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
     ASSERT_GT(onScreen.z, 0) << "the chest lies before the camera";
     const int32_t tokensBefore = GameModels::pUser->Inventory->GetAmount(TOKEN);
     world.MouseDown(onScreen.x, onScreen.y);
@@ -167,30 +157,10 @@ int32_t DynamiteCarried() {
 void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     const int32_t carried = DynamiteCarried();
     ASSERT_GT(carried, 0) << "the round gives dynamite";
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("open_button")); }, OPEN_WAIT))
-        << "the bag shows";
-    ASSERT_TRUE(world.TapOn("open_button"));
-    const Ref<SocialActionsHud> bag = scene.zozozaVadmsHud();
-    ASSERT_TRUE(bag);
-    // The panel slides up for a quarter of a second before its buttons stand still.
-    world.Turns(SETTLE_TURNS);
-    ASSERT_FALSE(world.FindShown("pets_button")) << "no pets in the mine";
-    ASSERT_TRUE(world.TapOn("mining_tools_button"));
-    const Ref<MiningToolsBarDisplayer> page = bag->miningToolsPage();
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(world.TurnUntil(
-        [&] { return bag->currentPage() == Ref<BaseContainerDisplayer>(page) && !page->tools().empty(); }, OPEN_WAIT))
-        << "the tools page lists the round's dynamite";
-    world.Turns(SETTLE_TURNS);
+    const Ref<ItemRenderer> dynamite = OpenTheMiningTools(world, scene);
+    ASSERT_TRUE(dynamite) << "the tools page lists the round's dynamite";
     Save(world, "tools");
-    const auto list = bag->GetComponentByName<ItemList>(MiningToolsBarDisplayer::LIST);
-    ASSERT_TRUE(list);
-    const Ref<ItemRenderer> first = list->GetItemRendererByIndex(0);
-    ASSERT_TRUE(first && world.Reachable(first)) << "the dynamite's cell takes a tap";
-    world.TapOn(first);
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("confirm_button")); }, OPEN_WAIT))
-        << "the player is asked where it goes";
-    ASSERT_TRUE(world.TapOn("confirm_button"));
+    ASSERT_TRUE(PutDownTheTool(world, dynamite));
 
     Vec3 at;
     scene.pMainUserRobot->GetOnlinePosition(at);

@@ -1,11 +1,15 @@
 // A new player takes the mining training from the play menu's offer, in the real program against the real backend:
 // Vidor greets the player in the training's own mine and hands out the bit, the player digs a first block in the pit
 // with the bit's laser and Vidor asks for crystals. The player digs on until the canister is full, when the bit's help
-// card shows, empties it at the extractor into tokens, and at the upgrader the hint points at its button. Leaving for
-// the plaza, the mine's tile offers no training again. Pictures in build/screens/mining-training-*.png.
+// card shows, empties it at the extractor into tokens, and buys the next laser at the upgrader as the hint leads.
+// Down Vidor's staircase the player digs ten rows deep, climbs out of a lava surge, blasts the obsidian wall with
+// dynamite from the backpack, digs the cave's chest open beside Vidor's bit and claims it; the selfie ends the
+// training, and back in the plaza the mine's tile offers no training again. Pictures in
+// build/screens/mining-training-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -13,7 +17,10 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/popups/TrainingCompletedPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/tooltips/BaseInteractionTooltip.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
@@ -26,13 +33,18 @@
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/components/worlditems/handlers/miningtutorial/MiningTutorialBehavior.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/game/scenes/mining/LavaSurgeHandler.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
+#include "client/game/scenes/mining/chests/MiningChest.h"
+#include "client/game/scenes/mining/chests/MiningChestsHandler.h"
+#include "client/game/scenes/mining/tutorial/MiningTutorialLifecycles.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
 #include "client/game/scenes/mining/ui/MiningBitHelperView.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/input/InputScheme.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -42,6 +54,7 @@
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -72,6 +85,31 @@ constexpr int32_t DIG_SPOTS = 8;
 constexpr double EXTRACTOR_REACH = 32;
 constexpr double UPGRADER_REACH = 40;
 constexpr const char* TOKEN = "material_token";
+/// The objectives of the training's second half, in the order they come.
+constexpr const char* OBJECTIVE_DIG_DOWN = "KT_MINING_TRAINING_OBJ_7";
+constexpr const char* OBJECTIVE_FLEE = "KT_MINING_TRAINING_OBJ_8";
+constexpr const char* OBJECTIVE_BLAST = "KT_MINING_TRAINING_OBJ_9";
+constexpr const char* OBJECTIVE_EXPLORE = "KT_MINING_TRAINING_OBJ_9_EXPLORE";
+constexpr const char* OBJECTIVE_CHEST = "KT_MINING_TRAINING_OBJ_10";
+constexpr const char* OBJECTIVE_CLAIM = "KT_MINING_TRAINING_OBJ_11";
+/// Vidor asks for a dig ten rows under the surface.
+constexpr int32_t DEPTH_ASKED = 10;
+/// Cells of the mine, as content/mines/training_rock.py digs them: the staircase's foot in the corridor, the
+/// corridor's end before the obsidian wall, a cell of the wall, and the cave's chest with a cell before it.
+constexpr int32_t STAIRCASE_FOOT[] = {33, 102, 25};
+constexpr int32_t BEFORE_THE_WALL[] = {33, 102, 20};
+constexpr int32_t WALL_CELL[] = {33, 103, 19};
+constexpr int32_t CHEST_CELL[] = {28, 98, 12};
+constexpr int32_t BEFORE_THE_CHEST[] = {32, 98, 10};
+/// On the meadow west of the pit, out of the surge's reach.
+constexpr int32_t ABOVE_THE_PIT[] = {18, 116, 30};
+/// Headings in degrees: 0 faces +z, 90 +x.
+constexpr double FACING_BACK = 180;
+constexpr double FACING_THE_PIT = 90;
+/// From before the chest, the chest ahead and to the right of the robot, clear of it on the screen.
+constexpr double FACING_THE_CHEST = 300;
+/// The surge's lava stands over the corridor's ceiling.
+constexpr int32_t LAVA_FLOODED = 1700;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -136,13 +174,24 @@ Ref<Popup> ShownPopup() {
     return popup;
 }
 
+/// Whether the hint's pointer stands over the middle of its target, where it follows it.
+bool PointerOn(const TutorialDisplayer& hints, const Ref<DisplayObject>& target) {
+    const Ref<TutorialPointerBase>& pointer = hints.pointer();
+    if (!pointer || pointer->pTarget.lock() != target) {
+        return false;
+    }
+    const Rectangle bounds = target->getBounds(nullptr);
+    return std::abs(pointer->x() - (bounds.x + bounds.width / 2)) < 1 &&
+           std::abs(pointer->y() - (bounds.y + bounds.height / 2)) < 1;
+}
+
 /// Waits until the training's hint points at its target of that name and a tap reaches it, then taps it.
 bool TapTheHintedTarget(ProgramWorld& world, TutorialDisplayer& hints, const char* target) {
     Ref<DisplayObject> button;
     const bool pointed = world.TurnUntil(
         [&] {
             button = hints.GetTarget(std::string(target));
-            return button && hints.pointer() && hints.pointer()->pTarget.lock() == button && world.Reachable(button);
+            return button && PointerOn(hints, button) && world.Reachable(button);
         },
         SCRIPT_WAIT);
     EXPECT_TRUE(pointed) << "the hint on " << target
@@ -162,6 +211,15 @@ void StandInThePit(MiningTutorialScene& scene, int32_t spot = 0) {
     Vec3 floor;
     mine.ToWorldPosition(PIT_CELL[0] - 2 * spot, config.pVoxelsPerHeight - config.pChunkSize, PIT_CELL[1], &floor);
     scene.Spawn(scene.pMainUserRobot, floor.x + config.pGridSize / 2, floor.y, floor.z + config.pGridSize / 2, 0);
+}
+
+/// The robot stands on a cell of the mine, facing `heading`.
+void StandAt(MiningTutorialScene& scene, const int32_t (&cell)[3], double heading) {
+    const ChunkManager& mine = *scene.pArena->pChunkManager;
+    const double grid = mine.pVoxelsConfig->pGridSize;
+    Vec3 at;
+    mine.ToWorldPosition(cell[0], cell[1], cell[2], &at);
+    scene.Spawn(scene.pMainUserRobot, at.x + grid / 2, at.y, at.z + grid / 2, heading);
 }
 
 /// The robot stands beside a placed item of the training's mine, within its reach.
@@ -313,10 +371,97 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
     world.Turns(SETTLE_TURNS);
     Save(world, "laser_bought");
 
-    // Back to the plaza: the mine's tile leads straight to its menu.
-    ASSERT_TRUE(world.TapOn("lobby_button"));
+    // Vidor carves a staircase from the pit's floor: at its foot the player digs the corridor's floor, ten rows down.
+    const auto objectiveIs = [&](const char* key) {
+        return Objective(world) == localize(key);
+    };
+    ASSERT_TRUE(world.TurnUntil([&] { return objectiveIs(OBJECTIVE_DIG_DOWN) && mayDig(); }, SCRIPT_WAIT))
+        << Objective(world);
     world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.TapOn("confirm_button") || world.AnswerAlert()) << "the question before leaving";
+    Save(world, "staircase");
+    StandAt(*scene, STAIRCASE_FOOT, FACING_BACK);
+    world.Turns(SETTLE_TURNS);
+    world.MouseDown(AIM_X, AIM_Y);
+    const bool deepEnough = world.TurnUntil([&] { return mining->GetDeepestMined() >= DEPTH_ASKED; }, SCRIPT_WAIT);
+    world.MouseUp(AIM_X, AIM_Y);
+    ASSERT_TRUE(deepEnough) << "the deepest row dug: " << mining->GetDeepestMined();
+    Save(world, "depth");
+
+    // A lava surge: the player climbs out to the meadow and watches the lava fill the corridor and recede.
+    ASSERT_TRUE(world.TurnUntil([&] { return objectiveIs(OBJECTIVE_FLEE) && mayDig(); }, SCRIPT_WAIT))
+        << Objective(world);
+    Save(world, "surge_warning");
+    StandAt(*scene, ABOVE_THE_PIT, FACING_THE_PIT);
+    const Ref<LavaSurgeHandler> lava = scene->pLavaHandler;
+    ASSERT_TRUE(lava);
+    ASSERT_TRUE(world.TurnUntil([&] { return lava->pCurrentHeight >= LAVA_FLOODED; }, SCRIPT_WAIT))
+        << "the lava rises to " << lava->pCurrentHeight;
+    Save(world, "surge");
+    EXPECT_TRUE(scene->pRobotLifeCycle->pAlive) << "out of the lava's way the robot lives";
+    ASSERT_TRUE(world.TurnUntil(
+        [&] {
+            return objectiveIs(OBJECTIVE_DIG_DOWN) && mayDig() &&
+                   lava->pCurrentHeight <= MiningTutorialLavaLifecycle::START_HEIGHT;
+        },
+        SCRIPT_WAIT))
+        << "the lava recedes: " << lava->pCurrentHeight;
+
+    // At the corridor's end a wall of obsidian, which only dynamite breaks: the player puts a stick down before it.
+    StandAt(*scene, BEFORE_THE_WALL, FACING_BACK);
+    ASSERT_TRUE(world.TurnUntil([&] { return objectiveIs(OBJECTIVE_BLAST) && mayDig(); }, SCRIPT_WAIT))
+        << Objective(world);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "obsidian");
+    const ChunkManager& mine = *scene->pArena->pChunkManager;
+    ASSERT_EQ(mine.GetVoxelInTile(WALL_CELL[0], WALL_CELL[1], WALL_CELL[2]),
+              MiningTutorialBehavior::BLOCK_TILE_ID_OBSIDIAN);
+    const Ref<ItemRenderer> dynamite = OpenTheMiningTools(world, *scene);
+    ASSERT_TRUE(dynamite) << "the bag holds the training's dynamite";
+    ASSERT_TRUE(PutDownTheTool(world, dynamite));
+    ASSERT_TRUE(world.TurnUntil([&] { return mine.GetVoxelInTile(WALL_CELL[0], WALL_CELL[1], WALL_CELL[2]) == 0; },
+                                SCRIPT_WAIT))
+        << "the blast breaks the obsidian";
+    Save(world, "obsidian_blasted");
+
+    // Beyond the wall a cave, and in it the chest: Vidor's bit and the player's dig it open together.
+    ASSERT_TRUE(world.TurnUntil([&] { return objectiveIs(OBJECTIVE_EXPLORE) && mayDig(); }, SCRIPT_WAIT))
+        << Objective(world);
+    StandAt(*scene, BEFORE_THE_CHEST, FACING_THE_CHEST);
+    ASSERT_TRUE(world.TurnUntil([&] { return objectiveIs(OBJECTIVE_CHEST) && mayDig(); }, SCRIPT_WAIT))
+        << Objective(world);
+    const Ref<MiningChest> chest = scene->pChestHandler->GetChestAt(CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
+    ASSERT_TRUE(chest) << "the cave holds the training's chest";
+    world.Turns(SETTLE_TURNS);
+    const Vec3 chestOnScreen = CellOnScreen(*scene, CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
+    ASSERT_GT(chestOnScreen.z, 0) << "the chest lies before the camera";
+    world.MouseDown(chestOnScreen.x, chestOnScreen.y);
+    ASSERT_TRUE(world.TurnUntil([&] { return chest->pOpening; }, DIG_WAIT)) << "the bit starts on the chest";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "chest_opening");
+    const bool opened = world.TurnUntil([&] { return chest->pIsOpened; }, SCRIPT_WAIT);
+    world.MouseUp(chestOnScreen.x, chestOnScreen.y);
+    ASSERT_TRUE(opened) << "the chest opens";
+
+    // The claim button over the opened chest takes the treasure; then Vidor's farewell and the selfie.
+    ASSERT_TRUE(world.TurnUntil([&] { return objectiveIs(OBJECTIVE_CLAIM) && mayDig(); }, SCRIPT_WAIT))
+        << Objective(world);
+    const Ref<BaseInteractionTooltip> claim = scene->GetChestTooltip();
+    ASSERT_TRUE(claim);
+    ASSERT_TRUE(world.TurnUntil([&] { return world.Reachable(claim); }, SCRIPT_WAIT)) << "the claim button shows";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "chest_opened");
+    const int32_t tokensBeforeClaim = GameModels::pUser->Inventory->GetAmount(TOKEN);
+    world.TapOn(claim);
+    EXPECT_TRUE(world.TurnUntil([&] { return GameModels::pUser->Inventory->GetAmount(TOKEN) > tokensBeforeClaim; },
+                                SCRIPT_WAIT))
+        << "the treasure's tokens";
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<TrainingCompletedPopup>()); }, SCRIPT_WAIT))
+        << "the selfie";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "selfie");
+
+    // The selfie's popup leads back to the plaza, where the mine's tile leads straight to its menu.
+    ASSERT_TRUE(world.TapOn("continue_button"));
     ASSERT_TRUE(world.TurnUntil(
         [] {
             const Ref<LobbyScene> lobby = LobbyScene::current();

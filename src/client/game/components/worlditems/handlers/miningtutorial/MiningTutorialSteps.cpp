@@ -40,6 +40,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/TutorialCatalogItemValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
@@ -339,17 +340,30 @@ MiningTutorialProcessBuyUpgradeHints::MiningTutorialProcessBuyUpgradeHints()
 
 namespace {
 
-/// The purchase's steps, last first: the first whose target shows is the one to point at.
+/// The purchase's steps, last first: the first whose target shows is the one to point at. Vidor's bubble stands
+/// where it leaves the target free: the confirmation's price is at the bottom of its popup.
 struct UpgradeHint {
     const char* target;
     const char* text;
+    const char* placement;
 };
+constexpr const char* BELOW = TutorialCatalogItemValueObject::TEXT_PLACEMENT_BOTTOM.data();
+constexpr const char* ABOVE = TutorialCatalogItemValueObject::TEXT_PLACEMENT_TOP.data();
 constexpr UpgradeHint UPGRADE_HINTS[] = {
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_PURCHASE, "KT_MINING_TRAINING_HINT_PURCHASE"},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_LASER_ITEM, "KT_MINING_TRAINING_HINT_LASER"},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADE_TAB, "KT_MINING_TRAINING_HINT_UPGRADE_TAB"},
-    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER, "KT_MINING_TRAINING_HINT_UPGRADER"},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_PURCHASE, "KT_MINING_TRAINING_HINT_PURCHASE", ABOVE},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_LASER_ITEM, "KT_MINING_TRAINING_HINT_LASER", BELOW},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADE_TAB, "KT_MINING_TRAINING_HINT_UPGRADE_TAB", BELOW},
+    {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER, "KT_MINING_TRAINING_HINT_UPGRADER", BELOW},
 };
+
+const UpgradeHint* HintFor(const char* target) {
+    for (const UpgradeHint& hint : UPGRADE_HINTS) {
+        if (target && std::string_view(hint.target) == target) {
+            return &hint;
+        }
+    }
+    return nullptr;
+}
 
 /// Whether the object and every parent of it are visible.
 bool Shown(const Ref<DisplayObject>& object) {
@@ -380,12 +394,13 @@ const char* MiningTutorialProcessBuyUpgradeHints::TargetNow() {
 }
 
 const char* MiningTutorialProcessBuyUpgradeHints::TextFor(const char* target) {
-    for (const UpgradeHint& hint : UPGRADE_HINTS) {
-        if (target && std::string_view(hint.target) == target) {
-            return hint.text;
-        }
-    }
-    return nullptr;
+    const UpgradeHint* hint = HintFor(target);
+    return hint ? hint->text : nullptr;
+}
+
+const char* MiningTutorialProcessBuyUpgradeHints::PlacementFor(const char* target) {
+    const UpgradeHint* hint = HintFor(target);
+    return hint ? hint->placement : BELOW;
 }
 
 void MiningTutorialProcessBuyUpgradeHints::onExecute() {
@@ -398,25 +413,34 @@ void MiningTutorialProcessBuyUpgradeHints::onExecute() {
     Update(0, 0);
 }
 
-void MiningTutorialProcessBuyUpgradeHints::Update(double /*time*/, double /*deltaTime*/) {
+void MiningTutorialProcessBuyUpgradeHints::Update(double time, double deltaTime) {
     if (mDone || mDisposed) {
         return;
+    }
+    const Ref<TutorialManager>& manager = TutorialManager::GetInstance();
+    const Ref<TutorialDisplayer>& hints = manager->displayer();
+    if (!hints) {
+        return;
+    }
+    // The manager runs the displayer's frame only for its own guided steps: this hint's pointer follows its target
+    // (a popup that slides in, a tooltip over the 3D view) by this step's frame.
+    if (!manager->currentShown()) {
+        hints->Update(time, deltaTime);
     }
     // Far from the upgrader its button is away: the hint then says where to go, without a pointer.
     const char* target = TargetNow();
     const char* step = target ? target : TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADER;
-    const Ref<TutorialDisplayer>& hints = TutorialManager::GetInstance()->displayer();
-    if (!hints || (step == mShownTarget && (target != nullptr) == mPointed)) {
+    if (step == mShownTarget && (target != nullptr) == mPointed) {
         return;
     }
     mShownTarget = step;
     mPointed = target != nullptr;
     if (target) {
         LogInfo("mining training: the hint points at {}", target);
-        hints->ShowManually(TextFor(step), SENDER, PLACEMENT, std::string(target),
+        hints->ShowManually(TextFor(step), SENDER, PlacementFor(step), std::string(target),
                             std::string(TutorialPointerPlacement::FOLLOW_FRAME));
     } else {
-        hints->ShowManually(TextFor(step), SENDER, PLACEMENT);
+        hints->ShowManually(TextFor(step), SENDER, PlacementFor(step));
     }
 }
 

@@ -252,7 +252,6 @@ public:
 class MiningTutorialProcessBuyUpgradeHints final : public MiningTutorialProcessContinueOnAction {
 public:
     static constexpr const char* SENDER = "Vidor Quarnbel";
-    static constexpr const char* PLACEMENT = "bottom";
 
     MiningTutorialProcessBuyUpgradeHints();
 
@@ -263,6 +262,8 @@ public:
     static const char* TargetNow();
     /// The hint's text for a target of the purchase.
     static const char* TextFor(const char* target);
+    /// Where Vidor's bubble stands for a target of the purchase, so that it leaves the target free.
+    static const char* PlacementFor(const char* target);
 
 protected:
     void onExecute() override;

@@ -1,0 +1,77 @@
+#include "scenarios/MiningSteps.h"
+
+#include <gtest/gtest.h>
+
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/ui/BaseContainerDisplayer.h"
+#include "client/commonui/ui/socialitems/MiningToolsBarDisplayer.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "engine3d/CustomCamera3D.h"
+#include "scenarios/ProgramWorld.h"
+
+namespace tl::test {
+namespace {
+
+/// The backpack's panel slides up for a quarter of a second before its buttons stand still.
+constexpr int32_t PANEL_SETTLE_TURNS = 40;
+
+}  // namespace
+
+Vec3 CellOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
+    const ChunkManager& mine = *scene.pArena->pChunkManager;
+    const double grid = mine.pVoxelsConfig->pGridSize;
+    Vec3 middle;
+    mine.ToWorldPosition(x, y, z, &middle);
+    middle.x += grid / 2;
+    middle.y += grid / 2;
+    middle.z += grid / 2;
+    Vec3 onScreen;
+    scene.pCamera->project(middle, onScreen);
+    return onScreen;
+}
+
+Ref<ItemRenderer> OpenTheMiningTools(ProgramWorld& world, MiningScene& scene) {
+    const bool bagShown =
+        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("open_button")); }, MINING_PANEL_WAIT);
+    EXPECT_TRUE(bagShown) << "the bag shows";
+    if (!bagShown || !world.TapOn("open_button")) {
+        return nullptr;
+    }
+    const Ref<SocialActionsHud> bag = scene.zozozaVadmsHud();
+    EXPECT_TRUE(bag);
+    if (!bag) {
+        return nullptr;
+    }
+    world.Turns(PANEL_SETTLE_TURNS);
+    EXPECT_FALSE(world.FindShown("pets_button")) << "no pets in the mine";
+    EXPECT_TRUE(world.TapOn("mining_tools_button"));
+    const Ref<MiningToolsBarDisplayer> page = bag->miningToolsPage();
+    const bool listed =
+        page && world.TurnUntil(
+                    [&] { return bag->currentPage() == Ref<BaseContainerDisplayer>(page) && !page->tools().empty(); },
+                    MINING_PANEL_WAIT);
+    EXPECT_TRUE(listed) << "the tools page lists the tools carried";
+    if (!listed) {
+        return nullptr;
+    }
+    world.Turns(PANEL_SETTLE_TURNS);
+    const auto list = bag->GetComponentByName<ItemList>(MiningToolsBarDisplayer::LIST);
+    const Ref<ItemRenderer> first = list ? list->GetItemRendererByIndex(0) : nullptr;
+    EXPECT_TRUE(first && world.Reachable(first)) << "the first tool's cell takes a tap";
+    return first && world.Reachable(first) ? first : nullptr;
+}
+
+bool PutDownTheTool(ProgramWorld& world, const Ref<ItemRenderer>& tool) {
+    world.TapOn(tool);
+    const bool asked =
+        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("confirm_button")); }, MINING_PANEL_WAIT);
+    EXPECT_TRUE(asked) << "the player is asked where it goes";
+    return asked && world.TapOn("confirm_button");
+}
+
+}  // namespace tl::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "base/Ref.h"
+#include "base/math/Vec3.h"
+
+namespace tl {
+class ItemRenderer;
+class MiningScene;
+}  // namespace tl
+
+namespace tl::test {
+
+class ProgramWorld;
+
+// What the mine's scenarios do alike, online and in the training: aiming at a cell of the mine on the screen, and
+// putting a mining tool down from the backpack.
+
+/// How long a panel of the backpack or its question may take to come on a busy machine.
+constexpr std::chrono::milliseconds MINING_PANEL_WAIT{30000};
+
+/// Where the middle of a cell of the mine shows on the stage, as the scene's camera sees it now; its z is the
+/// depth before the camera, not above 0 when the cell is behind it.
+Vec3 CellOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z);
+
+/// Opens the backpack on its mining tools page: the cell of the first tool that the player carries once it takes a
+/// tap, or null.
+Ref<ItemRenderer> OpenTheMiningTools(ProgramWorld& world, MiningScene& scene);
+
+/// Taps the tool's cell and says yes to the question where it goes: the tool is put down by the robot. Whether the
+/// question came.
+bool PutDownTheTool(ProgramWorld& world, const Ref<ItemRenderer>& tool);
+
+}  // namespace tl::test
