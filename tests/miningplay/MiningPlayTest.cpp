@@ -2,16 +2,19 @@
 // pack whose mining rounds last three minutes and whose pets may come into the mine from their first level: Mia,
 // who has a puppy and picks it in the lobby, and Nils take the play menu to the mine, decline the training and meet
 // in one mining room by quick play. Mia drives into the pit and holds the mouse on its floor: her bot's laser works
-// the block on both screens, and the room breaks it for both. The round ends for both, the players show by score,
-// the post-round screen follows with the mine's crystals, and the next round's mine is built. There Mia's puppy waits
-// on the surface on both screens; she taps its button, and both see it walk to the pet portal, vanish, come back and
-// walk home, where Mia's HUD says that it is back. Every step leaves pictures in build/screens/mining-play-*.png.
+// the block on both screens, and the room breaks it for both. The pack's canister holds one crystal and the pit's
+// floor is full of them, so that block fills Mia's canister, and her bot's help card says where to empty it. The round
+// ends for both, the players show by score, the post-round screen follows with the mine's crystals, and the next
+// round's mine is built. There Mia's puppy waits on the surface on both screens; she taps its button, and both see it
+// walk to the pet portal, vanish, come back and walk home, where Mia's HUD says that it is back. Every step leaves
+// pictures in build/screens/mining-play-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -95,6 +98,16 @@ constexpr int CAMERA_DRAG = 160;
 /// A pet walks at most across the surface and back, and searches for five seconds.
 constexpr int PET_WALK_MS = 30000;
 
+/// In this pack the first canister holds one crystal, and the pit's floor is full of them: the first block fills it,
+/// and the bot's help card says so, with its button at the bottom right of the card.
+constexpr const char* FIRST_STORAGE = "\"storage_1\"";
+constexpr const char* FIRST_STORAGE_GAIN = "\"GainedValue\": 10,";
+constexpr const char* ONE_CRYSTAL_GAIN = "\"GainedValue\": 1,";
+constexpr const char* HELP_FULL = "mining: the bot's help shows: full";
+constexpr const char* HELP_PUT_AWAY = "mining: the bot's help is put away";
+constexpr int HELP_OK_X = 688;
+constexpr int HELP_OK_Y = 541;
+
 constexpr const char* IN_ROUND = "mining: the round state is now 0";
 constexpr const char* ROUND_END = "mining: the round state is now 1";
 constexpr const char* POST_ROUND = "mining: the round state is now 2";
@@ -102,17 +115,38 @@ constexpr const char* MINE_BUILT = "mining: the round's mine is built";
 constexpr const char* BLOCK_MINED = "mining: the block at";
 constexpr const char* POST_ROUND_SCREEN = "popups: a popup came in: post_mining_screen_json_sprite";
 
+/// The pack's mining upgrades with a canister of one crystal to start with, written beside the pack's copy.
+std::filesystem::path OneCrystalCanister(const std::filesystem::path& root) {
+    std::ifstream in(std::filesystem::current_path() / "content" / "catalogues" / "miningUpgrades.json");
+    std::string catalogue((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t first = catalogue.find(FIRST_STORAGE);
+    const size_t gained = first == std::string::npos ? first : catalogue.find(FIRST_STORAGE_GAIN, first);
+    if (gained == std::string::npos) {
+        ADD_FAILURE() << "the pack's first canister holds " << FIRST_STORAGE_GAIN;
+        return {};
+    }
+    catalogue.replace(gained, std::string(FIRST_STORAGE_GAIN).size(), ONE_CRYSTAL_GAIN);
+    std::filesystem::create_directories(root);
+    const std::filesystem::path written = root / "miningUpgrades.json";
+    std::ofstream(written) << catalogue;
+    return written;
+}
+
 class MiningPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "mining";
         std::filesystem::remove_all(root);
         sRoot = root;
-        const std::filesystem::path pack = CompilePackWith(root / "pack", {{"mining_round_time", "180000"},
-                                                                           {"mining_post_round_time", "8000"},
-                                                                           {"battleScoreboardTime", "3000"},
-                                                                           {"pet_level_unlock_mining", "1"},
-                                                                           {"mining_pet_search_time", "5000"}});
+        const std::filesystem::path pack = CompilePackWith(
+            root / "pack",
+            {{"mining_round_time", "180000"},
+             {"mining_post_round_time", "8000"},
+             {"battleScoreboardTime", "3000"},
+             {"pet_level_unlock_mining", "1"},
+             {"mining_pet_search_time", "5000"}},
+            {{"mines/clay.py", std::filesystem::current_path() / "tests" / "miningplay" / "crystal_clay.py"},
+             {"catalogues/miningUpgrades.json", OneCrystalCanister(root)}});
         sBackend = std::make_unique<PlayBackend>(root / "backend", pack);
         sMia = std::make_unique<PlayerWindow>("Mia", root / "mia", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
         sNils = std::make_unique<PlayerWindow>("Nils", root / "nils", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
@@ -284,6 +318,13 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
         << "the same block goes for both";
     Save(mia, "dug");
     Save(nils, "dug");
+    // Her first block brought a crystal, which fills her canister: the bot's help card says where to empty it, and
+    // its button puts it away.
+    ASSERT_TRUE(mia.WaitForLine(HELP_FULL)) << mia.program().Tail(40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    Save(mia, "bit-full");
+    mia.Click(HELP_OK_X, HELP_OK_Y);
+    ASSERT_TRUE(mia.WaitForLine(HELP_PUT_AWAY)) << mia.program().Tail(40);
     // Each sees the other on the depth gauge, by the initial on a green dot.
     EXPECT_GT(nils.program().CountLines("mining: Mia is marked on the depth gauge"), 0)
         << "Nils's depth gauge marks Mia";
