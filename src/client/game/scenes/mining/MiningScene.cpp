@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -162,7 +163,8 @@ void MiningScene::OnPreInitialization() {
     PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
                       "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite",
                       LobbySimpleTitleTooltip::LAYOUT, LobbyInteractionTooltip::LAYOUT, MiningChestClaimTooltip::LAYOUT,
-                      MiningBitHelperView::LAYOUT, LAVA_TEXTURE});
+                      MiningBitHelperView::LAYOUT, LAVA_TEXTURE, LIGHTNING_TEXTURE});
+    PreloadResources(std::vector<std::string>(std::begin(MINE_PICTURES), std::end(MINE_PICTURES)));
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(SocialActionsHud::DEPENDENCIES());
     PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());

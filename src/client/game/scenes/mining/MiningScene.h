@@ -53,6 +53,11 @@ public:
     static constexpr int32_t FALLBACK_SPAWN_Z = 24;
     static constexpr uint32_t LAVA_FOG_COLOR = 0xFF7200;
     static constexpr const char* LAVA_TEXTURE = "texture.lava_texture";
+    /// The mine's pictures and effect textures that its screens and effects take from memory once it is built.
+    static constexpr const char* LIGHTNING_TEXTURE = "texture.lightning_texture";
+    static constexpr const char* MINE_PICTURES[] = {"big_asset.info_mining_01", "big_asset.info_mining_02",
+                                                    "big_asset.loading_mining_02", "big_asset.loading_mining_03",
+                                                    "big_asset.ground_layers"};
     /// The placed item where the mine's pets go looking for treasure.
     static constexpr int32_t PET_PORTAL_ITEM_TYPE = 59;
     /// The placed item in the middle of the mine's pit, which arriving robots face.
