@@ -4,6 +4,7 @@
 
 #include "base/Numbers.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
@@ -21,6 +22,17 @@ constexpr const char* ICONS[] = {"pet_icon", "info_mining_01", "info_mining_02"}
 /// The gap between an icon and the text beside it.
 constexpr double ICON_GAP = 6;
 
+/// Shows or hides an icon of the line; a picture hidden before its texture arrived stays hidden when it comes.
+void SetIconShown(const Ref<DisplayObject>& icon, bool shown) {
+    if (!icon) {
+        return;
+    }
+    if (const auto picture = As<DynamicImage>(icon)) {
+        picture->set_inner_visibility(shown);
+    }
+    icon->setVisible(shown);
+}
+
 }  // namespace
 
 MiningProgressDisplayer::MiningProgressDisplayer(const Ref<DynamicSprite>& hud) : mHud(hud) {
@@ -36,9 +48,7 @@ MiningProgressDisplayer::MiningProgressDisplayer(const Ref<DynamicSprite>& hud) 
     mTextWidth = mText ? mText->width() : 0;
     // The icons wait hidden until a line of information names one.
     for (const char* icon : ICONS) {
-        if (const Ref<DisplayObject> part = hud->GetComponentByName<DisplayObject>(std::string(ICON_PREFIX) + icon)) {
-            part->setVisible(false);
-        }
+        SetIconShown(hud->GetComponentByName<DisplayObject>(std::string(ICON_PREFIX) + icon), false);
     }
 }
 
@@ -89,14 +99,10 @@ void MiningProgressDisplayer::showIcon(const std::string& iconId) {
     if (mText) {
         mText->setColor(mTextColor);
     }
-    if (mIcon) {
-        mIcon->setVisible(false);
-    }
+    SetIconShown(mIcon, false);
     const Ref<DynamicSprite> hud = mHud.lock();
     mIcon = hud && !iconId.empty() ? hud->GetComponentByName<DisplayObject>(ICON_PREFIX + iconId) : nullptr;
-    if (mIcon) {
-        mIcon->setVisible(true);
-    }
+    SetIconShown(mIcon, true);
     if (mText) {
         const double x = mIcon ? mIcon->x() + mIcon->width() + ICON_GAP : mTextX;
         mText->setX(x);
