@@ -262,4 +262,26 @@ HttpReply UserContentHandlers::LatestRobot(BackendContext& context, const HttpRe
     }
 }
 
+HttpReply UserContentHandlers::ViewerContent(BackendContext& context, const HttpRequest& request) {
+    const std::optional<double> id = TextToNumber(request.queryValue("content_id").value_or(""));
+    const std::optional<double> group = TextToNumber(request.queryValue("content_type").value_or(""));
+    const bool viewable = group && (*group == CreationBlobs::GROUP_ROBOT || *group == CreationBlobs::GROUP_ROBOT_PART ||
+                                    *group == CreationBlobs::GROUP_WORLD_PREFAB);
+    if (!context.store || !id || !viewable) {
+        return NoBlob();
+    }
+    std::unique_lock<std::mutex> lock = context.store->lock();
+    try {
+        const std::optional<CreationRow> creation = context.store->FindCreation(ToInt32(*id));
+        if (!creation || creation->deleted || !creation->isPublic || creation->group != ToInt32(*group)) {
+            return NoBlob();
+        }
+        const Bytes blob = CreationBlobs::Of(*creation);
+        return HttpReply::Bytes(std::string(blob.begin(), blob.end()));
+    } catch (const SqliteError& fault) {
+        LogError("a creation for the viewer cannot be read: {}", fault.what());
+        return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "database", "the creation cannot be read");
+    }
+}
+
 }  // namespace tl::backend

@@ -12,6 +12,7 @@ struct UserContentHandlers {
     static constexpr const char* SNAPSHOT_FOLDER = "snapshot";
     static constexpr const char* CREATE_ACCOUNT_PATH = "/clusterstat/user/createaccount";
     static constexpr const char* LATEST_ROBOT_PATH = "/clusterstat/user/getlatestrobot";
+    static constexpr const char* VIEWER_CONTENT_PATH = "/clusterstat/viewer/getcontentdata";
 
     /// "/ugc/<game>/<region>/blob/<type>/<id>.<extension>": the blob of a live creation of that region and type;
     /// of a private one only with its owner's token ("Authorization: Bearer").
@@ -29,6 +30,10 @@ struct UserContentHandlers {
     /// player's selected robot, else of the robot saved last. Robots are public, as their blobs are; no token is
     /// asked, since the device is not signed in yet.
     static HttpReply LatestRobot(BackendContext& context, const HttpRequest& request);
+    /// GET with the query "content_id" and "content_type" (its content group: 1 robot part, 2 world prefab, 4 robot):
+    /// the blob of that live creation, for a client started to show it. The viewer signs in nowhere, so a private
+    /// creation is served as none, as the content delivery does without a token.
+    static HttpReply ViewerContent(BackendContext& context, const HttpRequest& request);
 };
 
 }  // namespace tl::backend

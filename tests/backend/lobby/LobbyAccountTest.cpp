@@ -151,6 +151,43 @@ TEST_F(LobbyAccountTest, AKnownAccountsRobotIsServedByItsProfileBeforeAnyoneSign
     EXPECT_EQ(UserContentHandlers::LatestRobot(context, request).status, HttpReply::STATUS_NOT_FOUND);
 }
 
+TEST_F(LobbyAccountTest, TheViewerIsServedALiveCreationOfTheNamedGroupOnlyWhenItIsPublic) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    WireObject saved;
+    saved.putInt("t", 0);
+    saved.putText("n", "Rolly");
+    saved.putBytes("d", {1, 2});
+    saved.putText("a", "body_wheels");
+    const int32_t robot = Ask(ann, "si", saved).getInt("y");
+    BackendContext context;
+    context.store = store.get();
+    auto ask = [&](const std::string& id, const std::string& group) {
+        HttpRequest request;
+        request.method = "GET";
+        request.path = "/eu/clusterstat/viewer/getcontentdata";
+        request.query = {{"content_id", id}, {"content_type", group}};
+        return UserContentHandlers::ViewerContent(context, request);
+    };
+    const HttpReply served = ask(std::to_string(robot), "4");
+    ASSERT_EQ(served.status, HttpReply::STATUS_OK);
+    EXPECT_EQ(Bytes(served.body.begin(), served.body.end()), CreationBlobs::Of(*store->FindCreation(robot)));
+    struct Refused {
+        std::string id;
+        std::string group;
+        const char* why;
+    };
+    for (const Refused& each : {Refused{std::to_string(robot), "1", "a robot asked for as a robot part"},
+                                Refused{std::to_string(robot), "3", "worlds come from the content delivery"},
+                                Refused{std::to_string(robot + 1000), "4", "no such creation"},
+                                Refused{"", "4", "no id"}, Refused{"robot", "4", "an id that is no number"}}) {
+        EXPECT_EQ(ask(each.id, each.group).status, HttpReply::STATUS_NOT_FOUND) << each.why;
+    }
+    std::optional<CreationRow> hidden = store->FindCreation(robot);
+    hidden->isPublic = false;
+    store->UpdateCreation(*hidden);
+    EXPECT_EQ(ask(std::to_string(robot), "4").status, HttpReply::STATUS_NOT_FOUND) << "a private robot";
+}
+
 }  // namespace
 }  // namespace tl::backend::test
 

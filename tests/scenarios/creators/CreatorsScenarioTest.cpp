@@ -7,7 +7,7 @@
 // without saving, as the leave question offers. Back in the lobby the same menu
 // starts a new prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save
 // stores it, a second block is saved on the way out and the lobby button leaves; a second prefab asks for its size
-// first. Pictures in
+// first. A later launch of the program to show the stored prefab opens it in the prefab editor's viewer. Pictures in
 // build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include "client/app/Tessaloom.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
 #include "client/commonui/ui/editor/EditorPictureUpdatePopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
@@ -32,11 +33,14 @@
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/game/scenes/editors/world/ArenaCreatorTestState.h"
+#include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
@@ -333,8 +337,8 @@ void BuildAndSaveAPrefab(ProgramWorld& world) {
 }
 
 /// A second block, saved on the way out when another screen takes the player away; the lobby button then asks, as
-/// the editor's own history was not saved, and leaves.
-void SaveThePrefabOnTheWayOut(ProgramWorld& world) {
+/// the editor's own history was not saved, and leaves. The stored prefab's record is kept in `stored`.
+void SaveThePrefabOnTheWayOut(ProgramWorld& world, Ref<UserPrefabValueObject>& stored) {
     TapTheBoxFloor(world);
     ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 2; }, EDITOR_WAIT)) << "a second block in the box";
     world.Turns(SETTLE_TURNS);
@@ -353,6 +357,7 @@ void SaveThePrefabOnTheWayOut(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([outcome] { return *outcome != 0; }, EDITOR_SCENE_WAIT)) << "the save";
     EXPECT_EQ(*outcome, 1) << "the prefab is stored";
     EXPECT_EQ(PrefabCreatorScene::current()->pVO->ContentVersion, version + 1);
+    stored = PrefabCreatorScene::current()->pVO;
     NativeDialogController::HideSpinner();
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("lobby_button"));
@@ -384,6 +389,33 @@ void PickTheSizeOfASecondPrefab(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("lobby_button"));
 }
 
+/// A later launch of the program to show the stored prefab opens the prefab editor in its viewer state on the
+/// prefab as the backend serves it to anyone: its two blocks, owned by the viewer, with nothing to edit or leave by.
+void ViewThePrefabAsALaunchAsksIt(ProgramWorld& world, const UserPrefabValueObject& stored) {
+    const Ref<Tessaloom> game = Tessaloom::pInstance.lock();
+    ASSERT_TRUE(game && game->started());
+    game->HandleApplicationInvoke({"content_id=" + std::to_string(stored.ContentId) +
+                                   "&content_version=" + std::to_string(stored.ContentVersion) +
+                                   "&content_type=" + std::to_string(stored.ActualContentGroup) +
+                                   "&content_country=" + stored.ContentSocialRegion});
+    const auto viewing = [] {
+        const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
+        return scene && SceneManager::GetInstance()->IsSceneReady() && scene->pStateManager &&
+               scene->pStateManager->pCurrentState == scene->pStateManager->GetState(PrefabCreatorScene::STATE_VIEWER);
+    };
+    ASSERT_TRUE(world.TurnUntil(viewing, EDITOR_SCENE_WAIT)) << "the prefab in the viewer";
+    world.Turns(SETTLE_TURNS);
+    const Ref<PrefabCreatorScene> viewer = PrefabCreatorScene::current();
+    EXPECT_EQ(viewer->pVO->ContentId, stored.ContentId);
+    EXPECT_EQ(viewer->pVO->OwnerName, ProcessTryToLoadContentViewer::VIEWER_OWNER_NAME);
+    EXPECT_EQ(PrefabBlocks(), 2) << "the stored prefab's blocks";
+    EXPECT_FALSE(world.FindShown("lobby_button"));
+    EXPECT_FALSE(world.FindShown("editor_save_button"));
+    EXPECT_FALSE(world.FindShown("default_back_button"));
+    Save(world, "viewer");
+    CrossProductController::Clean();
+}
+
 bool BackInTheLobby(ProgramWorld& world) {
     return world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
                            EDITOR_SCENE_WAIT);
@@ -410,11 +442,14 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     CloseGreetings(world);
     StartANewPrefab(world);
     BuildAndSaveAPrefab(world);
-    SaveThePrefabOnTheWayOut(world);
+    Ref<UserPrefabValueObject> storedPrefab;
+    SaveThePrefabOnTheWayOut(world, storedPrefab);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the prefab editor";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     PickTheSizeOfASecondPrefab(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the empty box";
+    ASSERT_TRUE(storedPrefab);
+    ViewThePrefabAsALaunchAsksIt(world, *storedPrefab);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "client/managers/crossproduct/CrossProductController.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "base/Log.h"
@@ -155,13 +156,35 @@ std::optional<std::string> CrossProductController::GetParameter(std::string_view
 }
 
 int32_t CrossProductController::ContentType() {
-    const std::optional<std::string> text = GetParameter(CONTENT_TYPE);
+    return IntegerParameter(CONTENT_TYPE).value_or(0);
+}
+
+std::optional<int32_t> CrossProductController::IntegerParameter(std::string_view key) {
+    const std::optional<std::string> text = GetParameter(key);
     int32_t value = 0;
     if (!text) {
-        return 0;
+        return std::nullopt;
     }
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    return error == std::errc() && end == text->data() + text->size() ? value : 0;
+    if (error != std::errc() || end != text->data() + text->size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::string> CrossProductController::CountryParameter(std::string_view key) {
+    constexpr size_t COUNTRY_LETTERS = 2;
+    std::optional<std::string> text = GetParameter(key);
+    if (!text || text->size() != COUNTRY_LETTERS) {
+        return std::nullopt;
+    }
+    for (char& letter : *text) {
+        if (!std::isalpha(static_cast<unsigned char>(letter))) {
+            return std::nullopt;
+        }
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return text;
 }
 
 bool CrossProductController::CanOpenApp(std::string_view appType) {

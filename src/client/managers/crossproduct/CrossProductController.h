@@ -65,6 +65,11 @@ public:
     static std::optional<std::string> GetParameter(std::string_view key);
     /// "content_type" as an integer; 0 when absent or not a number.
     static int32_t ContentType();
+    /// A parameter as a whole integer; none when absent or not one.
+    static std::optional<int32_t> IntegerParameter(std::string_view key);
+    /// A parameter as a country: two letters, in lower case; none when absent or anything else, so that it can
+    /// stand in an address.
+    static std::optional<std::string> CountryParameter(std::string_view key);
     /// Forgets the launch parameters.
     static void Clean();
 

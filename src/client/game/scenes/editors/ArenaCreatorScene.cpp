@@ -40,8 +40,10 @@
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/world/ArenaCommandHandler.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
+#include "client/game/scenes/editors/world/ArenaCreatorEditStates.h"
 #include "client/game/scenes/editors/world/ArenaCreatorItemSelector.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
+#include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/transitions/NonePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
@@ -71,6 +73,7 @@
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessFetchLevelData.h"
 #include "client/utils/process/specific/ProcessJoinGame.h"
+#include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/process/specific/snapshot/ProcessSnapshotBitmapdataLoading.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -241,6 +244,7 @@ void ArenaCreatorScene::OnPreInitialization() {
 void ArenaCreatorScene::registerPreparation() {
     Ref<ArenaCreatorScene> self(this);
     const Ref<ProcessQueue>& queue = pInitializationProcessQueue;
+    queue->Register(New<ProcessTryToLoadContentViewer>());
     queue->Register(New<ProcessCallback>(Callback<void()>([self] { self->prepareOwnRobot(); }),
                                          Messages::KT_LOADING_STEP_GETTING_BATTLE_LEVEL_DATA));
     const Ref<GameInstanceAggregate> room = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
@@ -382,9 +386,14 @@ void ArenaCreatorScene::OnLayoutSelected(const Ref<VoxelsLayoutCatalogItemValueO
     const bool easyFirst = pArenaVO->isOwn() && user && user->Settings->SimpleVehicleCreator;
     auto editing = New<ArenaCreatorBaseState>(pArenaVO, self);
     pStateManager->RegisterState(editing, STATE_EDITOR);
-    pStateManager->ChangeState(STATE_EDITOR);
-    editing->Initialize(easyFirst ? ArenaCreatorBaseState::STATE_EDIT_EASY
-                                  : ArenaCreatorBaseState::STATE_EDIT_ADVANCED);
+    pStateManager->RegisterState(New<ArenaCreatorViewerState>(self, editing), STATE_VIEWER);
+    if (OSConfig::IsRunningAmbrel() && CrossProductController::ContainsContentViewParameters()) {
+        pStateManager->ChangeState(STATE_VIEWER);
+    } else {
+        pStateManager->ChangeState(STATE_EDITOR);
+        editing->Initialize(easyFirst ? ArenaCreatorBaseState::STATE_EDIT_EASY
+                                      : ArenaCreatorBaseState::STATE_EDIT_ADVANCED);
+    }
 
     if (pHud) {
         pHud->setVisible(true);

@@ -40,6 +40,7 @@
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/process/specific/snapshot/ProcessSnapshotBitmapdataLoading.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -211,6 +212,7 @@ void PrefabCreatorScene::OnPreInitialization() {
 }
 
 void PrefabCreatorScene::registerPreparation() {
+    pInitializationProcessQueue->Register(New<ProcessTryToLoadContentViewer>());
     const Ref<UserContentValueObject>& content = UserSessionHelper::pEditor->pCurrentContent;
     if (content && content->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID) {
         pInitializationProcessQueue->Register(

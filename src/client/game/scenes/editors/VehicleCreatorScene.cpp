@@ -47,6 +47,7 @@
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessContainer.h"
+#include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/process/specific/snapshot/ProcessSnapshotBitmapdataLoading.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -222,6 +223,7 @@ void VehicleCreatorScene::OnPreInitialization() {
 }
 
 void VehicleCreatorScene::registerPreparation() {
+    pInitializationProcessQueue->Register(New<ProcessTryToLoadContentViewer>());
     const Ref<UserContentValueObject>& content = UserSessionHelper::pEditor->pCurrentContent;
     if (content && content->ItemSelectorData.empty() &&
         content->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID) {

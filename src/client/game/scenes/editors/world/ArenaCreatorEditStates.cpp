@@ -1,5 +1,8 @@
 #include "client/game/scenes/editors/world/ArenaCreatorEditStates.h"
 
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/config/OSConfig.h"
@@ -187,6 +190,33 @@ void ArenaCreatorSnapshotState::OnExit() {
     }
     if (scene->pArenaConnectionsRenderer) {
         scene->pArenaConnectionsRenderer->Refresh();
+    }
+}
+
+void ArenaCreatorViewerState::OnEnter() {
+    ArenaCreatorSnapshotState::OnEnter();
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->HideActivityBar();
+    }
+    const Ref<ArenaCreatorScene> scene = mScene.lock();
+    if (!scene || !scene->pHud) {
+        return;
+    }
+    const Ref<BaseEditorHUD>& hud = scene->pHud;
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(hud->pDefaultBackUIContainer), Ref<DisplayObject>(hud->pSnatshotFinderContainer),
+          Ref<DisplayObject>(hud->pSnapshotCenterButton), Ref<DisplayObject>(hud->pDefaultBackButton)}) {
+        if (part) {
+            part->setVisible(false);
+        }
+    }
+    for (const Ref<RotationMeshDisplayer>& control : {hud->pRightRotationBallRender, hud->pLeftScrollBallRender}) {
+        if (control) {
+            control->setVisible(true);
+        }
+    }
+    if (scene->pItemSelector) {
+        scene->pItemSelector->setVisible(false);
     }
 }
 

@@ -50,7 +50,7 @@ protected:
 };
 
 /// The world editor's photo mode: the world as in play, framed by the snapshot frame.
-class ArenaCreatorSnapshotState final : public BaseSnapshotState {
+class ArenaCreatorSnapshotState : public BaseSnapshotState {
 public:
     static constexpr int32_t PICTURE_BUTTONS = 6;
 
@@ -65,9 +65,21 @@ protected:
     void OnExit() override;
     void OnBackFromSaveMode(bool success) override;
 
-private:
     Weak<ArenaCreatorScene> mScene;
+
+private:
     Weak<ArenaCreatorBaseState> mEditing;
+};
+
+/// The world as a program started to show it sees it: the camera turns and moves round the world, and nothing
+/// else is offered; there is no way out within the scene.
+class ArenaCreatorViewerState final : public ArenaCreatorSnapshotState {
+public:
+    using ArenaCreatorSnapshotState::ArenaCreatorSnapshotState;
+
+protected:
+    void OnEnter() override;
+    void OnBackFromSaveMode(bool /*success*/) override {}
 };
 
 }  // namespace tl
