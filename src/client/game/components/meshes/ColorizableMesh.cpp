@@ -287,4 +287,9 @@ void EditorBackgroundMesh::OnDispose() {
     DynamicMesh::OnDispose();
 }
 
+void EditorBackgroundMesh::PlaceBehindStage() {
+    setPosition(0, FLOOR_DEPTH - STAGE_FOOT_DEPTH, 0);
+    setRotation(0, TURN_BEHIND_STAGE, 0);
+}
+
 }  // namespace tl

@@ -112,8 +112,18 @@ public:
 
     /// The stored list itself; each set stores a new copy, so a list taken earlier keeps its values.
     const std::shared_ptr<const std::vector<uint32_t>>& colors() const { return mColors; }
+    /// The tube's floor stands this far below its origin, and the editors' stage's foot this far below the stage's
+    /// top.
+    static constexpr double FLOOR_DEPTH = 129;
+    static constexpr double STAGE_FOOT_DEPTH = 5;
+    /// The tube is a half open towards -z; turned so, it stands behind the stage as the editors' camera first sees it.
+    static constexpr double TURN_BEHIND_STAGE = 135;
+
     /// At least two colours; further ones are ignored.
     void setColors(const std::optional<std::vector<uint32_t>>& colors);
+    /// Round the editors' stage at the origin ("mesh.stage_01"), its floor at the stage's foot, its open side
+    /// towards the camera's first place.
+    void PlaceBehindStage();
 
 protected:
     void OnMeshLoaded() override;

@@ -190,6 +190,7 @@ void PetEditorScene::OnInitialized() {
         if (const Ref<UserPetValueObject> record = EditedPet()) {
             pDefaultEditorBackground->setColors(record->EditorBackgroundColors());
         }
+        pDefaultEditorBackground->PlaceBehindStage();
         pKorvaneView->addChild(pDefaultEditorBackground);
     }
     if (pHud) {

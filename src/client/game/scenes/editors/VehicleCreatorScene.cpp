@@ -69,11 +69,6 @@ constexpr const char* ROBOT_SHADOW_NAME = "robot_shadow";
 constexpr const char* ROBOT_STAGE_NAME = "scenario";
 constexpr int32_t ROBOT_MUSIC_PRIORITY = 1;
 constexpr double ROBOT_DEGREES_TO_RADIANS = 3.14159265358979323846 / 180;
-/// The backdrop's floor stands this far below its origin, and the stage's foot this far below the stage's top.
-constexpr double ROBOT_BACKDROP_FLOOR_DEPTH = 129;
-constexpr double ROBOT_STAGE_FOOT_DEPTH = 5;
-/// The backdrop is a half tube open towards -z; turned so, it stands behind the robot as the camera first sees it.
-constexpr double ROBOT_BACKDROP_TURN = 135;
 
 const std::vector<std::string>& VehiclePreloadIds() {
     static const std::vector<std::string> ids = {
@@ -365,8 +360,7 @@ void VehicleCreatorScene::OnInitialized() {
     playMusic();
     const Ref<UserVehicleValueObject> record = robotRecord();
     if (pDefaultEditorBackground) {
-        pDefaultEditorBackground->setPosition(0, ROBOT_BACKDROP_FLOOR_DEPTH - ROBOT_STAGE_FOOT_DEPTH, 0);
-        pDefaultEditorBackground->setRotation(0, ROBOT_BACKDROP_TURN, 0);
+        pDefaultEditorBackground->PlaceBehindStage();
         pKorvaneView->addChild(pDefaultEditorBackground);
         if (record && record->EditorBackgroundColors()) {
             pDefaultEditorBackground->setColors(record->EditorBackgroundColors());
