@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -84,7 +85,8 @@ constexpr int32_t SEARCH_TAB = 4;
 constexpr const char* TOO_SHORT_SEARCH = "bo";
 constexpr const char* SEARCH = "bol";
 const std::vector<uint32_t> PET_COLOURS = {0xF2B36B, 0xFFFFFF, 0x8A5A33};
-constexpr int32_t OPEN_TURNS = 1800;
+// What opens with the backend's answer (lists, a purchase, a like, comments, a battle), on the machine's clock.
+constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 90;
 /// Frames of an open browser at rest, whose heap allocations are counted, and a frame's milliseconds.
 constexpr int32_t STEADY_TURNS = 60;
@@ -235,7 +237,7 @@ bool RowsComeToRest(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
             last = now;
             return resting;
         },
-        OPEN_TURNS);
+        OPEN_WAIT);
 }
 
 /// A drag up that starts on a cell of the lower row moves the column of rows with the pointer and opens nothing;
@@ -263,7 +265,7 @@ void DragTheRows(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
 /// The robots browser opens on its best robots with the house's robots in its first row.
 void BrowseRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the robots browser did not fill its rows";
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the robots browser did not fill its rows";
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser);
@@ -271,7 +273,7 @@ void BrowseRobots(ProgramWorld& world) {
     const Ref<BrowserCategoryDisplayer> official = browser->GetCategoryDisplayer(0);
     ASSERT_TRUE(official && official->list());
     EXPECT_GT(official->list()->data().size(), 0u) << "the house's robots";
-    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS))
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT))
         << "every robot's tile shows its picture: " << PictureMissing();
     world.Turns(SETTLE_TURNS);
     Save(world, "robots");
@@ -295,7 +297,7 @@ void BrowseRobots(ProgramWorld& world) {
     ASSERT_TRUE(robotCell);
     EXPECT_TRUE(PictureCentred(robotCell)) << "a robot's square picture stands in the middle of its wide tile";
     world.TapOn(robotCell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserUserContentGenericPopup> detail = Shown<BrowserUserContentGenericPopup>();
     // A robot's popup shows the robot itself, turning.
@@ -312,18 +314,17 @@ void BrowseRobots(ProgramWorld& world) {
     EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), likes + 1) << "a like counts once";
     // The comments slide open beside the popup, whose body moves aside for them on the narrow stage.
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_button"));
-    ASSERT_TRUE(
-        world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.FillIn("comments_text_input", "What a happy robot!"));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_send_button"));
-    EXPECT_TRUE(world.TurnUntil([&] { return detail->comments()->data().size() == 1; }, OPEN_TURNS));
+    EXPECT_TRUE(world.TurnUntil([&] { return detail->comments()->data().size() == 1; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     Save(world, "robot-detail");
     // A tap on the body closes the comments and brings the body back.
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "right_side_panel_close_area"));
     EXPECT_TRUE(
-        world.TurnUntil([&] { return !detail->commentsPanel()->IsOpen() && !detail->offsetInUse(); }, OPEN_TURNS));
+        world.TurnUntil([&] { return !detail->commentsPanel()->IsOpen() && !detail->offsetInUse(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     detail->CloseMe();
     world.Turns(SETTLE_TURNS);
@@ -335,8 +336,8 @@ void BrowseRobots(ProgramWorld& world) {
 /// whole row of actions.
 void OwnRobot(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots_mine", std::nullopt, std::nullopt);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
-    ASSERT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << PictureMissing();
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT)) << PictureMissing();
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     const Ref<DisplayObject> tabs =
@@ -356,7 +357,7 @@ void OwnRobot(ProgramWorld& world) {
     Save(world, "own-robots");
 
     world.TapOn(own);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentVehicle>() != nullptr; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentVehicle>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserUserContentVehicle> detail = Shown<BrowserUserContentVehicle>();
     ASSERT_TRUE(detail);
@@ -392,7 +393,7 @@ Ref<ItemRenderer> CellOf(const Ref<BrowserCategoryDisplayer>& row, const std::st
 /// Opens a shop by its link and waits for its rows.
 Ref<BrowserBasePopup> OpenShop(ProgramWorld& world, const std::string& link) {
     GameShortcut::ExecuteShortcutAction(link, std::nullopt, std::nullopt);
-    if (!world.TurnUntil(RowsFilled, OPEN_TURNS)) {
+    if (!world.TurnUntil(RowsFilled, OPEN_WAIT)) {
         return nullptr;
     }
     world.Turns(SETTLE_TURNS);
@@ -406,7 +407,7 @@ bool OpenConfirmation(ProgramWorld& world, const Ref<BrowserCategoryDisplayer>& 
         return false;
     }
     world.TapOn(cell);
-    if (!world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_TURNS)) {
+    if (!world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT)) {
         return false;
     }
     world.Turns(SETTLE_TURNS);
@@ -431,21 +432,21 @@ void PreviewOnTheOwnRobot(ProgramWorld& world, const Ref<BrowserCategoryDisplaye
     };
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "toggle_preview_button_on"))
         << "the confirmation offers the preview on the own robot";
-    ASSERT_TRUE(world.TurnUntil(robotShown, OPEN_TURNS)) << "the player's robot wears the chassis";
+    ASSERT_TRUE(world.TurnUntil(robotShown, OPEN_WAIT)) << "the player's robot wears the chassis";
     world.Turns(SETTLE_TURNS);
     Save(world, "chassis-preview");
     Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil(
         [] { return !PopupManager::GetInstance()->GetCurrent() || !Shown<BrowserBuyContentConfirmationPopup>(); },
-        OPEN_TURNS));
+        OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(OpenConfirmation(world, row, chassis));
-    EXPECT_TRUE(world.TurnUntil(robotShown, OPEN_TURNS)) << "the next confirmation remembers the preview";
+    EXPECT_TRUE(world.TurnUntil(robotShown, OPEN_WAIT)) << "the next confirmation remembers the preview";
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "toggle_preview_button_off"));
     world.Turns(SETTLE_TURNS);
     EXPECT_FALSE(Shown<BrowserBuyContentConfirmationPopup>()->tile()->previewOn());
     Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
 }
 
@@ -482,13 +483,13 @@ void ModelsTurnInTheirTiles(ProgramWorld& world) {
         }
         ASSERT_TRUE(open) << "a new player may look at something in " << link;
         world.TapOn(open);
-        ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_TURNS))
+        ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
             << link;
-        EXPECT_TRUE(world.TurnUntil(ModelShown, OPEN_TURNS)) << "the " << name << " turns as a model";
+        EXPECT_TRUE(world.TurnUntil(ModelShown, OPEN_WAIT)) << "the " << name << " turns as a model";
         world.Turns(SETTLE_TURNS);
         Save(world, std::string("tile-") + name);
         Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
-        ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_TURNS));
+        ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
         world.Turns(SETTLE_TURNS);
         shop->CloseMe();
         world.Turns(SETTLE_TURNS);
@@ -503,7 +504,7 @@ void ShopAndBuy(ProgramWorld& world) {
     const Ref<BrowserCategoryDisplayer> all = shop->GetCategoryDisplayer(0);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->type(), BrowserCategoryDisplayer::TYPE_TWO_ROWS);
-    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS))
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT))
         << "every chassis's tile shows its picture: " << PictureMissing();
     Save(world, "chassis-shop");
 
@@ -545,10 +546,10 @@ void ShopAndBuy(ProgramWorld& world) {
     const int32_t skinPrice =
         static_cast<int32_t>(confirmation->displayer()->selectedItem()->BuyCost()->GetValue(CurrencyModel::SOFT));
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
         << "the purchase is answered by the offer to use it";
     EXPECT_TRUE(GameModels::PlayerOwns(skinToBuy->Id));
-    EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coinsBefore - skinPrice; }, OPEN_TURNS)) << "its price";
+    EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coinsBefore - skinPrice; }, OPEN_WAIT)) << "its price";
     Save(world, "chassis-use-now");
     ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "owned_button"));
     world.Turns(SETTLE_TURNS);
@@ -573,7 +574,7 @@ void ShopAndBuy(ProgramWorld& world) {
     EXPECT_TRUE(tune->listening()) << "the tune plays before it is bought";
     Save(world, "music-buy");
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
-    EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coins - price; }, OPEN_TURNS)) << "the catalogue's price";
+    EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coins - price; }, OPEN_WAIT)) << "the catalogue's price";
     EXPECT_TRUE(GameModels::PlayerOwns("music_robot_boogie"));
     music->CloseMe();
     world.Turns(SETTLE_TURNS);
@@ -595,7 +596,7 @@ void ShopAndBuy(ProgramWorld& world) {
 /// The worlds to play in battle: a world's popup shows the world itself and offers to join it.
 void PlayWorlds(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the battle worlds did not fill their rows";
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the battle worlds did not fill their rows";
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser);
@@ -611,7 +612,7 @@ void PlayWorlds(ProgramWorld& world) {
     }
     ASSERT_TRUE(worldCell) << "the house's worlds are offered to play";
     world.TapOn(worldCell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserUserContentLevel> detail = Shown<BrowserUserContentLevel>();
     ASSERT_TRUE(detail);
@@ -628,7 +629,7 @@ void VisitWall(ProgramWorld& world) {
     const Ref<UserProfileValueObject> profile = New<UserProfileValueObject>();
     profile->FromUserModel(*GameModels::pUser);
     BrowserUserWallPopup::OpenWith(profile);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the wall did not fill its rows";
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the wall did not fill its rows";
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserUserWallPopup> wall = As<BrowserUserWallPopup>(ShownBrowser());
     ASSERT_TRUE(wall && wall->title());
@@ -636,7 +637,7 @@ void VisitWall(ProgramWorld& world) {
     EXPECT_EQ(wall->GetCategoryDisplayer(0)->type(), BrowserCategoryDisplayer::TYPE_TWO_ROWS) << "photos in two rows";
     Save(world, "wall-photos");
     wall->OpenTabExternally(1);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
     EXPECT_EQ(wall->GetCategoryDisplayer(0)->type(), BrowserCategoryDisplayer::TYPE_COLLECTIBLES);
     world.Turns(SETTLE_TURNS);
     Save(world, "wall-collectibles");
@@ -647,7 +648,7 @@ void VisitWall(ProgramWorld& world) {
 /// The high scores: the players with the most experience, the player among them.
 void SeeLeaderboard(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_leaderboard", std::nullopt, std::nullopt);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the leaderboard did not fill its rows";
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the leaderboard did not fill its rows";
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserBasePopup> board = ShownBrowser();
     ASSERT_TRUE(As<BrowserLeaderboardPopup>(board));
@@ -662,7 +663,7 @@ void SeeLeaderboard(ProgramWorld& world) {
 /// A world's join takes the player into a room on that world.
 void JoinAWorld(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     Ref<ItemRenderer> worldCell;
     for (const Ref<ItemRenderer>& cell : ShownBrowser()->GetCategoryDisplayer(0)->list()->visibleItems()) {
@@ -673,11 +674,11 @@ void JoinAWorld(ProgramWorld& world) {
     ASSERT_TRUE(worldCell);
     const Ref<UserArenaValueObject> chosen = worldCell->pData.asObjectOf<UserArenaValueObject>();
     world.TapOn(worldCell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<BrowserUserContentLevel>(world, "join_button")) << "a battle world offers to join it";
     EXPECT_TRUE(world.TurnUntil(
-        [] { return SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_BATTLE; }, OPEN_TURNS))
+        [] { return SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_BATTLE; }, OPEN_WAIT))
         << "joining takes the player into the world's battle";
     const Ref<UserArenaValueObject> played = UserSessionHelper::pGame->pLevel->pSelectedLevel;
     EXPECT_TRUE(played && played->ContentId == chosen->ContentId) << "the room plays the world chosen";
@@ -688,34 +689,34 @@ void JoinAWorld(ProgramWorld& world) {
 /// The search tab: two letters are too few and say so; three find the robots whose names hold them.
 void SearchTheRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser && browser->searchDisplayer());
     browser->OpenTabExternally(SEARCH_TAB);
-    ASSERT_TRUE(world.TurnUntil([&] { return world.FindShown("search_input_text_input") != nullptr; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([&] { return world.FindShown("search_input_text_input") != nullptr; }, OPEN_WAIT))
         << "the search tab shows its field";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.FillIn("search_input_text_input", TOO_SHORT_SEARCH));
     ASSERT_TRUE(world.TapOn("execute_search_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
         << "two letters are too few to search";
     world.Turns(SETTLE_TURNS);
     Save(world, "search-too-short");
     Shown<SimpleTextPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([&] { return ShownBrowser() == browser; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&] { return ShownBrowser() == browser; }, OPEN_WAIT));
 
     ASSERT_TRUE(world.FillIn("search_input_text_input", SEARCH));
     ASSERT_TRUE(world.TapOn("execute_search_button"));
     const Ref<ItemList> results = browser->GetComponentByName<ItemList>(BrowserDynamicView::SEARCH_LIST_NAME);
     ASSERT_TRUE(results);
-    ASSERT_TRUE(world.TurnUntil([&] { return !results->data().empty(); }, OPEN_TURNS)) << "the search finds robots";
+    ASSERT_TRUE(world.TurnUntil([&] { return !results->data().empty(); }, OPEN_WAIT)) << "the search finds robots";
     for (const Ref<ItemListItemInfo>& found : results->data()) {
         const Ref<UserContentValueObject> robot = found->pData.asObjectOf<UserContentValueObject>();
         ASSERT_TRUE(robot);
         EXPECT_NE(Text::ToLower(robot->ContentName).find(SEARCH), std::string::npos) << robot->ContentName;
     }
-    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << PictureMissing();
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT)) << PictureMissing();
     world.Turns(SETTLE_TURNS);
     Save(world, "search-results");
     browser->CloseMe();
@@ -727,10 +728,10 @@ void SearchTheRobots(ProgramWorld& world) {
 void AFriendRequestArrives(ProgramWorld& world, const ScenarioAccount& me) {
     const ScenarioAccount bea = world.backend().SignUp(PLAYER_B, PASSWORD);
     world.backend().AskForFriendship(bea, me);
-    ASSERT_TRUE(world.TurnUntil([] { return GameModels::pSocialModel->pOthersRequests.size() == 1; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return GameModels::pSocialModel->pOthersRequests.size() == 1; }, OPEN_WAIT))
         << "the request reaches the game";
     GameShortcut::ExecuteShortcutAction("browser_friends", std::nullopt, std::nullopt);
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the friends browser did not fill its rows";
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the friends browser did not fill its rows";
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser && browser->pTabList && !browser->pTabList->visibleItems().empty());
@@ -762,17 +763,17 @@ void ThePetsPopup(ProgramWorld& world) {
             petId = adopted ? adopted->ContentId : -1;
         }),
         Callback<void(const Ref<ServerError>&)>([&](const Ref<ServerError>&) { petId = -1; }));
-    ASSERT_TRUE(world.TurnUntil([&] { return petId != 0; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&] { return petId != 0; }, OPEN_WAIT));
     ASSERT_GT(petId, 0) << "the puppy was not adopted";
     const Ref<PetsModel>& pets = GameModels::pUser->Pets;
-    ASSERT_TRUE(world.TurnUntil([&] { return pets->Get(petId) != nullptr; }, OPEN_TURNS)) << "the player's pet";
+    ASSERT_TRUE(world.TurnUntil([&] { return pets->Get(petId) != nullptr; }, OPEN_WAIT)) << "the player's pet";
     BrowserUserContentGenericPopup::OpenWith(pets->Get(petId));
     ASSERT_TRUE(world.TurnUntil(
         [] {
             const Ref<BrowserUserContentPet> popup = Shown<BrowserUserContentPet>();
             return popup && popup->previewPet();
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the pet's popup shows the pet";
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserUserContentPet> popup = Shown<BrowserUserContentPet>();
@@ -786,14 +787,14 @@ void ThePetsPopup(ProgramWorld& world) {
     EXPECT_TRUE(shop && shop->visible() && shop->filter()) << "the pet shop is grey below the accessories' level";
     Save(world, "pet-detail");
     ASSERT_TRUE(TapInPopup<BrowserUserContentPet>(world, "xp_help"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<PetLevelExplanationPopup>() != nullptr; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<PetLevelExplanationPopup>() != nullptr; }, OPEN_WAIT))
         << "the help on levels";
     world.Turns(SETTLE_TURNS);
     Save(world, "pet-levels-help");
     Shown<PetLevelExplanationPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentPet>() != nullptr; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentPet>() != nullptr; }, OPEN_WAIT));
     Shown<BrowserUserContentPet>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
 }
 
@@ -807,7 +808,7 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     bool accepted = false;
     ServiceManager::pUserPermissionsService->AcceptTermsAndConditions(Callback<void()>([&] { accepted = true; }),
                                                                       nullptr);
-    ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_WAIT));
     BrowseRobots(world);
     OwnRobot(world);
     SearchTheRobots(world);
