@@ -17,9 +17,12 @@ KINDS = (("kestrimo", "big_asset.tile_build_new_robot", "KT_CREATE_RATE_SUBMIT_R
 
 STAGE_WIDTH = 1024
 STAGE_HEIGHT = 768
+# The voting screen stands below the activity bar.
+BAR_HEIGHT = 84
+VOTING_HEIGHT = STAGE_HEIGHT - BAR_HEIGHT
 CARD_WIDTH = 400
-CARD_HEIGHT = 420
-PICTURE = 340
+CARD_HEIGHT = 380
+PICTURE = 310
 STAR = 44
 
 
@@ -80,9 +83,10 @@ def _card(side: str, x: float, y: float) -> dict:
     """One creation to pick: its picture and name on a card that is the pick's button, the mark of the result and
     the creation's share of the votes."""
     pick = builders.button(f"pick_button{side}", "", x, y, CARD_WIDTH, CARD_HEIGHT, role="primary", style="a_5")
+    frame_x = (CARD_WIDTH - PICTURE - 20) / 2
     pick["children"] = [
-        builders.panel(f"item_frame{side}", 20, 14, PICTURE + 20, PICTURE + 6, theme.PAPER, "flat_background_11"),
-        builders.creation_picture(f"item_picture{side}", 30, 20, PICTURE, PICTURE - 6),
+        builders.panel(f"item_frame{side}", frame_x, 14, PICTURE + 20, PICTURE + 6, theme.PAPER, "flat_background_11"),
+        builders.creation_picture(f"item_picture{side}", frame_x + 10, 20, PICTURE, PICTURE - 6),
         builders.heading(f"item_name{side}", "", 12, PICTURE + 26, CARD_WIDTH - 24, theme.BODY_SIZE + 4),
     ]
     return builders.container(f"card{side}", 0, 0, [
@@ -98,25 +102,26 @@ def _card(side: str, x: float, y: float) -> dict:
 
 
 def voting_popup() -> dict:
-    card_y = 150
+    card_y = 112
     left_x = STAGE_WIDTH / 2 - CARD_WIDTH - theme.SPACE_L
     right_x = STAGE_WIDTH / 2 + theme.SPACE_L
     stars_width = 5 * STAR + 4 * theme.SPACE_S
     stars = [builders.image(f"progress_star_{index}", "create_rate_star", index * (STAR + theme.SPACE_S), 8, STAR, STAR)
              | {"alpha": 0.25} for index in range(5)]
-    return {"name": "create_rate_voting", "forceWidth": STAGE_WIDTH, "forceHeight": STAGE_HEIGHT, "children": [
-        {"type": "quad", "name": "voting_backdrop", "x": 0, "y": 0, "width": STAGE_WIDTH, "height": STAGE_HEIGHT,
+    return {"name": "create_rate_voting", "forceWidth": STAGE_WIDTH, "forceHeight": VOTING_HEIGHT, "children": [
+        {"type": "quad", "name": "voting_backdrop", "x": 0, "y": 0, "width": STAGE_WIDTH, "height": VOTING_HEIGHT,
          "color": theme.hex_colour(theme.GRAPE_DEEP)},
-        builders.heading("title_text", "", 0, 30, STAGE_WIDTH, theme.TITLE_SIZE + 6),
-        builders.heading("correct_text", "", 0, 84, STAGE_WIDTH, theme.HEADING_SIZE, colour=theme.GOLD),
+        builders.heading("title_text", "", 0, 14, STAGE_WIDTH, theme.TITLE_SIZE + 6),
+        builders.heading("correct_text", "", 0, 64, STAGE_WIDTH, theme.HEADING_SIZE, colour=theme.GOLD),
         _card("_left", left_x, card_y),
         _card("_right", right_x, card_y),
-        builders.container("progress_container", (STAGE_WIDTH - stars_width - 40) / 2, STAGE_HEIGHT - 110, [
-            builders.image("progress_rail", "big_asset.create_loading_bar", -20, 0, stars_width + 80, 60),
+        builders.container("progress_container", (STAGE_WIDTH - stars_width - 40) / 2, VOTING_HEIGHT - 104, [
+            builders.panel("progress_rail", 0, 8, stars_width + 40, STAR, theme.CREAM,
+                           "big_asset.create_loading_bar"),
             builders.container("progress_stars", 20, 0, stars),
         ]),
-        builders.heading("round_text", "", 0, STAGE_HEIGHT - 46, STAGE_WIDTH, theme.BODY_SIZE + 2),
-        builders.icon_button("close_button", "close_icon", STAGE_WIDTH - 80, 20, 60, "cancel"),
+        builders.heading("round_text", "", 0, VOTING_HEIGHT - 44, STAGE_WIDTH, theme.BODY_SIZE + 2),
+        builders.icon_button("close_button", "close_icon", STAGE_WIDTH - 80, 14, 60, "cancel"),
     ]}
 
 

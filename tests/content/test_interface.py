@@ -42,7 +42,7 @@ class InterfaceArtTest(unittest.TestCase):
             with self.subTest(names=names[0]):
                 group = "{{" + ",".join(f'"{name}"' for name in names) + f"}},{left},{top},{width},{height}}}"
                 self.assertTrue(group in source, f"the client's table lacks {group}")
-        self.assertEqual(sum(len(names) for names, _ in ninepatches.GRIDS), 149)
+        self.assertEqual(sum(len(names) for names, _ in ninepatches.GRIDS), 150)
 
     def test_every_picture_fits_its_grid_at_both_resolutions(self):
         for name in ninepatches.picture_names() + buttons.layer_names():
@@ -60,7 +60,8 @@ class InterfaceArtTest(unittest.TestCase):
     def test_tinted_art_is_white_and_only_the_empty_background_is_empty(self):
         for name in ninepatches.picture_names():
             with self.subTest(name=name):
-                pixels = read_imagec(self.out / f"assets/ui/textures/{name}_sd.imageC")
+                stem = self.manifest[name]["Path"][: -len(".png")]
+                pixels = read_imagec(self.out / f"{stem}_sd.imageC")
                 alpha = pixels[:, :, 0]
                 if name == "empty_background":
                     self.assertEqual(int(alpha.max()), 0)

@@ -38,6 +38,7 @@
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/PlovetteStage.h"
+#include "protocol/WireFrame.h"
 
 namespace tl::test {
 
@@ -293,6 +294,84 @@ void ScenarioBackend::GrantVipItem(const std::string& name, const std::string& s
     EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
     sqlite3_finalize(insert);
     sqlite3_close(database);
+}
+
+int32_t ScenarioBackend::SubmitForVoting(const VotedCreation& creation) {
+    constexpr int BUSY_WAIT_MS = 5000;
+    constexpr int64_t SAVED_ON_MS = 1'700'000'000'000;
+    const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << file;
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    WireObject fields;
+    fields.putBool("s", true);
+    fields.putText("pl", creation.layoutId);
+    const Bytes encoded = EncodeWireFrame(WireMessageKind::Extension, fields);
+    sqlite3_stmt* insert = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database,
+                                 "INSERT INTO creations (grp, owner, owner_name, owner_profile, region, name, version, "
+                                 "created_on, modified_on, public, chunk_version, chunk, fields) VALUES (?, ?, ?, ?, "
+                                 "?, ?, 1, ?, ?, 1, ?, ?, ?)",
+                                 -1, &insert, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_bind_int(insert, 1, creation.group);
+    sqlite3_bind_int(insert, 2, creation.ownerId);
+    sqlite3_bind_text(insert, 3, creation.ownerName.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 4, ("p-" + creation.ownerName).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 5, creation.region.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 6, creation.name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(insert, 7, SAVED_ON_MS);
+    sqlite3_bind_int64(insert, 8, SAVED_ON_MS);
+    sqlite3_bind_int(insert, 9, creation.chunkVersion);
+    sqlite3_bind_blob(insert, 10, creation.chunk.data(), static_cast<int>(creation.chunk.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(insert, 11, encoded.data(), static_cast<int>(encoded.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
+    sqlite3_finalize(insert);
+    const auto id = static_cast<int32_t>(sqlite3_last_insert_rowid(database));
+    // The content server gives the picture out by the creation's id, under its kind.
+    sqlite3_stmt* picture = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(
+                  database, "INSERT OR REPLACE INTO pictures (kind, owner_id, format, bytes) VALUES (?, ?, 'png', ?)",
+                  -1, &picture, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    const std::string kind = creation.group == 4 ? "vehicle" : creation.group == 5 ? "photo" : "prefab";
+    sqlite3_bind_text(picture, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(picture, 2, id);
+    sqlite3_bind_blob(picture, 3, creation.picture.data(), static_cast<int>(creation.picture.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(picture), SQLITE_DONE) << sqlite3_errmsg(database);
+    sqlite3_finalize(picture);
+    sqlite3_close(database);
+    return id;
+}
+
+int32_t ScenarioBackend::VotesOf(int32_t creationId) const {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return -1;
+    }
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* query = nullptr;
+    int32_t votes = -1;
+    if (sqlite3_prepare_v2(database, "SELECT fields FROM creations WHERE id = ?", -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(query, 1, creationId);
+        if (sqlite3_step(query) == SQLITE_ROW) {
+            const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(query, 0));
+            WireFrameReader reader;
+            reader.append(Bytes(bytes, bytes + sqlite3_column_bytes(query, 0)));
+            WireMessage message;
+            if (reader.next(message) == WireFrameReader::Status::Message) {
+                votes = message.body.getInt("crv");
+            }
+        }
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return votes;
 }
 
 std::vector<std::string> ScenarioBackend::LatestAdvertViewEvents() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "base/Ref.h"
 #include "platform/gpu/GpuContext.h"
 
@@ -25,6 +26,21 @@ struct ScenarioAccount {
     std::string name;
     std::string profileId;
     std::string accessToken;
+};
+
+/// A creation of another player, public and submitted for create-and-rate's voting, as the editors' save of a new
+/// one leaves it in the lobby's database.
+struct VotedCreation {
+    int32_t group = 0;
+    std::string name;
+    int32_t ownerId = 0;
+    std::string ownerName;
+    std::string region;
+    std::string layoutId;
+    Bytes chunk;
+    int32_t chunkVersion = 0;
+    /// Its picture, a PNG, as the content server gives it out.
+    Bytes picture;
 };
 
 /// The real backend program, over a folder of its own and the compiled pack, on ports that it keeps across a restart.
@@ -50,6 +66,11 @@ public:
     /// Lists an item of a catalogue space ("Skydome", ...) as granted by a VIP package and not claimed yet for the
     /// account of that name, in the program's data folder; the account's next user data offers it.
     void GrantVipItem(const std::string& name, const std::string& space, const std::string& itemId);
+    /// Stores the creation with its picture in the program's data folder, where the next voting pair may draw it;
+    /// its id.
+    int32_t SubmitForVoting(const VotedCreation& creation);
+    /// The create-and-rate votes that a creation has gathered; -1 when it cannot be read.
+    int32_t VotesOf(int32_t creationId) const;
     /// The tracking events of the latest advert view that reported any, in the order in which they came.
     std::vector<std::string> LatestAdvertViewEvents();
     /// Whether the lobby's store holds the completed tutorial step of that catalogue unique id, as the game's report

@@ -44,6 +44,7 @@ GRIDS = [
         (
             'bar_loading_background_01', 'bar_loading_foreground_01', 'bar_loading_foreground_02',
             'bar_loading_foreground_03', 'bar_loading_foreground_04', 'bar_loading_foreground_05',
+            'big_asset.create_loading_bar',
         ),
         (16, 17, 8, 6),
     ),

@@ -265,12 +265,6 @@ def create_rate_star(ctx):
     _gloss(ctx, 22, 18, 10, 5)
 
 
-def create_loading_bar(ctx):
-    """The voting screen's progress rail: a rounded cream track."""
-    drawing.rounded_rectangle(ctx, 2, 22, 60, 20, 10)
-    _outlined(ctx, theme.CREAM, width=2)
-
-
 # A bundle's box by its view id, as its tile and as the celebration's big picture.
 BUNDLE_BOXES = {"party_pack": (theme.GRAPE, theme.SUN)}
 
@@ -299,7 +293,6 @@ NOTICE_ICONS = [
     ("big_asset.effect_gradient_background_01", gradient_background, BIG_ICON_SIZE),
     ("flat_confetti", flat_confetti, 16),
     ("create_rate_star", create_rate_star, ICON_SIZE),
-    ("big_asset.create_loading_bar", create_loading_bar, BIG_ICON_SIZE),
 ] + _promotion_logos("candy_world", candy_world_logo) + _promotion_logos("robot_pals", robot_pals_logo)
 NOTICE_ICONS += _bundle_boxes()
 

@@ -47,6 +47,8 @@ WireObject VotingEntry(const LobbyRequest& request, const CreationRow& creation)
     entry.putText("n", creation.name);
     entry.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
     entry.putInt("v", creation.fields.getInt(LobbyCreateRateHandlers::VOTES_FIELD));
+    // The site that the creation's picture is kept under, for every kind.
+    entry.putText("k", creation.region);
     switch (creation.group) {
     case LobbyContentGroup::ROBOT: {
         // Robots carry their chunk data version where the others carry their version.
@@ -62,7 +64,6 @@ WireObject VotingEntry(const LobbyRequest& request, const CreationRow& creation)
     }
     case LobbyContentGroup::PHOTO:
         entry.putInt("j", creation.version);
-        entry.putText("k", creation.region);
         break;
     default:
         entry.putInt("j", creation.version);

@@ -59,6 +59,11 @@ TEST_F(LobbyCreateRateTest, PairsAreOthersSubmissionsAndADayHoldsOneSetOfVotes) 
     EXPECT_EQ(ids, (std::set<int32_t>{robot, photo})) << "neither the own nor one not submitted";
     const WireObject& robotEntry = pair.getObject("a").getInt("g") == 4 ? pair.getObject("a") : pair.getObject("b");
     EXPECT_EQ(robotEntry.getBytes("h"), (Bytes{1}));
+    for (const char* side : {"a", "b"}) {
+        const WireObject& entry = pair.getObject(side);
+        EXPECT_EQ(entry.getText("k"), store->FindCreation(entry.getInt("id"))->region)
+            << "each kind names the site of its picture";
+    }
 
     EXPECT_EQ(State(ann), (std::vector<int32_t>{2, 5, 5, 0, 1}))
         << "one set a day, and one more for the robot part submitted while all kinds were open";

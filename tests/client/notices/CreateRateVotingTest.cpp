@@ -12,6 +12,7 @@
 #include "client/online/services/ContentService.h"
 #include "client/services/LobbyRequestsFixture.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/Clock.h"
 
 namespace tl::test {
@@ -26,6 +27,8 @@ WireObject Creation(int32_t group, int32_t id, int32_t votes) {
     creation.putInt("id", id);
     creation.putText("n", "Entry " + std::to_string(id));
     creation.putInt("v", votes);
+    creation.putInt("j", 3);
+    creation.putText("k", "de");
     return creation;
 }
 
@@ -97,6 +100,26 @@ TEST_F(CreateRateVotingTest, APickIsSentOnceJudgedByTheVotesSoFarAndTheNextPairF
     Reply("crgc", Pair(2, 2));
     EXPECT_TRUE(game->VoteLeft()) << "a tie agrees";
     EXPECT_EQ(*closed, 0);
+}
+
+// The cards show each creation's picture, which the content server keeps under the creation's site.
+TEST_F(CreateRateVotingTest, EveryKindOfAPairKnowsWhereItsPictureIs) {
+    for (const int32_t group : {1, 2, 4, 5}) {
+        SCOPED_TRACE(group);
+        game->Dispose();
+        game = New<CreateRateVotingGame>(Callback<void()>([] {}));
+        game->BeginGame();
+        WireObject pair;
+        pair.putObject("a", Creation(group, 21, 0));
+        pair.putObject("b", Creation(group, 22, 0));
+        Reply("crgc", pair);
+        ASSERT_TRUE(game->left() && game->right());
+        for (const Ref<UserContentValueObject>& shown : {game->left(), game->right()}) {
+            const std::string address = shown->SnapshotURL();
+            EXPECT_NE(address.find("/de/"), std::string::npos) << address;
+            EXPECT_NE(address.find(std::to_string(shown->ContentId)), std::string::npos) << address;
+        }
+    }
 }
 
 TEST_F(CreateRateVotingTest, NoPairOrNoVotesLeftCloseTheGame) {

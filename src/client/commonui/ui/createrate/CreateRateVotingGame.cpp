@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Log.h"
 #include "base/Value.h"
 #include "client/commonui/ui/createrate/CreateRateVotingDisplayers.h"
 #include "client/managers/localization/Localize.h"
@@ -17,6 +18,7 @@
 #include "client/online/services/ContentService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -102,6 +104,7 @@ void CreateRateVotingGame::onPair(const Value& answer) {
     mRight = pair->ContentB;
     mLeftVotes = pair->VotesA;
     mRightVotes = pair->VotesB;
+    LogInfo("create and rate: creation {} on the left, {} on the right", mLeft->ContentId, mRight->ContentId);
     for (const Ref<CreateRateVotingResultDisplayer>& result : {mLeftResult, mRightResult}) {
         if (result) {
             result->Hide();
@@ -145,6 +148,8 @@ bool CreateRateVotingGame::vote(bool left) {
     const int32_t chosenVotes = left ? mLeftVotes : mRightVotes;
     const int32_t otherVotes = left ? mRightVotes : mLeftVotes;
     const bool right = chosenVotes >= otherVotes;
+    LogInfo("create and rate: a vote for creation {} ({} votes so far) over {} ({}), {}", chosen->ContentId,
+            chosenVotes, other->ContentId, otherVotes, right ? "as most voted" : "against most votes");
     if (ServiceManager::pContentService) {
         ServiceManager::pContentService->VoteForContent(chosen, other);
     }

@@ -115,6 +115,10 @@ Ref<UserContentValueObject> UserContentParser::ParseGenericObject(const WireObje
     content->ContentName = data.getText("n");
     content->ContentVersion = data.getInt("j");
     content->LayoutId = data.getText("l");
+    // The voting pairs send the site of each creation's picture as it is stored, under "k" whatever the kind.
+    if (content->ContentSocialRegion.empty()) {
+        content->ContentSocialRegion = data.getText("k");
+    }
     if (StatsParser) {
         StatsParser->ParseEntry(data, content);
     }
