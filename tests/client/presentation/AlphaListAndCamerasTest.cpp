@@ -4,6 +4,7 @@
 
 #include "PresentationFixture.h"
 #include "client/constants/RendererConstants.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/meshes/CustomMesh3D.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
@@ -96,6 +97,30 @@ TEST_F(AlphaListTest, AnEngineMeshBehindTheCameraIsNotDrawnButAGameNodeIsDrawnWi
     list->Add(gameNode);
     list->Render();
     EXPECT_EQ(scene->renderState()->drawCalls(), before + 1);
+}
+
+// A robot sorts as if it stood half its radius of 20 further along the view; a node with its own bounds radius sorts
+// by that, half of 60 further; a bare node by its position alone.
+TEST_F(AlphaListTest, RobotsAndNodesWithTheirOwnBoundsSortByTheirRadius) {
+    auto robot = New<RobotAvatar>();
+    robot->setPosition(0, 0, -100 + 10);
+    auto bounded = New<CustomPivot3D>(false, "bounded");
+    bounded->customBounds = 60;
+    bounded->setPosition(0, 0, -100 + 20);
+    auto bare = New<CustomPivot3D>(false, "bare");
+    bare->setPosition(0, 0, -100 + 15);
+    for (const Ref<Pivot3D>& node : {Ref<Pivot3D>(robot), Ref<Pivot3D>(bounded), Ref<Pivot3D>(bare)}) {
+        scene->addChild(node);
+        list->Add(node);
+    }
+    list->Render();
+    EXPECT_EQ(list->priorityOf(robot), 20 * 20);
+    EXPECT_EQ(list->priorityOf(bounded), 50 * 50);
+    EXPECT_EQ(list->priorityOf(bare), 15 * 15);
+    EXPECT_EQ(list->entryAt(0), Ref<Object>(bounded));
+    EXPECT_EQ(list->entryAt(1), Ref<Object>(robot));
+    EXPECT_EQ(list->entryAt(2), Ref<Object>(bare));
+    robot->Dispose();
 }
 
 TEST(RendererConstantsTest, ACopiedCameraShowsWhatItsSourceShowsButKeepsItsNear) {

@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/meshes/CustomPivot3D.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/meshes/EntityMeshBatch3D.h"
 #include "client/game/components/meshes/IAlphaRenderObject.h"
@@ -102,6 +104,11 @@ void KorvaneRendererAlphaList::radiiOf(const Entry& entry, double& sortRadius, d
         viewRadius = entry.other->alphaViewRadius();
         return;
     }
+    // Robots are hideable and always drawn: only their sort reaches past their feet.
+    if (dynamic_cast<RobotAvatar*>(entry.node)) {
+        sortRadius = ROBOT_SORT_RADIUS;
+        return;
+    }
     if (auto* mesh = dynamic_cast<Mesh3D*>(entry.node)) {
         if (dynamic_cast<EntityMeshBatch3D*>(mesh)) {
             sortRadius = COLLECTION_SORT_RADIUS;
@@ -123,6 +130,12 @@ void KorvaneRendererAlphaList::radiiOf(const Entry& entry, double& sortRadius, d
                 viewRadius = VIEW_RADIUS_FACTOR * radius;
             }
         }
+        return;
+    }
+    if (auto* custom = dynamic_cast<CustomPivot3D*>(entry.node);
+        custom && custom->customBounds != CustomPivot3D::NO_CUSTOM_BOUNDS) {
+        sortRadius = custom->customBounds;
+        viewRadius = custom->customBounds;
         return;
     }
     const std::vector<Ref<Pivot3D>>& children = entry.node->children();

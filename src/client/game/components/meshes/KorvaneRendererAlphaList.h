@@ -17,6 +17,8 @@ class Pivot3D;
 /// main camera.
 class KorvaneRendererAlphaList final : public virtual Object {
 public:
+    /// Sort radius of robot avatars.
+    static constexpr double ROBOT_SORT_RADIUS = 20;
     /// Sort radius of batch collections.
     static constexpr double COLLECTION_SORT_RADIUS = 10;
     /// Entries without bounds are tested in view with this radius.
