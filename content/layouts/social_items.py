@@ -1,7 +1,7 @@
 """The popup that lists the effects on the player's robot, each with the time it has left and a button that clears
 it, or a friendly line when there is none; and the tooltips over the items that players place in a room: the button
-that uses one, and the speech bubble of a text sign; and the popup in which a player writes a text sign's
-message."""
+that uses one, with a polaroid's photo over it, and the speech bubble of a text sign; and the popup in which a player
+writes a text sign's message."""
 from compiler.interface import builders, theme
 
 POPUP_WIDTH = 600
@@ -67,13 +67,44 @@ BUBBLE_HEIGHT = 112
 BUBBLE_TAIL = 14
 
 
-def interaction_tooltip() -> dict:
-    """The button over a placed item that players use: it stands on the tooltip's anchor and opens from it; the game
-    writes the item's action on it."""
+# The picture over a world portal's button: its game mode's.
+BUTTON_PICTURE = 72
+# A polaroid's tooltip shows its photo in a white frame, wider at the bottom, over the button.
+PHOTO = 176
+PHOTO_RIM = 8
+PHOTO_CHIN = 28
+
+
+def _interaction_button() -> dict:
+    """The button that uses a placed item: it stands on the tooltip's anchor and opens from it; the game writes the
+    item's action on it."""
     node = builders.button("content_button", "KT_SOCIAL_INTERACT", 0, 0, INTERACTION_WIDTH, INTERACTION_HEIGHT,
                            role="confirm", size=theme.BODY_SIZE + 2)
     node.update({"pivotX": INTERACTION_WIDTH / 2, "pivotY": INTERACTION_HEIGHT})
-    return {"name": "social_items_interaction_tooltip", "children": [node]}
+    return node
+
+
+def interaction_tooltip() -> dict:
+    """The button over a placed item that players use, and above it the picture that a world portal gives it (empty
+    for every other item)."""
+    picture = {"type": "image", "name": "button_image", "x": -BUTTON_PICTURE / 2,
+               "y": -INTERACTION_HEIGHT - theme.SPACE_S - BUTTON_PICTURE, "forceWidth": BUTTON_PICTURE,
+               "forceHeight": BUTTON_PICTURE, "touchable": False}
+    return {"name": "social_items_interaction_tooltip", "children": [picture, _interaction_button()]}
+
+
+def picture_tooltip() -> dict:
+    """A polaroid's tooltip: its photo, larger than the polaroid shows it, in a white frame over the button."""
+    frame_width = PHOTO + 2 * PHOTO_RIM
+    frame_height = PHOTO + PHOTO_RIM + PHOTO_CHIN
+    left, top = -frame_width / 2, -INTERACTION_HEIGHT - theme.SPACE_S - frame_height
+    return {"name": "social_items_picture_tooltip", "children": [
+        builders.shadow("photo_shadow", left, top, frame_width, frame_height) | {"touchable": False},
+        builders.panel("photo_frame", left, top, frame_width, frame_height, theme.PAPER) | {"touchable": False},
+        {"type": "image", "name": "button_image", "x": left + PHOTO_RIM, "y": top + PHOTO_RIM, "forceWidth": PHOTO,
+         "forceHeight": PHOTO, "touchable": False},
+        _interaction_button(),
+    ]}
 
 
 def text_bubble_tooltip() -> dict:
@@ -136,6 +167,7 @@ def layouts() -> dict:
     return {
         "jsonsprite.socialitems.social_item_text_popup_json_sprite": text_popup(),
         "social_items_interaction_tooltip_json_sprite": interaction_tooltip(),
+        "social_items_picture_tooltip_json_sprite": picture_tooltip(),
         "social_items_text_bubble_tooltip_json_sprite": text_bubble_tooltip(),
         "jsonsprite.socialitems.zozoza_vadms_clearing_popup_json_sprite": clearing_popup(),
         "jsonsprite.socialitems.zozoza_vadms_clearing_item_json_sprite": clearing_item(),

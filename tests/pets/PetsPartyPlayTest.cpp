@@ -1,10 +1,11 @@
 // Three players in the lobby and the timed effects of social items, each game on a display of its own and driven by
 // real clicks: Alba uses one effect after another from the social items page (a cheer, low gravity, a flying disc, a
-// selfie camera that takes her photo, a duck costume for the whole room, a grow spray, speed boots, a pet costume, a
-// bag of gifts and a smoke bomb), and every effect shows on both her screen and Bruno's; then Carla comes into the
-// lobby late and sees what is still running and standing; Alba empties the bag of gifts by the button over it, is
-// rewarded for each take, and the bag vanishes from all three screens; last, Dora, a player on the wire, brings her
-// puppy and fulfils five of its needs, and Alba and Bruno both see it celebrate and its tag rise to the second level.
+// selfie camera that takes her photo and becomes a polaroid whose tooltip shows it, a duck costume for the whole room,
+// a grow spray that makes her bigger for half a minute, speed boots, a pet costume, a bag of gifts and a smoke bomb),
+// and every effect shows on both her screen and Bruno's; then Carla comes into the lobby late and sees what is still
+// running and standing; Alba empties the bag of gifts by the button over it, is rewarded for each take, and the bag
+// vanishes from all three screens; last, Dora, a player on the wire, brings her puppy and fulfils five of its needs,
+// and Alba and Bruno both see it celebrate and its tag rise to the second level.
 // Every step leaves pictures of the screens in build/screens/pets-party-*.png.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -71,6 +72,8 @@ constexpr int NUDGE_MS = 300;
 /// How long the coins of the takes are given to reach the balance, and how often it is looked at.
 constexpr int REWARDS_MS = 20000;
 constexpr int REWARDS_POLL_MS = 200;
+/// The selfie camera's name in the log lines, where its polaroid stands too.
+constexpr char SELFIE_CAMERA[] = "social_selfie_camera";
 /// A bag that was emptied stands this long still, and a little more for the clocks and the frames.
 constexpr int EMPTIED_STANDS_MS = 10000 + 20000;
 
@@ -83,18 +86,21 @@ struct PartyUse {
     /// Whether Alba goes elsewhere to use it and comes back afterwards, so that the item that she places two cells
     /// ahead of her next finds its cell free, where it stands without the camera.
     bool awayAndBack = false;
+    /// What both games write when the effect ends of itself, which the test waits for; none for one that outlasts it.
+    std::string ended = {};
 };
 
 /// Held items come first on the page, in shop order, and each is held once: the next to use is always the first.
 /// The selfie camera takes Alba's photo at its first flash, 5 s after she stands before it, and every game then shows
-/// the camera as a polaroid of that photo.
+/// the camera as a polaroid of that photo. The grow spray lasts half a minute.
 const std::vector<PartyUse> PARTY_USES = {
     {"social_mass_cheer", "cheer", "the own robot cheers"},
     {"social_low_gravity", "low-gravity", "social items: social_low_gravity makes the room's gravity"},
     {"social_flying_disc", "flying-disc", "social items: social_flying_disc puts a robot on a flying disc"},
     {"social_selfie_camera", "selfie-photo", "social items: a selfie camera shows its photo", true},
     {"social_mass_duck", "duck-costumes", "social items: social_robot_costume dresses a robot as vehicle.duck"},
-    {"social_grow_spray", "grow-spray", "social items: social_grow_spray rescales a robot to"},
+    {"social_grow_spray", "grow-spray", "social items: social_grow_spray rescales a robot to", false,
+     "social items: social_grow_spray ends and a robot goes back to its size"},
     {"social_speed_boots", "speed-boots", "social items: social_speed_boots speeds a robot up"},
     {"social_pet_costume", "pet-costume", "social items: social_pet_costume dresses a robot as a pet"},
     {"social_bag_of_gifts", "bag-of-gifts", "social items: social_bag_of_gifts stands as"},
@@ -160,6 +166,24 @@ protected:
 
     static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
+    /// Turns Bruno's view towards (x, z). A drag of the view turns the robot without a log line, so the way he looks
+    /// is kept here from the meeting on, while he stands where he met Alba.
+    static void BrunoLooksAt(double x, double z) { sBrunoView.heading += TurnTowards(*sBruno, sBrunoView, x, z); }
+
+    /// Bruno turns to the polaroid that the selfie camera became, whose tooltip shows Alba, who stands beside it, the
+    /// photo on its button; both screens are pictured.
+    static void ShowThePolaroid() {
+        const std::string tooltipShows = std::string("social items: the tooltip of ") + SELFIE_CAMERA + " shows at ";
+        EXPECT_TRUE(sAlba->WaitForLine(tooltipShows)) << sAlba->program().Tail(20);
+        const std::optional<std::string> stands =
+            sBruno->program().LastLine(std::string("social items: ") + SELFIE_CAMERA + " stands as");
+        const std::optional<Place> polaroid = stands ? PlaceIn(*stands) : std::nullopt;
+        ASSERT_TRUE(polaroid) << "the game does not say where the polaroid stands: " << stands.value_or("");
+        BrunoLooksAt(polaroid->x + WORLD_CELL / 2, polaroid->z + WORLD_CELL / 2);
+        Pause(SHOW_MS);
+        SaveBoth("selfie-polaroid");
+    }
+
     /// Taps at (x, y) until the game writes `answered`, as a player taps a button again that did not take a tap.
     static bool TapUntil(PlayerWindow& player, int x, int y, const std::string& answered) {
         for (int tap = 0; tap < POPUP_TAPS; ++tap) {
@@ -206,6 +230,7 @@ protected:
     static std::unique_ptr<PlayerWindow> sAlba;
     static std::unique_ptr<PlayerWindow> sBruno;
     static std::unique_ptr<PlayerWindow> sCarla;
+    static inline Place sBrunoView;
     static inline bool sMet = false;
     static inline bool sCarlaSignedUp = false;
 };
@@ -245,7 +270,8 @@ TEST_F(PetsPartyPlayTest, AlbaAndBrunoMeetWithAlbasPartyItems) {
         << sBruno->program().Tail(30);
     // Bruno looks Alba's way, so that his screen shows what happens to her robot.
     const Place alba = CurrentPlace(*sAlba);
-    TurnTowards(*sBruno, CurrentPlace(*sBruno), alba.x, alba.z);
+    sBrunoView = CurrentPlace(*sBruno);
+    BrunoLooksAt(alba.x, alba.z);
     SaveBoth("met");
     sMet = true;
 }
@@ -264,8 +290,19 @@ TEST_F(PetsPartyPlayTest, AlbaUsesHerEffectsOneAfterAnotherAndBothScreensShowEac
         EXPECT_TRUE(sBruno->WaitForLine(use.shown)) << sBruno->program().Tail(20);
         Pause(SHOW_MS);
         SaveBoth(use.step);
+        if (use.item == std::string(SELFIE_CAMERA)) {
+            ShowThePolaroid();
+        }
+        if (!use.ended.empty()) {
+            EXPECT_TRUE(sAlba->WaitForLine(use.ended)) << sAlba->program().Tail(20);
+            EXPECT_TRUE(sBruno->WaitForLine(use.ended)) << sBruno->program().Tail(20);
+            Pause(SHOW_MS);
+            SaveBoth(std::string(use.step) + "-ended");
+        }
         if (use.awayAndBack) {
             TurnAndDrive(*sAlba);
+            const Place alba = CurrentPlace(*sAlba);
+            BrunoLooksAt(alba.x, alba.z);
         }
     }
 }

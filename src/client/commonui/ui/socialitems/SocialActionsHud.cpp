@@ -41,7 +41,7 @@ const std::vector<std::string>& SocialActionsHud::DEPENDENCIES() {
         "social_items_category_item_renderer_json_sprite", "pets_item_renderer_json_sprite",
         "change_actions_displayer_json_sprite", "mining_tools_backpack_item_renderer_json_sprite",
         // The tooltips of the items that the panel places.
-        ZozozaVadmInteractionTooltip::LAYOUT, ZozozaVadmTextMessageTooltip::LAYOUT};
+        ZozozaVadmInteractionTooltip::LAYOUT, ZozozaVadmBitmapTooltip::LAYOUT, ZozozaVadmTextMessageTooltip::LAYOUT};
     return layouts;
 }
 

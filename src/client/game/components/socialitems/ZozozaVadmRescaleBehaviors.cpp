@@ -101,6 +101,10 @@ void ZozozaVadmRescaleBehavior::Renew(double newExpiration, const Ref<ZozozaVadm
     }
 }
 
+void ZozozaVadmRescaleBehavior::OnExpired() {
+    LogInfo("social items: {} ends and a robot goes back to its size", mCatalogItem ? mCatalogItem->Id : std::string());
+}
+
 void ZozozaVadmRescaleBehavior::OnDispose() {
     const auto robot = As<RobotAvatar>(gameObject());
     if (const auto size = robot

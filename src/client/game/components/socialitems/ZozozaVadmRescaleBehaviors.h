@@ -72,6 +72,7 @@ public:
 
 protected:
     void OnInnerInitialize() override;
+    void OnExpired() override;
     void OnDispose() override;
 };
 

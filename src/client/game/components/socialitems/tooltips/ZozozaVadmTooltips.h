@@ -82,12 +82,14 @@ protected:
     void OnComponentsCreated() override;
 };
 
-/// The tooltip of a polaroid that a selfie camera took: its button shows the photo, larger than on the polaroid.
+/// The tooltip of a polaroid that a selfie camera took: the photo, larger than on the polaroid, over its button.
 class ZozozaVadmBitmapTooltip final : public ZozozaVadmInteractionTooltip {
 public:
+    static constexpr const char* LAYOUT = "social_items_picture_tooltip_json_sprite";
     static constexpr const char* BUTTON_IMAGE = "button_image";
 
     using ZozozaVadmInteractionTooltip::ZozozaVadmInteractionTooltip;
+    std::optional<std::string> resourceId() const override { return LAYOUT; }
 
 protected:
     void OnComponentsCreated() override;
