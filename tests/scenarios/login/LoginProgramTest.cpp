@@ -557,6 +557,9 @@ TEST_F(LoginProgramOnAKeyringWithoutARobot, ShapesTheFirstRobot) {
     Sleep(SETTLE_MS);
     Picture("lobby_after_first_robot");
     EXPECT_EQ(mPlayer->program().CountLines("has no robot to drive"), 0) << Tail();
+    EXPECT_EQ(mPlayer->program().CountLines("no snapshot address for content"), 0)
+        << "the robot's pictures are refreshed at the stored robot's address\n"
+        << Tail();
     mPlayer->Quit();
     EXPECT_TRUE(StoredRobotOf("Sorrel")) << "the first robot is stored";
     EXPECT_EQ(PicturesOf(mRoot / "backend" / "data", "Sorrel"), (std::vector<std::string>{"face", "full", "vehicle"}))

@@ -187,14 +187,14 @@ void PetAvatar::detach(const Ref<PetAccessoriesCatalogItemValueObject>& item) {
     }
 }
 
-void PetAvatar::AddAccessory(const Ref<PetAccessoriesCatalogItemValueObject>& accessory, bool removeIfWorn) {
+void PetAvatar::AddAccessory(const Ref<PetAccessoriesCatalogItemValueObject>& accessory, bool removeIfAlreadyWears) {
     if (!accessory || !pPetVO) {
         return;
     }
     const bool attached =
         std::any_of(mAttached.begin(), mAttached.end(), [&](const auto& one) { return one->item() == accessory; });
     if (attached) {
-        if (removeIfWorn) {
+        if (removeIfAlreadyWears) {
             detach(accessory);
         }
     } else {

@@ -46,8 +46,8 @@ public:
 
     // Accessories.
     /// Puts an accessory on, in place of the one on the same attach point; one already worn comes off only with
-    /// `removeIfWorn`.
-    void AddAccessory(const Ref<PetAccessoriesCatalogItemValueObject>& accessory, bool removeIfWorn);
+    /// `removeIfAlreadyWears`.
+    void AddAccessory(const Ref<PetAccessoriesCatalogItemValueObject>& accessory, bool removeIfAlreadyWears);
     void RemoveAccessory(const Ref<PetAccessoriesCatalogItemValueObject>& accessory);
     void RemoveAllAccessories();
     /// Wears what another record wears (which may be this pet's own).
