@@ -1,8 +1,10 @@
 #include "client/input/InputScheme.h"
 
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/input/InputKeySet.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/scene/SceneStateManager.h"
 #include "client/utils/actions/GameAction.h"
 #include "engine3d/Input3D.h"
 #include "platform/frame/StageController.h"
@@ -18,6 +20,12 @@ constexpr uint32_t INPUT_KEY_LEFT = 37;
 constexpr uint32_t INPUT_KEY_UP = 38;
 constexpr uint32_t INPUT_KEY_RIGHT = 39;
 constexpr uint32_t INPUT_KEY_DOWN = 40;
+
+// The state-changed notice of the current play scene's state manager; null when there is none.
+Ref<CustomSignal<>> CurrentSceneStateChanged() {
+    const Ref<GameScene> scene = GameScene::current();
+    return scene && scene->pStateManager ? scene->pStateManager->pStateChanged : nullptr;
+}
 }  // namespace
 
 void InputScheme::Initialize(const Ref<RobotAvatar>& robot) {
@@ -28,6 +36,9 @@ void InputScheme::Initialize(const Ref<RobotAvatar>& robot) {
         popups->pPopupEnter->add(Bind(this, &InputScheme::checkExternalSources));
         popups->pPopupExited->add(Bind(this, &InputScheme::checkExternalSources));
         SmartInputText::pGlobalInputTextFocusChange()->add(Bind(this, &InputScheme::checkExternalSources));
+        if (const Ref<CustomSignal<>> stateChanged = CurrentSceneStateChanged()) {
+            stateChanged->add(Bind(this, &InputScheme::checkExternalSources));
+        }
         if (const auto& wheel = StageController::getInstance()->mouseWheel()) {
             wheel->add(Bind(this, &InputScheme::onMouseWheel));
         }
@@ -144,6 +155,9 @@ void InputScheme::Dispose() {
         popups->pPopupEnter->remove(Bind(this, &InputScheme::checkExternalSources));
         popups->pPopupExited->remove(Bind(this, &InputScheme::checkExternalSources));
         SmartInputText::pGlobalInputTextFocusChange()->remove(Bind(this, &InputScheme::checkExternalSources));
+        if (const Ref<CustomSignal<>> stateChanged = CurrentSceneStateChanged()) {
+            stateChanged->remove(Bind(this, &InputScheme::checkExternalSources));
+        }
         if (const auto& wheel = StageController::getInstance()->mouseWheel()) {
             wheel->remove(Bind(this, &InputScheme::onMouseWheel));
         }

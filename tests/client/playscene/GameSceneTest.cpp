@@ -21,6 +21,9 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
+#include "client/input/desktop/InputSchemeBaseDesktop.h"
+#include "client/managers/scene/SceneState.h"
+#include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/GameModels.h"
@@ -36,6 +39,8 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "engine3d/CustomCamera3D.h"
+#include "engine3d/Input3D.h"
+#include "platform/textinput/TextEntry.h"
 
 namespace tl {
 namespace {
@@ -113,6 +118,31 @@ TEST_F(GameSceneTest, AModeWithoutRosterInputOrHandlerStillRunsAndLeaves) {
     EXPECT_FALSE(UserSessionHelper::pGame->pLevel->pSelectedLevel);
     world.frames(5);
     EXPECT_GE(scene->pUpdates, 5);
+}
+
+// The input looks at entry fields and popups only on a notice: a change of the scene's state is one.
+TEST_F(GameSceneTest, AStateChangeOfTheSceneStopsTheInputWhileAnEntryFieldHasTheKeyboard) {
+    constexpr uint32_t KEY_FORWARD = 87;
+    constexpr int32_t SOME_STATE = 1;
+    Ref<PlaygroundScene> scene = EnterPlayground(world, nullptr);
+    ASSERT_TRUE(scene && scene->pStateManager);
+    auto scheme = New<InputSchemeBattleDesktop>();
+    scheme->Initialize(nullptr);
+    scheme->Activate();
+    auto entry = New<TextEntry>();
+    entry->assignFocus();
+    Input3D::onKeyDown(KEY_FORWARD);
+    Input3D::Update();
+    scheme->Update(0, 0);
+    EXPECT_EQ(scheme->pMovementForward, 1) << "no notice yet";
+    scene->pStateManager->RegisterState(New<SceneState>(), SOME_STATE);
+    scene->pStateManager->ChangeState(SOME_STATE);
+    EXPECT_EQ(scheme->pMovementForward, 0);
+    scheme->Update(0, 0);
+    EXPECT_EQ(scheme->pMovementForward, 0);
+    Input3D::onKeyUp(KEY_FORWARD);
+    entry->Dispose();
+    scheme->Dispose();
 }
 
 TEST_F(GameSceneTest, ReconnectionWithNothingToRejoinSucceedsAndAnotherModesRoomFails) {
