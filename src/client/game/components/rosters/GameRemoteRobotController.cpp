@@ -1,6 +1,5 @@
 #include "client/game/components/rosters/GameRemoteRobotController.h"
 
-#include "client/commonui/tooltips/MiningUserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
@@ -162,15 +161,14 @@ void GameRemoteRobotController::addNameTag(GameScene& owner, const Ref<RobotAvat
         previous->second->Dispose();
         owner.pNameTagsTooltips.erase(previous);
     }
-    const bool flags = mode && mode->ShowUserFlags;
-    // In the mine a tag deep in the rock keeps to its far state.
-    const Ref<UserNameTagTooltip> tag =
-        owner.gameMode() == GameScene::GAME_MODE_MINING
-            ? Ref<UserNameTagTooltip>(New<MiningUserNameTagTooltip>(robot->pToolTipPivot, flags))
-            : New<UserNameTagTooltip>(robot->pToolTipPivot, flags);
+    const Ref<UserNameTagTooltip> tag = CreateUserNameTooltip(robot->pToolTipPivot, mode && mode->ShowUserFlags);
     tag->SetData(robot->pGameModeData);
     owner.pNameTagsTooltips[key] = tag;
     TooltipManager::GetInstance()->AddTooltip(tag);
+}
+
+Ref<UserNameTagTooltip> GameRemoteRobotController::CreateUserNameTooltip(const Ref<Pivot3D>& pivot, bool showFlag) {
+    return New<UserNameTagTooltip>(pivot, showFlag);
 }
 
 void GameRemoteRobotController::OnUserRemoved(const Ref<RobotAvatar>& robot) {

@@ -6,6 +6,7 @@ namespace tl {
 
 class GameScene;
 class Pivot3D;
+class UserNameTagTooltip;
 
 /// The roster of the 3D play scenes: which behaviours the own robot and the other robots get, their attachment to
 /// the scene's 3D view, and the players' name tags.
@@ -21,6 +22,8 @@ protected:
     void OnUserRemoved(const Ref<RobotAvatar>& robot) override;
 
     Ref<GameScene> scene() const { return mScene.lock(); }
+    /// The name tag over another player's robot; `showFlag` is the game mode's flag display.
+    virtual Ref<UserNameTagTooltip> CreateUserNameTooltip(const Ref<Pivot3D>& pivot, bool showFlag);
 
 private:
     void addOwnRobotBehaviors(const Ref<RobotAvatar>& robot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/commonui/tooltips/MiningUserNameTagTooltip.h"
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -39,6 +40,10 @@ void MiningRemoteRobotController::Update(double time, double deltaTime) {
             bot->Update(time, deltaTime);
         }
     }
+}
+
+Ref<UserNameTagTooltip> MiningRemoteRobotController::CreateUserNameTooltip(const Ref<Pivot3D>& pivot, bool showFlag) {
+    return New<MiningUserNameTagTooltip>(pivot, showFlag);
 }
 
 void MiningRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {

@@ -35,6 +35,8 @@ public:
     std::vector<Ref<MiningBot>> pBots;
 
 protected:
+    /// A tag that shows the player's name only while the player is in the mine's top chunk layer.
+    Ref<UserNameTagTooltip> CreateUserNameTooltip(const Ref<Pivot3D>& pivot, bool showFlag) override;
     void OnUserAdded(const Ref<RobotAvatar>& robot) override;
     void OnUserRemoved(const Ref<RobotAvatar>& robot) override;
 
