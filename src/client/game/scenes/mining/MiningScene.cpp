@@ -182,9 +182,9 @@ void MiningScene::OnPreInitialization() {
 }
 
 void MiningScene::AddGetMiningDataProcess() {
-    pInitializationProcessQueue->Register(New<ProcessMiningExchange>(
-        MineLoadingMessages::KT_LOADING_STEP_PREPARING_RESOURCES_BUNDLES, SFSCommand::MINING_GET_LAYERS,
-        Bind(this, &MiningScene::OnGotMiningData), Bind(this, &MiningScene::OnMiningDataFailed)));
+    pInitializationProcessQueue->Register(New<ProcessGetMiningData>(
+        Bind(this, &MiningScene::OnGotMiningData), Bind(this, &MiningScene::OnMiningDataFailed),
+        MineLoadingMessages::KT_LOADING_STEP_PREPARING_RESOURCES_BUNDLES));
 }
 
 void MiningScene::AddEnterBattleProcess() {
@@ -195,9 +195,8 @@ void MiningScene::AddEnterBattleProcess() {
 }
 
 void MiningScene::AddGetLavaStateProcess() {
-    pInitializationProcessQueue->Register(
-        New<ProcessMiningExchange>(MineLoadingMessages::KT_LOADING_STEP_PREPARING_USER_VEHICLE,
-                                   SFSCommand::MINING_GET_LAVA_STATE, Bind(this, &MiningScene::OnLavaState), nullptr));
+    pInitializationProcessQueue->Register(New<ProcessGetLavaState>(
+        Bind(this, &MiningScene::OnLavaState), MineLoadingMessages::KT_LOADING_STEP_PREPARING_USER_VEHICLE));
 }
 
 void MiningScene::OnGotMiningData(const Value& reply) {
@@ -607,23 +606,25 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
         pHud->OnGameEnd();
     }
     Ref<MiningScene> self(this);
-    mLayerPreloader->Load(pCurrentLayers, Callback<void()>([self] {
-                              self->CreateWorld();
-                              self->LayBedrock();
-                              self->SpawnUserFacingMiningArea();
-                              self->SetUpChests();
-                              if (self->pHud) {
-                                  self->pHud->OnWorldCreated();
-                              }
-                              self->mPetPortal.reset();
-                              self->pMiningPetHandler->UpdatePets(self->pGameModeData->pMiningPets);
-                              if (const Ref<MiningCommandHandler> handler = self->miningCommandHandler()) {
-                                  handler->RestartLevel();
-                              }
-                              ++self->mMinesRebuilt;
-                              LogInfo("mining: the round's mine is built");
-                          }),
+    mLayerPreloader->Load(pCurrentLayers, Callback<void()>([self] { self->OnLayersLoaded(); }),
                           Callback<void()>([self] { self->OnLayersFailed(); }));
+}
+
+void MiningScene::OnLayersLoaded() {
+    CreateWorld();
+    LayBedrock();
+    SpawnUserFacingMiningArea();
+    SetUpChests();
+    if (pHud) {
+        pHud->OnWorldCreated();
+    }
+    mPetPortal.reset();
+    pMiningPetHandler->UpdatePets(pGameModeData->pMiningPets);
+    if (const Ref<MiningCommandHandler> handler = miningCommandHandler()) {
+        handler->RestartLevel();
+    }
+    ++mMinesRebuilt;
+    LogInfo("mining: the round's mine is built");
 }
 
 void MiningScene::RequestNextMine() {
@@ -686,9 +687,9 @@ void MiningScene::InitScene3D() {
 void MiningScene::RegisterGameStates() {
     Ref<MiningScene> self(this);
     pStateManager->RegisterState(New<MiningSceneLimboState>(self), STATE_LIMBO);
-    pStateManager->RegisterState(New<MiningSceneInRoundState>(self), STATE_IN_ROUND);
+    pStateManager->RegisterState(New<MiningSceneInState>(self), STATE_IN_ROUND);
     pStateManager->RegisterState(New<MiningSceneEndState>(self), STATE_END);
-    pStateManager->RegisterState(New<MiningScenePostRoundState>(self), STATE_POST_ROUND);
+    pStateManager->RegisterState(New<MiningScenePostState>(self), STATE_POST_ROUND);
     mStatesRegistered = true;
 }
 

@@ -185,6 +185,8 @@ private:
 
     void OnMiningDataFailed(const Ref<ServerError>& error);
     void LoadLayers();
+    /// The next round's layers are loaded: its mine is built from them, with its chests, and the pets placed.
+    void OnLayersLoaded();
     void OnLayersFailed();
     void LayBedrock();
     /// The chunk hider's earth at the bottom of the top chunk layer, around the middle of the mine, and the world's

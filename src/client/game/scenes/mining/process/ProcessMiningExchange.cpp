@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/utils/errors/ServerError.h"
@@ -66,5 +67,13 @@ void ProcessMiningExchange::dispose() {
     mReply = nullptr;
     mError = nullptr;
 }
+
+ProcessGetMiningData::ProcessGetMiningData(Callback<void(const Value&)> onRecord,
+                                           Callback<void(const Ref<ServerError>&)> onError, std::string loadingId)
+    : ProcessMiningExchange(std::move(loadingId), SFSCommand::MINING_GET_LAYERS, std::move(onRecord),
+                            std::move(onError)) {}
+
+ProcessGetLavaState::ProcessGetLavaState(Callback<void(const Value&)> onLavaState, std::string loadingId)
+    : ProcessMiningExchange(std::move(loadingId), SFSCommand::MINING_GET_LAVA_STATE, std::move(onLavaState), nullptr) {}
 
 }  // namespace tl

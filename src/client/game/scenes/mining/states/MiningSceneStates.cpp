@@ -57,10 +57,9 @@ void MiningSceneLimboState::OnExit() {
 
 // The round.
 
-MiningSceneInRoundState::MiningSceneInRoundState(const Ref<MiningScene>& scene)
-    : GameSceneInState(scene), mMiningScene(scene) {}
+MiningSceneInState::MiningSceneInState(const Ref<MiningScene>& scene) : GameSceneInState(scene), mMiningScene(scene) {}
 
-void MiningSceneInRoundState::OnEnter() {
+void MiningSceneInState::OnEnter() {
     GameSceneInState::OnEnter();
     const Ref<MiningScene> scene = mMiningScene.lock();
     if (!scene) {
@@ -78,7 +77,7 @@ void MiningSceneInRoundState::OnEnter() {
     }
 }
 
-Ref<SoundConfig> MiningSceneInRoundState::startSound() const {
+Ref<SoundConfig> MiningSceneInState::startSound() const {
     return SoundConfig::BATTLE_STARTED_FANFARE();
 }
 
@@ -128,18 +127,18 @@ Ref<SoundConfig> MiningSceneEndState::postSound() const {
 
 // After the round.
 
-MiningScenePostRoundState::MiningScenePostRoundState(const Ref<MiningScene>& scene)
+MiningScenePostState::MiningScenePostState(const Ref<MiningScene>& scene)
     : GameScenePostRoundState(scene), mMiningScene(scene) {}
 
-ClassOf<BasePopup> MiningScenePostRoundState::rankingPopupClass() const {
+ClassOf<BasePopup> MiningScenePostState::rankingPopupClass() const {
     return ClassOf<BasePopup>::Of<MiningRankingPopup>();
 }
 
-ClassOf<BasePopup> MiningScenePostRoundState::postRoundPopupClass() const {
+ClassOf<BasePopup> MiningScenePostState::postRoundPopupClass() const {
     return ClassOf<BasePopup>::Of<MiningPostRoundPopup>();
 }
 
-void MiningScenePostRoundState::OnEnter() {
+void MiningScenePostState::OnEnter() {
     mEnteredAt = DeltaTime::GetTime();
     GameScenePostRoundState::OnEnter();
     if (const Ref<MiningScene> scene = mMiningScene.lock()) {
@@ -150,11 +149,11 @@ void MiningScenePostRoundState::OnEnter() {
     }
 }
 
-void MiningScenePostRoundState::FillPostRoundParams(Value& params) {
+void MiningScenePostState::FillPostRoundParams(Value& params) {
     params.set(MiningPostRoundPopup::STATE_CHANGE_TIME, Value(mEnteredAt));
 }
 
-void MiningScenePostRoundState::OnExit() {
+void MiningScenePostState::OnExit() {
     if (GameModels::pUser && GameModels::pUser->MiningData) {
         GameModels::pUser->MiningData->Setup();
     }

@@ -26,9 +26,9 @@ private:
 
 /// The round runs: the own robot comes in on the surface with the round's dynamite, the interface and the surface's
 /// music come back.
-class MiningSceneInRoundState final : public GameSceneInState {
+class MiningSceneInState final : public GameSceneInState {
 public:
-    explicit MiningSceneInRoundState(const Ref<MiningScene>& scene);
+    explicit MiningSceneInState(const Ref<MiningScene>& scene);
 
 protected:
     void OnEnter() override;
@@ -57,9 +57,9 @@ private:
 };
 
 /// After the round: the players by score, then the post-round screen with the own place, score and rewards.
-class MiningScenePostRoundState final : public GameScenePostRoundState {
+class MiningScenePostState final : public GameScenePostRoundState {
 public:
-    explicit MiningScenePostRoundState(const Ref<MiningScene>& scene);
+    explicit MiningScenePostState(const Ref<MiningScene>& scene);
 
 protected:
     void OnEnter() override;

@@ -19,7 +19,7 @@ void MiningTutorialSceneHUD::OnComponentsCreated() {
 }
 
 void MiningTutorialSceneHUD::SetVisibleByName(const std::string& name, bool visible, bool /*animate*/) {
-    if (name == SOCIAL_ITEMS_HUD) {
+    if (name == SOCIAL_HUD_NAME) {
         mSocialItemsUnlocked = visible;
     }
     if (const Ref<DisplayObject> part = GetComponentByName<DisplayObject>(name)) {
@@ -28,7 +28,7 @@ void MiningTutorialSceneHUD::SetVisibleByName(const std::string& name, bool visi
 }
 
 void MiningTutorialSceneHUD::RestoreSocialHudButton() {
-    if (const Ref<DisplayObject> bag = GetComponentByName<DisplayObject>(SOCIAL_ITEMS_HUD)) {
+    if (const Ref<DisplayObject> bag = GetComponentByName<DisplayObject>(SOCIAL_HUD_NAME)) {
         bag->setVisible(mSocialItemsUnlocked);
     }
 }

@@ -21,7 +21,7 @@ public:
     using MiningSceneHUD::MiningSceneHUD;
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
-    static constexpr const char* SOCIAL_ITEMS_HUD = "social_items_hud";
+    static constexpr const char* SOCIAL_HUD_NAME = "social_items_hud";
 
     /// The objective line, as markup; empty hides it.
     void SetObjectiveText(const std::string& html);
