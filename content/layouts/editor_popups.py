@@ -112,6 +112,26 @@ def picture_update_popup() -> dict:
     return frame
 
 
+SUGGESTION_PICTURE = 240
+
+
+def snapshot_suggestion_popup() -> dict:
+    """Three pictures of the content from suggested camera places, side by side; a tap on one chooses it."""
+    count = 3
+    gap = theme.SPACE_L
+    picture = SUGGESTION_PICTURE
+    width = count * picture + (count + 1) * gap + 2 * theme.SPACE_M
+    height = BAND + picture + 2 * gap + 2 * theme.SPACE_M
+    content = []
+    for index in range(count):
+        left = gap + index * (picture + gap)
+        content.append(builders.button(f"suggestion_button_{index}", "", left, gap, picture, picture, role="neutral"))
+        content.append(builders.image(f"suggestion_image_{index}", "empty_background", left + theme.SPACE_S,
+                                      gap + theme.SPACE_S, picture - 2 * theme.SPACE_S, picture - 2 * theme.SPACE_S))
+    return builders.popup_frame("editor_snapshot_suggestion_popup", width, height, "KT_EDITOR_SUGGESTIONS_TITLE",
+                                content, theme.SKY)
+
+
 def item_selector() -> dict:
     cells = 8
     width = cells * (BAR_CELL + theme.SPACE_S) + 2 * theme.SPACE_M + BAR_CELL
@@ -316,6 +336,7 @@ def layouts() -> dict:
         "editor_tools_popup_item_json_sprite": tools_popup_item(),
         "editor_base_tool_description_popup_json_sprite": tool_description_popup(),
         "editor_picture_update_popup_json_sprite": picture_update_popup(),
+        "editor_snapshot_suggestion_popup_json_sprite": snapshot_suggestion_popup(),
         "editor_base_item_selector_json_sprite": item_selector(),
         "editor_base_item_selector_item_json_sprite": item_selector_item(),
         "editor_item_name_tooltip_json_sprite": item_name_tooltip(),

@@ -1,7 +1,8 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
 // mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, takes
-// a photo of the stored world from its options and keeps it as the world's picture, tries
+// a photo of the stored world from its options and keeps it as the world's picture, picks one of the suggested
+// pictures, tries
 // the world out with the own robot inside the moving frame and comes back to the camera it left, builds once more
 // and saves it on the way out, as when another screen takes the player away, builds again and leaves for the lobby
 // without saving, as the leave question offers. Back in the lobby the same menu
@@ -31,6 +32,7 @@
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
+#include "client/game/scenes/editors/ui/EditorSnapshotSuggestionPopup.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/game/scenes/editors/world/ArenaCreatorTestState.h"
 #include "client/managers/crossproduct/CrossProductController.h"
@@ -128,6 +130,12 @@ void BuildAndSave(ProgramWorld& world) {
     Save(world, "saved");
 }
 
+Vec3 CameraPosition(const ArenaCreatorScene& editor) {
+    Vec3 at;
+    editor.pCamera->getPosition(at, false);
+    return at;
+}
+
 bool PictureShown() {
     return static_cast<bool>(As<EditorPictureUpdatePopup>(PopupManager::GetInstance()->GetCurrent()));
 }
@@ -176,10 +184,40 @@ void TakeAPhotoOfTheWorld(ProgramWorld& world) {
     Save(world, "photo_back");
 }
 
-Vec3 CameraPosition(const ArenaCreatorScene& editor) {
-    Vec3 at;
-    editor.pCamera->getPosition(at, false);
-    return at;
+bool SuggestionsShown() {
+    return static_cast<bool>(As<EditorSnapshotSuggestionPopup>(PopupManager::GetInstance()->GetCurrent()));
+}
+
+/// The options' picture ideas: three pictures of the world from beside and in front of the camera; a tap on the
+/// middle one stores it as the world's picture with its camera place, and the editor goes on where it was.
+void PickASuggestedPicture(ProgramWorld& world) {
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
+    ASSERT_TRUE(editor);
+    const Vec3 cameraBefore = CameraPosition(*editor);
+    UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot = nullptr;
+    editor->pArenaVO->setCameraData({});
+    ASSERT_TRUE(world.TapOn(BaseEditorHUD::EDITOR_OPTIONS_BUTTON));
+    ASSERT_TRUE(WaitForOverlay(world, ChoiceOverlayConfigurationArenaEditorOptions::CATEGORY_OWNER));
+    ASSERT_TRUE(TapTile(world, ChoiceOverlayConfigurationArenaEditorOptions::SUGGESTIONS));
+    ASSERT_TRUE(world.TurnUntil(SuggestionsShown, EDITOR_WAIT)) << "the suggested pictures";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "suggestions");
+    ASSERT_TRUE(world.TapOn("suggestion_button_1"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return !SuggestionsShown() && WorldEditor() &&
+                   UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot &&
+                   WorldEditor()->pActionsQueue->IsSnapshotUpdated();
+        },
+        EDITOR_SCENE_WAIT))
+        << "the chosen picture stored";
+    EXPECT_FALSE(editor->pArenaVO->CameraData().empty()) << "the picture's camera place is kept with the world";
+    const Vec3 cameraAfter = CameraPosition(*editor);
+    EXPECT_NEAR(cameraBefore.x, cameraAfter.x, 1e-6);
+    EXPECT_NEAR(cameraBefore.z, cameraAfter.z, 1e-6);
+    SaveScreen("creators-suggestion_picture", *UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "suggestion_back");
 }
 
 bool TestModeRuns() {
@@ -434,6 +472,7 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     BuildAndUndo(world);
     BuildAndSave(world);
     TakeAPhotoOfTheWorld(world);
+    PickASuggestedPicture(world);
     TryTheWorldOut(world);
     SaveTheWorldOnTheWayOut(world);
     LeaveWithoutSaving(world);

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "client/game/components/camera/CameraLockPoint.h"
 #include "client/game/components/editor/BaseEditorState.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
+#include "client/game/scenes/editors/ui/EditorSnapshotSuggestionPopup.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SnapshotService.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -60,12 +61,33 @@ void ProcessSnapshotSuggestions::onExecute() {
     if (const Ref<BaseEditorTool>& tool = state->currentTool()) {
         tool->Hide();
     }
-    NotBuiltYet("the snapshot suggestion popup");
-    // Closed without a choice: the run ends here and the picture update does not follow.
-    state->OnPopupClosed();
+    Ref<ProcessSnapshotSuggestions> self(this);
+    Weak<BaseEditorState> weak(state);
+    const auto around = [weak](void (BaseEditorState::*call)()) {
+        return Callback<void()>([weak, call] {
+            if (const Ref<BaseEditorState> editing = weak.lock()) {
+                ((*editing).*call)();
+            }
+        });
+    };
+    const Vec3 lookAt = state->cameraLockPoint() ? state->cameraLockPoint()->point : Vec3();
+    // Closed without a choice, the run ends with the popup: the picture update does not follow.
+    EditorSnapshotSuggestionPopup::OpenWith(
+        [self](const Ref<SuggestionInfo>& suggestion) { self->onChoice(suggestion); },
+        around(&BaseEditorState::OnPopupClosed), around(&BaseEditorState::PrepareForSnapshot),
+        around(&BaseEditorState::SnapshotSaveDone), state->applyBlackBorderToSnapshots(), lookAt);
 }
 
-void ProcessSnapshotSuggestions::onChoice(const Ref<Object>& /*suggestion*/) {
+void ProcessSnapshotSuggestions::onChoice(const Ref<SuggestionInfo>& suggestion) {
+    const Ref<BaseEditorState> state = mState.lock();
+    if (mDone || !state || !suggestion) {
+        return;
+    }
+    UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot =
+        suggestion->Snapshot ? suggestion->Snapshot->clone() : nullptr;
+    if (state->pVo) {
+        state->pVo->setCameraData(suggestion->CameraData);
+    }
     Finish();
 }
 

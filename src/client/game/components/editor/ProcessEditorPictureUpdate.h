@@ -6,6 +6,7 @@
 namespace tl {
 
 class BaseEditorState;
+class SuggestionInfo;
 class UserContentValueObject;
 
 /// The second step of a suggestion run: the chosen picture, the editor session's last content snapshot, goes up as
@@ -38,7 +39,7 @@ protected:
     void onExecute() override;
 
 private:
-    void onChoice(const Ref<Object>& suggestion);
+    void onChoice(const Ref<SuggestionInfo>& suggestion);
 
     Weak<BaseEditorState> mState;
 };
