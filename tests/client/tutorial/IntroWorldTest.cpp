@@ -6,21 +6,27 @@
 #include <string>
 
 #include "client/arena/ArenaTestWorld.h"
+#include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarDamageByVoxelsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarRespawnBehaviors.h"
 #include "client/game/components/avatar/npc/RobotAvatarFactory.h"
+#include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/handlers/intro/IntroFlowProcesses.h"
 #include "client/game/components/worlditems/handlers/intro/IntroGroupProcesses.h"
 #include "client/game/components/worlditems/intro/IntroRobotGroupWorldItemBehavior.h"
+#include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
@@ -67,6 +73,15 @@ void LoadGroupResources() {
     ResourceManager::GetInstance()
         ->AddDynamicResource(prefab, std::nullopt, "byte-array")
         ->setContent(Value(ReadPackFile("build/content/assets/prefabs/world_prefab_09.prefab")));
+}
+
+/// The newest line in a robot's speech bubbles, as markup; empty while it says nothing.
+std::string LastLineOf(const RobotAvatar& robot) {
+    const auto activity = As<RobotAvatarActivityBehavior>(robot.GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY));
+    if (!activity || !activity->bubble() || activity->bubble()->bubbles().empty()) {
+        return {};
+    }
+    return activity->bubble()->bubbles().back()->message();
 }
 
 bool LooksAtSomeone(const RobotAvatar& robot) {
@@ -191,6 +206,27 @@ TEST_F(IntroWorldTest, ComingNearPlaysTheActiveSceneOnceKeepingTheLoopsBlocksThe
     MovePlayerTo(Vec3(builders->pWorldX, builders->pWorldY, builders->pWorldZ - 40));
     EXPECT_FALSE(builders->playingActiveScene());
     EXPECT_TRUE(builders->looping());
+}
+
+TEST_F(IntroWorldTest, TheBuildersGreetThePlayerByNameMadeSafeForMarkup) {
+    ASSERT_TRUE(LocalizationManager::GetInstance()->ReadJsonPiece(
+        R"({"KT_INTRO_BUILDERS_ACTIVE_01": "Oh, hi {0}!", "KT_INTRO_BUILDERS_ACTIVE_02": "Hello, {0}! Welcome!"})"));
+    const Ref<IntroBuildersGroupWorldItemBehavior> builders =
+        EnterWithGroup<IntroBuildersGroupWorldItemBehavior>("world_item_builders_group");
+    ASSERT_TRUE(builders && builders->robot_01() && builders->robot_02());
+    const std::string ownName = GameModels::pUser->UserName;
+    GameModels::pUser->UserName = "<b>Ann & Bo</b>";
+    New<IntroProcessStartBehaviors>()->execute(nullptr);
+    MovePlayerTo(Vec3(builders->pWorldX, builders->pWorldY, builders->pWorldZ - 40));
+    ASSERT_TRUE(builders->playingActiveScene());
+
+    EXPECT_TRUE(FramesUntil([&] {
+        return LastLineOf(*builders->robot_01()) == "Oh, hi &lt;b&gt;Ann &amp; Bo&lt;/b&gt;!";
+    })) << LastLineOf(*builders->robot_01());
+    EXPECT_TRUE(FramesUntil([&] {
+        return LastLineOf(*builders->robot_02()) == "Hello, &lt;b&gt;Ann &amp; Bo&lt;/b&gt;! Welcome!";
+    })) << LastLineOf(*builders->robot_02());
+    GameModels::pUser->UserName = ownName;
 }
 
 TEST_F(IntroWorldTest, TheBlastersShootExplodeAndComeBackAndTheRemovalTakesThemAway) {
