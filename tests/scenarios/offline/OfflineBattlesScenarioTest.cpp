@@ -95,8 +95,8 @@ std::string OwnerShown() {
     return overlay && overlay->configuration() ? overlay->configuration()->categoryOwnerId().value_or("") : "";
 }
 
-bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
-    return world.TurnUntil([&owner] { return OwnerShown() == owner; }, OPEN_TURNS);
+bool WaitForOverlay(ProgramWorld& world, const std::string& owner, int32_t turns = OPEN_TURNS) {
+    return world.TurnUntil([&owner] { return OwnerShown() == owner; }, turns);
 }
 
 bool PopupShown(const std::string& name) {
@@ -109,14 +109,32 @@ std::string CurrentPopupName() {
     return shown ? shown->popupName() : std::string("no popup");
 }
 
+Ref<ChoiceOverlayItemRenderer> ShownTile(const std::string& id);
+
 bool TapTile(ProgramWorld& world, const std::string& id) {
-    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
-    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(id) : nullptr;
+    const Ref<ChoiceOverlayItemRenderer> tile = ShownTile(id);
     if (!tile) {
         return false;
     }
     world.TapOn(tile);
     return true;
+}
+
+Ref<ChoiceOverlayItemRenderer> ShownTile(const std::string& id) {
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    return overlay ? overlay->GetItemRendererOption(id) : nullptr;
+}
+
+/// Whether the shown menu's tile carries the check mark of a training done.
+bool TileChecked(const std::string& id) {
+    const Ref<ChoiceOverlayItemRenderer> tile = ShownTile(id);
+    return tile && tile->checkMarkShown();
+}
+
+/// Whether the shown menu's tile takes taps and is not greyed out as locked.
+bool TileOpen(const std::string& id) {
+    const Ref<ChoiceOverlayItemRenderer> tile = ShownTile(id);
+    return tile && tile->tapEnable() && tile->alpha() >= 1 && !tile->lockShown();
 }
 
 bool TapWhenShown(ProgramWorld& world, const char* name) {
@@ -748,8 +766,11 @@ std::optional<Vec3> FirstDrop() {
 /// The first wave fought by moving and firing: it falls, its last duck leaves a drop that heals the robot, "Wave
 /// cleared!" shows, and the second wave's five ducks come.
 void FightTheFirstWave(ProgramWorld& world) {
-    ASSERT_TRUE(FightWave(world, HordeWaveCatalog::DUCK_01))
-        << "health " << OwnHealth() << ", ducks left " << Living(HordeWaveCatalog::DUCK_01).size();
+    const bool cleared = FightWave(world, HordeWaveCatalog::DUCK_01);
+    if (!cleared) {
+        Save(world, "wave-not-cleared");
+    }
+    ASSERT_TRUE(cleared) << "health " << OwnHealth() << ", ducks left " << Living(HordeWaveCatalog::DUCK_01).size();
     ASSERT_TRUE(world.TurnUntil([] { return HudMessage("super_message_text") == WAVE_CLEARED; }, OPEN_TURNS))
         << HudMessage("super_message_text");
     world.Turns(BANNER_FADE_TURNS);
@@ -780,6 +801,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     OpenTrainingMenu(world, "training");
+    EXPECT_FALSE(TileOpen(HORDE_TILE)) << "the horde is locked until the training is done";
     ASSERT_TRUE(TapTile(world, TRAINING_TILE));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_BATTLE_TUTORIAL));
     Save(world, "training-opening");
@@ -834,6 +856,23 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     CloseGreetings(world);
     OpenTrainingMenu(world, "");
     Save(world, "lobby-menu-after-training");
+    EXPECT_TRUE(TileChecked(TRAINING_TILE));
+    EXPECT_TRUE(TileOpen(HORDE_TILE));
+    // As after a restart: the login clears what the game knew of the player, so the menu shows what the next
+    // login's user data brings from the store.
+    ASSERT_TRUE(ScenarioSteps::LogOut(world));
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    // The game, unlike a restarted one, remembers the menu that the training was chosen from, and the lobby opens
+    // it again itself; its tiles show what the new login's user data brought from the store all the same.
+    if (!WaitForOverlay(world, TRAINING_MENU, SETTLE_TURNS)) {
+        CloseGreetings(world);
+        OpenTrainingMenu(world, "");
+    }
+    world.Turns(SETTLE_TURNS);
+    Save(world, "lobby-menu-after-restart");
+    EXPECT_TRUE(TileChecked(TRAINING_TILE)) << "the training's step came back in the user data";
+    EXPECT_TRUE(TileOpen(HORDE_TILE));
 
     // The horde: a weapon, the first wave of five ducks on the circle; standing still, the player is blasted and the
     // result shows; again, without the introduction, a new first wave, fought and cleared, the drop taken and the
@@ -841,6 +880,8 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     const std::string ownWeapons = WeaponsOf(*OwnRobotRecord());
     ASSERT_TRUE(TapTile(world, HORDE_TILE));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_HORDE_MODE));
+    // The lobby's start-up notices that waited behind the reopened menu may follow the player into the battle.
+    ScenarioSteps::DismissStartUpNotices(world);
     Save(world, "opening");
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
     world.Turns(SETTLE_TURNS);
