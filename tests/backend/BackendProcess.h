@@ -26,6 +26,7 @@ public:
     /// Everything else that it writes until it closes its output.
     std::string ReadRest(int timeoutMs);
     void Signal(int signalNumber);
+    pid_t pid() const { return mPid; }
     /// Waits for the program's end; its exit status, or nothing when it was still running after `timeoutMs`.
     std::optional<int> WaitForExit(int timeoutMs);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -147,6 +148,18 @@ public:
         mBackend->WaitForExit(5000);
     }
 
+    /// Holds the server still, as one that hangs does: nothing sent to it from now on is answered until it goes on.
+    /// Returns once it has stopped.
+    void PauseBackend() {
+        mBackend->Signal(SIGSTOP);
+        const std::filesystem::path status = "/proc/" + std::to_string(mBackend->pid()) + "/stat";
+        for (int look = 0; look < STOP_LOOKS && !Stopped(status); ++look) {
+            ::usleep(STOP_LOOK_US);
+        }
+    }
+
+    void ResumeBackend() { mBackend->Signal(SIGCONT); }
+
     template <class Predicate>
     bool frameUntil(Predicate done, int realMs = LOGIN_WAIT_MS) {
         return mConnections->frameUntil(done, realMs);
@@ -175,6 +188,17 @@ private:
     }
 
     std::filesystem::path mRoot;
+    static constexpr int STOP_LOOKS = 5000;
+    static constexpr useconds_t STOP_LOOK_US = 1000;
+
+    /// Whether the process whose /proc status file this is has stopped: the state after the name's parenthesis.
+    static bool Stopped(const std::filesystem::path& status) {
+        std::ifstream file(status);
+        const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t nameEnd = line.rfind(')');
+        return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'T';
+    }
+
     std::unique_ptr<BackendProcess> mBackend;
     std::string mAddress;
     std::unique_ptr<ConnectionWorld> mConnections;

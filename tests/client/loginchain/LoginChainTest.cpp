@@ -195,12 +195,23 @@ TEST_F(LoginChainTest, ALobbyLostWhileAStepWaitsForItsAnswerFailsTheChain) {
                              LoadingMessageConstants::KT_LOADING_STEP_GETTING_USER_VEHICLES}) {
         SCOPED_TRACE(step);
         std::shared_ptr<ChainOutcome> outcome = Start("Mallow", PASSWORD, false);
-        ASSERT_TRUE(world.frameUntil(
-            [&] { return outcome->finished || outcome->error || mChain->loadingMessageId() == step; }));
-        ASSERT_FALSE(outcome->finished || outcome->error);
-        // The request is on its way and its answer not yet read.
+        // The backend is held still as the step begins, before it asks: its request stays unanswered.
+        bool held = false;
+        mQueue->processDone()->add(Callback<void()>([&] {
+            if (!held && mChain->loadingMessageId() == step) {
+                held = true;
+                world.PauseBackend();
+            }
+        }));
+        const bool reached = world.frameUntil([&] { return held || outcome->finished || outcome->error; });
+        world.frames(5);
+        const bool stillWaiting = !outcome->finished && !outcome->error;
         persistentConnection()->smartfox()->disconnect();
-        ASSERT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }, 10000));
+        const bool ended = world.frameUntil([&] { return outcome->finished || outcome->error; }, 10000);
+        world.ResumeBackend();
+        ASSERT_TRUE(reached && held);
+        ASSERT_TRUE(stillWaiting) << "the step waits for the held backend";
+        ASSERT_TRUE(ended);
         ASSERT_TRUE(outcome->error);
         EXPECT_EQ(outcome->error, ServerError::UserNotConnected);
         ExpectTornDown();
