@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationContentModerator.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUserModerator.h"
 #include "client/commonui/popups/BlockedPlayersPopup.h"
 #include "client/commonui/popups/InviteFriendsPopup.h"
@@ -32,6 +33,7 @@
 #include "client/social/model/FriendList.h"
 #include "client/utils/tween/TweenManager.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "platform/image/Bitmap.h"
 
 namespace tl::test {
@@ -133,6 +135,13 @@ TEST_P(MenusPicturesTest, TheSafetyAndModerationPopupsArePictured) {
              record->pKTZActorId = 77;
              record->pUsername = "Rikko";
              ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationUserModerator>(record));
+         }},
+        {"menus-moderator_content_actions", "ChoiceOverlayBasePopup",
+         [] {
+             auto prefab = New<UserPrefabValueObject>();
+             prefab->ContentId = 41;
+             prefab->ContentName = "Candy Hut";
+             ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationContentModerator>(prefab, nullptr));
          }},
     };
     for (const Picture& picture : pictures) {

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationContentModerator.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayTrainingAndShareMenus.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
@@ -882,7 +882,7 @@ void BrowserUserContentGenericPopup::onModeratorCheck(const Value& /*reply*/) {
     if (mDisposed) {
         return;
     }
-    NotBuiltYet("ChoiceOverlayConfigurationContentModerator");
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationContentModerator>(mContent, GetChunkManager()));
 }
 
 void BrowserUserContentGenericPopup::onModeratorRefused(const Ref<ServerError>& error) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+
+namespace tl {
+
+class ChunkManager;
+class UserContentValueObject;
+
+/// A moderator's actions on one creation, from the creation's popup: read the moderation notes kept on it ("gmei"),
+/// give it its kind's default name ("mrcn"), remove its picture ("mdcs"), and remove the creation after a question
+/// ("mdcc"). The chunk manager is the world the creation is shown in, when there is one.
+class ChoiceOverlayConfigurationContentModerator final : public ChoiceOverlayConfiguration {
+public:
+    static constexpr const char* CATEGORY_OWNER = "choice_moderator_content";
+    static constexpr const char* TITLE = "KT_MODERATOR_CONTENT_TITLE";
+    static constexpr const char* CHOICE_NOTES = "choice_overlay_moderator_content_notes";
+    static constexpr const char* CHOICE_NAME = "choice_overlay_moderator_content_name";
+    static constexpr const char* CHOICE_PICTURE = "choice_overlay_moderator_content_picture";
+    static constexpr const char* CHOICE_DELETE = "choice_overlay_moderator_content_delete";
+
+    ChoiceOverlayConfigurationContentModerator(Ref<UserContentValueObject> content, Ref<ChunkManager> chunkManager);
+
+    std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
+    std::string title() const override;
+    void ExecuteChoice(const std::string& choice) override;
+
+    const Ref<UserContentValueObject>& content() const { return mContent; }
+    const Ref<ChunkManager>& chunkManager() const { return mChunkManager; }
+
+private:
+    void showNotes();
+    void resetName();
+    void askToDelete();
+
+    Ref<UserContentValueObject> mContent;
+    Ref<ChunkManager> mChunkManager;
+};
+
+}  // namespace tl
