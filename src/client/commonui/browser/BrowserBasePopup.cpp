@@ -93,8 +93,8 @@ bool IsSearchRow(const Ref<CategoryCatalogItemValueObject>& category) {
 BrowserBasePopup::BrowserBasePopup() {
     RegisterAliasClass(BrowserTopCategoryItemRenderer::ALIAS, ClassOf<Object>::Of<BrowserTopCategoryItemRenderer>());
     RegisterAliasClass(BrowserLatestSearchItemRenderer::ALIAS, ClassOf<Object>::Of<BrowserLatestSearchItemRenderer>());
-    RegisterAliasClass(BrowserUserContentItemRenderer::ALIAS, ClassOf<Object>::Of<BrowserUserContentItemRenderer>());
-    RegisterAliasClass(BrowserFriendsItemRenderer::ALIAS, ClassOf<Object>::Of<BrowserFriendsItemRenderer>());
+    BrowserUserContentItemRenderer::Register();
+    BrowserFriendsItemRenderer::Register();
     RegisterAliasClass(BrowserGameContentItemRenderer::ALIAS, ClassOf<Object>::Of<BrowserGameContentItemRenderer>());
     for (const char* category : TWO_ROW_CATEGORIES) {
         RegisterDisplayerForCategory(BrowserCategoryDisplayer::TYPE_TWO_ROWS, category);

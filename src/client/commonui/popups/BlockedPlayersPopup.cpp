@@ -79,7 +79,7 @@ void BlockedPlayerItemRenderer::OnInnerDispose() {
 // The list.
 
 BlockedPlayersPopup::BlockedPlayersPopup() {
-    RegisterAliasClass(BlockedPlayerItemRenderer::ALIAS, ClassOf<Object>::Of<BlockedPlayerItemRenderer>());
+    BlockedPlayerItemRenderer::Register();
 }
 
 void BlockedPlayersPopup::Open() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/LayoutItemRenderer.h"
 #include "client/managers/popups/BasePopup.h"
 
 namespace tl {
@@ -15,13 +15,11 @@ class ItemList;
 class TextField;
 
 /// A player whom the player blocks, in the blocked list: face, name and the button that unblocks them.
-class BlockedPlayerItemRenderer final : public ItemRenderer {
+class BlockedPlayerItemRenderer final : public LayoutItemRenderer<BlockedPlayerItemRenderer> {
 public:
     static constexpr const char* LAYOUT = "jsonsprite.blocked.blocked_player_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "BlockedPlayerItemRenderer";
     static constexpr const char* UNBLOCK_BUTTON = "unblock_button";
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
 protected:
     void OnInnerComponentsCreated() override;

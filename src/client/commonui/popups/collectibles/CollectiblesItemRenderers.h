@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/LayoutItemRenderer.h"
 
 namespace tl {
 
@@ -17,13 +17,11 @@ class TextField;
 
 /// A kind of collectible on the redeem tab: its picture, how much of a batch the player holds, the material that a
 /// batch becomes and the button that trades a batch.
-class CollectiblesItemRenderer final : public ItemRenderer {
+class CollectiblesItemRenderer final : public LayoutItemRenderer<CollectiblesItemRenderer> {
 public:
     static constexpr const char* LAYOUT = "collectibles_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "CollectiblesItemRenderer";
     static constexpr const char* REDEEM_BUTTON = "redeem_item_button";
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
 protected:
     void OnInnerComponentsCreated() override;
@@ -41,12 +39,10 @@ private:
 };
 
 /// A crafting material that the player holds: its picture and the amount.
-class CraftingMaterialItemRenderer final : public ItemRenderer {
+class CraftingMaterialItemRenderer final : public LayoutItemRenderer<CraftingMaterialItemRenderer> {
 public:
     static constexpr const char* LAYOUT = "crafting_material_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "CraftingMaterialItemRenderer";
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
 protected:
     void OnInnerComponentsCreated() override;
@@ -56,15 +52,13 @@ protected:
 
 /// A recipe on the crafting and tools tabs: what it makes and how many, its ingredients with the amounts held, and
 /// the button that opens the crafting confirmation.
-class CraftingItemRenderer final : public ItemRenderer {
+class CraftingItemRenderer final : public LayoutItemRenderer<CraftingItemRenderer> {
 public:
     static constexpr const char* LAYOUT = "crafting_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "CraftingItemRenderer";
     static constexpr const char* CRAFT_BUTTON = "craft_item_button";
     /// The cell has room for this many ingredients.
     static constexpr int32_t INGREDIENT_SLOTS = 4;
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
 protected:
     void OnInnerComponentsCreated() override;
@@ -83,7 +77,7 @@ private:
 
 /// One step of the bot's laser or storage on the upgrades tab: its picture, what it gives, and whether it is in use,
 /// behind, the next for sale (with its price) or still out of reach.
-class UpgradingItemRenderer final : public ItemRenderer {
+class UpgradingItemRenderer final : public LayoutItemRenderer<UpgradingItemRenderer> {
 public:
     static constexpr const char* LAYOUT = "upgrading_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "UpgradingItemRenderer";
@@ -91,8 +85,6 @@ public:
     /// Where a step stands for the player's bot in this round.
     enum class StepState { InUse, Passed, Next, LockedByDepth, Later };
     static StepState StateOf(const Ref<MiningUpgradesCatalogItemValueObject>& upgrade);
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
 protected:
     void OnInnerComponentsCreated() override;

@@ -48,10 +48,10 @@ CollectiblesPopup::CollectiblesPopup()
              {UPGRADING_BUTTON, nullptr, nullptr},
              {TOOL_BUTTON, nullptr, nullptr}}},
       mActivityBarHidden(ActivityBarHidden()) {
-    RegisterAliasClass(CollectiblesItemRenderer::ALIAS, ClassOf<Object>::Of<CollectiblesItemRenderer>());
-    RegisterAliasClass(CraftingMaterialItemRenderer::ALIAS, ClassOf<Object>::Of<CraftingMaterialItemRenderer>());
-    RegisterAliasClass(CraftingItemRenderer::ALIAS, ClassOf<Object>::Of<CraftingItemRenderer>());
-    RegisterAliasClass(UpgradingItemRenderer::ALIAS, ClassOf<Object>::Of<UpgradingItemRenderer>());
+    CollectiblesItemRenderer::Register();
+    CraftingMaterialItemRenderer::Register();
+    CraftingItemRenderer::Register();
+    UpgradingItemRenderer::Register();
 }
 
 // ---- Opening --------------------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/LayoutItemRenderer.h"
 #include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
@@ -15,12 +15,10 @@ class TextField;
 
 /// A cell of a row of players' creations: the creation's picture, its name, its owner and its likes; or the
 /// create-content tile that starts the first row of a tab.
-class BrowserUserContentItemRenderer final : public ItemRenderer {
+class BrowserUserContentItemRenderer final : public LayoutItemRenderer<BrowserUserContentItemRenderer> {
 public:
     static constexpr const char* LAYOUT = "browser_user_content_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "BrowserUserContentItemRenderer";
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
 protected:
     void OnInnerComponentsCreated() override;
@@ -43,12 +41,10 @@ private:
 };
 
 /// A cell of a row of players: the player's face, name and whether online.
-class BrowserFriendsItemRenderer final : public ItemRenderer {
+class BrowserFriendsItemRenderer final : public LayoutItemRenderer<BrowserFriendsItemRenderer> {
 public:
     static constexpr const char* LAYOUT = "browser_friends_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "BrowserFriendsItemRenderer";
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
 protected:
     void OnInnerComponentsCreated() override;
