@@ -461,6 +461,12 @@ void BaseButton::setIconDownState(const Ref<Texture>& texture) {
     }
 }
 
+void BaseButton::setIconVisible(bool value) {
+    if (mIcon) {
+        mIcon->setVisible(value);
+    }
+}
+
 void BaseButton::setIconOffsetX(double value) {
     ensureIcon();
     mIcon->setX(value);

@@ -97,6 +97,8 @@ public:
     void setIconUpState(const Ref<Texture>& texture);
     void setIconDownState(const Ref<Texture>& texture);
     const Ref<Image>& icon() const { return mIcon; }
+    /// Shows or hides the icon, when there is one; it makes none.
+    void setIconVisible(bool value);
     void setIconOffsetX(double value);
     void setIconOffsetY(double value);
     void setIconScaleX(double value);

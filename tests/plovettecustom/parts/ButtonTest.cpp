@@ -165,7 +165,7 @@ TEST_F(ButtonTest, AGreyButtonIsDesaturatedWhileDisabledAndKeepsItsAlpha) {
     EXPECT_FALSE(button->filter());
 }
 
-TEST_F(ButtonTest, TextsKeepTheirFieldAndIconsScaleByFactors) {
+TEST_F(ButtonTest, TextsKeepTheirFieldAndIconsShowHideAndScaleByFactors) {
     button->setText("Play");
     const Ref<TextField> field = button->textfield();
     ASSERT_TRUE(field);
@@ -177,8 +177,14 @@ TEST_F(ButtonTest, TextsKeepTheirFieldAndIconsScaleByFactors) {
     button->setText("Again");
     EXPECT_EQ(field->parent(), button->contents().get());
 
+    button->setIconVisible(false);
+    EXPECT_FALSE(button->icon()) << "hiding no icon makes one";
     button->setIconUpState(Texture::fromColor(20, 20, 0xFFFFFF));
     ASSERT_TRUE(button->icon());
+    button->setIconVisible(false);
+    EXPECT_FALSE(button->icon()->visible());
+    button->setIconVisible(true);
+    EXPECT_TRUE(button->icon()->visible());
     const double width = button->icon()->width();
     button->setIconScaleX(0.5);
     button->setIconScaleX(0.5);

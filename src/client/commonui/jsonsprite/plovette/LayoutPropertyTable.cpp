@@ -318,6 +318,10 @@ const LayoutPropertyTable& BaseButtonProperties() {
                                                                              [](BaseButton& o, const Value& v) {
                                                                                  o.setDownColor(Color(v));
                                                                              }},
+                                                                            {"iconVisible",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setIconVisible(Flag(v));
+                                                                             }},
                                                                             {"iconOffsetX",
                                                                              [](BaseButton& o, const Value& v) {
                                                                                  o.setIconOffsetX(Number(v));
