@@ -193,6 +193,17 @@ TEST_F(AlphaListTest, FogLevelsSetTheSceneTheVoxelsAndTheCameraFarDistance) {
     fog->setEnabled(false);
     fog->setEnabled(true);
     EXPECT_DOUBLE_EQ(fog->nearDistance(), 100);
+    int32_t notices = 0;
+    const CustomSignal<>::Slot count = [&notices] {
+        ++notices;
+    };
+    fog->pPropertiesChanged()->add(count);
+    fog->setNearDistance(40);
+    fog->setFarDistance(90);
+    EXPECT_DOUBLE_EQ(fog->nearDistance(), 40);
+    EXPECT_DOUBLE_EQ(fog->farDistance(), 90);
+    EXPECT_EQ(notices, 2);
+    fog->pPropertiesChanged()->remove(count);
     fog->ChangeColorsRgb(0xFFFFFF);
     EXPECT_DOUBLE_EQ(fog->red(), 1);
     EXPECT_DOUBLE_EQ(VoxelMaterial::LAST_FOG_BLUE, 1);

@@ -77,6 +77,18 @@ void Fog::setEnabled(bool enabled) {
     notify();
 }
 
+void Fog::setNearDistance(double value) {
+    apply(value, mFar, mRed, mGreen, mBlue, mAlpha);
+    mNear = value;
+    notify();
+}
+
+void Fog::setFarDistance(double value) {
+    apply(mNear, value, mRed, mGreen, mBlue, mAlpha);
+    mFar = value;
+    notify();
+}
+
 void Fog::setAlpha(double value) {
     apply(mNear, mFar, mRed, mGreen, mBlue, value);
     mAlpha = value;

@@ -38,7 +38,9 @@ public:
     /// Off, the scene's fog goes to 5000 and 5000; the stored distances stay for when it is on again.
     void setEnabled(bool enabled);
     double nearDistance() const { return mNear; }
+    void setNearDistance(double value);
     double farDistance() const { return mFar; }
+    void setFarDistance(double value);
     double alpha() const { return mAlpha; }
     void setAlpha(double value);
     double red() const { return mRed; }
