@@ -106,8 +106,9 @@ constexpr int32_t ABOVE_THE_PIT[] = {18, 116, 30};
 /// Headings in degrees: 0 faces +z, 90 +x.
 constexpr double FACING_BACK = 180;
 constexpr double FACING_THE_PIT = 90;
-/// From before the chest, the chest ahead and to the right of the robot, clear of it on the screen.
-constexpr double FACING_THE_CHEST = 300;
+/// From before the chest, facing the cave's far wall: the chest stands ahead and to the right, clear of the robot on
+/// the screen.
+constexpr double FACING_THE_CHEST = 270;
 /// The surge's lava stands over the corridor's ceiling.
 constexpr int32_t LAVA_FLOODED = 1700;
 
