@@ -265,6 +265,52 @@ def create_rate_star(ctx):
     _gloss(ctx, 22, 18, 10, 5)
 
 
+def _app_logo(fill: int, mark: str):
+    """A logo of one of the maker's other apps, for the profile's line of where a friend plays: a rounded badge in
+    the app's colour with its mark."""
+    def painter(ctx):
+        drawing.rounded_rectangle(ctx, 6, 6, 52, 52, 14)
+        _outlined(ctx, fill, width=3)
+        drawing.colour(ctx, theme.WHITE)
+        if mark == "sun":
+            ctx.arc(32, 32, 11, 0, 2 * math.pi)
+            ctx.fill()
+            for ray in range(8):
+                angle = ray * math.pi / 4
+                ctx.move_to(32 + 15 * math.cos(angle), 32 + 15 * math.sin(angle))
+                ctx.line_to(32 + 21 * math.cos(angle), 32 + 21 * math.sin(angle))
+            ctx.set_line_width(3.5)
+            ctx.stroke()
+        elif mark == "waves":
+            for row in range(3):
+                y = 22 + row * 10
+                ctx.move_to(14, y)
+                ctx.curve_to(22, y - 7, 28, y + 7, 36, y)
+                ctx.curve_to(42, y - 7, 46, y + 7, 50, y)
+            ctx.set_line_width(4)
+            ctx.stroke()
+        else:
+            ctx.move_to(32, 14)
+            ctx.line_to(50, 32)
+            ctx.line_to(32, 50)
+            ctx.line_to(14, 32)
+            ctx.close_path()
+            ctx.fill()
+            drawing.colour(ctx, fill)
+            ctx.arc(32, 32, 6, 0, 2 * math.pi)
+            ctx.fill()
+        _gloss(ctx, 18, 14, 16, 5)
+    return painter
+
+
+# The maker's other apps by their logos' names.
+APP_LOGOS = [
+    ("big_asset.dlv_medium_logo", _app_logo(theme.SKY_DEEP, "sun"), BIG_ICON_SIZE),
+    ("big_asset.dlv_2_medium_logo", _app_logo(theme.GRAPE, "gem"), BIG_ICON_SIZE),
+    ("big_asset.wenu_medium_logo", _app_logo(theme.CORAL, "waves"), BIG_ICON_SIZE),
+]
+
+
 # A bundle's box by its view id, as its tile and as the celebration's big picture.
 BUNDLE_BOXES = {"party_pack": (theme.GRAPE, theme.SUN)}
 
@@ -284,7 +330,7 @@ def _promotion_logos(view_id: str, painter) -> list:
             (f"{prefix}logo_big_{view_id}", painter, LOGO_BIG_SIZE)]
 
 
-NOTICE_ICONS = [
+NOTICE_ICONS = APP_LOGOS + [
     ("wheel_bg_striped", wheel_bg_striped, BIG_ICON_SIZE),
     ("big_asset.ticket_1_wheel_ticket_icon", wheel_ticket, BIG_ICON_SIZE),
     # The season's ticket as the currency of a price, on the wheel prizes' buy buttons.

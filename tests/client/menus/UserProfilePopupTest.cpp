@@ -6,7 +6,9 @@
 
 #include "MenusFixture.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/UserProfilePopup.h"
+#include "client/constants/CrossProductConstants.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -57,7 +59,14 @@ constexpr const char* TEST_PROFILE_LAYOUT = R"({"name": "profile", "forceWidth":
             {"type": "image", "name": "currently_playing_ktz_button_game_mode_snapshot", "x": 50,
              "forceWidth": 80, "forceHeight": 40},
             {"type": "textfield", "name": "currently_playing_ktz_button_name", "x": 140, "width": 200,
-             "height": 30}]}]},
+             "height": 30}]},
+        {"type": "container", "name": "currently_playing_dlv_container", "visible": false, "children": [
+            {"type": "textfield", "name": "currently_playing_dlv_container_title", "width": 200, "height": 30},
+            {"type": "image", "name": "currently_playing_dlv_icon", "x": 210, "forceWidth": 60, "forceHeight": 60},
+            {"type": "button", "name": "currently_playing_dlv_button", "x": 280, "width": 100, "height": 40}]},
+        {"type": "container", "name": "currently_playing_pw_container", "visible": false, "children": [
+            {"type": "textfield", "name": "currently_playing_pw_container_title", "width": 200, "height": 30},
+            {"type": "button", "name": "currently_playing_pw_button", "x": 280, "width": 100, "height": 40}]}]},
     {"type": "button", "name": "botton_corner_report_button", "x": 720, "y": 440, "width": 48, "height": 48}]})";
 
 constexpr const char* OWN_PROFILE = "own-profile";
@@ -262,6 +271,51 @@ TEST_F(UserProfilePopupTest, AFriendInARoomShowsWhereTheyPlay) {
     }
     CatalogsModel::pGameModeCatalog->MarkToRefresh();
     CatalogsModel::pGameModeCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+// A friend last seen in another of the maker's apps: that app's part of the section, its logo by the player's country
+// and its line naming the app.
+TEST_F(UserProfilePopupTest, AFriendInAnotherAppShowsThatAppsPartAndLogo) {
+    CrossProductConstants::Init();
+    struct Case {
+        const char* application;
+        const char* country;
+        const char* part;
+        const char* logo;
+    };
+    const Case cases[] = {
+        {"DLV", "de", "currently_playing_dlv_container", "big_asset.dlv_medium_logo"},
+        {"DLV", "es", "currently_playing_dlv_container", "big_asset.wenu_medium_logo"},
+        {"DLV_2", "es", "currently_playing_dlv_container", "big_asset.dlv_2_medium_logo"},
+        {"PW", "de", "currently_playing_pw_container", nullptr},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::string(entry.application) + " " + entry.country);
+        GameModels::pUser->Country = std::string(entry.country);
+        const Ref<IFriend> other = Cached(std::string("player in ") + entry.application + entry.country);
+        other->setName(std::string("Pia"));
+        other->setSite(std::string(COUNTRY));
+        other->setApplicationType(std::string(entry.application));
+        other->relationship().setAsFriend();
+        const Ref<UserProfilePopup> popup = open(other);
+        ASSERT_TRUE(popup);
+        popup->SetActions();
+        EXPECT_TRUE(popup->GetComponentByName<DisplayObject>("currently_playing_container")->visible());
+        for (const char* part :
+             {"currently_playing_ktz_container", "currently_playing_dlv_container", "currently_playing_pw_container"}) {
+            EXPECT_EQ(popup->GetComponentByName<DisplayObject>(part)->visible(), std::string(part) == entry.part)
+                << part;
+        }
+        if (entry.logo) {
+            const auto logo = popup->GetComponentByName<DynamicImage>("currently_playing_dlv_icon");
+            const auto title = popup->GetComponentByName<TextField>("currently_playing_dlv_container_title");
+            ASSERT_TRUE(logo && title);
+            EXPECT_EQ(logo->currentResourceId(), std::optional<std::string>(entry.logo));
+            EXPECT_NE(std::string(title->text()).find("KT_CURRENTLY_PLAYING"), std::string::npos);
+        }
+        popup->CloseMe(true);
+        settle(20);
+    }
 }
 
 // A gift sent a moment ago makes the next one wait; a gift that has no conversation to go to says so.

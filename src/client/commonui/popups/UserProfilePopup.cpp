@@ -22,6 +22,7 @@
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
+#include "client/constants/CrossProductConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/editor/BaseEditorState.h"
@@ -31,6 +32,7 @@
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/particles/Particle2DManager.h"
@@ -89,6 +91,17 @@ constexpr const char* EXIT_TEXT = "KT_EXIT_WITHOUT_SAVING";
 constexpr const char* EXIT_TITLE = "KT_EXIT";
 constexpr const char* THIS_GAME = "VMR";
 constexpr const char* OTHER_APP_PW = "PW";
+constexpr const char* PLAYING_IN = "KT_CURRENTLY_PLAYING";
+constexpr const char* DLV_LOGO = "big_asset.dlv_medium_logo";
+constexpr const char* DLV_2_LOGO = "big_asset.dlv_2_medium_logo";
+/// The app is known by another name and logo in Spain.
+constexpr const char* REGIONAL_DLV_LOGO = "big_asset.wenu_medium_logo";
+constexpr const char* SPAIN = "es";
+
+std::string PlayingIn(const std::string& application) {
+    const Ref<CrossProductGameData> app = CrossProductConstants::GetAppData(application);
+    return localizeWithParams(PLAYING_IN, {app ? app->GetAppName() : application});
+}
 constexpr const char* FRIEND_GREEN = "btn_green";
 constexpr const char* FRIEND_BLUE = "btn_blue";
 constexpr const char* FRIEND_RED = "btn_red";
@@ -209,6 +222,9 @@ void UserProfilePopup::OnComponentsCreated() {
     mPlayingHere = GetComponentByName<DisplayObject>("currently_playing_ktz_container");
     mPlayingDlv = GetComponentByName<DisplayObject>("currently_playing_dlv_container");
     mPlayingPw = GetComponentByName<DisplayObject>("currently_playing_pw_container");
+    if (const Ref<TextField> title = GetComponentByName<TextField>("currently_playing_pw_container_title")) {
+        title->setText(PlayingIn(std::string(ApplicationId::PW)));
+    }
     const std::pair<Ref<BaseButton>, void (UserProfilePopup::*)(const Ref<BaseButton>&)> handlers[] = {
         {mChat, &UserProfilePopup::onChat},
         {mGift, &UserProfilePopup::onGift},
@@ -222,6 +238,8 @@ void UserProfilePopup::OnComponentsCreated() {
         {mPrevRobot, &UserProfilePopup::onPrev},
         {mEditRobot, &UserProfilePopup::onEdit},
         {GetComponentByName<BaseButton>("currently_playing_ktz_button"), &UserProfilePopup::onJoinRoom},
+        {GetComponentByName<BaseButton>("currently_playing_dlv_button"), &UserProfilePopup::onJoinOtherApp},
+        {GetComponentByName<BaseButton>("currently_playing_pw_button"), &UserProfilePopup::onJoinOtherApp},
     };
     for (const auto& [button, handler] : handlers) {
         if (button) {
@@ -713,14 +731,39 @@ void UserProfilePopup::SetActions() {
         Show(mMemberSince, addable && mUserData->HasValidMemberSinceData());
         Show(mEditRobot, false);
         Show(mRobotChange, false);
-        // Where the person plays: this game's rooms; the maker's other apps have no pictures in the pack.
-        if (mFriend && mFriend->applicationType() == ApplicationId::VMR) {
-            Show(mPlaying, ShowRoomPlaying());
-        }
+        ShowWherePlaying();
     }
     if (mActions) {
         mActions->PlaceItems();
     }
+}
+
+// Where the person plays: a room of this game, or another of the maker's apps, each with its own part.
+void UserProfilePopup::ShowWherePlaying() {
+    const std::string application = mFriend ? mFriend->applicationType() : std::string();
+    if (application == ApplicationId::PW) {
+        Show(mPlaying, true);
+        Show(mPlayingPw, true);
+    } else if (application == ApplicationId::DLV || application == ApplicationId::DLV_2) {
+        Show(mPlaying, true);
+        Show(mPlayingDlv, true);
+        if (const Ref<DynamicImage> logo = GetComponentByName<DynamicImage>("currently_playing_dlv_icon")) {
+            logo->Load(OtherAppLogo(application));
+        }
+        if (const Ref<TextField> title = GetComponentByName<TextField>("currently_playing_dlv_container_title")) {
+            title->setText(PlayingIn(application));
+        }
+    } else if (application == ApplicationId::VMR) {
+        Show(mPlaying, ShowRoomPlaying());
+    }
+}
+
+std::string UserProfilePopup::OtherAppLogo(const std::string& application) {
+    if (application == ApplicationId::DLV_2) {
+        return DLV_2_LOGO;
+    }
+    const bool spain = GameModels::pUser && GameModels::pUser->Country == SPAIN;
+    return spain ? REGIONAL_DLV_LOGO : DLV_LOGO;
 }
 
 bool UserProfilePopup::ShowRoomPlaying() {
@@ -938,6 +981,21 @@ void UserProfilePopup::onJoinRoom(const Ref<BaseButton>& /*button*/) {
     if (mUserData && mUserData->pGameInstance) {
         New<TryToJoinOthersGameProcess>(mUserData->pGameInstance);
     }
+}
+
+// The other app opens with a redirect token for the player, where it can be opened at all; else its store page.
+void UserProfilePopup::onJoinOtherApp(const Ref<BaseButton>& /*button*/) {
+    const std::string application = mFriend ? mFriend->applicationType() : std::string();
+    if (application.empty()) {
+        return;
+    }
+    const Ref<MingleronHandler> platform = ProfilePlatform();
+    if (!CrossProductController::CanOpenApp(application) || !platform) {
+        CrossProductController::OpenStore(application);
+        return;
+    }
+    platform->GetRedirectToken(Callback<void(const std::string&)>(
+        [application](const std::string& token) { CrossProductController::OpenApp(application, token); }));
 }
 
 // Frames and disposal.

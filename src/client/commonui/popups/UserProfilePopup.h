@@ -72,6 +72,10 @@ public:
     void SetActions();
     /// Shows the room of this game that a friend plays in, with its world's picture or its mode's; whether it did.
     bool ShowRoomPlaying();
+    /// The currently-playing section by the app the person was last seen in.
+    void ShowWherePlaying();
+    /// The logo of another of the maker's apps for this player.
+    static std::string OtherAppLogo(const std::string& application);
     void OnFriendListChanged();
 
 protected:
@@ -118,6 +122,7 @@ private:
     void onModerator(const Ref<BaseButton>& button);
     void onHome(const Ref<BaseButton>& button);
     void onJoinRoom(const Ref<BaseButton>& button);
+    void onJoinOtherApp(const Ref<BaseButton>& button);
     void onNext(const Ref<BaseButton>& button);
     void onPrev(const Ref<BaseButton>& button);
     void onEdit(const Ref<BaseButton>& button);
