@@ -69,8 +69,9 @@ def tool_description_popup() -> dict:
     left = (width - 2 * theme.SPACE_M - preview_w) / 2
     content = [
         builders.button("preview_button", "", left, theme.SPACE_M, preview_w, preview_h, role="neutral"),
-        builders.image("preview_icon", "editor_tool.tool_add_icon", left + (preview_w - 160) / 2,
-                       theme.SPACE_M + 20, 160, 160),
+        # The tool's large picture, loaded when the popup knows its tool.
+        builders.image("preview_icon", "editor_tool.tool_add_icon_big", left + (preview_w - 160) / 2,
+                       theme.SPACE_M + 20, 160, 160) | {"gameContent": True},
         builders.image("preview_play_icon", "arrow_right_icon", left + preview_w - 72, theme.SPACE_M + preview_h - 72,
                        56, 56),
         builders.text("description_text", "", theme.SPACE_L, preview_h + 2 * theme.SPACE_M,

@@ -3,7 +3,7 @@ the tool does, in the same outlined style as the other icons."""
 import math
 
 from compiler.interface import drawing, theme
-from compiler.interface.icons import ICON_SIZE, _gloss, _outlined
+from compiler.interface.icons import BIG_ICON_SIZE, ICON_SIZE, _gloss, _outlined
 
 
 def _block(ctx, x: float, y: float, size: float, colour_value: int):
@@ -318,6 +318,8 @@ EDITOR_ICONS = [(f"editor_tool.{name}_icon", globals()[f"{name}_icon"], ICON_SIZ
     "tool_add", "tool_remove", "tool_replace", "tool_paint_bucket", "tool_draw", "tool_change", "tool_delete_all",
     "tool_line", "tool_eyedrop", "tool_fill_all", "tool_explosive", "tool_background_colors", "tool_flip", "tool_fog",
     "tool_area_selection", "tool_fill_layer", "tool_water_level", "tool_floor_colors", "tool_terrain")]
+# The tools' pictures in their description, drawn large.
+EDITOR_ICONS += [(f"{name}_big", painter, BIG_ICON_SIZE) for name, painter, _ in list(EDITOR_ICONS)]
 EDITOR_ICONS += [("size_icon_01", _size_icon(1), ICON_SIZE), ("size_icon_02", _size_icon(2), ICON_SIZE),
                  ("size_icon_03", _size_icon(3), ICON_SIZE)]
 
@@ -380,7 +382,6 @@ def scroll_wheel_fallback(ctx):
     _gloss(ctx, 44, 16, 20, 10)
 
 
-from compiler.interface.icons import BIG_ICON_SIZE  # noqa: E402
 
 EDITOR_ICONS += [("big_asset.explosion_icon", explosion_icon, BIG_ICON_SIZE),
                  ("big_asset.rotation_ball_fallback", rotation_ball_fallback, BIG_ICON_SIZE),

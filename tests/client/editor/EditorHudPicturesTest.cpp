@@ -46,7 +46,7 @@ protected:
     std::vector<Ref<PlovetteJSONSprite>> mShown;
 };
 
-TEST_P(EditorHudPicturesTest, TheWorldEditorsHudItemBarToolsGridAndLeaveQuestion) {
+TEST_P(EditorHudPicturesTest, TheWorldEditorsHudItemBarToolsGridLeaveQuestionToolDescriptionAndPictureIdeas) {
     show("arena_creator_hud_json_sprite");
     const double stageWidth = GetParam().width;
     const double stageHeight = GetParam().height;
@@ -63,6 +63,15 @@ TEST_P(EditorHudPicturesTest, TheWorldEditorsHudItemBarToolsGridAndLeaveQuestion
     question->setX((stageWidth - question->width()) / 2);
     question->setY((stageHeight - question->height()) / 2);
     save("quit");
+    question->setVisible(false);
+    for (const char* popup :
+         {"editor_base_tool_description_popup_json_sprite", "editor_snapshot_suggestion_popup_json_sprite"}) {
+        Ref<PlovetteJSONSprite> shown = show(popup);
+        shown->setX((stageWidth - shown->width()) / 2);
+        shown->setY((stageHeight - shown->height()) / 2);
+        save(std::string(popup).substr(0, std::string(popup).find("_popup")));
+        shown->setVisible(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EditorHudPicturesTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),

@@ -3,13 +3,16 @@
 // reports to the photo mode how it closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "PopupsFixture.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/editor/EditorPictureUpdatePopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
+#include "client/commonui/ui/editor/EditorToolDescriptionPopup.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
@@ -17,6 +20,7 @@
 #include "client/online/services/SnapshotService.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/content/EditorToolCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
@@ -24,6 +28,7 @@
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/image/Bitmap.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -205,6 +210,57 @@ TEST_F(EditorQuitConfirmationPopupTest, EachWayOutGivesItsOneAnswer) {
         EXPECT_EQ(answers, (std::vector<int32_t>{each.answer}));
         EXPECT_FALSE(popups->GetCurrent());
     }
+}
+
+constexpr const char* TOOL_LAYOUT = R"({"name": "tool", "forceWidth": 600, "forceHeight": 420, "children": [
+    {"type": "quad", "name": "content_background", "width": 600, "height": 420},
+    {"type": "textfield", "name": "title_text", "x": 20, "y": 10, "width": 560, "height": 40},
+    {"type": "button", "name": "preview_button", "x": 120, "y": 60, "width": 360, "height": 200},
+    {"type": "image", "name": "preview_icon", "gameContent": true, "x": 220, "y": 80, "width": 160, "height": 160},
+    {"type": "image", "name": "preview_play_icon", "x": 420, "y": 200, "width": 40, "height": 40},
+    {"type": "textfield", "name": "description_text", "x": 20, "y": 280, "width": 560, "height": 100}]})";
+
+class EditorToolDescriptionPopupTest : public PopupsFixture {
+protected:
+    void SetUp() override {
+        PopupsFixture::SetUp();
+        addDocument("editor_base_tool_description_popup_json_sprite", ParseJson(TOOL_LAYOUT).value());
+        LocalizationManager::GetInstance()->Init(New<LocaleEntry>("en_US"), Value(std::string(R"({
+            "KT_TOOL_LINE": "Line", "KT_TOOL_LINE_DESCRIPTION": "Draws a <b>straight</b> line."})")));
+    }
+    void TearDown() override {
+        PopupsFixture::TearDown();
+        LocalizationManager::GetInstance()->Reset();
+    }
+};
+
+TEST_F(EditorToolDescriptionPopupTest, ItNamesAndDescribesTheToolAndShowsItsLargePictureWithAPulsingPlayMark) {
+    auto tool = New<EditorToolCatalogItemValueObject>();
+    tool->Name = "KT_TOOL_LINE";
+    tool->Description = "KT_TOOL_LINE_DESCRIPTION";
+    tool->setViewId("editor_tool.tool_line_icon");
+    EditorToolDescriptionPopup::OpenWith(tool);
+    settle(80);
+    const Ref<BasePopup> popup = popups->GetCurrent();
+    ASSERT_TRUE(As<EditorToolDescriptionPopup>(popup));
+    EXPECT_EQ(popup->GetComponentByName<TextField>("title_text")->text(), "Line");
+    EXPECT_EQ(popup->GetComponentByName<TextField>("description_text")->htmlText(), "Draws a <b>straight</b> line.");
+    EXPECT_EQ(popup->GetComponentByName<DynamicImage>("preview_icon")->currentResourceId().value_or(""),
+              "editor_tool.tool_line_icon_big");
+    const Ref<DisplayObject> play = popup->GetComponentByName<DisplayObject>("preview_play_icon");
+    double smallest = 2;
+    double largest = 0;
+    for (int32_t frame = 0; frame < 120; ++frame) {
+        step();
+        smallest = std::min(smallest, play->scaleX());
+        largest = std::max(largest, play->scaleX());
+    }
+    EXPECT_GE(smallest, 0.8 - 1e-9);
+    EXPECT_LE(largest, 1.0 + 1e-9);
+    EXPECT_GT(largest - smallest, 0.1) << "the play mark pulses";
+    tapAt(5, 5);
+    settle(80);
+    EXPECT_FALSE(popups->GetCurrent()) << "an outside tap closes it";
 }
 
 }  // namespace
