@@ -40,9 +40,10 @@ ROW_COLOURS = (theme.PAPER, 0xF3FAFF)
 
 
 def _row(key: str, height: float, colour: int, double: bool) -> dict:
-    """One row container: its title over a list of cells, arrows on both sides, the legend of an empty row."""
+    """One row container: its title over a list of cells, which a drag moves as well as the arrows on both sides,
+    and the legend of an empty row."""
     list_node = {"type": "item-list", "name": f"category_list_{key}", "x": LIST_X, "y": ROW_TITLE,
-                 "horizontal": True, "padding": CELL_GAP, "snapToPage": True}
+                 "horizontal": True, "padding": CELL_GAP}
     if double:
         list_node["extra_data"] = {"double_height": True}
     arrow_y = ROW_TITLE + (height - ROW_TITLE - 12 - ARROW) / 2

@@ -312,7 +312,7 @@ APP_LOGOS = [
 
 
 # A bundle's box by its view id, as its tile and as the celebration's big picture.
-BUNDLE_BOXES = {"party_pack": (theme.GRAPE, theme.SUN)}
+BUNDLE_BOXES = {"party_pack": (theme.GRAPE, theme.SUN), "walker_pack": (theme.SKY_DEEP, theme.SUN)}
 
 
 def _bundle_boxes() -> list:

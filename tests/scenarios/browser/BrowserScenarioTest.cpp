@@ -22,10 +22,12 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/PetLevelExplanationPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserServerContentDataProvider.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
@@ -39,6 +41,7 @@
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/pets/PetNeedsTooltipDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/ui/popups/BundlePurchasedPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -80,6 +83,9 @@ constexpr const char* PLAYER_A = "Browsa";
 constexpr const char* PLAYER_B = "Bea";
 constexpr const char* PASSWORD = "rows-of-robots-7";
 constexpr int32_t PUPPY = 1;
+/// The bundle on sale in the chassis shop, and what it holds.
+constexpr const char* WALKER_PACK = "bundle_walker_pack";
+const std::vector<const char*> WALKER_PACK_ITEMS = {"body_legs", "weapon_flamer"};
 /// The robots browser's search tab, and what is searched: too short a text, and a part of a house robot's name.
 constexpr int32_t SEARCH_TAB = 4;
 constexpr const char* TOO_SHORT_SEARCH = "bo";
@@ -94,6 +100,7 @@ constexpr double FRAME_MS = 1000.0 / 60;
 /// A drag over the rows: moves of the pointer with the button down, one a frame.
 constexpr int32_t DRAG_STEPS = 20;
 constexpr double DRAG_DISTANCE = 240;
+constexpr double ROW_DRAG_DISTANCE = 300;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -262,6 +269,44 @@ void DragTheRows(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
     EXPECT_EQ(ShownBrowser(), browser);
 }
 
+/// Whether some row of the open tab waits for a page from the server.
+bool AnyRowAsks(const Ref<BrowserBasePopup>& browser) {
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        const Ref<BrowserServerContentDataProvider> server = As<BrowserServerContentDataProvider>(row->provider());
+        if (row->loading() || (server && server->waiting())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Taps the tab at that index of the open browser.
+void TapTab(ProgramWorld& world, const Ref<BrowserBasePopup>& browser, int32_t index) {
+    const Ref<ItemRenderer> tab = browser->pTabList->GetItemRendererByIndex(index);
+    ASSERT_TRUE(tab) << "no tab " << index;
+    world.TapOn(tab);
+}
+
+/// The newest robots' tab, then the best robots' again: their rows come back at once from the pages that the
+/// browser keeps, with no page asked of the server.
+void RevisitATab(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
+    const int32_t best = browser->configuration()->pInitialCategoryIndex;
+    const size_t bestRobots = browser->GetCategoryDisplayer(0)->list()->data().size();
+    TapTab(world, browser, 0);
+    ASSERT_TRUE(world.TurnUntil([&] { return browser->configuration()->pInitialCategoryIndex == 0; }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the newest robots did not fill their rows";
+    // Pressed and let go within one frame, so that a page asked of the server could not have come back yet.
+    const Rectangle tab = browser->pTabList->GetItemRendererByIndex(best)->getBounds(nullptr);
+    world.MouseDown(tab.x + tab.width / 2, tab.y + tab.height / 2);
+    world.Turn();
+    world.MouseUp(tab.x + tab.width / 2, tab.y + tab.height / 2);
+    world.Turn();
+    ASSERT_EQ(browser->configuration()->pInitialCategoryIndex, best);
+    EXPECT_FALSE(AnyRowAsks(browser)) << "a tab shown before asks the server again";
+    EXPECT_EQ(browser->GetCategoryDisplayer(0)->list()->data().size(), bestRobots) << "its rows are back as they were";
+    world.Turns(SETTLE_TURNS);
+}
+
 /// The robots browser opens on its best robots with the house's robots in its first row.
 void BrowseRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
@@ -285,7 +330,6 @@ void BrowseRobots(ProgramWorld& world) {
         steady->Update(frame * FRAME_MS, FRAME_MS);
     }
     EXPECT_EQ(CountedAllocations() - before, 0) << "an open browser's steady frames allocate";
-    DragTheRows(world, steady);
 
     // A robot's popup: a like counts once, and a comment shows in its comments.
     Ref<ItemRenderer> robotCell;
@@ -328,6 +372,8 @@ void BrowseRobots(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     detail->CloseMe();
     world.Turns(SETTLE_TURNS);
+    DragTheRows(world, browser);
+    RevisitATab(world, browser);
     browser->CloseMe();
     world.Turns(SETTLE_TURNS);
 }
@@ -496,6 +542,69 @@ void ModelsTurnInTheirTiles(ProgramWorld& world) {
     }
 }
 
+/// Where a row's cells stand: 0 at the row's start.
+double RowScroll(const Ref<BrowserCategoryDisplayer>& row) {
+    return row->list()->scrollProvider()->pScroll;
+}
+
+/// Whether the row's arrow on that side shows.
+bool ArrowShown(const Ref<BrowserBasePopup>& shop, const Ref<BrowserCategoryDisplayer>& row, const char* side) {
+    const std::string name = "category_container_" + std::string(side) + "_arrow_" + std::to_string(row->index() + 1);
+    const Ref<DisplayObject> arrow = shop->GetComponentByName<DisplayObject>(name);
+    return arrow && arrow->visible();
+}
+
+/// The blocks shop's first row follows a drag to the side from one of its cells and opens nothing; its arrows then
+/// go on from where the drag left it: the left one back to the start, the right one to the next page.
+void DragARow(ProgramWorld& world) {
+    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_blocks_new");
+    ASSERT_TRUE(shop) << "the blocks shop did not fill its rows";
+    const Ref<BrowserCategoryDisplayer> row = shop->GetCategoryDisplayer(0);
+    ASSERT_TRUE(row && row->list() && row->list()->scrollProvider());
+    ASSERT_GT(row->list()->maxScroll(), 0) << "the newest blocks are more than a row shows";
+    EXPECT_FALSE(ArrowShown(shop, row, "left")) << "a row at its start has nothing to its left";
+    const Rectangle cells = row->list()->container()->getBounds(nullptr);
+    const double x = cells.x + cells.width * 0.7;
+    const double y = cells.y + cells.height / 2;
+    world.MouseDown(x, y);
+    world.Turn();
+    double farthest = 0;
+    for (int32_t step = 1; step <= DRAG_STEPS; ++step) {
+        world.MouseMove(x - ROW_DRAG_DISTANCE * step / DRAG_STEPS, y, true);
+        world.Turn();
+        farthest = std::max(farthest, RowScroll(row));
+    }
+    world.MouseUp(x - ROW_DRAG_DISTANCE, y);
+    EXPECT_GT(farthest, ROW_DRAG_DISTANCE / 2) << "the row follows the pointer";
+    double last = std::nan("");
+    EXPECT_TRUE(world.TurnUntil(
+        [&] {
+            const bool resting = RowScroll(row) == last;
+            last = RowScroll(row);
+            return resting;
+        },
+        OPEN_TURNS))
+        << "the row comes to rest";
+    Save(world, "row-dragged");
+    EXPECT_GT(RowScroll(row), 0) << "the row stays where it was dragged";
+    EXPECT_LE(RowScroll(row), row->list()->maxScroll());
+    EXPECT_EQ(ShownBrowser(), shop) << "a drag opens no confirmation";
+    EXPECT_EQ(shop->GetCategoryDisplayer(1)->list()->scrollProvider()->pScroll, 0) << "the row below stays";
+    EXPECT_TRUE(ArrowShown(shop, row, "left")) << "a dragged row has cells to its left";
+
+    ASSERT_TRUE(world.TapOn("category_container_left_arrow_1"));
+    EXPECT_TRUE(world.TurnUntil([&] { return RowScroll(row) == 0; }, OPEN_TURNS)) << "the left arrow goes back";
+    world.Turns(2);
+    EXPECT_FALSE(ArrowShown(shop, row, "left"));
+    ASSERT_TRUE(world.TapOn("category_container_right_arrow_1"));
+    const double nextPage =
+        std::min<double>(row->list()->scrollProvider()->GetScrollForPage(1), row->list()->maxScroll());
+    EXPECT_TRUE(world.TurnUntil([&] { return RowScroll(row) == nextPage; }, OPEN_TURNS))
+        << "the right arrow goes to the next page";
+    shop->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
 /// The chassis shop opens on every chassis in two rows; a free chassis is claimed and used, a tune bought.
 void ShopAndBuy(ProgramWorld& world) {
     const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_chassis");
@@ -590,6 +699,50 @@ void ShopAndBuy(ProgramWorld& world) {
     hat->CloseMe();
     world.Turns(SETTLE_TURNS);
     accessories->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// A bundle on sale in the chassis shop comes before the chassis, lists what it holds, and is bought for its
+/// diamonds, which grants each of its items and celebrates them.
+void BuyABundle(ProgramWorld& world) {
+    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_chassis");
+    ASSERT_TRUE(shop);
+    const Ref<BrowserCategoryDisplayer> all = shop->GetCategoryDisplayer(0);
+    ASSERT_TRUE(all && !all->list()->data().empty());
+    const Ref<BaseCatalogItemValueObject> first =
+        all->list()->data().front()->pData.asObjectOf<BaseCatalogItemValueObject>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Id, WALKER_PACK) << "a bundle on sale comes first";
+    ASSERT_TRUE(OpenConfirmation(world, all, WALKER_PACK));
+    const Ref<BrowserBuyContentConfirmationPopup> confirmation = Shown<BrowserBuyContentConfirmationPopup>();
+    ASSERT_TRUE(confirmation);
+    const Ref<ItemList> entries = confirmation->GetComponentByName<ItemList>("bundle_item_list");
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->data().size(), WALKER_PACK_ITEMS.size()) << "the bundle lists what it holds";
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << PictureMissing();
+    Save(world, "bundle-buy");
+    const int32_t diamonds = GameModels::pUser->Currency->GetValue(CurrencyModel::HARD);
+    const auto price = static_cast<int32_t>(first->BuyCost()->GetValue(CurrencyModel::HARD));
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BundlePurchasedPopup>() != nullptr; }, OPEN_TURNS))
+        << "the bought bundle is celebrated";
+    for (const char* item : WALKER_PACK_ITEMS) {
+        EXPECT_TRUE(GameModels::PlayerOwns(item)) << item;
+    }
+    EXPECT_TRUE(world.TurnUntil(
+        [&] { return GameModels::pUser->Currency->GetValue(CurrencyModel::HARD) == diamonds - price; }, OPEN_TURNS))
+        << "the bundle's price";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "bundle-bought");
+    Shown<BundlePurchasedPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BundlePurchasedPopup>(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    if (const Ref<BasePopup> left = PopupManager::GetInstance()->GetCurrent(); left && left != shop) {
+        left->CloseMe();
+        world.Turns(SETTLE_TURNS);
+    }
+    shop->CloseMe();
     world.Turns(SETTLE_TURNS);
 }
 
@@ -817,7 +970,9 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     PlayWorlds(world);
     VisitWall(world);
     SeeLeaderboard(world);
+    DragARow(world);
     ShopAndBuy(world);
+    BuyABundle(world);
     ModelsTurnInTheirTiles(world);
     JoinAWorld(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);

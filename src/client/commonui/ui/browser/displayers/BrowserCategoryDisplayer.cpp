@@ -1,11 +1,13 @@
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Log.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserBaseProvider.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserTitleAppender.h"
 #include "client/commonui/ui/browser/displayers/BrowserShortcutItem.h"
@@ -162,29 +164,54 @@ void BrowserCategoryDisplayer::showLegend(bool value) {
     }
 }
 
+// A row follows the player's finger as well as its arrows, so the arrows go by where the row stands, not by the
+// last page that an arrow asked for.
 void BrowserCategoryDisplayer::updateArrows() {
-    if (!mComponents.list) {
+    if (!mComponents.list || !mComponents.list->scrollProvider()) {
         return;
     }
-    const ItemList& list = *mComponents.list;
+    const ItemListScrollProvider& scroll = *mComponents.list->scrollProvider();
     if (mComponents.leftArrow) {
-        mComponents.leftArrow->setVisible(list.HasPrevPage());
+        mComponents.leftArrow->setVisible(scroll.pScroll > 0);
     }
     if (mComponents.rightArrow) {
-        mComponents.rightArrow->setVisible(list.HasNextPage() || (mProvider && mProvider->hasNextPage()));
+        const bool moreShown = scroll.pScroll < scroll.maxScroll();
+        mComponents.rightArrow->setVisible(moreShown || (mProvider && mProvider->hasNextPage()));
     }
 }
 
+int32_t BrowserCategoryDisplayer::firstPageAtOrAfter(double scroll) const {
+    const ItemListScrollProvider& provider = *mComponents.list->scrollProvider();
+    int32_t page = 0;
+    while (page < provider.totalPages() && provider.GetScrollForPage(page) < scroll - PAGE_TOLERANCE) {
+        ++page;
+    }
+    return page;
+}
+
+int32_t BrowserCategoryDisplayer::lastPageAtOrBefore(double scroll) const {
+    const ItemListScrollProvider& provider = *mComponents.list->scrollProvider();
+    int32_t page = 0;
+    while (page < provider.totalPages() && provider.GetScrollForPage(page + 1) <= scroll + PAGE_TOLERANCE) {
+        ++page;
+    }
+    return page;
+}
+
+// A row dragged part of the way moves to the start of the page that it is in, or to the start of the next one, so
+// that an arrow never skips a cell.
 void BrowserCategoryDisplayer::onLeft(const Ref<BaseButton>& /*button*/) {
-    if (mComponents.list) {
-        mComponents.list->PrevPage();
+    if (mComponents.list && mComponents.list->scrollProvider()) {
+        const double scroll = mComponents.list->scrollProvider()->pScroll;
+        mComponents.list->GoToPage(std::max(0, firstPageAtOrAfter(scroll) - 1));
     }
     updateArrows();
 }
 
 void BrowserCategoryDisplayer::onRight(const Ref<BaseButton>& /*button*/) {
-    if (mComponents.list) {
-        mComponents.list->NextPage();
+    if (mComponents.list && mComponents.list->scrollProvider()) {
+        const double scroll = mComponents.list->scrollProvider()->pScroll;
+        mComponents.list->GoToPage(lastPageAtOrBefore(scroll) + 1);
     }
     onVisibleChanged();
     updateArrows();

@@ -28,6 +28,8 @@ public:
     /// A row of a player's collectibles on the wall.
     static constexpr const char* TYPE_COLLECTIBLES = "Collectibles";
     static constexpr const char* EMPTY_LEGEND = "KT_BROWSER_EMPTY";
+    /// Pixels within which a row counts as standing at a page's start.
+    static constexpr double PAGE_TOLERANCE = 0.5;
 
     /// The components of one row container of the layout; any but the container and the list may be null.
     struct Components {
@@ -82,6 +84,9 @@ protected:
     void onRight(const Ref<BaseButton>& button);
     void showLegend(bool value);
     void updateArrows();
+    /// The first page whose start lies at or beyond `scroll`, and the last whose start lies at or before it.
+    int32_t firstPageAtOrAfter(double scroll) const;
+    int32_t lastPageAtOrBefore(double scroll) const;
     std::string titleText() const;
 
     std::string mType;
