@@ -33,6 +33,8 @@ public:
     void TryToConnectToGameMode(int32_t gameMode);
     const Ref<UserArenaValueObject> world() const;
     bool panning() const { return mPanning; }
+    /// The rooms where the world is played now.
+    const Ref<ItemList>& playingList() const { return mPlayingList; }
     Ref<ChunkManager> GetChunkManager() override;
 
 protected:
