@@ -424,6 +424,29 @@ bool ScenarioBackend::HasTutorialStep(const std::string& name, int32_t uniqueId)
     return found;
 }
 
+bool ScenarioBackend::HasReportPicture(const std::string& entityType, int32_t contentId) const {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return false;
+    }
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* query = nullptr;
+    bool found = false;
+    const std::string kind = "report:" + entityType;
+    if (sqlite3_prepare_v2(database, "SELECT 1 FROM pictures WHERE kind = ? AND owner_id = ? AND length(bytes) > 0", -1,
+                           &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(query, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(query, 2, contentId);
+        found = sqlite3_step(query) == SQLITE_ROW;
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return found;
+}
+
 // The program.
 
 ProgramWorld::ProgramWorld() {

@@ -76,6 +76,9 @@ public:
     /// Whether the lobby's store holds the completed tutorial step of that catalogue unique id, as the game's report
     /// of its steps ("ts") leaves it, for the account of that name.
     bool HasTutorialStep(const std::string& name, int32_t uniqueId) const;
+    /// Whether the lobby's store holds the picture sent with a report of the creation of that moderation entity type
+    /// and content id.
+    bool HasReportPicture(const std::string& entityType, int32_t contentId) const;
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
     /// A program that had already ended on its own fails the test, as does a sanitizer's report in its log: both

@@ -862,6 +862,7 @@ void BrowserUserContentGenericPopup::onReport(const Ref<BaseButton>& /*button*/)
     report->pEntityGameType = group->value;
     report->pEntityVersion = mContent->ContentVersion;
     report->pOwnerProfileId = mContent->OwnerProfileId;
+    report->pBitmapData = GetCurrentBitmapData();
     ReportYesNoPopup::OpenWith(report);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
@@ -9,6 +10,7 @@
 #include "client/online/models/player/ReportModel.h"
 #include "client/online/services/ModerationService.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/online/services/SnapshotService.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/online/services/snapshot/SnapshotContent.h"
 #include "client/social/userbehavior/HalvaneModerationService.h"
@@ -61,6 +63,7 @@ void ReportConfiguration::Report(const ReportReason& reason, const std::optional
     // The entity counts as reported, and the player is thanked, only once the platform has the report.
     const Done taken([self, success] {
         self->Mark();
+        self->SendPicture();
         if (success) {
             success();
         }
@@ -74,6 +77,20 @@ void ReportConfiguration::Report(const ReportReason& reason, const std::optional
     if (parameters && parameters->pTrackContentReports) {
         moderation->reportToVMRServer(arguments, pEntityGameType);
     }
+}
+
+void ReportConfiguration::SendPicture() const {
+    const Ref<SnapshotService>& snapshots = ServiceManager::pSnapshotService;
+    if (isUserReport() || !pBitmapData || !snapshots) {
+        return;
+    }
+    const int32_t reporter = GameModels::pUser ? GameModels::pUser->ActorId : UserModel::NO_ACTOR;
+    const std::string type = pContentEntityType;
+    const int32_t entity = pContentId;
+    snapshots->SaveReportSnapshot(
+        pBitmapData, type, reporter, entity, Callback<void(bool)>([type, entity](bool stored) {
+            LogInfo("report: the picture of {} {} was {}", type, entity, stored ? "stored" : "not stored");
+        }));
 }
 
 std::pair<std::string, std::string> ReportConfiguration::MarkKeys() const {

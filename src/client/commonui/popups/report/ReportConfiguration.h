@@ -9,6 +9,7 @@
 
 namespace tl {
 
+class Bitmap;
 class ModerationReportArguments;
 class UserContentValueObject;
 
@@ -36,8 +37,8 @@ public:
     /// The record as the services send it, with the comment as given.
     Ref<ModerationReportArguments> Arguments(const ReportReason& reason,
                                              const std::optional<std::string>& comment) const;
-    /// Sends the report; `success` runs once the platform has taken it (the mark is set by then), `failure` when it
-    /// has not.
+    /// Sends the report; `success` runs once the platform has taken it (the mark is set by then, and a creation's
+    /// picture goes to the game server for the moderators), `failure` when it has not.
     void Report(const ReportReason& reason, const std::optional<std::string>& comment, const Done& success,
                 const Done& failure);
     /// Whether the player reported this entity within the last day.
@@ -53,11 +54,15 @@ public:
     std::string pOwnerProfileId;
     std::string pOwnerUsername;
     std::string pOwnerCountry;
+    /// The creation's picture as its popup showed it when the player reported it; null for a player.
+    Ref<Bitmap> pBitmapData;
 
 private:
     /// The two keys of the player's report mark of this entity.
     std::pair<std::string, std::string> MarkKeys() const;
     void Mark() const;
+    /// Uploads the creation's picture under its moderation entity type and content id, once the report is taken.
+    void SendPicture() const;
 };
 
 }  // namespace tl
