@@ -68,6 +68,13 @@ bool IsFree(const Ref<BaseCatalogItemValueObject>& item) {
     return first && first->pValue <= 0;
 }
 
+/// Whether the item costs something, which its price button shows.
+bool HasPrice(const Ref<BaseCatalogItemValueObject>& item) {
+    const Ref<KeyValueCollection>& cost = item->BuyCost();
+    const Ref<KeyValue> first = cost ? cost->GetFirstValue() : nullptr;
+    return first && first->pValue > 0;
+}
+
 }  // namespace
 
 template <class T>
@@ -594,6 +601,8 @@ BrowserBuyBundleConfirmationDisplayer::BrowserBuyBundleConfirmationDisplayer(con
     wireAction("item_bundle_claim_button");
     wireAction("item_bundle_claim_small_button");
     wireAction("owned_button");
+    // A bundle with a price is bought at its price button, as any item is; only a free one is claimed.
+    wireAction("currency_button");
     mEntries = find<ItemList>("bundle_item_list");
     if (mEntries) {
         mEntries->setOnItemClick(Bind(this, &BrowserBuyBundleConfirmationDisplayer::onEntry));
@@ -621,7 +630,7 @@ void BrowserBuyBundleConfirmationDisplayer::OnItemDisplayerReady() {
         mItemDisplayer->SetData(mBundle);
     }
     if (const Ref<BaseButton> claim = find<BaseButton>("item_bundle_claim_button")) {
-        claim->setVisible(!owned && mBundle && mBundle->Purchasable);
+        claim->setVisible(!owned && mBundle && mBundle->Purchasable && !HasPrice(mBundle));
     }
 }
 
