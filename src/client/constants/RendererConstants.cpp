@@ -6,6 +6,7 @@
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "engine3d/CustomCamera3D.h"
 
 namespace tl {
@@ -98,8 +99,9 @@ void RendererConstants::DefaultCameraForContent(const Ref<BaseCatalogItemValueOb
         CopyCamera(LANDSCAPE_PREVIEW_CAMERA, camera);
     } else if (As<BaseBlockCatalogItemValueObject>(item)) {
         CopyCamera(VOXEL_PREVIEW_CAMERA, camera);
+    } else if (As<PetsCatalogItemValueObject>(item)) {
+        CopyCamera(PET_PREVIEW_CAMERA, camera);
     } else {
-        // Pets have no catalogue record of their own yet, so they take the default content camera for now.
         CopyCamera(DEFAULT_GAME_CONTENT_CAMERA, camera);
     }
 }
