@@ -12,6 +12,8 @@
 
 #include "base/Text.h"
 #include "client/app/GlobalData.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/NetworkConnection.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
@@ -26,6 +28,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/PetLevelExplanationPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/popups/report/ReportYesNoPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerContentDataProvider.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
@@ -42,6 +45,7 @@
 #include "client/commonui/ui/pets/PetNeedsTooltipDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/ui/popups/BundlePurchasedPopup.h"
+#include "client/game/scenes/home/HomeScene.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -49,6 +53,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
+#include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -71,6 +76,7 @@
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
+#include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/CountedAllocations.h"
@@ -83,6 +89,7 @@ constexpr const char* PLAYER_A = "Browsa";
 constexpr const char* PLAYER_B = "Bea";
 constexpr const char* PASSWORD = "rows-of-robots-7";
 constexpr int32_t PUPPY = 1;
+constexpr const char* COMMENT = "What a happy robot!";
 /// The bundle on sale in the chassis shop, and what it holds.
 constexpr const char* WALKER_PACK = "bundle_walker_pack";
 const std::vector<const char*> WALKER_PACK_ITEMS = {"body_legs", "weapon_flamer"};
@@ -101,6 +108,18 @@ constexpr double FRAME_MS = 1000.0 / 60;
 constexpr int32_t DRAG_STEPS = 20;
 constexpr double DRAG_DISTANCE = 240;
 constexpr double ROW_DRAG_DISTANCE = 300;
+constexpr std::chrono::milliseconds REPORT_PICTURE_WAIT{20000};
+/// The robots browser's tabs of the newest robots and of the best, which it opens on.
+constexpr int32_t NEWEST_TAB = 0;
+constexpr int32_t BEST_TAB = 1;
+/// How long the game may take to come back after the backend's restart, or to change scenes.
+constexpr std::chrono::milliseconds RESTART_WAIT{120000};
+
+/// The house robot that the player liked and commented on, and its likes after the like.
+struct LikedRobot {
+    int32_t contentId = 0;
+    int32_t likes = 0;
+};
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -213,6 +232,27 @@ bool PictureCentred(const Ref<ItemRenderer>& cell) {
            shown.width > 0;
 }
 
+/// A report of a house robot from the corner of its popup: a reason, send, the thanks, and the robot's picture as
+/// the popup showed it reaches the moderators' store.
+void ReportTheRobot(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& detail) {
+    const Ref<UserContentValueObject> robot = detail->content();
+    ASSERT_TRUE(robot && robot->ModerationEntityType());
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "botton_corner_report_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<ReportYesNoPopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(TapInPopup<ReportYesNoPopup>(world, "reason_button_1"));
+    ASSERT_TRUE(TapInPopup<ReportYesNoPopup>(world, "send_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
+        << "the platform takes the report";
+    EXPECT_TRUE(world.TurnUntil(
+        [&] { return world.backend().HasReportPicture(*robot->ModerationEntityType(), robot->ContentId); },
+        REPORT_PICTURE_WAIT))
+        << "the report's picture reaches the store";
+    Save(world, "report-thanks");
+    Shown<SimpleTextPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([&] { return Shown<BrowserUserContentGenericPopup>() == detail; }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+}
+
 /// Where the browser's column of rows stands now: 0 at its start, negative once dragged towards its end.
 double RowsPosition(const Ref<BrowserBasePopup>& browser) {
     const Ref<DisplayObject> rows = browser->GetComponentByName<DisplayObject>("sub_categories_list");
@@ -293,8 +333,8 @@ void RevisitATab(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
     const int32_t best = browser->configuration()->pInitialCategoryIndex;
     const size_t bestRobots = browser->GetCategoryDisplayer(0)->list()->data().size();
     TapTab(world, browser, 0);
-    ASSERT_TRUE(world.TurnUntil([&] { return browser->configuration()->pInitialCategoryIndex == 0; }, OPEN_TURNS));
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the newest robots did not fill their rows";
+    ASSERT_TRUE(world.TurnUntil([&] { return browser->configuration()->pInitialCategoryIndex == 0; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the newest robots did not fill their rows";
     // Pressed and let go within one frame, so that a page asked of the server could not have come back yet.
     const Rectangle tab = browser->pTabList->GetItemRendererByIndex(best)->getBounds(nullptr);
     world.MouseDown(tab.x + tab.width / 2, tab.y + tab.height / 2);
@@ -308,7 +348,7 @@ void RevisitATab(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
 }
 
 /// The robots browser opens on its best robots with the house's robots in its first row.
-void BrowseRobots(ProgramWorld& world) {
+void BrowseRobots(ProgramWorld& world, LikedRobot& liked) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the robots browser did not fill its rows";
     world.Turns(SETTLE_TURNS);
@@ -356,11 +396,13 @@ void BrowseRobots(ProgramWorld& world) {
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));
     world.Turns(SETTLE_TURNS);
     EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), likes + 1) << "a like counts once";
+    liked = {detail->content()->ContentId, likes + 1};
     // The comments slide open beside the popup, whose body moves aside for them on the narrow stage.
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_button"));
-    ASSERT_TRUE(world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_WAIT));
+    ASSERT_TRUE(
+        world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.FillIn("comments_text_input", "What a happy robot!"));
+    ASSERT_TRUE(world.FillIn("comments_text_input", COMMENT));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_send_button"));
     EXPECT_TRUE(world.TurnUntil([&] { return detail->comments()->data().size() == 1; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
@@ -370,6 +412,7 @@ void BrowseRobots(ProgramWorld& world) {
     EXPECT_TRUE(
         world.TurnUntil([&] { return !detail->commentsPanel()->IsOpen() && !detail->offsetInUse(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
+    ReportTheRobot(world, detail);
     detail->CloseMe();
     world.Turns(SETTLE_TURNS);
     DragTheRows(world, browser);
@@ -583,7 +626,7 @@ void DragARow(ProgramWorld& world) {
             last = RowScroll(row);
             return resting;
         },
-        OPEN_TURNS))
+        OPEN_WAIT))
         << "the row comes to rest";
     Save(world, "row-dragged");
     EXPECT_GT(RowScroll(row), 0) << "the row stays where it was dragged";
@@ -593,13 +636,13 @@ void DragARow(ProgramWorld& world) {
     EXPECT_TRUE(ArrowShown(shop, row, "left")) << "a dragged row has cells to its left";
 
     ASSERT_TRUE(world.TapOn("category_container_left_arrow_1"));
-    EXPECT_TRUE(world.TurnUntil([&] { return RowScroll(row) == 0; }, OPEN_TURNS)) << "the left arrow goes back";
+    EXPECT_TRUE(world.TurnUntil([&] { return RowScroll(row) == 0; }, OPEN_WAIT)) << "the left arrow goes back";
     world.Turns(2);
     EXPECT_FALSE(ArrowShown(shop, row, "left"));
     ASSERT_TRUE(world.TapOn("category_container_right_arrow_1"));
     const double nextPage =
         std::min<double>(row->list()->scrollProvider()->GetScrollForPage(1), row->list()->maxScroll());
-    EXPECT_TRUE(world.TurnUntil([&] { return RowScroll(row) == nextPage; }, OPEN_TURNS))
+    EXPECT_TRUE(world.TurnUntil([&] { return RowScroll(row) == nextPage; }, OPEN_WAIT))
         << "the right arrow goes to the next page";
     shop->CloseMe();
     world.Turns(SETTLE_TURNS);
@@ -713,36 +756,124 @@ void BuyABundle(ProgramWorld& world) {
         all->list()->data().front()->pData.asObjectOf<BaseCatalogItemValueObject>();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Id, WALKER_PACK) << "a bundle on sale comes first";
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT)) << "the bundle's tile shows its box: " << PictureMissing();
+    Save(world, "bundle-in-the-shop");
     ASSERT_TRUE(OpenConfirmation(world, all, WALKER_PACK));
     const Ref<BrowserBuyContentConfirmationPopup> confirmation = Shown<BrowserBuyContentConfirmationPopup>();
     ASSERT_TRUE(confirmation);
     const Ref<ItemList> entries = confirmation->GetComponentByName<ItemList>("bundle_item_list");
     ASSERT_TRUE(entries);
     EXPECT_EQ(entries->data().size(), WALKER_PACK_ITEMS.size()) << "the bundle lists what it holds";
-    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << PictureMissing();
     Save(world, "bundle-buy");
     const int32_t diamonds = GameModels::pUser->Currency->GetValue(CurrencyModel::HARD);
     const auto price = static_cast<int32_t>(first->BuyCost()->GetValue(CurrencyModel::HARD));
     ASSERT_GT(price, 0);
+    EXPECT_FALSE(world.FindShown("item_bundle_claim_button")) << "a bundle with a price is not offered as free";
+    const Ref<TextField> shownPrice = confirmation->GetComponentByName<TextField>("item_currency_text");
+    EXPECT_TRUE(shownPrice && shownPrice->visible() && shownPrice->text() == std::to_string(price))
+        << "the bundle's price shows on its button";
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BundlePurchasedPopup>() != nullptr; }, OPEN_TURNS))
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BundlePurchasedPopup>() != nullptr; }, OPEN_WAIT))
         << "the bought bundle is celebrated";
     for (const char* item : WALKER_PACK_ITEMS) {
         EXPECT_TRUE(GameModels::PlayerOwns(item)) << item;
     }
     EXPECT_TRUE(world.TurnUntil(
-        [&] { return GameModels::pUser->Currency->GetValue(CurrencyModel::HARD) == diamonds - price; }, OPEN_TURNS))
+        [&] { return GameModels::pUser->Currency->GetValue(CurrencyModel::HARD) == diamonds - price; }, OPEN_WAIT))
         << "the bundle's price";
     world.Turns(SETTLE_TURNS);
     Save(world, "bundle-bought");
     Shown<BundlePurchasedPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BundlePurchasedPopup>(); }, OPEN_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BundlePurchasedPopup>(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     if (const Ref<BasePopup> left = PopupManager::GetInstance()->GetCurrent(); left && left != shop) {
         left->CloseMe();
         world.Turns(SETTLE_TURNS);
     }
     shop->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The backend stops and starts again over its stored state, and the game connects anew: the robot liked and
+/// commented on before still counts the like and shows the comment at the bottom of its comments.
+void AfterARestart(ProgramWorld& world, const LikedRobot& liked) {
+    world.backend().Kill();
+    ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, RESTART_WAIT));
+    world.backend().Start();
+    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, RESTART_WAIT));
+    GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the robots browser after the restart";
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->configuration()->pInitialCategoryIndex, BEST_TAB);
+    world.Turns(SETTLE_TURNS);
+    Ref<ItemRenderer> robotCell;
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
+            const Ref<UserContentValueObject> robot = cell->pData.asObjectOf<UserContentValueObject>();
+            if (!robotCell && robot && robot->ContentId == liked.contentId) {
+                robotCell = cell;
+            }
+        }
+    }
+    ASSERT_TRUE(robotCell) << "the liked robot is among the best";
+    world.TapOn(robotCell);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_WAIT));
+    const Ref<BrowserUserContentGenericPopup> detail = Shown<BrowserUserContentGenericPopup>();
+    EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), liked.likes) << "the like stays";
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [&] { return detail->commentsPanel()->IsOpen() && !detail->comments()->data().empty(); }, OPEN_WAIT))
+        << "the comment stays";
+    const Ref<CommentBaseValueObject> comment =
+        detail->comments()->data().back()->pData.asObjectOf<CommentBaseValueObject>();
+    EXPECT_TRUE(comment && comment->message == COMMENT) << "the comment shows at the bottom";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "comment-after-restart");
+    detail->CloseMe();
+    world.Turns(SETTLE_TURNS);
+    browser->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// A returning player's lobby reopens the browser that was left last, on the tab it was left on: after a new login,
+/// the player leaves the robots browser on its newest robots, goes home through the portal and comes back.
+void TheLobbyReopensTheBrowserLeft(ProgramWorld& world) {
+    ASSERT_TRUE(ScenarioSteps::LogOut(world));
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER_A, PASSWORD));
+    GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
+    const Ref<BrowserBasePopup> left = ShownBrowser();
+    ASSERT_TRUE(left);
+    TapTab(world, left, NEWEST_TAB);
+    ASSERT_TRUE(world.TurnUntil(
+        [&] { return left->configuration()->pInitialCategoryIndex == NEWEST_TAB && RowsFilled(); }, OPEN_WAIT));
+    left->CloseMe();
+    world.Turns(SETTLE_TURNS);
+
+    ASSERT_TRUE(DriveAnnIntoTheHomePortal(world)) << "the homes' portal leads home";
+    ASSERT_TRUE(world.TurnUntil([] { return HomeScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
+                                RESTART_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    ASSERT_TRUE(
+        world.TurnUntil([&] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_WAIT))
+        << "the question whether to leave for the lobby";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, RESTART_WAIT));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<BrowserBasePopup> shown = ShownBrowser();
+            return shown && shown->configuration()->pCategoryOwnerId == "browser_robots" && RowsFilled();
+        },
+        RESTART_WAIT))
+        << "the lobby reopens the robots browser";
+    const Ref<BrowserBasePopup> reopened = ShownBrowser();
+    EXPECT_EQ(reopened->configuration()->pInitialCategoryIndex, NEWEST_TAB) << "on the tab it was left on";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "reopened-on-its-tab");
+    reopened->CloseMe();
     world.Turns(SETTLE_TURNS);
 }
 
@@ -962,7 +1093,8 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     ServiceManager::pUserPermissionsService->AcceptTermsAndConditions(Callback<void()>([&] { accepted = true; }),
                                                                       nullptr);
     ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_WAIT));
-    BrowseRobots(world);
+    LikedRobot liked;
+    BrowseRobots(world, liked);
     OwnRobot(world);
     SearchTheRobots(world);
     AFriendRequestArrives(world, me);
@@ -974,6 +1106,8 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     ShopAndBuy(world);
     BuyABundle(world);
     ModelsTurnInTheirTiles(world);
+    AfterARestart(world, liked);
+    TheLobbyReopensTheBrowserLeft(world);
     JoinAWorld(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
