@@ -399,8 +399,7 @@ void BrowseRobots(ProgramWorld& world, LikedRobot& liked) {
     liked = {detail->content()->ContentId, likes + 1};
     // The comments slide open beside the popup, whose body moves aside for them on the narrow stage.
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_button"));
-    ASSERT_TRUE(
-        world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.FillIn("comments_text_input", COMMENT));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_send_button"));
