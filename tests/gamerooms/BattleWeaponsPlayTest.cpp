@@ -1,5 +1,5 @@
 // Two players at the real game, each on a display of its own, against the real backend, each with a robot of their
-// own: Ann's carries the flamer, Ben's the hammer and the small shield. The pack has a three-minute round that the
+// own: Ann's carries the flamer, Ben's the hammer and the small shield. The pack has a four-minute round that the
 // first blast ends, so that the drive across the arena fits in. Ann drives at Ben until her flamer burns him by
 // itself at short range: his shield takes the first of it, then his health. She turns away and drives off, and his
 // shield comes back. Then she drives into him: his hammer swings by itself and hurts her while her flame burns on,
@@ -41,7 +41,7 @@ constexpr int32_t SMALL_SHIELD = 1;
 /// as the pack's: a flame burns a robot down within seconds by itself, and a busy machine's player needs that long to
 /// see it and drive off before the flame blasts it.
 const std::map<std::string, std::string> ROUND_PARAMETERS = {
-    {"deathmatchRoundTime", "3"}, {"battleEndKillGoal", "1"}, {"robot_stats_health_base_value", "400"}};
+    {"deathmatchRoundTime", "4"}, {"battleEndKillGoal", "1"}, {"robot_stats_health_base_value", "400"}};
 constexpr int ROUND_MS = 240000;
 constexpr int QUIET_MS = 5000;
 /// Short drives at the other robot, each followed by a look at what the room did.
@@ -54,7 +54,8 @@ constexpr int NEAR_DRIVE_MS = 200;
 /// The room brings a shield back 5 s after the last hit; room for a slow machine.
 constexpr int SHIELD_BACK_MS = 20000;
 /// A fight at close range to a blast, with room for a slow machine, and how long the two fight between closing in.
-constexpr int FIGHT_MS = 60000;
+/// A busy machine reports fewer of the flame's hits a second: one such run burnt 381 of Ben's 427 in a minute.
+constexpr int FIGHT_MS = 120000;
 constexpr int FIGHT_LOOK_MS = 2000;
 /// Ann turns away from Ben and drives off, out of her flamer's reach.
 constexpr double AWAY_UNITS = 10 * WORLD_CELL;
