@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/ByteArray.h"
+#include "client/game/components/objects/GameObject.h"
 #include "client/utils/Utils.h"
 #include "engine3d/CustomCamera3D.h"
 
@@ -58,6 +59,11 @@ void Utils::PlacePivotFromCompressedPosition(int32_t packedPosXZ, int32_t packed
     const Vec3 position(UnpackLowHalf(packedPosXZ), UnpackLowHalf(packedPosDirY), UnpackHighHalf(packedPosXZ));
     const Vec3 lookAt(UnpackLowHalf(packedDirXZ), UnpackHighHalf(packedPosDirY), UnpackHighHalf(packedDirXZ));
     pivot->setPosition(position.x, position.y, position.z);
+    // A game object's cached position is otherwise refreshed only by its next update, so a robot that has just
+    // joined would report the origin until then.
+    if (const Ref<GameObject> object = As<GameObject>(pivot)) {
+        object->pPosition = position;
+    }
     if (lookAt != position) {
         pivot->lookAt(lookAt.x, lookAt.y, lookAt.z);
     }

@@ -1,6 +1,6 @@
 #include <cmath>
-#include <random>
 
+#include "base/Random.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/utils/Utils.h"
@@ -70,8 +70,7 @@ void UtilsCollectMeshes(Pivot3D& node, std::vector<Mesh3D*>& out) {
 
 /// A small offset that keeps debug cubes at one point apart, from 0 up to the jitter.
 double UtilsDebugJitter() {
-    static std::minstd_rand generator(std::random_device{}());
-    return std::uniform_real_distribution<double>(0, DEBUG_CUBE_JITTER)(generator);
+    return RandomCustom::Fraction() * DEBUG_CUBE_JITTER;
 }
 
 bool UtilsHasChunk(const ChunkManager& manager, int32_t x, int32_t z) {

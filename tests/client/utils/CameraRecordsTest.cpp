@@ -5,6 +5,7 @@
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "client/config/CameraConfig.h"
+#include "client/game/components/objects/GameObject.h"
 #include "client/utils/Utils.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Pivot3D.h"
@@ -106,6 +107,20 @@ TEST(CameraRecordsTest, JoiningRobotPlacedFromItsPackedStart) {
     Vec3 forward;
     robot->getDir(forward);
     EXPECT_NEAR(forward.x, 1, 1e-9);
+
+    // A look-at point straight above turns the node too.
+    Utils::PlacePivotFromCompressedPosition(pack(10, -20), pack(10, -20), pack(4, 9), robot);
+    robot->getDir(forward);
+    EXPECT_NEAR(forward.y, 1, 1e-9);
+}
+
+TEST(CameraRecordsTest, AJoiningGameObjectKnowsItsPositionBeforeItsFirstUpdate) {
+    const auto pack = [](int32_t low, int32_t high) {
+        return (low + 1000) | ((high + 1000) << 16);
+    };
+    auto robot = New<GameObject>("robot");
+    Utils::PlacePivotFromCompressedPosition(pack(10, -20), pack(15, -20), pack(4, 4), robot);
+    EXPECT_EQ(robot->pPosition, Vec3(10, 4, -20));
 }
 
 }  // namespace
