@@ -1,17 +1,22 @@
 // The safety and moderation popups of the menus as the player sees them, from the compiled pack at two screen
 // sizes: a creation's report, the blocked players, the invitation into the room and a moderator's actions on a
-// player. Saved to build/screens.
+// player; and the explore menu, whose tiles stand in the stage's middle at either size. Saved to build/screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationContentModerator.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUserModerator.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/popups/BlockedPlayersPopup.h"
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/popups/report/ReportConfiguration.h"
@@ -153,6 +158,56 @@ TEST_P(MenusPicturesTest, TheSafetyAndModerationPopupsArePictured) {
         // The pictures of the popup arrive over the next frames.
         runUntil([] { return false; }, 60);
         save(picture.name);
+        PopupManager::GetInstance()->RemoveAll();
+        runUntil([] { return false; }, 40);
+    }
+}
+
+// The tiles of a menu stand in the middle of the stage, whatever its size: a larger stage scales the popup.
+TEST_P(MenusPicturesTest, AMenusTilesStandInTheMiddleOfTheStage) {
+    struct Menu {
+        const char* name;
+        std::function<Ref<ChoiceOverlayConfiguration>()> configuration;
+    };
+    const std::vector<Menu> menus = {
+        {"menus-explore_tiles",
+         [] {
+             return New<ChoiceOverlayConfigurationExplore>(nullptr, nullptr, 0);
+         }},
+        {"menus-moderator_actions_tiles",
+         [] {
+             auto record = New<UserProfileValueObject>();
+             record->pKTZActorId = 77;
+             record->pUsername = "Rikko";
+             return New<ChoiceOverlayConfigurationUserModerator>(record);
+         }},
+    };
+    const double stageWidth = ApplicationStateHandler::screen->stageWidth;
+    const double stageHeight = ApplicationStateHandler::screen->stageHeight;
+    for (const Menu& menu : menus) {
+        SCOPED_TRACE(menu.name);
+        ChoiceOverlayBasePopup::OpenWith(menu.configuration());
+        ASSERT_TRUE(runUntil(popupIsShown)) << menu.name << " never entered";
+        const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+        ASSERT_TRUE(overlay);
+        const std::vector<Ref<ChoiceOverlayItemRenderer>> tiles = overlay->tiles();
+        ASSERT_GE(tiles.size(), 4U);
+        double left = stageWidth;
+        double right = 0;
+        double top = stageHeight;
+        double bottom = 0;
+        for (const Ref<ChoiceOverlayItemRenderer>& tile : tiles) {
+            const Rectangle bounds = tile->getBounds(nullptr);
+            left = std::min(left, bounds.x);
+            right = std::max(right, bounds.x + bounds.width);
+            top = std::min(top, bounds.y);
+            bottom = std::max(bottom, bounds.y + bounds.height);
+        }
+        EXPECT_NEAR((left + right) / 2, stageWidth / 2, 2) << "tiles from " << left << " to " << right;
+        EXPECT_GT(top, 0);
+        EXPECT_LT(bottom, stageHeight);
+        runUntil([] { return false; }, 60);
+        save(menu.name);
         PopupManager::GetInstance()->RemoveAll();
         runUntil([] { return false; }, 40);
     }

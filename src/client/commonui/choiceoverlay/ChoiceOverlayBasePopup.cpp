@@ -299,6 +299,9 @@ void ChoiceOverlayBasePopup::layOutRows(int32_t tileCount) {
     }
 }
 
+// The tiles are centred in the popup's own box, which the transition then centres on the stage: on a stage larger
+// than the reference size the popup's layout is built larger and stands narrower than the stage, so a position
+// taken from the stage before the popup is placed would be off by the popup's own offset.
 void ChoiceOverlayBasePopup::centreList() {
     mItemList->setX(0);
     mItemList->setY(0);
@@ -310,30 +313,37 @@ void ChoiceOverlayBasePopup::centreList() {
     Rectangle box{0, 0, 0, 0};
     bool any = false;
     for (const Ref<ChoiceOverlayItemRenderer>& tile : tiles()) {
-        const Rectangle bounds = tile->getBounds(parent.get());
+        const Rectangle bounds = tile->getBounds(this);
         box = any ? Union(box, bounds) : bounds;
         any = true;
     }
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
     const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
     const double bar = root ? root->GetActivityBarOffset() : 0;
-    const double stageWidth = screen ? screen->stageWidth : 0;
-    const double stageHeight = screen ? screen->stageHeight : 0;
-    const Point target =
-        parent->globalToLocal(Point{(stageWidth - box.width) / 2, (stageHeight - bar - box.height) / 2});
+    const Point size = ownSize();
+    const Point target{(size.x - box.width) / 2, (size.y - bar - box.height) / 2};
     // The box's own offset inside the list moves with the list.
-    mItemList->setX(std::max(0.0, target.x - box.x));
-    mItemList->setY(target.y - box.y);
-    placeTitleAbove(parent->localToGlobal(Point{0, target.y}).y, bar);
+    const Point from = parent->globalToLocal(localToGlobal(Point{box.x, box.y}));
+    const Point to = parent->globalToLocal(localToGlobal(target));
+    mItemList->setX(std::max(0.0, to.x - from.x));
+    mItemList->setY(to.y - from.y);
+    placeTitleAbove(target.y, bar);
 }
 
-// The title stands midway between the activity bar and the tiles, wherever the tiles' number puts them.
+Point ChoiceOverlayBasePopup::ownSize() const {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    const double width = forceWidth() > 0 ? forceWidth() : (screen ? screen->stageWidth : 0);
+    const double height = forceHeight() > 0 ? forceHeight() : (screen ? screen->stageHeight : 0);
+    return Point{width, height};
+}
+
+// The title stands midway between the activity bar and the tiles, wherever the tiles' number puts them; both are
+// given in the popup's own frame.
 void ChoiceOverlayBasePopup::placeTitleAbove(double tilesTop, double barBottom) {
     const Ref<DisplayObjectContainer> parent(mTitle ? mTitle->parent() : nullptr);
     if (!parent || tilesTop <= barBottom) {
         return;
     }
-    const Point middle = parent->globalToLocal(Point{0, (barBottom + tilesTop) / 2});
+    const Point middle = parent->globalToLocal(localToGlobal(Point{0, (barBottom + tilesTop) / 2}));
     mTitle->setY(middle.y);
 }
 

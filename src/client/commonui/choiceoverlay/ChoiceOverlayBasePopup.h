@@ -78,6 +78,8 @@ private:
     void markTiles();
     void layOutRows(int32_t tileCount);
     void centreList();
+    /// The popup's own width and height: its forced size, else the stage's.
+    Point ownSize() const;
     void placeTitleAbove(double tilesTop, double barBottom);
     void setScrolling(int32_t tileCount);
     Ref<ChoiceOverlayItemRenderer> tileOf(const Ref<Object>& category) const;
