@@ -15,6 +15,11 @@ struct PlatformDescription {
     static constexpr const char* PLAYER_DESKTOP = "desktop";
     static constexpr const char* PLAYER_BROWSER = "browser";
     static constexpr const char* PLAYER_STANDALONE = "standalone";
+#if defined(__aarch64__) || defined(__arm__)
+    static constexpr const char* DEFAULT_CPU_ARCHITECTURE = "ARM";
+#else
+    static constexpr const char* DEFAULT_CPU_ARCHITECTURE = "x86";
+#endif
 
     /// The operating-system string, exactly "Linux" on the shipped edition.
     std::string os = OS_LINUX;
@@ -30,6 +35,12 @@ struct PlatformDescription {
     std::string language = "en";
     /// Whether the runtime can show a web page inside the game's window.
     bool embeddedWebView = true;
+    /// Whether the runtime is a debugging build of itself.
+    bool isDebugger = false;
+    /// The processor's family: "x86" or "ARM".
+    std::string cpuArchitecture = DEFAULT_CPU_ARCHITECTURE;
+    /// Who made the runtime, and for which system.
+    std::string manufacturer = "Tessaloom Linux";
 
     /// The first number of the version, 0 when it cannot be read.
     int32_t runtimeMajorVersion() const;
