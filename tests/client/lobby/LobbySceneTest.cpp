@@ -8,6 +8,7 @@
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
@@ -314,6 +315,23 @@ TEST_F(LobbyStartUpTest, AReturningPlayerGetsTheRememberedScreensBackOnceAndAFir
     EXPECT_EQ(LobbyScene::OutermostOverlayOf(menu), menu);
     EXPECT_FALSE(LobbyScene::OutermostOverlayOf(nullptr));
     UserSessionHelper::pBrowser->pLast = nullptr;
+}
+
+TEST_F(LobbyStartUpTest, StartUpNoticesStillWaitingWhenThePlayerLeavesAreNotShownOverTheNextScene) {
+    UserSessionHelper::pError->pValue = ServerError::SceneCreationTimeOut;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    world.frames(2);
+    ASSERT_FALSE(PopupManager::GetInstance()->IsAvailable()) << "the first notice is up";
+    // A second notice waits behind the first one; the player leaves before closing either.
+    SimpleTextPopup::OpenWithQueue("KT_PERMISSION_WRITE_TEXT", scene->popupQueue(), "KT_PERMISSION_WRITE_TITLE");
+
+    Ref<LobbyScene> next = world.enterLobby();
+    ASSERT_TRUE(next);
+    ASSERT_NE(next, scene);
+    world.frames(10);
+    EXPECT_TRUE(PopupManager::GetInstance()->IsAvailable()) << "the left lobby's notice came up over the next scene";
+    EXPECT_FALSE(scene->popupQueue());
 }
 
 TEST_F(LobbyStartUpTest, TheIntroductionFliesTheCameraFromHighOverTheGuideBackToThePlayersRobot) {

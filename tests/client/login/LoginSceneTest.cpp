@@ -9,6 +9,7 @@
 
 #include "base/ByteArray.h"
 #include "base/math/Vec3.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayTrainingAndShareMenus.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/meshes/DynamicMesh.h"
@@ -118,6 +119,13 @@ TEST_F(LoginSceneTest, AnErrorParkedByTheSceneThatEndedTheSessionIsShownOnceOnAr
     world.frames(2);
     EXPECT_FALSE(UserSessionHelper::pError->pValue);
     EXPECT_FALSE(PopupManager::GetInstance()->IsAvailable());
+}
+
+TEST_F(LoginSceneTest, ALogOutForgetsTheMenuThatTheLobbyWouldHaveReopenedForThePlayer) {
+    UserSessionHelper::pChoiceSessionHelper->pLast = New<ChoiceOverlayConfigurationBattleTutorial>(nullptr, nullptr, 0);
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(UserSessionHelper::pChoiceSessionHelper->pLast) << "whoever logs in next would get it";
 }
 
 TEST_F(LoginSceneTest, LaterStateChangesFlyTheCameraForASecondAndAskingAgainChangesNothing) {

@@ -863,13 +863,12 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     ASSERT_TRUE(ScenarioSteps::LogOut(world));
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
-    // The game, unlike a restarted one, remembers the menu that the training was chosen from, and the lobby opens
-    // it again itself; its tiles show what the new login's user data brought from the store all the same.
-    if (!WaitForOverlay(world, TRAINING_MENU, SETTLE_TURNS)) {
-        CloseGreetings(world);
-        OpenTrainingMenu(world, "");
-    }
-    world.Turns(SETTLE_TURNS);
+    EXPECT_TRUE(std::none_of(PopupManager::GetInstance()->activePopups().begin(),
+                             PopupManager::GetInstance()->activePopups().end(),
+                             [](const Ref<BasePopup>& popup) { return As<ChoiceOverlayBasePopup>(popup); }))
+        << "the menu remembered before the log-out came back after the new login";
+    CloseGreetings(world);
+    OpenTrainingMenu(world, "");
     Save(world, "lobby-menu-after-restart");
     EXPECT_TRUE(TileChecked(TRAINING_TILE)) << "the training's step came back in the user data";
     EXPECT_TRUE(TileOpen(HORDE_TILE));
@@ -880,8 +879,6 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     const std::string ownWeapons = WeaponsOf(*OwnRobotRecord());
     ASSERT_TRUE(TapTile(world, HORDE_TILE));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_HORDE_MODE));
-    // The lobby's start-up notices that waited behind the reopened menu may follow the player into the battle.
-    ScenarioSteps::DismissStartUpNotices(world);
     Save(world, "opening");
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
     world.Turns(SETTLE_TURNS);

@@ -835,6 +835,12 @@ void LobbyScene::OnLateUpdate(double time, double deltaTime) {
     }
 }
 
+void LobbyScene::OnExit() {
+    if (const Ref<PopupQueueHandler>& queue = mPopupQueue) {
+        queue->Dispose();
+    }
+}
+
 void LobbyScene::OnDisposeUI() {
     GameScene::OnDisposeUI();
     if (Ref<LobbyHUD> hud = std::move(pHud)) {

@@ -103,6 +103,9 @@ protected:
     void OnInitialized() override;
     void OnUpdate(double time, double deltaTime) override;
     void OnLateUpdate(double time, double deltaTime) override;
+    /// Ends the start-up popups where the change away begins: a notice still waiting would otherwise come up over
+    /// the next scene as soon as the popup on screen closes.
+    void OnExit() override;
     void OnDisposeUI() override;
     void OnDispose3D() override;
     bool CanReconnect() const override { return true; }

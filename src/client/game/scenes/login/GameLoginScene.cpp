@@ -385,6 +385,8 @@ void GameLoginScene::endPreviousSession() {
     CatalogsModel::pKtzNewsCatalogs->CleanLoginCache();
     CatalogsModel::pContentPromotionsCatalog->CleanLoginCache();
     UserSessionHelper::Reset();
+    // The session reset keeps the menu that the lobby reopens; a log-out must not hand it to whoever logs in next.
+    UserSessionHelper::pChoiceSessionHelper->pLast = nullptr;
     GameModels::Clean();
     BaseTextModerationProcess::ClearCache();
     if (ServiceManager::pSocialService) {
