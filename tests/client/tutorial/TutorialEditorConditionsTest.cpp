@@ -1,5 +1,5 @@
 // The guided tutorial's conditions on the editors: they read the running editor's undo queue, content, editing
-// state, tools and item bar, and do not hold outside an editor.
+// state, tools and their last change, item bar and view, and do not hold outside an editor.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +10,11 @@
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
+#include "client/game/scenes/editors/ArenaCreatorSceneContext.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialConditions.h"
@@ -200,6 +202,86 @@ TEST_F(TutorialToolConditionsTest, TheItemBarConditionsReadTheSelectedEntryAndTh
     for (const Case& c : cases) {
         EXPECT_EQ(Holds(c.conditions.c_str()), c.holdsWithGrassAdded) << c.conditions << ", grass selected";
     }
+}
+
+TEST_F(TutorialToolConditionsTest, AToolChangeIsToldByItsTargetAlsoWhenAOneShotToolRanAndLeftTheCurrentOne) {
+    int32_t reports = 0;
+    const Ref<TutorialConditions> toRemove =
+        TutorialConditions::CreateFromObject(std::string("change_tool:tool_remove"));
+    EXPECT_FALSE(toRemove->ValidateAndReport(Callback<void()>([&reports] { ++reports; })));
+
+    choose(BaseEditorState::TOOL_REMOVE);
+    EXPECT_EQ(reports, 1) << "the change is reported";
+    EXPECT_TRUE(toRemove->Validate());
+    EXPECT_FALSE(Holds("change_tool:tool_add"));
+    EXPECT_FALSE(Holds("change_tool:no_such_tool"));
+
+    // Delete all runs at once, after its question, and the remove tool stays the current one.
+    state->ChangeTool(state->pToolsInstancesPerUniqueId[BaseEditorState::TOOL_DELETE_ALL]);
+    PopupManager::GetInstance()->RemoveAll(true);
+    EXPECT_TRUE(Holds("change_tool:tool_delete_all"));
+    EXPECT_TRUE(Holds("current_tool:tool_remove"));
+    EXPECT_FALSE(toRemove->Validate());
+    EXPECT_EQ(reports, 2);
+
+    toRemove->StopReport();
+    choose(BaseEditorState::TOOL_REMOVE);
+    EXPECT_EQ(reports, 2) << "no reports once stopped";
+    EXPECT_TRUE(toRemove->Validate());
+}
+
+/// The world editor's policy with the meadow's grass kept as well as its dirt, so that only what is built on it
+/// can be erased.
+class GrassKeptContext final : public ArenaCreatorSceneContext {
+public:
+    using ArenaCreatorSceneContext::ArenaCreatorSceneContext;
+    int32_t GetMinimumHeightVoxel() const override { return 1; }
+};
+
+class TutorialViewConditionTest : public TutorialToolConditionsTest {
+protected:
+    /// The camera where `aimCamera` puts it, looking at the sky above the meadow instead.
+    void lookAtTheSky() {
+        Vec3 at;
+        scene->pCamera->getPosition(at, false);
+        scene->pCamera->lookAt(at.x, at.y + 400, at.z + 100);
+        world.frame();
+    }
+};
+
+TEST_F(TutorialViewConditionTest, ErasableContentCountsWhatTheCameraSeesAboveTheKeptLayers) {
+    aimCamera();
+    EXPECT_TRUE(Holds("erasable_content_on_view")) << "the meadow's grass can be erased";
+    lookAtTheSky();
+    EXPECT_FALSE(Holds("erasable_content_on_view")) << "nothing of the meadow in view";
+
+    scene->setContext(New<GrassKeptContext>(scene));
+    aimCamera();
+    EXPECT_FALSE(Holds("erasable_content_on_view")) << "the meadow holds nothing above the kept layers";
+    choose(BaseEditorState::TOOL_ADD);
+    tap(10, 1, 12);
+    ASSERT_EQ(tile(10, 2, 12), STONE_BLOCK);
+    EXPECT_TRUE(Holds("erasable_content_on_view")) << "a stone on the grass";
+}
+
+TEST_F(TutorialViewConditionTest, ErasableContentReportsWhenTheViewTurnsAwayAndBack) {
+    aimCamera();
+    int32_t reports = 0;
+    const Ref<TutorialConditions> onView =
+        TutorialConditions::CreateFromObject(std::string("erasable_content_on_view"));
+    EXPECT_TRUE(onView->ValidateAndReport(Callback<void()>([&reports] { ++reports; })));
+    world.frames(3);
+    EXPECT_EQ(reports, 0) << "nothing changed";
+    lookAtTheSky();
+    world.frames(2);
+    EXPECT_EQ(reports, 1);
+    aimCamera();
+    world.frames(2);
+    EXPECT_EQ(reports, 2);
+    onView->StopReport();
+    lookAtTheSky();
+    world.frames(2);
+    EXPECT_EQ(reports, 2) << "no reports once stopped";
 }
 
 }  // namespace

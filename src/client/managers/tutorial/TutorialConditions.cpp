@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
@@ -13,8 +12,12 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+#include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/editor/BaseEditorState.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
 #include "client/game/components/weapon/WeaponBase.h"
@@ -45,6 +48,8 @@
 #include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/CustomCamera3D.h"
+#include "platform/frame/StageController.h"
 
 namespace tl {
 
@@ -150,6 +155,48 @@ const std::unordered_map<std::string_view, TutorialConditionMaker>& TUTORIAL_CON
         {"not_specific_browser_tab", &MakeTutorialCondition<TutorialConditionNotSpecificBrowserTab>},
     };
     return keys;
+}
+
+/// Whether a cell holds something that the remove tool takes: a block, or a cell of a placed item.
+bool IsErasableTile(int32_t tile) {
+    return tile >= ChunkConstants::VOXEL_TYPE_NORMAL || tile == ChunkConstants::VOXEL_TYPE_MESH ||
+           tile == ChunkConstants::VOXEL_TYPE_NON_COLLISIONABLE_MESH;
+}
+
+/// Whether the camera sees a cell above the row `lowestKept` that holds something erasable. Chunks out of view,
+/// empty or wholly at or below that row are passed over whole.
+bool ErasableCellInView(const ChunkManager& chunks, const Camera3D& camera, int32_t lowestKept) {
+    const VoxelConfig& config = *chunks.pVoxelsConfig;
+    const int32_t size = config.pChunkSize;
+    const double grid = config.pGridSize;
+    const double chunkRadius = size * grid * std::sqrt(3.0) / 2;
+    const double cellRadius = grid * std::sqrt(3.0) / 2;
+    Vec3 corner;
+    for (const Ref<Chunk>& chunk : chunks.pChunks) {
+        if (chunk->pVoxelsActiveCount <= 0 || chunk->pWorldGridY + size - 1 <= lowestKept) {
+            continue;
+        }
+        chunks.ToWorldPosition(chunk->pWorldGridX, chunk->pWorldGridY, chunk->pWorldGridZ, &corner);
+        const double half = size * grid / 2;
+        if (!camera.isSphereInView(Vec3(corner.x + half, corner.y + half, corner.z + half), chunkRadius)) {
+            continue;
+        }
+        for (int32_t y = std::max(chunk->pWorldGridY, lowestKept + 1); y < chunk->pWorldGridY + size; ++y) {
+            for (int32_t z = chunk->pWorldGridZ; z < chunk->pWorldGridZ + size; ++z) {
+                for (int32_t x = chunk->pWorldGridX; x < chunk->pWorldGridX + size; ++x) {
+                    if (!IsErasableTile(chunks.GetVoxelInTile(x, y, z))) {
+                        continue;
+                    }
+                    chunks.ToWorldPosition(x, y, z, &corner);
+                    const Vec3 centre(corner.x + grid / 2, corner.y + grid / 2, corner.z + grid / 2);
+                    if (camera.isSphereInView(centre, cellRadius)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -303,8 +350,42 @@ bool TutorialConditionNonEmptyContent::Validate(const Value* /*params*/) {
 }
 
 bool TutorialConditionErasableContentOnView::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<EditorScene> editor = EditorScene::current();
+    const Ref<ChunkManager> chunks = editor ? editor->chunkManager() : nullptr;
+    if (!chunks || !chunks->pVoxelsConfig || !editor->pCamera) {
+        return false;
+    }
+    return ErasableCellInView(*chunks, *editor->pCamera, editor->sceneContext()->GetMinimumHeightVoxel());
+}
+
+// The view moves with the camera's behaviours, which tell nobody: the answer is taken again every frame while a
+// step waits on it, and a change is reported.
+bool TutorialConditionErasableContentOnView::ValidateAndReport(const Report& report) {
+    mLastAnswer = Validate(nullptr);
+    if (report && !(report == mReport)) {
+        StopReport();
+        mReport = report;
+        mOnFrame = Bind(this, &TutorialConditionErasableContentOnView::onFrame);
+        StageController::getInstance()->enterFrame()->add(mOnFrame);
+    }
+    return mLastAnswer;
+}
+
+void TutorialConditionErasableContentOnView::onFrame(double /*elapsed*/) {
+    const bool answer = Validate(nullptr);
+    if (answer != mLastAnswer && mReport) {
+        mLastAnswer = answer;
+        const Report report = mReport;
+        report();
+    }
+}
+
+void TutorialConditionErasableContentOnView::StopReport() {
+    if (mOnFrame) {
+        StageController::getInstance()->enterFrame()->remove(mOnFrame);
+        mOnFrame = nullptr;
+    }
+    mReport = nullptr;
 }
 
 // The item bar's selected entry; with a parameter, one whose item has that id.
@@ -334,9 +415,32 @@ bool TutorialConditionCurrentTool::Validate(const Value* /*params*/) {
     return tool && tool == state->currentTool();
 }
 
+// The parameter is the tool's catalogue id, as "tool_flip".
 bool TutorialConditionChangeToolTarget::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the editors");
-    return false;
+    const Ref<BaseEditorState> state = RunningEditingState();
+    const Ref<BaseEditorTool> tool = state ? EditingStateTool(*state, mParameter) : nullptr;
+    return tool && tool == state->lastChangeTarget();
+}
+
+bool TutorialConditionChangeToolTarget::ValidateAndReport(const Report& report) {
+    const Ref<BaseEditorState> state = RunningEditingState();
+    if (report && (!(report == mReport) || mWatched.lock() != state)) {
+        StopReport();
+        if (state && state->pToolChanged) {
+            mReport = report;
+            mWatched = state;
+            state->pToolChanged->add(report);
+        }
+    }
+    return Validate(nullptr);
+}
+
+void TutorialConditionChangeToolTarget::StopReport() {
+    if (const Ref<BaseEditorState> state = mWatched.lock(); state && state->pToolChanged && mReport) {
+        state->pToolChanged->remove(mReport);
+    }
+    mWatched = nullptr;
+    mReport = nullptr;
 }
 
 // The row of change buttons that the editor shows over a picked block, item or area.

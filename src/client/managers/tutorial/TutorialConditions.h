@@ -77,6 +77,39 @@ public:
     bool Validate(const Value* params) override;
 };
 
+class BaseEditorState;
+
+/// The last tool change of the running editor was asked for the tool whose catalogue id is the parameter, also a
+/// one-shot tool that ran without becoming current. Reports each tool change.
+class TutorialConditionChangeToolTarget final : public TutorialConditionWithParameter {
+public:
+    using TutorialConditionWithParameter::TutorialConditionWithParameter;
+    bool Validate(const Value* params) override;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
+
+private:
+    Report mReport;
+    Weak<BaseEditorState> mWatched;
+};
+
+/// Something in the camera's view of the running editor can be erased: a block or a placed item above the lowest
+/// layer that the editor keeps. Reports when that answer changes as the view moves or the content is edited.
+class TutorialConditionErasableContentOnView final : public TutorialConditionWithParameter {
+public:
+    using TutorialConditionWithParameter::TutorialConditionWithParameter;
+    bool Validate(const Value* params) override;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
+
+private:
+    void onFrame(double elapsed);
+
+    Report mReport;
+    Callback<void(double)> mOnFrame;
+    bool mLastAnswer = false;
+};
+
 /// Declares a tutorial condition class that tests the running game.
 #define TL_TUTORIAL_CONDITION(NAME)                                                                                    \
     class NAME final : public TutorialConditionWithParameter {                                                         \
@@ -100,11 +133,9 @@ TL_TUTORIAL_CONDITION(TutorialConditionNonEmptyActions);
 TL_TUTORIAL_CONDITION(TutorialConditionUnsavedActions);
 TL_TUTORIAL_CONDITION(TutorialConditionEditMode);
 TL_TUTORIAL_CONDITION(TutorialConditionNonEmptyContent);
-TL_TUTORIAL_CONDITION(TutorialConditionErasableContentOnView);
 TL_TUTORIAL_CONDITION(TutorialConditionItemSelectorItemSelected);
 TL_TUTORIAL_CONDITION(TutorialConditionItemSelectorItemNonSelected);
 TL_TUTORIAL_CONDITION(TutorialConditionCurrentTool);
-TL_TUTORIAL_CONDITION(TutorialConditionChangeToolTarget);
 TL_TUTORIAL_CONDITION(TutorialConditionChangeHudVisible);
 TL_TUTORIAL_CONDITION(TutorialConditionToolAvailable);
 // The choice overlay and the content browser.

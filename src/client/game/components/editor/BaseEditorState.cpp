@@ -197,6 +197,7 @@ void BaseEditorState::ChangeTool(const Ref<BaseEditorTool>& newTool) {
         return;
     }
     Ref<BaseEditorState> self(this);
+    mLastChangeTarget = newTool;
     if (!newTool->selectable()) {
         if (mCurrentTool) {
             mCurrentTool->Hide();
@@ -805,6 +806,7 @@ void BaseEditorState::Dispose() {
     pToolsInstancesPerUniqueId.clear();
     mCurrentTool = nullptr;
     mPreviousTool = nullptr;
+    mLastChangeTarget = nullptr;
     mDefaultAddTool = nullptr;
     for (Ref<ProcessSaveContent>* save : {&mSaveWithSnapshots, &mSaveWithoutSnapshots}) {
         if (*save) {

@@ -100,6 +100,9 @@ public:
     void SetBrushButtonPossibleChoices(int32_t choices);
     void DisableCurrentTool();
     const Ref<BaseEditorTool>& currentTool() const { return mCurrentTool; }
+    /// The tool that the last `ChangeTool` was asked for, also a one-shot tool that ran and left the current tool
+    /// as it was; null before the first change.
+    const Ref<BaseEditorTool>& lastChangeTarget() const { return mLastChangeTarget; }
     const Ref<EditorToolConfig>& CurrentConfig() const { return mCurrentEditorConfig; }
 
     // Steps and undo.
@@ -218,6 +221,7 @@ protected:
     Ref<BaseEditorTool> mDefaultAddTool;
     Ref<BaseEditorTool> mCurrentTool;
     Ref<BaseEditorTool> mPreviousTool;
+    Ref<BaseEditorTool> mLastChangeTarget;
     Ref<EditorToolConfig> mCurrentEditorConfig;
     int32_t mMaxPossibleChoices = 3;
     Ref<CameraLockPoint> mCameraLockPoint;
