@@ -77,7 +77,9 @@ def _tile() -> list:
             builders.panel("item_tier_background", 0, 0, 96, 30, theme.WHITE, "flat_background_19"),
             builders.text("item_tier", "", 0, 2, 96, theme.SMALL_SIZE, theme.INK, font=theme.BODY_BOLD_FONT),
         ]),
-        builders.container("item_bundle_container", PICTURE_X + PICTURE - 110, PICTURE_Y + 8, [
+        # The ribbon keeps to the lower right corner: the top edge carries the tag, the top corners the VIP badge
+        # and the gameplay icon.
+        builders.container("item_bundle_container", PICTURE_X + PICTURE - 110, PICTURE_Y + PICTURE - 40, [
             builders.panel("item_bundle_ribbon", 0, 0, 102, 32, theme.CORAL, "flat_background_19"),
             builders.heading("item_bundle_text", "KT_BUNDLE", 0, 2, 102, theme.BODY_SIZE),
         ], visible=False),

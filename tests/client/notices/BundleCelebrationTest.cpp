@@ -22,6 +22,7 @@
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/BundleCatalogItemCollection.h"
 #include "client/popups/PopupsFixture.h"
+#include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/particles/ParticleSystem.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int32_t PARTICLE_POOL = 1024;
 constexpr int32_t PARTICLE_BUFFER = 512;
+// An entry that the player's level would lock in the shop.
+constexpr int32_t LOCKED_ENTRY = 2;
 
 constexpr const char* TEST_BUNDLE_LAYOUT = R"({"name": "bundle", "children": [
     {"type": "container", "name": "back_container", "children": [
@@ -80,9 +83,13 @@ protected:
         Value rows = Value::MakeList();
         for (int32_t index = 0; index < ENTRIES; ++index) {
             const std::string id = "gadget_" + std::to_string(index);
-            gadgets.set(id, ParseJson(R"({"Id": ")" + id + R"(", "UniqueId": )" + std::to_string(index + 1) +
-                                      R"(, "Name": "KT_GADGET"})")
-                                .value());
+            Value gadget = ParseJson(R"({"Id": ")" + id + R"(", "UniqueId": )" + std::to_string(index + 1) +
+                                     R"(, "Name": "KT_GADGET"})")
+                               .value();
+            if (index == LOCKED_ENTRY) {
+                gadget.set("BuyRules", Value("level:9"));
+            }
+            gadgets.set(id, gadget);
             Value row = ParseJson(R"({"Id": ")" + id + R"(", "ItemType": "ZozozaVadm"})").value();
             if (index == 0) {
                 row.set("UniqueId", Value(1));
@@ -212,6 +219,19 @@ TEST_F(BundleCelebrationTest, TheEntriesPopInOneByOneAndTheButtonComesLast) {
 }
 
 // With no shop open behind it the button closes the popup at once, even in the middle of the celebration.
+// The bundle grants each entry at any level, so an entry that the level locks in the shop shows its own picture.
+TEST_F(BundleCelebrationTest, AnEntryLockedByLevelShowsItsPictureNotItsSilhouette) {
+    ASSERT_TRUE(popup);
+    const std::vector<Ref<ItemRenderer>> shown = entries();
+    ASSERT_GT(shown.size(), static_cast<size_t>(LOCKED_ENTRY));
+    const Ref<BaseCatalogItemValueObject> item =
+        shown[LOCKED_ENTRY]->pData.asObjectOf<BundleCatalogItemEntry>()->entity;
+    ASSERT_TRUE(item->IsLevelLocked());
+    ASSERT_NE(item->GetPreviewViewId(), item->GetPreviewViewId(true)) << "the shop would show the silhouette";
+    const Ref<DynamicImage> picture = shown[LOCKED_ENTRY]->GetComponentByName<DynamicImage>("bundle_entry_image");
+    EXPECT_EQ(picture->currentResourceId(), item->GetPreviewViewId(true));
+}
+
 TEST_F(BundleCelebrationTest, WithoutAShopTheButtonCloses) {
     ASSERT_TRUE(popup);
     play(800);

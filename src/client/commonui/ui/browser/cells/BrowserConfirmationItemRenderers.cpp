@@ -61,8 +61,9 @@ void BrowserBundleItemRenderer::OnSetData(const Value& data) {
     SetPartVisible(mOwned, item && GameModels::PlayerOwns(item->Id));
     if (mPicture) {
         mPicture->Clean();
+        // The bundle grants its entries at any level, so a level lock's silhouette would say what is not so.
         if (item) {
-            mPicture->Load(item->GetPreviewViewId());
+            mPicture->Load(item->GetRawPreviewViewId());
         }
     }
 }
