@@ -3,11 +3,12 @@
 // who has a puppy and picks it in the lobby, and Nils take the play menu to the mine, decline the training and meet
 // in one mining room by quick play. Mia drives into the pit and holds the mouse on its floor: her bot's laser works
 // the block on both screens, and the room breaks it for both. The pack's canister holds one crystal and the pit's
-// floor is full of them, so that block fills Mia's canister, and her bot's help card says where to empty it. The round
-// ends for both, the players show by score, the post-round screen follows with the mine's crystals, and the next
-// round's mine is built. There Mia's puppy waits on the surface on both screens; she taps its button, and both see it
-// walk to the pet portal, vanish, come back and walk home, where Mia's HUD says that it is back. Every step leaves
-// pictures in build/screens/mining-play-*.png.
+// floor is full of them, so that block fills Mia's canister, and her bot's help card says where to empty it. In this
+// pack the extractor stands on the pit's floor: its halo marks it, Mia drives on to it, the room turns her crystals
+// into tokens and her bot flies to it on both screens. The round ends for both, the players show by score, the
+// post-round screen follows with the mine's crystals, and the next round's mine is built. There Mia's puppy waits on
+// the surface on both screens; she taps its button, and both see it walk to the pet portal, vanish, come back and walk
+// home, where Mia's HUD says that it is back. Every step leaves pictures in build/screens/mining-play-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,9 +105,16 @@ constexpr const char* FIRST_STORAGE = "\"storage_1\"";
 constexpr const char* FIRST_STORAGE_GAIN = "\"GainedValue\": 10,";
 constexpr const char* ONE_CRYSTAL_GAIN = "\"GainedValue\": 1,";
 constexpr const char* HELP_FULL = "mining: the bot's help shows: full";
+constexpr const char* HELP_EMPTY = "mining: the bot's help shows: empty";
 constexpr const char* HELP_PUT_AWAY = "mining: the bot's help is put away";
 constexpr int HELP_OK_X = 688;
 constexpr int HELP_OK_Y = 541;
+
+/// In this pack the extractor stands on the pit's floor, at its middle, which the robots face: a full bot's halo marks
+/// it, and a drive on from where the robot dug takes it there.
+constexpr const char* HALO_SHOWN = "mining: the extractor's halo shows";
+constexpr const char* EXTRACTED = "mining: the own canister is emptied at the extractor";
+constexpr const char* MIAS_BOT_EXTRACTS = "mining: Mia's bot flies to the extractor";
 
 constexpr const char* IN_ROUND = "mining: the round state is now 0";
 constexpr const char* ROUND_END = "mining: the round state is now 1";
@@ -146,6 +154,7 @@ protected:
              {"pet_level_unlock_mining", "1"},
              {"mining_pet_search_time", "5000"}},
             {{"mines/clay.py", std::filesystem::current_path() / "tests" / "miningplay" / "crystal_clay.py"},
+             {"mines/topsoil.py", std::filesystem::current_path() / "tests" / "miningplay" / "pit_surface.py"},
              {"catalogues/miningUpgrades.json", OneCrystalCanister(root)}});
         sBackend = std::make_unique<PlayBackend>(root / "backend", pack);
         sMia = std::make_unique<PlayerWindow>("Mia", root / "mia", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
@@ -325,6 +334,21 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     Save(mia, "bit-full");
     mia.Click(HELP_OK_X, HELP_OK_Y);
     ASSERT_TRUE(mia.WaitForLine(HELP_PUT_AWAY)) << mia.program().Tail(40);
+
+    // The halo marks the extractor. Mia drives on to it: the room takes her crystals, her tokens come, her bot flies to
+    // it on both screens, and its help card says that it is empty again.
+    ASSERT_GT(mia.program().CountLines(HALO_SHOWN), 0) << mia.program().Tail(40);
+    Save(mia, "halo");
+    ASSERT_TRUE(mia.HoldUntil(
+        "w", [&] { return mia.program().CountLines(EXTRACTED) > 0; }, DRIVE_MS))
+        << mia.program().Tail(40);
+    ASSERT_TRUE(nils.WaitForLine(MIAS_BOT_EXTRACTS)) << nils.program().Tail(40);
+    ASSERT_TRUE(mia.WaitForLine(HELP_EMPTY)) << mia.program().Tail(40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    Save(mia, "extracted");
+    Save(nils, "extracted");
+    mia.Click(HELP_OK_X, HELP_OK_Y);
+    ASSERT_TRUE(WaitForCount(mia, HELP_PUT_AWAY, 2, MENU_WAIT_MS)) << mia.program().Tail(40);
     // Each sees the other on the depth gauge, by the initial on a green dot.
     EXPECT_GT(nils.program().CountLines("mining: Mia is marked on the depth gauge"), 0)
         << "Nils's depth gauge marks Mia";

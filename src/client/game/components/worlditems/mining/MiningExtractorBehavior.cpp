@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/ByteArray.h"
+#include "base/Log.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/CollectibleHalo.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
@@ -23,6 +24,7 @@
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/Utils.h"
@@ -113,6 +115,8 @@ void MiningExtractorBehavior::Claim(const Ref<RobotAvatar>& robot, bool awardCry
     if (own) {
         if (GameModels::pUser && GameModels::pUser->MiningData) {
             GameModels::pUser->MiningData->ExtractAllLoot(awardCrystals);
+            LogInfo("mining: the own canister is emptied at the extractor, {} tokens held",
+                    GameModels::pUser->Inventory->GetAmount(MiningUserModel::MATERIAL_TOKEN));
         }
         RemoveHalo();
         GameAction::MINING_CRYSTALS_EXTRACTED->Dispatch();
@@ -122,6 +126,7 @@ void MiningExtractorBehavior::Claim(const Ref<RobotAvatar>& robot, bool awardCry
         }
     }
     if (bot) {
+        LogInfo("mining: {}'s bot flies to the extractor", robot->pGameModeData->Name().value_or(""));
         bot->AddBehavior(New<MiningBotEmptyCanisterBehavior>(gameObject(), Ref<MiningExtractorBehavior>(this), own));
     }
 }
@@ -153,6 +158,9 @@ void MiningExtractorBehavior::ActivateHalo() {
         mHalo->setPosition(pWorldX, pWorldY, pWorldZ);
     }
     KorvaneRendererAlphaList::GetInstance()->Add(mHalo);
+    if (!mHaloShown) {
+        LogInfo("mining: the extractor's halo shows");
+    }
     mHaloShown = true;
 }
 
