@@ -112,7 +112,7 @@ protected:
     static std::string message(const Ref<GameSceneHUD>& hud) {
         return hud->GetComponentByName<TextField>("message_text")->htmlText();
     }
-    static bool visible(const Ref<GameSceneHUD>& hud, const char* name) {
+    static bool visible(const Ref<DynamicSprite>& hud, const char* name) {
         const Ref<DisplayObject> object = hud->GetComponentByName<DisplayObject>(name);
         return object && object->visible();
     }
@@ -136,6 +136,28 @@ TEST_P(SceneHudsTest, EveryHudBuildsWithTheSharedPlayControlsAndItsBanner) {
             EXPECT_FALSE(hud->pChangeDisplayer->visible()) << "hidden until a tool shows it";
         }
         hud->Dispose();
+    }
+}
+
+TEST_P(SceneHudsTest, TheChatLogsBackingShowsOnlyWhileItHoldsALine) {
+    // A mining round's log starts empty, and each restart empties it again: no empty tinted panel then.
+    for (const HudKind& kind : HudKinds()) {
+        SCOPED_TRACE(kind.name);
+        const Ref<GameSceneHUD> hud = show(kind.create());
+        const Ref<ChatLogDisplayer>& chat = hud->pChatLogDisplayer;
+        ASSERT_TRUE(chat);
+        // Some rooms greet the player in the log as their HUD is built.
+        EXPECT_EQ(visible(chat, "chat_backing"), chat->HasLines());
+        chat->Reset();
+        EXPECT_FALSE(visible(chat, "chat_backing")) << "an emptied log";
+        chat->LogSystemMessage("KT_CHATLOG_SYSTEM_CONNECTED");
+        EXPECT_TRUE(visible(chat, "chat_backing")) << "a line to read";
+        chat->Reset();
+        EXPECT_FALSE(visible(chat, "chat_backing")) << "emptied again";
+        chat->ToggleExpanded();
+        EXPECT_TRUE(visible(chat, "chat_backing")) << "the open panel, with its input row";
+        chat->ToggleExpanded();
+        EXPECT_FALSE(visible(chat, "chat_backing")) << "closed again";
     }
 }
 

@@ -150,6 +150,8 @@ void ChatLogDisplayer::OnComponentsCreated() {
     pChatButton = GetComponentByName<BaseButton>("chat_button");
     pCancelChatButton = GetComponentByName<BaseButton>("cancel_chat_button");
     mPendingButton = GetComponentByName<BaseButton>("pending_message_bubble_button");
+    mBacking = GetComponentByName<DisplayObject>("chat_backing");
+    updateBacking();
     if (pChatButton) {
         pChatButton->setEnabled(false);
     }
@@ -321,6 +323,18 @@ void ChatLogDisplayer::refreshList() {
     if (scroll) {
         scroll->MoveToScrollPosition(std::min(kept, static_cast<double>(mList->maxScroll())), false);
     }
+    updateBacking();
+}
+
+bool ChatLogDisplayer::HasLines() const {
+    return std::any_of(mLines.begin(), mLines.end(),
+                       [](const Ref<ChatMessageValueObject>& line) { return !line->isSpacer(); });
+}
+
+void ChatLogDisplayer::updateBacking() {
+    if (mBacking) {
+        mBacking->setVisible(mExpanded || HasLines());
+    }
 }
 
 void ChatLogDisplayer::addLine(const std::string& text, const std::optional<std::string>& profileId) {
@@ -369,6 +383,7 @@ void ChatLogDisplayer::Reset() {
         mList->Clean();
     }
     hidePending();
+    updateBacking();
 }
 
 void ChatLogDisplayer::OnUserBlocked(const Ref<IFriend>& profile) {
@@ -399,6 +414,7 @@ void ChatLogDisplayer::OnUserBlocked(const Ref<IFriend>& profile) {
     }
     mUnread = 0;
     hidePending();
+    updateBacking();
 }
 
 // Unread lines and the panel's slide.
@@ -440,11 +456,13 @@ void ChatLogDisplayer::ToggleExpanded() {
 
 void ChatLogDisplayer::expand() {
     mExpanded = true;
+    updateBacking();
     slideTo(mExpandedY);
 }
 
 void ChatLogDisplayer::collapse() {
     mExpanded = false;
+    updateBacking();
     scrollToRatio(1);
     hidePending();
     slideTo(mCollapsedY);

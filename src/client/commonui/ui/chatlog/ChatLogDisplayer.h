@@ -85,6 +85,8 @@ public:
     Ref<BaseButton> pCancelChatButton;
 
     const std::vector<Ref<ChatMessageValueObject>>& lines() const { return mLines; }
+    /// Whether the log holds a line to read; its tinted backing shows only then, or while the panel is open.
+    bool HasLines() const;
     void ToggleExpanded();
 
 protected:
@@ -102,6 +104,7 @@ private:
     double listHeight() const;
     void showPending();
     void hidePending();
+    void updateBacking();
     void onPendingPressed(const Ref<BaseButton>& button);
     void onListTapped(const Ref<Gesture>& gesture);
     void expand();
@@ -116,6 +119,7 @@ private:
 
     Ref<ItemList> mList;
     Ref<BaseButton> mPendingButton;
+    Ref<DisplayObject> mBacking;
     Ref<TapGesture> mListTap;
     Ref<TweenY> mSlide;
     Ref<ChatLogInputHandler> mInputHandler;
