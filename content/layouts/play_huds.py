@@ -248,7 +248,8 @@ def _mining_progress() -> dict:
     ], bottomDock=-(hud.EDGE + hud.SIDE + theme.SPACE_M)) | {"visible": False, "touchable": False}
 
 
-SURGE_TOP = 120
+# Below the round's clock.
+SURGE_TOP = TOP_TEXT_Y + hud.SIDE + theme.SPACE_M
 # In the training the objective stands where the round's warning would: the warning comes under it.
 TRAINING_OBJECTIVE_TOP = 130
 TRAINING_SURGE_TOP = TRAINING_OBJECTIVE_TOP + theme.HEADING_SIZE + 2 * theme.SPACE_M
@@ -263,12 +264,15 @@ def _surge_warning(top: float = SURGE_TOP) -> dict:
 
 
 def mining_hud() -> dict:
+    """The round's HUD. The clock with the surge warning under it and the corner buttons stand in the top parts'
+    containers, which the game moves down under the activity bar while it shows, as it does in a round."""
     return _document("mining_hud", [
-        _clock("remain_time_text"),
-        _mining_readouts(), _mining_progress(), _depth_gauge(), _surge_warning(),
-        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
-                             ("invite_friends_button", "invite_icon", "confirm"),
-                             ("ranking_button", "toast_trophy_icon", "warm")]),
+        builders.container("top_bar_container", 0, 0, [_clock("remain_time_text"), _surge_warning()]),
+        _mining_readouts(), _mining_progress(), _depth_gauge(),
+        builders.container("right_top_corner_container", 0, 0, hud.corner_buttons([
+            ("lobby_button", "lobby_door_icon", "cancel"),
+            ("invite_friends_button", "invite_icon", "confirm"),
+            ("ranking_button", "toast_trophy_icon", "warm")])),
         *hud.shared_play_controls(),
         # The backpack with the round's mining tools slides up over the read-outs at the bottom.
         {"type": "social-item-hud", "name": "social_items_hud"},
