@@ -56,7 +56,6 @@ WireObject WorldDetail(const LobbyRequest& request, const CreationRow& world) {
 // A page of a player's pets: "d" the entries, "n" whether a further page exists. Others see only the public ones.
 WireObject PetsPage(LobbyRequest& request, int32_t ownerId, int32_t skip, int32_t take) {
     constexpr int32_t MAX_PETS_PAGE = 100;
-    constexpr int32_t STARTING_PET_LEVEL = 1;
     CreationQuery query;
     query.group = LobbyContentGroup::PET;
     query.owner = ownerId;
@@ -77,8 +76,8 @@ WireObject PetsPage(LobbyRequest& request, int32_t ownerId, int32_t skip, int32_
         entry.putInt("i", pet.fields.getInt("i"));
         entry.putByte("m", static_cast<int8_t>(pet.fields.getInt("m")));
         entry.putBool("ha", !pet.fields.getArray("a").empty());
-        entry.putInt("l", STARTING_PET_LEVEL);
-        entry.putLong("xp", 0);
+        entry.putInt("l", LobbyPetLevel(pet));
+        entry.putLong("xp", LobbyPetXp(pet));
         entries.push_back(WireValue::FromObject(std::move(entry)));
     }
     WireObject reply;

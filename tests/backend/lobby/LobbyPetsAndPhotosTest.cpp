@@ -98,6 +98,35 @@ TEST_F(LobbyPetsAndPhotosTest, APetUpdateIsKeptForItsOwnerAloneAndItsAccessories
     EXPECT_EQ(Bytes(content.begin(), content.begin() + 14), (Bytes{1, 0, 0, 0, 0, 2, 0, 0, 0, 31, 0, 0, 0, 32}));
 }
 
+// The pages of pets show what the rooms have raised: the build menu lets only a pet of the accessories' level be
+// dressed, and it takes the pet from the owner's page.
+TEST_F(LobbyPetsAndPhotosTest, BothPagesOfPetsShowTheLevelAndExperienceThePetHasEarned) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    WireObject adoption;
+    adoption.putInt("i", PET_KIND_REX);
+    adoption.putText("n", "Rex");
+    const int32_t petId = Ask(ann, "cp", adoption).getInt("id");
+    std::optional<CreationRow> pet = store->FindCreation(petId);
+    ASSERT_TRUE(pet);
+    pet->fields.putInt("l", 4);
+    pet->fields.putLong("xp", 270);
+    store->UpdateCreation(*pet);
+
+    WireObject own;
+    own.putInt("s", 0);
+    own.putInt("p", 10);
+    WireObject theirs = own;
+    theirs.putInt("ai", 101);
+    for (const WireObject& page : {Ask(ann, "gmp", own), Ask(bob, "gup", theirs)}) {
+        ASSERT_EQ(page.getArray("d").size(), 1u);
+        const WireObject& entry = page.getArray("d")[0].asObject();
+        EXPECT_EQ(entry.getInt("lid"), petId);
+        EXPECT_EQ(entry.getInt("l"), 4);
+        EXPECT_EQ(entry.getLong("xp"), 270);
+    }
+}
+
 TEST_F(LobbyPetsAndPhotosTest, APhotoIsStoredWithItsPictureAndOnlyItsOwnerUpdatesIt) {
     const AccessClaims ann = SignedUp(101, "p-ann");
     const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
