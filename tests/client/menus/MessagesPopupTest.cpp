@@ -53,7 +53,8 @@ constexpr const char* TEST_MESSAGES_LAYOUT = R"({"name": "messages", "forceWidth
             {"type": "textfield", "name": "chat_title_text", "x": 60, "width": 400, "height": 40},
             {"type": "item-list", "name": "chat_list", "y": 60, "width": 600, "height": 340,
              "itemRenderer": "ChatItemRenderer", "padding": 4},
-            {"type": "container", "name": "chat_content_bottom_bar", "y": 410, "children": []}]}]}]})";
+            {"type": "container", "name": "chat_content_bottom_bar", "y": 410, "children": []}]}]},
+    {"type": "button", "name": "close_button", "x": 640, "width": 50, "height": 50}]})";
 
 constexpr const char* TEST_ROW_LAYOUT = R"({"name": "row", "forceWidth": 600, "forceHeight": 60, "children": [
     {"type": "textfield", "name": "user_name", "width": 300, "height": 30}]})";
@@ -199,6 +200,22 @@ TEST_F(MessagesPopupTest, ClosingAListOutsideSafetyModeRemindsOfNothing) {
     tapAt(5, 5);
     settle(60);
     EXPECT_EQ(popups->GetCurrent(), nullptr);
+}
+
+TEST_F(MessagesPopupTest, TheCloseButtonClosesTheListAndAChatAndRemindsOfNothingInSafetyMode) {
+    MessagesMainPopup::Show(true);
+    ASSERT_TRUE(shown());
+    tapOn("close_button");
+    settle(60);
+    EXPECT_EQ(popups->GetCurrent(), nullptr) << "the list, in safety mode";
+
+    MessagesMainPopup::OpenChatWith(Friend("p1", "Ada"));
+    const Ref<MessagesMainPopup> chat = shown();
+    ASSERT_TRUE(chat);
+    ASSERT_EQ(chat->state(), MessagesMainPopup::STATE_CHAT);
+    tapOn("close_button");
+    settle(60);
+    EXPECT_EQ(popups->GetCurrent(), nullptr) << "a chat";
 }
 
 TEST_F(MessagesPopupTest, ANewsPopupShowsItsOwnLayoutAndItsButtonWithoutALinkOnlyCloses) {

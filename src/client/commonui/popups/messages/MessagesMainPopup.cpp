@@ -169,6 +169,9 @@ void MessagesMainPopup::OnComponentsCreated() {
     if (mCommentsButton) {
         mCommentsButton->triggeredSignal()->add(Bind(this, &MessagesMainPopup::onComments));
     }
+    if (const Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
+        close->triggeredSignal()->add(Bind(this, &MessagesMainPopup::onClose));
+    }
     // The panes force their size; what they hold may be narrower.
     mPaneWidth = mListPane ? (mListPane->forceWidth() > 0 ? mListPane->forceWidth() : mListPane->width()) : 0;
 }
@@ -356,6 +359,12 @@ void MessagesMainPopup::onRecipientCell(const Ref<ItemRenderer>& cell) {
     // From the search the chat slides in beside it; back goes to the list.
     MoveToContent(STATE_CHAT);
     mPreviousState = STATE_MESSAGES;
+}
+
+// The frame's close button closes the popup, whichever pane shows; only a tap outside it reminds a player in safety
+// mode to be kind.
+void MessagesMainPopup::onClose(const Ref<BaseButton>& /*button*/) {
+    CloseMe(false);
 }
 
 void MessagesMainPopup::onBack(const Ref<BaseButton>& /*button*/) {

@@ -85,6 +85,7 @@ private:
     void onRecipientCell(const Ref<ItemRenderer>& cell);
     void onNewMessage(const Ref<BaseButton>& button);
     void onBack(const Ref<BaseButton>& button);
+    void onClose(const Ref<BaseButton>& button);
     void onComments(const Ref<BaseButton>& button);
 
     int32_t mState = -1;
