@@ -10,6 +10,7 @@
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/CollectsModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/LeaderboardService.h"
 #include "client/online/services/LevelService.h"
@@ -185,6 +186,35 @@ TEST_F(LobbyRequestsFixture, UserDataWithoutItsActorIdIsTheFailureAlone) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->value, ServerError::GetUserDataFailed->value);
     EXPECT_EQ(GameModels::pUser->ActorId, actorBefore);
+}
+
+// Whoever waits for the question whether rewards wait (a scene's preparation) goes on however the lobby stands: on
+// its answer, on its error, and at once when the lobby is down (while the game reconnects), which would drop the
+// question unanswered.
+TEST_F(LobbyRequestsFixture, TheQuestionWhetherRewardsWaitLetsItsCallerGoOnWhateverTheLobbyAnswers) {
+    int32_t wentOn = 0;
+    const Callback<void()> goOn([&wentOn] { ++wentOn; });
+    GameModels::pUser->Collects->MarkForUpdate();
+
+    userService->HasAnyCollects(goOn);
+    ASSERT_EQ(SentOf("ho").size(), 1u);
+    EXPECT_EQ(wentOn, 0) << "the answer is waited for";
+    WireObject none;
+    none.putBool("ha", false);
+    Reply("ho", none);
+    EXPECT_EQ(wentOn, 1) << "on the answer";
+    EXPECT_FALSE(GameModels::pUser->Collects->HasAny());
+
+    userService->HasAnyCollects(goOn);
+    ASSERT_EQ(SentOf("ho").size(), 1u);
+    ReplyError("ho", 19);
+    EXPECT_EQ(wentOn, 2) << "on an error";
+
+    socket->Drop();
+    ASSERT_FALSE(persistentConnection()->IsConnectedToServer());
+    userService->HasAnyCollects(goOn);
+    EXPECT_EQ(wentOn, 3) << "at once, with the lobby down";
+    EXPECT_TRUE(SentOf("ho").empty());
 }
 
 TEST_F(LobbyRequestsFixture, RepliesWithMissingOrWronglyTypedKeysNeverCrash) {

@@ -44,6 +44,13 @@ ExchangeCallback WithoutValue(const Callback<void()>& callback) {
     return ExchangeCallback([callback](const Value&) { callback(); });
 }
 
+ExchangeErrorCallback WithoutError(const Callback<void()>& callback) {
+    if (!callback) {
+        return nullptr;
+    }
+    return ExchangeErrorCallback([callback](const Ref<ServerError>&) { callback(); });
+}
+
 }  // namespace
 
 void UserService::GetUserData(const std::string& userName, const Callback<void()>& onSuccess,
@@ -84,8 +91,12 @@ void UserService::GetNewCollects(const Callback<void()>& callback, const ErrorCa
 
 void UserService::HasAnyCollects(const Callback<void()>& callback) {
     const Ref<UserModel>& user = GameModels::pUser;
-    if (user && user->Collects->NeedsUpdate()) {
-        persistentConnection()->SendExchangeNoParams(SFSCommand::HAS_COLLECTS_V3, WithoutValue(callback), nullptr);
+    const Ref<SFSLobbyConnection> lobby = persistentConnection();
+    // A lobby that is down (while the game reconnects) drops the question unanswered, and one that answers with an
+    // error says nothing of the collects: either way whoever waits (a scene's preparation) goes on, and the collects
+    // stay due, to be asked for at the next lobby.
+    if (user && user->Collects->NeedsUpdate() && lobby && lobby->IsConnectedToServer()) {
+        lobby->SendExchangeNoParams(SFSCommand::HAS_COLLECTS_V3, WithoutValue(callback), WithoutError(callback));
         return;
     }
     if (callback) {
