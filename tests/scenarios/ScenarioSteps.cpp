@@ -22,18 +22,47 @@ namespace {
 
 // What closes a panel or a popup that covers or replaces the login form and the welcome panel: the new account's
 // form, the password reset, the list of countries, a question and a message.
-constexpr const char* WAYS_BACK[] = {"create_account_cancel_button", "reset_password_cancel_button",
-                                     "flag_select_close_button", "cancel_button", "ok_button"};
+constexpr const char* WAYS_BACK[] = {"create_account_cancel_button",
+                                     "reset_password_cancel_button",
+                                     "flag_select_close_button",
+                                     "cancel_button",
+                                     "ok_button",
+                                     "okay_button"};
+// What closes a popup over the lobby, topmost first: its close button, a choice overlay's way back, a question's no
+// and a message's OK. A yes here would lead on to somewhere else.
+constexpr const char* WAYS_OUT_OF_A_LOBBY_POPUP[] = {"close_button", "back_button", "cancel_button", "ok_button",
+                                                     "okay_button"};
+// What leads back to the lobby from any other scene: the leave question's "leave" (an editor's, without saving),
+// the rounds' and courses' way back, the yes of a scene's leave question, what closes a popup, the world editor's
+// way back from a try-out to the editing, and the lobby button of an editor, a mode or a room.
+constexpr const char* WAYS_OUT_OF_A_SCENE[] = {
+    "exit_button", "back_to_lobby_button", "confirm_button",      "close_button", "back_button", "cancel_button",
+    "ok_button",   "okay_button",          "default_back_button", "lobby_button"};
 
-void TapAWayBack(ProgramWorld& world) {
-    // Only one within reach: the list of countries lies over the form that opened it, and that form's own way back.
-    for (const char* button : WAYS_BACK) {
+// Where a tap lands on a popup's blocker, clear of the popups, which never reach the stage's last pixels.
+constexpr double BESIDE_A_POPUP_FROM_BOTTOM = 6;
+
+/// Taps the first of `ways` that is within reach; whether there was one.
+template <size_t COUNT>
+bool TapTheFirstWithinReach(ProgramWorld& world, const char* const (&ways)[COUNT]) {
+    for (const char* button : ways) {
         const Ref<DisplayObject> target = world.FindShown(button);
         if (world.Reachable(target)) {
             world.TapOn(target);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+/// Whether no popup is over the scene: none on show, loading or on its way out.
+bool NoPopupShows() {
+    return PopupManager::GetInstance()->activePopups().empty();
+}
+
+void TapAWayBack(ProgramWorld& world) {
+    // Only one within reach: the list of countries lies over the form that opened it, and that form's own way back.
+    TapTheFirstWithinReach(world, WAYS_BACK);
 }
 
 /// Leaves the introduction as a player in a hurry does: a running cut-scene by two taps on its blocker, the second
@@ -77,8 +106,11 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
             if (world.AnswerAlert() || world.SceneId() != SceneManager::SCENE_ID_LOGIN || !world.SceneReady()) {
                 return false;
             }
-            if (world.Reachable(world.FindShown(NAME_FIELD)) ||
-                world.Reachable(world.FindShown(WELCOME_LOGIN_BUTTON))) {
+            // A message over the form (a lost session's) holds the keys that would fill it in, even where the
+            // field itself lies beside it.
+            const bool formFree = NoPopupShows();
+            if (formFree && (world.Reachable(world.FindShown(NAME_FIELD)) ||
+                             world.Reachable(world.FindShown(WELCOME_LOGIN_BUTTON)))) {
                 return true;
             }
             // Whatever the player left open goes, as a player would close it.
@@ -164,6 +196,45 @@ bool ScenarioSteps::LogOut(ProgramWorld& world) {
     world.AnswerAlert();
     world.TapOn(YES_BUTTON);
     return ReachLoginForm(world);
+}
+
+bool ScenarioSteps::GoBackToTheLobby(ProgramWorld& world) {
+    int32_t turn = 0;
+    const bool back = world.TurnUntil(
+        [&world, &turn] {
+            ++turn;
+            // An alert (a connection problem) holds every tap until it is answered.
+            if (world.AnswerAlert() || !world.SceneReady()) {
+                return false;
+            }
+            const int32_t scene = world.SceneId();
+            const bool lobby = scene == SceneManager::SCENE_ID_LOBBY;
+            if (scene == SceneManager::SCENE_ID_LOGIN || (lobby && NoPopupShows())) {
+                return true;
+            }
+            if (scene == SceneManager::SCENE_ID_INTRO_SCENE) {
+                HurryThroughTheIntro(world, turn);
+                return false;
+            }
+            // A popup grows in, and a scene's question comes, before their buttons take taps.
+            if (turn % SETTLE_TURNS != 0) {
+                return false;
+            }
+            const bool tapped = lobby ? TapTheFirstWithinReach(world, WAYS_OUT_OF_A_LOBBY_POPUP)
+                                      : TapTheFirstWithinReach(world, WAYS_OUT_OF_A_SCENE);
+            if (!tapped && !NoPopupShows()) {
+                // A popup without a way out of its own (a profile) goes with a tap beside it, on its blocker: at the
+                // foot of the stage, since the activity bar along the top lies over the blocker, and its own picture
+                // opens the own profile.
+                world.Tap(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT - BESIDE_A_POPUP_FROM_BOTTOM);
+            }
+            return false;
+        },
+        SCENE_WAIT);
+    if (!back) {
+        SaveScreen("scenario_no_way_back", *world.context()->drawToBitmap());
+    }
+    return back;
 }
 
 bool ScenarioSteps::Reconnecting() {

@@ -45,6 +45,11 @@ struct ScenarioSteps {
     static void DismissStartUpNotices(ProgramWorld& world);
     /// Asks for the logout, answers yes and waits for the login scene.
     static bool LogOut(ProgramWorld& world);
+    /// Leaves whatever the player is in by the player's own taps, until the lobby shows with no popup over it or the
+    /// login scene shows: the popups are closed, an editor, a mode or a room is left by its lobby button and the
+    /// question that follows (an editor without saving), a running introduction is skipped, and an alert is
+    /// answered. Whether it got there.
+    static bool GoBackToTheLobby(ProgramWorld& world);
     /// Whether the game is in the lobby as after a login: ready, in its room with the chat open to lines, the lobby
     /// connection up, and no reconnection running.
     static bool BackInTheLobby(const ProgramWorld& world);

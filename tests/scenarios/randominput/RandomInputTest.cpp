@@ -427,8 +427,10 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
                                                        << ::testing::PrintToString(player.reached().missed());
     }
 
-    // The game still answers: whatever the input left, the way out and back in works.
+    // The game still answers: whatever the input left (an editor, a mode, a room, popups over them), the player's
+    // way back to the lobby, out and back in works.
     world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
+    EXPECT_TRUE(ScenarioSteps::GoBackToTheLobby(world)) << "seed " << seed << ", scene " << world.SceneId();
     if (world.SceneId() == SceneManager::SCENE_ID_LOBBY) {
         ScenarioSteps::LogOut(world);
     }
