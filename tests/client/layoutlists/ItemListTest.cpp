@@ -281,6 +281,27 @@ TEST_F(ItemListTest, ATapOnACellReachesItsCallbackButADragDoesNot) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"b"}));
 }
 
+TEST_F(ItemListTest, TheEndOfAListWithALeadingPaddingShowsItsLastLineWhole) {
+    constexpr double LEADING_PADDING = 10;
+    struct Case {
+        bool horizontal;
+        double width;
+        double height;
+        int32_t maxScroll;
+    };
+    // Five cells of 40 (or 100) in a list two cells long: the last one ends 10 further on than the content's length.
+    for (const Case& c : {Case{false, ListTestCell::CELL_WIDTH, 2 * ListTestCell::CELL_HEIGHT, 5 * 40 - 80 + 10},
+                          Case{true, 2 * ListTestCell::CELL_WIDTH, ListTestCell::CELL_HEIGHT, 5 * 100 - 200 + 10}}) {
+        Ref<Sprite> container = New<Sprite>();
+        top->addChild(container);
+        Ref<ItemList> list = New<ItemList>(container, ClassOf<Object>::Of<ListTestCell>(), 0, LEADING_PADDING,
+                                           LEADING_PADDING, c.width, c.height, c.horizontal);
+        mLists.push_back(list);
+        list->FillWithData(Numbers(5));
+        EXPECT_EQ(list->maxScroll(), c.maxScroll) << c.horizontal;
+    }
+}
+
 TEST_F(ItemListTest, DisposingTwiceIsHarmless) {
     Ref<ItemList> list = makeList(0, 0, 2, 2);
     list->FillWithData(Numbers(10));

@@ -2,15 +2,19 @@
 
 #include "LobbyRequestsFixture.h"
 
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/connections/sfs/extension/lobby/LeaderboardsRequests.h"
 #include "client/online/connections/sfs/extension/lobby/WheelRequests.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/progress/CollectsModel.h"
+#include "client/online/models/progress/WheelModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/LeaderboardService.h"
 #include "client/online/services/LevelService.h"
@@ -215,6 +219,58 @@ TEST_F(LobbyRequestsFixture, TheQuestionWhetherRewardsWaitLetsItsCallerGoOnWhate
     userService->HasAnyCollects(goOn);
     EXPECT_EQ(wentOn, 3) << "at once, with the lobby down";
     EXPECT_TRUE(SentOf("ho").empty());
+}
+
+TEST_F(LobbyRequestsFixture, UserDataFillsThePlayerInItsOrderAndNamesSceneTimesByTheirScenes) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    user->Progression->Setup(1, 0);
+    user->SceneSessionTime->Clean();
+    user->Currency->Values->Clean();
+    // What the player's models already hold when each signal of the reply fires, in order.
+    std::vector<std::string> seen;
+    const auto snapshot = [&user](const std::string& what) {
+        return what + " actor " + std::to_string(user->ActorId) + " level " + std::to_string(user->Progression->Level) +
+               " lobby time " + NumberToText(user->SceneSessionTime->GetValue("LobbyScene"));
+    };
+    user->Inventory->Changed->add(Callback<void(const std::optional<std::string>&)>(
+        [&](const std::optional<std::string>&) { seen.push_back(snapshot("inventory")); }));
+    user->Wheel->Changed->add(Callback<void()>([&] { seen.push_back(snapshot("wheel")); }));
+    userService->GetUserData(
+        "ann", Callback<void()>([&] { seen.push_back(snapshot("success")); }),
+        Callback<void(const Ref<ServerError>&)>([&](const Ref<ServerError>&) { seen.push_back("failure"); }));
+
+    WireObject hat;
+    hat.putText("euid", "hat");
+    hat.putInt("c", 1);
+    const auto sceneTime = [](int32_t sceneId, int32_t seconds) {
+        WireObject time;
+        time.putInt("i", sceneId);
+        time.putInt("t", seconds);
+        return WireValue::FromObject(time);
+    };
+    constexpr int32_t NO_SUCH_SCENE = 9999;
+    WireObject wheel;
+    wheel.putByte("n", 2);
+    WireObject reply;
+    reply.putInt("a", 5);
+    reply.putArray("i", {WireValue::FromObject(hat)});
+    reply.putInt("l", 7);
+    reply.putLong("x", 300);
+    reply.putInt("pl", 6);
+    reply.putInt("s", 40);
+    reply.putInt("h", 0);
+    reply.putArray("sst", {sceneTime(SceneManager::SCENE_ID_LOBBY, 30), sceneTime(NO_SUCH_SCENE, 5)});
+    reply.putObject("wh", wheel);
+    Reply("gud", reply);
+
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"inventory actor 5 level 1 lobby time 0", "wheel actor 5 level 7 lobby time 30",
+                                        "success actor 5 level 7 lobby time 30"}));
+    EXPECT_EQ(SceneManager::SceneNameOfId(SceneManager::SCENE_ID_LOBBY), "LobbyScene");
+    ASSERT_TRUE(user->SceneSessionTime->pValuesList);
+    EXPECT_EQ(user->SceneSessionTime->pValuesList->size(), 1u) << "a scene id without a name adds nothing";
+    EXPECT_EQ(user->Currency->Values->GetValue("soft"), 40);
+    EXPECT_FALSE(user->Currency->Values->HasKey("hard")) << "a balance of 0 that was not held adds no entry";
 }
 
 TEST_F(LobbyRequestsFixture, RepliesWithMissingOrWronglyTypedKeysNeverCrash) {

@@ -394,8 +394,10 @@ void ItemListScrollProvider::deriveExtent(int32_t count, int32_t cellsPerLine, i
         contentLength =
             mDynamicSizeHelper->GetTotalOffsetByIndex(lines - 1) + mDynamicSizeHelper->GetSizeByIndex(lines - 1);
     }
+    // The cells start after the leading padding, so the end of the content lies that much further on.
     const double visibleLength = static_cast<double>(containerLength) + leadingPadding;
-    mMaxScroll = contentLength > visibleLength ? std::abs(ToInt32(contentLength - visibleLength)) : 0;
+    mMaxScroll =
+        contentLength > visibleLength ? std::abs(ToInt32(contentLength - containerLength + leadingPadding)) : 0;
 }
 
 int32_t ItemListScrollProvider::pageAt(int32_t linesPerPage) const {

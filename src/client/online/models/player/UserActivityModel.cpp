@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "base/CustomSignal.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/utils/BindWeak.h"
@@ -14,8 +17,7 @@ namespace tl {
 
 namespace {
 
-// The popups that stand for an activity, by class. Browser popups are looked up by their category in the browsing
-// table once the content browser exists; until then a browser counts as no special activity.
+// The popups other than the browsers that stand for an activity, by class.
 constexpr std::pair<std::string_view, int32_t> ACTIVITY_BY_POPUP[] = {
     {"MessagesMainPopup", UserActivityModel::ACTIVITY_MESSAGES},
     {"CreateRateVotingPopup", UserActivityModel::ACTIVITY_CREATE_RATE},
@@ -37,6 +39,12 @@ int32_t UserActivityModel::ActivityOfCurrentPopup() {
     const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
     if (!current) {
         return ACTIVITY_NONE;
+    }
+    if (const Ref<BrowserBasePopup> browser = As<BrowserBasePopup>(current)) {
+        const Ref<BrowserConfiguration>& configuration = browser->configuration();
+        const std::optional<int32_t> code =
+            configuration ? PlayerActivities::BrowsingCodeOf(configuration->pCategoryOwnerId) : std::nullopt;
+        return code.value_or(ACTIVITY_NONE);
     }
     const std::string name = current->className();
     for (const auto& [popup, activity] : ACTIVITY_BY_POPUP) {

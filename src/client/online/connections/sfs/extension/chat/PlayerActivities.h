@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace tl {
 
@@ -35,6 +37,10 @@ public:
     static bool IsValidForOwnUser(int32_t activity) {
         return activity == NONE || activity == CAMERA_PROP_ON || activity == CAMERA_PROP_OFF;
     }
+
+    /// The browsing code of a browser by its category owner id (the browsing table); none for a browser that shows
+    /// no activity.
+    static std::optional<int32_t> BrowsingCodeOf(std::string_view categoryOwnerId);
 };
 
 }  // namespace tl
