@@ -408,6 +408,93 @@ TEST_F(RenderTest, AFlattenedSpriteDrawsItsCompiledBatchesUntilFlattenedAgain) {
     EXPECT_EQ(pixel(5, 5), OPAQUE_BLACK);
 }
 
+/// A tag of three pictures of one atlas, as a name tag is: a frame, a fill over it and a mark, faded as a whole.
+Ref<Sprite> MakeTag(const Ref<Texture>& atlas, double x, double y) {
+    Ref<Sprite> tag = New<Sprite>();
+    tag->setX(x);
+    tag->setY(y);
+    tag->addChild(New<Image>(New<SubTexture>(atlas, Rectangle{0, 0, 16, 16})));
+    Ref<Image> fill = New<Image>(New<SubTexture>(atlas, Rectangle{16, 0, 16, 16}));
+    fill->setX(4);
+    tag->addChild(fill);
+    Ref<Image> mark = New<Image>(New<SubTexture>(atlas, Rectangle{0, 16, 16, 16}));
+    mark->setX(24);
+    tag->addChild(mark);
+    return tag;
+}
+
+TEST_F(RenderTest, GroupsFlattenedAsLeavesJoinTheBatchAndDrawAsTheirTreesDo) {
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(32));
+    std::vector<Ref<Sprite>> tags;
+    for (int32_t index = 0; index < 3; ++index) {
+        tags.push_back(MakeTag(atlas, 10 + index * 5, 10 + index * 30));
+        root->addChild(tags.back());
+    }
+    tags[1]->setAlpha(0.5);
+    tags[2]->setScale(1.5);
+    EXPECT_EQ(frame(), 1);
+    const GpuPixels walked = context->drawToPixels();
+
+    for (const Ref<Sprite>& tag : tags) {
+        tag->setFlattenedAsLeaves(true);
+        tag->flatten();
+    }
+    EXPECT_EQ(frame(), 1);  // the three compiled tags in the layer's one batch, as their pictures were
+    frame();
+    save("display2d-flattened-leaves");
+    const GpuPixels flattened = context->drawToPixels();
+    for (int32_t y = 0; y < STAGE_HEIGHT; y += 3) {
+        for (int32_t x = 0; x < STAGE_WIDTH; x += 3) {
+            ASSERT_TRUE(NearPixel(flattened.at(x, y), walked.at(x, y))) << x << "," << y;
+        }
+    }
+
+    // The tag's own placement shows at once, as any sprite's.
+    tags[0]->setX(60);
+    frame();
+    EXPECT_EQ(pixel(62, 12), OPAQUE_RED);
+    EXPECT_EQ(pixel(12, 12), OPAQUE_BLACK);
+}
+
+TEST_F(RenderTest, AGroupFlattenedAsLeavesCompilesAgainWhenAPictureOrAChildInsideChanges) {
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(32));
+    Ref<Sprite> tag = MakeTag(atlas, 0, 0);
+    tag->setFlattenedAsLeaves(true);
+    root->addChild(tag);
+    tag->flatten();
+    frame();
+    EXPECT_EQ(pixel(26, 4), 0x0000FFFFU);  // the blue mark
+
+    // Its mark takes another picture: shown at the next frame, with no flatten asked for.
+    As<Image>(tag->getChildAt(2))->setTexture(New<SubTexture>(atlas, Rectangle{16, 16, 16, 16}));
+    frame();
+    EXPECT_EQ(pixel(26, 4), 0xFFFFFFFFU);
+
+    // A child added, then the mark taken off.
+    tag->addChild(MakeQuad(50, 0, 8, 8, 0x00FF00));
+    frame();
+    EXPECT_EQ(pixel(52, 2), OPAQUE_GREEN);
+    tag->removeChildAt(2);
+    frame();
+    EXPECT_EQ(pixel(36, 4), OPAQUE_BLACK);
+    EXPECT_EQ(pixel(52, 2), OPAQUE_GREEN);
+
+    // A part moved inside shows only after the next flatten, as for any flattened sprite.
+    tag->getChildAt(0)->setY(40);
+    frame();
+    EXPECT_EQ(pixel(1, 2), OPAQUE_RED);
+    tag->flatten();
+    frame();
+    EXPECT_EQ(pixel(1, 42), OPAQUE_RED);
+    EXPECT_EQ(pixel(1, 2), OPAQUE_BLACK);
+
+    // Unflattened, it is walked again and each change shows at once.
+    tag->unflatten();
+    tag->getChildAt(0)->setY(0);
+    frame();
+    EXPECT_EQ(pixel(1, 2), OPAQUE_RED);
+}
+
 TEST_F(RenderTest, TheStageDrawsItselfIntoABitmap) {
     root->addChild(MakeQuad(0, 0, 16, 16, 0x00FF00));
     Ref<Bitmap> picture = layer->stage()->drawToBitmapData(nullptr, true);

@@ -530,6 +530,12 @@ bool DisplayObject::batchAsLeaf(RenderSupport&, double) {
     return false;
 }
 
+void DisplayObject::noteDrawingChanged() {
+    for (DisplayObjectContainer* above = parent(); above != nullptr; above = above->parent()) {
+        above->onDescendantChanged();
+    }
+}
+
 void DisplayObject::upload() {
     const Ref<Plovette>& layer = Plovette::current();
     if (!layer || !layer->stage()) {

@@ -191,6 +191,9 @@ public:
     /// places the child on the support's matrix stack and renders it. False here, for any node that draws otherwise;
     /// a leaf that overrides `render` overrides this too.
     virtual bool batchAsLeaf(RenderSupport& support, double parentAlpha);
+    /// Tells the containers above that what this node draws changed (its picture, its text, its children), so that
+    /// a group that draws from its own flattened batches compiles them again.
+    void noteDrawingChanged();
 
     /// Adds the node to the layer's stage and takes it off again, so that it uploads what it draws.
     void upload();

@@ -85,6 +85,7 @@ Ref<DisplayObject> DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& 
     }
     child->setParent(this);
     ++pNumChildren;
+    child->noteDrawingChanged();
     DispatchIfHeard(child->addedSignalIfAny());
     if (stage() != nullptr) {
         if (Ref<DisplayObjectContainer> container = As<DisplayObjectContainer>(child)) {
@@ -110,6 +111,7 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int32_t index, bool dis
     }
     Ref<DisplayObjectContainer> self(this);
     Ref<DisplayObject> child = pChildren[static_cast<size_t>(index)];
+    child->noteDrawingChanged();
     DispatchIfHeard(child->removedSignalIfAny());
     if (stage() != nullptr) {
         if (Ref<DisplayObjectContainer> container = As<DisplayObjectContainer>(child)) {
@@ -178,6 +180,7 @@ void DisplayObjectContainer::setChildIndex(const Ref<DisplayObject>& child, int3
     Ref<DisplayObject> moved = child;
     pChildren.erase(pChildren.begin() + oldIndex);
     pChildren.insert(pChildren.begin() + index, moved);
+    moved->noteDrawingChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const Ref<DisplayObject>& child1, const Ref<DisplayObject>& child2) {
@@ -194,6 +197,7 @@ void DisplayObjectContainer::swapChildrenAt(int32_t index1, int32_t index2) {
         throw RangeError("Invalid child index");
     }
     std::swap(pChildren[static_cast<size_t>(index1)], pChildren[static_cast<size_t>(index2)]);
+    pChildren[static_cast<size_t>(index1)]->noteDrawingChanged();
 }
 
 void DisplayObjectContainer::sortChildren(const CompareFunction& compareFunction) {
@@ -201,6 +205,9 @@ void DisplayObjectContainer::sortChildren(const CompareFunction& compareFunction
     buffer.resize(pChildren.size());
     MergeSortChildren(pChildren, compareFunction, 0, pChildren.size(), buffer);
     buffer.clear();
+    if (pNumChildren > 0) {
+        pChildren.front()->noteDrawingChanged();
+    }
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const {

@@ -54,6 +54,8 @@ public:
     Ref<DisplayObject> hitTest(const Point& localPoint, bool forTouch = false) override;
     void render(RenderSupport& support, double parentAlpha) override;
     void dispose() override;
+    /// Told when a node below changed what it draws (`noteDrawingChanged`).
+    virtual void onDescendantChanged() {}
 
 protected:
     /// Hook of text fields, told before their container is compiled.

@@ -129,6 +129,7 @@ void Image::setTexture(const Ref<Texture>& texture) {
         return;
     }
     mTexture = texture;
+    noteDrawingChanged();
     pOrientationChanged = true;
     pScaleX = 1;
     pScaleY = 1;

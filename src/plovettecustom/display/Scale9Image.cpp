@@ -110,6 +110,7 @@ void Scale9Image::setTexture(const Ref<Texture>& texture) {
         return;
     }
     pTexture = texture;
+    noteDrawingChanged();
     setPremultipliedAlpha(texture->preMultipliedAlpha);
     mTextureWidth = texture->width();
     mTextureHeight = texture->height();

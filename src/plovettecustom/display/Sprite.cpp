@@ -1,10 +1,10 @@
 #include "plovettecustom/display/Sprite.h"
 
-#include <algorithm>
-
 #include "plovettecustom/RenderSupport.h"
+#include "plovettecustom/display/BlendMode.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "plovettecustom/display/QuadBatch.h"
+#include "plovettecustom/display/RenderStateName.h"
 #include "plovettecustom/utils/RectangleUtil.h"
 
 namespace tl {
@@ -74,12 +74,77 @@ void Sprite::render(RenderSupport& support, double parentAlpha) {
     }
 }
 
-void Sprite::renderFlattened(RenderSupport& support, double parentAlpha) {
-    if (mFlattenRequested) {
+namespace {
+
+bool HoldsAFilter(DisplayObject& object) {
+    if (object.filter()) {
+        return true;
+    }
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (container == nullptr) {
+        return false;
+    }
+    for (int32_t index = 0; index < container->pNumChildren; ++index) {
+        if (HoldsAFilter(*container->pChildren[static_cast<size_t>(index)])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Sprite::compileIfRequested(RenderSupport& support) {
+    if (!mFlattenRequested) {
+        return;
+    }
+    // Cleared first: a text field that cannot draw yet asks again while it is told of the compile.
+    mFlattenRequested = false;
+    if (!mFlattenedAsLeaves) {
         QuadBatch::compile(*this, mFlattenedContents);
         support.applyClipRect();
-        mFlattenRequested = false;
+        return;
     }
+    broadcastFlatten();
+    // A filter draws its picture into a texture of its own while it compiles, leaving the batch in force: such a
+    // group draws on its own, as any flattened sprite does.
+    const bool filtered = HoldsAFilter(*this);
+    QuadBatch::compile(*this, mFlattenedContents);
+    if (filtered) {
+        support.applyClipRect();
+    }
+    static const std::string& automatic = RenderStateName::Held(BlendMode::AUTO);
+    mJoinsAsLeaves = !filtered;
+    for (const Ref<QuadBatch>& batch : mFlattenedContents) {
+        batch->pBatchable = true;
+        mJoinsAsLeaves = mJoinsAsLeaves && &batch->blendMode() == &automatic;
+    }
+}
+
+bool Sprite::batchAsLeaf(RenderSupport& support, double parentAlpha) {
+    if (!mFlattenedAsLeaves || mClipRect || !isFlattened()) {
+        return false;
+    }
+    compileIfRequested(support);
+    if (!mJoinsAsLeaves) {
+        return false;
+    }
+    const double alpha = parentAlpha * pAlpha;
+    const Matrix& modelView = support.modelViewOf(*this);
+    for (const Ref<QuadBatch>& batch : mFlattenedContents) {
+        support.batchQuadBatch(*batch, alpha, &modelView);
+    }
+    return true;
+}
+
+void Sprite::onDescendantChanged() {
+    if (mFlattenedAsLeaves && !mFlattenedContents.empty()) {
+        mFlattenRequested = true;
+    }
+}
+
+void Sprite::renderFlattened(RenderSupport& support, double parentAlpha) {
+    compileIfRequested(support);
     const double alpha = parentAlpha * pAlpha;
     support.finishQuadBatch();
     const Matrix3D& mvp = support.mvpMatrix3D();

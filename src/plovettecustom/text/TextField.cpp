@@ -138,6 +138,7 @@ void TextField::markForRedraw() {
     const bool hasText = !mText.empty() || !mHtmlText.empty();
     mRequiresRedraw = hasText;
     pVisible = hasText;
+    noteDrawingChanged();
 }
 
 void TextField::setText(std::string_view value) {
@@ -644,6 +645,9 @@ void TextField::render(RenderSupport& support, double parentAlpha) {
 
 void TextField::onFlatten() {
     redraw();
+    if (mRequiresRedraw) {
+        noteDrawingChanged();  // not drawn yet: the group compiles again at its next draw
+    }
 }
 
 Rectangle TextField::getBounds(DisplayObject* targetSpace) {

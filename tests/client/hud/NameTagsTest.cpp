@@ -49,6 +49,30 @@ protected:
         tag->setX(x);
         tag->setY(y);
         root->addChild(tag);
+        if (tag->isFlattened()) {
+            tag->flatten();  // the near layer's alpha, set by hand, goes into the tag's compiled picture
+        }
+    }
+    /// The pixels of the tag's place on the stage.
+    std::vector<uint32_t> picture(const Ref<BaseUserNameTagTooltip>& tag) {
+        const Rectangle bounds = tag->getBounds(root.get());
+        const GpuPixels pixels = context->drawToPixels();
+        std::vector<uint32_t> out;
+        for (auto y = static_cast<int32_t>(bounds.y); y < static_cast<int32_t>(bounds.bottom()); ++y) {
+            for (auto x = static_cast<int32_t>(bounds.x); x < static_cast<int32_t>(bounds.right()); ++x) {
+                out.push_back(pixels.at(x, y));
+            }
+        }
+        return out;
+    }
+    /// Draws the tag once walked part by part and returns that picture; it is compiled again afterwards.
+    std::vector<uint32_t> walkedPicture(const Ref<BaseUserNameTagTooltip>& tag) {
+        tag->unflatten();
+        frame();
+        std::vector<uint32_t> walked = picture(tag);
+        tag->flatten();
+        frame();
+        return walked;
     }
 
     std::vector<Ref<BaseUserNameTagTooltip>> mTags;
@@ -103,6 +127,29 @@ TEST_P(NameTagsTest, AFlagFollowsTheNameInsideThePillWhateverTheNamesLength) {
         EXPECT_LE(level->x() + level->width(), nameLeft);
         EXPECT_GE(level->x(), frame->x());
     }
+}
+
+TEST_P(NameTagsTest, AFarTagDrawsFromItsCompiledPictureAndShowsEachChangeOfItsPlayer) {
+    preload({"flat_background_18", "flat_background_11"});
+    const Ref<GameModeUserData> player = Player(7, "Bruno", false);
+    player->Level = 12;
+    const Ref<UserNameTagTooltip> tag = playerTag(player);
+    place(tag, 300, 200, false);
+    run(10);
+    ASSERT_TRUE(tag->isFlattened()) << "a still tag draws from its compiled picture";
+    const std::vector<uint32_t> compiled = picture(tag);
+    ASSERT_FALSE(compiled.empty());
+    EXPECT_EQ(compiled, walkedPicture(tag));
+
+    // Another name and level, and a VIP's colours: each shows in the compiled picture, as walked.
+    const Ref<GameModeUserData> other = Player(8, "Alba the Brave", true);
+    other->Level = 40;
+    tag->SetData(other);
+    run(10);
+    EXPECT_TRUE(tag->isFlattened());
+    const std::vector<uint32_t> changed = picture(tag);
+    EXPECT_NE(changed, compiled);
+    EXPECT_EQ(changed, walkedPicture(tag));
 }
 
 TEST_P(NameTagsTest, ThePlayersTagsArePictured) {

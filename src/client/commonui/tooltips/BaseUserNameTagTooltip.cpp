@@ -75,6 +75,7 @@ void BaseUserNameTagTooltip::OnComponentsCreated() {
     const Ref<GameScene> scene = GameScene::current();
     mOwnRobot = scene ? Weak<RobotAvatar>(scene->pMainUserRobot) : Weak<RobotAvatar>();
     if (!mOwnRobot.lock()) {
+        Settle();
         return;
     }
     mNear = ownRobotNear();
@@ -90,6 +91,7 @@ void BaseUserNameTagTooltip::OnComponentsCreated() {
     if (!mNear && mFarHit) {
         moveTapTo(mFarHit);
     }
+    Settle();
 }
 
 bool BaseUserNameTagTooltip::ownRobotNear() const {
@@ -125,13 +127,39 @@ void BaseUserNameTagTooltip::fadeNearContent(double alpha) {
         running->Dispose();
     }
     mFade = TweenTimeline::Create()->SetPrepare(false);
+    Settle();
     for (const Ref<DisplayObject>& faded : {mNearContainer, Ref<DisplayObject>(mNearText)}) {
         if (faded) {
             mFade->Append(
                 Ref<ITweenable>(TweenAlpha::Create()->Tween(Ref<Object>(faded), faded->alpha(), alpha, FADE_MS)));
         }
     }
+    Weak<BaseUserNameTagTooltip> weak(Ref<BaseUserNameTagTooltip>(this));
+    const TweenTimeline* fade = mFade.get();
+    mFade->OnComplete([weak, fade](const Value&) {
+        const Ref<BaseUserNameTagTooltip> tag = weak.lock();
+        if (tag && tag->mFade.get() == fade) {
+            tag->mFade = nullptr;
+            tag->Settle();
+        }
+    });
     mFade->Start();
+}
+
+void BaseUserNameTagTooltip::DrawFlattened() {
+    mDrawsFlattened = true;
+    setFlattenedAsLeaves(true);
+}
+
+void BaseUserNameTagTooltip::Settle() {
+    if (!mDrawsFlattened) {
+        return;
+    }
+    if (mFade || mPressed) {
+        unflatten();
+    } else {
+        flatten();
+    }
 }
 
 void BaseUserNameTagTooltip::Trigger() {
@@ -165,6 +193,8 @@ void BaseUserNameTagTooltip::Untrigger() {
 // Pressing and tapping.
 
 void BaseUserNameTagTooltip::onTapStarted(const Ref<Gesture>&) {
+    mPressed = true;
+    Settle();
     if (mPressEffects) {
         mPressEffects->Shrink();
     }
@@ -191,6 +221,8 @@ void BaseUserNameTagTooltip::resetPress() {
         mScaleContainer->setX(0);
         mScaleContainer->setY(0);
     }
+    mPressed = false;
+    Settle();
 }
 
 // The background around the name.
@@ -233,6 +265,7 @@ void BaseUserNameTagTooltip::FitBackground(double left, double width) {
         mPressEffects->setForceWidth(width + margin);
         mPressEffects->setForceHeight(forceHeight());
     }
+    Settle();
 }
 
 void BaseUserNameTagTooltip::PlaceLevel(double centre) {

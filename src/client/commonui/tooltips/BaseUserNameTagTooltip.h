@@ -50,6 +50,12 @@ protected:
     void FitBackground(double left, double width);
     /// Gives the frame, the fill and the near rim round them one left edge and width.
     void SizeBackground(double x, double width);
+    /// Lets the tag draw from its flattened batches while nothing in it moves (`Settle`), for tags that show nothing
+    /// but the layout's pictures and texts.
+    void DrawFlattened();
+    /// Compiles the tag again after a change of its parts, or draws it part by part while its near layer fades or
+    /// it is pressed.
+    void Settle();
     /// Centres the level's disc and number on `centre`.
     void PlaceLevel(double centre);
     /// The name's glyphs in the name text's parent.
@@ -78,6 +84,8 @@ private:
     void moveTapTo(const Ref<DisplayObject>& target);
 
     bool mNear = false;
+    bool mDrawsFlattened = false;
+    bool mPressed = false;
     Ref<TweenTimeline> mFade;
     Ref<TapGesture> mTap;
     Ref<DisplayObjectEffects> mPressEffects;

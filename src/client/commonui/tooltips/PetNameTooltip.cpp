@@ -14,6 +14,7 @@ namespace tl {
 
 PetNameTooltip::PetNameTooltip(const Ref<PetAvatar>& pet)
     : BaseUserNameTagTooltip(pet ? Ref<Pivot3D>(pet->pToolTipPivot) : nullptr), mPet(pet) {
+    DrawFlattened();
     if (pet && pet->pPetVO) {
         mLevel = pet->pPetVO->Level;
         mXp = std::isnan(pet->pPetVO->Xp) ? -1 : pet->pPetVO->Xp;

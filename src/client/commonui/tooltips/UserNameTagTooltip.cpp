@@ -28,7 +28,9 @@ constexpr double FLAG_LEVEL_CENTRE = 15;
 }  // namespace
 
 UserNameTagTooltip::UserNameTagTooltip(const Ref<Pivot3D>& anchor, bool showFlag)
-    : BaseUserNameTagTooltip(anchor), mShowFlag(showFlag) {}
+    : BaseUserNameTagTooltip(anchor), mShowFlag(showFlag) {
+    DrawFlattened();
+}
 
 void UserNameTagTooltip::OnComponentsCreated() {
     mFlag = GetComponentByName<DynamicImage>("user_country_flag");
@@ -109,6 +111,7 @@ void UserNameTagTooltip::applyColors(bool vip) {
             field->setColor(vip ? VIP_NAME : mNameColor);
         }
     }
+    Settle();
 }
 
 void UserNameTagTooltip::LayoutBackground() {
