@@ -23,6 +23,7 @@
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/social/presence/PresenceHandler.h"
 #include "client/utils/storage/ContentStorage.h"
+#include "client/utils/storage/LoginHelper.h"
 
 namespace tl {
 
@@ -165,6 +166,11 @@ void ConnectionProcessHalvane::RunConnection() {
     const bool presenceGood = !presenceAnnounced || PresenceHandler::getInstance()->IsConnectedAndAuthenticated();
     if (!user->Halvane->IsTokenExpired() && presenceGood) {
         FinishIfReady();
+        return;
+    }
+    // A session whose login record has been forgotten since the login is not renewed behind the player's back.
+    if (!LoginHelper::pIsValidData) {
+        Fail();
         return;
     }
     StartReconnection();
