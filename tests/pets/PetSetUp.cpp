@@ -57,6 +57,12 @@ int32_t GivePetAndItems(const std::string& backend, const std::string& name, con
         error = "the platform refused the player's name and password";
         return 0;
     }
+    return GivePetAndItemsAs(backend, tokens.get("profileId").asText(), tokens.get("access_token").asText(), gifts,
+                             error);
+}
+
+int32_t GivePetAndItemsAs(const std::string& backend, const std::string& profileId, const std::string& accessToken,
+                          const PetGifts& gifts, std::string& error) {
     httplib::Client http(backend);
     httplib::Result settingsReply = http.Get("/app/appsettings.json");
     Result<Value> settings = ParseJson(settingsReply && settingsReply->status == 200 ? settingsReply->body : "");
@@ -66,12 +72,12 @@ int32_t GivePetAndItems(const std::string& backend, const std::string& name, con
         return 0;
     }
     WireObject loginObject;
-    loginObject.putText("pid", tokens.get("profileId").asText());
+    loginObject.putText("pid", profileId);
     loginObject.putText("sre", PET_SITE);
-    loginObject.putText("ntk", tokens.get("access_token").asText());
+    loginObject.putText("ntk", accessToken);
     WireObject body;
     body.putText("z", PET_LOBBY_ZONE);
-    body.putText("un", tokens.get("profileId").asText());
+    body.putText("un", profileId);
     body.putText("pw", "");
     body.putObject("p", loginObject);
     WireTestClient lobby(static_cast<uint16_t>(port));

@@ -24,4 +24,9 @@ struct PetGifts {
 int32_t GivePetAndItems(const std::string& backend, const std::string& name, const std::string& password,
                         const PetGifts& gifts, const std::filesystem::path& folder, std::string& error);
 
+/// The same for a player already signed in to the platform, by the profile id and access token of that login. It
+/// keeps away from the game's own services, so that it may run beside a game in the same process.
+int32_t GivePetAndItemsAs(const std::string& backend, const std::string& profileId, const std::string& accessToken,
+                          const PetGifts& gifts, std::string& error);
+
 }  // namespace tl::test

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -110,6 +111,41 @@ void CollectShownButtons(const Ref<DisplayObject>& object, std::vector<Ref<Displ
             CollectShownButtons(container->getChildAt(index), buttons);
         }
     }
+}
+
+/// The decoded fields of a stored creation; none when it has none or they do not decode.
+std::optional<WireObject> CreationFields(sqlite3* database, int32_t creationId) {
+    sqlite3_stmt* query = nullptr;
+    std::optional<WireObject> fields;
+    if (sqlite3_prepare_v2(database, "SELECT fields FROM creations WHERE id = ?", -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(query, 1, creationId);
+        if (sqlite3_step(query) == SQLITE_ROW) {
+            const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(query, 0));
+            WireFrameReader reader;
+            reader.append(Bytes(bytes, bytes + sqlite3_column_bytes(query, 0)));
+            WireMessage message;
+            if (reader.next(message) == WireFrameReader::Status::Message) {
+                fields = std::move(message.body);
+            }
+        }
+    }
+    sqlite3_finalize(query);
+    return fields;
+}
+
+/// The lobby's database in the backend's data folder, open for reading and writing; null (a failure reported) when
+/// it cannot be opened.
+sqlite3* OpenLobbyDatabase(const std::filesystem::path& root) {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = root / "backend" / "lobby.sqlite";
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << file;
+        sqlite3_close(database);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    return database;
 }
 
 }  // namespace
@@ -294,6 +330,64 @@ void ScenarioBackend::GrantVipItem(const std::string& name, const std::string& s
     EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
     sqlite3_finalize(insert);
     sqlite3_close(database);
+}
+
+void ScenarioBackend::SetPlayerLevel(const std::string& name, int32_t level, int64_t xp) {
+    sqlite3* database = OpenLobbyDatabase(mRoot);
+    if (!database) {
+        return;
+    }
+    sqlite3_stmt* update = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, "UPDATE accounts SET level = ?, previous_level = ?, xp = ? WHERE name = ?",
+                                 -1, &update, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_bind_int(update, 1, level);
+    sqlite3_bind_int(update, 2, level);
+    sqlite3_bind_int64(update, 3, xp);
+    sqlite3_bind_text(update, 4, name.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(database);
+    EXPECT_EQ(sqlite3_changes(database), 1) << "no account named " << name;
+    sqlite3_finalize(update);
+    sqlite3_close(database);
+}
+
+void ScenarioBackend::SetPetLevel(int32_t petId, int32_t level, int64_t xp) {
+    sqlite3* database = OpenLobbyDatabase(mRoot);
+    if (!database) {
+        return;
+    }
+    std::optional<WireObject> fields = CreationFields(database, petId);
+    EXPECT_TRUE(fields) << "no stored pet " << petId;
+    if (fields) {
+        fields->putInt("l", level);
+        fields->putLong("xp", xp);
+        const Bytes encoded = EncodeWireFrame(WireMessageKind::Extension, *fields);
+        sqlite3_stmt* update = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(database, "UPDATE creations SET fields = ? WHERE id = ?", -1, &update, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_bind_blob(update, 1, encoded.data(), static_cast<int>(encoded.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(update, 2, petId);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(database);
+        sqlite3_finalize(update);
+    }
+    sqlite3_close(database);
+}
+
+std::vector<int32_t> ScenarioBackend::PetAccessories(int32_t petId) const {
+    std::vector<int32_t> worn;
+    sqlite3* database = OpenLobbyDatabase(mRoot);
+    if (!database) {
+        return worn;
+    }
+    if (const std::optional<WireObject> fields = CreationFields(database, petId)) {
+        for (const WireValue& accessory : fields->getArray("a")) {
+            worn.push_back(accessory.asInt());
+        }
+    }
+    sqlite3_close(database);
+    return worn;
 }
 
 int32_t ScenarioBackend::SubmitForVoting(const VotedCreation& creation) {

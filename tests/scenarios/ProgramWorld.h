@@ -66,6 +66,14 @@ public:
     /// Lists an item of a catalogue space ("Skydome", ...) as granted by a VIP package and not claimed yet for the
     /// account of that name, in the program's data folder; the account's next user data offers it.
     void GrantVipItem(const std::string& name, const std::string& space, const std::string& itemId);
+    /// Sets the level and experience of the account of that name, as rounds played would have raised them; the
+    /// account's next user data shows them.
+    void SetPlayerLevel(const std::string& name, int32_t level, int64_t xp);
+    /// Sets a stored pet's level and experience, as needs fulfilled and petting in game rooms would have raised them.
+    void SetPetLevel(int32_t petId, int32_t level, int64_t xp);
+    /// The unique ids of the accessories that a stored pet wears, as its last save left them; none when it cannot be
+    /// read.
+    std::vector<int32_t> PetAccessories(int32_t petId) const;
     /// Stores the creation with its picture in the program's data folder, where the next voting pair may draw it;
     /// its id.
     int32_t SubmitForVoting(const VotedCreation& creation);

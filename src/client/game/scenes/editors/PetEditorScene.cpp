@@ -22,6 +22,7 @@
 #include "client/game/scenes/editors/PetEditorSceneContext.h"
 #include "client/game/scenes/editors/pet/PetEditorItemSelector.h"
 #include "client/game/scenes/editors/pet/PetEditorStates.h"
+#include "client/game/scenes/editors/pet/ProcessLoadPetAccessories.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -110,6 +111,7 @@ void PetEditorScene::OnPreInitialization() {
         }
     }
     Ref<PetEditorScene> self(this);
+    pInitializationProcessQueue->Register(New<ProcessLoadPetAccessories>(EditedPet()));
     pInitializationProcessQueue->Register(New<ProcessCallback>(Callback<void()>([self] { self->buildPet(); })));
 }
 
