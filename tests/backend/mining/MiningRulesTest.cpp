@@ -458,6 +458,49 @@ TEST_F(MiningRulesTest, DynamiteClearsItsSphereButNeverTheBedrockAndEveryFuseBur
     EXPECT_LE(hurt[0].params.getInt("d"), 279);
 }
 
+// The room counts each kind of dynamite apart: the round's first sticks are the normal kind, a big one is placed
+// only once crafted, and placing it takes nothing from the normal sticks.
+TEST_F(MiningRulesTest, EachKindOfDynamiteIsPlacedFromItsOwnSticks) {
+    StartRound({ANN});
+    const GridCell spot = PlainBlock();
+    const auto place = [&](const char* kind) {
+        ByteArray record;
+        record.writeByte(0);
+        record.writeUTF(kind);
+        record.writeByte(3);
+        for (const int32_t axis : spot) {
+            record.writeInt(axis);
+        }
+        record.compress();
+        WireObject params;
+        params.putInt("u", catalogues.Catalogue("zozozaVadms").at(kind).uniqueId);
+        params.putBytes("b", record.bytes());
+        StandBy(ANN, spot);
+        Say(ANN, "uri", params);
+        const std::vector<RoomPush> said = Of(Said(), "uri");
+        return said.empty() ? -1 : said[0].params.getInt("r");
+    };
+    constexpr int32_t PLACED = 0;
+    constexpr int32_t NONE_LEFT = 2;
+    EXPECT_EQ(place("mining_tool_dynamite_medium"), NONE_LEFT) << "no big dynamite at the round's start";
+    for (int32_t crystals = 0; crystals < 6 && rules->players().Find(ANN)->score() < 60; ++crystals) {
+        EarnTokens(ANN, 8);
+    }
+    ASSERT_GE(rules->players().Find(ANN)->score(), 60);
+    WireObject craft;
+    craft.putInt("u", catalogues.Catalogue("craftingRecipes").at("recipe_mine_dynamite_medium").uniqueId);
+    Say(ANN, "cit", craft);
+    const std::vector<RoomPush> crafted = Of(Said(), "cit");
+    ASSERT_EQ(crafted.size(), 1U);
+    EXPECT_EQ(crafted[0].params.getText("mri"), "mining_tool_dynamite_medium");
+    EXPECT_EQ(place("mining_tool_dynamite_medium"), PLACED);
+    EXPECT_EQ(place("mining_tool_dynamite_medium"), NONE_LEFT) << "one crafted, one placed";
+    for (int32_t stick = 0; stick < 3; ++stick) {
+        EXPECT_EQ(place("mining_tool_dynamite_normal"), PLACED) << "the round's three sticks are all still there";
+    }
+    EXPECT_EQ(place("mining_tool_dynamite_normal"), NONE_LEFT);
+}
+
 TEST_F(MiningRulesTest, TheRoundsEndGrantsTokensAsCoinsAndBlocksAsExperienceOnce) {
     StartRound({ANN, BOB});
     for (int32_t blocks = 0; blocks < 10; ++blocks) {

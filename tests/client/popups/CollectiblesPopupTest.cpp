@@ -448,6 +448,11 @@ TEST_P(CollectiblesPopupTest, TheMineVariantShowsTheStepsOfTheBotAndItsTokens) {
     tapOn(popup->tabButton(CollectiblesPopup::TOOL_BUTTON));
     EXPECT_EQ(popup->currentDisplayer(), popup->displayerOf(CollectiblesPopup::TOOL_BUTTON));
     EXPECT_TRUE(CellOf(popup, CollectiblesPopupToolsDisplayer::LIST, "recipe_mine_crystal_block"));
+    for (const char* dynamite : {"recipe_mine_dynamite", "recipe_mine_dynamite_medium"}) {
+        const Ref<ItemRenderer> tool = CellOf(popup, CollectiblesPopupToolsDisplayer::LIST, dynamite);
+        ASSERT_TRUE(tool) << dynamite;
+        EXPECT_TRUE(tool->GetComponentByName<BaseButton>(CraftingItemRenderer::CRAFT_BUTTON)->visible()) << dynamite;
+    }
     save("notices-collectibles_tools");
 }
 

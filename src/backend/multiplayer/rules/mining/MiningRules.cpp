@@ -24,6 +24,8 @@ constexpr int32_t MINE_DEFAULT_HEALTH = 2000;
 constexpr int64_t MINE_DEFAULT_DEAD_MS = 2000;
 constexpr int64_t MINE_DEFAULT_RESPAWNED_MS = 3000;
 constexpr int32_t MINE_DEFAULT_BOMBS = 3;
+// The kind of the sticks that each round starts with, as the clients count them.
+constexpr const char* MINE_STARTING_DYNAMITE = "mining_tool_dynamite_normal";
 constexpr int32_t MINE_DEFAULT_XP_BASE = 5;
 constexpr int32_t MINE_DEFAULT_BLOCKS_PER_XP = 10;
 constexpr int32_t MINE_DEFAULT_TOKENS_PER_COIN = 5;
@@ -183,7 +185,8 @@ void MiningRules::OnRoundStarted(int64_t nowMs) {
     mGranted = false;
     for (Miner& miner : mMiners) {
         Outfit(miner);
-        miner.dynamite = std::max(0, parameters().Int("mining_mode_initial_bombs", MINE_DEFAULT_BOMBS));
+        miner.dynamite = {
+            {MINE_STARTING_DYNAMITE, std::max(0, parameters().Int("mining_mode_initial_bombs", MINE_DEFAULT_BOMBS))}};
     }
     RoundRules::OnRoundStarted(nowMs);
     mLava.Rest(nowMs);

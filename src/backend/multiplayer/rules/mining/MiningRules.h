@@ -83,7 +83,8 @@ private:
         std::map<std::string, int32_t> extracted;
         int32_t blocksMined = 0;
         int32_t deepest = 0;
-        int32_t dynamite = 0;
+        /// The dynamite carried, by kind (its social item's id): the round's first sticks and what was crafted.
+        std::map<std::string, int32_t> dynamite;
         int32_t chestCoins = 0;
         /// The cell that the laser is on.
         std::optional<GridCell> mining;

@@ -88,12 +88,14 @@ void MiningRules::PlaceDynamite(RoomPlayer& player, const WireObject& params, in
     WireObject placed;
     placed.putInt("o", player.userId());
     placed.putInt("u", uniqueId);
-    if (miner->dynamite <= 0) {
+    // Each kind is placed from its own sticks.
+    const auto held = miner->dynamite.find(item->first);
+    if (held == miner->dynamite.end() || held->second <= 0) {
         placed.putByte("r", HAZARD_PLAYER_LIMIT);
         outbox().ToPlayer(player.userId(), "uri", std::move(placed));
         return;
     }
-    --miner->dynamite;
+    --held->second;
     // A fuse of no time goes off at the next step rather than never.
     const int64_t fuseMs = std::max<int64_t>(
         0, static_cast<int64_t>(item->second->number("Duration") * static_cast<double>(HAZARD_MS_PER_MINUTE)));

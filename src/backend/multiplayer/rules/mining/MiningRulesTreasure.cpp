@@ -290,8 +290,8 @@ void MiningRules::BuyUpgrade(RoomPlayer& player, const WireObject& params) {
     Fit(*miner, *next, player);
 }
 
-// A mine's recipe makes a tool that the round counts (dynamite), from the round's tokens alone; anything else is
-// crafted on the lobby, whose inventory it changes.
+// A mine's recipe makes a tool that the round counts (dynamite, of the product's kind), from the round's tokens
+// alone; anything else is crafted on the lobby, whose inventory it changes.
 void MiningRules::CraftTool(RoomPlayer& player, const WireObject& params) {
     Miner* miner = MinerOf(player.userId());
     const auto found = setup().catalogues->FindByUniqueId(TREASURE_RECIPES, params.getInt("u"));
@@ -319,7 +319,7 @@ void MiningRules::CraftTool(RoomPlayer& player, const WireObject& params) {
         return;
     }
     miner->tokens -= price;
-    miner->dynamite += amount;
+    miner->dynamite[tool->first] += amount;
     WireObject reply;
     reply.putArray("rci", {WireValue::Text(tool->first)});
     reply.putArray("rca", {WireValue::Int(amount)});
