@@ -75,5 +75,18 @@ TEST_F(NativeShareTest, AFolderThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(shownText("message_text"), "KT_GENERAL_ERROR");
 }
 
+// The stored snapshot of a creation that the backend does not hold fails to load: the caller's picture goes instead,
+// without the text, and without a picture of the caller's the player is told of the error.
+TEST_F(NativeShareTest, ASnapshotThatDoesNotLoadSharesTheCallersPictureOrSaysItFailed) {
+    New<NativeShareContentSnapshotProcess>(mWorld, New<Bitmap>(8, 6, true, 0xFF3366CC), false);
+    EXPECT_EQ(shownText("title_text"), "KT_SHARE_PICTURE_SAVED_TITLE");
+    EXPECT_TRUE(std::filesystem::exists(mFolder / "tessaloom-3-42-1700000000000.png"));
+    popups->RemoveAll();
+    settle(10);
+    New<NativeShareContentSnapshotProcess>(mWorld, nullptr, false);
+    EXPECT_EQ(shownText("message_text"), "KT_GENERAL_ERROR");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -2,6 +2,8 @@
 // profile of someone whose game data cannot be had, and the friend-request button by relationship.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "MenusFixture.h"
@@ -9,9 +11,13 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/constants/CrossProductConstants.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/meshes/TransparentMesh.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/domain/UserProfileValueObject.h"
@@ -29,6 +35,7 @@
 #include "client/social/ApplicationId.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
@@ -137,6 +144,69 @@ TEST_F(UserProfilePopupTest, TheOwnProfileStepsThroughTheRobotsAndSelectsEachFor
     popup->PrevRobot();
     EXPECT_EQ(SelectedId(), second);
     EXPECT_EQ(popup->previewRobot()->ContentId, second);
+}
+
+// The pack's chassis and their skins for as long as a test runs: a robot on them has a chassis and its shadow.
+class PackChassis {
+public:
+    PackChassis() {
+        load(CatalogsModel::pVehicleBodyCatalog, "carBodies.json");
+        load(CatalogsModel::pBodySkinsCatalog, "carBodySkins.json");
+    }
+    ~PackChassis() {
+        fill(CatalogsModel::pVehicleBodyCatalog, Value::MakeMap());
+        fill(CatalogsModel::pBodySkinsCatalog, Value::MakeMap());
+    }
+
+private:
+    template <class Catalog>
+    static void load(const Ref<Catalog>& catalog, const std::string& file) {
+        std::ifstream in("content/catalogues/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        fill(catalog, ParseJson(text.str()).value());
+    }
+    template <class Catalog>
+    static void fill(const Ref<Catalog>& catalog, const Value& rows) {
+        catalog->MarkToRefresh();
+        catalog->LoadFromObject(rows, std::nullopt);
+    }
+};
+
+// The blob shadow lies under the preview robot and takes the shape of each chassis the player steps to.
+TEST_F(UserProfilePopupTest, TheOwnRobotStandsOnTheShadowOfItsChassis) {
+    const PackChassis chassis;
+    const auto robotOn = [](int32_t id, double modified, const char* skin) {
+        const Ref<UserVehicleValueObject> robot = AddRobot(id, modified);
+        robot->CreateFrom(1,
+                          As<BodySkinCatalogItemValueObject>(CatalogsModel::pBodySkinsCatalog->GetValueObject(skin)));
+        robot->ContentId = id;
+        robot->ModifiedOn = modified;
+        return robot;
+    };
+    // The robot is drawn into the profile's preview image.
+    Value layout = ParseJson(TEST_PROFILE_LAYOUT).value();
+    Value children = layout.get("children");
+    children.push(ParseJson(R"({"type": "render-to-texture-image", "name": "ktz_render_to_texture_image",
+        "image": {"type": "image", "forceWidth": 200, "forceHeight": 200}})")
+                      .value());
+    layout.set("children", children);
+    addDocument(UserProfilePopup::LAYOUT, layout);
+    GameModels::pUser->Session->Vehicle->setSelected(robotOn(11, 200, "body_wheels_skin_default"));
+    robotOn(12, 100, "body_treads_skin_default");
+    const Ref<UserProfilePopup> popup = open(Cached(OWN_PROFILE));
+    ASSERT_TRUE(popup);
+    const Ref<RobotAvatar>& avatar = popup->previewAvatar();
+    const auto shadow = As<ShadowMesh>(avatar->getChildByName(UserProfilePopup::SHADOW_NAME));
+    ASSERT_TRUE(shadow) << "the shadow stands under the robot";
+    EXPECT_EQ(shadow->parent(), Ref<Pivot3D>(avatar));
+    EXPECT_DOUBLE_EQ(shadow->y(), UserProfilePopup::SHADOW_OFFSET);
+    EXPECT_EQ(shadow->resourceId(), "mesh.shadows.round");
+    popup->NextRobot();
+    ASSERT_EQ(popup->previewRobot()->ContentId, 12);
+    EXPECT_EQ(As<ShadowMesh>(avatar->getChildByName(UserProfilePopup::SHADOW_NAME)), shadow) << "the same shadow";
+    EXPECT_EQ(shadow->resourceId(), "mesh.shadows.square");
+    EXPECT_DOUBLE_EQ(shadow->y(), UserProfilePopup::SHADOW_OFFSET);
 }
 
 TEST_F(UserProfilePopupTest, TheOwnProfileWithOneRobotHasNoStepping) {

@@ -26,6 +26,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/editor/BaseEditorState.h"
+#include "client/game/components/meshes/TransparentMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
@@ -72,6 +73,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -253,6 +255,7 @@ void UserProfilePopup::OnComponentsCreated() {
     loadInviteIcon();
     mOnlineStatus = New<OnlineStatusDisplayer>(*this);
     mAvatar = New<RobotAvatar>();
+    mShadow = New<ShadowMesh>(SHADOW_NAME);
     mOnPreviewReady = BindWeak(this, &UserProfilePopup::onPreviewReady);
 }
 
@@ -501,6 +504,18 @@ void UserProfilePopup::SetAvatar() {
     mPreview->setVisible(true);
     mPreview->pRotate = false;
     buildPreview(mPreviewRecord);
+    LoadShadow(mAvatar->pChassisCatalogItem, true);
+}
+
+void UserProfilePopup::LoadShadow(const Ref<BodySkinCatalogItemValueObject>& chassis, bool firstTime) {
+    if (!chassis || !mShadow) {
+        return;
+    }
+    mShadow->Load(std::string(ShadowMesh::SHADOW_PREFIX) + chassis->ShadowViewId);
+    if (firstTime) {
+        mShadow->setY(mAvatar->y() + SHADOW_OFFSET);
+        mShadow->setParent(mAvatar);
+    }
 }
 
 void UserProfilePopup::buildPreview(const Ref<UserVehicleValueObject>& record) {
@@ -567,6 +582,7 @@ void UserProfilePopup::ChangeToRobot(int32_t index) {
     mAvatar->RemoveAllBehaviors();
     if (mPreview) {
         buildPreview(copy);
+        LoadShadow(mAvatar->pChassisCatalogItem, false);
     }
 }
 
@@ -1032,6 +1048,10 @@ void UserProfilePopup::OnInnerDispose() {
     }
     if (mOnlineStatus) {
         mOnlineStatus->Dispose();
+    }
+    if (mShadow) {
+        mShadow->Dispose();
+        mShadow = nullptr;
     }
     if (mAvatar) {
         mAvatar->readyToUse()->remove(mOnPreviewReady);

@@ -11,6 +11,7 @@
 namespace tl {
 
 class BaseButton;
+class BodySkinCatalogItemValueObject;
 class DisplayObject;
 class DisplayObjectList;
 class DynamicImage;
@@ -20,6 +21,7 @@ class GameUserSnapshotDisplayer;
 class HalvaneMsgServiceConversation;
 class IFriend;
 class NotificationIcon;
+class ShadowMesh;
 class OnlineStatusDisplayer;
 class RenderToTextureHandler;
 class RobotAvatar;
@@ -44,6 +46,9 @@ public:
     static constexpr uint32_t COLOUR_ANYONE = 0x5DB6F6;
     static constexpr uint32_t COLOUR_OWN = 0x11B3A8;
     static constexpr uint32_t COLOUR_VIP = 0xF4A73E;
+    /// How far below the preview robot its blob shadow lies.
+    static constexpr double SHADOW_OFFSET = -0.7375;
+    static constexpr const char* SHADOW_NAME = "profile_shadow";
 
     /// Queues the profile of a person; a null record opens nothing.
     static void OpenWithFriend(const Ref<IFriend>& profile);
@@ -63,6 +68,8 @@ public:
     const Ref<UserProfileValueObject>& pUserData() const { return mUserData; }
     /// The robot shown, or null while the picture stands in.
     const Ref<UserVehicleValueObject>& previewRobot() const { return mPreviewRecord; }
+    /// The robot drawn into the preview image.
+    const Ref<RobotAvatar>& previewAvatar() const { return mAvatar; }
     bool showsRobot() const;
     int32_t currentRobotIndex() const { return mCurrentIndex; }
     void NextRobot();
@@ -103,6 +110,8 @@ private:
     void onVipBadgeChanged(const Ref<IFriend>& profile);
     void SetAvatar();
     void buildPreview(const Ref<UserVehicleValueObject>& record);
+    /// Gives the blob shadow the model of a chassis skin; the first time it also goes under the preview robot.
+    void LoadShadow(const Ref<BodySkinCatalogItemValueObject>& chassis, bool firstTime);
     void onPreviewReady(const Ref<GameObject>& robot);
     void ChangeToRobot(int32_t index);
     void showEditNotification(const Ref<UserVehicleValueObject>& robot);
@@ -172,6 +181,7 @@ private:
     Ref<DisplayObject> mPlayingPw;
     Ref<OnlineStatusDisplayer> mOnlineStatus;
     Ref<RobotAvatar> mAvatar;
+    Ref<ShadowMesh> mShadow;
     Callback<void()> mOnFriendsChanged;
     Callback<void(const Ref<IFriend>&)> mOnBlock;
     Callback<void(const Ref<IFriend>&)> mOnVipBadge;

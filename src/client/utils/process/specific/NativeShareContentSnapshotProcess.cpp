@@ -6,7 +6,7 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/nativedialog/NativeShareController.h"
-#include "client/managers/resources/loader/plexo/PlexoLoaders.h"
+#include "client/utils/process/specific/snapshot/SnapshotLoaderInstance.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/image/Bitmap.h"
 
@@ -18,8 +18,8 @@ constexpr const char* ERROR_TEXT = "KT_GENERAL_ERROR";
 }  // namespace
 
 NativeShareContentSnapshotProcess::NativeShareContentSnapshotProcess(Ref<UserContentValueObject> content,
-                                                                     Ref<Bitmap> fallbackPicture, bool shareDirectly)
-    : mContent(std::move(content)), mFallback(std::move(fallbackPicture)), mShareDirectly(shareDirectly) {}
+                                                                     Ref<Bitmap> fallbackBitmapdata, bool shareDirectly)
+    : mContent(std::move(content)), mFallback(std::move(fallbackBitmapdata)), mShareDirectly(shareDirectly) {}
 
 void NativeShareContentSnapshotProcess::OnConstructed() {
     if (mShareDirectly) {
@@ -29,20 +29,16 @@ void NativeShareContentSnapshotProcess::OnConstructed() {
     NativeDialogController::ShowSpinner(LOADING_TEXT);
     const std::string url = mContent ? mContent->SnapshotURL() : std::string();
     // The loader's callbacks hold the process until one of them runs.
-    mLoader = New<CustomLoader>(LOADER_LABEL, url, Bind(this, &NativeShareContentSnapshotProcess::onLoaded),
-                                Bind(this, &NativeShareContentSnapshotProcess::onFailed));
-    Ref<CustomLoader> loader = mLoader;
-    loader->Start();
+    mLoader = New<SnapshotLoaderInstance>(url, Bind(this, &NativeShareContentSnapshotProcess::onLoaded),
+                                          Bind(this, &NativeShareContentSnapshotProcess::onFailed), false);
 }
 
-void NativeShareContentSnapshotProcess::onLoaded(const std::string& /*label*/, const Value& picture) {
+void NativeShareContentSnapshotProcess::onLoaded(const Ref<SnapshotLoaderInstance>& loader) {
     Ref<NativeShareContentSnapshotProcess> self(this);
     NativeDialogController::HideSpinner();
-    const Ref<Bitmap> loaded = picture.asObjectOf<Bitmap>();
-    const Ref<Bitmap> copy = loaded ? loaded->clone() : nullptr;
-    if (const Ref<CustomLoader> loader = std::exchange(mLoader, nullptr)) {
-        loader->Unload();
-    }
+    const Ref<Bitmap> copy = loader->pData ? loader->pData->clone() : nullptr;
+    loader->Dispose();
+    mLoader = nullptr;
     mFallback = nullptr;
     if (!copy) {
         SimpleTextPopup::OpenWith(ERROR_TEXT, "", nullptr, SimpleTextPopup::POPUP_WARNING);
@@ -51,12 +47,11 @@ void NativeShareContentSnapshotProcess::onLoaded(const std::string& /*label*/, c
     NativeShareController::ShareImage(copy, localize(SHARE_TEXT), mContent);
 }
 
-void NativeShareContentSnapshotProcess::onFailed() {
+void NativeShareContentSnapshotProcess::onFailed(const Ref<SnapshotLoaderInstance>& loader) {
     Ref<NativeShareContentSnapshotProcess> self(this);
     NativeDialogController::HideSpinner();
-    if (const Ref<CustomLoader> loader = std::exchange(mLoader, nullptr)) {
-        loader->Unload();
-    }
+    loader->Dispose();
+    mLoader = nullptr;
     const Ref<Bitmap> fallback = std::exchange(mFallback, nullptr);
     if (!fallback) {
         SimpleTextPopup::OpenWith(ERROR_TEXT, "", nullptr, SimpleTextPopup::POPUP_WARNING);

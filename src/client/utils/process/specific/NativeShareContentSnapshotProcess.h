@@ -3,12 +3,11 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "base/Value.h"
 
 namespace tl {
 
 class Bitmap;
-class CustomLoader;
+class SnapshotLoaderInstance;
 class UserContentValueObject;
 
 /// Shares a picture of a creation outside the game: its stored snapshot when it loads, else the picture the caller
@@ -18,20 +17,19 @@ class NativeShareContentSnapshotProcess final : public virtual Object {
 public:
     static constexpr const char* SHARE_TEXT = "KT_SHARE_AUTO_MESSAGE";
     static constexpr const char* LOADING_TEXT = "KT_LOADING_SHARING_CONTENT";
-    static constexpr const char* LOADER_LABEL = "share-snapshot";
 
-    NativeShareContentSnapshotProcess(Ref<UserContentValueObject> content, Ref<Bitmap> fallbackPicture,
+    NativeShareContentSnapshotProcess(Ref<UserContentValueObject> content, Ref<Bitmap> fallbackBitmapdata,
                                       bool shareDirectly);
     void OnConstructed() override;
 
 private:
-    void onLoaded(const std::string& label, const Value& picture);
-    void onFailed();
+    void onLoaded(const Ref<SnapshotLoaderInstance>& loader);
+    void onFailed(const Ref<SnapshotLoaderInstance>& loader);
 
     Ref<UserContentValueObject> mContent;
     Ref<Bitmap> mFallback;
     bool mShareDirectly;
-    Ref<CustomLoader> mLoader;
+    Ref<SnapshotLoaderInstance> mLoader;
 };
 
 }  // namespace tl
