@@ -675,7 +675,7 @@ TILES = {
     "moderator_user_inventory": bag, "moderator_user_pictures": camera, "moderator_user_delete": blocked,
     "moderator_user_review": tick_shield,
     "moderator_content_notes": book, "moderator_content_name": sign, "moderator_content_picture": picture,
-    "moderator_content_delete": blocked,
+    "moderator_content_delete": blocked, "moderator_content_offender": target,
     "pet_shop_pets": pet, "pet_shop_accessories": bow, "pet_shop_my_pets": paw,
     "vip_lobby": crown, "vip_shop": bag,
     "crafting_mining": pickaxe, "crafting_collectibles": hammer,

@@ -8,6 +8,8 @@
 #include "MenusFixture.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationContentModerator.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/ChunkManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/ConnectionTestSupport.h"
@@ -15,7 +17,10 @@
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/distribution/DistributorService.h"
 #include "client/online/services/distribution/ServerInfo.h"
+#include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "engine3d/Pivot3D.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
@@ -164,6 +169,68 @@ TEST_F(ContentModeratorActionsTest, ACreationNeverStoredHasNoActions) {
     }
     settle(10);
     EXPECT_TRUE(sent().empty());
+}
+
+// A world shown in a chunk manager offers its offending part: the box that the lobby names is marked in the world's
+// scene, and a moderator is told when it names none. Elsewhere the tile is not offered.
+TEST_F(ContentModeratorActionsTest, AWorldShownInItsChunkManagerMarksTheOffendingPartTheLobbyNames) {
+    constexpr double GRID = 16;
+    Value rows = Tiles(ChoiceOverlayConfigurationContentModerator::CATEGORY_OWNER, 1);
+    rows.set(ChoiceOverlayConfigurationContentModerator::CHOICE_OFFENDER,
+             Value::MakeMap(
+                 {{"Id", ChoiceOverlayConfigurationContentModerator::CHOICE_OFFENDER},
+                  {"UniqueId", 2},
+                  {"Owners", Value::MakeList({Value(ChoiceOverlayConfigurationContentModerator::CATEGORY_OWNER)})},
+                  {"ShopOrder", 2}}));
+    loadCategories(rows);
+    const auto scene = New<Pivot3D>("world_scene");
+    const auto world = New<ChunkManager>(scene);
+    world->pVoxelsConfig = New<VoxelConfig>();
+    world->pVoxelsConfig->pGridSize = GRID;
+    auto castle = New<UserArenaValueObject>();
+    castle->ContentId = HUT;
+    castle->ContentName = "Rude Castle";
+    const auto offers = [](const Ref<ChoiceOverlayConfigurationContentModerator>& actions) {
+        for (const Ref<CategoryCatalogItemValueObject>& tile : actions->choices()) {
+            if (tile->Id == ChoiceOverlayConfigurationContentModerator::CHOICE_OFFENDER) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(offers(New<ChoiceOverlayConfigurationContentModerator>(castle, nullptr))) << "no world shown";
+    EXPECT_FALSE(offers(New<ChoiceOverlayConfigurationContentModerator>(hut, world))) << "not a world";
+    const auto actions = New<ChoiceOverlayConfigurationContentModerator>(castle, world);
+    ASSERT_TRUE(offers(actions));
+
+    actions->ExecuteChoice(ChoiceOverlayConfigurationContentModerator::CHOICE_OFFENDER);
+    settle(5);
+    EXPECT_EQ(sent(), (std::vector<std::pair<std::string, int32_t>>{{"gmso", HUT}}));
+    WireObject bounds;
+    for (const auto& [key, value] :
+         {std::pair{"lbx", 10}, {"lby", 0}, {"lbz", 4}, {"ubx", 14}, {"uby", 7}, {"ubz", 5}}) {
+        bounds.putInt(key, value);
+    }
+    socket->PushExtension("gmso", bounds);
+    settle(30);
+    EXPECT_EQ(shownMessage(), "KT_MODERATOR_CONTENT_OFFENDER_MARKED");
+    const Ref<Pivot3D> marker = scene->getChildByName(ChoiceOverlayConfigurationContentModerator::OFFENDER_MARKER);
+    ASSERT_TRUE(marker);
+    // Eight cells an edge from the lower corner cover the box of 5 x 8 x 2 cells.
+    Vec3 scale;
+    EXPECT_NEAR(marker->getScale(scale).x, 8 * GRID, 0.2);
+    EXPECT_DOUBLE_EQ(marker->x(), 10 * GRID + 4 * GRID);
+    EXPECT_DOUBLE_EQ(marker->y(), 0 * GRID + 4 * GRID);
+    EXPECT_DOUBLE_EQ(marker->z(), 4 * GRID + 4 * GRID);
+    closeShown();
+
+    actions->ExecuteChoice(ChoiceOverlayConfigurationContentModerator::CHOICE_OFFENDER);
+    settle(5);
+    sent();
+    socket->PushExtension("gmso", WireObject());
+    settle(30);
+    EXPECT_EQ(shownMessage(), "KT_MODERATOR_CONTENT_NO_OFFENDER");
+    closeShown();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The safety and moderation popups of the menus as the player sees them, from the compiled pack at two screen
 // sizes: a creation's report, the blocked players, the invitation into the room and a moderator's actions on a
-// player; and the explore menu, whose tiles stand in the stage's middle at either size. Saved to build/screens.
+// player or a world; and the explore menu, whose tiles stand in the stage's middle at either size. Saved to
+// build/screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/popups/report/ReportConfiguration.h"
 #include "client/commonui/popups/report/ReportYesNoPopup.h"
+#include "client/game/components/voxel/ChunkManager.h"
 #include "client/layout/PackFixture.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -147,6 +149,14 @@ TEST_P(MenusPicturesTest, TheSafetyAndModerationPopupsArePictured) {
              prefab->ContentId = 41;
              prefab->ContentName = "Candy Hut";
              ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationContentModerator>(prefab, nullptr));
+         }},
+        {"menus-moderator_world_actions", "ChoiceOverlayBasePopup",
+         [] {
+             auto world = New<UserArenaValueObject>();
+             world->ContentId = 42;
+             world->ContentName = "Candy Castle";
+             ChoiceOverlayBasePopup::OpenWith(
+                 New<ChoiceOverlayConfigurationContentModerator>(world, New<ChunkManager>()));
          }},
     };
     for (const Picture& picture : pictures) {
