@@ -6,15 +6,13 @@
 
 #include "base/Log.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
-#include "client/config/VoxelConfig.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
 #include "client/game/components/meshes/DynamicMesh.h"
+#include "client/game/components/voxel/SimpleVoxelMesh.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
-#include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/utils/voxel/prefabs/EmbeddedPrefabCollection.h"
 #include "client/utils/voxel/prefabs/PrefabComposition.h"
-#include "client/utils/voxel/prefabs/PrefabCompositionData.h"
 #include "engine3d/Bounds3D.h"
 #include "engine3d/CustomCamera3D.h"
 
@@ -22,11 +20,8 @@ namespace tl {
 namespace {
 
 constexpr std::string_view STAGE_NODE = "collector_machine_stage";
-constexpr std::string_view BLOCKS_NODE = "collector_machine_stage_blocks";
 constexpr std::string_view MACHINE_NODE = "collector_machine";
-/// The voxel meshing builds every world at the cell of worlds; the stage is scaled down to cells of two units, the
-/// cells of the machine's model.
-constexpr double WORLD_CELL = 16;
+/// The stage's cells are of two units, the cells of the machine's model.
 constexpr double STAGE_CELL = 2;
 /// The height of the stage's top, two cells, where the machine stands.
 constexpr double STAGE_TOP = 2 * STAGE_CELL;
@@ -40,19 +35,6 @@ constexpr double CAMERA_FIELD_OF_VIEW = 45;
 constexpr double CAMERA_FAR = 400;
 constexpr double MS_PER_FRAME = Pivot3D::ANIMATION_FRAMERATE;
 constexpr int32_t CLIP_BLEND_FRAMES = 3;
-
-/// A world of one chunk of world cells with no offset, so that cell 0 starts at the node's origin.
-Ref<VoxelConfig> OneChunk() {
-    auto config = New<VoxelConfig>();
-    config->pGridSize = WORLD_CELL;
-    config->pWidth = 1;
-    config->pHeight = 1;
-    config->pDepth = 1;
-    config->pChunkTotalVoxels = config->pChunkSize * config->pChunkSize * config->pChunkSize;
-    config->pChunkSizeBase = config->pChunkSize * config->pChunkSize;
-    config->UpdateDerivedSizes();
-    return config;
-}
 
 std::shared_ptr<PrefabComposition> ReadStage() {
     const Ref<Resource> resource =
@@ -99,24 +81,19 @@ void CollectorMachineView::SetupCamera() {
 // The blocks stand centred under the machine: the stage's cells start at its corner.
 void CollectorMachineView::buildStage() {
     const std::shared_ptr<PrefabComposition> stage = ReadStage();
-    const Ref<PrefabCompositionData> unturned = stage ? stage->variant(PrefabComposition::ROTATION_CASE_0) : nullptr;
-    if (!unturned) {
+    if (!stage || !stage->variant(PrefabComposition::ROTATION_CASE_0)) {
         LogWarn("collectibles: the collector machine's stage {} could not be read", STAGE);
         return;
     }
-    mBlocksNode = New<CustomPivot3D>(false, BLOCKS_NODE);
-    const double scale = STAGE_CELL / WORLD_CELL;
-    mBlocksNode->setScale(scale, scale, scale);
-    mStage->addChild(mBlocksNode);
-    mStageBlocks = New<WorldPrefabChunkManager>(mBlocksNode, OneChunk());
-    mStageBlocks->Init();
-    mStageBlocks->AddPrefab(unturned->pBaseX, unturned->pBaseY, unturned->pBaseZ, *stage);
-    mStageBlocks->ProcessAllNow();
+    mStageBlocks = New<SimpleVoxelMesh>(STAGE_CELL, SimpleVoxelMesh::Look::Prefab, mStage);
+    mStageBlocks->InitWithPrefab(*stage);
     // The blocks' box decides where they stand: their top's middle comes under the machine's feet.
     Bounds3D blocks;
-    mBlocksNode->getBounds(blocks);
+    mStageBlocks->node()->getBounds(blocks);
     if (!blocks.empty) {
-        mBlocksNode->setPosition(-blocks.center.x * scale, STAGE_TOP - blocks.max.y * scale, -blocks.center.z * scale);
+        Vec3 cell;
+        const double scale = mStageBlocks->node()->getScale(cell).x;
+        mStageBlocks->setPosition(-blocks.center.x * scale, STAGE_TOP - blocks.max.y * scale, -blocks.center.z * scale);
     }
 }
 
@@ -176,7 +153,7 @@ void CollectorMachineView::Dispose() {
         return;
     }
     mDisposed = true;
-    if (Ref<WorldChunkManager> blocks = std::exchange(mStageBlocks, nullptr)) {
+    if (Ref<SimpleVoxelMesh> blocks = std::exchange(mStageBlocks, nullptr)) {
         blocks->Dispose();
     }
     if (mMachine) {
@@ -185,7 +162,6 @@ void CollectorMachineView::Dispose() {
         machine->setParent(nullptr);
         machine->Dispose();
     }
-    DetachAndDispose(mBlocksNode);
     DetachAndDispose(mStage);
     if (mImage) {
         mImage->Clean();

@@ -10,7 +10,7 @@ class CustomCamera3D;
 class CustomPivot3D;
 class DynamicMesh;
 class RenderToTextureHandler;
-class WorldChunkManager;
+class SimpleVoxelMesh;
 
 /// The collector machine of the trades tab, drawn live into the tab's 3D image: the machine's model standing on its
 /// stage (a prefab of blocks), seen from the front and a little from the side by a camera of its own. The machine
@@ -47,8 +47,7 @@ private:
 
     Ref<RenderToTextureHandler> mImage;
     Ref<CustomPivot3D> mStage;
-    Ref<CustomPivot3D> mBlocksNode;
-    Ref<WorldChunkManager> mStageBlocks;
+    Ref<SimpleVoxelMesh> mStageBlocks;
     Ref<DynamicMesh> mMachine;
     Ref<CustomCamera3D> mCamera;
     double mTradeLeftMs = 0;

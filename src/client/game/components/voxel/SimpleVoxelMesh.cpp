@@ -6,6 +6,8 @@
 #include "client/game/components/meshes/CustomPivot3D.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
+#include "client/utils/voxel/prefabs/PrefabComposition.h"
+#include "client/utils/voxel/prefabs/PrefabCompositionData.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 
 namespace tl {
@@ -13,7 +15,7 @@ namespace {
 
 constexpr std::string_view NODE_NAME = "simple_voxel_mesh";
 /// The cell of worlds: the voxel meshing shares its face tables among all chunk managers, which all use it, so the
-/// cube is built at it and scaled to its edge.
+/// blocks are built at it and scaled to the edge.
 constexpr double WORLD_CELL = 16;
 
 /// A world of one chunk of world cells, with no offset, so that cell 0 starts at the origin.
@@ -29,18 +31,29 @@ Ref<VoxelConfig> OneChunk() {
     return config;
 }
 
+ChunkManagerConfig ConfigOf(SimpleVoxelMesh::Look look) {
+    switch (look) {
+    case SimpleVoxelMesh::Look::Plain:
+        return WorldPrefabChunkManager::ConfigFor(true);
+    case SimpleVoxelMesh::Look::Prefab:
+        return WorldPrefabChunkManager::ConfigFor(false);
+    case SimpleVoxelMesh::Look::World:
+        break;
+    }
+    // A world's own material and occlusion.
+    return ChunkManagerConfig();
+}
+
 }  // namespace
 
-SimpleVoxelMesh::SimpleVoxelMesh(double edge, bool plain, const Ref<Pivot3D>& parent)
+SimpleVoxelMesh::SimpleVoxelMesh(double edge, Look look, const Ref<Pivot3D>& parent)
     : mNode(New<CustomPivot3D>(false, NODE_NAME)) {
     if (parent) {
         parent->addChild(mNode);
     }
     const double scale = edge / WORLD_CELL;
     mNode->setScale(scale, scale, scale);
-    // Without `plain` the cube has the look of a world's blocks, drawn with the world's own material.
-    const ChunkManagerConfig look = plain ? WorldPrefabChunkManager::ConfigFor(true) : ChunkManagerConfig();
-    mChunks = New<WorldChunkManager>(mNode, OneChunk(), look);
+    mChunks = New<WorldChunkManager>(mNode, OneChunk(), ConfigOf(look));
     mChunks->Init();
 }
 
@@ -54,6 +67,17 @@ void SimpleVoxelMesh::InitWithItem(const Ref<BaseBlockCatalogItemValueObject>& b
         CompositionDataEntry cell(0, 0, 0, block->TileId);
         mChunks->SetVoxelData(0, 0, 0, cell, true, true, true, true, true);
     }
+    mChunks->ProcessAllNow();
+}
+
+void SimpleVoxelMesh::InitWithPrefab(const PrefabComposition& prefab) {
+    mBlock = nullptr;
+    const Ref<PrefabCompositionData> unturned = prefab.variant(PrefabComposition::ROTATION_CASE_0);
+    if (!mChunks || !unturned) {
+        return;
+    }
+    mChunks->Clean();
+    mChunks->AddPrefab(unturned->pBaseX, unturned->pBaseY, unturned->pBaseZ, prefab);
     mChunks->ProcessAllNow();
 }
 

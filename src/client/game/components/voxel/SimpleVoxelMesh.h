@@ -9,17 +9,24 @@ namespace tl {
 class BaseBlockCatalogItemValueObject;
 class CustomPivot3D;
 class Pivot3D;
+class PrefabComposition;
 class WorldChunkManager;
 
-/// One voxel cube of a chosen edge that shows a block's tile, as the block stands in a world: the lobby's
-/// displays show a block for sale on it. Its corner is at its position; it spans the edge along each axis.
+/// A small voxel mesh of one chunk at a chosen cell size, under a node of its own: one block's cube, as the block
+/// stands in a world (the lobby's displays show a block for sale on it), or the blocks of a prefab (the stage that
+/// a preview stands on). Its cell 0 starts at the node's origin.
 class SimpleVoxelMesh final : public virtual Object {
 public:
-    /// `plain` gives the cube the flat look of a robot's body rather than a world's occluded one.
-    SimpleVoxelMesh(double edge, bool plain, const Ref<Pivot3D>& parent);
+    /// How the blocks are drawn: as a world's occluded blocks, flat like a robot's body, or as a prefab's preview.
+    enum class Look { World, Plain, Prefab };
 
-    /// Shows the block's tile, in place of the block shown before.
+    /// `edge` is the length of a cell in the parent's units.
+    SimpleVoxelMesh(double edge, Look look, const Ref<Pivot3D>& parent);
+
+    /// Shows the block's tile in cell 0, in place of what was shown before.
     void InitWithItem(const Ref<BaseBlockCatalogItemValueObject>& block);
+    /// Shows the blocks of a prefab, unturned, from its own base cell, in place of what was shown before.
+    void InitWithPrefab(const PrefabComposition& prefab);
     void setPosition(double x, double y, double z);
     void Dispose();
 

@@ -194,7 +194,7 @@ Ref<Pivot3D> LobbyGameContentTriggerWorldItemBehavior::blockNodeFor(const Ref<Ba
         mBlockPivot = New<CustomPivot3D>(false, BLOCK_PIVOT_NAME);
         mBlockPivot->setLayer(PREVIEW_LAYER);
         mBlockPivot->setPosition(0, BLOCK_HEIGHT, 0);
-        mBlockCube = New<SimpleVoxelMesh>(BLOCK_EDGE, false, mBlockPivot);
+        mBlockCube = New<SimpleVoxelMesh>(BLOCK_EDGE, SimpleVoxelMesh::Look::World, mBlockPivot);
         mBlockCube->setPosition(-BLOCK_EDGE / 2, 0, -BLOCK_EDGE / 2);
     }
     return mBlockPivot;

@@ -102,7 +102,7 @@ void BrowserRealViewGameContentDisplayer::OnConstructed() {
         }
     }
     mBlockPivot = New<Pivot3D>("browser_block_preview");
-    mBlockMesh = New<SimpleVoxelMesh>(BLOCK_EDGE, false, mBlockPivot);
+    mBlockMesh = New<SimpleVoxelMesh>(BLOCK_EDGE, SimpleVoxelMesh::Look::World, mBlockPivot);
     mBlockMesh->setPosition(-BLOCK_EDGE / 2, 0, -BLOCK_EDGE / 2);
     showRenderImage(false);
 }
