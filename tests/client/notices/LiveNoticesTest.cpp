@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardExplanationPopup.h"
 #include "client/commonui/ui/events/EventColors.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
@@ -64,6 +65,7 @@ constexpr const char* TEST_WEEKLY_LAYOUT = R"({"name": "weekly", "forceWidth": 5
     {"type": "textfield", "name": "soft_currency_text_03", "y": 40, "width": 100, "height": 30},
     {"type": "container", "name": "hard_currency_container_03", "y": 40, "children": [
         {"type": "textfield", "name": "hard_currency_text_03", "width": 100, "height": 30}]},
+    {"type": "button", "name": "help_button", "x": 20, "y": 300, "width": 100, "height": 60},
     {"type": "button", "name": "ok_button", "x": 150, "y": 300, "width": 200, "height": 60}]})";
 
 class LiveNoticesTest : public PopupsFixture {
@@ -232,7 +234,7 @@ TEST_F(LiveNoticesTest, AnEventToAnnounceIsForgottenOnlyWhenItsNoticeShows) {
 }
 
 // The first tier gives coins and diamonds; the second only coins; the rest are missing from the rewards.
-TEST_F(LiveNoticesTest, TheWeeklyResetListsEachTiersRewardsAndHidesTheDiamondsOfATierWithout) {
+TEST_F(LiveNoticesTest, TheWeeklyResetListsEachTiersRewardsAndExplainsTheLeaderboardsOverItself) {
     CatalogsModel::pActiveRewardsCatalog->MarkToRefresh();
     CatalogsModel::pActiveRewardsCatalog->LoadFromObject(
         ParseJson(R"({"a": {"Id": "weekly_highscore_winner_top1", "Coins": "2000", "Diamonds": "50"},
@@ -259,6 +261,18 @@ TEST_F(LiveNoticesTest, TheWeeklyResetListsEachTiersRewardsAndHidesTheDiamondsOf
     EXPECT_TRUE(notice->GetComponentByName<DisplayObject>("hard_currency_container_02")->visible());
     EXPECT_EQ(text("soft_currency_text_03"), "1000");
     EXPECT_FALSE(notice->GetComponentByName<DisplayObject>("hard_currency_container_03")->visible());
+    // How it works: the explanation comes over the notice, which stays open beneath it.
+    tapOn("help_button");
+    settle(60);
+    const auto explanation = As<BrowserLeaderboardExplanationPopup>(Ref<Object>(popups->GetCurrent()));
+    ASSERT_TRUE(explanation);
+    EXPECT_EQ(explanation->GetComponentByName<TextField>("title_text")->text(),
+              BrowserLeaderboardExplanationPopup::TITLE);
+    EXPECT_EQ(explanation->GetComponentByName<TextField>("message_text")->text(),
+              BrowserLeaderboardExplanationPopup::TEXT);
+    explanation->CloseMe();
+    settle(60);
+    EXPECT_EQ(Ref<Object>(popups->GetCurrent()), Ref<Object>(notice));
     queue->Dispose();
     CatalogsModel::pActiveRewardsCatalog->MarkToRefresh();
     CatalogsModel::pActiveRewardsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);

@@ -1,7 +1,7 @@
 // The safety and moderation popups of the menus as the player sees them, from the compiled pack at two screen
 // sizes: a creation's report, the blocked players, the invitation into the room and a moderator's actions on a
-// player or a world; and the explore menu, whose tiles stand in the stage's middle at either size. Saved to
-// build/screens.
+// player or a world, and the leaderboards' explanation; and the explore menu, whose tiles stand in the stage's middle
+// at either size. Saved to build/screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/popups/report/ReportConfiguration.h"
 #include "client/commonui/popups/report/ReportYesNoPopup.h"
+#include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardExplanationPopup.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/layout/PackFixture.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -149,6 +150,10 @@ TEST_P(MenusPicturesTest, TheSafetyAndModerationPopupsArePictured) {
              prefab->ContentId = 41;
              prefab->ContentName = "Candy Hut";
              ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationContentModerator>(prefab, nullptr));
+         }},
+        {"notices-leaderboard_explanation", "BrowserLeaderboardExplanationPopup",
+         [] {
+             BrowserLeaderboardExplanationPopup::Open();
          }},
         {"menus-moderator_world_actions", "ChoiceOverlayBasePopup",
          [] {

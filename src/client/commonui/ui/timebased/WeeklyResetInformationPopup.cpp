@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardExplanationPopup.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/CategoryCatalogItemCollection.h"
@@ -61,7 +61,8 @@ void WeeklyResetInformationPopup::showTiers() {
 }
 
 void WeeklyResetInformationPopup::onHelp(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("the leaderboard's explanation popup");
+    // The notice stays open beneath the explanation.
+    BrowserLeaderboardExplanationPopup::Open();
 }
 
 void WeeklyResetInformationPopup::onOk(const Ref<BaseButton>& /*button*/) {
