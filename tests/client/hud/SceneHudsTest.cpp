@@ -8,6 +8,7 @@
 
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
@@ -26,6 +27,7 @@
 #include "client/game/scenes/lobby/ui/LobbyCurrencyHud.h"
 #include "client/game/scenes/lobby/ui/LobbyHUD.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialSceneHUD.h"
+#include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/game/scenes/parkour/ui/ParkourSceneHUD.h"
 #include "client/game/scenes/viplobby/ui/VipLobbySceneHUD.h"
@@ -159,6 +161,38 @@ TEST_P(SceneHudsTest, TheChatLogsBackingShowsOnlyWhileItHoldsALine) {
         chat->ToggleExpanded();
         EXPECT_FALSE(visible(chat, "chat_backing")) << "closed again";
     }
+}
+
+TEST_P(SceneHudsTest, TheMiningProgressLinesIconStaysHiddenWhenItsTextureArrivesLate) {
+    // Obsidian; the line names the block under the laser.
+    constexpr int32_t MINED_TILE = 139;
+    constexpr int32_t TEXTURE_FRAMES = 600;
+    const Ref<MiningSceneHUD> hud = show(New<MiningSceneHUD>(nullptr));
+    const Ref<MiningProgressDisplayer>& progress = hud->pMiningProgressDisplayer;
+    ASSERT_TRUE(progress);
+    const Ref<DynamicImage> paw = hud->GetComponentByName<DynamicImage>("mining_progress_pet_icon");
+    ASSERT_TRUE(paw);
+    const auto arrive = [&] {
+        for (int32_t frame = 0; frame < TEXTURE_FRAMES && !paw->hasLoaded(); ++frame) {
+            step(1);
+        }
+        ASSERT_TRUE(paw->hasLoaded()) << "the paw's texture arrives";
+    };
+    const auto reload = [&] {
+        // The texture comes again, as on a first round when it is not cached yet: after the line has hidden the icon.
+        const std::string texture = paw->currentResourceId().value_or("");
+        paw->Clean();
+        paw->Load(texture);
+        arrive();
+    };
+    progress->ShowNormalBlock(MINED_TILE, 0);
+    reload();
+    EXPECT_FALSE(paw->visible()) << "a block's line has no icon";
+    progress->ShowInfo("pet_icon", "back");
+    EXPECT_TRUE(paw->visible()) << "the pet's news shows the paw";
+    progress->ShowNormalBlock(MINED_TILE, 0);
+    reload();
+    EXPECT_FALSE(paw->visible()) << "after the news, the next block's line has none again";
 }
 
 TEST_P(SceneHudsTest, TheFightingHudsShowTheOwnRobotsHealthOverItsShield) {
