@@ -3,10 +3,14 @@
 // pack's layer files with the own robot on the surface, and the round begins. Pictures in build/screens/mining-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Numbers.h"
+#include "client/app/DeltaTime.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
@@ -14,12 +18,15 @@
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/mining_bot/behavior/MiningBotFollowRobotBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
+#include "client/game/components/mining_bot/behavior/MiningBotPresentationBehaviors.h"
 #include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/scenes/mining/MiningCommandHandler.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/game/scenes/mining/chests/MiningChest.h"
@@ -38,6 +45,7 @@
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
+#include "support/CountedAllocations.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -71,6 +79,17 @@ constexpr const char* DYNAMITE = "mining_tool_dynamite_normal";
 /// The round's dynamite burns three seconds, and its blast reaches three cells.
 constexpr std::chrono::milliseconds FUSE_WAIT{30000};
 constexpr int32_t BLAST_CELLS = 3;
+/// Ten miners side by side on the pit's floor, every laser on a block, for a run of steady frames; and the blast of
+/// the largest dynamite, under the pit's floor away from the robot.
+constexpr int32_t BOTS = 10;
+constexpr int32_t STEADY_FRAMES = 120;
+constexpr double FRAME_MS = 16;
+constexpr int32_t BLAST_RADIUS = 5;
+constexpr int32_t BLAST_CENTRE[] = {44, 100, 44};
+/// Each blast under the one before, when its dust has settled.
+constexpr int32_t BLAST_STEP = 10;
+constexpr int32_t WARMING_BLASTS = 2;
+constexpr int32_t DUST_TURNS = 300;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -225,6 +244,101 @@ void PlayTheMine(ProgramWorld& world) {
         << "the mining scene";
 }
 
+/// Nine more bots beside the own one, as nine more players' would be, each with the behaviours of every bot.
+void AddNineBots(ProgramWorld& world, MiningScene& scene) {
+    const Ref<MiningRemoteRobotController> roster = scene.miningRoster();
+    while (static_cast<int32_t>(roster->pBots.size()) < BOTS) {
+        const auto bot = New<MiningBot>(scene.pMainUserRobot);
+        scene.pKorvaneView->addChild(bot);
+        bot->AddBehavior(New<MiningBotLaserBehavior>());
+        bot->AddBehavior(New<MiningBotFollowRobotBehavior>(scene.pMainUserRobot));
+        bot->AddBehavior(New<MiningBotColorBehavior>());
+        bot->AddBehavior(New<MiningBotCanisterBehavior>());
+        bot->AddBehavior(New<MiningBotAnimationBehavior>());
+        bot->AddBehavior(New<MiningBotTalkBehavior>());
+        roster->pBots.push_back(bot);
+    }
+    EXPECT_TRUE(world.TurnUntil(
+        [&] {
+            return std::all_of(roster->pBots.begin(), roster->pBots.end(),
+                               [](const Ref<MiningBot>& bot) { return bot->pIsReady; });
+        },
+        OPEN_WAIT))
+        << "the bots' models load";
+}
+
+/// The bots' chatter times: one that has grown again played its chatter in the frame.
+std::vector<int32_t> ChatterDelays(const std::vector<Ref<MiningBot>>& bots) {
+    std::vector<int32_t> delays;
+    for (const Ref<MiningBot>& bot : bots) {
+        const auto talk = As<MiningBotTalkBehavior>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_TALK));
+        delays.push_back(talk ? talk->delay() : 0);
+    }
+    return delays;
+}
+
+bool AnyChatter(const std::vector<int32_t>& before, const std::vector<int32_t>& after) {
+    for (size_t index = 0; index < before.size() && index < after.size(); ++index) {
+        if (after[index] > before[index]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The mine's own part of a frame with ten bots, every laser on a block, allocates nothing once it runs steadily
+/// (a frame where a bot's chatter starts plays a sound, which the sound system allocates for); nor does the blast
+/// of the largest dynamite, with its cells, crystals and dust, once earlier blasts have filled the dust's pools and
+/// their dust has settled.
+void TenBotsAndABlastAllocateNothing(ProgramWorld& world, MiningScene& scene) {
+    AddNineBots(world, scene);
+    const std::vector<Ref<MiningBot>>& bots = scene.miningRoster()->pBots;
+    const VoxelConfig& config = *scene.pArena->pChunkManager->pVoxelsConfig;
+    const int32_t floorRow = config.pVoxelsPerHeight - config.pChunkSize;
+    for (size_t index = 0; index < bots.size(); ++index) {
+        if (const auto laser =
+                As<MiningBotLaserBehavior>(bots[index]->GetBehaviorByType(BehaviorType::MINING_BOT_LASER))) {
+            const int32_t offset = static_cast<int32_t>(index) - BOTS / 2;
+            laser->ForceTo(PIT_CELL[0] + offset, floorRow - 1, PIT_CELL[1] + 2, 2);
+        }
+    }
+    world.Turns(SETTLE_TURNS);
+    int64_t allocated = 0;
+    int32_t counted = 0;
+    for (int32_t frame = 0; frame < STEADY_FRAMES; ++frame) {
+        world.Turn();
+        const std::vector<int32_t> chatter = ChatterDelays(bots);
+        const int64_t before = CountedAllocationsOnThisThread();
+        for (const Ref<MiningBot>& bot : bots) {
+            bot->Update(DeltaTime::pLastTime, FRAME_MS);
+            bot->LateUpdate(DeltaTime::pLastTime, FRAME_MS);
+        }
+        const int64_t made = CountedAllocationsOnThisThread() - before;
+        if (!AnyChatter(chatter, ChatterDelays(bots))) {
+            allocated += made;
+            ++counted;
+        }
+    }
+    EXPECT_GT(counted, STEADY_FRAMES / 2) << "frames without a chatter";
+    EXPECT_EQ(allocated, 0) << "allocations of ten bots in " << counted << " steady frames";
+    Save(world, "ten_bots");
+
+    const Ref<MiningCommandHandler> handler = scene.miningCommandHandler();
+    ASSERT_TRUE(handler);
+    // The first blasts fill the dust's pools, which keep their records once the dust has settled.
+    for (int32_t warming = 0; warming < WARMING_BLASTS; ++warming) {
+        handler->OnDynamiteExploded(BLAST_CENTRE[0], BLAST_CENTRE[1] - warming * BLAST_STEP, BLAST_CENTRE[2],
+                                    BLAST_RADIUS);
+        world.Turns(DUST_TURNS);
+    }
+    const int32_t centreY = BLAST_CENTRE[1] - WARMING_BLASTS * BLAST_STEP;
+    const int64_t before = CountedAllocationsOnThisThread();
+    handler->OnDynamiteExploded(BLAST_CENTRE[0], centreY, BLAST_CENTRE[2], BLAST_RADIUS);
+    EXPECT_EQ(CountedAllocationsOnThisThread() - before, 0) << "allocations of a blast of radius " << BLAST_RADIUS;
+    EXPECT_EQ(scene.pArena->pChunkManager->GetVoxelInTile(BLAST_CENTRE[0], centreY, BLAST_CENTRE[2]), 0)
+        << "the blast clears its middle";
+}
+
 TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
@@ -308,6 +422,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
 
     OpenTheChestInThePitsFloor(world, *scene);
     BlastWithTheBackpacksDynamite(world, *scene);
+    TenBotsAndABlastAllocateNothing(world, *scene);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -587,6 +588,7 @@ void MiningCommandHandler::OnPlayerState(int32_t serverUserId, int32_t state) {
     if (!bot) {
         return;
     }
+    LogInfo("mining: {}'s robot is destroyed", user->Name().value_or(""));
     ParticleAt(bot, DEATH_PARTICLE);
     PlayAt(bot, SoundConfig::VEHICLE_EXPLOSION());
     PlayAt(bot, MiningBotSounds::GetDeathSound());
@@ -636,6 +638,8 @@ void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, i
         return;
     }
     const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    // The particle's name is made once: a blast spawns its dust many times over.
+    static const std::string blastParticle(BLAST_PARTICLE);
     int32_t lowest = std::numeric_limits<int32_t>::max();
     int32_t examined = 0;
     for (int32_t cx = std::max(0, x - radius); cx < x + radius; ++cx) {
@@ -657,7 +661,7 @@ void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, i
                     ParticleManager::GetInstance()->SpawnParticleAt(cx * config.pGridSize + config.pOffsetTileXInUnits,
                                                                     cy * config.pGridSize + config.pOffsetTileYInUnits,
                                                                     cz * config.pGridSize + config.pOffsetTileZInUnits,
-                                                                    BLAST_PARTICLE, true);
+                                                                    blastParticle, true);
                 }
                 const int32_t tile = scene->pArena->pChunkManager->GetVoxelInTile(cx, cy, cz);
                 const Ref<BaseBlockCatalogItemValueObject> block =
