@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +24,12 @@ constexpr int32_t EDITOR_BENCH_WARM_UP_FRAMES = 60;
 constexpr int32_t EDITOR_BENCH_DRAG_FRAMES = 600;
 constexpr int32_t EDITOR_BENCH_RECEIVED_STEPS = 200;
 constexpr int32_t EDITOR_BENCH_CO_EDITOR = 2;
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// Enters the test editor scene on a meadow of w x 2 x d chunks, or of w x h x d chunks when asked.
 Ref<test::TestEditorScene> EnterEditor(test::PlaySceneWorld& world, int32_t w, int32_t h, int32_t d) {
@@ -202,6 +209,33 @@ void EditorReceiveStepsMessage(benchmark::State& state) {
     handler->Dispose();
 }
 BENCHMARK(EditorReceiveStepsMessage)->Unit(benchmark::kMillisecond);
+
+// A steady frame of the editor over a meadow of 12 x 9 x 12 chunks, nothing edited: the drawing thread's processor
+// time a frame (main_thread_ms), the driver's share of it included, with each frame drawn to the end. The part
+// outside the driver comes from a profile of this benchmark (docs/performance.md).
+void EditorSteadyFrame(benchmark::State& state) {
+    std::filesystem::current_path(TL_SOURCE_DIR);
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        state.SkipWithError(world.gpuError().c_str());
+        return;
+    }
+    Ref<test::TestEditorScene> scene = EnterEditor(world, 12, 9, 12);
+    if (!scene || !scene->chunkManager()) {
+        state.SkipWithError("the editor scene did not start");
+        return;
+    }
+    world.frames(EDITOR_BENCH_WARM_UP_FRAMES);
+    double mainThreadMs = 0;
+    for (auto _ : state) {
+        const double before = ThreadCpuMs();
+        world.frame();
+        benchmark::DoNotOptimize(world.context()->drawToPixels());
+        mainThreadMs += ThreadCpuMs() - before;
+    }
+    state.counters["main_thread_ms"] = benchmark::Counter(mainThreadMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(EditorSteadyFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl

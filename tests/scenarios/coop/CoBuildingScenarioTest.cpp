@@ -182,7 +182,8 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
     EXPECT_FALSE(ann.FindShown("undo_tool_button")) << "no undo in the room";
     SaveBothScreens(ann, bob, "built");
 
-    // Ann leaves without saving; Bob is told and goes to the lobby.
+    // Ann leaves without saving; Bob is told, still sees the world as it stood, and goes to the lobby.
+    const int32_t built = WorldBlocks();
     bob.program().SkipWrittenLines();
     ASSERT_TRUE(ann.TapOn("lobby_button"));
     ASSERT_TRUE(ann.TurnUntil(
@@ -191,7 +192,8 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
         << "the leave question";
     ann.Turns(SETTLE_TURNS);
     ASSERT_TRUE(ann.TapOn("exit_button"));
-    ASSERT_TRUE(TurnUntilBobSays(ann, bob, OWNER_LEFT)) << bob.program().Tail(30);
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, OWNER_LEFT + std::string(", blocks: ") + std::to_string(built)))
+        << bob.program().Tail(30);
     ASSERT_TRUE(ann.TurnUntil([&ann] { return ann.SceneId() == SceneManager::SCENE_ID_LOBBY && ann.SceneReady(); },
                               EDITOR_SCENE_WAIT))
         << "Ann is back in the lobby";

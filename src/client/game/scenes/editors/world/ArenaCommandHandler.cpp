@@ -88,7 +88,8 @@ Ref<GameModeUserData> ArenaCommandHandler::OnPlayerLeft(int32_t serverUserId) {
     const bool owner =
         leaver->ActorId == world->OwnerId || (!leaver->ProfileId.empty() && leaver->ProfileId == world->OwnerProfileId);
     if (owner) {
-        LogInfo("world editor: the world's owner left the room");
+        const Ref<ChunkManager>& chunks = editor->pArena->pChunkManager;
+        LogInfo("world editor: the world's owner left the room, blocks: {}", chunks ? chunks->pTotalActiveVoxels : -1);
         disconnectGameConnections();
         const std::string text =
             Text::ReplaceFirst(localize(OWNER_LEFT_TEXT), NAME_PLACEHOLDER, leaver->Name().value_or(""));
