@@ -4,8 +4,12 @@
 
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeMovementBehaviors.h"
+#include "client/game/components/avatar/behaviors/offline/RobotAvatarHealthBehaviors.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/scenes/horde/states/HordeSceneStates.h"
 #include "client/horde/HordeFrameWorld.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/scene/SceneStateManager.h"
 #include "engine3d/Collider.h"
 #include "engine3d/physics/Physics3D.h"
 #include "support/CountedAllocations.h"
@@ -87,6 +91,29 @@ TEST(HordePhysicsTest, ABlastedEnemysBodyLeavesThePhysicsWorldWithIt) {
     horde.scene->pNpcHandler->StopRobots();
     horde.Frames(2);
     EXPECT_EQ(Bodies(horde), 0u);
+}
+
+/// The attempt's end on time: the robots stop, the shots in flight go, and the player's blast in the next frame
+/// opens no second result over the first.
+TEST(HordePhysicsTest, TimeUpRemovesTheShotsAndABlastAfterItEndsNothingTwice) {
+    test::HordeFrameWorld horde;
+    const Ref<HordeScene>& scene = horde.scene;
+    scene->pStateManager->RegisterState(New<HordeSceneTimesUpState>(scene), HordeScene::STATE_TIMES_UP);
+    scene->pStateManager->RegisterState(New<HordeSceneGameOverState>(scene), HordeScene::STATE_GAME_OVER);
+    auto health = New<RobotAvatarHordePlayerHealthBehavior>();
+    horde.player->AddBehavior(health);
+    horde.Spawn(Catalog::DUCK_01, 300, 0);
+    horde.KeepShotsInFlight(10);
+    horde.Frames(2);
+    ASSERT_GT(scene->pFakeProjectiles->projectilesInFlight(), 0);
+
+    scene->pStateManager->ChangeState(HordeScene::STATE_TIMES_UP);
+    EXPECT_EQ(scene->pFakeProjectiles->projectilesInFlight(), 0) << "the ended attempt's shots are gone";
+    horde.player->pGameModeData->Health = 0;
+    horde.Frames(3);
+    EXPECT_FALSE(health->alive()) << "the blast was seen";
+    EXPECT_EQ(scene->pStateManager->pCurrentStateId, HordeScene::STATE_TIMES_UP) << "the attempt ended on time";
+    PopupManager::GetInstance()->RemoveAll(true);
 }
 
 /// Twenty enemies of four kinds chase, dodge, jump, charge, strike and shoot, while a hundred shots fly: once the
