@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/battletutorial/RobotAvatarQuackBehaviors.h"
+#include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/worlditems/handlers/battletutorial/BattleTutorialBehavior.h"
 #include "client/game/components/worlditems/handlers/battletutorial/BattleTutorialObjectiveProcesses.h"
 #include "client/game/components/worlditems/handlers/horde/HordeProcessAnchorAdvice.h"
@@ -100,6 +103,30 @@ TEST(HordeRulesTest, TextsOfTheTrainingAndTheResult) {
     EXPECT_EQ(HordeProcessAnchorAdvice::AdviceKey("KT_HORDE_WAVE_VUVE_", 4), "KT_HORDE_WAVE_VUVE_4");
     BattleTutorialProcessContinueOnBlastedTargets objective(3, "KT_OBJECTIVE");
     EXPECT_EQ(objective.text(), "KT_OBJECTIVE 0/3");
+}
+
+// A duck on a standing target's spot stares at another spot when it quacks; in a battle without such spots it
+// quacks where it stands, facing as it did.
+TEST(HordeRulesTest, AStaringDuckWithNoSpotsToStareAtQuacksWithoutTurning) {
+    auto duck = New<RobotAvatar>();
+    duck->lookAt(100, 0, 0);
+    Vec3 facing;
+    duck->getDir(facing, false);
+    auto activity = New<RobotAvatarActivityBehavior>(7);
+    duck->AddBehavior(activity);
+    auto quack = New<RobotAvatarQuackAtBehavior>("KT_BATTLE_TRAINING_QUACK");
+    duck->AddBehavior(quack);
+    quack->ForceQuackIn(50);
+    for (double time = 1000; time < 1200; time += 17) {
+        duck->Update(time, 17);
+    }
+    EXPECT_EQ(activity->bubble()->messageCount(), 1) << "it quacked";
+    EXPECT_EQ(quack->state(), RobotAvatarQuackAtBehavior::STATE_IDLE);
+    Vec3 after;
+    duck->getDir(after, false);
+    EXPECT_NEAR(after.x, facing.x, 1e-9);
+    EXPECT_NEAR(after.z, facing.z, 1e-9);
+    duck->Dispose();
 }
 
 }  // namespace
