@@ -518,6 +518,28 @@ bool ScenarioBackend::HasTutorialStep(const std::string& name, int32_t uniqueId)
     return found;
 }
 
+void ScenarioBackend::CompleteTutorialStep(const std::string& name, int32_t uniqueId) {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << file;
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* insert = nullptr;
+    EXPECT_EQ(
+        sqlite3_prepare_v2(database,
+                           "INSERT OR IGNORE INTO tutorial_steps (actor_id, step) SELECT actor_id, ? FROM accounts "
+                           "WHERE name = ?",
+                           -1, &insert, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_bind_int(insert, 1, uniqueId);
+    sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
+    EXPECT_EQ(sqlite3_changes(database), 1) << "no game account is called " << name;
+    sqlite3_finalize(insert);
+    sqlite3_close(database);
+}
+
 bool ScenarioBackend::HasReportPicture(const std::string& entityType, int32_t contentId) const {
     constexpr int BUSY_WAIT_MS = 5000;
     const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";

@@ -84,6 +84,9 @@ public:
     /// Whether the lobby's store holds the completed tutorial step of that catalogue unique id, as the game's report
     /// of its steps ("ts") leaves it, for the account of that name.
     bool HasTutorialStep(const std::string& name, int32_t uniqueId) const;
+    /// Stores the tutorial step of that catalogue unique id as completed for the game account of that name, which
+    /// must have logged in once, as the game's report of its steps would; its next login's user data carries it.
+    void CompleteTutorialStep(const std::string& name, int32_t uniqueId);
     /// Whether the lobby's store holds the picture sent with a report of the creation of that moderation entity type
     /// and content id.
     bool HasReportPicture(const std::string& entityType, int32_t contentId) const;

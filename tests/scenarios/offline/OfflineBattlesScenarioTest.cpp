@@ -1,9 +1,9 @@
 // The offline battles in the real program against the real backend: a new player opens the battle training from
 // the play menu, picks a weapon, follows the hints, blasts the ducks, Duckie and the guide, and ends with the photo;
-// back in the lobby the training menu shows the training done and the horde open. Then the horde: a weapon, the
-// first wave on the circle, standing still until blasted, the result popup; again, the first wave fought by moving
-// and firing, its drop, "Wave cleared!" and the second wave; and the lobby. Neither battle opens a room. Pictures
-// in build/screens/horde-*.png.
+// back in the lobby the training menu shows the training done and the horde open, also after a new login. Then a
+// player who has trained faces the horde: a weapon, the first wave on the circle, standing still until blasted, the
+// result popup; again, the first wave fought by moving and firing, its drop, "Wave cleared!" and the second wave;
+// and the lobby. Neither battle opens a room. Pictures in build/screens/horde-*.png.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_keycode.h>
@@ -25,6 +25,7 @@
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/drops/GameDrop.h"
 #include "client/game/components/weapon/WeaponBase.h"
+#include "client/game/components/worlditems/handlers/battletutorial/BattleTutorialObjectiveProcesses.h"
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 #include "client/game/scenes/battlebase/StatsHandler.h"
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
@@ -792,8 +793,8 @@ void FightTheFirstWave(ProgramWorld& world) {
     Save(world, "wave-2");
 }
 
-// The program runs once a process, so the whole story is one test, step by step.
-TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde) {
+// The program runs once a process: each test runs in a process of its own, and tells its story step by step.
+TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndFindsTheHordeOpenAlsoAfterARestart) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
@@ -817,7 +818,11 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     Save(world, "training-targets");
     ASSERT_TRUE(AimAt(world, Living(NpcHandlerTutorial::STATIC_TARGET_ID).front()));
     Save(world, "training-aimed");
+    EXPECT_TRUE(hud->pObjectiveText->text().ends_with(" 0/3")) << hud->pObjectiveText->text();
     ASSERT_TRUE(BlastAll(world, NpcHandlerTutorial::STATIC_TARGET_ID));
+    // The count turns green once the three are down, and stays a moment before the next objective.
+    EXPECT_TRUE(hud->pObjectiveText->text().ends_with(" 3/3")) << hud->pObjectiveText->text();
+    EXPECT_EQ(hud->pObjectiveText->color(), BattleTutorialProcessContinueOnBlastedTargets::COLOR_REACHED);
     world.Turns(10);
     Save(world, "training-three-blasted");
     // Five walking ducks, then Duckie, who shoots back.
@@ -872,10 +877,30 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     Save(world, "lobby-menu-after-restart");
     EXPECT_TRUE(TileChecked(TRAINING_TILE)) << "the training's step came back in the user data";
     EXPECT_TRUE(TileOpen(HORDE_TILE));
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
 
-    // The horde: a weapon, the first wave of five ducks on the circle; standing still, the player is blasted and the
-    // result shows; again, without the introduction, a new first wave, fought and cleared, the drop taken and the
-    // second wave come; then the lobby, with the player's own weapon and colours.
+// The horde: a weapon, the first wave of five ducks on the circle; standing still, the player is blasted and the
+// result shows; again, without the introduction, a new first wave, fought and cleared, the drop taken and the second
+// wave come; then the lobby, with the player's own weapon and colours. The player trained in an earlier session:
+// the store holds the training's step, which the next login's user data brings.
+TEST(OfflineBattlesScenario, APlayerWhoHasTrainedIsBlastedByTheHordeThenClearsItsFirstWave) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    const Ref<TutorialCatalogItemValueObject> trainingStep =
+        CatalogsModel::pTutorialCatalog->GetValueObject(TRAINING_STEP);
+    ASSERT_TRUE(trainingStep);
+    world.backend().CompleteTutorialStep(PLAYER, trainingStep->UniqueId);
+    ASSERT_TRUE(ScenarioSteps::LogOut(world));
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    CloseGreetings(world);
+    OpenTrainingMenu(world, "");
+    Save(world, "lobby-menu-trained");
+    ASSERT_TRUE(TileOpen(HORDE_TILE)) << "the training's step came in the user data";
+
     const std::string ownWeapons = WeaponsOf(*OwnRobotRecord());
     ASSERT_TRUE(TapTile(world, HORDE_TILE));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_HORDE_MODE));
