@@ -18,6 +18,7 @@
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/ui/tutorial/TutorialDisplayer.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
@@ -140,6 +141,9 @@ void PutAChipIntoTheFreeSlot(ProgramWorld& world) {
         << "the skill slots";
     world.Turns(SETTLE_TURNS);
     Save(world, "skill_slots");
+    // The guided tutorial points at the same slot.
+    EXPECT_EQ(TutorialDisplayer().GetTarget("available_skill_slot"),
+              Ref<DisplayObject>(ShownPopup<VehicleCreatorPassiveSkillsPopup>()->GetFirstAvailableSlot()));
     world.TapOn(Ref<DisplayObject>(ShownPopup<VehicleCreatorPassiveSkillsPopup>()->GetFirstAvailableSlot()));
     ASSERT_TRUE(world.TurnUntil(
         [] {
@@ -148,6 +152,13 @@ void PutAChipIntoTheFreeSlot(ProgramWorld& world) {
         },
         EDITOR_WAIT))
         << "the skills on offer, one chosen";
+    world.Turns(SETTLE_TURNS);
+    // The guided tutorial points at the first skill on offer, which it selects.
+    const auto offered =
+        As<VehicleCreatorPassiveSkillsItemRenderer>(TutorialDisplayer().GetTarget("available_passive_skill"));
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->selected());
+    EXPECT_EQ(offered->skill(), ShownPopup<VehicleCreatorPassiveSkillsSelectorPopup>()->selectedItem());
     world.Turns(SETTLE_TURNS);
     Save(world, "skills");
     const int32_t chosen = ShownPopup<VehicleCreatorPassiveSkillsSelectorPopup>()->selectedItem()->UniqueId;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -36,6 +35,8 @@
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
 #include "client/game/components/worlditems/mining/MiningWorldItemBehaviors.h"
 #include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsPopup.h"
+#include "client/game/scenes/editors/robot/VehicleCreatorPassiveSkillsSelectorPopup.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
@@ -145,13 +146,6 @@ constexpr char SOCIAL_OPEN_BUTTON[] = "open_button";
 constexpr char SOCIAL_MINING_TOOLS_BUTTON[] = "mining_tools_button";
 constexpr char SOCIAL_BACK_BUTTON[] = "back_button";
 
-/// A target whose screen element belongs to a part of the game that is not written yet.
-template <const char* Owner>
-Ref<DisplayObject> Waiting(std::string_view /*argument*/) {
-    NotBuiltYet(Owner);
-    return nullptr;
-}
-
 // The mining training: the upgrader's and the chest's buttons over their items, and the parts of the collectibles
 // screen where the upgrade is bought.
 
@@ -188,7 +182,18 @@ constexpr char POPUP_PURCHASE[] = "item_currency_container";
 constexpr char POPUP_YAY[] = "item_yay_container";
 constexpr char POPUP_UPGRADE_TAB[] = "upgrading_button";
 constexpr char POPUP_CLOSE[] = "close_button";
-constexpr char PASSIVE_SKILLS_POPUPS[] = "the robot editor's passive-skill popups";
+
+// The robot editor's passive skills: the first free slot of its popup, and the first skill that its selector offers.
+
+Ref<DisplayObject> AvailableSkillSlot(std::string_view /*argument*/) {
+    const auto popup = As<VehicleCreatorPassiveSkillsPopup>(PopupManager::GetInstance()->GetCurrent());
+    return popup ? Ref<DisplayObject>(popup->GetFirstAvailableSlot()) : nullptr;
+}
+
+Ref<DisplayObject> AvailablePassiveSkill(std::string_view /*argument*/) {
+    const auto popup = As<VehicleCreatorPassiveSkillsSelectorPopup>(PopupManager::GetInstance()->GetCurrent());
+    return popup ? Ref<DisplayObject>(popup->GetFirstAvailableSkill()) : nullptr;
+}
 
 // The editors' HUD and item bar.
 
@@ -395,8 +400,8 @@ constexpr TargetRow TARGETS[] = {
     {"item_selector.current", &ItemSelectorCurrent},
     {"popup", &CurrentPopupComponent},
     {"browser_first_purchasable_content", &BrowserFirstPurchasableContent},
-    {"available_skill_slot", &Waiting<PASSIVE_SKILLS_POPUPS>},
-    {"available_passive_skill", &Waiting<PASSIVE_SKILLS_POPUPS>},
+    {"available_skill_slot", &AvailableSkillSlot},
+    {"available_passive_skill", &AvailablePassiveSkill},
     {"unselect_color_picker_tab", &UnselectedColorPickerTab},
     {"unselect_color_picker_item", &UnselectedColorPickerItem},
     {"input_scheme_joystick", &JoystickCircle},
