@@ -1,7 +1,7 @@
 """The detail popup of a creation: its live preview large with its name and maker, what it has earned, the like button
 and the row of the actions, and the side panels that slide open beside it (its comments, with the field to write one,
-and a parkour world's best times), for which the body moves aside when the stage is too narrow; a comment's row, and
-a room of the strip of rooms where a world is played now."""
+and a parkour world's best times), for which the body moves aside when the stage is too narrow; the patch with a
+world's own parts; a comment's row, and a room of the strip of rooms where a world is played now."""
 from compiler.interface import builders, theme
 
 WIDTH = 880
@@ -101,7 +101,6 @@ def _best_times_panel() -> dict:
         builders.text("best_times_friends_text", "KT_PARKOUR_NO_FRIENDS_TIMES", theme.SPACE_S, friends_y + 34, inner,
                       theme.SMALL_SIZE, theme.INK, align="left", lines=6),
     ]
-    # Only a world's popup shows it.
     return builders.container("best_times_container", PANEL_X, theme.SPACE_L,
                               [builders.container("best_times_panel_content", 0, 0, content)], visible=False)
 
@@ -126,7 +125,6 @@ def _actions(y: float) -> dict:
                 _icon_action("share_button", "share_icon"),
                 _action("moderator_actions_button", "KT_MODERATOR_ACTIONS", "warm"),
                 _social_use_action(),
-                _icon_action("best_times_button", "stopwatch_icon"),
                 _action("fetch_pet_button", "KT_PET_FETCH", "confirm", icon="paw_icon"),
                 _action("fetch_dismiss_pet_button", "KT_PET_DISMISS", "cancel", icon="paw_icon"),
                 _icon_action("pet_shop_button", "shop_icon"),
@@ -226,7 +224,6 @@ def detail_popup() -> dict:
         pet_need,
         {"type": "spinner", "name": "loading_spinner", "x": LEFT + PICTURE_WIDTH / 2, "y": TOP + PICTURE_HEIGHT / 2,
          "touchable": False},
-        _playing_now(),
         builders.container("bottom_corner_action_back", corner_x, TOP + 6, [
             builders.icon_button("botton_corner_delete_button", "big_asset.trashcan_icon_03", 0, 0, ACTION_HEIGHT,
                                  "cancel") | {"visible": False},
@@ -278,12 +275,27 @@ def detail_popup() -> dict:
         {"type": "quad", "name": "right_side_panel_close_area", "x": 0, "y": 0, "width": MAIN_WIDTH, "height": HEIGHT,
          "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "visible": False},
         builders.comments_side_panel(PANEL_X, theme.SPACE_L, PANEL_HEIGHT),
-        _best_times_panel(),
     ]
     frame = builders.popup_frame("generic_user_content_popup", MAIN_WIDTH, HEIGHT, "KT_CREATION", [], footer=footer)
     main = builders.container("main_popup", 0, 0, frame["children"], forceWidth=MAIN_WIDTH, forceHeight=HEIGHT)
     return {"name": "generic_user_content_popup", "forceWidth": MAIN_WIDTH, "forceHeight": HEIGHT,
             "children": [main]}
+
+
+LEVEL_PATCH = "generic_user_content_popup_level_patch_json_sprite"
+RESPAWN_BADGE = 44
+
+
+def level_patch() -> dict:
+    """What a world's popup lays over the generic one: the strip of the rooms where it is played now over the foot of
+    the preview, the badge of a parkour world's respawn points under the games it was played, the best times' button
+    at the end of the actions and their side panel."""
+    respawn = builders.image("parkour_respawn_points_icon", "respawn_points_icon", LEFT + 12, TOP + STAT_ICON + 30,
+                             RESPAWN_BADGE, RESPAWN_BADGE) | {"visible": False, "touchable": False}
+    return {"main_popup": {
+        "actions_buttons_list": {"children": [_icon_action("best_times_button", "stopwatch_icon")]},
+        "children": [respawn, _playing_now(), _best_times_panel()],
+    }}
 
 
 def playing_room_cell() -> dict:
@@ -342,6 +354,7 @@ def name_update_popup() -> dict:
 def layouts() -> dict:
     return {
         "generic_user_content_popup_json_sprite": detail_popup(),
+        LEVEL_PATCH: level_patch(),
         "browser_user_content_comment_item_renderer_json_sprite": comment_cell(),
         "browser_playing_room_item_renderer_json_sprite": playing_room_cell(),
         "editor_name_update_popup_json_sprite": name_update_popup(),
@@ -350,8 +363,8 @@ def layouts() -> dict:
 
 DEPENDENCIES = {
     "generic_user_content_popup_json_sprite": ["browser_user_content_comment_item_renderer_json_sprite",
-                                               "browser_playing_room_item_renderer_json_sprite",
                                                *builders.textures_of(detail_popup()), "spinner"],
+    LEVEL_PATCH: ["browser_playing_room_item_renderer_json_sprite", *builders.textures_of(level_patch())],
     "browser_playing_room_item_renderer_json_sprite": builders.textures_of(playing_room_cell()),
     "editor_name_update_popup_json_sprite": builders.textures_of(name_update_popup()),
     "browser_user_content_comment_item_renderer_json_sprite": builders.textures_of(comment_cell()),

@@ -48,6 +48,36 @@ def comment_icon(ctx):
         ctx.fill()
 
 
+def respawn_points_icon(ctx):
+    """A flag on a white disc with an arrow turning round it: a parkour world whose runs start again at the last flag
+    reached."""
+    ctx.arc(32, 32, 27, 0, 2 * math.pi)
+    _outlined(ctx, theme.WHITE)
+    # The arrow round the flag, open at the top right, with its head there.
+    ctx.set_line_cap(1)
+    ctx.arc(32, 32, 20, -math.pi * 0.3, math.pi * 1.35)
+    drawing.colour(ctx, theme.SKY_DEEP)
+    ctx.set_line_width(4)
+    ctx.stroke()
+    head_x, head_y = 32 + 20 * math.cos(-math.pi * 0.3), 32 + 20 * math.sin(-math.pi * 0.3)
+    ctx.move_to(head_x + 7, head_y - 3)
+    ctx.line_to(head_x - 1, head_y + 8)
+    ctx.line_to(head_x - 6, head_y - 5)
+    ctx.close_path()
+    ctx.fill()
+    # The pole and its flag.
+    ctx.move_to(27, 44)
+    ctx.line_to(27, 19)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(3.5)
+    ctx.stroke()
+    ctx.move_to(28, 19)
+    ctx.line_to(42, 24)
+    ctx.line_to(28, 30)
+    ctx.close_path()
+    _outlined(ctx, theme.CORAL, width=2.5)
+
+
 def plays_icon(ctx):
     """A green play arrow in a circle: how often a world was played."""
     ctx.arc(32, 32, 24, 0, 2 * math.pi)
@@ -213,4 +243,6 @@ BROWSER_ICONS = [
     # The detail popup's actions that show as icons alone, so that an own creation's row fits under its preview.
     ("share_icon", share_icon, ICON_SIZE),
     ("stopwatch_icon", stopwatch_icon, ICON_SIZE),
+    # A parkour world's badge over its preview: runs start again at the last flag reached.
+    ("respawn_points_icon", respawn_points_icon, ICON_SIZE),
 ]

@@ -843,6 +843,21 @@ MODE_PREVIEWS = {
     "createrate": _with_motif(theme.GRASS, trophy, 0.66, 11, 8),
 }
 
+# Each game mode's own small icon under its catalogue view id: a world's join button, a room of the strip of rooms
+# played now and a profile's last game show it.
+MODE_ICONS = {
+    "deathmatch": sword,
+    "team": sword,
+    "coop": blocks,
+    "chat": chat,
+    "lobby": chat,
+    "viplobby": chat,
+    "parkour": flag,
+    "parkourtraining": flag,
+    "mining": pickaxe,
+    "createrate": trophy,
+}
+
 TRAINING_BACKGROUNDS = {
     "battle_training": (theme.GRASS, target),
     "parkour_training": (0x7FD65B, flag),
@@ -956,6 +971,8 @@ def _entries():
         entries.append((f"prefab.layout.{layout}", _prefab_size(colour), TILE_PICTURE))
     for mode, painter in MODE_PREVIEWS.items():
         entries.append((f"big_asset.preview_game_mode.{mode}", painter, BIG_ICON_SIZE * 2))
+    for mode, motif in MODE_ICONS.items():
+        entries.append((f"game_mode.{mode}", motif, ICON_SIZE))
     for name, face in QUEST_FACES.items():
         entries.append((f"big_asset.quest_icon_{name}", _quest_button(face), BIG_ICON_SIZE))
     entries.append(("big_asset.tutorial_thumb_harvald", QUEST_FACES["harvald"], BIG_ICON_SIZE))

@@ -51,6 +51,12 @@ const Ref<UserArenaValueObject> BrowserUserContentLevel::world() const {
     return As<UserArenaValueObject>(mContent);
 }
 
+std::vector<std::string> BrowserUserContentLevel::dynamicDependencies() const {
+    std::vector<std::string> dependencies = BrowserUserContentGenericPopup::dynamicDependencies();
+    dependencies.emplace_back(LEVEL_PATCH);
+    return dependencies;
+}
+
 void BrowserUserContentLevel::OnComponentsCreated() {
     BrowserUserContentGenericPopup::OnComponentsCreated();
     mRespawnPointsIcon = GetComponentByName<DisplayObject>("parkour_respawn_points_icon");
@@ -125,6 +131,12 @@ void BrowserUserContentLevel::ShowDefaultStats() {
     }
     if (mStat_02) {
         mStat_02->setVisible(true);
+    }
+    if (mMainRewardIcon_02) {
+        mMainRewardIcon_02->Load(GAMES_PLAYED_ICON);
+    }
+    if (mMainRewardEarnedIcon_02) {
+        mMainRewardEarnedIcon_02->Load(GAMES_COINS_ICON);
     }
     if (mMainRewardAmount_02) {
         mMainRewardAmount_02->setText(std::to_string(shown->totalGamesPlayed()));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 
@@ -26,12 +29,19 @@ public:
     static constexpr const char* LONG_WORLD_BACKGROUND_TITLE = "KT_LONG_WORLD_BACKGROUND_TITLE";
     static constexpr const char* WORLD_ITEM_LIMIT_MESSAGE = "KT_WORLD_ITEM_LIMIT_POPUP_MESSAGE";
     static constexpr const char* WORLD_ITEM_LIMIT_TITLE = "KT_WORLD_ITEM_LIMIT_POPUP_TITLE";
+    /// The world's own parts (the rooms played now, the respawn badge, the best times), laid over the generic layout.
+    static constexpr const char* LEVEL_PATCH = "generic_user_content_popup_level_patch_json_sprite";
+    /// The second stat block: the games played on the world and the coins they earned its maker.
+    static constexpr const char* GAMES_PLAYED_ICON = "game_icon";
+    static constexpr const char* GAMES_COINS_ICON = "icon_coin_flat_small";
 
     BrowserUserContentLevel();
 
     /// Joins a room of the world in a game mode, once the current scene's own content is safe.
     void TryToConnectToGameMode(int32_t gameMode);
     const Ref<UserArenaValueObject> world() const;
+    std::optional<std::string> defaultPatchResourceId() const override { return std::string(LEVEL_PATCH); }
+    std::vector<std::string> dynamicDependencies() const override;
     bool panning() const { return mPanning; }
     /// The rooms where the world is played now.
     const Ref<ItemList>& playingList() const { return mPlayingList; }
