@@ -27,6 +27,8 @@ CELL_GAP = 8
 LIST_X = ARROW + 8
 LIST_WIDTH = 5 * (CELL_WIDTH + CELL_GAP)
 LIST_HEIGHT = CELL_HEIGHT + CELL_GAP
+# The row's own scroll bar lies in the margin under its cells.
+ROW_SCROLL_BAR = 16
 ROW_HEIGHT = ROW_TITLE + LIST_HEIGHT + 12
 TWO_ROWS_HEIGHT = ROW_TITLE + 2 * LIST_HEIGHT + 12
 ROW_WIDTH = ROWS_WIDTH - 2 * theme.SPACE_S
@@ -41,7 +43,7 @@ ROW_COLOURS = (theme.PAPER, 0xF3FAFF)
 
 def _row(key: str, height: float, colour: int, double: bool) -> dict:
     """One row container: its title over a list of cells, which a drag moves as well as the arrows on both sides,
-    and the legend of an empty row."""
+    the bar under the cells that shows how much of the row is in view, and the legend of an empty row."""
     list_node = {"type": "item-list", "name": f"category_list_{key}", "x": LIST_X, "y": ROW_TITLE,
                  "horizontal": True, "padding": CELL_GAP}
     if double:
@@ -49,10 +51,11 @@ def _row(key: str, height: float, colour: int, double: bool) -> dict:
     arrow_y = ROW_TITLE + (height - ROW_TITLE - 12 - ARROW) / 2
     return builders.container(f"category_container_{key}", 0, 0, [
         builders.panel(f"category_background_{key}", 0, 0, ROW_WIDTH, height, colour, "flat_background_18"),
-        builders.container(f"category_title_list_{key}", theme.SPACE_M, 6, [
-            builders.heading(f"category_title_{key}", "", 0, 0, ROW_WIDTH - 2 * theme.SPACE_M, theme.HEADING_SIZE - 4,
-                             colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
-        ]),
+        {"type": "list", "name": f"category_title_list_{key}", "x": theme.SPACE_M, "y": 6, "horizontal": True,
+         "padding": theme.SPACE_S, "children": [
+             builders.heading(f"category_title_{key}", "", 0, 0, ROW_WIDTH - 2 * theme.SPACE_M,
+                              theme.HEADING_SIZE - 4, colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
+         ]},
         builders.image(f"category_title_icon_{key}", "empty_background", ROW_WIDTH - 48, 6, 32, 32),
         builders.text(f"category_title_icon_text_{key}", "", ROW_WIDTH - 160, 10, 100, theme.SMALL_SIZE,
                       theme.INK_SOFT, align="right"),
@@ -60,6 +63,8 @@ def _row(key: str, height: float, colour: int, double: bool) -> dict:
         builders.icon_button(f"category_container_left_arrow_{key}", "arrow_left_icon", 4, arrow_y, ARROW, "primary"),
         builders.icon_button(f"category_container_right_arrow_{key}", "arrow_right_icon", ROW_WIDTH - ARROW - 4,
                              arrow_y, ARROW, "primary"),
+        builders.horizontal_scroll_bar(f"scroll_bar_list_{key}", LIST_X, height - ROW_SCROLL_BAR - 2, LIST_WIDTH,
+                                       ROW_SCROLL_BAR),
         builders.text(f"category_empty_legend_{key}", "KT_BROWSER_EMPTY", LIST_X, ROW_TITLE + (height - ROW_TITLE) / 2 - 30,
                       LIST_WIDTH, theme.BODY_SIZE, theme.INK_SOFT, lines=2) | {"visible": False},
     ])

@@ -208,6 +208,18 @@ def scroll_bar(name: str, x: float, y: float, height: float, width: float = 16,
                                 "color": theme.hex_colour(colour)}}
 
 
+def horizontal_scroll_bar(name: str, x: float, y: float, width: float, height: float = 16,
+                          colour: int = theme.SKY_DEEP) -> dict:
+    """A scroll bar lying along a row: the same track and thumb as the upright one, which the code sizes to the
+    share of the row in view."""
+    return {"type": "scroll-bar", "name": name, "x": x, "y": y, "horizontal": True,
+            "scrollBarBackground": {"name": f"{name}_track", "texture": "scroll_bar_track",
+                                    "grid": {"x": 8, "y": 8, "w": 1, "h": 48}, "width": width, "height": height},
+            "scrollBarButton": {"name": f"{name}_thumb", "texture": "scroll_bar_thumb",
+                                "grid": {"x": 8, "y": 8, "w": 1, "h": 32}, "width": 48, "height": height,
+                                "color": theme.hex_colour(colour)}}
+
+
 def container(name: str, x: float, y: float, children: list, **keys) -> dict:
     node = {"type": "container", "name": name, "x": x, "y": y, "children": list(children)}
     node.update(keys)

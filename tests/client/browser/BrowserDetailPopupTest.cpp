@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/browser/ugc/BrowserArenaPreview.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentHome.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
@@ -12,12 +13,15 @@
 #include "client/commonui/ui/browser/ugc/BrowserUserContentPrefab.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
 #include "client/commonui/ui/editor/EditorNameUpdatePopup.h"
+#include "client/managers/localization/Localize.h"
+#include "client/popups/PopupsFixture.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -41,6 +45,22 @@ TEST(BrowserDetailPopupTest, EachKindOfCreationOpensItsOwnPopupAndAHomeIsNoPlain
     EXPECT_EQ(PopupNameFor(New<UserPrefabValueObject>()), NameOf<BrowserUserContentPrefab>());
     // A record of no kind has no details to wait for: it opens nothing.
     EXPECT_EQ(PopupNameFor(nullptr), "none");
+}
+
+// A record of no kind that the game knows would open a popup whose details never come: the player is told that the
+// creation is not found instead, and no detail popup waits behind the message.
+class BrowserDetailPopupOpeningTest : public PopupsFixture {};
+
+TEST_F(BrowserDetailPopupOpeningTest, ARecordOfNoKnownKindSaysItIsNotFound) {
+    BrowserUserContentGenericPopup::OpenWith(New<UserContentValueObject>());
+    settle();
+    const Ref<SimpleTextPopup> message = As<SimpleTextPopup>(popups->GetCurrent());
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->GetComponentByName<TextField>("message_text")->text(),
+              localize(ServerError::ContentNotFound->locale));
+    message->CloseMe();
+    settle();
+    EXPECT_EQ(popups->GetCurrent(), nullptr) << "nothing was queued behind the message";
 }
 
 TEST(BrowserDetailPopupTest, AHomeIsNeitherDeletedNorCopiedWhileAWorldIs) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -18,6 +19,10 @@ void BrowserConfiguration::OnConstructed() {
     Object::OnConstructed();
     RegisterCustomProviders();
     RegisterStandardProviders();
+}
+
+ClassOf<BasePopup> BrowserConfiguration::basePopupClass() const {
+    return ClassOf<BasePopup>::Of<BrowserBasePopup>();
 }
 
 void BrowserConfiguration::AddDependency(std::string resourceId) {

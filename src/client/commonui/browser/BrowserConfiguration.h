@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/ClassOf.h"
 #include "base/CustomSignal.h"
 #include "base/Value.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerSearchContentDataProvider.h"
 
 namespace tl {
 
+class BasePopup;
 class BrowserBaseProvider;
 class BrowserDataProviderParameters;
 class ChoiceOverlayConfiguration;
@@ -50,6 +52,8 @@ public:
 
     /// False keeps the lobby from reopening this browser when the player comes back.
     virtual bool canBeStored() const { return true; }
+    /// The popup that shows this configuration, wherever it is opened from.
+    virtual ClassOf<BasePopup> basePopupClass() const;
     virtual std::string subFeature() const { return pCategoryOwnerId; }
     virtual std::optional<std::string> feature() const { return std::nullopt; }
     /// A signal on which an open browser refreshes every row; null for none.

@@ -8,9 +8,11 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
+#include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserBaseProvider.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserTitleAppender.h"
 #include "client/commonui/ui/browser/displayers/BrowserShortcutItem.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/managers/localization/Localize.h"
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -76,12 +78,11 @@ void BrowserCategoryDisplayer::Attach(const Ref<BrowserBaseProvider>& provider,
     mCategory = category;
     mShortcutTitle = forceNoAppend() ? std::nullopt : shortcutTitle;
     mExtraParams = extraParams;
-    if (mComponents.title) {
-        mComponents.title->setText(titleText());
-    }
+    showTitle();
     if (mComponents.list && mShortcutTitle) {
         mComponents.list->InsertItem(Value(New<BrowserShortcutItem>(*mShortcutTitle)));
     }
+    fitScrollBar();
     fetchNextPage();
     updateArrows();
 }
@@ -99,6 +100,7 @@ void BrowserCategoryDisplayer::Detach() {
     if (mComponents.list) {
         mComponents.list->Clean();
     }
+    fitScrollBar();
     showLegend(false);
 }
 
@@ -134,9 +136,8 @@ void BrowserCategoryDisplayer::onPage(const Ref<BrowserBaseProvider>& provider, 
             mComponents.list->InsertItems(Value(Value::List(items)));
         }
     }
-    if (mComponents.title) {
-        mComponents.title->setText(titleText());
-    }
+    showTitle();
+    fitScrollBar();
     showLegend(!mReceivedAny && !mShortcutTitle);
     updateArrows();
     onVisibleChanged();
@@ -161,6 +162,21 @@ void BrowserCategoryDisplayer::showLegend(bool value) {
     mComponents.emptyLegend->setVisible(value);
     if (value) {
         mComponents.emptyLegend->setText(localize(pEmptyLegendText.value_or(EMPTY_LEGEND)));
+    }
+}
+
+void BrowserCategoryDisplayer::showTitle() {
+    if (mComponents.title) {
+        mComponents.title->setText(titleText());
+    }
+    if (const Ref<DisplayObjectList> parts = As<DisplayObjectList>(mComponents.titleList)) {
+        parts->PlaceItems();
+    }
+}
+
+void BrowserCategoryDisplayer::fitScrollBar() {
+    if (mComponents.scrollBar && mComponents.list) {
+        mComponents.scrollBar->AttachToItemList(mComponents.list);
     }
 }
 
@@ -224,8 +240,11 @@ void BrowserCategoryDisplayer::onItemClick(const Ref<ItemRenderer>& renderer) {
     }
 }
 
-void BrowserCategoryDisplayer::Update(double /*time*/, double /*deltaTime*/) {
+void BrowserCategoryDisplayer::Update(double time, double deltaTime) {
     updateArrows();
+    if (mComponents.scrollBar) {
+        mComponents.scrollBar->Update(time, deltaTime);
+    }
 }
 
 void BrowserCategoryDisplayer::Dispose() {
@@ -239,6 +258,9 @@ void BrowserCategoryDisplayer::Dispose() {
     }
     if (mComponents.rightArrow) {
         mComponents.rightArrow->triggeredSignal()->remove(Bind(this, &BrowserCategoryDisplayer::onRight));
+    }
+    if (mComponents.scrollBar) {
+        mComponents.scrollBar->Dispose();
     }
     mComponents = {};
 }

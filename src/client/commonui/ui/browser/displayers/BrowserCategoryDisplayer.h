@@ -16,10 +16,12 @@ class DisplayObject;
 class DynamicImage;
 class ItemList;
 class ItemRenderer;
+class ScrollBar;
 class TextField;
 
 /// One row of the content browser: a title over an item list that its provider fills twelve items a page, asking
-/// for the next page when the player reaches the last one. A row that stays empty shows its legend.
+/// for the next page when the player reaches the last one. A row that stays empty shows its legend; a row with a
+/// scroll bar of its own shows on it how much of the row is in view and where.
 class BrowserCategoryDisplayer : public virtual Object {
 public:
     static constexpr int32_t ITEMS_PER_PAGE = 12;
@@ -34,12 +36,15 @@ public:
     /// The components of one row container of the layout; any but the container and the list may be null.
     struct Components {
         Ref<DisplayObject> container;
+        /// The holder of the title's parts; a list of them lays them out again when the title changes.
+        Ref<DisplayObject> titleList;
         Ref<TextField> title;
         Ref<DynamicImage> titleIcon;
         Ref<TextField> titleIconText;
         Ref<ItemList> list;
         Ref<BaseButton> leftArrow;
         Ref<BaseButton> rightArrow;
+        Ref<ScrollBar> scrollBar;
         Ref<TextField> emptyLegend;
     };
 
@@ -84,6 +89,9 @@ protected:
     void onRight(const Ref<BaseButton>& button);
     void showLegend(bool value);
     void updateArrows();
+    void showTitle();
+    /// Sizes the row's scroll bar to the cells it holds now.
+    void fitScrollBar();
     /// The first page whose start lies at or beyond `scroll`, and the last whose start lies at or before it.
     int32_t firstPageAtOrAfter(double scroll) const;
     int32_t lastPageAtOrBefore(double scroll) const;

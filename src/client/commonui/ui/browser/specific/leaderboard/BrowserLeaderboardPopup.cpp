@@ -28,19 +28,23 @@ BrowserConfiguration::ServiceCall BrowserLeaderboardConfiguration::getContentFun
     });
 }
 
+ClassOf<BasePopup> BrowserLeaderboardConfiguration::basePopupClass() const {
+    return ClassOf<BasePopup>::Of<BrowserLeaderboardPopup>();
+}
+
 BrowserLeaderboardPopup::BrowserLeaderboardPopup() {
     RegisterAliasClass(BrowserLeaderboardItemRenderer::ALIAS, ClassOf<Object>::Of<BrowserLeaderboardItemRenderer>());
 }
 
 void BrowserLeaderboardPopup::Open(const Ref<ChoiceOverlayConfiguration>& parent, int32_t initialTab) {
     const Ref<PopupManager> popups = PopupManager::GetInstance();
-    Value params = Value::MakeMap({{PARAM_BROWSER_CONFIGURATION, Value(New<BrowserLeaderboardConfiguration>(parent))}});
+    const Ref<BrowserLeaderboardConfiguration> configuration = New<BrowserLeaderboardConfiguration>(parent);
+    Value params = Value::MakeMap({{PARAM_BROWSER_CONFIGURATION, Value(configuration)}});
     if (initialTab != NO_INITIAL_CATEGORY) {
         params.set(PARAM_INITIAL_CATEGORY_INDEX, initialTab);
     }
-    popups->EnqueuePopup(ClassOf<BasePopup>::Of<BrowserLeaderboardPopup>(),
-                         ClassOf<BasePopupTransition>::Of<BrowserPopupTransition>(), params, PopupManager::BOTTOM_LAYER,
-                         PopupManager::DOCK_CENTER);
+    popups->EnqueuePopup(configuration->basePopupClass(), ClassOf<BasePopupTransition>::Of<BrowserPopupTransition>(),
+                         params, PopupManager::BOTTOM_LAYER, PopupManager::DOCK_CENTER);
 }
 
 }  // namespace tl

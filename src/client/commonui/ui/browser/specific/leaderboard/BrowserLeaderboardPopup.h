@@ -18,6 +18,7 @@ public:
     explicit BrowserLeaderboardConfiguration(Ref<ChoiceOverlayConfiguration> parent);
 
     bool canBeStored() const override { return false; }
+    ClassOf<BasePopup> basePopupClass() const override;
     bool showCurrency() const override { return false; }
     ServiceCall getContentFunction() const override;
 };

@@ -6,6 +6,7 @@
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerContentDataProvider.h"
+#include "client/commonui/ui/browser/specific/wall/BrowserUserWallPopup.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/ServiceManager.h"
@@ -79,6 +80,10 @@ void BrowserUserWallConfiguration::RegisterCustomProviders() {
             New<BrowserDataProviderParameters>(nullptr, actorId(), nullptr, BrowserDataProviderParameters::NO_GAME_MODE,
                                                tag));
     }
+}
+
+ClassOf<BasePopup> BrowserUserWallConfiguration::basePopupClass() const {
+    return ClassOf<BasePopup>::Of<BrowserUserWallPopup>();
 }
 
 }  // namespace tl

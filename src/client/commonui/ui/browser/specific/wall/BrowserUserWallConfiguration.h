@@ -21,6 +21,7 @@ public:
     BrowserUserWallConfiguration(Ref<ChoiceOverlayConfiguration> parent, Ref<UserProfileValueObject> profile);
 
     bool canBeStored() const override { return false; }
+    ClassOf<BasePopup> basePopupClass() const override;
     bool showCurrency() const override { return false; }
 
 protected:
