@@ -1,10 +1,13 @@
 // Two players at the real game against one real backend, each game on a display of its own and driven by real
 // clicks and keys: Ada opens the robots browser from the lobby's explore button, where every robot shows its
 // picture, opens the robot that Ben made when he signed up and likes it; Ben then finds the like under his robot.
-// Every step leaves pictures in build/screens/play-browser-*.png.
+// Ada plays on the smaller reference stage (1024 x 768), Ben on the larger (1920 x 1080), so the browser is seen at
+// both. Every step leaves pictures in build/screens/play-browser-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,12 +21,14 @@ namespace {
 
 constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
+constexpr int WIDE_STAGE_WIDTH = 1920;
+constexpr int WIDE_STAGE_HEIGHT = 1080;
 constexpr char PASSWORD[] = "browse-2024";
 
-/// Where things lie on the 1024 x 768 stage: the lobby's explore button, the explore menu's robots tile and a spot
-/// on its blue, the browser's tabs, the first creation of a tab's first row (after the row's create tile), the
-/// browser's close button, and the detail popup's like button and close button. The browser stands below the lobby's
-/// activity bar (84 pixels).
+/// Where things lie on the 1024 x 768 stage (`At` finds them on a larger one): the lobby's explore button, the explore
+/// menu's robots tile and a spot on its blue, the browser's tabs, the first creation of a tab's first row (after the
+/// row's create tile), the browser's close button, and the detail popup's like button and close button. The browser
+/// stands below the lobby's activity bar (84 pixels).
 constexpr int EXPLORE_X = 308;
 constexpr int EXPLORE_Y = 700;
 constexpr int ROBOTS_TILE_X = 315;
@@ -58,6 +63,26 @@ constexpr const char* OWN_ROBOTS_SHOWN = "browser: the row browser_robots_mine_l
 constexpr int ENTRY_MS = 1000;
 constexpr const char* LIKE_COUNTED = "browser: a like of creation";
 
+/// A spot of the 1024 x 768 stage on the player's stage. The interface grows by the smaller of the two sides'
+/// ratios and keeps to the middle of the stage's width; on the larger reference stage the heights set the ratio, so
+/// what stands below the activity bar, in the middle or on the bottom row grows from the top alike.
+struct Spot {
+    int x;
+    int y;
+};
+Spot At(const PlayerWindow& player, int x, int y) {
+    const double scale = std::min(static_cast<double>(player.width()) / STAGE_WIDTH,
+                                  static_cast<double>(player.height()) / STAGE_HEIGHT);
+    return {static_cast<int>(std::lround(player.width() / 2.0 + (x - STAGE_WIDTH / 2.0) * scale)),
+            static_cast<int>(std::lround(y * scale))};
+}
+
+/// Clicks a spot of the 1024 x 768 stage on the player's stage.
+void ClickAt(PlayerWindow& player, int x, int y) {
+    const Spot spot = At(player, x, y);
+    player.Click(spot.x, spot.y);
+}
+
 class BrowserPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -65,7 +90,8 @@ protected:
         std::filesystem::remove_all(root);
         sBackend = std::make_unique<PlayBackend>(root / "backend");
         sAda = std::make_unique<PlayerWindow>("Ada", root / "ada", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
-        sBen = std::make_unique<PlayerWindow>("Ben", root / "ben", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+        sBen = std::make_unique<PlayerWindow>("Ben", root / "ben", sBackend->address(), WIDE_STAGE_WIDTH,
+                                              WIDE_STAGE_HEIGHT);
     }
     static void TearDownTestSuite() {
         sAda.reset();
@@ -77,11 +103,13 @@ protected:
     /// entry is over.
     static bool OpenRobotsBrowser(PlayerWindow& player) {
         player.program().SkipWrittenLines();
-        player.Click(EXPLORE_X, EXPLORE_Y);
-        if (!player.WaitForColour(TILE_SPOT_X, TILE_SPOT_Y, TILE_BLUE, COLOUR_TOLERANCE)) {
+        ClickAt(player, EXPLORE_X, EXPLORE_Y);
+        const Spot tile = At(player, TILE_SPOT_X, TILE_SPOT_Y);
+        if (!player.WaitForColour(tile.x, tile.y, TILE_BLUE, COLOUR_TOLERANCE)) {
+            player.SaveScreen("browser-" + player.name() + "-no-explore-menu");
             return false;
         }
-        player.Click(ROBOTS_TILE_X, ROBOTS_TILE_Y);
+        ClickAt(player, ROBOTS_TILE_X, ROBOTS_TILE_Y);
         if (!player.WaitForLine(BEST_ROBOTS_SHOWN)) {
             return false;
         }
@@ -92,7 +120,7 @@ protected:
     /// Taps a tab of the open browser and waits for the row that it names.
     static bool OpenTab(PlayerWindow& player, int tabX, const char* rowShown) {
         player.program().SkipWrittenLines();
-        player.Click(tabX, TAB_Y);
+        ClickAt(player, tabX, TAB_Y);
         return player.WaitForLine(rowShown);
     }
 
@@ -136,15 +164,17 @@ TEST_F(BrowserPlayTest, APlayerLikesAnothersRobotAndTheOtherSeesIt) {
     sAda->Click(DETAIL_CLOSE_X, DETAIL_CLOSE_Y);
     sAda->Click(BROWSER_CLOSE_X, BROWSER_CLOSE_Y);
 
-    // Ben finds his robot among his own, with Ada's like.
+    // Ben, on the larger stage, finds his robot among his own, with Ada's like.
     ASSERT_TRUE(OpenRobotsBrowser(*sBen)) << sBen->program().Tail(30);
+    sBen->SaveScreen("browser-6-wide-best-robots");
     ASSERT_TRUE(OpenTab(*sBen, MINE_TAB_X, OWN_ROBOTS_SHOWN)) << sBen->program().Tail(30);
     std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
-    sBen->SaveScreen("browser-6-own-robots");
+    sBen->SaveScreen("browser-7-wide-own-robots");
     sBen->program().SkipWrittenLines();
-    sBen->Click(FIRST_CREATION_X, FIRST_CREATION_Y);
+    ClickAt(*sBen, FIRST_CREATION_X, FIRST_CREATION_Y);
     EXPECT_TRUE(sBen->WaitForLine("shows 1 likes and 0 comments")) << sBen->program().Tail(30);
-    sBen->SaveScreen("browser-7-own-robot-liked");
+    std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
+    sBen->SaveScreen("browser-8-wide-own-robot-liked");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/PetLevelExplanationPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/popups/report/ReportYesNoPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerContentDataProvider.h"
@@ -43,6 +44,7 @@
 #include "client/commonui/ui/browser/views/BrowserDynamicView.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/pets/PetNeedsTooltipDisplayer.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/ui/popups/BundlePurchasedPopup.h"
 #include "client/game/scenes/home/HomeScene.h"
@@ -232,6 +234,26 @@ bool PictureCentred(const Ref<ItemRenderer>& cell) {
            shown.width > 0;
 }
 
+/// A tap on the maker of a house robot, whom the player has never met, opens the maker's profile in the popup's
+/// place: the profile is made from what the robot's record tells of its maker.
+void MeetTheMaker(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& detail) {
+    const std::string maker = detail->content()->OwnerProfileId;
+    ASSERT_FALSE(maker.empty());
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "owner_avatar_hit_area"));
+    ASSERT_TRUE(world.TurnUntil(
+        [&] {
+            const Ref<UserProfilePopup> profile = Shown<UserProfilePopup>();
+            return profile && profile->pUserData() && profile->pUserData()->pProfileId == maker;
+        },
+        OPEN_WAIT))
+        << "the maker's profile opens";
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(Shown<BrowserUserContentGenericPopup>()) << "the profile takes the robot's popup's place";
+    Save(world, "maker-profile");
+    Shown<UserProfilePopup>()->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
 /// A report of a house robot from the corner of its popup: a reason, send, the thanks, and the robot's picture as
 /// the popup showed it reaches the moderators' store.
 void ReportTheRobot(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& detail) {
@@ -412,8 +434,7 @@ void BrowseRobots(ProgramWorld& world, LikedRobot& liked) {
         world.TurnUntil([&] { return !detail->commentsPanel()->IsOpen() && !detail->offsetInUse(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ReportTheRobot(world, detail);
-    detail->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    MeetTheMaker(world, detail);
     DragTheRows(world, browser);
     RevisitATab(world, browser);
     browser->CloseMe();
@@ -452,6 +473,9 @@ void OwnRobot(ProgramWorld& world) {
     const Ref<DisplayObject> body = detail->GetComponentByName<DisplayObject>("content_background");
     const auto actions = detail->GetComponentByName<DisplayObjectContainer>("actions_buttons_list");
     ASSERT_TRUE(body && actions);
+    for (const char* worldsOwn : {"playing_users_container", "best_times_button", "parkour_respawn_points_icon"}) {
+        EXPECT_FALSE(detail->GetComponentByName<DisplayObject>(worldsOwn)) << "a robot's popup has no " << worldsOwn;
+    }
     const Rectangle inside = body->getBounds(nullptr);
     for (int32_t index = 0; index < actions->pNumChildren; ++index) {
         const Ref<DisplayObject>& action = actions->getChildAt(index);
@@ -605,6 +629,13 @@ void DragARow(ProgramWorld& world) {
     ASSERT_TRUE(row && row->list() && row->list()->scrollProvider());
     ASSERT_GT(row->list()->maxScroll(), 0) << "the newest blocks are more than a row shows";
     EXPECT_FALSE(ArrowShown(shop, row, "left")) << "a row at its start has nothing to its left";
+    // The row's own bar shows how much of it is in view and follows its cells.
+    const Ref<ScrollBar> bar = shop->GetComponentByName<ScrollBar>("scroll_bar_list_1");
+    const Ref<DisplayObject> thumb = shop->GetComponentByName<DisplayObject>("scroll_bar_list_1_thumb");
+    ASSERT_TRUE(bar && thumb);
+    EXPECT_TRUE(bar->pContainer->visible()) << "a row longer than it shows has its bar";
+    EXPECT_LT(thumb->width(), bar->width()) << "the thumb is the share of the row in view";
+    const double thumbAtStart = thumb->x();
     const Rectangle cells = row->list()->container()->getBounds(nullptr);
     const double x = cells.x + cells.width * 0.7;
     const double y = cells.y + cells.height / 2;
@@ -629,6 +660,7 @@ void DragARow(ProgramWorld& world) {
         << "the row comes to rest";
     Save(world, "row-dragged");
     EXPECT_GT(RowScroll(row), 0) << "the row stays where it was dragged";
+    EXPECT_GT(thumb->x(), thumbAtStart) << "the bar's thumb follows the row";
     EXPECT_LE(RowScroll(row), row->list()->maxScroll());
     EXPECT_EQ(ShownBrowser(), shop) << "a drag opens no confirmation";
     EXPECT_EQ(shop->GetCategoryDisplayer(1)->list()->scrollProvider()->pScroll, 0) << "the row below stays";
@@ -900,6 +932,15 @@ void PlayWorlds(ProgramWorld& world) {
     const Ref<BrowserUserContentLevel> detail = Shown<BrowserUserContentLevel>();
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->GetChunkManager()) << "the world is built for its preview";
+    // A world's own parts come with the patch that its popup lays over the generic layout.
+    for (const char* own : {"playing_users_container", "best_times_button", "parkour_respawn_points_icon"}) {
+        EXPECT_TRUE(detail->GetComponentByName<DisplayObject>(own)) << "the world's popup has its " << own;
+    }
+    const Ref<DynamicImage> games = detail->GetComponentByName<DynamicImage>("earned_main_reason_icon_02");
+    ASSERT_TRUE(games);
+    EXPECT_EQ(games->currentResourceId(), BrowserUserContentLevel::GAMES_PLAYED_ICON);
+    EXPECT_TRUE(games->visible() && detail->GetComponentByName<DisplayObject>("stat_02_container")->visible())
+        << "the games played on the world";
     Save(world, "world-detail");
     detail->CloseMe();
     world.Turns(SETTLE_TURNS);
@@ -939,7 +980,14 @@ void SeeLeaderboard(ProgramWorld& world) {
     ASSERT_TRUE(top && top->list());
     EXPECT_GT(top->list()->data().size(), 0u) << "the players by experience";
     Save(world, "leaderboard");
+    const Ref<BrowserConfiguration> configuration = board->configuration();
     board->CloseMe();
+    world.Turns(SETTLE_TURNS);
+    // Whoever opens the leaderboard's configuration, as a choice overlay's return does, gets the leaderboard.
+    BrowserBasePopup::OpenWith(configuration);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
+    EXPECT_TRUE(As<BrowserLeaderboardPopup>(ShownBrowser())) << "the configuration names its own popup";
+    ShownBrowser()->CloseMe();
     world.Turns(SETTLE_TURNS);
 }
 

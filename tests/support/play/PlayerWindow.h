@@ -44,6 +44,9 @@ public:
     PlayerWindow& operator=(const PlayerWindow&) = delete;
 
     const std::string& name() const { return mName; }
+    /// The size of the display, which the game's stage takes.
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
     LoggedProgram& program() { return *mProgram; }
     XvfbDisplay& display() { return mDisplay; }
 

@@ -110,8 +110,10 @@ void BrowserBasePopup::OpenWith(const Ref<BrowserConfiguration>& configuration, 
     }
     const ClassOf<BasePopupTransition> chosen =
         transition ? transition : ClassOf<BasePopupTransition>::Of<BrowserPopupTransition>();
-    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<BrowserBasePopup>(), chosen, params,
-                                              PopupManager::BOTTOM_LAYER, PopupManager::DOCK_CENTER);
+    const ClassOf<BasePopup> popup =
+        configuration ? configuration->basePopupClass() : ClassOf<BasePopup>::Of<BrowserBasePopup>();
+    PopupManager::GetInstance()->EnqueuePopup(popup, chosen, params, PopupManager::BOTTOM_LAYER,
+                                              PopupManager::DOCK_CENTER);
 }
 
 void BrowserBasePopup::CloseAll() {
@@ -209,6 +211,22 @@ void BrowserBasePopup::growOverTheActivityBar() {
     }
 }
 
+// The browser is as wide as the reference stage; on a wider one it stands in the middle, and its backdrop and band
+// of tabs reach out to both edges, so that the lobby does not show beside it.
+void BrowserBasePopup::coverTheStageWidth() {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    if (!screen || forceWidth() == -1 || screen->stageWidth <= forceWidth()) {
+        return;
+    }
+    const double margin = (screen->stageWidth - forceWidth()) / 2;
+    for (const char* name : {BACKDROP, TOP_BAND}) {
+        if (const Ref<DisplayObject> part = GetComponentByName<DisplayObject>(name)) {
+            part->setX(part->x() - margin);
+            part->setWidth(part->width() + 2 * margin);
+        }
+    }
+}
+
 void BrowserBasePopup::OnComponentsCreated() {
     mTabContainer = GetComponentByName<DisplayObject>("categories_tab_list_container");
     pTabList = GetComponentByName<ItemList>("categories_tab_list");
@@ -222,6 +240,7 @@ void BrowserBasePopup::OnComponentsCreated() {
         mScrollBar->pScrollChanged->add(Bind(this, &BrowserBasePopup::onScrollBar));
     }
     growOverTheActivityBar();
+    coverTheStageWidth();
     mCurrencyButton = GetComponentByName<DisplayObject>("currency_button");
     mSoftText = GetComponentByName<TextField>("soft_currency_text");
     mHardText = GetComponentByName<TextField>("hard_currency_text");
@@ -290,12 +309,14 @@ Ref<BrowserCategoryDisplayer> BrowserBasePopup::makeRowDisplayer(const std::stri
     if (!row.container) {
         return nullptr;
     }
+    row.titleList = GetComponentByName<DisplayObject>("category_title_list_" + key);
     row.title = GetComponentByName<TextField>("category_title_" + key);
     row.titleIcon = GetComponentByName<DynamicImage>("category_title_icon_" + key);
     row.titleIconText = GetComponentByName<TextField>("category_title_icon_text_" + key);
     row.list = GetComponentByName<ItemList>("category_list_" + key);
     row.leftArrow = GetComponentByName<BaseButton>("category_container_left_arrow_" + key);
     row.rightArrow = GetComponentByName<BaseButton>("category_container_right_arrow_" + key);
+    row.scrollBar = GetComponentByName<ScrollBar>("scroll_bar_list_" + key);
     row.emptyLegend = GetComponentByName<TextField>("category_empty_legend_" + key);
     if (!row.list) {
         return nullptr;
@@ -365,11 +386,14 @@ void BrowserBasePopup::Enter() {
     if (pTabList) {
         pTabList->FillWithData(tabs);
         if (mTabContainer) {
+            // The browser spans the stage at the reference size; on a wider stage it stands in the middle at its
+            // own width, so the tabs are centred in that width.
             const double stageWidth = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->stageWidth : 0;
+            const double width = forceWidth() != -1 ? forceWidth() : stageWidth;
             const double listWidth =
                 tabs.size() * pTabList->itemWidth() +
                 std::max<double>(0, static_cast<double>(tabs.size()) - 1) * pTabList->itemPadding();
-            mTabContainer->setX(std::round(stageWidth / 2 - listWidth / 2));
+            mTabContainer->setX(std::round(width / 2 - listWidth / 2));
         }
     }
     const std::vector<Ref<BrowserTopCategoryItemRenderer>> shown = visibleTabs();

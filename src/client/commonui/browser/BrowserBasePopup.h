@@ -43,6 +43,9 @@ public:
     /// The row containers of collectibles are "collectibles_1" and on; a layout holds at most this many.
     static constexpr const char* KEY_COLLECTIBLES = "collectibles_";
     static constexpr int32_t MAX_COLLECTIBLES_ROWS = 4;
+    /// The backdrop and the band of tabs, which reach to the stage's edges on a stage wider than the browser.
+    static constexpr const char* BACKDROP = "browser_backdrop";
+    static constexpr const char* TOP_BAND = "browser_top_band";
 
     BrowserBasePopup();
 
@@ -98,6 +101,7 @@ private:
     Ref<BrowserCategoryDisplayer> makeRowDisplayer(const std::string& key);
     void releaseActiveRows();
     void growOverTheActivityBar();
+    void coverTheStageWidth();
     void layoutRows();
     void placeRowList(double position);
     void onScrolled(double scroll);
