@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -72,8 +74,10 @@ constexpr int NUDGE_MS = 300;
 /// How long the coins of the takes are given to reach the balance, and how often it is looked at.
 constexpr int REWARDS_MS = 20000;
 constexpr int REWARDS_POLL_MS = 200;
-/// The selfie camera's name in the log lines, where its polaroid stands too.
+/// The selfie camera's name in the log lines, where its polaroid stands too, and how far in front of the polaroid's
+/// middle Bruno stops who drives up to it (its tooltip opens within four cells).
 constexpr char SELFIE_CAMERA[] = "social_selfie_camera";
+constexpr double POLAROID_FRONT = 1.5 * WORLD_CELL;
 /// A bag that was emptied stands this long still, and a little more for the clocks and the frames.
 constexpr int EMPTIED_STANDS_MS = 10000 + 20000;
 
@@ -170,18 +174,30 @@ protected:
     /// is kept here from the meeting on, while he stands where he met Alba.
     static void BrunoLooksAt(double x, double z) { sBrunoView.heading += TurnTowards(*sBruno, sBrunoView, x, z); }
 
-    /// Bruno turns to the polaroid that the selfie camera became, whose tooltip shows Alba, who stands beside it, the
-    /// photo on its button; both screens are pictured.
-    static void ShowThePolaroid() {
+    /// Bruno drives up to the polaroid that the selfie camera became, from his side, until its tooltip opens for him
+    /// too with Alba's photo on its button; both screens are pictured, and he drives back to where he met Alba, out
+    /// of the way of what she puts down next.
+    static void ShowThePolaroid(size_t brunoSawThePhoto) {
         const std::string tooltipShows = std::string("social items: the tooltip of ") + SELFIE_CAMERA + " shows at ";
         EXPECT_TRUE(sAlba->WaitForLine(tooltipShows)) << sAlba->program().Tail(20);
         const std::optional<std::string> stands =
             sBruno->program().LastLine(std::string("social items: ") + SELFIE_CAMERA + " stands as");
         const std::optional<Place> polaroid = stands ? PlaceIn(*stands) : std::nullopt;
         ASSERT_TRUE(polaroid) << "the game does not say where the polaroid stands: " << stands.value_or("");
-        BrunoLooksAt(polaroid->x + WORLD_CELL / 2, polaroid->z + WORLD_CELL / 2);
+        const Place met = StandingPlace(*sBruno);
+        const double polaroidX = polaroid->x + WORLD_CELL / 2;
+        const double polaroidZ = polaroid->z + WORLD_CELL / 2;
+        const double away = std::max(1.0, std::hypot(met.x - polaroidX, met.z - polaroidZ));
+        EXPECT_TRUE(DriveUpUntil(*sBruno, polaroidX + (met.x - polaroidX) / away * POLAROID_FRONT,
+                                 polaroidZ + (met.z - polaroidZ) / away * POLAROID_FRONT, tooltipShows,
+                                 brunoSawThePhoto))
+            << "the polaroid's tooltip did not open for Bruno\n"
+            << sBruno->program().Tail(20);
+        RestingPlace(*sBruno, CurrentPlace(*sBruno));
         Pause(SHOW_MS);
         SaveBoth("selfie-polaroid");
+        DriveTo(*sBruno, met.x, met.z);
+        sBrunoView = RestingPlace(*sBruno, CurrentPlace(*sBruno));
     }
 
     /// Taps at (x, y) until the game writes `answered`, as a player taps a button again that did not take a tap.
@@ -288,10 +304,11 @@ TEST_F(PetsPartyPlayTest, AlbaUsesHerEffectsOneAfterAnotherAndBothScreensShowEac
         }
         EXPECT_TRUE(sAlba->WaitForLine(use.shown)) << sAlba->program().Tail(20);
         EXPECT_TRUE(sBruno->WaitForLine(use.shown)) << sBruno->program().Tail(20);
+        const size_t brunoSawIt = sBruno->program().WaitedUpTo();
         Pause(SHOW_MS);
         SaveBoth(use.step);
         if (use.item == std::string(SELFIE_CAMERA)) {
-            ShowThePolaroid();
+            ShowThePolaroid(brunoSawIt);
         }
         if (!use.ended.empty()) {
             EXPECT_TRUE(sAlba->WaitForLine(use.ended)) << sAlba->program().Tail(20);
