@@ -192,14 +192,21 @@ void VipModel::ShowUnclaimedItemsPopupIn(const Ref<PopupQueueHandler>& queue) {
     }
     // The list is emptied once queued: a refused claim drops the rest of the queue, and those are not offered
     // again in this run.
-    for (const Ref<BaseCatalogItemValueObject>& item : UnclaimedPackageItems) {
-        if (item->catalogSpace() == &CatalogSpace::CATALOG_SPACE_PETS) {
-            NotBuiltYet("the pet customisation popup of a granted pet");
-        } else {
+    const std::vector<Ref<BaseCatalogItemValueObject>> items = std::exchange(UnclaimedPackageItems, {});
+    const auto isPet = [](const Ref<BaseCatalogItemValueObject>& item) {
+        return item->catalogSpace() == &CatalogSpace::CATALOG_SPACE_PETS;
+    };
+    // The other items are claimed first, the pets after them, each in the order granted.
+    for (const Ref<BaseCatalogItemValueObject>& item : items) {
+        if (!isPet(item)) {
             ClaimVipPurchasedItemPopup::OpenWith(queue, item);
         }
     }
-    UnclaimedPackageItems.clear();
+    for (const Ref<BaseCatalogItemValueObject>& item : items) {
+        if (isPet(item)) {
+            NotBuiltYet("the pet customisation popup of a granted pet");
+        }
+    }
 }
 
 void VipModel::Clean() {
