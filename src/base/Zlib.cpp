@@ -159,6 +159,15 @@ ZlibReader::ZlibReader(std::span<const uint8_t> input) : mStream(std::make_uniqu
 
 ZlibReader::~ZlibReader() = default;
 
+void ZlibReader::restart(std::span<const uint8_t> input) {
+    mInput = input;
+    mConsumed = 0;
+    mStream->ended = false;
+    if (mStream->started) {
+        mStream->started = inflateReset(&mStream->zlib) == Z_OK;
+    }
+}
+
 std::optional<std::string> ZlibReader::read(std::span<uint8_t> target) {
     if (!mStream->started) {
         return "inflate: zlib would not start";

@@ -33,6 +33,9 @@ public:
     ZlibReader(const ZlibReader&) = delete;
     ZlibReader& operator=(const ZlibReader&) = delete;
 
+    /// Starts over on another stream, keeping zlib's state and window, so that a decoder of many small streams
+    /// allocates nothing after its first.
+    void restart(std::span<const uint8_t> input);
     /// Fills all of `target` with the stream's next bytes; the reason when the stream is corrupt, needs a preset
     /// dictionary or ends before `target` is full, which is then left in an unknown state.
     std::optional<std::string> read(std::span<uint8_t> target);

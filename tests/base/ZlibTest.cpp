@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,29 @@ TEST(Zlib, AReaderFillsItsTargetsInTurnAndChecksTheRestAsInflatingDoes) {
     ZlibReader shortOne(packed);
     Bytes tooMuch(plain.size() + 1);
     EXPECT_TRUE(shortOne.read(tooMuch).has_value());
+}
+
+// A reader started over reads the next stream whole, after a stream read to its end or left broken midway.
+TEST(Zlib, AReaderStartedOverReadsTheNextStreamWhole) {
+    const Bytes first = PatternedBytes(5000);
+    Bytes second = PatternedBytes(5000);
+    std::reverse(second.begin(), second.end());
+    const Bytes packedFirst = ZlibDeflate(first);
+    const Bytes packedSecond = ZlibDeflate(second);
+    Bytes broken = packedFirst;
+    broken[broken.size() / 2] ^= 0xFF;
+    ZlibReader reader(packedFirst);
+    Bytes target(first.size());
+    ASSERT_FALSE(reader.read(target).has_value());
+    EXPECT_FALSE(reader.finish(0).has_value()) << "the first stream ends at its last byte";
+    for (const Bytes* before : std::initializer_list<const Bytes*>{&packedFirst, &broken}) {
+        reader.restart(*before);
+        reader.read(target);
+        reader.restart(packedSecond);
+        ASSERT_FALSE(reader.read(target).has_value());
+        EXPECT_FALSE(reader.finish(0).has_value());
+        EXPECT_EQ(target, second);
+    }
 }
 
 TEST(Zlib, CorruptOrCutShortStreamsFail) {

@@ -184,8 +184,7 @@ void Bitmap::copyPixels(const Bitmap& source, const PixelRect& sourceRect, int32
     if (fromSource.isEmpty() || target.isEmpty()) {
         return;
     }
-    // Rows are staged through a copy, so that overlapping copies within one bitmap read the old pixels.
-    std::vector<uint32_t> row(static_cast<size_t>(target.width));
+    // A copy within one bitmap reads from a copy of it, so that overlapping rectangles read the old pixels.
     const bool sameBitmap = &source == this;
     std::vector<uint32_t> staged;
     const uint32_t* from = source.mPixels;

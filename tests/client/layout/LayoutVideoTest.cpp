@@ -19,6 +19,7 @@
 #include "client/utils/video/VideoTextureWrapper.h"
 #include "platform/PlatformIo.h"
 #include "plovettecustom/display/Image.h"
+#include "support/CountedAllocations.h"
 
 namespace tl::test {
 namespace {
@@ -164,6 +165,32 @@ TEST_F(LayoutVideoTest, APausedVideoStandsStillUntilItResumes) {
     image->Resume();
     playFrame(built);
     EXPECT_EQ(FIXTURE_FRAMES[1], drawn());
+    built->dispose();
+}
+
+// Once a video plays, each new frame is decoded, copied and uploaded into what the first frames made: a steady frame
+// of a playing video allocates nothing, neither for a key frame nor for a delta.
+TEST_F(LayoutVideoTest, ASteadyFrameOfAPlayingVideoAllocatesNothing) {
+    constexpr int32_t FRAMES = 30;
+    // The first frames' draws still settle the GPU context's own state.
+    constexpr int32_t WARM_UP_FRAMES = 10;
+    std::vector<Picture> frames;
+    for (int32_t index = 0; index < FRAMES; ++index) {
+        frames.push_back(FIXTURE_FRAMES[static_cast<size_t>(index) % FIXTURE_FRAMES.size()]);
+    }
+    addVideo("video_long", VideoFile(frames));
+    Ref<PlovetteJSONSprite> built = layout();
+    Ref<DynamicVideoImage> image = video(built);
+    image->Load("video_long");
+    for (int32_t index = 0; index < WARM_UP_FRAMES; ++index) {
+        playFrame(built);
+    }
+    const int64_t before = CountedAllocationsOnThisThread();
+    for (int32_t index = WARM_UP_FRAMES; index < FRAMES - WARM_UP_FRAMES; ++index) {
+        playFrame(built);
+    }
+    EXPECT_EQ(CountedAllocationsOnThisThread() - before, 0) << "a playing video's steady frames allocate";
+    EXPECT_LT(image->percentage(), 100) << "the frames measured were all frames of the video";
     built->dispose();
 }
 

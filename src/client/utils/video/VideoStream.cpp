@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -31,7 +33,8 @@ Result<T> VideoFailure(const std::string& reason) {
 
 VideoStream::VideoStream(Bytes bytes, int32_t width, int32_t height, int32_t framesPerSecond)
     : mBytes(std::move(bytes)), mWidth(width), mHeight(height), mFramesPerSecond(framesPerSecond),
-      mPixels(static_cast<size_t>(width) * static_cast<size_t>(height) * BYTES_PER_PIXEL, 0),
+      mPixels(static_cast<size_t>(width) * static_cast<size_t>(height) * BYTES_PER_PIXEL, 0), mBody(mPixels.size(), 0),
+      mInflater(std::make_unique<ZlibReader>(std::span<const uint8_t>())),
       mPicture(New<Bitmap>(width, height, false, VIDEO_OPAQUE_BLACK)) {}
 
 VideoStream::~VideoStream() = default;
@@ -135,25 +138,24 @@ Result<int32_t> VideoStream::DecodeUpTo(int32_t index) {
     return mDecodedFrame;
 }
 
-// A key frame replaces the pixels; a delta is XORed into them, so that unchanged pixels are runs of zeros.
+// A key frame replaces the pixels; a delta is XORed into them, so that unchanged pixels are runs of zeros. A body
+// must inflate to exactly one frame's pixels.
 Result<int32_t> VideoStream::DecodeFrame(const Frame& frame) {
-    Result<Bytes> body =
-        ZlibInflate(std::span<const uint8_t>(mBytes.data() + frame.offset, frame.length), mPixels.size());
-    if (!body) {
-        return Result<int32_t>::Fail(body.error());
+    mInflater->restart(std::span<const uint8_t>(mBytes.data() + frame.offset, frame.length));
+    if (std::optional<std::string> error = mInflater->read(mBody)) {
+        return Result<int32_t>::Fail(fmt::format("fewer than the {} bytes expected: {}", mBody.size(), *error));
     }
-    const Bytes& pixels = body.value();
-    if (pixels.size() != mPixels.size()) {
-        return Result<int32_t>::Fail(fmt::format("{} bytes where {} were expected", pixels.size(), mPixels.size()));
+    if (std::optional<std::string> error = mInflater->finish(0)) {
+        return Result<int32_t>::Fail(fmt::format("more than the {} bytes expected: {}", mBody.size(), *error));
     }
     if (frame.kind == KEY_FRAME) {
-        std::copy(pixels.begin(), pixels.end(), mPixels.begin());
+        std::copy(mBody.begin(), mBody.end(), mPixels.begin());
     } else {
         for (size_t offset = 0; offset < mPixels.size(); ++offset) {
-            mPixels[offset] ^= pixels[offset];
+            mPixels[offset] ^= mBody[offset];
         }
     }
-    return static_cast<int32_t>(pixels.size());
+    return static_cast<int32_t>(mBody.size());
 }
 
 void VideoStream::ShowPixels() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace tl {
 
 class Bitmap;
+class ZlibReader;
 
 /// A video of the game's own "videoC" format (docs/formats.md), opened for playing forward: its header, where each
 /// frame lies, and the picture of the frame decoded last, an opaque bitmap of the video's size.
@@ -64,6 +66,10 @@ private:
     std::vector<Frame> mFrames;
     /// The decoded frame as rows of R, G, B bytes, which deltas change in place.
     std::vector<uint8_t> mPixels;
+    /// Each frame's body inflated, and the inflater that keeps its state from one frame to the next: a playing
+    /// video decodes without allocating.
+    std::vector<uint8_t> mBody;
+    std::unique_ptr<ZlibReader> mInflater;
     int32_t mDecodedFrame = -1;
     Ref<Bitmap> mPicture;
 };
