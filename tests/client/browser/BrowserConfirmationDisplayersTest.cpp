@@ -12,6 +12,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
@@ -81,6 +82,30 @@ TEST(BrowserConfirmationDisplayersTest, AnAccessorySaysWhereThePetWearsIt) {
               "KT_PET_ACCESSORY_WORN_ON_EYES");
     EXPECT_EQ(Displayer::AttachPointKey("tail_attach"), std::nullopt);
     EXPECT_EQ(Displayer::AttachPointKey(std::nullopt), std::nullopt);
+}
+
+// An owned bundle acts on its first entry's item; when that entry names no item the game knows, the bundle itself
+// stays the confirmation's item rather than none.
+TEST(BrowserConfirmationDisplayersTest, AnOwnedBundleActsOnItsFirstItemOrStaysTheBundle) {
+    GameModels::pUser = New<UserModel>();
+    const Ref<BaseCatalogItemValueObject> legs = New<BaseCatalogItemValueObject>();
+    for (const bool firstKnown : {true, false}) {
+        auto bundle = New<BundleCatalogItemValueObject>();
+        bundle->Id = "bundle_walkers";
+        auto first = New<BundleCatalogItemEntry>();
+        first->entity = firstKnown ? legs : nullptr;
+        auto second = New<BundleCatalogItemEntry>();
+        second->entity = New<BaseCatalogItemValueObject>();
+        bundle->pEntries = {first, second};
+        GameModels::pUser->Inventory->AddItem(bundle->Id, 1);
+        const Ref<BrowserBuyConfirmationDisplayer> displayer =
+            BrowserBuyConfirmationDisplayer::ForItem(New<PlovetteJSONSprite>(), bundle);
+        displayer->SetItemDisplayer(nullptr);
+        const Ref<BaseCatalogItemValueObject> expected = firstKnown ? legs : Ref<BaseCatalogItemValueObject>(bundle);
+        EXPECT_EQ(displayer->selectedItem(), expected) << (firstKnown ? "its first item" : "the bundle");
+        displayer->Dispose();
+    }
+    GameModels::pUser = nullptr;
 }
 
 }  // namespace
