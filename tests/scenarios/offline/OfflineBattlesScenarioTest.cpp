@@ -756,6 +756,14 @@ std::string HudMessage(const char* name) {
     return field->htmlText();
 }
 
+/// The wave's number as the horde's HUD shows it.
+std::string WaveLabel() {
+    const Ref<HordeScene> horde = Horde();
+    const Ref<TextField> field =
+        horde && horde->pHud ? horde->pHud->GetComponentByName<TextField>("current_wave_text") : nullptr;
+    return field ? field->text() : std::string("no wave label");
+}
+
 std::optional<Vec3> FirstDrop() {
     const Ref<HordeScene> horde = Horde();
     if (!horde || !horde->pDropManager || horde->pDropManager->pDrops.empty()) {
@@ -789,6 +797,7 @@ void FightTheFirstWave(ProgramWorld& world) {
         },
         SCENE_TURNS));
     EXPECT_EQ(Horde()->pWaveHandler->OverallWaveNumber(), 2);
+    EXPECT_EQ(WaveLabel(), "Wave 2");
     world.Turns(30);
     Save(world, "wave-2");
 }
@@ -915,6 +924,7 @@ TEST(OfflineBattlesScenario, APlayerWhoHasTrainedIsBlastedByTheHordeThenClearsIt
     };
     ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_WAVE); }, SCENE_TURNS));
     ASSERT_TRUE(world.TurnUntil([] { return Living(HordeWaveCatalog::DUCK_01).size() == 5; }, SCENE_TURNS));
+    EXPECT_EQ(WaveLabel(), "Wave 1");
     world.Turns(30);
     Save(world, "wave-1");
     ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_GAME_OVER); }, BLASTED_TURNS))
