@@ -8,9 +8,13 @@
 #include "base/Json.h"
 #include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+#include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentBestTimesDisplayer.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
 #include "client/layout/LayoutFixture.h"
+#include "client/online/domain/CommentBaseValueObject.h"
 #include "client/valueobjects/game/GameUserRecordData.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -109,6 +113,31 @@ TEST_F(BrowserSidePanelsTest, TheBodyIsMeasuredWhereThePopupStandsOnTheStage) {
     popup->setX(-100);
     EXPECT_EQ(bestTimes->GetMainPopupOffset(), REST_X);
     EXPECT_EQ(popup->commentsPanel()->GetMainPopupOffset(), REST_X - 300 + (SPACE + 100) - MARGIN);
+}
+
+// A comment's cell shows its writer's name and words as they were written: text that looks like markup is not read.
+class BrowserCommentCellTest : public LayoutFixture {};
+
+TEST_F(BrowserCommentCellTest, APlayersNameAndWordsShowAsPlainTextNeverAsMarkup) {
+    addDocument(BrowserUserContentCommentItemRenderer::LAYOUT, ParseJson(R"({"children": [
+        {"type": "textfield", "name": "comment_name", "width": 200, "height": 20},
+        {"type": "textfield", "name": "comment_message", "y": 20, "width": 300, "height": 40}]})")
+                                                                   .value());
+    auto cell = New<BrowserUserContentCommentItemRenderer>();
+    cell->InitManually();
+    auto comment = New<CommentBaseValueObject>();
+    comment->senderName = "<b>Ann</b>";
+    comment->message = "<font color='#FF0000'>hi</font> &amp; <a href='event:x'>you</a>";
+    auto record = New<ItemListItemInfo>();
+    record->pData = Value(Ref<Object>(comment));
+    cell->SetData(record);
+    const Ref<TextField> name = cell->GetComponentByName<TextField>("comment_name");
+    const Ref<TextField> message = cell->GetComponentByName<TextField>("comment_message");
+    ASSERT_TRUE(name && message);
+    EXPECT_EQ(name->text(), *comment->senderName);
+    EXPECT_EQ(message->text(), *comment->message);
+    EXPECT_TRUE(name->htmlText().empty() && message->htmlText().empty()) << "nothing was read as markup";
+    cell->Dispose();
 }
 
 TEST(BrowserBestTimesTest, FriendsAreListedOneALineAndAtMostSix) {
