@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "client/app/DeltaTime.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
@@ -139,10 +141,23 @@ void MiningCommandHandler::OnStopListening() {
 
 void MiningCommandHandler::OnGameInitialEvent(const Ref<BaseGameInitialReceiveData>& snapshot) {
     GameCommandHandler::OnGameInitialEvent(snapshot);
-    const auto deathmatch = As<DeathmatchGameInitialReceiveData>(snapshot);
-    const Ref<MiningScene> scene = miningScene();
-    if (deathmatch && scene && scene->pHud) {
-        scene->pHud->StartTimer(deathmatch->pTimeLeft);
+    if (const auto deathmatch = As<DeathmatchGameInitialReceiveData>(snapshot)) {
+        startClock(deathmatch->pTimeLeft);
+    }
+}
+
+void MiningCommandHandler::startClock(double timeLeftMs) {
+    if (const Ref<MiningScene> scene = miningScene(); scene && scene->pHud) {
+        mPendingClock.reset();
+        scene->pHud->StartTimer(timeLeftMs);
+        return;
+    }
+    mPendingClock = PendingClock{timeLeftMs, DeltaTime::pLastTime};
+}
+
+void MiningCommandHandler::StartPendingClock() {
+    if (const std::optional<PendingClock> pending = std::exchange(mPendingClock, std::nullopt)) {
+        startClock(std::max(0.0, pending->timeLeftMs - (DeltaTime::pLastTime - pending->heardAt)));
     }
 }
 
@@ -748,9 +763,7 @@ void MiningCommandHandler::cancelTeleport(const Ref<RobotAvatar>& robot) {
 }
 
 void MiningCommandHandler::OnRoundClock(int32_t, double timeLeftMs) {
-    if (const Ref<MiningScene> scene = miningScene(); scene && scene->pHud) {
-        scene->pHud->StartTimer(timeLeftMs);
-    }
+    startClock(timeLeftMs);
 }
 
 void MiningCommandHandler::ClearCell(int32_t x, int32_t y, int32_t z) {

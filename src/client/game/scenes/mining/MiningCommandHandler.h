@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     virtual void OnChestReward();
     void OnRoomStateUpdated(int32_t state);
     void OnRoundClock(int32_t state, double timeLeftMs);
+    /// Starts the HUD's clock with a round's time that came before the HUD was made (a player who joins a running
+    /// round hears it while the scene prepares), less the time since.
+    void StartPendingClock();
     /// Places a pet of the mine at a world position, facing as the pet spot there does, for its owner; a pet whose
     /// owner has not come yet waits for the owner.
     void OnMiningPetJoinedFromVo(const Ref<UserPetValueObject>& vo, int32_t x, int32_t y, int32_t z, bool isFetching);
@@ -117,11 +121,19 @@ private:
     bool isOwn(int32_t actorId) const;
     /// The player's name, for the log.
     std::string playerName(int32_t actorId) const;
+    /// Runs the HUD's clock from the time left, or keeps it for the HUD that is still to come.
+    void startClock(double timeLeftMs);
     Ref<MiningScene> miningScene() const { return mMiningScene.lock(); }
 
     Weak<MiningScene> mMiningScene;
     std::unordered_map<int32_t, std::array<int32_t, 3>> mCurrentBlocks;
     std::array<int32_t, 3> mOwnCurrentBlock = NO_BLOCK;
+    /// The round's time left and when it was heard, while no HUD shows the clock yet.
+    struct PendingClock {
+        double timeLeftMs = 0;
+        double heardAt = 0;
+    };
+    std::optional<PendingClock> mPendingClock;
     /// The chest that the own laser works on, or last worked on.
     Ref<MiningChest> mOwnChest;
     /// A pet that came before its owner.

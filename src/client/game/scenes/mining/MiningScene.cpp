@@ -671,6 +671,9 @@ void MiningScene::OnInitUI() {
     if (pHud->pChatLogDisplayer) {
         pHud->pChatLogDisplayer->Enable();
     }
+    if (const Ref<MiningCommandHandler> handler = miningCommandHandler()) {
+        handler->StartPendingClock();
+    }
     createInputScheme();
     if (const Ref<DisplayObject> view = As<DisplayObject>(pInputScheme->view())) {
         pPlovetteView->addChild(view);

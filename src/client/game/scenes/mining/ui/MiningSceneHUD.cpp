@@ -320,6 +320,7 @@ void MiningSceneHUD::OnLobbyButton() {
 }
 
 void MiningSceneHUD::StartTimer(double timeLeftMs) {
+    LogInfo("mining: the round's clock runs from {} s", ToInt32(timeLeftMs / 1000));
     mTwoMinutesShown = timeLeftMs < TIME_TWO_MIN_REMAINING;
     mOneMinuteShown = timeLeftMs < TIME_ONE_MIN_REMAINING;
     mTimeLeftAtStart = timeLeftMs;
