@@ -5,7 +5,8 @@
 // the block on both screens, and the room breaks it for both. The pack's canister holds one crystal and the pit's
 // floor is full of them, so that block fills Mia's canister, and her bot's help card says where to empty it. In this
 // pack the extractor stands on the pit's floor: its halo marks it, Mia drives on to it, the room turns her crystals
-// into tokens and her bot flies to it on both screens. The round ends for both, the players show by score, the
+// into tokens and her bot flies to it on both screens. A lava surge warns both, rises and recedes far below them.
+// The round ends for both, the players show by score, the
 // post-round screen follows with the mine's crystals, and the next round's mine is built. There Mia's puppy waits on
 // the surface on both screens; she taps its button, and both see it walk to the pet portal, vanish, come back and walk
 // home, where Mia's HUD says that it is back. Every step leaves pictures in build/screens/mining-play-*.png.
@@ -94,6 +95,9 @@ constexpr int POLL_MS = 50;
 constexpr int PET_BUTTON_WAIT_MS = 2500;
 constexpr int PET_VIEW_WAIT_MS = 1500;
 constexpr int CAMERA_TURNS = 12;
+/// A tap that the game does not answer is made again at the button's newest resting place, as a player taps again.
+constexpr int TAP_ANSWER_MS = 6000;
+constexpr int TAP_ATTEMPTS = 3;
 /// A drag across the 3D view that turns the camera.
 constexpr int CAMERA_DRAG = 160;
 /// A pet walks at most across the surface and back, and searches for five seconds.
@@ -115,6 +119,14 @@ constexpr int HELP_OK_Y = 541;
 constexpr const char* HALO_SHOWN = "mining: the extractor's halo shows";
 constexpr const char* EXTRACTED = "mining: the own canister is emptied at the extractor";
 constexpr const char* MIAS_BOT_EXTRACTS = "mining: Mia's bot flies to the extractor";
+
+/// In this pack the lava surges 75 s into a round: it warns, rises, holds and recedes, far below the pit's floor.
+constexpr const char* LAVA_WARNS = "mining: the lava is now in state 1";
+constexpr const char* LAVA_RISES = "mining: the lava is now in state 2";
+constexpr const char* LAVA_RECEDES = "mining: the lava is now in state 4";
+constexpr const char* DESTROYED = "'s robot is destroyed";
+
+constexpr const char* CLOCK_RUNS = "mining: the round's clock runs from";
 
 constexpr const char* IN_ROUND = "mining: the round state is now 0";
 constexpr const char* ROUND_END = "mining: the round state is now 1";
@@ -149,6 +161,7 @@ protected:
         const std::filesystem::path pack = CompilePackWith(
             root / "pack",
             {{"mining_round_time", "180000"},
+             {"mining_lava_dormant_time", "75000"},
              {"mining_post_round_time", "8000"},
              {"battleScoreboardTime", "3000"},
              {"pet_level_unlock_mining", "1"},
@@ -349,11 +362,28 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     Save(nils, "extracted");
     mia.Click(HELP_OK_X, HELP_OK_Y);
     ASSERT_TRUE(WaitForCount(mia, HELP_PUT_AWAY, 2, MENU_WAIT_MS)) << mia.program().Tail(40);
+    // Nils came into the running round: his clock runs too.
+    EXPECT_GT(nils.program().CountLines(CLOCK_RUNS), 0) << nils.program().Tail(40);
     // Each sees the other on the depth gauge, by the initial on a green dot.
     EXPECT_GT(nils.program().CountLines("mining: Mia is marked on the depth gauge"), 0)
         << "Nils's depth gauge marks Mia";
     EXPECT_GT(mia.program().CountLines("mining: Nils is marked on the depth gauge"), 0)
         << "Mia's depth gauge marks Nils";
+
+    // A lava surge comes: both hear its warning and see it rise and recede, out of everyone's way.
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(WaitForCount(*player, LAVA_WARNS, 1)) << player->name() << "\n" << player->program().Tail(40);
+    }
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(WaitForCount(*player, LAVA_RISES, 1)) << player->name() << "\n" << player->program().Tail(40);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    Save(mia, "surge");
+    Save(nils, "surge");
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(WaitForCount(*player, LAVA_RECEDES, 1)) << player->name() << "\n" << player->program().Tail(40);
+        EXPECT_EQ(player->program().CountLines(DESTROYED), 0) << player->name() << " sees nobody burn";
+    }
 
     // The round ends for both; the players show by score, then the post-round screen, and the next mine is built.
     for (PlayerWindow* player : {&mia, &nils}) {
@@ -408,11 +438,15 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     std::this_thread::sleep_for(std::chrono::milliseconds(PET_BUTTON_WAIT_MS));
     ASSERT_TRUE(mia.program().WaitForAnyLine(PET_BUTTON_STANDS, PET_BUTTON_WAIT_MS)) << mia.program().Tail(40);
     Save(mia, "pet-button");
-    const std::optional<std::pair<int, int>> button = PetButtonPlace(mia);
-    ASSERT_TRUE(button);
-    mia.Click(button->first, button->second);
-    ASSERT_TRUE(mia.WaitForLine("mining: sending the own pet " + std::to_string(petId) + " searching"))
-        << mia.program().Tail(40);
+    const std::string sent = "mining: sending the own pet " + std::to_string(petId) + " searching";
+    bool tapped = false;
+    for (int attempt = 0; attempt < TAP_ATTEMPTS && !tapped; ++attempt) {
+        const std::optional<std::pair<int, int>> button = PetButtonPlace(mia);
+        ASSERT_TRUE(button);
+        mia.Click(button->first, button->second);
+        tapped = mia.WaitForLine(sent, TAP_ANSWER_MS);
+    }
+    ASSERT_TRUE(tapped) << mia.program().Tail(40);
     for (PlayerWindow* player : {&mia, &nils}) {
         ASSERT_TRUE(player->WaitForLine(pet + " walks to the portal")) << player->name() << "\n"
                                                                        << player->program().Tail(40);

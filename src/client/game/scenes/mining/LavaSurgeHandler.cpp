@@ -8,6 +8,7 @@
 
 #include "client/online/connections/sfs/SFSCommand.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
@@ -25,6 +26,7 @@ namespace tl {
 LavaSurgeHandler::LavaSurgeHandler(const Ref<MiningScene>& scene) : mScene(scene) {}
 
 void LavaSurgeHandler::SetState(int32_t state, int32_t height, int32_t durationMs) {
+    LogInfo("mining: the lava is now in state {}, towards height {} in {} ms", state, height, durationMs);
     if (state == STATE_ACTIVATING) {
         warn();
     } else if (state == STATE_RECEDING) {
