@@ -3,12 +3,16 @@
 #include <string>
 
 #include "base/Json.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/popups/SeasonChangedPopup.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardExplanationPopup.h"
 #include "client/commonui/ui/events/EventColors.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
 #include "client/commonui/ui/timebased/WeeklyResetInformationPopup.h"
 #include "client/managers/popups/PopupQueueHandler.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/managers/timebased/events/EventManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/ActiveRewardCatalogItemCollection.h"
@@ -276,6 +280,39 @@ TEST_F(LiveNoticesTest, TheWeeklyResetListsEachTiersRewardsAndExplainsTheLeaderb
     queue->Dispose();
     CatalogsModel::pActiveRewardsCatalog->MarkToRefresh();
     CatalogsModel::pActiveRewardsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+// The season's notice with force-leave loads the running scene again as it closes; without, the scene stays.
+TEST_F(LiveNoticesTest, TheSeasonsNoticeReloadsTheRunningSceneAsItClosesOnlyWhenItForcesTheLeave) {
+    ApplicationStateHandler::scene = New<ApplicationStateHandler::SceneState>();
+    SceneManager::ResetInstance();
+    SceneManager::GetInstance()->Init();
+    const auto enterScene = [this] {
+        for (int32_t frame = 0; frame < 600 && !SceneManager::GetInstance()->IsSceneReady(); ++frame) {
+            step();
+        }
+        return SceneManager::GetInstance()->IsSceneReady();
+    };
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    ASSERT_TRUE(enterScene());
+    for (const bool forceLeave : {false, true}) {
+        SCOPED_TRACE(forceLeave);
+        const Ref<BaseScene> before = BaseScene::current();
+        SeasonChangedPopup::Show(forceLeave);
+        settle(60);
+        const auto notice = As<SeasonChangedPopup>(Ref<Object>(popups->GetCurrent()));
+        ASSERT_TRUE(notice);
+        tapOn("ok_button");
+        settle(60);
+        ASSERT_TRUE(enterScene());
+        EXPECT_EQ(BaseScene::current() != before, forceLeave);
+        EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+    }
+    if (const Ref<BaseScene> scene = BaseScene::current()) {
+        scene->Dispose();
+    }
+    SceneManager::ResetInstance();
+    ApplicationStateHandler::scene = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "client/commonui/popups/SeasonChangedPopup.h"
 
+#include <utility>
+
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
@@ -10,16 +12,25 @@ namespace tl {
 
 void SeasonChangedPopup::Show(bool forceLeave) {
     const std::string name = GameModels::pUser ? GameModels::pUser->UserName : std::string();
-    const Closed closed = forceLeave ? Closed(&SeasonChangedPopup::ReloadRunningScene) : Closed();
-    PopupManager::GetInstance()->EnqueuePopup(
-        ClassOf<BasePopup>::Of<SeasonChangedPopup>(), ClassOf<BasePopupTransition>(),
-        ParamsFor(localizeWithUsername(TEXT, name), TITLE, closed, POPUP_INFO, ""), PopupManager::TOP_LAYER,
-        PopupManager::DOCK_CENTER);
+    Value params = ParamsFor(localizeWithUsername(TEXT, name), TITLE, Closed(), POPUP_INFO, "");
+    params.set(PARAM_FORCE_LEAVE, forceLeave);
+    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<SeasonChangedPopup>(),
+                                              ClassOf<BasePopupTransition>(), params, PopupManager::TOP_LAYER,
+                                              PopupManager::DOCK_CENTER);
 }
 
-void SeasonChangedPopup::ReloadRunningScene() {
-    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
-    scenes->ChangeScene(scenes->currentScene());
+void SeasonChangedPopup::OnEnter() {
+    SimpleTextPopup::OnEnter();
+    mForceLeave = pParams.get(PARAM_FORCE_LEAVE).asBool();
+}
+
+// The running scene is loaded again in the new season's look.
+void SeasonChangedPopup::OnExit() {
+    if (std::exchange(mForceLeave, false)) {
+        const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+        scenes->ChangeScene(scenes->currentScene());
+    }
+    SimpleTextPopup::OnExit();
 }
 
 }  // namespace tl
