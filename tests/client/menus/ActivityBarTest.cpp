@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "MenusFixture.h"
 #include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/hud/activitybar/ActivityBarFriendListDisplayer.h"
@@ -25,6 +27,8 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/PlatformIo.h"
+#include "plovettecustom/text/TextField.h"
 #include "support/CountedAllocations.h"
 
 namespace tl::test {
@@ -299,6 +303,38 @@ TEST_F(ActivityBarTest, TappingSomeoneWhoAskedOpensTheQuestionAndYesMakesThemAFr
     EXPECT_TRUE(bea->relationship().isFriend());
     EXPECT_TRUE(GameModels::pSocialModel->pOthersRequests.empty());
     EXPECT_EQ(GameModels::pSocialModel->pFriends.size(), 1U);
+}
+
+// A platform that cannot take the answer (here one that never signed in) refuses it: the request waits again, in the
+// row and the counts, and the player is told.
+TEST_F(ActivityBarTest, AnAnswerThePlatformRefusesPutsTheRequestBackAndSaysSo) {
+    ServiceManager::pSocialService->handler()->Initialize(nullptr, nullptr);
+    for (const char* button : {"confirm_button", "cancel_button"}) {
+        SCOPED_TRACE(button);
+        const Ref<IFriend> bea = Asking("p3", "Bea");
+        bar->SetupDefaultFriendList();
+        tapCellOf(bea);
+        settle(40);
+        ASSERT_TRUE(As<FriendRequestPopup>(Ref<Object>(popups->GetCurrent())));
+        tapOn(button);
+        // The platform's refusal comes over its HTTP client.
+        for (int32_t frame = 0; frame < 600 && !bea->relationship().isPendingMyResponse(); ++frame) {
+            PollPlatformIo();
+            settle(1);
+            usleep(1000);
+        }
+        settle(40);
+        EXPECT_TRUE(bea->relationship().isPendingMyResponse());
+        EXPECT_EQ(GameModels::pSocialModel->pOthersRequests.size(), 1U);
+        EXPECT_TRUE(GameModels::pSocialModel->pFriends.empty());
+        const Ref<BasePopup> shown = popups->GetCurrent();
+        const Ref<TextField> message = shown ? shown->GetComponentByName<TextField>("message_text") : nullptr;
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->text(), "KT_GENERAL_ERROR");
+        shown->CloseMe();
+        settle(30);
+        GameModels::pSocialModel->pOthersRequests.clear();
+    }
 }
 
 TEST_F(ActivityBarTest, AHiddenBarTakesNoRoom) {
