@@ -1,10 +1,11 @@
 // The lobby's menus in the real program against the real backend: a new player taps explore, play, build, shop
 // and menu, a picture each at both screen sizes; the shop opened from the menu closes back to the menu; the menu
-// opens the settings, the quests and the events; the play menu leads to the battle's selection menu; a second player
-// asks for friendship, the activity bar counts it and the player says yes in its question, then reports the friend
-// from their profile and is thanked; the player's own face opens the own profile with the robot; the bar's messages
-// button and a news link open the messages, and a news with a layout of its own opens in its popup; and the menu's
-// logout asks first, then the login shows. Pictures in build/screens/menus-*.png.
+// opens the settings, the quests and the events; the play menu leads to the battle's selection menu, whose quick
+// play finds a battle through the backend and the HUD leads back; a second player asks for friendship, the activity
+// bar counts it and the player says yes in its question, then reports the friend from their profile and is thanked; the
+// player's own face opens the own profile with the robot; the bar's messages button and a news link open the messages,
+// and a news with a layout of its own opens in its popup; and the menu's logout asks first, then the login shows.
+// Pictures in build/screens/menus-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,9 +24,13 @@
 #include "client/commonui/popups/messages/GameInformationPopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/report/ReportUserPopup.h"
+#include "client/game/scenes/battle/BattleScene.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/social/Friend.h"
@@ -47,6 +52,8 @@ constexpr const char* PASSWORD = "tiles-and-more-3";
 // A menu opens with what the backend answers for it, on the machine's clock.
 constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
+// A battle's world loads and its room is entered on the machine's clock.
+constexpr std::chrono::milliseconds BATTLE_WAIT{120000};
 // A spot on the dimmed lobby that no tile, title or button covers.
 constexpr double OUTSIDE_X = 60;
 constexpr double OUTSIDE_Y = 700;
@@ -195,6 +202,56 @@ void BattleSelection(ProgramWorld& world) {
     ASSERT_TRUE(WaitForOverlay(world, "choice_game_modes")) << "closing it brings the play menu back";
     world.Tap(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
+}
+
+/// The battle's quick play: the spinner says it is finding a game while the backend answers "gbq", the battle of the
+/// room it chose loads, and the HUD's lobby button leads back after its question.
+void QuickPlayFindsABattle(ProgramWorld& world) {
+    ASSERT_TRUE(TapHudButton(world, "play_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_game_modes"));
+    TapTile(world, "0");
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return OwnerShown() == "choice_play_battle" ||
+                   (PopupManager::GetInstance()->GetCurrent() && !ShownOverlay() &&
+                    PopupManager::GetInstance()->GetCurrent()->pIsLoaded);
+        },
+        OPEN_WAIT));
+    if (OwnerShown() != "choice_play_battle") {
+        world.Turns(SETTLE_TURNS);
+        ASSERT_TRUE(world.TapOn("cancel_button"));
+        ASSERT_TRUE(WaitForOverlay(world, "choice_play_battle"));
+    }
+    world.Turns(SETTLE_TURNS);
+    TapTile(world, "choice_overlay_play_quick");
+    // The spinner counts its own dots, so it keeps the text without the three that end it.
+    const std::string finding = localize("KT_FINDING_GAME");
+    const bool searched = world.TurnUntil(
+        [&finding] {
+            const std::string shown = NativeDialogController::GetSpinnerText();
+            return NativeDialogController::IsShowingSpinner() && !shown.empty() && finding.rfind(shown, 0) == 0;
+        },
+        OPEN_WAIT);
+    EXPECT_TRUE(searched) << "the spinner says it is finding a game";
+    if (searched) {
+        Save(world, "finding_game");
+    }
+    ASSERT_TRUE(world.TurnUntil([] { return BattleScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
+                                BATTLE_WAIT))
+        << "the backend's room for the battle";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "quick_play_battle");
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("lobby_button")); }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    ASSERT_TRUE(
+        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_WAIT))
+        << "leaving asks";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, BATTLE_WAIT))
+        << "back in the lobby";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
 }
 
 Ref<ActivityBarRenderer> Bar() {
@@ -360,6 +417,7 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     SettingsFromTheMenu(world);
     QuestsAndEventsFromTheMenu(world);
     BattleSelection(world);
+    QuickPlayFindsABattle(world);
     AFriendRequestIsAnsweredInTheBar(world, asker, me);
     AFriendIsReportedFromTheProfile(world, asker);
     TheOwnFaceOpensTheOwnProfile(world);
