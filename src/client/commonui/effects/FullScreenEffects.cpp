@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
@@ -15,6 +17,11 @@
 #include "plovettecustom/display/Quad.h"
 
 namespace tl {
+
+Ref<CameraSnapshotEffect> CameraSnapshotEffect::Current() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    return root && root->pFullScreenEffects ? root->pFullScreenEffects->pCameraSnapshotEffect : nullptr;
+}
 
 CameraSnapshotEffect::CameraSnapshotEffect(const Ref<DisplayObjectContainer>& container) : mContainer(container) {
     auto quad = New<ResizableQuad>();

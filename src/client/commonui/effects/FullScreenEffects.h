@@ -23,6 +23,9 @@ public:
 
     explicit CameraSnapshotEffect(const Ref<DisplayObjectContainer>& container);
 
+    /// The running game's flash, over its full-screen effects' layer; null before the 2D root exists.
+    static Ref<CameraSnapshotEffect> Current();
+
     /// Fade in, pause, fade out, then the callback.
     void Play(const Callback<void()>& callback = nullptr);
     /// Fade to full white and stay white, then the callback.

@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "client/app/GlobalData.h"
 #include "client/app/NextFrame.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
-#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/game/arena/renderers/ArenaWorldItemConnectionRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -35,14 +33,6 @@
 #include "engine3d/CustomCamera3D.h"
 
 namespace tl {
-namespace {
-
-Ref<CameraSnapshotEffect> WorldFlowFlash() {
-    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
-    return root && root->pFullScreenEffects ? root->pFullScreenEffects->pCameraSnapshotEffect : nullptr;
-}
-
-}  // namespace
 
 Ref<ArenaCreatorScene> ArenaCreatorExternalSaveFlow::scene() const {
     return As<ArenaCreatorScene>(pScene.lock());
@@ -112,7 +102,7 @@ void ArenaCreatorExternalSaveFlow::onSaved(const Ref<UserContentValueObject>& st
     UserContentBackupRecovery::DeleteRecoveryFile();
     GameAction::SAVE_CONTENT->DispatchWithParams(Value(ContentGroup::CONTENT_GROUP_LEVEL->value));
     const Ref<ArenaCreatorExternalSaveFlow> self(this);
-    if (const Ref<CameraSnapshotEffect> flash = WorldFlowFlash()) {
+    if (const Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current()) {
         flash->ShowUntilBlock(Callback<void()>([self] { self->onScreenWhite(); }));
     } else {
         onScreenWhite();
@@ -188,7 +178,7 @@ void ArenaCreatorExternalSaveFlow::takePicture() {
     if (Ref<Behavior> camera = std::move(mCameraBehavior)) {
         camera->Activate(CAMERA_PAUSE_REASON);
     }
-    if (const Ref<CameraSnapshotEffect> flash = WorldFlowFlash(); flash && flash->IsVisible()) {
+    if (const Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current(); flash && flash->IsVisible()) {
         flash->HideFromBlock();
     }
     if (Callback<void()> done = std::exchange(mCompleteCallback, nullptr)) {

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "client/app/GlobalData.h"
-#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
@@ -38,13 +36,8 @@ namespace {
 
 constexpr const char* LOADING_PROCESSING_VOXELS = "KT_LOADING_STEP_PROCESSING_VOXELS";
 
-Ref<CameraSnapshotEffect> Flash() {
-    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
-    return root && root->pFullScreenEffects ? root->pFullScreenEffects->pCameraSnapshotEffect : nullptr;
-}
-
 void FadeOutFlash() {
-    if (const Ref<CameraSnapshotEffect> flash = Flash(); flash && flash->IsVisible()) {
+    if (const Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current(); flash && flash->IsVisible()) {
         flash->HideFromBlock();
     }
 }

@@ -53,11 +53,6 @@ void ShowCameraControl(const Ref<RotationMeshDisplayer>& control) {
     }
 }
 
-Ref<CameraSnapshotEffect> Flash() {
-    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
-    return root && root->pFullScreenEffects ? root->pFullScreenEffects->pCameraSnapshotEffect : nullptr;
-}
-
 Ref<UserContentValueObject> CurrentContent() {
     const Ref<BaseScene> scene = BaseScene::current();
     const Ref<BaseSceneContext> context = scene ? scene->sceneContext() : nullptr;
@@ -196,7 +191,7 @@ void BaseSnapshotState::onCenterButton(const Ref<BaseButton>& /*button*/) {
         mHud->touchable = false;
     }
     Ref<BaseSnapshotState> self(this);
-    if (const Ref<CameraSnapshotEffect> flash = Flash()) {
+    if (const Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current()) {
         flash->ShowUntilBlock([self] { self->OnSnapshotEffect(); });
     }
     // Nothing of the interface may be in the picture: it goes while the screen turns white.
@@ -207,7 +202,7 @@ void BaseSnapshotState::onCenterButton(const Ref<BaseButton>& /*button*/) {
         ShowPart(mHud->pDefaultBackButton, false);
         ShowPart(mHud->pDefaultBackUIContainer, false);
     }
-    if (!Flash()) {
+    if (!CameraSnapshotEffect::Current()) {
         OnSnapshotEffect();
     }
 }
@@ -241,7 +236,7 @@ void BaseSnapshotState::TakePictureAndOpenPopup() {
         ShowPart(mHud->pInviteFriendsButton, IsOwnWorld(content));
     }
     OnSnapshotTaken();
-    if (const Ref<CameraSnapshotEffect> flash = Flash(); flash && flash->IsVisible()) {
+    if (const Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current(); flash && flash->IsVisible()) {
         flash->HideFromBlock();
     }
 }

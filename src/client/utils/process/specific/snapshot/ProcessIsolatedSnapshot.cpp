@@ -5,7 +5,6 @@
 #include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/app/NextFrame.h"
-#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
@@ -42,11 +41,6 @@ bool SnapshotModelIsKnown(std::string_view id) {
         ResourceManager::GetInstance()->GetResource(std::string(id), std::string(DynamicMesh::RESOURCE_TYPE)));
 }
 
-Ref<CameraSnapshotEffect> SnapshotFlash() {
-    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
-    return root && root->pFullScreenEffects ? root->pFullScreenEffects->pCameraSnapshotEffect : nullptr;
-}
-
 }  // namespace
 
 void ProcessIsolatedSnapshot::Execute(const Ref<GameObject>& target, const Callback<void(bool)>& callback, bool alpha) {
@@ -58,7 +52,7 @@ void ProcessIsolatedSnapshot::Execute(const Ref<GameObject>& target, const Callb
         return;
     }
     // Everything below happens once the screen is fully white.
-    if (Ref<CameraSnapshotEffect> flash = SnapshotFlash()) {
+    if (Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current()) {
         flash->ShowUntilBlock(Bind(this, &ProcessIsolatedSnapshot::onScreenWhite));
     } else {
         onScreenWhite();
@@ -170,7 +164,7 @@ void ProcessIsolatedSnapshot::restore() {
 
 void ProcessIsolatedSnapshot::end() {
     Ref<ProcessIsolatedSnapshot> self(this);
-    if (Ref<CameraSnapshotEffect> flash = SnapshotFlash(); flash && mTarget) {
+    if (Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current(); flash && mTarget) {
         flash->HideFromBlock();
     }
     if (Ref<GameScene> scene = GameScene::current(); scene && scene->pMouseCollision) {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "client/app/GlobalData.h"
-#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/utils/SnapshotIsolation.h"
@@ -23,11 +22,6 @@ constexpr Argb PLACEHOLDER_SKY_TOP = 0xFF4FA8F0;
 constexpr Argb PLACEHOLDER_SKY_BOTTOM = 0xFFBFE6FF;
 constexpr Argb PLACEHOLDER_GROUND = 0xFF6CC24A;
 constexpr double PLACEHOLDER_HORIZON = 0.7;
-
-Ref<CameraSnapshotEffect> SelfieFlash() {
-    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
-    return root && root->pFullScreenEffects ? root->pFullScreenEffects->pCameraSnapshotEffect : nullptr;
-}
 
 /// The middle of a view, scaled to cover the photo's frame.
 Ref<Bitmap> CoverFrame(const Bitmap& view) {
@@ -56,7 +50,7 @@ Ref<Bitmap> ProcessSelfieSnapshot::Placeholder() {
 }
 
 void ProcessSelfieSnapshot::onExecute() {
-    if (Ref<CameraSnapshotEffect> flash = SelfieFlash()) {
+    if (Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current()) {
         flash->ShowUntilBlock(Bind(this, &ProcessSelfieSnapshot::onScreenWhite));
     } else {
         onScreenWhite();
@@ -75,7 +69,7 @@ void ProcessSelfieSnapshot::onScreenWhite() {
     if (!picture) {
         picture = Placeholder();
     }
-    if (Ref<CameraSnapshotEffect> flash = SelfieFlash()) {
+    if (Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current()) {
         flash->HideFromBlock();
     }
     if (Done done = std::exchange(mDone, nullptr)) {
