@@ -3,7 +3,9 @@
 // giving a small black picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "client/config/VoxelConfig.h"
@@ -14,6 +16,7 @@
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "engine3d/Pivot3D.h"
 #include "platform/image/Bitmap.h"
 
 namespace tl {
@@ -98,6 +101,36 @@ TEST(PlacedPicturesTest, ASelfiePhotoFitsWhatTheRoomPassesOnAndIsReadBackAsThePo
         const Ref<Bitmap> shown = ZozozaVadmPolaroidBehavior::PictureOf(std::make_shared<Bytes>(bytes));
         EXPECT_EQ(shown->width(), each.width);
         EXPECT_EQ(shown->height(), each.width * 3 / 4);
+    }
+}
+
+// The selfie camera turns its head to the player who stands near it, wherever the camera stands and however it was
+// turned when placed: the lens, on the head's back (-z), where a photo looks out, faces the robot, level.
+TEST(PlacedPicturesTest, ASelfieCamerasHeadFacesTheRobotWhereverTheCameraStands) {
+    struct Placement {
+        Vec3 camera;
+        double turn;
+        Vec3 robot;
+    };
+    for (const Placement& each :
+         {Placement{Vec3(0, 0, 0), 0, Vec3(40, 0, 40)}, Placement{Vec3(520, 64, 300), 90, Vec3(560, 64, 260)},
+          Placement{Vec3(-300, 32, 800), 215, Vec3(-340, 40, 830)}}) {
+        SCOPED_TRACE(each.turn);
+        const Ref<Pivot3D> camera = New<Pivot3D>();
+        camera->setPosition(each.camera.x, each.camera.y, each.camera.z);
+        camera->rotateY(each.turn);
+        const Ref<Pivot3D> head = New<Pivot3D>();
+        head->setPosition(0, 9.5, 0);
+        camera->addChild(head);
+        ZozozaVadmSelfieBehavior::TurnHeadTo(*head, each.robot);
+        Vec3 from;
+        Vec3 lensWay;
+        head->localToGlobal(Vec3(0, 0, 0), from);
+        head->localToGlobal(Vec3(0, 0, -10), lensWay);
+        const double facing = std::atan2(lensWay.x - from.x, lensWay.z - from.z);
+        const double wanted = std::atan2(each.robot.x - from.x, each.robot.z - from.z);
+        EXPECT_NEAR(std::remainder(facing - wanted, 2 * std::numbers::pi), 0, 1e-6);
+        EXPECT_NEAR(lensWay.y, from.y, 1e-6) << "the head stays level";
     }
 }
 

@@ -216,15 +216,25 @@ void ZozozaVadmSelfieBehavior::OnUpdate(double, double deltaTime) {
         return;
     }
     if (mHead) {
-        Vec3 from;
-        mHead->getPosition(from, false);
-        mHead->lookAt(at.x, from.y, at.z);
+        TurnHeadTo(*mHead, at);
     }
     mUntilFlash = ToInt32(mUntilFlash - deltaTime);
     if (mUntilFlash <= 0) {
         mUntilFlash = FLASH_EVERY_MS;
         flash();
     }
+}
+
+void ZozozaVadmSelfieBehavior::TurnHeadTo(Pivot3D& head, const Vec3& at) {
+    const Ref<Pivot3D> holder = head.parent();
+    if (!holder) {
+        return;
+    }
+    // The head turns in its holder's space, level, so the robot's place is taken into that space first. The lens
+    // is on the head's back (-z), where a photo looks out: the head's forward axis turns away from the robot.
+    Vec3 target;
+    holder->globalToLocal(at, target);
+    head.lookAt(2 * head.x() - target.x, head.y(), 2 * head.z() - target.z);
 }
 
 void ZozozaVadmSelfieBehavior::flash() {

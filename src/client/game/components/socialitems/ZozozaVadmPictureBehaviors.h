@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Bytes.h"
+#include "base/math/Vec3.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 
@@ -98,6 +99,8 @@ public:
     /// A photo as the polaroid reads it ("imageC"), halved until it fits what the room passes on; empty when even a
     /// small one does not.
     static Bytes PhotoBytes(const Bitmap& photo);
+    /// Turns the camera's head, level, so that its lens faces a point of the world.
+    static void TurnHeadTo(Pivot3D& head, const Vec3& at);
 
     bool watching() const { return mWatching; }
     int32_t flashes() const { return mFlashes; }

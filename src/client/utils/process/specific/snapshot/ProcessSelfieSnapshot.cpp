@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "client/app/GlobalData.h"
 #include "client/commonui/effects/FullScreenEffects.h"
@@ -17,6 +18,15 @@
 
 namespace tl {
 namespace {
+
+/// Hides every node of a subtree for one draw, noting how each was, so that they are shown again as they were.
+void HideForTheShot(Pivot3D& node, std::vector<std::pair<Pivot3D*, bool>>& hidden) {
+    hidden.emplace_back(&node, node.visible());
+    node.setOwnVisibility(false);
+    for (const Ref<Pivot3D>& child : node.children()) {
+        HideForTheShot(*child, hidden);
+    }
+}
 
 constexpr Argb PLACEHOLDER_SKY_TOP = 0xFF4FA8F0;
 constexpr Argb PLACEHOLDER_SKY_BOTTOM = 0xFFBFE6FF;
@@ -87,6 +97,9 @@ Ref<Bitmap> ProcessSelfieSnapshot::render() const {
     const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera();
     const Mat44 cameraTransform = camera->transform();
     const double fieldOfView = camera->fieldOfView();
+    // The camera does not photograph itself: its lens lies in its own model.
+    std::vector<std::pair<Pivot3D*, bool>> hidden;
+    HideForTheShot(*mCameraNode, hidden);
     camera->setWorld(lens->world());
     camera->rotateX(TILT_DOWN);
     camera->setFieldOfView(FIELD_OF_VIEW);
@@ -98,6 +111,9 @@ Ref<Bitmap> ProcessSelfieSnapshot::render() const {
     const Ref<Bitmap> view = Utils::CreateScreenshot(scene, WIDTH, HEIGHT, false, false);
     camera->setTransform(cameraTransform);
     camera->setFieldOfView(fieldOfView);
+    for (const auto& [node, shown] : hidden) {
+        node->setOwnVisibility(shown);
+    }
     return view && view->width() > 0 && view->height() > 0 ? CoverFrame(*view) : nullptr;
 }
 
