@@ -1,5 +1,5 @@
 // The lobby's collects popup from the compiled pack: a list longer than its box carries a scroll bar whose thumb
-// shows the share in view, a short one none, and a picture of the long one.
+// shows the share in view, a short one none, and a picture of the long one; the frame's X closes it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -99,6 +99,16 @@ TEST_P(CollectsPopupTest, ALongListCarriesAScrollBarSizedToTheShareInViewAndASho
     EXPECT_GT(bar->thumbHeight(), 0);
     frame();
     save("collects_popup_scroll_bar");
+}
+
+// The frame's X, which the popup gives no meaning of its own, closes it as a player expects.
+TEST_P(CollectsPopupTest, TheFramesCloseButtonClosesThePopup) {
+    const Ref<CollectsPopup> popup = open(2);
+    ASSERT_TRUE(popup);
+    const Ref<BaseButton> close = popup->GetComponentByName<BaseButton>(BasePopup::FRAME_CLOSE_BUTTON);
+    ASSERT_TRUE(close) << "the layout's frame has its X";
+    close->triggeredSignal()->dispatch(close);
+    EXPECT_TRUE(runUntil([] { return PopupManager::GetInstance()->activePopups().empty(); }));
 }
 
 TEST_P(CollectsPopupTest, AnEventsAnnouncementsButtonLeadsWhereItsLinkPoints) {

@@ -9,6 +9,7 @@
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/resources/Resource.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl {
 
@@ -71,7 +72,22 @@ void BasePopup::onNextFrame() {
 void BasePopup::OnContext3DReady() {
     Ref<BasePopup> self(this);
     OnComponentsCreated();
+    closeByTheFrameButton();
     MarkAsLoaded();
+}
+
+// A frame's X that its popup left unwired would take a player's tap and do nothing.
+void BasePopup::closeByTheFrameButton() {
+    if (const Ref<BaseButton> close = GetComponentByName<BaseButton>(FRAME_CLOSE_BUTTON)) {
+        close->triggeredSignal()->add(Bind(this, &BasePopup::onFrameCloseButton));
+    }
+}
+
+void BasePopup::onFrameCloseButton(const Ref<BaseButton>& button) {
+    // A popup that wired the X itself, when its components came or later, closes by its own rule.
+    if (button && button->triggeredSignal()->count() == 1) {
+        CloseMe(false);
+    }
 }
 
 void BasePopup::MarkAsLoaded() {

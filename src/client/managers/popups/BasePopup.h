@@ -11,6 +11,7 @@
 
 namespace tl {
 
+class BaseButton;
 class BasePopupTransition;
 class EnqueuedPopup;
 class PopupManager;
@@ -21,6 +22,8 @@ class PopupManager;
 class BasePopup : public DynamicSprite, public INextFrameListener, public IContext3DListener {
 public:
     using PopupCallback = Callback<void(Ref<BasePopup>)>;
+    /// The close button of a popup's frame: it closes the popup unless the popup gives it a meaning of its own.
+    static constexpr const char* FRAME_CLOSE_BUTTON = "close_button";
 
     PopupCallback pLoadedCallback;
     PopupCallback pFailedToLoadCallback;
@@ -74,6 +77,10 @@ protected:
     void OnDispose() final;
 
     Ref<PopupManager> mPopupManager;
+
+private:
+    void closeByTheFrameButton();
+    void onFrameCloseButton(const Ref<BaseButton>& button);
 };
 
 }  // namespace tl
