@@ -9,6 +9,7 @@
 #include <SDL2/SDL_keycode.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -68,8 +69,9 @@ constexpr int32_t SETTLE_TURNS = 40;
 constexpr int32_t SCENE_TURNS = 4000;
 constexpr const char* TRAINING_MENU = "choice_battle_training";
 constexpr const char* TRAINING_STEP = "tutorial_battle_training";
-/// The game reports completed steps 20 s after the first of a batch.
-constexpr int32_t STEP_REPORT_TURNS = 1800;
+/// The game reports completed steps 20 s after the first of a batch, and the backend stores them: a wait by the
+/// machine's clock, since fast turns would leave a count of them too little time for the backend.
+constexpr std::chrono::milliseconds STEP_REPORT_WAIT{60000};
 /// The game mode that the offline battles name, and whose room they never open.
 constexpr int32_t OFFLINE_GAME_MODE = 0;
 constexpr const char* TRAINING_TILE = "choice_overlay_battle_training_1";
@@ -864,7 +866,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndFindsTheHordeOpenAlsoAft
         CatalogsModel::pTutorialCatalog->GetValueObject(TRAINING_STEP);
     ASSERT_TRUE(trainingStep);
     EXPECT_TRUE(world.TurnUntil([&] { return world.backend().HasTutorialStep(PLAYER, trainingStep->UniqueId); },
-                                STEP_REPORT_TURNS))
+                                STEP_REPORT_WAIT))
         << "the training's step is stored";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
