@@ -3,7 +3,11 @@
 #include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
@@ -155,14 +159,56 @@ constexpr int32_t ACCESSORY_SHOP_TAB = 1;
 
 void PetsModel::OpenAccesoryShop(const Ref<DisplayObject>& parent, const Ref<UserPetValueObject>& pet) {
     if (pet && pet->Level >= CatalogsModel::pGameParameters->pPetLevelUnlockAccessories) {
+        walkPetAlong(pet);
         BrowserBasePopup::OpenWith(New<BrowserPetAccessoriesConfiguration>(nullptr), ACCESSORY_SHOP_TAB);
         return;
     }
-    finishAccessoryShop(parent);
+    NativeDialogController::ShowSpinner("");
+    if (!mMyPets.empty() || (!mIsLoading && !mHasMorePets)) {
+        finishAccessoryShop(parent);
+        return;
+    }
+    // The shop waits for the player's pets: the page on its way, or the next one asked for now.
+    stopWaitingForPets();
+    const Weak<PetsModel> weak(Ref<PetsModel>(this));
+    const Ref<DisplayObject> keptParent = parent;
+    mOnPetsForShop = Callback<void(const std::optional<PetList>&)>([weak, keptParent](const std::optional<PetList>&) {
+        if (const Ref<PetsModel> model = weak.lock()) {
+            model->stopWaitingForPets();
+            model->finishAccessoryShop(keptParent);
+        }
+    });
+    pDataLoaded->add(mOnPetsForShop);
+    if (!mIsLoading) {
+        LoadNextPage();
+    }
+}
+
+void PetsModel::walkPetAlong(const Ref<UserPetValueObject>& pet) {
+    const Ref<UserContentValueObject> selected = GameModels::pUser->Session->Pet->selected();
+    const Ref<GameScene> scene = GameScene::current();
+    if (!selected || selected->ContentId == pet->ContentId || !scene) {
+        return;
+    }
+    if (const Ref<BaseSceneContext> context = scene->sceneContext()) {
+        context->AddOrRemovePet(pet);
+    }
+}
+
+void PetsModel::stopWaitingForPets() {
+    if (mOnPetsForShop) {
+        pDataLoaded->remove(mOnPetsForShop);
+        mOnPetsForShop = nullptr;
+    }
 }
 
 void PetsModel::finishAccessoryShop(const Ref<DisplayObject>& /*parent*/) {
-    NotBuiltYet("pet accessory picker");
+    NativeDialogController::HideSpinner();
+    if (!mMyPets.empty() && mMyPets.front()->Level >= 0) {
+        NotBuiltYet("pet accessory picker");
+        return;
+    }
+    SimpleTextPopup::OpenWith("KT_PET_ACCESSORY_ALL_TOO_LOW", "KT_PET_LEVEL_ALL_TOO_LOW");
 }
 
 void PetsModel::Clean() {

@@ -53,6 +53,9 @@ private:
     void onPageLoaded(uint32_t generation, const PetList& pets, bool hasNextPage);
     void onPageFailed(uint32_t generation);
     void finishAccessoryShop(const Ref<DisplayObject>& parent);
+    /// The shop of another pet than the one that walks along: that pet joins the running scene (or leaves it).
+    void walkPetAlong(const Ref<UserPetValueObject>& pet);
+    void stopWaitingForPets();
     void append(const Ref<UserPetValueObject>& pet);
 
     bool mHasMorePets = true;
@@ -61,6 +64,8 @@ private:
     /// Raised by `Clean`, so that a page asked for before the logout is not taken in after it.
     uint32_t mGeneration = 0;
     PetList mMyPets;
+    /// The accessory shop's wait for the player's pets; empty while it does not wait.
+    Callback<void(const std::optional<PetList>&)> mOnPetsForShop;
     std::map<int32_t, Ref<UserPetValueObject>> mMyPetsById;
 };
 
