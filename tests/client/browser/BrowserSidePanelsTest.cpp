@@ -8,11 +8,15 @@
 #include "base/Json.h"
 #include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+#include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentBestTimesDisplayer.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
 #include "client/layout/LayoutFixture.h"
+#include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/game/GameUserRecordData.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -113,6 +117,132 @@ TEST_F(BrowserSidePanelsTest, TheBodyIsMeasuredWhereThePopupStandsOnTheStage) {
     popup->setX(-100);
     EXPECT_EQ(bestTimes->GetMainPopupOffset(), REST_X);
     EXPECT_EQ(popup->commentsPanel()->GetMainPopupOffset(), REST_X - 300 + (SPACE + 100) - MARGIN);
+}
+
+// A refused page of comments: the spinner goes, a refused first page is asked again at the panel's next opening
+// and a refused later page once the list has left its top and come back, never frame after frame at the top.
+constexpr const char* COMMENTS_LAYOUT = R"({"forceWidth": 1000, "forceHeight": 300, "children": [
+    {"type": "container", "name": "main_popup", "forceWidth": 400, "forceHeight": 300, "children": [
+        {"type": "container", "name": "comments_container", "x": 408, "children": [
+            {"type": "container", "name": "comments_panel_content", "children": [
+                {"type": "quad", "name": "comments_panel_background", "width": 300, "height": 300},
+                {"type": "item-list", "name": "comments_panel_item_list", "width": 280, "height": 120,
+                 "itemRenderer": "BrowserUserContentCommentItemRenderer"},
+                {"type": "container", "name": "comments_loading_container", "children": [
+                    {"type": "quad", "name": "comments_loading_icon", "width": 48, "height": 48}]}]}]}]}]})";
+
+class SpriteOfDocument final : public DynamicSprite {
+public:
+    void Build(const Value& document) {
+        Generate(document);
+        OnComponentsCreated();
+    }
+};
+
+/// The panel with its requests counted in place of sent.
+class CountedCommentsDisplayer final : public BrowserUserCommentsDisplayerBase {
+public:
+    using BrowserUserCommentsDisplayerBase::BrowserUserCommentsDisplayerBase;
+    int32_t fetches = 0;
+
+protected:
+    void FetchOldData() override { ++fetches; }
+    void SendComment() override {}
+    void SetCommentsCount() override {}
+};
+
+class BrowserRefusedCommentsTest : public LayoutFixture {
+protected:
+    void SetUp() override {
+        LayoutFixture::SetUp();
+        addDocument(BrowserUserContentCommentItemRenderer::LAYOUT, ParseJson(R"({"forceHeight": 40, "children": [
+            {"type": "textfield", "name": "comment_name", "width": 200, "height": 20},
+            {"type": "textfield", "name": "comment_message", "y": 20, "width": 260, "height": 20}]})")
+                                                                       .value());
+        // The detail popup registers its comments' cell; this panel stands on a plain sprite.
+        PlovetteJSONSprite::RegisterAliasClass(BrowserUserContentCommentItemRenderer::ALIAS,
+                                               ClassOf<Object>::Of<BrowserUserContentCommentItemRenderer>());
+        popup = New<SpriteOfDocument>();
+        popup->Build(ParseJson(COMMENTS_LAYOUT).value());
+        root->addChild(popup);
+        comments = New<CountedCommentsDisplayer>(Ref<DynamicSprite>(popup));
+        loading = popup->GetComponentByName<DisplayObject>("comments_loading_container");
+        ASSERT_TRUE(loading && comments->list());
+    }
+
+    void TearDown() override {
+        comments->Dispose();
+        popup->Dispose();
+        LayoutFixture::TearDown();
+    }
+
+    /// Runs frames of the stage and of the panel, as its popup's update does.
+    void play(int32_t count = 30) {
+        for (int32_t index = 0; index < count; ++index) {
+            frame();
+            comments->Update(0, FRAME_MS);
+        }
+    }
+
+    /// A page of as many comments, with more to come.
+    static Value PageOf(int32_t count) {
+        auto page = New<ExchangePageRequestResult>();
+        for (int32_t index = 0; index < count; ++index) {
+            auto comment = New<CommentBaseValueObject>();
+            comment->senderName = "Ann";
+            comment->message = "Nice " + std::to_string(index);
+            page->pList.emplace_back(Ref<Object>(comment));
+        }
+        return Value(Ref<Object>(page));
+    }
+
+    Ref<SpriteOfDocument> popup;
+    Ref<CountedCommentsDisplayer> comments;
+    Ref<DisplayObject> loading;
+};
+
+TEST_F(BrowserRefusedCommentsTest, ARefusedFirstPageHidesTheSpinnerAndTheNextOpeningAsksAgain) {
+    comments->Toggle();
+    ASSERT_EQ(comments->fetches, 1);
+    EXPECT_TRUE(loading->visible());
+
+    comments->OnCommentsRefused(ServerError::Unknown);
+    EXPECT_FALSE(loading->visible());
+    play();
+    comments->Toggle();
+    EXPECT_EQ(comments->fetches, 1) << "closing the panel asks for nothing";
+
+    comments->Toggle();
+    EXPECT_EQ(comments->fetches, 2);
+    EXPECT_TRUE(loading->visible());
+    comments->OnNewComments(PageOf(3));
+    EXPECT_FALSE(loading->visible());
+    comments->Toggle();
+    comments->Toggle();
+    EXPECT_EQ(comments->fetches, 2) << "a panel that has its comments keeps them";
+}
+
+TEST_F(BrowserRefusedCommentsTest, ARefusedLaterPageIsAskedAgainOnlyAfterTheListLeftItsTopAndCameBack) {
+    comments->Toggle();
+    comments->OnNewComments(PageOf(20));
+    const Ref<ItemList>& list = comments->list();
+    play();
+    ASSERT_GT(list->currentPage(), 0) << "the first page shows the newest, at the bottom";
+    EXPECT_EQ(comments->fetches, 1);
+
+    list->GoToPage(0, true);
+    play();
+    ASSERT_EQ(comments->fetches, 2) << "the top asks for older comments";
+    comments->OnCommentsRefused(ServerError::Unknown);
+    play(120);
+    EXPECT_EQ(comments->fetches, 2) << "staying at the top asks no more";
+
+    list->GoToPage(1, true);
+    play();
+    EXPECT_EQ(comments->fetches, 2);
+    list->GoToPage(0, true);
+    play();
+    EXPECT_EQ(comments->fetches, 3) << "back at the top, the refused page is asked again";
 }
 
 // A comment's cell shows its writer's name and words as they were written: text that looks like markup is not read.

@@ -356,13 +356,25 @@ TEST_F(LobbyRequestsFixture, ARefusedNameLeavesTheRecordAsItWas) {
     EXPECT_EQ(world->ContentName, "Taken") << "each answer belongs to its own send";
 }
 
+TEST_F(LobbyRequestsFixture, ARefusedCommentPageReachesTheFailCallbackAlone) {
+    auto service = New<ContentService>();
+    int32_t pages = 0;
+    Ref<ServerError> refusal;
+    service->GetComments(5, 3, 10, 10, ContentService::SuccessCallback([&pages](const Value&) { ++pages; }),
+                         ContentService::ErrorCallback([&refusal](const Ref<ServerError>& error) { refusal = error; }));
+    ReplyError("gcm", 19);
+    EXPECT_TRUE(refusal);
+    EXPECT_EQ(pages, 0);
+}
+
 TEST_F(LobbyRequestsFixture, ACommentPageListsItsCommentsAndOnlyTheAuthorMayRemoveOne) {
     GameModels::pUser->Halvane->ProfileId = "p-ann";
     auto service = New<ContentService>();
     Ref<ExchangePageRequestResult> page;
     service->GetComments(5, 3, 0, 10, LevelService::SuccessCallback([&page](const Value& value) {
                              page = value.asObjectOf<ExchangePageRequestResult>();
-                         }));
+                         }),
+                         nullptr);
     auto comment = [](const char* profile, int32_t actor) {
         WireObject entry;
         entry.putInt("ci", actor * 10);

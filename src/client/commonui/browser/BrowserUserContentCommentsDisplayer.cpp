@@ -51,7 +51,8 @@ void BrowserUserContentCommentsDisplayer::FetchOldData() {
     const Ref<BrowserUserContentCommentsDisplayer> self(this);
     ServiceManager::pContentService->GetComments(
         mContent->ContentId, group->value, mReceivedComments, requestSize(),
-        ContentService::SuccessCallback([self](const Value& page) { self->OnNewComments(page); }));
+        ContentService::SuccessCallback([self](const Value& page) { self->OnNewComments(page); }),
+        ContentService::ErrorCallback([self](const Ref<ServerError>& error) { self->OnCommentsRefused(error); }));
 }
 
 void BrowserUserContentCommentsDisplayer::SendComment() {

@@ -65,9 +65,9 @@ void ContentService::SendTag(const Ref<UserContentValueObject>& content, int32_t
 }
 
 void ContentService::GetComments(int32_t contentId, int32_t contentGroup, int32_t skip, int32_t take,
-                                 const SuccessCallback& callback) {
+                                 const SuccessCallback& callback, const ErrorCallback& failCallback) {
     persistentConnection()->SendExchange(
-        SFSCommand::GET_COMMENTS, callback, nullptr,
+        SFSCommand::GET_COMMENTS, callback, failCallback,
         Value::MakeList({Value(contentId), Value(contentGroup), Value(skip), Value(take)}));
 }
 

@@ -26,9 +26,9 @@ public:
     /// Likes a creation: the record counts it at once, and the kind's tag request tells the server.
     void Like(const Ref<UserContentValueObject>& content);
     void Unlike(const Ref<UserContentValueObject>& content);
-    /// A page of the comments on a creation ("gcm").
+    /// A page of the comments on a creation ("gcm"); a refused page goes to the fail callback.
     void GetComments(int32_t contentId, int32_t contentGroup, int32_t skip, int32_t take,
-                     const SuccessCallback& callback);
+                     const SuccessCallback& callback, const ErrorCallback& failCallback);
     /// Adds a comment ("acm"); the callback receives the new comment.
     void AddComment(int32_t contentId, int32_t contentGroup, const std::string& message,
                     const SuccessCallback& callback, const ErrorCallback& failCallback);

@@ -163,7 +163,7 @@ int32_t BrowserUserCommentsDisplayerBase::requestSize() const {
 
 void BrowserUserCommentsDisplayerBase::Toggle() {
     BrowserUserContentPanelDisplayerBase::Toggle();
-    if (mInitialised) {
+    if (mInitialised || !IsOpen()) {
         return;
     }
     if (mList) {
@@ -172,6 +172,7 @@ void BrowserUserCommentsDisplayerBase::Toggle() {
     mFirstTime = true;
     mInitialised = true;
     mCheckNextPage = false;
+    mRetryAfterLeavingTop = false;
     if (mLoading) {
         mLoading->setVisible(true);
     }
@@ -233,8 +234,26 @@ void BrowserUserCommentsDisplayerBase::OnNewComments(const Value& page) {
     attachScrollBar();
 }
 
+void BrowserUserCommentsDisplayerBase::OnCommentsRefused(const Ref<ServerError>& /*error*/) {
+    if (mDisposed) {
+        return;
+    }
+    if (mLoading) {
+        mLoading->setVisible(false);
+    }
+    if (mFirstTime) {
+        mInitialised = false;
+        return;
+    }
+    mRetryAfterLeavingTop = true;
+}
+
 void BrowserUserCommentsDisplayerBase::Update(double time, double deltaTime) {
     BrowserUserContentPanelDisplayerBase::Update(time, deltaTime);
+    if (mRetryAfterLeavingTop && mList && mList->currentPage() != 0) {
+        mRetryAfterLeavingTop = false;
+        mCheckNextPage = true;
+    }
     if (mCheckNextPage && mList && mList->currentPage() == 0) {
         mCheckNextPage = false;
         FetchOldData();

@@ -72,6 +72,9 @@ public:
     void Update(double time, double deltaTime) override;
     /// A page of comment records, newest first, has arrived.
     void OnNewComments(const Value& page);
+    /// The server refused a page: the spinner goes. A refused first page is asked again at the panel's next
+    /// opening, a later one once the list has left its top and come back to it.
+    void OnCommentsRefused(const Ref<ServerError>& error);
     void OnCommentFailed(const Ref<ServerError>& error);
 
     int32_t totalComments() const { return mTotalComments; }
@@ -104,6 +107,8 @@ protected:
     int32_t mReceivedComments = 0;
     bool mInitialised = false;
     bool mCheckNextPage = false;
+    /// A later page was refused: it is asked again only after the list has left its first page.
+    bool mRetryAfterLeavingTop = false;
     bool mFirstTime = false;
     Value::List mCurrentComments;
 
