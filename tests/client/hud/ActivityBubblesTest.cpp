@@ -11,7 +11,9 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/tooltips/UserActivityDisplayers.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
+#include "client/game/scenes/battle/ui/UserBattleTooltip.h"
 #include "client/hud/HudFixture.h"
 #include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
 #include "engine3d/Pivot3D.h"
@@ -86,6 +88,63 @@ TEST_P(ActivityBubblesTest, LinesSaidInARowStackWithoutCoveringEachOther) {
     EXPECT_LE(older.y + older.height, newer.y + 1) << "the older line stands above the newer one";
     save("activity_bubbles_two_lines");
     root->pIngameUILayer->removeChild(tooltip);
+}
+
+// A line said by a robot with a name tag stands over the tag: the battle's tag stands on the anchor (level, name and
+// health bar above it), the lobby's hangs below it, its rim just touching the tail's tip. Both tooltips follow the
+// same anchor to one stage point.
+TEST_P(ActivityBubblesTest, ALineStandsAboveTheRobotsNameTag) {
+    preload(
+        {UserBattleTooltip::LAYOUT, UserNameTagTooltip::LAYOUT, "speech_bubble_green", "speech_bubble_green_arrow"});
+    struct Row {
+        const char* kind;
+        bool battle;
+    };
+    for (const Row& row : {Row{"battle", true}, Row{"lobby", false}}) {
+        SCOPED_TRACE(row.kind);
+        const Ref<UserActivityTooltip> tooltip = bubble(-2);
+        Ref<BaseTooltip> tag;
+        if (row.battle) {
+            tag = New<UserBattleTooltip>(nullptr);
+        } else {
+            tag = New<UserNameTagTooltip>(tooltip->pPivot);
+        }
+        tag->pPivot = tooltip->pPivot;
+        tag->pDistanceToCamera = 100;
+        for (const Ref<BaseTooltip>& standing : {tag, Ref<BaseTooltip>(tooltip)}) {
+            root->pIngameUILayer->addChild(standing);
+            standing->setX(400);
+            standing->setY(500);
+            standing->setScale(0.8);
+            standing->setVisible(true);
+        }
+        const double indicatorY = tooltip->GetComponentByName<DisplayObject>("content")->y();
+        tooltip->ShowMessage("QUACK QUACK!!");
+        for (int32_t frame = 0; frame < 30; ++frame) {
+            tooltip->bubbles()[0]->Update(DeltaTime::pLastTime + UserTextBubbleTooltip::DURATION_MS / 2, FRAME_MS);
+            tooltip->StandAboveTags({tag, tooltip});
+            tick();
+        }
+        // The bubble with its tail.
+        const Rectangle line = tooltip->readingBox().value_or(Rectangle{});
+        const char* outline = row.battle ? "tag_background" : "background_frame";
+        const Rectangle name = tag->GetComponentByName<DisplayObject>(outline)->getBounds(nullptr);
+        EXPECT_GT(line.height, 0);
+        if (row.battle) {
+            EXPECT_LE(line.bottom(), name.y + 1) << "the line clears the tag's top";
+            EXPECT_LT(tooltip->GetComponentByName<DisplayObject>("content")->y(), indicatorY) << "the indicator too";
+            save("activity_bubbles_over_battle_tag");
+        } else {
+            EXPECT_DOUBLE_EQ(tooltip->GetComponentByName<DisplayObject>("content")->y(), indicatorY)
+                << "the lobby's look is kept";
+            EXPECT_NEAR(line.bottom(), 500, 2) << "the tail still points at the anchor";
+        }
+        tooltip->Clean();
+        for (const Ref<BaseTooltip>& standing : {tag, Ref<BaseTooltip>(tooltip)}) {
+            root->pIngameUILayer->removeChild(standing);
+        }
+        tag->Dispose();
+    }
 }
 
 TEST_P(ActivityBubblesTest, EachCodeShowsTheIndicatorOfItsMainActivityOrNone) {

@@ -1,9 +1,12 @@
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 
+#include <algorithm>
+
 #include "client/app/DeltaTime.h"
 #include "client/commonui/tooltips/UserActivityDisplayers.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/managers/tooltips/TooltipManager.h"
 #include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -69,8 +72,10 @@ void UserActivityTooltip::OnComponentsCreated() {
     const Ref<RobotAvatar> robot = RobotOf(pPivot);
     const Ref<UserModel>& user = GameModels::pUser;
     const bool own = robot && robot->pGameModeData && user && robot->pGameModeData->ActorId == user->ActorId;
-    if (const Ref<DisplayObject> content = GetComponentByName<DisplayObject>("content")) {
-        content->setY((own ? OWN_CONTENT_Y : OTHERS_CONTENT_Y) * layoutScale());
+    mContentY = (own ? OWN_CONTENT_Y : OTHERS_CONTENT_Y) * layoutScale();
+    mContent = GetComponentByName<DisplayObject>("content");
+    if (mContent) {
+        mContent->setY(indicatorY());
     }
     if (robot) {
         followMembership(robot);
@@ -137,6 +142,39 @@ std::optional<Rectangle> UserActivityTooltip::readingBox() {
         return std::nullopt;
     }
     return mMessages->getBounds(nullptr);
+}
+
+void UserActivityTooltip::StandAboveTags(const std::vector<Ref<BaseTooltip>>& tooltips) {
+    const double reach = tagsReach(tooltips);
+    if (reach == mTagsReach) {
+        return;
+    }
+    mTagsReach = reach;
+    if (mMessages) {
+        mMessages->setY(-reach);
+    }
+    if (mContent) {
+        mContent->setY(indicatorY());
+    }
+}
+
+double UserActivityTooltip::indicatorY() const {
+    return mTagsReach > 0 ? std::min(mContentY, -mTagsReach) : mContentY;
+}
+
+double UserActivityTooltip::tagsReach(const std::vector<Ref<BaseTooltip>>& tooltips) const {
+    double reach = 0;
+    if (!pPivot) {
+        return reach;
+    }
+    for (const Ref<BaseTooltip>& tooltip : tooltips) {
+        if (tooltip.get() == this || tooltip->pPivot != pPivot || tooltip->pDistanceToCamera == -1) {
+            continue;
+        }
+        // A tooltip's layout starts at its top; its pivot is the point that stands on the anchor.
+        reach = std::max(reach, tooltip->pivotY() * tooltip->scaleY());
+    }
+    return scaleY() > 0 ? reach / scaleY() : reach;
 }
 
 void UserActivityTooltip::ShowMessage(const std::string& message, bool isSystemMessage) {
@@ -243,6 +281,7 @@ void UserActivityTooltip::OnInnerUpdate(double time, double delta) {
         setActivity(mQueuedActivity);
     }
     canBeTouchable = mCurrent != nullptr;
+    StandAboveTags(TooltipManager::GetInstance()->tooltips());
 }
 
 void UserActivityTooltip::OnDispose() {

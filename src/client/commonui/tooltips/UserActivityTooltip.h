@@ -57,6 +57,9 @@ public:
     bool vip() const { return mVip; }
     /// The bubbles on display, on the stage; none without any.
     std::optional<Rectangle> readingBox() override;
+    /// Raises the bubbles and the indicator above what the shown tooltips on the same anchor (the robot's name tag)
+    /// reach above it: a battle's tag stands on the anchor, while the lobby's hangs below it and changes nothing.
+    void StandAboveTags(const std::vector<Ref<BaseTooltip>>& tooltips);
 
 protected:
     void OnComponentsCreated() override;
@@ -65,6 +68,10 @@ protected:
 
 private:
     void restack();
+    /// How far, in this tooltip's own units, the other shown tooltips on its anchor reach above it.
+    double tagsReach(const std::vector<Ref<BaseTooltip>>& tooltips) const;
+    /// The indicator's place: its own, or above the tags when they reach higher.
+    double indicatorY() const;
     void setActivity(int32_t code);
     void releaseBubble(const Ref<UserTextBubbleTooltip>& bubble);
     void createDisplayers();
@@ -75,6 +82,10 @@ private:
     /// Oldest first.
     std::vector<Ref<UserTextBubbleTooltip>> mBubbles;
     Ref<Sprite> mMessages;
+    Ref<DisplayObject> mContent;
+    /// Where the indicator stands with no tag above the anchor, and what the tags reached at the last look.
+    double mContentY = 0;
+    double mTagsReach = 0;
     int32_t mOwnerId;
     int32_t mActivity = NO_ACTIVITY;
     int32_t mQueuedActivity = NO_ACTIVITY;
