@@ -41,6 +41,8 @@ constexpr int32_t MAX_TURNS_BETWEEN_ACTIONS = 4;
 constexpr int32_t MAX_HOLD_TURNS = 20;
 constexpr int32_t MAX_DRAG_STEPS = 8;
 constexpr int32_t MAX_BACKEND_DOWN_TURNS = 400;
+// A context lost by the last action is made again by the game's next frames.
+constexpr std::chrono::seconds CONTEXT_RESTORE_WAIT{30};
 
 const std::array<int32_t, 24> KEYS = {SDLK_UP,        SDLK_DOWN,   SDLK_LEFT,  SDLK_RIGHT,  SDLK_w,      SDLK_a,
                                       SDLK_s,         SDLK_d,      SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_TAB,
@@ -418,6 +420,9 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
         ASSERT_EQ(world.ExceptionsCaught(), 0) << "seed " << seed << ", action " << actions;
     }
     std::fflush(stdout);
+    // The loss may have come with the last action: the picture waits for the frames that make the context again.
+    world.TurnUntil([&world] { return !world.context()->isLost(); }, CONTEXT_RESTORE_WAIT);
+    ASSERT_FALSE(world.context()->isLost()) << "seed " << seed << ": the lost GPU context was not made again";
     SaveScreen("random_input_end", *world.context()->drawToBitmap());
     std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n%s\n",
                 static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed,
