@@ -295,7 +295,12 @@ const std::vector<BitmapFont::CharLocation>& BitmapFont::arrangeChars(double wid
         if (finished || !autoScale || !(fontSize > FONT_SMALLEST_AUTO_SIZE)) {
             break;
         }
-        fontSize = NextAutoScaleSize(fontSize, height);
+        // A size too large for a step of one to change stops shrinking rather than trying it for ever.
+        const double next = NextAutoScaleSize(fontSize, height);
+        if (!(next < fontSize)) {
+            break;
+        }
+        fontSize = next;
     }
 
     const double yOffset = verticalOffset(containerHeight, lineY, vAlign);
