@@ -43,8 +43,10 @@ def _one_way_telepad():
 
 
 def _robot_builder_icon():
-    """The anchor of a floating robot weapon: a small bracket standing out of the face it holds on to."""
+    """The anchor of a floating robot weapon: a small bracket standing out of the face it holds on to, with the node
+    "tip_anchor" at its knob, where the line to the weapon starts."""
     model = Model("mesh.robot_builder_icon")
+    model.bone("tip_anchor", "root", (0, 0.65, 0))
     model.add(Part("box", (0.6, 0.12, 0.6), (0, 0.06, 0), color=ANCHOR_ORANGE),
               Part("box", (0.16, 0.5, 0.16), (0, 0.35, 0), color=ANCHOR_LIGHT),
               Part("ball", (0.14,), (0, 0.65, 0), color=ANCHOR_ORANGE))

@@ -113,6 +113,8 @@ def rocket(skin, accent):
               Part("box", (5.4, 0.8, 7.4), (0, -2.2, 0), "root", paint=2))
     # The launcher's two tubes fire in turn.
     _shot_points(model, "barrel", (-1.3, 0.4, 5.6), (1.3, 0.4, 5.6))
+    # The launcher floats beside the body; the robot editor's line to its anchor ends under its belly.
+    model.bone("weapon_anchor", "root", (0, -2.6, 0))
     return model
 
 

@@ -9,6 +9,7 @@
 #include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/FloatingWeaponAnchorBehaviour.h"
 #include "client/game/components/camera/CameraLockPoint.h"
 #include "client/game/components/camera/CombinedMovementBehaviorConfiguration.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
@@ -323,6 +324,9 @@ void VehicleCreatorScene::InitScene3D() {
     pKorvaneView->addChild(pEditorStageBase);
     pDefaultEditorBackground = New<EditorBackgroundMesh>();
     pKorvaneView->addChild(pMainUserRobot);
+    if (pMainUserRobot) {
+        pMainUserRobot->AddBehavior(New<FloatingWeaponAnchorBehaviour>());
+    }
     if (pMainUserRobotShadow) {
         pKorvaneView->addChild(pMainUserRobotShadow);
         AlignPlatform();
