@@ -206,6 +206,9 @@ def world(new_world):
         one("world_item_spawn_point", 48, on_terrace, 80),
         tall("world_item_lobby_robot_vuve", 52, on_terrace, 82),
         one("world_item_lobby_mine_entrance", 64, on_ground, 24),
+        # The mine's quick-play portals stand either side of the way to the mine entrance.
+        tall("world_item_lobby_mining_portal", 57, on_ground, 21),
+        tall("world_item_lobby_mining_portal", 57, on_ground, 27),
         one("world_item_spawn_point", 60, on_ground, 26),
         tall("world_item_lobby_robot_vidor", 62, on_ground, 22),
         one("world_item_lobby_pet_corner", 20, on_ground, 50),

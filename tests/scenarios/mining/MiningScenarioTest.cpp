@@ -1,6 +1,7 @@
-// A new player goes from the lobby's play menu into the mine in the real program against the real backend: the
+// A new player drives into one of the plaza's portals to the mine in the real program against the real backend: the
 // training's offer is declined, quick play finds a mining room, the mine is built from the room's record and the
 // pack's layer files with the own robot on the surface, and the round begins. Pictures in build/screens/mining-*.png.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
 #include "client/config/VoxelConfig.h"
@@ -26,6 +24,8 @@
 #include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/mining/MiningCommandHandler.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
@@ -34,7 +34,6 @@
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -42,6 +41,8 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -58,9 +59,9 @@ constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
 /// Limbo lasts five seconds of the backend's clock, and the mine's eight layers load first.
 constexpr std::chrono::milliseconds ROUND_WAIT{120000};
-constexpr const char* MINING_TILE = "8";
-constexpr const char* MINING_MENU = "choice_play_mining";
-constexpr const char* QUICK_PLAY_TILE = "choice_overlay_play_quick";
+/// The plaza's quick-play portals to the mine; the robot starts towards one from a few cells before it.
+constexpr const char* MINE_PORTAL = "world_item_lobby_mining_portal";
+constexpr int32_t CELLS_BEFORE_THE_PORTAL = 3;
 /// A cell on the floor of the surface's pit, as content/mines/topsoil.py digs it, where the robot stands to dig.
 constexpr int32_t PIT_CELL[] = {32, 28};
 /// Left of the robot on the stage, on the pit's floor ahead of it.
@@ -94,19 +95,6 @@ constexpr int32_t DUST_TURNS = 300;
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     SaveScreen("mining-" + name, *world.context()->drawToBitmap());
-}
-
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
-}
-
-bool OverlayShown(const std::string& owner) {
-    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
-    return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId().value_or("") == owner;
 }
 
 /// The mine as the scene built it, once the round runs.
@@ -217,31 +205,46 @@ void GreetingsClose(ProgramWorld& world) {
     }
 }
 
-/// Play, the mine, no thanks to the training: quick play takes the player into the mine.
-void PlayTheMine(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.TapOn("play_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return OverlayShown("choice_game_modes"); }, OPEN_WAIT));
-    const Ref<ChoiceOverlayItemRenderer> tile = ShownOverlay()->GetItemRendererOption(MINING_TILE);
-    ASSERT_TRUE(tile) << "the play menu has the mine";
-    world.TapOn(tile);
-    ASSERT_TRUE(world.TurnUntil(
-        [&world] { return static_cast<bool>(world.FindShown("cancel_button")) || OverlayShown(MINING_MENU); },
-        OPEN_WAIT));
-    if (!OverlayShown(MINING_MENU)) {
-        world.Turns(SETTLE_TURNS);
-        Save(world, "training_offer");
-        ASSERT_TRUE(world.TapOn("cancel_button"));
-        ASSERT_TRUE(world.TurnUntil([] { return OverlayShown(MINING_MENU); }, OPEN_WAIT)) << "the mine's menu";
+/// The placed item of a catalogue id in the running scene's world, or null.
+Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return nullptr;
     }
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+/// The player drives into one of the plaza's quick-play portals to the mine, says no thanks to the training, and
+/// quick play takes the player into a mining room.
+void DriveIntoTheMinesPortal(ProgramWorld& world) {
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ItemOf(MINE_PORTAL)); }, OPEN_WAIT))
+        << "the plaza has a portal to the mine";
+    const Ref<VoxelMeshObject> portal = ItemOf(MINE_PORTAL);
+    const Ref<GameScene> lobby = GameScene::current();
+    const VoxelConfig& config = *lobby->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    lobby->Spawn(lobby->pMainUserRobot, config.pOffsetTileXInUnits + (placed.GridX + 0.5) * grid,
+                 config.pOffsetTileYInUnits + placed.GridY * grid,
+                 config.pOffsetTileZInUnits + (placed.GridZ - CELLS_BEFORE_THE_PORTAL + 0.5) * grid, 0);
     world.Turns(SETTLE_TURNS);
-    Save(world, "menu");
-    const Ref<ChoiceOverlayItemRenderer> quickPlay = ShownOverlay()->GetItemRendererOption(QUICK_PLAY_TILE);
-    ASSERT_TRUE(quickPlay);
-    world.TapOn(quickPlay);
+    Save(world, "portal");
+    world.KeyDown(SDLK_w);
+    const bool offered =
+        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("cancel_button")); }, OPEN_WAIT);
+    world.KeyUp(SDLK_w);
+    ASSERT_TRUE(offered) << "a newcomer who drives into the portal is offered the training";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "training_offer");
+    ASSERT_TRUE(world.TapOn("cancel_button"));
     ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(MiningScene::current()); }, OPEN_WAIT))
-        << "the mining scene";
+        << "the portal's quick play finds a mining room";
 }
 
 /// Nine more bots beside the own one, as nine more players' would be, each with the behaviours of every bot.
@@ -345,7 +348,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     GreetingsClose(world);
-    PlayTheMine(world);
+    DriveIntoTheMinesPortal(world);
 
     const bool inRound = world.TurnUntil([] { return static_cast<bool>(MineInRound()); }, ROUND_WAIT);
     if (!inRound) {
