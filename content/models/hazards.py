@@ -1,7 +1,8 @@
 """The hazards and movers that a world's builder places: the tesla tower with its lightning point on top, the fan
 whose blades turn on their own node and the wisp of air it blows, the trampoline, the low-gravity spot with its halo
 and floating feather icon, the flame thrower that sits on a block's face, the arrow that points the way and the
-portal whose two ends send robots to each other.
+portal whose two ends send robots to each other, with its one-way kin that sends them from its way in to its way
+out and never back.
 
 Every item stands on its origin at the centre of its footprint, facing along Z; one cell is 16 units.
 """
@@ -30,6 +31,9 @@ ARROW_GREEN = 0x4CD964
 ARROW_RIM = 0x1E9E48
 PORTAL_STONE = (0x4FC3F7, 0x29B6F6)
 PORTAL_GLOW = 0x84FFFF
+ONE_WAY_STONE = (0x2CD3C4, 0x1FB5A8)
+ONE_WAY_GLOW = 0xC6FFF8
+ONE_WAY_ARROW = 0xFFD23F
 
 
 def _tesla_tower():
@@ -134,20 +138,33 @@ def _direction_arrow():
     return model
 
 
-def _portal():
+def _arch(resource_id, stones, glow):
     """A stone arch two cells wide and three tall around a sheet of light on the node "portal"."""
-    model = Model("world.item.portal")
+    model = Model(resource_id)
     model.bone("portal", pivot=(0, 24, 0))
     width, height = 2 * CELL, 3 * CELL
     for side in (-1, 1):
         for level in range(5):
             model.add(Part("box", (5, 8.6, 6), (side * (width / 2 - 2.5), 4.3 + level * 8.6, 0),
-                           color=PORTAL_STONE[(level + (side > 0)) % 2]))
-    model.add(Part("box", (width, 5, 6), (0, height - 2.5, 0), color=PORTAL_STONE[0]),
-              Part("box", (width - 10, height - 6, 1.2), (0, 0, 0), bone="portal", color=PORTAL_GLOW, alpha=0.6))
+                           color=stones[(level + (side > 0)) % 2]))
+    model.add(Part("box", (width, 5, 6), (0, height - 2.5, 0), color=stones[0]),
+              Part("box", (width - 10, height - 6, 1.2), (0, 0, 0), bone="portal", color=glow, alpha=0.6))
+    return model
+
+
+def _portal():
+    return _arch("world.item.portal", PORTAL_STONE, PORTAL_GLOW)
+
+
+def _one_way_portal():
+    """The portal's arch in teal, with an arrow on its lintel pointing through it."""
+    model = _arch("world.item.one_way_portal", ONE_WAY_STONE, ONE_WAY_GLOW)
+    top = 3 * CELL + 1.5
+    model.add(Part("box", (3, 3, 6), (0, top, -2), color=ONE_WAY_ARROW),
+              Part("wedge", (8, 3, 5), (0, top, 3.5), color=ONE_WAY_ARROW, turn=(-90, 0, 0)))
     return model
 
 
 def models():
     return [_tesla_tower(), _fan(), _fan_cloud(), _trampoline(), _gravity_modifier(), _gravity_halo(),
-            _low_gravity_icon(), _fire_emitter(), _direction_arrow(), _portal()]
+            _low_gravity_icon(), _fire_emitter(), _direction_arrow(), _portal(), _one_way_portal()]

@@ -200,6 +200,24 @@ def _glasses(resource_id, shape):
     return model
 
 
+# The placed pet of a world: a puppy in its own coat, sitting on its cushion.
+PLACED_PET_COAT = {1: 0xF2C48D, 2: 0xFFF1DC, 3: 0x9C6B3E}
+CUSHION = 0xFF7FAF
+CUSHION_RIM = 0xE0578F
+
+
+def _placeable_pet():
+    """The world item of a pet: the puppy painted in fixed colours, on a round cushion that fills its cell."""
+    model = pet("pet_puppy")
+    model.resource_id = "world.item.placeable_pet"
+    for part in model.parts:
+        if part.paint:
+            part.color, part.paint = PLACED_PET_COAT[part.paint], None
+    model.add(Part("cylinder", (7.5, 0.8), (0, 0.4, 0), color=CUSHION_RIM),
+              Part("cylinder", (6.2, 1.0), (0, 0.5, 0), color=CUSHION))
+    return model
+
+
 def _circle():
     """The ground ring of a pet's level-up: a flat disc that grows and goes."""
     model = Model("mesh.pet_circle")
@@ -211,5 +229,5 @@ def models():
     built = [pet(kind) for kind in KINDS]
     built += [_hat("pet.accessory.hat_party", "party"), _hat("pet.accessory.hat_crown", "crown"),
               _hat("pet.accessory.hat_beanie", "beanie"), _glasses("pet.accessory.glasses_sun", "sun"),
-              _glasses("pet.accessory.glasses_heart", "heart"), _circle()]
+              _glasses("pet.accessory.glasses_heart", "heart"), _circle(), _placeable_pet()]
     return built

@@ -10,6 +10,8 @@
 #include "client/game/components/voxel/editor/tools/EditorActionReader.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddLinkedMeshesEditorTool.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddPetEditorTool.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWayPortalEditorTool.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWorldItemEditorTool.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
@@ -216,6 +218,161 @@ TEST_F(PortalPairTest, UndoingTheSecondPortalLeavesTheFirstWaitingAgain) {
     placer->OnConfirmButton();
     ASSERT_TRUE(portalAt(14, 2, 14));
     EXPECT_EQ(portalAt(14, 2, 14)->pVO->ConnectedToGridX, 6) << "the next portal pairs with the waiting one";
+}
+
+}  // namespace
+}  // namespace tl
+
+// One-way portals and pets have placement tools of their own in the world editor's add tool, with step types of
+// their own; a one-way pair's first end is the way in.
+namespace tl {
+namespace {
+
+constexpr const char* ONE_WAY_PORTAL = "world_item_one_way_portal";
+constexpr const char* PLACEABLE_PET = "world_item_placeable_pet";
+
+class WorldItemKindsTest : public test::ToolsSceneFixture {
+protected:
+    void SetUp() override {
+        test::ToolsSceneFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        test::RegisterCompiledModels("world");
+        test::RegisterCompiledModels("mesh");
+        choose(test::ToolsEditingState::TOOL_ADD);
+        wrapper = As<ArenaAddWrapperTool>(state->currentTool());
+        ASSERT_TRUE(wrapper);
+    }
+
+    /// Puts the world item into the bar, owned, and enters the add tool again, as the state does for a new kind.
+    Ref<BaseAddMeshEditorTool> take(const char* id) {
+        const Ref<WorldItemCatalogItemValueObject> item = CatalogsModel::pWorldItemsCatalog->GetValueObject(id);
+        if (!item) {
+            ADD_FAILURE() << id << " is not in the pack";
+            return nullptr;
+        }
+        GameModels::pUser->Inventory->AddItem(item->Id);
+        bar->AddOrSelect(New<BaseItemSelectorItemData>(item));
+        choose(test::ToolsEditingState::TOOL_ADD);
+        return As<BaseAddMeshEditorTool>(wrapper->tool());
+    }
+
+    void place(const Ref<BaseAddMeshEditorTool>& placer, int32_t x, int32_t z) {
+        tap(x, 1, z);
+        placer->OnConfirmButton();
+    }
+
+    Ref<VoxelMeshObject> at(int32_t x, int32_t y, int32_t z) { return scene->pArena->GetMeshAt(x, y, z); }
+
+    /// The last step's bytes read back as a co-editor's.
+    Ref<BaseEditorAction> replayOfLast() {
+        const std::optional<Bytes> bytes = queue()->GetLast()->toByteArray();
+        return bytes ? EditorActionReader::Read(*bytes, EditorActionReadContext::Of(&chunks()),
+                                                GameModels::pUser->ActorId + 1)
+                     : nullptr;
+    }
+
+    Ref<ArenaAddWrapperTool> wrapper;
+};
+
+TEST_F(WorldItemKindsTest, AOneWayPairIsAWayInAndAWayOutWithTheMarkerOverTheWaitingEnd) {
+    const auto placer = As<ArenaAddWayPortalEditorTool>(take(ONE_WAY_PORTAL));
+    ASSERT_TRUE(placer) << "a one-way portal in the bar gives the add tool its one-way tool";
+    EXPECT_EQ(placer->markerMesh(), ArenaAddWrapperTool::ONE_WAY_PORTAL_MARKER);
+
+    place(placer, 6, 6);
+    const Ref<VoxelMeshObject> wayIn = at(6, 2, 6);
+    ASSERT_TRUE(wayIn);
+    EXPECT_EQ(queue()->GetLast()->type(), BaseEditorAction::TYPE_ACTION_ADD_ONE_WAY_TELEPORTER);
+    EXPECT_EQ(wayIn->pVO->ExtraData->pIsActive, ArenaAddMeshEditorAction::WAY_IN);
+    EXPECT_TRUE(placer->markerShown());
+    picture("one-way-waiting");
+
+    place(placer, 20, 20);
+    const Ref<VoxelMeshObject> wayOut = at(20, 2, 20);
+    ASSERT_TRUE(wayOut);
+    EXPECT_EQ(wayOut->pVO->ExtraData->pIsActive, ArenaAddMeshEditorAction::WAY_OUT);
+    EXPECT_EQ(wayOut->pVO->ConnectedToGridX, 6);
+    EXPECT_EQ(wayIn->pVO->ConnectedToGridX, 20);
+    EXPECT_FALSE(placer->markerShown());
+    picture("one-way-pair");
+
+    const Ref<BaseEditorAction> replay = replayOfLast();
+    ASSERT_TRUE(replay);
+    state->DoUndo();
+    EXPECT_FALSE(at(20, 2, 20));
+    EXPECT_FALSE(wayIn->pVO->IsConnectedToOtherObject());
+    world.frame();
+    EXPECT_TRUE(placer->markerShown()) << "the way in waits again";
+    replay->Execute();
+    ASSERT_TRUE(at(20, 2, 20)) << "a co-editor's copy places the way out";
+    EXPECT_EQ(at(20, 2, 20)->pVO->ExtraData->pIsActive, ArenaAddMeshEditorAction::WAY_OUT);
+    EXPECT_EQ(wayIn->pVO->ConnectedToGridX, 20) << "and links it with the waiting way in";
+
+    choose(test::ToolsEditingState::TOOL_REMOVE);
+    tap(6, 2, 6);
+    EXPECT_FALSE(at(6, 2, 6));
+    EXPECT_FALSE(at(20, 2, 20)) << "removing one end removes the pair";
+    state->DoUndo();
+    ASSERT_TRUE(at(6, 2, 6));
+    ASSERT_TRUE(at(20, 2, 20));
+    EXPECT_EQ(at(6, 2, 6)->pVO->ConnectedToGridX, 20);
+    EXPECT_EQ(at(6, 2, 6)->pVO->ExtraData->pIsActive, ArenaAddMeshEditorAction::WAY_IN);
+}
+
+TEST_F(WorldItemKindsTest, APetIsPlacedByItsOwnToolAsAPetStepThatACoEditorReplays) {
+    const auto placer = As<ArenaAddPetEditorTool>(take(PLACEABLE_PET));
+    ASSERT_TRUE(placer) << "a pet in the bar gives the add tool its pet tool";
+    tap(12, 1, 12);
+    EXPECT_TRUE(placer->showing());
+    EXPECT_TRUE(wrapper->BlocksUndo());
+    picture("pet-preview");
+    placer->OnConfirmButton();
+    ASSERT_TRUE(at(12, 2, 12));
+    EXPECT_EQ(scene->pArena->CountChildMeshesWithCatalogId(PLACEABLE_PET), 1);
+    EXPECT_EQ(queue()->GetLast()->type(), BaseEditorAction::TYPE_ACTION_ADD_PET);
+    picture("pet-placed");
+
+    const Ref<BaseEditorAction> replay = replayOfLast();
+    ASSERT_TRUE(replay);
+    state->DoUndo();
+    EXPECT_FALSE(at(12, 2, 12));
+    replay->Execute();
+    EXPECT_TRUE(at(12, 2, 12));
+}
+
+TEST_F(WorldItemKindsTest, EachKindKeepsItsOwnToolWhenAnotherKindIsSelected) {
+    const Ref<BaseAddMeshEditorTool> pets = take(PLACEABLE_PET);
+    ASSERT_TRUE(As<ArenaAddPetEditorTool>(pets));
+    const Ref<WorldItemCatalogItemValueObject> start = CatalogsModel::pWorldItemsCatalog->GetValueObject(PARKOUR_START);
+    const Ref<WorldItemCatalogItemValueObject> oneWay =
+        CatalogsModel::pWorldItemsCatalog->GetValueObject(ONE_WAY_PORTAL);
+    ASSERT_TRUE(start && oneWay);
+    EXPECT_FALSE(wrapper->isCompatible(start)) << "the pet tool places pets only";
+    EXPECT_FALSE(wrapper->isCompatible(oneWay));
+    const Ref<BaseAddMeshEditorTool> items = take(PARKOUR_START);
+    EXPECT_TRUE(As<ArenaAddWorldItemEditorTool>(items));
+    EXPECT_FALSE(As<ArenaAddPetEditorTool>(items));
+    EXPECT_FALSE(wrapper->isCompatible(CatalogsModel::pWorldItemsCatalog->GetValueObject(PLACEABLE_PET)));
+    EXPECT_TRUE(As<ArenaAddWayPortalEditorTool>(take(ONE_WAY_PORTAL)));
+}
+
+TEST_F(WorldItemKindsTest, AReceivedStepWhoseTypeDoesNotMatchItsItemsKindIsDropped) {
+    const Ref<BaseAddMeshEditorTool> placer = take(PARKOUR_START);
+    ASSERT_TRUE(placer);
+    place(placer, 8, 8);
+    std::optional<Bytes> bytes = queue()->GetLast()->toByteArray();
+    ASSERT_TRUE(bytes);
+    const EditorActionReadContext context = EditorActionReadContext::Of(&chunks());
+    const int32_t other = GameModels::pUser->ActorId + 1;
+    ASSERT_TRUE(EditorActionReader::Read(*bytes, context, other));
+    // The header's type is its first big-endian int: a parkour start claimed as a pet or a one-way portal.
+    for (const int32_t claimed :
+         {BaseEditorAction::TYPE_ACTION_ADD_PET, BaseEditorAction::TYPE_ACTION_ADD_ONE_WAY_TELEPORTER}) {
+        (*bytes)[3] = static_cast<uint8_t>(claimed);
+        EXPECT_FALSE(EditorActionReader::Read(*bytes, context, other)) << "claimed as type " << claimed;
+    }
 }
 
 }  // namespace

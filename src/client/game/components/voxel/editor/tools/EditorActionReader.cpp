@@ -94,6 +94,8 @@ const std::array<EditorActionReader::Reader, 32>& EditorActionReader::Readers() 
         table[BaseEditorAction::TYPE_FILL_LAYER] = &BaseFillLayerAction::FromByteArray;
         table[BaseEditorAction::TYPE_ACTION_WATER_LEVEL] = &ChangeWaterLevelAction::FromByteArray;
         table[BaseEditorAction::TYPE_MUSIC_CHANGE] = &ArenaChangeMusicEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_ACTION_ADD_PET] = &ArenaAddMeshEditorAction::PetFromByteArray;
+        table[BaseEditorAction::TYPE_ACTION_ADD_ONE_WAY_TELEPORTER] = &ArenaAddMeshEditorAction::OneWayFromByteArray;
         return table;
     }();
     return readers;

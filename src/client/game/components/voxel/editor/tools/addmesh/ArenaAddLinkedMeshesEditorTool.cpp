@@ -1,5 +1,6 @@
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddLinkedMeshesEditorTool.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "client/config/VoxelConfig.h"
@@ -10,6 +11,8 @@
 #include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
 #include "client/game/scenes/editors/EditorScene.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/VoxelComposition.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 
@@ -91,7 +94,18 @@ void ArenaAddLinkedMeshesEditorTool::showMarker(bool shown) {
     const double grid = mChunkManager->pVoxelsConfig->pGridSize;
     Vec3 corner;
     mChunkManager->ToWorldPosition(first->pVO->GridX, first->pVO->GridY, first->pVO->GridZ, &corner);
-    mMarker->setPosition(corner.x + grid * 0.5, corner.y + grid * MARKER_LIFT, corner.z + grid * 0.5);
+    // Over the middle of the item's footprint, clear of its top.
+    double centreX = 0.5;
+    double centreZ = 0.5;
+    double top = 1;
+    if (const Ref<VoxelComposition>& footprint = first->pComposition) {
+        centreX = footprint->pOffsetX;
+        centreZ = footprint->pOffsetZ;
+        for (const Ref<IntVector>& cell : footprint->cells()) {
+            top = std::max(top, static_cast<double>(cell->pY + 1));
+        }
+    }
+    mMarker->setPosition(corner.x + grid * centreX, corner.y + grid * (top + MARKER_GAP), corner.z + grid * centreZ);
     mMarker->setScale(grid, grid, grid);
 }
 

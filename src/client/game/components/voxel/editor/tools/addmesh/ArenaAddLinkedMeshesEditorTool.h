@@ -13,8 +13,8 @@ class VoxelMeshObject;
 /// the next one is linked with it. Undoing the second leaves the first waiting for a partner again.
 class ArenaAddLinkedMeshesEditorTool : public ArenaAddWorldItemEditorTool {
 public:
-    /// How far above its item's anchor cell the waiting marker floats, in cells.
-    static constexpr double MARKER_LIFT = 3.5;
+    /// How far above the top of its item the waiting marker floats, in cells.
+    static constexpr double MARKER_GAP = 0.75;
 
     ArenaAddLinkedMeshesEditorTool(const Ref<Arena>& world, const Ref<EditorScene>& scene, std::string markerMesh);
 

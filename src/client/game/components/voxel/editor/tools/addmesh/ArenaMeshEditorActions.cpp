@@ -74,6 +74,36 @@ ArenaAddMeshEditorAction::ArenaAddMeshEditorAction(const Ref<WorldItemCatalogIte
 
 Ref<BaseEditorAction> ArenaAddMeshEditorAction::FromByteArray(ByteArray& bytes,
                                                               const EditorActionReadContext& context) {
+    return Read(bytes, context, TYPE_MESH_ADD);
+}
+
+Ref<BaseEditorAction> ArenaAddMeshEditorAction::PetFromByteArray(ByteArray& bytes,
+                                                                 const EditorActionReadContext& context) {
+    return Read(bytes, context, TYPE_ACTION_ADD_PET);
+}
+
+Ref<BaseEditorAction> ArenaAddMeshEditorAction::OneWayFromByteArray(ByteArray& bytes,
+                                                                    const EditorActionReadContext& context) {
+    return Read(bytes, context, TYPE_ACTION_ADD_ONE_WAY_TELEPORTER);
+}
+
+int32_t ArenaAddMeshEditorAction::TypeForItem(const WorldItemCatalogItemValueObject& item) {
+    switch (item.Type) {
+    case WorldItemCatalogItemValueObject::TYPE_PLACEABLE_PET:
+        return TYPE_ACTION_ADD_PET;
+    case WorldItemCatalogItemValueObject::TYPE_ONE_WAY_PORTAL:
+        return TYPE_ACTION_ADD_ONE_WAY_TELEPORTER;
+    default:
+        return TYPE_MESH_ADD;
+    }
+}
+
+int32_t ArenaAddMeshEditorAction::type() const {
+    return mItem ? TypeForItem(*mItem) : TYPE_MESH_ADD;
+}
+
+Ref<BaseEditorAction> ArenaAddMeshEditorAction::Read(ByteArray& bytes, const EditorActionReadContext& context,
+                                                     int32_t type) {
     const int32_t uniqueId = bytes.readInt();
     const int32_t x = bytes.readInt();
     const int32_t y = bytes.readInt();
@@ -85,7 +115,8 @@ Ref<BaseEditorAction> ArenaAddMeshEditorAction::FromByteArray(ByteArray& bytes,
     const int32_t partnerZ = bytes.readInt();
     const auto item = As<WorldItemCatalogItemValueObject>(CatalogsModel::pWorldItemsCatalog->GetByUniqueId(uniqueId));
     const bool partnered = partnerX != NO_PARTNER || partnerY != NO_PARTNER || partnerZ != NO_PARTNER;
-    if (!item || !context.IsCell(x, y, z) || (partnered && !context.IsCell(partnerX, partnerY, partnerZ))) {
+    if (!item || TypeForItem(*item) != type || !context.IsCell(x, y, z) ||
+        (partnered && !context.IsCell(partnerX, partnerY, partnerZ))) {
         return nullptr;
     }
     return New<ArenaAddMeshEditorAction>(item, x, y, z, face, rotation, partnerX, partnerY, partnerZ);
@@ -123,6 +154,9 @@ void ArenaAddMeshEditorAction::OnExecute() {
     if (mPartner) {
         Link(*record, mPartnerX, mPartnerY, mPartnerZ);
         Link(*mPartner->pVO, pGridX, pGridY, pGridZ);
+    }
+    if (type() == TYPE_ACTION_ADD_ONE_WAY_TELEPORTER) {
+        record->ExtraData->pIsActive = mPartner ? WAY_OUT : WAY_IN;
     }
     mMesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES);
     mMesh->Initialize(record, world->pChunkManager, mItem, nullptr);

@@ -1,6 +1,8 @@
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
 
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddLinkedMeshesEditorTool.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddPetEditorTool.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWayPortalEditorTool.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWorldItemEditorTool.h"
 #include "client/game/components/voxel/editor/tools/prefab/BaseAddPrefabEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
@@ -146,9 +148,17 @@ ArenaAddWrapperTool::ArenaAddWrapperTool(const Ref<Arena>& world, const Ref<Edit
       mDefaultEasyAddTool_Portal(New<EasyArenaAddLinkedMeshesEditorTool>(world, scene, PORTAL_MARKER)),
       mDefaultEasyAddTool_Laser(New<EasyArenaAddLinkedMeshesEditorTool>(world, scene, LASER_MARKER)),
       mDefaultEasyAddTool_Voxel(New<EasyAddVoxelEditorTool>(scene, false)),
+      mDefaultEasyAddTool_Pet(New<EasyArenaAddPetEditorTool>(world, scene)),
+      mDefaultEasyAddTool_Way_Portal(New<EasyAddWayPortalEditorTool>(world, scene, ONE_WAY_PORTAL_MARKER)),
       mDefaultAddTool_Item(New<ArenaAddWorldItemEditorTool>(world, scene)),
       mDefaultAddTool_Portal(New<ArenaAddLinkedMeshesEditorTool>(world, scene, PORTAL_MARKER)),
-      mDefaultAddTool_Laser(New<ArenaAddLinkedMeshesEditorTool>(world, scene, LASER_MARKER)) {}
+      mDefaultAddTool_Laser(New<ArenaAddLinkedMeshesEditorTool>(world, scene, LASER_MARKER)),
+      mDefaultAddTool_Way_Portal(New<ArenaAddWayPortalEditorTool>(world, scene, ONE_WAY_PORTAL_MARKER)),
+      mDefaultAddTool_Pet(New<ArenaAddPetEditorTool>(world, scene)) {}
+
+void ArenaAddWrapperTool::HideOnEnter() {
+    mDefaultAddTool_Prefab->Hide();
+}
 
 bool ArenaAddWrapperTool::IsOnEasyMode() const {
     const Ref<ArenaCreatorScene> scene = As<ArenaCreatorScene>(mEditorScene.lock());
@@ -167,8 +177,9 @@ Ref<BaseEditorTool> ArenaAddWrapperTool::GetDefaultAddTool(const Ref<Object>& it
         case WorldItemCatalogItemValueObject::TYPE_LASER_EMITTER:
             return pick(mDefaultEasyAddTool_Laser, mDefaultAddTool_Laser);
         case WorldItemCatalogItemValueObject::TYPE_PLACEABLE_PET:
+            return pick(mDefaultEasyAddTool_Pet, mDefaultAddTool_Pet);
         case WorldItemCatalogItemValueObject::TYPE_ONE_WAY_PORTAL:
-            return nullptr;
+            return pick(mDefaultEasyAddTool_Way_Portal, mDefaultAddTool_Way_Portal);
         default:
             return pick(mDefaultEasyAddTool_Item, mDefaultAddTool_Item);
         }
@@ -180,8 +191,11 @@ Ref<BaseEditorTool> ArenaAddWrapperTool::GetDefaultAddTool(const Ref<Object>& it
 }
 
 std::vector<Ref<BaseEditorTool>> ArenaAddWrapperTool::subTools() const {
-    return {mDefaultAddTool_Voxel,     mDefaultEasyAddTool_Item, mDefaultEasyAddTool_Portal, mDefaultEasyAddTool_Laser,
-            mDefaultEasyAddTool_Voxel, mDefaultAddTool_Item,     mDefaultAddTool_Portal,     mDefaultAddTool_Laser};
+    return {mDefaultAddTool_Voxel,      mDefaultAddTool_Prefab,    mDefaultEasyAddTool_Item,
+            mDefaultEasyAddTool_Portal, mDefaultEasyAddTool_Laser, mDefaultEasyAddTool_Prefab,
+            mDefaultEasyAddTool_Voxel,  mDefaultEasyAddTool_Pet,   mDefaultEasyAddTool_Way_Portal,
+            mDefaultAddTool_Item,       mDefaultAddTool_Portal,    mDefaultAddTool_Laser,
+            mDefaultAddTool_Way_Portal, mDefaultAddTool_Pet};
 }
 
 bool ArenaAddWrapperTool::isCompatible(const Ref<Object>& item) const {
@@ -192,10 +206,13 @@ bool ArenaAddWrapperTool::isCompatible(const Ref<Object>& item) const {
         case WorldItemCatalogItemValueObject::TYPE_LASER_EMITTER:
             return mCurrentTool == mDefaultAddTool_Laser;
         case WorldItemCatalogItemValueObject::TYPE_PLACEABLE_PET:
+            return static_cast<bool>(As<ArenaAddPetEditorTool>(mCurrentTool));
         case WorldItemCatalogItemValueObject::TYPE_ONE_WAY_PORTAL:
-            return false;
+            return static_cast<bool>(As<ArenaAddWayPortalEditorTool>(mCurrentTool));
         default:
-            return As<ArenaAddWorldItemEditorTool>(mCurrentTool) && !As<ArenaAddLinkedMeshesEditorTool>(mCurrentTool);
+            // The pair and pet tools are world item tools too, but they place only their own kind.
+            return As<ArenaAddWorldItemEditorTool>(mCurrentTool) && !As<ArenaAddLinkedMeshesEditorTool>(mCurrentTool) &&
+                   !As<ArenaAddPetEditorTool>(mCurrentTool);
         }
     }
     if (As<UserPrefabValueObject>(item)) {

@@ -10,8 +10,12 @@ class Arena;
 class BaseAddPrefabEditorTool;
 class EasyAddPrefabEditorTool;
 class ArenaAddLinkedMeshesEditorTool;
+class ArenaAddPetEditorTool;
+class ArenaAddWayPortalEditorTool;
 class ArenaAddWorldItemEditorTool;
+class EasyAddWayPortalEditorTool;
 class EasyArenaAddLinkedMeshesEditorTool;
+class EasyArenaAddPetEditorTool;
 class BaseAddVoxelEditorTool;
 class EasyAddVoxelEditorTool;
 class EasyArenaAddWorldItemEditorTool;
@@ -54,12 +58,13 @@ private:
     void onUndo();
 };
 
-/// The world editor's add tool: blocks, world items and the items that come in pairs, each in its easy and its
-/// advanced form. Pets and one-way portals have no placement tool here.
+/// The world editor's add tool: blocks, prefabs, world items, pets and the items that come in pairs (portals,
+/// lasers and one-way portals), each in its easy and its advanced form.
 class ArenaAddWrapperTool final : public AddWrapperBaseEditorTool {
 public:
     static constexpr const char* PORTAL_MARKER = "mesh.worlditems.telepad";
     static constexpr const char* LASER_MARKER = "mesh.worlditems.laser_emitter";
+    static constexpr const char* ONE_WAY_PORTAL_MARKER = "mesh.worlditems.one_way_telepad";
 
     ArenaAddWrapperTool(const Ref<Arena>& world, const Ref<EditorScene>& scene);
 
@@ -71,7 +76,9 @@ public:
 protected:
     Ref<BaseEditorTool> GetDefaultAddTool(const Ref<Object>& item) const override;
     std::vector<Ref<BaseEditorTool>> subTools() const override;
-    void HideOnEnter() override {}
+    /// The world editor keeps what its other sub-tools show when tool 0 is entered again; only the advanced
+    /// prefab tool's box goes.
+    void HideOnEnter() override;
 
 private:
     bool IsOnEasyMode() const;
@@ -81,9 +88,13 @@ private:
     Ref<EasyArenaAddLinkedMeshesEditorTool> mDefaultEasyAddTool_Portal;
     Ref<EasyArenaAddLinkedMeshesEditorTool> mDefaultEasyAddTool_Laser;
     Ref<EasyAddVoxelEditorTool> mDefaultEasyAddTool_Voxel;
+    Ref<EasyArenaAddPetEditorTool> mDefaultEasyAddTool_Pet;
+    Ref<EasyAddWayPortalEditorTool> mDefaultEasyAddTool_Way_Portal;
     Ref<ArenaAddWorldItemEditorTool> mDefaultAddTool_Item;
     Ref<ArenaAddLinkedMeshesEditorTool> mDefaultAddTool_Portal;
     Ref<ArenaAddLinkedMeshesEditorTool> mDefaultAddTool_Laser;
+    Ref<ArenaAddWayPortalEditorTool> mDefaultAddTool_Way_Portal;
+    Ref<ArenaAddPetEditorTool> mDefaultAddTool_Pet;
 };
 
 }  // namespace tl

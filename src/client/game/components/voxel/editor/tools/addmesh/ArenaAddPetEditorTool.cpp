@@ -1,0 +1,24 @@
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddPetEditorTool.h"
+
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+
+namespace tl {
+
+bool ArenaAddPetEditorTool::isCompatible(const Ref<Object>& item) const {
+    const auto worldItem = As<WorldItemCatalogItemValueObject>(item);
+    return worldItem && worldItem->Type == WorldItemCatalogItemValueObject::TYPE_PLACEABLE_PET;
+}
+
+Ref<ChunkBaseEditor::VoxelSignal> EasyArenaAddPetEditorTool::GetVoxelSignal() const {
+    return mChunkEditor ? mChunkEditor->pSingleVoxelSignal : nullptr;
+}
+
+Ref<BaseEditorAction> EasyArenaAddPetEditorTool::OnActionAccepted(const Ref<Object>& item,
+                                                                  const Ref<VoxelRayCastResult>& result,
+                                                                  const GestureState& state) {
+    ArenaAddPetEditorTool::OnActionAccepted(item, result, state);
+    OnConfirmButton();
+    return nullptr;
+}
+
+}  // namespace tl

@@ -1,0 +1,24 @@
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWayPortalEditorTool.h"
+
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+
+namespace tl {
+
+bool ArenaAddWayPortalEditorTool::isCompatible(const Ref<Object>& item) const {
+    const auto worldItem = As<WorldItemCatalogItemValueObject>(item);
+    return worldItem && worldItem->Type == WorldItemCatalogItemValueObject::TYPE_ONE_WAY_PORTAL;
+}
+
+Ref<ChunkBaseEditor::VoxelSignal> EasyAddWayPortalEditorTool::GetVoxelSignal() const {
+    return mChunkEditor ? mChunkEditor->pSingleVoxelSignal : nullptr;
+}
+
+Ref<BaseEditorAction> EasyAddWayPortalEditorTool::OnActionAccepted(const Ref<Object>& item,
+                                                                   const Ref<VoxelRayCastResult>& result,
+                                                                   const GestureState& state) {
+    ArenaAddWayPortalEditorTool::OnActionAccepted(item, result, state);
+    OnConfirmButton();
+    return nullptr;
+}
+
+}  // namespace tl
