@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PartsTestSupport.h"
@@ -131,6 +138,68 @@ TEST_F(BitmapFontLayoutTest, AlignsByWholeUnitsAndShrinksToFit) {
     EXPECT_LT(shrunk[3].x + shrunk[3].width, 40);
     // A huge size costs no pass per point.
     EXPECT_EQ(layOut("A", 100, 20, true, false, "left", "top", 1e12).size(), 1U);
+}
+
+/// Whether `layout` ends within `bound`, run in a child process of its own: a layout that never ends is then a
+/// failure of its own test rather than a test program that waits out its time-out.
+bool EndsWithin(std::chrono::milliseconds bound, const std::function<void()>& layout) {
+    const pid_t child = fork();
+    if (child == 0) {
+        layout();
+        _exit(0);
+    }
+    if (child < 0) {
+        ADD_FAILURE() << "no child process";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(BitmapFontLayoutTest, ShrinkingToFitStopsAtASizeThatAStepNoLongerLowers) {
+    // An ordinary shrink still steps down a point at a time to the first size that fits: "AAAA" is 46 units wide at
+    // size 20, so a box 40 wide takes it from size 17 on.
+    const std::vector<PlacedGlyph> shrunk = layOut("AAAA", 40, 20, true, false, "left", "top", 20);
+    ASSERT_EQ(shrunk.size(), 4U);
+    EXPECT_DOUBLE_EQ(shrunk[0].width, 10 * 17.0 / 20);
+    EXPECT_DOUBLE_EQ(shrunk[3].x, 36 * 17.0 / 20);
+
+    // Sizes that a step of one leaves as they are, in a box whose text never fits: the layout ends with what it has.
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    constexpr double BEYOND_WHOLE_STEPS = 1e20;
+    constexpr auto BOUND = std::chrono::seconds(10);
+    struct Case {
+        const char* what;
+        std::string_view fontXml;
+        double width;
+        double height;
+        double fontSize;
+    };
+    constexpr std::string_view NATIVE_SIZE = "size=\"20\"";
+    const std::string infiniteFont =
+        std::string(TEST_FONT_XML).replace(TEST_FONT_XML.find(NATIVE_SIZE), NATIVE_SIZE.size(), "size=\"Infinity\"");
+    const Case cases[] = {
+        {"an infinite size", TEST_FONT_XML, 100, 20, INFINITE},
+        {"a font of an infinite size at its own size", infiniteFont, 100, 20, -1},
+        {"a size too large for a step of one, in a box as high", TEST_FONT_XML, 1, BEYOND_WHOLE_STEPS,
+         BEYOND_WHOLE_STEPS},
+    };
+    for (const Case& c : cases) {
+        const Ref<BitmapFont> huge = MakeTestFont(New<SizedTexture>(64, 32), c.fontXml);
+        EXPECT_TRUE(EndsWithin(BOUND, [&] {
+            Ref<QuadBatch> batch = New<QuadBatch>();
+            huge->fillQuadBatch(*batch, c.width, c.height, "AAAA", c.fontSize, 0xFFFFFF, "left", "top", true);
+        })) << c.what;
+    }
 }
 
 /// Native size 20 with a 2-unit outline, as the headings' face has: each glyph reaches 2 units left of its pen
