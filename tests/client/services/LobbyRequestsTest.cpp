@@ -7,6 +7,7 @@
 #include "client/online/connections/sfs/extension/lobby/WheelRequests.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
@@ -272,6 +273,56 @@ TEST_F(LobbyRequestsFixture, UserDataFillsThePlayerInItsOrderAndNamesSceneTimesB
     EXPECT_EQ(user->Currency->Values->GetValue("soft"), 40);
     EXPECT_FALSE(user->Currency->Values->HasKey("hard")) << "a balance of 0 that was not held adds no entry";
 }
+
+/// How the lobby goes while a question is out: the server's end drops the socket, or the game gives its connections
+/// up (as it does when its probe finds the network gone).
+struct LobbyLoss {
+    const char* name;
+    void (*lose)(ScriptedServerSocket& socket);
+};
+
+void PrintTo(const LobbyLoss& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+class LobbyLostWhileAskedFixture : public LobbyRequestsFixture, public ::testing::WithParamInterface<LobbyLoss> {};
+
+// A lobby that goes after the question whether rewards wait was sent drops it unanswered: whoever waits (a scene's
+// preparation) goes on once, on the frame after the loss rather than within it, and the collects stay due.
+TEST_P(LobbyLostWhileAskedFixture, TheQuestionWhetherRewardsWaitLetsItsCallerGoOnOnceTheLobbyGoesBeforeItsAnswer) {
+    int32_t wentOn = 0;
+    const Callback<void()> goOn([&wentOn] { ++wentOn; });
+    GameModels::pUser->Collects->MarkForUpdate();
+    userService->HasAnyCollects(goOn);
+    ASSERT_EQ(SentOf("ho").size(), 1u);
+    WireObject none;
+    none.putBool("ha", false);
+    Reply("ho", none);
+    ASSERT_EQ(wentOn, 1);
+    GameModels::pUser->Collects->MarkForUpdate();
+
+    userService->HasAnyCollects(goOn);
+    ASSERT_EQ(SentOf("ho").size(), 1u);
+    GetParam().lose(*socket);
+    ASSERT_FALSE(lobby->IsConnectedToServer());
+    EXPECT_EQ(wentOn, 1) << "not within the loss";
+    for (int i = 0; i < 3; ++i) {
+        world.frame();
+    }
+    EXPECT_EQ(wentOn, 2) << "once, on the frame after the loss; the answered question does not go on again";
+    EXPECT_TRUE(GameModels::pUser->Collects->NeedsUpdate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LobbyLostWhileAskedFixture,
+                         ::testing::Values(LobbyLoss{"SocketDropped",
+                                                     [](ScriptedServerSocket& socket) {
+                                                         socket.Drop();
+                                                     }},
+                                           LobbyLoss{"ConnectionsGivenUp",
+                                                     [](ScriptedServerSocket&) {
+                                                         ConnectionController::GetInstance()->DisposeAll();
+                                                     }}),
+                         [](const ::testing::TestParamInfo<LobbyLoss>& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyRequestsFixture, RepliesWithMissingOrWronglyTypedKeysNeverCrash) {
     // Each command with keys of the wrong type or shape: nothing may throw, and nothing is reported as an error.

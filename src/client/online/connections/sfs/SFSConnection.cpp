@@ -470,6 +470,10 @@ void SFSConnection::DisposeConnection() {
     if (mSmartfox) {
         mSmartfox->killConnection();
     }
+    if (!pClosed->isEmpty()) {
+        Ref<SFSConnection> self(this);
+        pClosed->dispatch();
+    }
 }
 
 void SFSConnection::Subscribe() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "base/CustomSignal.h"
 #include "base/Value.h"
 #include "client/online/connections/sfs/map/SFSCommandMapBase.h"
 #include "protocol/MultiplayerClient.h"
@@ -74,6 +75,9 @@ public:
     void RemoveConnectionCallback();
     virtual void DisposeConnection();
 
+    /// Dispatched each time the connection is given up, lost or disposed. The requests that it held are dropped
+    /// unanswered (a reconnection asks again for what it needs), so whoever cannot wait for ever listens here.
+    Ref<CustomSignal<>> pClosed = New<CustomSignal<>>();
     /// The reason of the last loss; none after a successful connection.
     std::optional<std::string> pLastDisconnectReason;
     /// The receive handler; null before the tables are built and after disposal.
