@@ -14,9 +14,9 @@ public:
     /// The editor whose content the flow saves; set before the flow begins.
     Weak<EditorScene> pScene;
 
-    /// Saves the content, then calls one of the two.
+    /// Saves the content, then calls one of the two; each editor's flow saves its own kind of content.
     virtual void BeginSaveProcess(const Callback<void()>& callback,
-                                  const Callback<void(const Ref<ServerError>&)>& errorCallback);
+                                  const Callback<void(const Ref<ServerError>&)>& errorCallback) = 0;
     virtual void Dispose();
 };
 
