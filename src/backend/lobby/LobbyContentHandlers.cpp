@@ -8,6 +8,7 @@
 #include "backend/store/CreationBlobs.h"
 #include "backend/store/PlacedItemList.h"
 #include "backend/store/RobotDefaultWeapon.h"
+#include "backend/store/TemporaryPrefabs.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -273,6 +274,57 @@ void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
     reply.putLong("ct", prefab->createdOn);
     reply.putLong("mt", prefab->modifiedOn);
     reply.putInt("j", prefab->chunkVersion);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::CreateTemporaryPrefab(LobbyRequest& request) {
+    // A layout id is a catalogue id; anything longer is no layout of the pack.
+    constexpr size_t MAX_LAYOUT_BYTES = 64;
+    const WireObject& params = request.params;
+    const int32_t group = params.getInt("g");
+    const Bytes& chunk = params.getBytes("d");
+    if (params.getInt("t") != NEW_CONTENT_ID ||
+        (group != LobbyContentGroup::WORLD_PREFAB && group != LobbyContentGroup::ROBOT_PART) ||
+        params.getText("pl").size() > MAX_LAYOUT_BYTES || !LobbyCreations::IsAcceptableName(params.getText("n")) ||
+        !TemporaryPrefabsTable::IsReadable(chunk, params.getInt("e"))) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    TemporaryPrefabRow row;
+    row.ownerActorId = request.account.actorId;
+    row.levelId = params.getInt("lvl");
+    row.name = params.getText("n");
+    row.layoutId = params.getText("pl");
+    row.contentGroup = group;
+    row.chunkVersion = params.getInt("e");
+    row.chunk = chunk;
+    const int32_t id = TemporaryPrefabsTable(request.store.database()).Insert(row, request.nowMs);
+    WireObject reply;
+    reply.putInt("lid", id);
+    reply.putInt("pv", 1);
+    reply.putInt("a", request.account.actorId);
+    reply.putLong("ct", request.nowMs);
+    reply.putLong("mt", request.nowMs);
+    reply.putInt("j", row.chunkVersion);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetTemporaryPrefab(LobbyRequest& request) {
+    const int32_t id = request.params.getInt("i");
+    std::optional<TemporaryPrefabRow> prefab = TemporaryPrefabsTable(request.store.database()).Find(id, request.nowMs);
+    if (!prefab || prefab->levelId != request.params.getInt("lvl")) {
+        LogInfo("lobby: actor {} asked for temporary prefab {}, which no room of its world made in the last day",
+                request.account.actorId, id);
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    reply.putInt("i", prefab->id);
+    reply.putBytes("d", std::move(prefab->chunk));
+    reply.putInt("e", prefab->chunkVersion);
+    reply.putText("n", prefab->name);
+    reply.putText("pl", prefab->layoutId);
+    reply.putInt("g", prefab->contentGroup);
     request.Reply(std::move(reply));
 }
 

@@ -151,6 +151,12 @@ struct LobbyContentHandlers {
     static void SaveWorld(LobbyRequest& request);
     static void SaveRobot(LobbyRequest& request);
     static void SavePrefab(LobbyRequest& request);
+    /// "sitp" from a co-building room: stores a prefab cut out of the room's world ("lvl", put by the room) for a
+    /// day; reply "lid", "pv", "a", "ct", "mt", "j" as a prefab save's.
+    static void CreateTemporaryPrefab(LobbyRequest& request);
+    /// "tnis" from a co-building room: a temporary prefab ("i") made in a room of the same world ("lvl"); reply
+    /// "i", "d", "e", "n", "pl", "g".
+    static void GetTemporaryPrefab(LobbyRequest& request);
     static void CreatePet(LobbyRequest& request);
     static void GetOwnPets(LobbyRequest& request);
     /// "gup": a page of another player's public pets, with the owner's fields.

@@ -359,6 +359,14 @@ LobbyOutcome LobbyService::UsePlayerEffect(const AccessClaims& claims, const Wir
     return Run(claims, "upe", &LobbyEffectHandlers::UseEffect, params);
 }
 
+LobbyOutcome LobbyService::CreateTemporaryPrefab(const AccessClaims& claims, const WireObject& params) {
+    return Run(claims, "sitp", &LobbyContentHandlers::CreateTemporaryPrefab, params);
+}
+
+LobbyOutcome LobbyService::TemporaryPrefab(const AccessClaims& claims, const WireObject& params) {
+    return Run(claims, "tnis", &LobbyContentHandlers::GetTemporaryPrefab, params);
+}
+
 LobbyOutcome LobbyService::UsePetEffect(const AccessClaims& claims, const WireObject& params) {
     return Run(claims, "upte", &LobbyEffectHandlers::UsePetEffect, params);
 }

@@ -192,6 +192,11 @@ public:
     LobbyOutcome UseRoomEffect(const AccessClaims& claims, const WireObject& params);
     /// A room's player places a held social item in the room ("uri"): see `LobbyEffectHandlers::UseRoomItem`.
     LobbyOutcome UseRoomItem(const AccessClaims& claims, const WireObject& params);
+    /// A co-building room's player stores a prefab cut out of its world ("sitp"): see
+    /// `LobbyContentHandlers::CreateTemporaryPrefab`.
+    LobbyOutcome CreateTemporaryPrefab(const AccessClaims& claims, const WireObject& params);
+    /// A co-building room's player fetches a temporary prefab ("tnis"): see `LobbyContentHandlers::GetTemporaryPrefab`.
+    LobbyOutcome TemporaryPrefab(const AccessClaims& claims, const WireObject& params);
 
     int64_t now() const { return mClock(); }
     /// The catalogues and game parameters of the content folder.

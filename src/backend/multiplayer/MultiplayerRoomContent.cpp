@@ -40,6 +40,45 @@ void MultiplayerWorld::OnRoomWorld(MultiplayerPeer& peer, const WireObject&) {
     Reply(peer, "glcd", reply);
 }
 
+namespace {
+
+/// A request of a co-building room's player, for the lobby: the room's world goes with it, from the room.
+WireObject WithRoomWorld(const WireObject& params, int32_t levelId) {
+    WireObject request = params;
+    request.putInt("lvl", levelId);
+    return request;
+}
+
+}  // namespace
+
+void MultiplayerWorld::OnCreateTemporaryPrefab(MultiplayerPeer& peer, const WireObject& params) {
+    Room* room = RoomOf(peer);
+    if (!room || !peer.entered || room->gameMode != COOP_GAME_MODE || !mLobby) {
+        ReplyError(peer, "sitp", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const LobbyOutcome outcome = mLobby->CreateTemporaryPrefab(peer.claims, WithRoomWorld(params, room->levelId));
+    if (outcome.errorCode != 0 || !outcome.reply) {
+        ReplyError(peer, "sitp", outcome.errorCode != 0 ? outcome.errorCode : ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    Reply(peer, "sitp", *outcome.reply);
+}
+
+void MultiplayerWorld::OnTemporaryPrefab(MultiplayerPeer& peer, const WireObject& params) {
+    Room* room = RoomOf(peer);
+    if (!room || !peer.entered || room->gameMode != COOP_GAME_MODE || !mLobby) {
+        ReplyError(peer, "tnis", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const LobbyOutcome outcome = mLobby->TemporaryPrefab(peer.claims, WithRoomWorld(params, room->levelId));
+    if (outcome.errorCode != 0 || !outcome.reply) {
+        ReplyError(peer, "tnis", outcome.errorCode != 0 ? outcome.errorCode : ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    Reply(peer, "tnis", *outcome.reply);
+}
+
 void MultiplayerWorld::OnDoor(MultiplayerPeer& peer, const WireObject& params) {
     Room* room = RoomOf(peer);
     const int32_t state = params.getInt("s");

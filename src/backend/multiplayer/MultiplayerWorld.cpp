@@ -70,6 +70,8 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {GAME_ZONE, "pa", &MultiplayerWorld::OnPetArrived},
         {GAME_ZONE, "cv", &MultiplayerWorld::OnChangeRobot},
         {GAME_ZONE, "glcd", &MultiplayerWorld::OnRoomWorld},
+        {GAME_ZONE, "sitp", &MultiplayerWorld::OnCreateTemporaryPrefab},
+        {GAME_ZONE, "tnis", &MultiplayerWorld::OnTemporaryPrefab},
         {GAME_ZONE, "itg", &MultiplayerWorld::OnInvite},
         {GAME_ZONE, "iwwi", &MultiplayerWorld::OnDoor},
         {GAME_ZONE, "upe", &MultiplayerWorld::OnUsePlayerEffect},

@@ -212,6 +212,9 @@ private:
     // The room's content (MultiplayerRoomContent.cpp): robot changes, the room's world and its doors.
     void OnChangeRobot(MultiplayerPeer& peer, const WireObject& params);
     void OnRoomWorld(MultiplayerPeer& peer, const WireObject& params);
+    /// "sitp" and "tnis": the temporary prefabs of a co-building room, stored by the lobby under the room's world.
+    void OnCreateTemporaryPrefab(MultiplayerPeer& peer, const WireObject& params);
+    void OnTemporaryPrefab(MultiplayerPeer& peer, const WireObject& params);
     void OnDoor(MultiplayerPeer& peer, const WireObject& params);
     // What the mine's players show each other (MultiplayerRoomContent.cpp), under the actor id of the token.
     void OnMiningTeleport(MultiplayerPeer& peer, const WireObject& params);

@@ -1,6 +1,7 @@
 // The area selection of the editors through the real picker: the cube follows taps and the vertical control, delete
 // empties the area as one step, copy offers the blocks beside the area and cut where they came from, and the add
-// tool's confirmation stamps them as a step that a co-editor replays from its bytes.
+// tool's confirmation stamps them as a step that a co-editor replays from its bytes. A copy that a co-building room
+// stored travels by its id instead, and the co-editor's handler runs it once the data has come.
 #include <gtest/gtest.h>
 
 #include "ToolsSceneFixture.h"
@@ -12,6 +13,11 @@
 #include "client/game/components/voxel/editor/tools/selectprefab/DeletePrefabAreaAction.h"
 #include "client/game/components/voxel/editor/tools/selectprefab/SelectPrefabTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
+#include "client/game/scenes/editors/world/ArenaCommandHandler.h"
+#include "client/online/connections/sfs/extension/coop/CoopMessages.h"
+#include "client/online/services/PrefabService.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
 namespace {
@@ -93,7 +99,7 @@ TEST_F(AreaSelectionTest, CopyOffersTheBlocksBesideTheAreaAndTheConfirmationStam
 
     const auto step = As<PrefabAddEditorAction>(queue()->GetLast());
     ASSERT_TRUE(step);
-    EXPECT_EQ(step->type(), BaseEditorAction::TYPE_ADD_TEMPORARY_PREFAB_AREA);
+    EXPECT_EQ(step->type(), BaseEditorAction::TYPE_PREFAB_ADD) << "outside a room the copy carries its blocks";
     const std::optional<Bytes> bytes = step->toByteArray();
     ASSERT_TRUE(bytes);
     state->DoUndo();
@@ -127,6 +133,95 @@ TEST_F(AreaSelectionTest, CopyingAnAreaWithoutBlocksDoesNothing) {
     world.frames(3);
     EXPECT_EQ(state->currentTool(), Ref<BaseEditorTool>(area)) << "the tool stays";
     EXPECT_EQ(queue()->lastActionIndex(), before);
+}
+
+/// The world editor's handler of the room's steps, with the prefab service that fetches copied areas; outside a room
+/// its requests go nowhere, and the test answers them.
+class CoEditorHandler {
+public:
+    CoEditorHandler(const Ref<test::TestEditorScene>& scene)
+        : mService(std::exchange(ServiceManager::pPrefabService, New<PrefabService>())),
+          mHandler(New<ArenaCommandHandler>(scene, scene)) {}
+    ~CoEditorHandler() {
+        mHandler->Dispose();
+        ServiceManager::pPrefabService = mService;
+    }
+    ArenaCommandHandler* operator->() const { return mHandler.get(); }
+
+private:
+    Ref<PrefabService> mService;
+    Ref<ArenaCommandHandler> mHandler;
+};
+
+/// A step that a co-editor sent: its bytes read as the receiver reads them.
+Ref<BaseEditorAction> Received(const Bytes& bytes, ChunkManager& chunks) {
+    return EditorActionReader::Read(bytes, EditorActionReadContext::Of(&chunks), GameModels::pUser->ActorId + 1);
+}
+
+TEST_F(AreaSelectionTest, ACopyThatTheRoomStoredTravelsByItsIdAndRunsOnceItsDataHasCome) {
+    area->OnCopyButton();
+    const Ref<BaseAddPrefabEditorTool> placer = offered();
+    ASSERT_TRUE(placer);
+    placer->OnConfirmButton();
+    const auto step = As<PrefabAddEditorAction>(queue()->GetLast());
+    ASSERT_TRUE(step);
+    // What the room's reply to "sitp" leaves on the record.
+    const Ref<UserPrefabValueObject> stored = step->prefab();
+    constexpr int32_t STORED_ID = 42;
+    stored->ContentId = STORED_ID;
+    EXPECT_EQ(step->type(), BaseEditorAction::TYPE_ADD_TEMPORARY_PREFAB_AREA);
+    const std::optional<Bytes> bytes = step->toByteArray();
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), 64U) << "the id, not the blocks";
+    state->DoUndo();
+    ASSERT_EQ(towerBlocks(2, 2, 2), 0);
+
+    const auto replay = As<PrefabAddEditorAction>(Received(*bytes, chunks()));
+    ASSERT_TRUE(replay);
+    EXPECT_TRUE(replay->waitsForPrefabData());
+    EXPECT_EQ(replay->temporaryPrefabId(), STORED_ID);
+    // The fetch's reply, as the room sends it.
+    WireObject reply;
+    reply.putInt(GetTemporaryPrefabChunkDataExchange::KEY_ID, STORED_ID);
+    reply.putBytes(GetTemporaryPrefabChunkDataExchange::KEY_DATA, *stored->ChunkData);
+    reply.putInt(GetTemporaryPrefabChunkDataExchange::KEY_VERSION, stored->ChunkDataVersion);
+    const Ref<UserPrefabValueObject> fetched =
+        New<GetTemporaryPrefabChunkDataExchange>()->ProcessResponse(reply).asObjectOf<UserPrefabValueObject>();
+    ASSERT_TRUE(fetched);
+    EXPECT_TRUE(fetched->pTemporary);
+
+    CoEditorHandler handler(scene);
+    handler->OnEditorActions(Value::MakeList({Value(Ref<Object>(replay))}));
+    EXPECT_EQ(towerBlocks(2, 2, 2), 0) << "nothing runs before the data has come";
+    handler->OnTemporaryPrefab(Value(Ref<Object>(fetched)));
+    EXPECT_EQ(towerBlocks(2, 2, 2), 3) << "the co-editor stamps the copy";
+    EXPECT_EQ(handler->waitingSteps(), 0U);
+}
+
+TEST_F(AreaSelectionTest, ACopyThatTheRoomRefusesIsDroppedAndTheStepsAfterItThenRun) {
+    auto stored = New<UserPrefabValueObject>();
+    stored->pTemporary = true;
+    stored->ContentId = 7;
+    const auto copy = New<PrefabAddEditorAction>(stored, 20, 2, 20, 0);
+    const std::optional<Bytes> copyBytes = copy->toByteArray();
+    ASSERT_TRUE(copyBytes);
+    // A block that the co-editor added after the copy.
+    choose(test::ToolsEditingState::TOOL_ADD);
+    tap(20, 1, 24);
+    ASSERT_EQ(tile(20, 2, 24), test::STONE_BLOCK);
+    const std::optional<Bytes> blockBytes = queue()->GetLast()->toByteArray();
+    ASSERT_TRUE(blockBytes);
+    state->DoUndo();
+    ASSERT_EQ(tile(20, 2, 24), 0);
+
+    CoEditorHandler handler(scene);
+    handler->OnEditorActions(Value::MakeList(
+        {Value(Ref<Object>(Received(*copyBytes, chunks()))), Value(Ref<Object>(Received(*blockBytes, chunks())))}));
+    EXPECT_EQ(tile(20, 2, 24), 0) << "the block waits behind the copy";
+    EXPECT_EQ(handler->waitingSteps(), 2U);
+    handler->OnTemporaryPrefabRefused(nullptr);
+    EXPECT_EQ(tile(20, 2, 24), test::STONE_BLOCK);
+    EXPECT_EQ(handler->waitingSteps(), 0U);
 }
 
 }  // namespace

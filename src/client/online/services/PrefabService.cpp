@@ -48,9 +48,10 @@ void PrefabService::CreateTemporaryPrefab(const Ref<UserPrefabValueObject>& vo, 
     }
 }
 
-void PrefabService::GetTemporaryPrefabChunkData(int32_t prefabId, const SuccessCallback& callback) {
+void PrefabService::GetTemporaryPrefabChunkData(int32_t prefabId, const SuccessCallback& callback,
+                                                const ErrorCallback& errorCallback) {
     if (Ref<SFSGameConnection> room = activeGameConnection()) {
-        room->SendExchange(SFSCommand::GET_TEMPORARY_PREFAB_CHUNK_DATA, callback, nullptr,
+        room->SendExchange(SFSCommand::GET_TEMPORARY_PREFAB_CHUNK_DATA, callback, errorCallback,
                            Value::MakeList({Value(prefabId)}));
     }
 }

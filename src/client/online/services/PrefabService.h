@@ -30,8 +30,10 @@ public:
     /// Stores a prefab made inside a game room for that room alone ("sitp" with id 0).
     void CreateTemporaryPrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
                                const ErrorCallback& errorCallback);
-    /// The voxels of a prefab made inside the game room ("tnis"); a refusal reaches no callback.
-    void GetTemporaryPrefabChunkData(int32_t prefabId, const SuccessCallback& callback);
+    /// The voxels of a prefab made inside the game room ("tnis"); the callback receives a temporary prefab record
+    /// with its id and data, a refusal only the error callback, when there is one.
+    void GetTemporaryPrefabChunkData(int32_t prefabId, const SuccessCallback& callback,
+                                     const ErrorCallback& errorCallback = nullptr);
     /// A prefab's details with its voxels ("nfs"); the group is robot part or world prefab.
     void GetPrefabDetails(int32_t prefabId, const Ref<ContentGroup>& contentGroup, const SuccessCallback& callback,
                           const ErrorCallback& error);

@@ -7,6 +7,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/components/voxel/editor/tools/BaseVoxelEditorAction.h"
+#include "client/game/components/voxel/editor/tools/prefab/PrefabAddEditorAction.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/SceneManager.h"
@@ -14,8 +15,11 @@
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/online/services/PrefabService.h"
+#include "client/online/services/ServiceManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
 
@@ -29,17 +33,32 @@ void ArenaCommandHandler::OnStartListening() {
 }
 
 void ArenaCommandHandler::OnStopListening() {
+    mWaiting.clear();
+    mFetching = false;
     UnregisterGameEventReceiver(SFSCommand::SEND_EDITOR_ACTION);
     UnregisterGameEventReceiver(SFSCommand::SET_LEVEL_COOP_DATA);
 }
 
 void ArenaCommandHandler::OnEditorActions(const Value& steps) {
+    if (!steps.isList()) {
+        return;
+    }
+    for (const Value& entry : steps.asList()) {
+        const Ref<BaseEditorAction> step = entry.asObjectOf<BaseEditorAction>();
+        if (step && !step->pOwn) {
+            mWaiting.push_back(step);
+        }
+    }
+    runWaiting();
+}
+
+void ArenaCommandHandler::runWaiting() {
     const Ref<EditorScene> editor = mEditor.lock();
-    if (!editor || !editor->pArena || !editor->pArena->pChunkManager || !steps.isList()) {
+    if (!editor || !editor->pArena || !editor->pArena->pChunkManager || mFetching) {
         return;
     }
     Ref<ArenaCommandHandler> self(this);
-    // The chunks that the message's steps change are built once, after its last step.
+    // The chunks that the steps change are built once, after the last that runs now.
     const Ref<ChunkManager> chunks = editor->pArena->pChunkManager;
     BaseVoxelEditorAction::HoldRebuilds();
     const struct Release {
@@ -47,11 +66,21 @@ void ArenaCommandHandler::OnEditorActions(const Value& steps) {
         ~Release() { BaseVoxelEditorAction::ReleaseRebuilds(chunks); }
     } release{*chunks};
     int32_t run = 0;
-    for (const Value& entry : steps.asList()) {
-        const Ref<BaseEditorAction> step = entry.asObjectOf<BaseEditorAction>();
-        if (!step || step->pOwn) {
-            continue;
+    while (!mWaiting.empty()) {
+        const Ref<BaseEditorAction> step = mWaiting.front();
+        const auto copy = As<PrefabAddEditorAction>(step);
+        if (copy && copy->waitsForPrefabData()) {
+            if (!ServiceManager::pPrefabService) {
+                dropFirstWaiting("no prefab service");
+                continue;
+            }
+            mFetching = true;
+            ServiceManager::pPrefabService->GetTemporaryPrefabChunkData(
+                copy->temporaryPrefabId(), Bind(this, &ArenaCommandHandler::OnTemporaryPrefab),
+                Bind(this, &ArenaCommandHandler::OnTemporaryPrefabRefused));
+            break;
         }
+        mWaiting.pop_front();
         if (step->pNext) {
             runStep(step->pNext);
         }
@@ -61,6 +90,33 @@ void ArenaCommandHandler::OnEditorActions(const Value& steps) {
     if (run > 0) {
         LogInfo("world editor: co-editors' steps run: {}, blocks: {}", run, chunks->pTotalActiveVoxels);
     }
+}
+
+void ArenaCommandHandler::OnTemporaryPrefab(const Value& prefab) {
+    mFetching = false;
+    const Ref<UserPrefabValueObject> fetched = prefab.asObjectOf<UserPrefabValueObject>();
+    const auto copy = mWaiting.empty() ? nullptr : As<PrefabAddEditorAction>(mWaiting.front());
+    if (!copy || !copy->waitsForPrefabData()) {
+        return;
+    }
+    if (!fetched || fetched->ContentId != copy->temporaryPrefabId() || !copy->TakePrefabData(*fetched)) {
+        dropFirstWaiting("its data does not read");
+    }
+    runWaiting();
+}
+
+void ArenaCommandHandler::OnTemporaryPrefabRefused(const Ref<ServerError>& /*error*/) {
+    mFetching = false;
+    if (!mWaiting.empty()) {
+        dropFirstWaiting("the room refused it");
+    }
+    runWaiting();
+}
+
+void ArenaCommandHandler::dropFirstWaiting(const char* why) {
+    const auto copy = As<PrefabAddEditorAction>(mWaiting.front());
+    LogWarn("world editor: a co-editor's copied area {} is dropped: {}", copy ? copy->temporaryPrefabId() : -1, why);
+    mWaiting.pop_front();
 }
 
 void ArenaCommandHandler::runStep(const Ref<Object>& object) {

@@ -1,12 +1,13 @@
 #include "client/online/connections/sfs/extension/coop/CoopMessages.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/components/voxel/editor/tools/EditorActionReader.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/utils/SFSObjectHelper.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
 
@@ -20,8 +21,26 @@ void SetLevelCoopDataSend::FillParams(WireObject& params, const Value& args) {
     params.putInt(KEY_LAST_STEP, static_cast<int32_t>(args.at(1).asNumber()));
 }
 
-void GetTemporaryPrefabChunkDataExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("co-editing messages");
+void GetTemporaryPrefabChunkDataExchange::FillParams(WireObject& params, const Value& args) {
+    mPrefabId = args.at(0).asInt();
+    params.putInt(KEY_ID, mPrefabId);
+}
+
+bool GetTemporaryPrefabChunkDataExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    // One object serves every fetch: a reply is the latest fetch's only when it names that prefab.
+    return BaseRequestExchange::ValidateCommand(command, params) && params.getInt(KEY_ID) == mPrefabId;
+}
+
+Value GetTemporaryPrefabChunkDataExchange::ProcessResponse(const WireObject& reply) {
+    auto prefab = New<UserPrefabValueObject>();
+    prefab->ContentId = reply.getInt(KEY_ID);
+    prefab->ChunkData = SFSObjectHelper::getBytes(reply, KEY_DATA);
+    prefab->ChunkDataVersion = reply.getInt(KEY_VERSION);
+    prefab->ContentName = reply.getText(KEY_NAME);
+    prefab->LayoutId = reply.getText(KEY_LAYOUT);
+    prefab->ActualContentGroup = reply.getInt(KEY_GROUP);
+    prefab->pTemporary = true;
+    return Value(Ref<Object>(prefab));
 }
 
 void ReceiveEditorActionExchange::Apply(const std::string& /*command*/, const WireObject& params) {

@@ -36,14 +36,27 @@ public:
     std::string ToString() const override { return "SetLevelCoopDataSend"; }
 };
 
-/// The request "tnis" (waits for its reply).
+/// The request "tnis" (waits for its reply): the temporary prefab of the room's world with the id under "i". The
+/// reply hands on a temporary prefab record with its id, data ("d", version "e"), name, layout and group.
 class GetTemporaryPrefabChunkDataExchange final : public BaseRequestExchange {
 public:
+    static constexpr const char* KEY_ID = "i";
+    static constexpr const char* KEY_DATA = "d";
+    static constexpr const char* KEY_VERSION = "e";
+    static constexpr const char* KEY_NAME = "n";
+    static constexpr const char* KEY_LAYOUT = "pl";
+    static constexpr const char* KEY_GROUP = "g";
+
     std::optional<std::string> command() const override { return SFSCommand::GET_TEMPORARY_PREFAB_CHUNK_DATA; }
     bool exchange() const override { return true; }
     bool sendToRoom() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetTemporaryPrefabChunkDataExchange"; }
+
+private:
+    int32_t mPrefabId = -1;
 };
 
 /// Receives the push "sea": each step is read by its type's reader and handed on, as a list of steps, to the world

@@ -31,21 +31,59 @@ PrefabAddEditorAction::PrefabAddEditorAction(const Ref<UserPrefabValueObject>& p
     pGridZ = z;
 }
 
+bool PrefabAddEditorAction::travelsByPrefabId() const {
+    return mPrefab && mPrefab->pTemporary && mPrefab->ContentId > 0;
+}
+
 int32_t PrefabAddEditorAction::type() const {
-    return mPrefab && mPrefab->pTemporary ? TYPE_ADD_TEMPORARY_PREFAB_AREA : TYPE_PREFAB_ADD;
+    // A copied area that the room did not store travels with its data, as any prefab does.
+    return travelsByPrefabId() ? TYPE_ADD_TEMPORARY_PREFAB_AREA : TYPE_PREFAB_ADD;
+}
+
+bool PrefabAddEditorAction::waitsForPrefabData() const {
+    return mPrefab && mPrefab->pTemporary && !mPrefab->PrefabVoxelComposition;
+}
+
+int32_t PrefabAddEditorAction::temporaryPrefabId() const {
+    return mPrefab && mPrefab->pTemporary ? mPrefab->ContentId : UserContentValueObject::UNSAVED_CONTENT_ID;
+}
+
+bool PrefabAddEditorAction::TakePrefabData(const UserPrefabValueObject& fetched) {
+    if (!mPrefab || !fetched.ChunkData || fetched.ChunkData->empty()) {
+        return false;
+    }
+    auto composition = std::make_shared<PrefabComposition>();
+    if (!composition->LoadFromByteArray(fetched.ChunkDataVersion, *fetched.ChunkData).ok()) {
+        return false;
+    }
+    mPrefab->ChunkData = fetched.ChunkData;
+    mPrefab->ChunkDataVersion = fetched.ChunkDataVersion;
+    mPrefab->PrefabVoxelComposition = std::move(composition);
+    return true;
 }
 
 Ref<BaseEditorAction> PrefabAddEditorAction::FromByteArray(ByteArray& bytes, const EditorActionReadContext& context) {
-    return Read(bytes, context, false);
+    return Read(bytes, context);
 }
 
 Ref<BaseEditorAction> PrefabAddEditorAction::TemporaryFromByteArray(ByteArray& bytes,
                                                                     const EditorActionReadContext& context) {
-    return Read(bytes, context, true);
+    const int32_t x = bytes.readInt();
+    const int32_t y = bytes.readInt();
+    const int32_t z = bytes.readInt();
+    const int32_t rotationCase = bytes.readInt();
+    const int32_t id = bytes.readInt();
+    if (!context.IsCell(x, y, z) || rotationCase < 0 || rotationCase >= PREFAB_TURNS || id <= 0) {
+        return nullptr;
+    }
+    // The data comes by the id, before the step runs.
+    auto prefab = New<UserPrefabValueObject>();
+    prefab->ContentId = id;
+    prefab->pTemporary = true;
+    return New<PrefabAddEditorAction>(prefab, x, y, z, rotationCase);
 }
 
-Ref<BaseEditorAction> PrefabAddEditorAction::Read(ByteArray& bytes, const EditorActionReadContext& context,
-                                                  bool temporary) {
+Ref<BaseEditorAction> PrefabAddEditorAction::Read(ByteArray& bytes, const EditorActionReadContext& context) {
     const int32_t x = bytes.readInt();
     const int32_t y = bytes.readInt();
     const int32_t z = bytes.readInt();
@@ -65,7 +103,6 @@ Ref<BaseEditorAction> PrefabAddEditorAction::Read(ByteArray& bytes, const Editor
     prefab->ChunkData = data;
     prefab->ChunkDataVersion = version;
     prefab->PrefabVoxelComposition = std::move(composition);
-    prefab->pTemporary = temporary;
     return New<PrefabAddEditorAction>(prefab, x, y, z, rotationCase);
 }
 
@@ -106,6 +143,10 @@ void PrefabAddEditorAction::InnerToBytearray(ByteArray& bytes) const {
     bytes.writeInt(pGridY);
     bytes.writeInt(pGridZ);
     bytes.writeInt(mRotationCase);
+    if (travelsByPrefabId()) {
+        bytes.writeInt(mPrefab->ContentId);
+        return;
+    }
     bytes.writeInt(mPrefab ? mPrefab->ChunkDataVersion : 0);
     const Bytes* data = mPrefab && mPrefab->ChunkData ? &*mPrefab->ChunkData : nullptr;
     bytes.writeInt(data ? static_cast<int32_t>(data->size()) : 0);

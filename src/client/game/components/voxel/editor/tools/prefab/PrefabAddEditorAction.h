@@ -11,9 +11,11 @@ class UserPrefabValueObject;
 struct EditorActionReadContext;
 
 /// Stamps a prefab's blocks, turned by a rotation case, with its base on a cell; cells of placed items and layers
-/// below the editable ones keep what they hold. Undo writes back what it overwrote. A prefab copied from an area is
-/// a temporary one and travels as its own kind of step. Its byte form is the cell, the rotation case, the prefab
-/// data's version and the prefab data (an int32 length and the bytes), so that a co-editor needs nothing else.
+/// below the editable ones keep what they hold. Undo writes back what it overwrote. Its byte form is the cell, the
+/// rotation case, the prefab data's version and the prefab data (an int32 length and the bytes), so that a co-editor
+/// needs nothing else. A prefab copied from an area that the room stores (a temporary one with its id) travels as
+/// its own kind of step, the cell, the rotation case and the id: a copied area may be larger than a message holds,
+/// so the co-editors fetch its data by the id before the step runs.
 class PrefabAddEditorAction final : public BaseVoxelEditorAction {
 public:
     PrefabAddEditorAction(const Ref<UserPrefabValueObject>& prefab, int32_t x, int32_t y, int32_t z,
@@ -25,6 +27,12 @@ public:
     static Ref<BaseEditorAction> TemporaryFromByteArray(ByteArray& bytes, const EditorActionReadContext& context);
 
     int32_t type() const override;
+    /// A co-editor's step of a stored temporary prefab whose data has not been fetched yet.
+    bool waitsForPrefabData() const;
+    /// The id of the stored temporary prefab, or the unsaved id.
+    int32_t temporaryPrefabId() const;
+    /// Gives a waiting step the fetched data of its prefab; false when the data does not read.
+    bool TakePrefabData(const UserPrefabValueObject& fetched);
     bool hidesChangeTool() const override { return true; }
     const Ref<UserPrefabValueObject>& prefab() const { return mPrefab; }
     int32_t rotationCase() const { return mRotationCase; }
@@ -35,7 +43,9 @@ protected:
     void OnDispose() override;
 
 private:
-    static Ref<BaseEditorAction> Read(ByteArray& bytes, const EditorActionReadContext& context, bool temporary);
+    static Ref<BaseEditorAction> Read(ByteArray& bytes, const EditorActionReadContext& context);
+    /// Whether the step names its prefab by the room's id rather than by its data.
+    bool travelsByPrefabId() const;
 
     Ref<UserPrefabValueObject> mPrefab;
     int32_t mRotationCase;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/Log.h"
 #include "client/config/PrefabAreaConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
@@ -20,6 +21,9 @@
 #include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/services/PrefabService.h"
+#include "client/online/services/ServiceManager.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/Pivot3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -344,6 +348,23 @@ void SelectPrefabTool::OnCutButton() {
 }
 
 void SelectPrefabTool::handOver(const Ref<UserPrefabValueObject>& prefab, const PrefabAreaConfig& offeredAt) {
+    if (!inWorldEditor() || !isGameConnectionReady() || !ServiceManager::pPrefabService) {
+        offer(prefab, offeredAt);
+        return;
+    }
+    // In a co-building room the room stores the copy, and the co-editors fetch it by its id: a copied area can be
+    // larger than a message holds. Refused, it travels with its data.
+    const Ref<SelectPrefabTool> self(this);
+    ServiceManager::pPrefabService->CreateTemporaryPrefab(
+        prefab, [self, prefab, offeredAt](const Value&) { self->offer(prefab, offeredAt); },
+        [self, prefab, offeredAt](const Ref<ServerError>&) {
+            LogWarn("area selection: the room did not store the copied area; it goes with its data");
+            prefab->ContentId = UserContentValueObject::UNSAVED_CONTENT_ID;
+            self->offer(prefab, offeredAt);
+        });
+}
+
+void SelectPrefabTool::offer(const Ref<UserPrefabValueObject>& prefab, const PrefabAreaConfig& offeredAt) {
     const Ref<EditorScene> scene = mEditorScene.lock();
     const auto state =
         scene && scene->pStateManager ? As<BaseEditorState>(scene->pStateManager->pCurrentState) : nullptr;

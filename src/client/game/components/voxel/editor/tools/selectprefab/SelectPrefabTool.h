@@ -80,7 +80,9 @@ private:
     PrefabAreaConfig blocksCorner() const;
     /// The blocks of the area as a temporary prefab, or none without blocks.
     Ref<UserPrefabValueObject> extract() const;
+    /// Offers a copied area to the add tool, once a co-building room has stored it.
     void handOver(const Ref<UserPrefabValueObject>& prefab, const PrefabAreaConfig& offeredAt);
+    void offer(const Ref<UserPrefabValueObject>& prefab, const PrefabAreaConfig& offeredAt);
     void runStep(const Ref<BaseEditorAction>& step);
 
     int32_t mEdge = 0;
