@@ -79,8 +79,10 @@ class Part:
 class Bone:
     """A joint: its pivot relative to its parent's, and per clip the keyframes (frame, turn, move)."""
 
-    def __init__(self, name, parent=None, pivot=(0, 0, 0)):
+    def __init__(self, name, parent=None, pivot=(0, 0, 0), mesh_name=None):
         self.name, self.parent, self.pivot = name, parent, pivot
+        # The name of the mesh that the bone's parts make; the game finds some meshes by name.
+        self.mesh_name = mesh_name or f"{name}_mesh"
         self.keys = {}
 
     def key(self, clip, frame, turn=(0, 0, 0), move=(0, 0, 0)):
@@ -136,8 +138,8 @@ class Model:
         self.bones = {"root": Bone("root")}
         self.clips = []  # (name, length in frames)
 
-    def bone(self, name, parent="root", pivot=(0, 0, 0)):
-        self.bones[name] = Bone(name, parent, pivot)
+    def bone(self, name, parent="root", pivot=(0, 0, 0), mesh_name=None):
+        self.bones[name] = Bone(name, parent, pivot, mesh_name)
         return self.bones[name]
 
     def add(self, *parts):
@@ -445,7 +447,7 @@ def build_tree(model: Model):
             by_material = {}
             for part in parts:
                 by_material.setdefault(part.material, []).extend(part_triangles(part))
-            writer.bone_entries[name]["node"].append(writer.mesh_entry(f"{name}_mesh", by_material,
+            writer.bone_entries[name]["node"].append(writer.mesh_entry(model.bones[name].mesh_name, by_material,
                                                                        layer=model.layer))
         nodes.append(root)
     for emitter in model.emitters:

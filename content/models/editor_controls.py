@@ -1,11 +1,11 @@
 """The editors' own models: the camera ball and the scrolling wheel that the HUD draws into its controls, the
-selection cube and its triangle that mark a picked cell, the arrow that points along an item's facing, and the
-white cube that marks a selected area.
+selection cube and its triangle that mark a picked cell, the arrow that points along an item's facing, the
+white cube that marks a selected area and the rod of the line tool, which joins the line's two ends.
 
 The ball and the wheel stand round the origin, seen from 17 units in front by the controls' cameras."""
 import math
 
-from compiler.modelling import Model, Part
+from compiler.modelling import Finish, Model, Part
 
 BALL_BLUE = 0x3FA9F5
 BALL_DEEP = 0x1E6FC0
@@ -85,5 +85,16 @@ def _cube_white():
     return model
 
 
+def _line_mesh():
+    """A white rod one unit thick and one long, from its node "anchor" along +Z, on the mesh "in_line": the line
+    tool stretches the node from the line's start to its end and tints the rod in the line's colour."""
+    model = Model("mesh.line_mesh")
+    model.bone("anchor", mesh_name="in_line")
+    # A layered finish of its own, which takes the game's colour stage.
+    model.add(Part("box", (1, 1, 1), (0, 0, 0.5), bone="anchor", color=0xFFFFFF, finish=Finish("line_rod")))
+    return model
+
+
 def models():
-    return [_rotation_ball(), _scrolling_wheel(), _selector(), _selector_triangle(), _arrow(), _cube_white()]
+    return [_rotation_ball(), _scrolling_wheel(), _selector(), _selector_triangle(), _arrow(), _cube_white(),
+            _line_mesh()]

@@ -47,13 +47,16 @@ ChunkManagerConfig ConfigOf(SimpleVoxelMesh::Look look) {
 }  // namespace
 
 SimpleVoxelMesh::SimpleVoxelMesh(double edge, Look look, const Ref<Pivot3D>& parent)
+    : SimpleVoxelMesh(edge, ConfigOf(look), parent) {}
+
+SimpleVoxelMesh::SimpleVoxelMesh(double edge, const ChunkManagerConfig& config, const Ref<Pivot3D>& parent)
     : mNode(New<CustomPivot3D>(false, NODE_NAME)) {
     if (parent) {
         parent->addChild(mNode);
     }
     const double scale = edge / WORLD_CELL;
     mNode->setScale(scale, scale, scale);
-    mChunks = New<WorldChunkManager>(mNode, OneChunk(), ConfigOf(look));
+    mChunks = New<WorldChunkManager>(mNode, OneChunk(), config);
     mChunks->Init();
 }
 
@@ -78,6 +81,25 @@ void SimpleVoxelMesh::InitWithPrefab(const PrefabComposition& prefab) {
     }
     mChunks->Clean();
     mChunks->AddPrefab(unturned->pBaseX, unturned->pBaseY, unturned->pBaseZ, prefab);
+    mChunks->ProcessAllNow();
+}
+
+void SimpleVoxelMesh::InitWithCube(int32_t size, int32_t tileId, int32_t color) {
+    mBlock = nullptr;
+    if (!mChunks) {
+        return;
+    }
+    mChunks->Clean();
+    if (tileId != 0) {
+        for (int32_t x = 0; x < size; ++x) {
+            for (int32_t y = 0; y < size; ++y) {
+                for (int32_t z = 0; z < size; ++z) {
+                    CompositionDataEntry cell(x, y, z, tileId, color);
+                    mChunks->SetVoxelData(x, y, z, cell, true, true, false, false, false);
+                }
+            }
+        }
+    }
     mChunks->ProcessAllNow();
 }
 

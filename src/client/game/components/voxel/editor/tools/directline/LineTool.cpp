@@ -3,13 +3,25 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/components/meshes/DynamicMesh.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/SimpleVoxelMesh.h"
 #include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/components/voxel/editor/ChunkBaseEditor.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/components/voxel/editor/tools/directline/LineEditorAction.h"
+#include "client/game/scenes/editors/EditorScene.h"
+#include "client/utils/Utils.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "engine3d/Input3D.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
 #include "fingrelcustom/core/GestureState.h"
 #include "platform/stage/KeyCode.h"
 
@@ -30,6 +42,7 @@ bool LineTool::isCompatible(const Ref<Object>& item) const {
 }
 
 void LineTool::OnEnter() {
+    OnHide();
     SelectNextAvailableBlock();
 }
 
@@ -76,13 +89,149 @@ void LineTool::onDrag(const Ref<VoxelRayCastResult>& result, const GestureState&
         mOriginX = mEndX;
         mOriginY = mEndY;
         mOriginZ = mEndZ;
-        PlayEditorSound(SOUND_START);
+        const int32_t color = currentColor();
+        mTint = color >= 0 && block->Colorizable ? static_cast<uint32_t>(color) : block->GibColor;
     }
     mTileId = block->TileId;
     mShape = block->ForcedShape == -1 ? ChunkConstants::VOXEL_SHAPE_TYPE_CUBE : block->ForcedShape;
     mRotates = block->IsType(CONVEYOR_TYPE) || block->IsType(BOOST_TYPE);
     if (mShift && originSet()) {
         straighten();
+    }
+    if (!mChunkManager || !mChunkManager->pVoxelsConfig) {
+        return;
+    }
+    showPreview(block);
+    if (originSet()) {
+        placeLine(cornerOf(mOriginX, mOriginY, mOriginZ), cornerOf(mEndX, mEndY, mEndZ));
+    }
+}
+
+Vec3 LineTool::cornerOf(int32_t x, int32_t y, int32_t z) const {
+    Vec3 corner;
+    mChunkManager->ToWorldPosition(x, y, z, &corner);
+    if (mUseOffsets && mChunkManager->sceneRef()) {
+        Vec3 offset;
+        mChunkManager->sceneRef()->getPosition(offset, false);
+        corner.init(corner.x + offset.x, corner.y + offset.y, corner.z + offset.z);
+    }
+    return corner;
+}
+
+void LineTool::showPreview(const Ref<BaseBlockCatalogItemValueObject>& block) {
+    const bool backAtOrigin = !mFirstStage && mEndX == mOriginX && mEndY == mOriginY && mEndZ == mOriginZ;
+    if (!mStartPreview || mPreviewConfig != mConfig) {
+        buildPreviews();
+    }
+    const int32_t size = mConfig ? mConfig->pSize : 1;
+    const Vec3 corner = cornerOf(mEndX, mEndY, mEndZ);
+    if (mFirstStage) {
+        mStartPreview->InitWithCube(size, block->TileId, currentColor());
+        PlayEditorSound(SOUND_START);
+        mStartPreview->setPosition(corner.x, corner.y, corner.z);
+        mFirstStage = false;
+        SetInPass(mStartPreview->node(), mStartShown, true);
+        return;
+    }
+    mEndPreview->InitWithCube(size, backAtOrigin ? 0 : block->TileId, currentColor());
+    mEndPreview->setPosition(corner.x, corner.y, corner.z);
+    SetInPass(mEndPreview->node(), mEndShown, true);
+}
+
+void LineTool::buildPreviews() {
+    disposePreviews();
+    const Ref<EditorScene> scene = mEditorScene.lock();
+    const Ref<Pivot3D> parent = scene ? scene->pKorvaneView : nullptr;
+    ChunkManagerConfig config;
+    config.forceInView = true;
+    config.useTransparent = false;
+    config.isEditorPreview = true;
+    config.allowCustomMaterials = true;
+    config.useAngledVoxelOcclusion = mChunkManager->pConfig.useAngledVoxelOcclusion;
+    const double edge = mChunkManager->pVoxelsConfig->pGridSize;
+    mStartPreview = New<SimpleVoxelMesh>(edge, config, parent);
+    mEndPreview = New<SimpleVoxelMesh>(edge, config, parent);
+    // The ends show only in the far-to-near pass, once placed.
+    mStartPreview->node()->hide();
+    mEndPreview->node()->hide();
+    mPreviewConfig = mConfig;
+    InitInvalidationMaterial(mStartPreview->chunks(), mChunkManager->pVoxelsConfig);
+}
+
+void LineTool::disposePreviews() {
+    for (Ref<SimpleVoxelMesh>* preview : {&mStartPreview, &mEndPreview}) {
+        if (*preview) {
+            bool& shown = preview == &mStartPreview ? mStartShown : mEndShown;
+            SetInPass((*preview)->node(), shown, false);
+            (*preview)->Dispose();
+            *preview = nullptr;
+        }
+    }
+    mPreviewConfig = nullptr;
+}
+
+void LineTool::placeLine(const Vec3& origin, const Vec3& end) {
+    const double dx = end.x - origin.x;
+    const double dy = end.y - origin.y;
+    const double dz = end.z - origin.z;
+    const double d2 = dx * dx + dy * dy + dz * dz;
+    if (d2 <= 0) {
+        SetInPass(mLineMesh, mLineShown, false);
+        return;
+    }
+    const Ref<EditorScene> scene = mEditorScene.lock();
+    if (!mLineMesh) {
+        mLineMesh = New<DynamicMesh>(LINE_MESH_NAME, 0, true);
+        mLineMesh->loaded()->add(Bind(this, &LineTool::onLineMeshLoaded));
+        mLineMesh->Load(LINE_MESH);
+    }
+    if (!mLineMesh->parent() && scene && scene->pKorvaneView) {
+        scene->pKorvaneView->addChild(mLineMesh);
+    }
+    SetInPass(mLineMesh, mLineShown, true);
+    const Ref<Pivot3D> anchor = mLineMesh->pIsLoaded ? mLineMesh->getChildByName(LINE_ANCHOR) : nullptr;
+    if (!anchor) {
+        return;
+    }
+    // From the middle of the origin's cube to the middle of the end's. The model stands at the line's start, where
+    // the far-to-near pass tests whether it is in view, and the rod leaves it towards the end.
+    const double grid = mChunkManager->pVoxelsConfig->pGridSize;
+    const int32_t size = mConfig ? mConfig->pSize : 1;
+    const double half = grid * 0.5 + static_cast<double>(ToInt32(size * 0.5)) * grid;
+    mLineMesh->setPosition(origin.x + half, origin.y + half, origin.z + half);
+    Utils::KorvanePlaceAndLookAt(anchor, 0, 0, 0, dx, dy, dz);
+    anchor->setScale(grid * ROD_THICKNESS, grid * ROD_THICKNESS, std::sqrt(d2));
+    if (mLineTint) {
+        mLineTint->setColor(mTint);
+    }
+}
+
+void LineTool::onLineMeshLoaded() {
+    const Ref<Mesh3D> rod = As<Mesh3D>(mLineMesh ? mLineMesh->getChildByName(LINE_ROD) : nullptr);
+    const Ref<Shader3D> layered = rod && !rod->surfaces.empty() ? As<Shader3D>(rod->surfaces[0]->material) : nullptr;
+    if (!layered) {
+        return;
+    }
+    mLineTint = layered->filter<ColorFilter>();
+    if (!mLineTint) {
+        mLineTint = New<ColorFilter>();
+        layered->addFilter(mLineTint);
+    }
+    mLineTint->setColor(mTint);
+    if (mLineShown && originSet()) {
+        placeLine(cornerOf(mOriginX, mOriginY, mOriginZ), cornerOf(mEndX, mEndY, mEndZ));
+    }
+}
+
+void LineTool::SetInPass(const Ref<Pivot3D>& node, bool& inPass, bool shown) {
+    if (!node || inPass == shown) {
+        return;
+    }
+    inPass = shown;
+    if (shown) {
+        KorvaneRendererAlphaList::GetInstance()->Add(node);
+    } else {
+        KorvaneRendererAlphaList::GetInstance()->Remove(node);
     }
 }
 
@@ -115,14 +264,16 @@ int32_t LineTool::lineRotationCase() const {
 }
 
 void LineTool::Update(double /*time*/, double /*deltaTime*/) {
-    if (!originSet()) {
-        return;
+    if (originSet()) {
+        const bool shift = Input3D::keyDown(KeyCode::SHIFT);
+        if (shift != mShift) {
+            mShift = shift;
+            // The last drag event is handled again, so that the line snaps without the pointer moving.
+            onDrag(mLastResult, GestureState::CHANGED);
+        }
     }
-    const bool shift = Input3D::keyDown(KeyCode::SHIFT);
-    if (shift != mShift) {
-        mShift = shift;
-        // The last drag event is handled again, so that the line snaps without the pointer moving.
-        onDrag(mLastResult, GestureState::CHANGED);
+    if (mStartPreview && mChunkManager) {
+        UpdateInvalidationMaterial(mStartPreview->chunks(), mChunkManager->pVoxelsConfig);
     }
 }
 
@@ -145,9 +296,28 @@ void LineTool::onGestureCanceled() {
 }
 
 void LineTool::OnHide() {
+    if (mStartPreview) {
+        SetInPass(mStartPreview->node(), mStartShown, false);
+        SetInPass(mEndPreview->node(), mEndShown, false);
+    }
+    SetInPass(mLineMesh, mLineShown, false);
     mOriginX = UNSET;
     mOriginY = UNSET;
     mOriginZ = UNSET;
+    mFirstStage = true;
+}
+
+void LineTool::OnDispose() {
+    disposePreviews();
+    if (Ref<DynamicMesh> line = std::move(mLineMesh)) {
+        SetInPass(line, mLineShown, false);
+        line->loaded()->remove(Bind(this, &LineTool::onLineMeshLoaded));
+        if (line->parent()) {
+            line->parent()->removeChild(line);
+        }
+        line->Dispose();
+    }
+    mLineTint = nullptr;
 }
 
 }  // namespace tl
