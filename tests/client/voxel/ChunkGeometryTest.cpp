@@ -519,6 +519,33 @@ TEST(ChunkGeometryTest, ABuriedChunkIsFullyBlocked) {
     EXPECT_EQ(QuadCount(corner), 3 * 16 * 16);
 }
 
+TEST(ChunkGeometryTest, APlacedItemsCellInsideBlocksStaysTouchableAndShowsTheFacesAroundIt) {
+    const EveryFaceItsOwnQuad faceByFace;
+    auto world = MakeWorld(1, 1, 1);
+    for (int32_t i = 0; i < 27; ++i) {
+        PutBlock(*world, 4 + i % 3, 4 + i / 3 % 3, 4 + i / 9, i == 13 ? CC::VOXEL_TYPE_MESH : PLAIN_BLOCK);
+    }
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    EXPECT_EQ(chunk.touchableVoxelsAmount(), 27);
+    // The cube's outside, and the six faces that look into the item's cell.
+    EXPECT_EQ(QuadCount(chunk), 6 * 9 + 6);
+}
+
+TEST(ChunkGeometryTest, AChunkOfAnOddSizeReadsItsLastCell) {
+    const EveryFaceItsOwnQuad faceByFace;
+    // 125 cells: the last lies alone in the last word of the packed channels.
+    auto world = MakeWorld(1, 1, 1, 5);
+    PutBlock(*world, 0, 0, 0, PLAIN_BLOCK);
+    PutBlock(*world, 4, 4, 4, DIRT_BLOCK, 0, 4);
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    EXPECT_EQ(QuadCount(chunk), 12);
+    EXPECT_EQ(chunk.touchableVoxelsAmount(), 2);
+    EXPECT_DOUBLE_EQ(chunk.pBounds3D.max.x, 5 * 16);
+    EXPECT_DOUBLE_EQ(chunk.pBounds3D.max.z, 5 * 16);
+}
+
 TEST(ChunkGeometryTest, AChunkFullOfSlopesSplitsIntoTwoSurfaces) {
     auto world = MakeWorld(1, 1, 1);
     for (int32_t x = 0; x < 16; ++x) {

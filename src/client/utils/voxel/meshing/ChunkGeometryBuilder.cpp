@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
@@ -32,12 +36,19 @@ constexpr int32_t BOX_EMPTY_MIN = 1000000;
 constexpr int32_t BOX_EMPTY_MAX = -1000000;
 constexpr double TOP_SHADOW_LIGHT = 0.75;
 constexpr int32_t FULL_LIGHT_LEVEL = 3;
+// The padded copy keeps a row of cells and its two border cells as the bits of one 32-bit word.
+constexpr int32_t MAX_CHUNK_SIZE = 30;
 
 // Each own face and the neighbour it looks at before rotation, in the order faces are walked.
 constexpr int32_t FACE_BITS[FACE_ORDER_COUNT] = {CC::FACE_LEFT,  CC::FACE_RIGHT, CC::FACE_BACK,
                                                  CC::FACE_FRONT, CC::FACE_TOP,   CC::FACE_BOTTOM};
 constexpr int32_t FACE_NEIGHBORS[FACE_ORDER_COUNT] = {CC::NEIGHBOR_LEFT,  CC::NEIGHBOR_RIGHT, CC::NEIGHBOR_BACK,
                                                       CC::NEIGHBOR_FRONT, CC::NEIGHBOR_TOP,   CC::NEIGHBOR_BOTTOM};
+
+// The place of the lowest face bit, `FACE_LEFT`: the bits run in the order of `FACE_BITS`.
+constexpr int32_t FACE_FIRST_BIT = 1;
+static_assert(CC::FACE_LEFT == 1 << FACE_FIRST_BIT && CC::FACE_RIGHT == 1 << 2 && CC::FACE_BACK == 1 << 3 &&
+              CC::FACE_FRONT == 1 << 4 && CC::FACE_TOP == 1 << 5 && CC::FACE_BOTTOM == 1 << 6);
 
 // Which tile corner goes on vertices one to four of each own face: 0 the minimum, 1 the maximum of u and of v.
 struct UvCorners {
@@ -127,6 +138,69 @@ const Ref<VoxelTileConfig>& TileOfFace(const Block& block, int32_t order) {
     }
 }
 
+// The neighbours that shade the four corners of a face looking one way, each read once: their padded index offsets,
+// and per pattern of which of them cover (a bit each, in that order), the occlusion level of each corner, two bits a
+// corner.
+struct OcclusionGather {
+    static constexpr int32_t MAX_NEIGHBORS = 12;
+    static constexpr int32_t LEVEL_BITS = 2;
+    static constexpr int32_t LEVEL_MASK = 3;
+
+    int32_t count = 0;
+    std::array<int32_t, MAX_NEIGHBORS> deltas{};
+    std::vector<uint8_t> levels;
+
+    void Prepare(const std::array<std::array<uint8_t, 3>, 4>& ids,
+                 const std::array<int32_t, CC::NEIGHBOR_COUNT>& neighborDelta) {
+        std::array<std::array<int32_t, 3>, 4> bitOf{};
+        std::array<int32_t, MAX_NEIGHBORS> seen{};
+        count = 0;
+        for (int32_t corner = 0; corner < 4; ++corner) {
+            for (int32_t k = 0; k < 3; ++k) {
+                const int32_t id = ids[corner][k];
+                const int32_t* found = std::find(seen.data(), seen.data() + count, id);
+                if (found == seen.data() + count) {
+                    seen[count] = id;
+                    deltas[count] = neighborDelta[id];
+                    ++count;
+                }
+                bitOf[corner][k] = static_cast<int32_t>(found - seen.data());
+            }
+        }
+        levels.assign(size_t{1} << count, 0);
+        for (uint32_t pattern = 0; pattern < levels.size(); ++pattern) {
+            uint8_t packed = 0;
+            for (int32_t corner = 0; corner < 4; ++corner) {
+                const int32_t a = (pattern >> bitOf[corner][0]) & 1;
+                const int32_t b = (pattern >> bitOf[corner][1]) & 1;
+                const int32_t c = (pattern >> bitOf[corner][2]) & 1;
+                // Two covered sides close the corner whatever the diagonal.
+                const int32_t level = (a & b) != 0 ? 0 : FULL_LIGHT_LEVEL - (a + b + c);
+                packed |= static_cast<uint8_t>(level << (corner * LEVEL_BITS));
+            }
+            levels[pattern] = packed;
+        }
+    }
+
+    /// The corners' levels, packed, of the face of the cell whose covers `around` points at.
+    uint8_t LevelsAt(const uint8_t* around) const {
+        // Four sides and four diagonals, in every face of a cube.
+        constexpr int32_t USUAL = 8;
+        if (count == USUAL) {
+            uint32_t pattern = 0;
+            for (int32_t k = 0; k < USUAL; ++k) {
+                pattern |= static_cast<uint32_t>(around[deltas[k]]) << k;
+            }
+            return levels[pattern];
+        }
+        uint32_t pattern = 0;
+        for (int32_t k = 0; k < count; ++k) {
+            pattern |= static_cast<uint32_t>(around[deltas[k]]) << k;
+        }
+        return levels[pattern];
+    }
+};
+
 // The padded copy of a chunk: its cells and a one-cell border read from the neighbouring chunks. Kept between
 // builds, so that a warm build allocates nothing.
 struct PaddedChunk {
@@ -143,11 +217,16 @@ struct PaddedChunk {
     std::vector<uint8_t> borderBlocks;
     // Padded index offset of each neighbour id.
     std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
-    // Per world face and corner, the padded index offsets of the three neighbours that shade the corner.
-    std::vector<std::array<std::array<int32_t, 3>, 4>> occlusionDelta;
+    // Per world face, the neighbours that shade its corners (`OcclusionGather`).
+    std::vector<OcclusionGather> occlusionGathers;
     // Per padded row (z, y), a bit for each padded x whose cell covers: for opaque viewers and see-through ones.
     std::vector<uint32_t> rowsOpaque;
     std::vector<uint32_t> rowsSeeThrough;
+    // Per own row (z, y), a bit for each x whose cell is not empty, for each that holds a block rather than a
+    // placed item's cell, and for each whose block looks at its neighbours as a see-through one does.
+    std::vector<uint32_t> ownRows;
+    std::vector<uint32_t> ownRowsBlocks;
+    std::vector<uint32_t> ownRowsSeeThrough;
 
     void Prepare(int32_t chunkSize) {
         if (size != chunkSize) {
@@ -163,41 +242,29 @@ struct PaddedChunk {
             borderBlocks.assign(all, 0);
             rowsOpaque.assign(static_cast<size_t>(padded) * padded, 0);
             rowsSeeThrough.assign(static_cast<size_t>(padded) * padded, 0);
+            ownRows.assign(static_cast<size_t>(size) * size, 0);
+            ownRowsBlocks.assign(static_cast<size_t>(size) * size, 0);
+            ownRowsSeeThrough.assign(static_cast<size_t>(size) * size, 0);
             for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
                 const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
                 neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
             }
-            occlusionDelta.clear();
+            occlusionGathers.clear();
         }
         const auto& occlusionIds = CC::OCCLUSION_NEIGHBORS_PER_VERTEX_PER_FACE;
-        if (occlusionDelta.size() != occlusionIds.size()) {
-            occlusionDelta.resize(occlusionIds.size());
+        if (occlusionGathers.size() != occlusionIds.size()) {
+            occlusionGathers.resize(occlusionIds.size());
             for (size_t face = 0; face < occlusionIds.size(); ++face) {
-                for (size_t corner = 0; corner < 4; ++corner) {
-                    for (size_t k = 0; k < 3; ++k) {
-                        occlusionDelta[face][corner][k] = neighborDelta[occlusionIds[face][corner][k]];
-                    }
-                }
+                occlusionGathers[face].Prepare(occlusionIds[face], neighborDelta);
             }
         }
         std::memset(coversOpaque.data(), 0, coversOpaque.size());
         std::memset(coversSeeThrough.data(), 0, coversSeeThrough.size());
         std::memset(borderBlocks.data(), 0, borderBlocks.size());
+        std::fill(rowsOpaque.begin(), rowsOpaque.end(), 0);
+        std::fill(rowsSeeThrough.begin(), rowsSeeThrough.end(), 0);
     }
     int32_t PaddedIndex(int32_t x, int32_t y, int32_t z) const { return ((z + 1) * padded + y + 1) * padded + x + 1; }
-
-    void BuildRows() {
-        for (int32_t row = 0, index = 0; row < padded * padded; ++row) {
-            uint32_t opaque = 0;
-            uint32_t seeThrough = 0;
-            for (int32_t x = 0; x < padded; ++x, ++index) {
-                opaque |= static_cast<uint32_t>(coversOpaque[index]) << x;
-                seeThrough |= static_cast<uint32_t>(coversSeeThrough[index]) << x;
-            }
-            rowsOpaque[row] = opaque;
-            rowsSeeThrough[row] = seeThrough;
-        }
-    }
 
     /// Bits (by padded x) of the own cells of row (y, z) whose six face neighbours all cover: they show nothing,
     /// whatever their rotation, since a rotation only permutes those six.
@@ -228,6 +295,38 @@ bool JoinsOnEveryFace(const Block& block, bool customMaterials) {
     return true;
 }
 
+// The bits of what the unpacking reads of a cell, for the padded copy's rows: whether it is not empty, holds a
+// block, sees through, and, as a cube, covers the faces of opaque and see-through blocks beside it.
+struct CellInfo {
+    static constexpr uint8_t OCCUPIED = 1 << 0;
+    static constexpr uint8_t BLOCK = 1 << 1;
+    static constexpr uint8_t SEES_THROUGH = 1 << 2;
+    static constexpr uint8_t CUBE_COVERS_OPAQUE = 1 << 3;
+    static constexpr uint8_t CUBE_COVERS_SEE_THROUGH = 1 << 4;
+    static constexpr uint8_t CUBE_COVERS = CUBE_COVERS_OPAQUE | CUBE_COVERS_SEE_THROUGH;
+    /// A block the catalogue does not know: it shows nothing and covers nothing.
+    static constexpr uint8_t UNKNOWN_BLOCK = OCCUPIED | BLOCK;
+    static constexpr int32_t COVERS_OPAQUE_SHIFT = 3;
+    static constexpr int32_t COVERS_SEE_THROUGH_SHIFT = 4;
+};
+
+// A bit for each of the first `count` bytes (at most 32) that has `bit` set, the first byte in the lowest bit.
+uint32_t BitsOfBytes(const uint8_t* bytes, int32_t count, uint8_t bit) {
+#if defined(__SSE2__)
+    if (count == 16) {
+        const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i set = _mm_cmpeq_epi8(_mm_and_si128(row, _mm_set1_epi8(static_cast<char>(bit))),
+                                           _mm_set1_epi8(static_cast<char>(bit)));
+        return static_cast<uint32_t>(_mm_movemask_epi8(set));
+    }
+#endif
+    uint32_t bits = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        bits |= static_cast<uint32_t>((bytes[k] & bit) != 0) << k;
+    }
+    return bits;
+}
+
 // What a build needs of each tile code's block, looked up once per build rather than once per cell.
 struct TileCovers {
     std::vector<uint8_t> coversOpaque;
@@ -236,6 +335,8 @@ struct TileCovers {
     std::vector<uint8_t> seesThrough;
     // How a cube of the block meets a chunk's side (`ChunkBorderBands::Kind`).
     std::vector<ChunkBorderBands::Kind> cubeKinds;
+    // Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape.
+    std::vector<uint8_t> cellInfo;
 
     void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials) {
         using Kind = ChunkBorderBands::Kind;
@@ -243,12 +344,23 @@ struct TileCovers {
         coversSeeThrough.assign(blocks.size(), 0);
         seesThrough.assign(blocks.size(), 0);
         cubeKinds.assign(blocks.size(), Kind::None);
+        cellInfo.assign(blocks.size(), CellInfo::OCCUPIED);
+        if (!cellInfo.empty()) {
+            cellInfo[0] = 0;
+        }
+        for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < blocks.size(); ++tile) {
+            cellInfo[tile] = CellInfo::OCCUPIED | CellInfo::BLOCK;
+        }
         for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < blocks.size(); ++tile) {
             if (const Block* block = blocks[tile].get()) {
                 const bool seeThrough = (block->BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION) != 0;
                 coversOpaque[tile] = !customMaterials || !seeThrough;
                 coversSeeThrough[tile] = !customMaterials || seeThrough;
                 seesThrough[tile] = customMaterials && seeThrough;
+                cellInfo[tile] |=
+                    static_cast<uint8_t>((seesThrough[tile] ? CellInfo::SEES_THROUGH : 0) |
+                                         (coversOpaque[tile] ? CellInfo::CUBE_COVERS_OPAQUE : 0) |
+                                         (coversSeeThrough[tile] ? CellInfo::CUBE_COVERS_SEE_THROUGH : 0));
                 cubeKinds[tile] = !JoinsOnEveryFace(*block, customMaterials) ? Kind::Other
                                   : seesThrough[tile]                        ? Kind::PlainSeeThrough
                                                                              : Kind::PlainOpaque;
@@ -289,18 +401,26 @@ struct CoverMarker {
     int32_t tileCount;
     uint8_t* coversOpaque;
     uint8_t* coversSeeThrough;
+    uint32_t* rowsOpaque;
+    uint32_t* rowsSeeThrough;
 
     CoverMarker(PaddedChunk& pad, const TileCovers& covers)
         : tileCoversOpaque(covers.coversOpaque.data()), tileCoversSeeThrough(covers.coversSeeThrough.data()),
           tileCount(static_cast<int32_t>(covers.coversOpaque.size())), coversOpaque(pad.coversOpaque.data()),
-          coversSeeThrough(pad.coversSeeThrough.data()) {}
+          coversSeeThrough(pad.coversSeeThrough.data()), rowsOpaque(pad.rowsOpaque.data()),
+          rowsSeeThrough(pad.rowsSeeThrough.data()) {}
 
-    void Mark(int32_t paddedIndex, int32_t tile, int32_t shape) const {
+    /// Marks the cell at padded x `paddedX` of padded row `paddedRow`, whose index is `paddedIndex`.
+    void Mark(int32_t paddedIndex, int32_t paddedRow, int32_t paddedX, int32_t tile, int32_t shape) const {
         if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL || tile >= tileCount) {
             return;
         }
-        coversOpaque[paddedIndex] = tileCoversOpaque[tile];
-        coversSeeThrough[paddedIndex] = tileCoversSeeThrough[tile];
+        const uint8_t opaque = tileCoversOpaque[tile];
+        const uint8_t seeThrough = tileCoversSeeThrough[tile];
+        coversOpaque[paddedIndex] = opaque;
+        coversSeeThrough[paddedIndex] = seeThrough;
+        rowsOpaque[paddedRow] |= static_cast<uint32_t>(opaque) << paddedX;
+        rowsSeeThrough[paddedRow] |= static_cast<uint32_t>(seeThrough) << paddedX;
     }
 };
 
@@ -321,32 +441,109 @@ struct PackedChannelReader {
     int32_t At(int32_t index) const {
         return (words[static_cast<size_t>(index) >> wordShift] >> ((index & slotMask) * bitStep)) & valueMask;
     }
+
+    /// Unpacks the first `count` values into `out`, a word at a time.
+    template <typename Value>
+    void UnpackAll(int32_t count, Value* out) const {
+        switch (slotMask + 1) {
+        case 1:
+            UnpackWords<1>(count, out);
+            break;
+        case 2:
+            UnpackWords<2>(count, out);
+            break;
+        case 4:
+            UnpackWords<4>(count, out);
+            break;
+        case 8:
+            UnpackWords<8>(count, out);
+            break;
+        case 16:
+            UnpackWords<16>(count, out);
+            break;
+        default:
+            UnpackWords<32>(count, out);
+            break;
+        }
+    }
+
+    template <int32_t PER_WORD, typename Value>
+    void UnpackWords(int32_t count, Value* out) const {
+        // The steps of the usual channels, which the compiler can then unpack with shifts it knows.
+        if (PER_WORD * bitStep == 32) {
+            UnpackWholeWords<PER_WORD, 32 / PER_WORD>(count, out);
+            return;
+        }
+        if (PER_WORD == 4 && bitStep == 6) {
+            UnpackWholeWords<4, 6>(count, out);
+            return;
+        }
+        const auto mask = static_cast<uint32_t>(valueMask);
+        const int32_t whole = count / PER_WORD;
+        for (int32_t word = 0; word < whole; ++word, out += PER_WORD) {
+            // Wide enough that a shift by a whole 32-bit field is defined.
+            const uint64_t bits = static_cast<uint32_t>(words[word]);
+            for (int32_t slot = 0; slot < PER_WORD; ++slot) {
+                out[slot] = static_cast<Value>(static_cast<uint32_t>(bits >> (slot * bitStep)) & mask);
+            }
+        }
+        const uint64_t last = whole * PER_WORD < count ? static_cast<uint32_t>(words[whole]) : 0;
+        for (int32_t slot = 0; slot < count - whole * PER_WORD; ++slot) {
+            out[slot] = static_cast<Value>(static_cast<uint32_t>(last >> (slot * bitStep)) & mask);
+        }
+    }
+
+    template <int32_t PER_WORD, int32_t STEP, typename Value>
+    void UnpackWholeWords(int32_t count, Value* out) const {
+        constexpr uint64_t MASK = (uint64_t{1} << STEP) - 1;
+        const int32_t whole = count / PER_WORD;
+        for (int32_t word = 0; word < whole; ++word, out += PER_WORD) {
+            const uint64_t bits = static_cast<uint32_t>(words[word]);
+            for (int32_t slot = 0; slot < PER_WORD; ++slot) {
+                out[slot] = static_cast<Value>((bits >> (slot * STEP)) & MASK);
+            }
+        }
+        const uint64_t last = whole * PER_WORD < count ? static_cast<uint32_t>(words[whole]) : 0;
+        for (int32_t slot = 0; slot < count - whole * PER_WORD; ++slot) {
+            out[slot] = static_cast<Value>((last >> (slot * STEP)) & MASK);
+        }
+    }
 };
 
 void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     const Chunk& chunk = context.chunk;
     const int32_t s = pad.size;
-    const PackedChannelReader voxels(chunk.pVoxels);
-    const PackedChannelReader shapeCells(chunk.pShapesTypes);
-    const PackedChannelReader rotationCells(chunk.pRotationCases);
+    const int32_t cells = s * s * s;
     int32_t* tiles = pad.tiles.data();
     uint8_t* shapes = pad.shapes.data();
-    uint8_t* rotations = pad.rotations.data();
-    const CoverMarker marker(pad, gTileCovers);
-    for (int32_t z = 0, i = 0; z < s; ++z) {
-        for (int32_t y = 0; y < s; ++y) {
-            int32_t padded = pad.PaddedIndex(0, y, z);
-            for (int32_t x = 0; x < s; ++x, ++i, ++padded) {
-                const int32_t tile = voxels.At(i);
-                tiles[i] = tile;
-                if (tile == 0) {
-                    continue;
-                }
-                const int32_t shape = shapeCells.At(i);
-                shapes[i] = static_cast<uint8_t>(shape);
-                rotations[i] = static_cast<uint8_t>(rotationCells.At(i));
-                marker.Mark(padded, tile, shape);
+    PackedChannelReader(chunk.pVoxels).UnpackAll(cells, tiles);
+    PackedChannelReader(chunk.pShapesTypes).UnpackAll(cells, shapes);
+    PackedChannelReader(chunk.pRotationCases).UnpackAll(cells, pad.rotations.data());
+    const uint8_t* infoOfTile = gTileCovers.cellInfo.data();
+    const auto tileCount = static_cast<int32_t>(gTileCovers.cellInfo.size());
+    uint8_t* coversOpaque = pad.coversOpaque.data();
+    uint8_t* coversSeeThrough = pad.coversSeeThrough.data();
+    std::array<uint8_t, MAX_CHUNK_SIZE> info{};
+    for (int32_t z = 0, row = 0; z < s; ++z) {
+        for (int32_t y = 0; y < s; ++y, ++row) {
+            const int32_t first = row * s;
+            for (int32_t x = 0; x < s; ++x) {
+                const int32_t tile = tiles[first + x];
+                const uint8_t known = tile < tileCount ? infoOfTile[tile] : CellInfo::UNKNOWN_BLOCK;
+                // Only a cube covers the faces next to it.
+                info[x] = shapes[first + x] == CC::VOXEL_SHAPE_TYPE_CUBE ? known : known & ~CellInfo::CUBE_COVERS;
             }
+            const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
+            const int32_t paddedFirst = paddedRow * pad.padded + 1;
+            for (int32_t x = 0; x < s; ++x) {
+                coversOpaque[paddedFirst + x] = (info[x] >> CellInfo::COVERS_OPAQUE_SHIFT) & 1;
+                coversSeeThrough[paddedFirst + x] = (info[x] >> CellInfo::COVERS_SEE_THROUGH_SHIFT) & 1;
+            }
+            pad.rowsOpaque[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_OPAQUE) << 1;
+            pad.rowsSeeThrough[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_SEE_THROUGH) << 1;
+            pad.ownRows[row] = BitsOfBytes(info.data(), s, CellInfo::OCCUPIED);
+            pad.ownRowsBlocks[row] = BitsOfBytes(info.data(), s, CellInfo::BLOCK);
+            pad.ownRowsSeeThrough[row] = BitsOfBytes(info.data(), s, CellInfo::SEES_THROUGH);
         }
     }
 }
@@ -372,12 +569,13 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
         for (int32_t pz = paddedFrom[iz], lz = localFrom[iz]; pz < paddedTo[iz]; ++pz, ++lz) {
             for (int32_t py = paddedFrom[iy], ly = localFrom[iy]; py < paddedTo[iy]; ++py, ++ly) {
                 int32_t index = (lz * s + ly) * s + localFrom[ix];
-                int32_t padded = (pz * p + py) * p + paddedFrom[ix];
+                const int32_t paddedRow = pz * p + py;
+                int32_t padded = paddedRow * p + paddedFrom[ix];
                 for (int32_t px = paddedFrom[ix]; px < paddedTo[ix]; ++px, ++index, ++padded) {
                     const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
                     if (tile >= CC::VOXEL_TYPE_NORMAL) {
                         pad.borderBlocks[padded] = 1;
-                        marker.Mark(padded, tile, neighbour->pShapesTypes.GetByRealIndex(index));
+                        marker.Mark(padded, paddedRow, px, tile, neighbour->pShapesTypes.GetByRealIndex(index));
                     }
                 }
             }
@@ -668,6 +866,8 @@ struct FaceEmitter {
     const PaddedChunk& pad;
     const FlatFaceTemplates& templates;
     const std::vector<double>& faceLight;
+    // The shade of each occlusion level, held as a pointer so that the corners' stores do not have it read again.
+    const double* occlusionCases;
     ChunkMesh3D* meshes[3];
     std::vector<int32_t>& touchable;
     // Takes the default mesh's faces that may join, when the build joins them.
@@ -732,10 +932,12 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
 
     ChunkVertex corners[4];
     ChunkUv uvs[4];
-    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+    // The faces in the order of their bits, which is that of `FACE_BITS`.
+    for (uint32_t left = static_cast<uint32_t>(mask); left != 0; left &= left - 1) {
+        const auto order = static_cast<int32_t>(std::countr_zero(left)) - FACE_FIRST_BIT;
         const int32_t face = FACE_BITS[order];
         const VoxelFaceDefinition* definition = templates.faces[shape][rotation][order];
-        if (!(mask & face) || !definition) {
+        if (!definition) {
             continue;
         }
         const int32_t worldFace = rotation == 0 ? face : CC::ROTATED_FACES[rotation][face];
@@ -767,18 +969,12 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             }
             light *= faceLight[worldFace];
             int32_t levels[4];
-            const auto& occlusionDeltas = pad.occlusionDelta[worldFace];
-            const uint8_t* around = covers + centre;
+            const uint32_t packed = pad.occlusionGathers[worldFace].LevelsAt(covers + centre);
             for (int32_t k = 0; k < 4; ++k) {
                 const int32_t corner = rotation == 0 ? k : CornerOfVertex(worldFace, *points[k]);
-                const auto& deltas = occlusionDeltas[corner];
-                const int32_t a = around[deltas[0]];
-                const int32_t b = around[deltas[1]];
-                const int32_t c = around[deltas[2]];
-                // Two covered sides close the corner whatever the diagonal; without a branch, which cannot be
-                // predicted.
-                levels[k] = (FULL_LIGHT_LEVEL - (a + b + c)) & -static_cast<int32_t>((a & b) == 0);
-                corners[k].w = CC::OCCLUSION_CASES[levels[k]] * light;
+                levels[k] = static_cast<int32_t>(packed >> (corner * OcclusionGather::LEVEL_BITS)) &
+                            OcclusionGather::LEVEL_MASK;
+                corners[k].w = occlusionCases[levels[k]] * light;
             }
             diagonal = levels[0] + levels[3] > levels[1] + levels[2];
         } else {
@@ -822,6 +1018,16 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
     }
 }
 
+// Widens the occupied box by the cells of row (y, z) whose bits `occupied` holds.
+void WidenBox(int32_t boxMin[3], int32_t boxMax[3], uint32_t occupied, int32_t y, int32_t z) {
+    boxMin[0] = std::min(boxMin[0], static_cast<int32_t>(std::countr_zero(occupied)));
+    boxMax[0] = std::max(boxMax[0], static_cast<int32_t>(31 - std::countl_zero(occupied)));
+    boxMin[1] = std::min(boxMin[1], y);
+    boxMax[1] = std::max(boxMax[1], y);
+    boxMin[2] = std::min(boxMin[2], z);
+    boxMax[2] = std::max(boxMax[2], z);
+}
+
 const std::vector<Ref<Block>>& BlockTable() {
     static const std::vector<Ref<Block>> none;
     return CatalogsModel::pGameBlocksCatalog ? CatalogsModel::pGameBlocksCatalog->pTileIdDictionary : none;
@@ -862,6 +1068,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                             FlatTemplatesFor(ToInt32(config.pGridSize)),
                             chunk.pConfig.useAngledVoxelOcclusion ? CC::VOXEL_FACE_OCCLUSION_ANGLED
                                                                   : CC::VOXEL_FACE_OCCLUSION,
+                            CC::OCCLUSION_CASES.data(),
                             {defaultMesh, custom ? chunk.mMeshes[Chunk::MESH_TRANSPARENT].get() : defaultMesh,
                              custom ? chunk.mMeshes[Chunk::MESH_FOLIAGE].get() : defaultMesh},
                             chunk.mTouchableVoxels,
@@ -869,32 +1076,29 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                             config.pGridSize,
                             config.pVoxelsPerDepth,
                             chunk.pConfig.improveFloor};
-        pad.BuildRows();
         const int32_t s = pad.size;
-        const TileCovers& tiles = gTileCovers;
-        for (int32_t z = 0, i = 0; z < s; ++z) {
-            for (int32_t y = 0; y < s; ++y) {
-                const uint32_t buriedOpaque = PaddedChunk::BuriedIn(pad.rowsOpaque, pad.padded, y, z);
-                const uint32_t buriedSeeThrough = PaddedChunk::BuriedIn(pad.rowsSeeThrough, pad.padded, y, z);
-                for (int32_t x = 0; x < s; ++x, ++i) {
+        for (int32_t z = 0, row = 0; z < s; ++z) {
+            for (int32_t y = 0; y < s; ++y, ++row) {
+                const uint32_t occupied = pad.ownRows[row];
+                if (occupied == 0) {
+                    continue;
+                }
+                found = true;
+                WidenBox(boxMin, boxMax, occupied, y, z);
+                // A block whose six face neighbours all cover it shows nothing; a placed item's cell is touchable
+                // wherever it lies.
+                const uint32_t seeThrough = pad.ownRowsSeeThrough[row];
+                const uint32_t buried =
+                    (((PaddedChunk::BuriedIn(pad.rowsOpaque, pad.padded, y, z) >> 1) & ~seeThrough) |
+                     ((PaddedChunk::BuriedIn(pad.rowsSeeThrough, pad.padded, y, z) >> 1) & seeThrough)) &
+                    pad.ownRowsBlocks[row];
+                const int32_t first = row * s;
+                for (uint32_t left = occupied & ~buried; left != 0; left &= left - 1) {
+                    const auto x = static_cast<int32_t>(std::countr_zero(left));
+                    const int32_t i = first + x;
                     const int32_t tile = pad.tiles[i];
-                    if (tile == 0) {
-                        continue;
-                    }
-                    found = true;
-                    boxMin[0] = std::min(boxMin[0], x);
-                    boxMin[1] = std::min(boxMin[1], y);
-                    boxMin[2] = std::min(boxMin[2], z);
-                    boxMax[0] = std::max(boxMax[0], x);
-                    boxMax[1] = std::max(boxMax[1], y);
-                    boxMax[2] = std::max(boxMax[2], z);
                     if (tile < CC::VOXEL_TYPE_NORMAL) {
                         chunk.mTouchableVoxels.push_back(i);
-                        continue;
-                    }
-                    const bool seesThrough =
-                        tile < static_cast<int32_t>(tiles.seesThrough.size()) && tiles.seesThrough[tile];
-                    if (((seesThrough ? buriedSeeThrough : buriedOpaque) >> (x + 1)) & 1u) {
                         continue;
                     }
                     // A block the catalogue does not know stays stored but shows nothing.
