@@ -266,7 +266,8 @@ public:
     static Ref<Bitmap> TakeRobotAvatarSnapshot(const Ref<GameObject>& target, const Ref<Pivot3D>& korvaneView,
                                                bool hideBackground = true, bool renderAlphaItems = false);
     /// The current 3D view with its catalogue particles and far-to-near pass; with `forceOnlyContent` a snapshot
-    /// scene's helpers are hidden and the picture's soft inner pixels made opaque.
+    /// scene's helpers are hidden, the picture's soft inner pixels made opaque and, except on a mobile device, the
+    /// picture offered to the player as "snapshot.png".
     static Ref<Bitmap> CreateContentGenericScreenshot(bool alpha = false, bool forceOnlyContent = false,
                                                       bool cropped = true);
     /// A 2D object alone, drawn by the 2D layer on a transparent ground at its bounds' size times `scale`.

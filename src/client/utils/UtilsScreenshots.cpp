@@ -2,7 +2,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
@@ -12,6 +11,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/ISnapshotScene.h"
@@ -58,6 +58,7 @@ constexpr double IN_WORLD_AIM_SHARE = 0.6;
 constexpr double PREFAB_CAMERA_HEIGHT_SHARE = 0.7;
 constexpr double PREFAB_CAMERA_RAISE = 5;
 constexpr double PREFAB_CAMERA_BACK = 2.2;
+constexpr const char* CONTENT_SNAPSHOT_FILE_NAME = "snapshot.png";
 
 // The main camera's zoom, kept by `StoreCameraPosition` for a capture and given back by `RestoreCameraPosition`.
 double mStoredCameraZoom = 0;
@@ -182,7 +183,8 @@ Ref<Bitmap> Utils::CreateContentGenericScreenshot(bool alpha, bool forceOnlyCont
         }
         if (image && !OSConfig::IsRealMobile()) {
             FillSurroundedPixels(*image);
-            NotBuiltYet("saving a picture to a file");
+            NativeDialogController::OfferToSave(ImageProcessor::Encode(*image, ImageProcessor::FORMAT_PNG),
+                                                CONTENT_SNAPSHOT_FILE_NAME);
         }
     }
     return image;

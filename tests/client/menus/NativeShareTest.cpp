@@ -11,10 +11,14 @@
 #include <unistd.h>
 
 #include "MenusFixture.h"
+#include "client/app/GlobalData.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/nativedialog/NativeShareController.h"
+#include "client/utils/Utils.h"
 #include "client/utils/process/specific/NativeShareContentSnapshotProcess.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Scene3D.h"
 #include "platform/Clock.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/ImageCodec.h"
@@ -49,6 +53,12 @@ protected:
         return field ? field->text() : std::string();
     }
 
+    static Ref<Bitmap> ReadPicture(const std::filesystem::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        return ImageCodec::Decode(bytes);
+    }
+
     std::filesystem::path mFolder;
     Ref<UserArenaValueObject> mWorld = New<UserArenaValueObject>();
 };
@@ -59,9 +69,7 @@ TEST_F(NativeShareTest, ADirectShareKeepsThePictureUnderTheCreationsNumbers) {
     New<NativeShareContentSnapshotProcess>(mWorld, New<Bitmap>(8, 6, true, 0xFF3366CC), true);
     const std::filesystem::path file = mFolder / "tessaloom-3-42-1700000000000.png";
     ASSERT_TRUE(std::filesystem::exists(file)) << "the player's text never names the file";
-    std::ifstream stream(file, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    const Ref<Bitmap> kept = ImageCodec::Decode(bytes);
+    const Ref<Bitmap> kept = ReadPicture(file);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->width(), 8);
     EXPECT_EQ(kept->height(), 6);
@@ -86,6 +94,38 @@ TEST_F(NativeShareTest, ASnapshotThatDoesNotLoadSharesTheCallersPictureOrSaysItF
     New<NativeShareContentSnapshotProcess>(mWorld, nullptr, false);
     EXPECT_EQ(shownText("message_text"), "KT_GENERAL_ERROR");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()), 1);
+}
+
+// The snapshot of what the view shows alone, as the moderators' menu takes it: the picture is offered as
+// "snapshot.png", which the desktop keeps in the pictures folder, and a second one beside it, never over it.
+TEST_F(NativeShareTest, AContentOnlySnapshotIsKeptAsSnapshotPngAndASecondOneBesideIt) {
+    ASSERT_TRUE(context) << "an off-screen GPU context";
+    const Ref<Scene3D> scene = New<Scene3D>();
+    scene->setContext(context);
+    scene->setFrameDispatcher(nullptr);
+    scene->setCamera(New<CustomCamera3D>());
+    scene->setClearColor(0.2, 0.4, 0.8, 1);
+    GlobalData::GetInstance()->Setup(scene, root);
+
+    const Ref<Bitmap> first = Utils::CreateContentGenericScreenshot(true, true, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(shownText("title_text"), "KT_SHARE_PICTURE_SAVED_TITLE");
+    const Ref<Bitmap> kept = ReadPicture(mFolder / "snapshot.png");
+    ASSERT_TRUE(kept) << "the picture is read back from the pictures folder";
+    ASSERT_EQ(kept->width(), first->width());
+    ASSERT_EQ(kept->height(), first->height());
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{first->width() / 2, first->height() / 2},
+                               std::pair{first->width() - 1, first->height() - 1}}) {
+        EXPECT_EQ(kept->getPixel32(x, y), first->getPixel32(x, y)) << x << ", " << y;
+    }
+
+    popups->RemoveAll();
+    settle(10);
+    ASSERT_TRUE(Utils::CreateContentGenericScreenshot(true, true, false));
+    EXPECT_TRUE(ReadPicture(mFolder / "snapshot-2.png"));
+    EXPECT_TRUE(ReadPicture(mFolder / "snapshot.png")) << "the first picture is still there";
+    scene->dispose();
+    GlobalData::GetInstance()->Setup(nullptr, root);
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
 #include "client/managers/nativedialog/NativeDialogController.h"
 
+#include <filesystem>
+#include <optional>
 #include <utility>
 
+#include "base/Log.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/INativeDialog.h"
 #include "client/managers/nativedialog/NativeDialogWeb.h"
+#include "platform/storage/SaveFileDialog.h"
 
 namespace tl {
 namespace {
+
+constexpr const char* SAVED_TEXT = "KT_SHARE_PICTURE_SAVED";
+constexpr const char* SAVED_TITLE = "KT_SHARE_PICTURE_SAVED_TITLE";
+constexpr const char* ERROR_TEXT = "KT_GENERAL_ERROR";
 
 struct NativeDialogState {
     Ref<INativeDialog> presenter;
@@ -131,6 +140,18 @@ void NativeDialogController::ShowPicker(const std::string& title, const std::str
     if (Ref<INativeDialog> presenter = DialogState().presenter) {
         presenter->ShowPicker(title, columnName, options, callback, preselectedIndex);
     }
+}
+
+bool NativeDialogController::OfferToSave(std::span<const uint8_t> bytes, const std::string& suggestedName) {
+    const std::optional<std::filesystem::path> kept =
+        bytes.empty() ? std::nullopt : SaveFileDialog::Offer(bytes, suggestedName);
+    if (!kept) {
+        SimpleTextPopup::OpenWith(localize(ERROR_TEXT), "", nullptr, SimpleTextPopup::POPUP_WARNING);
+        return false;
+    }
+    LogInfo("save: the file is kept as {}", kept->string());
+    SimpleTextPopup::OpenWith(localizeWithParams(SAVED_TEXT, {kept->filename().string()}), localize(SAVED_TITLE));
+    return true;
 }
 
 }  // namespace tl

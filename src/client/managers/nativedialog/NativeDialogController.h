@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     static void ShowPicker(const std::string& title, const std::string& columnName,
                            const std::vector<std::string>& options, const Callback<void(int32_t)>& callback,
                            int32_t preselectedIndex = 0);
+    /// Offers the bytes to the player as a file under a suggested name. The desktop keeps them in the player's
+    /// pictures folder and says under which name; a file that could not be kept is the general error. True when
+    /// the file was kept.
+    static bool OfferToSave(std::span<const uint8_t> bytes, const std::string& suggestedName);
 
 private:
     static bool HasAvailablePresenter();

@@ -1,28 +1,19 @@
 #include "client/managers/nativedialog/NativeShareController.h"
 
-#include <vector>
-
-#include "base/Log.h"
 #include "base/NotBuiltYet.h"
-#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/config/OSConfig.h"
-#include "client/managers/localization/Localize.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/Clock.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/ImageCodec.h"
-#include "platform/storage/PrivateFiles.h"
-#include "platform/storage/UserFolders.h"
 
 namespace tl {
 namespace {
 
 constexpr const char* FILE_PREFIX = "tessaloom-";
 constexpr const char* FILE_EXTENSION = ".png";
-constexpr const char* SAVED_TEXT = "KT_SHARE_PICTURE_SAVED";
-constexpr const char* SAVED_TITLE = "KT_SHARE_PICTURE_SAVED_TITLE";
-constexpr const char* ERROR_TEXT = "KT_GENERAL_ERROR";
 
 }  // namespace
 
@@ -50,15 +41,7 @@ void NativeShareController::SaveToPictures(const Ref<Bitmap>& picture, const Ref
     const std::string name =
         FileNameFor(group ? group->value : ContentGroup::CONTENT_GROUP_ANY->value,
                     content ? content->ContentId : UserContentValueObject::UNSAVED_CONTENT_ID, Clock::WallMs());
-    const std::filesystem::path folder = UserFolders::Pictures();
-    const std::vector<uint8_t> png = ImageCodec::EncodePng(*picture);
-    if (folder.empty() || png.empty() || !New<PrivateFiles>(folder)->Write(name, png)) {
-        LogWarn("share: the picture could not be kept in {}", folder.string());
-        SimpleTextPopup::OpenWith(localize(ERROR_TEXT), "", nullptr, SimpleTextPopup::POPUP_WARNING);
-        return;
-    }
-    LogInfo("share: the picture is kept as {}", (folder / name).string());
-    SimpleTextPopup::OpenWith(localizeWithParams(SAVED_TEXT, {name}), localize(SAVED_TITLE));
+    NativeDialogController::OfferToSave(ImageCodec::EncodePng(*picture), name);
 }
 
 }  // namespace tl
