@@ -16,6 +16,10 @@ LINE_HEIGHT = 64
 INPUT_ROW = 64
 CHAT_LIST_HEIGHT = PANE_HEIGHT - LIST_TOP - INPUT_ROW - 2 * theme.SPACE_S
 CELL = 120
+ARROW_TEXTURE = "big_asset.flat_background_arrow_head_01"
+ARROW_WIDTH = 14
+ARROW_HEIGHT = 22
+ARROW_Y = 10
 PICTURE = 60
 
 
@@ -122,14 +126,20 @@ def messages_item() -> dict:
 
 
 def chat_item() -> dict:
-    """A line of the chat: who wrote it and what, on a bubble on the writer's side."""
+    """A line of the chat: who wrote it and what, on a bubble whose tail points at the writer's side (the code turns
+    it to the right for the player's own lines)."""
+    bubble_x = ARROW_WIDTH - 2
+    bubble_width = ROW_WIDTH - 2 * bubble_x
+    text_x = bubble_x + theme.SPACE_M
+    text_width = bubble_width - 2 * theme.SPACE_M
     return {"name": "chat_item", "forceWidth": ROW_WIDTH, "forceHeight": LINE_HEIGHT, "children": [
-        builders.panel("line_background", 0, 0, ROW_WIDTH, LINE_HEIGHT - theme.SPACE_S, theme.SKY_LIGHT,
+        builders.panel("line_background", bubble_x, 0, bubble_width, LINE_HEIGHT - theme.SPACE_S, theme.SKY_LIGHT,
                        "flat_background_11"),
-        builders.text("line_author", "", theme.SPACE_M, 4, ROW_WIDTH - 2 * theme.SPACE_M, theme.SMALL_SIZE,
-                      theme.INK_SOFT, align="left", font=theme.BODY_BOLD_FONT),
-        builders.text("line_text", "", theme.SPACE_M, 26, ROW_WIDTH - 2 * theme.SPACE_M, theme.BODY_SIZE - 2,
-                      theme.INK, align="left"),
+        builders.image("line_arrow_head", ARROW_TEXTURE, 0, ARROW_Y, ARROW_WIDTH, ARROW_HEIGHT)
+        | {"color": theme.hex_colour(theme.SKY_LIGHT)},
+        builders.text("line_author", "", text_x, 4, text_width, theme.SMALL_SIZE, theme.INK_SOFT, align="left",
+                      font=theme.BODY_BOLD_FONT),
+        builders.text("line_text", "", text_x, 26, text_width, theme.BODY_SIZE - 2, theme.INK, align="left"),
     ]}
 
 

@@ -115,6 +115,16 @@ def joystick_knob(ctx, width, height):
     ctx.fill()
 
 
+def chat_arrow_head(ctx, width, height):
+    """The tail of a chat line's bubble, pointing left at the writer; white, tinted as its bubble is."""
+    ctx.move_to(width, 0)
+    ctx.curve_to(width * 0.7, height * 0.3, width * 0.3, height * 0.45, 0, height * 0.5)
+    ctx.curve_to(width * 0.3, height * 0.6, width * 0.7, height * 0.75, width, height)
+    ctx.close_path()
+    drawing.colour(ctx, theme.WHITE)
+    ctx.fill()
+
+
 # Name, size in reference pixels and painter of each picture.
 PICTURES = [
     ("debug_avatar.missing_avatar_vmr_face", 128, 128, missing_avatar_face),
@@ -123,6 +133,7 @@ PICTURES = [
     ("unit_bar_background", 64, 24, unit_bar_background),
     ("joystick_ring", 200, 200, joystick_ring),
     ("joystick_knob", 80, 80, joystick_knob),
+    ("big_asset.flat_background_arrow_head_01", 14, 22, chat_arrow_head),
 ]
 
 

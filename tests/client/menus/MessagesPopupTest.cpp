@@ -1,8 +1,11 @@
 // The messages popup through its layout: the list, the new message's search of friends, the chat it leads to and
 // the way back, a chat opened directly, and the questions that the bar and the social model ask of it.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MenusFixture.h"
@@ -22,8 +25,11 @@
 #include "client/online/services/SocialService.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
+#include "client/social/msgservice/HalvaneMsgServiceConversation.h"
+#include "client/social/session/Session.h"
 #include "client/valueobjects/messages/MessagesKTZNewsSystemMessage.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/PlatformIo.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
@@ -53,6 +59,8 @@ constexpr const char* TEST_MESSAGES_LAYOUT = R"({"name": "messages", "forceWidth
             {"type": "textfield", "name": "chat_title_text", "x": 60, "width": 400, "height": 40},
             {"type": "item-list", "name": "chat_list", "y": 60, "width": 600, "height": 340,
              "itemRenderer": "ChatItemRenderer", "padding": 4},
+            {"type": "textfield", "name": "chat_read_only_legend", "y": 420, "width": 600, "height": 30,
+             "visible": false},
             {"type": "container", "name": "chat_content_bottom_bar", "y": 410, "children": []}]}]},
     {"type": "button", "name": "close_button", "x": 640, "width": 50, "height": 50}]})";
 
@@ -91,7 +99,8 @@ protected:
                                 MessageNewMessageSearchItemRenderer::LAYOUT}) {
             addDocument(row, ParseJson(TEST_ROW_LAYOUT).value());
         }
-        // As the manifest has it: the popup's layout depends on its rows'.
+        addTexture(ChatItemRenderer::ARROW_HEAD_TEXTURE, 14, 22);
+        // As the manifest has it: the popup's layout depends on its rows' and the chat line's tail.
         const Value layout = ParseJson(TEST_MESSAGES_LAYOUT).value();
         Ref<Resource> popup = addDocument(MessagesMainPopup::LAYOUT, layout);
         popup->AppendDependencies(New<MessagesMainPopup>()->dynamicDependencies());
@@ -117,6 +126,15 @@ protected:
     Ref<MessagesMainPopup> shown() {
         settle(60);
         return As<MessagesMainPopup>(Ref<Object>(popups->GetCurrent()));
+    }
+    static Ref<HalvaneMsgServiceConversation> ConversationWith(const std::string& profileId) {
+        auto conversation = New<HalvaneMsgServiceConversation>();
+        conversation->members = {profileId};
+        return conversation;
+    }
+    static std::string ShownText(const MessagesMainPopup& popup, const char* component) {
+        const Ref<TextField> field = popup.GetComponentByName<TextField>(component);
+        return field ? field->text() : std::string("(no such field)");
     }
     static std::vector<std::string> Recipients(const MessagesMainPopup& popup) {
         std::vector<std::string> names;
@@ -250,6 +268,78 @@ TEST_F(MessagesPopupTest, ANewsWithoutALayoutOfItsOwnOpensNoPopup) {
     GameInformationPopup::OpenWith(nullptr);
     settle(60);
     EXPECT_EQ(popups->GetCurrent(), nullptr);
+}
+
+/// The platform's profile service, which knows one profile, on a loopback port; every other request is not found.
+class ProfileServer final {
+public:
+    ProfileServer(std::string profileId, std::string name) {
+        mServer.set_keep_alive_max_count(1);
+        mServer.Post(".*", [profileId, name](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.ends_with("v1/profiles/details")) {
+                response.set_content(R"([{"profileId": ")" + profileId + R"(", "name": ")" + name + R"("}])",
+                                     "application/json");
+            } else {
+                response.status = 404;
+            }
+        });
+        mPort = mServer.bind_to_any_port("127.0.0.1");
+        mThread = std::thread([this] { mServer.listen_after_bind(); });
+        while (!mServer.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~ProfileServer() {
+        mServer.stop();
+        mThread.join();
+    }
+    ProfileServer(const ProfileServer&) = delete;
+    ProfileServer& operator=(const ProfileServer&) = delete;
+
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(mPort) + "/"; }
+
+private:
+    httplib::Server mServer;
+    std::thread mThread;
+    int mPort = 0;
+};
+
+// The partner of an old conversation whose profile has not arrived gets a chat of their own, read only, never the
+// chat shown before; the platform's answer fills it in.
+TEST_F(MessagesPopupTest, AConversationWhosePartnerIsNotKnownYetShowsTheirChatReadOnlyUntilTheProfileArrives) {
+    const ProfileServer platform("p9", "Cleo");
+    const Ref<MingleronHandler> client = ServiceManager::pSocialService->handler();
+    client->Initialize(nullptr, nullptr);
+    client->GetSession()->setHalvaneURLS(platform.base(), "");
+    Friend("p1", "Ada");
+    MessagesMainPopup::Show();
+    const Ref<MessagesMainPopup> popup = shown();
+    ASSERT_TRUE(popup);
+    popup->OpenConversation(ConversationWith("p1"));
+    settle(30);
+    EXPECT_EQ(ShownText(*popup, "chat_title_text"), "Ada");
+    tapOn("back_from_chat_button");
+    settle(30);
+    ASSERT_EQ(popup->state(), MessagesMainPopup::STATE_MESSAGES);
+
+    const Ref<IFriend> cleo = client->GetUserFromCache("p9");
+    ASSERT_FALSE(cleo->isFullyLoaded());
+    popup->OpenConversation(ConversationWith("p9"));
+    EXPECT_TRUE(MessagesMainPopup::IsChatOpenWith("p9"));
+    EXPECT_FALSE(MessagesMainPopup::IsChatOpenWith("p1")) << "Ada's chat is not the one shown";
+    EXPECT_FALSE(popup->chatDisplayer()->canWrite()) << "no line can go anywhere yet";
+    EXPECT_EQ(ShownText(*popup, "chat_title_text"), "");
+    EXPECT_TRUE(popup->GetComponentByName<TextField>("chat_read_only_legend")->visible());
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ShownText(*popup, "chat_title_text").empty() && std::chrono::steady_clock::now() < deadline) {
+        PollPlatformIo();
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ShownText(*popup, "chat_title_text"), "Cleo") << "filled in once the platform has answered";
+    EXPECT_TRUE(cleo->isFullyLoaded());
+    EXPECT_TRUE(MessagesMainPopup::IsChatOpenWith("p9"));
 }
 
 }  // namespace

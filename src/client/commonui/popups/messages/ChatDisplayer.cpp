@@ -1,9 +1,12 @@
 #include "client/commonui/popups/messages/ChatDisplayer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/Log.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/managers/localization/Localize.h"
@@ -62,9 +65,27 @@ void ChatItemRenderer::OnSetData(const Value& data) {
     if (const Ref<TextField> text = GetComponentByName<TextField>("line_text")) {
         text->setText(data.get(LINE_TEXT).asText());
     }
+    const uint32_t colour = own ? OWN_LINE_COLOUR : FRIEND_LINE_COLOUR;
     if (const Ref<DynamicScale9Image> background = GetComponentByName<DynamicScale9Image>("line_background")) {
-        background->setColor(own ? OWN_LINE_COLOUR : FRIEND_LINE_COLOUR);
+        background->setColor(colour);
     }
+    pointArrowHead(own, colour);
+}
+
+// The layout draws the tail on the left, at the friend; the player's own lines turn it to the right edge.
+void ChatItemRenderer::pointArrowHead(bool own, uint32_t colour) {
+    const Ref<DynamicImage> arrow = GetComponentByName<DynamicImage>("line_arrow_head");
+    if (!arrow) {
+        return;
+    }
+    if (!mArrowLeftX) {
+        mArrowLeftX = arrow->x();
+    }
+    // Mirrored about the line's middle: a negative scale draws the picture leftwards from its x.
+    const double scale = std::abs(arrow->scaleX());
+    arrow->setScaleX(own ? -scale : scale);
+    arrow->setX(own ? forceWidth() - *mArrowLeftX : *mArrowLeftX);
+    arrow->setColor(colour);
 }
 
 // The pane.
@@ -109,18 +130,48 @@ void ChatDisplayer::setWriting(bool shown) {
 void ChatDisplayer::SetUser(const Ref<IFriend>& profile) {
     reset();
     mFriend = profile;
-    if (mTitle) {
-        mTitle->setText(profile ? profile->nameOrFallbackString() : std::string());
-    }
+    showTitle();
     // Until this friend's conversation is here, nothing can be written: a line would have nowhere to go.
     setWriting(false);
     const Ref<MingleronHandler> platform = ChatPlatform();
     if (!profile || !platform) {
         return;
     }
+    if (profile->isFullyLoaded()) {
+        openConversation();
+    } else {
+        askForProfile(platform);
+    }
+}
+
+void ChatDisplayer::showTitle() {
+    if (mTitle) {
+        mTitle->setText(mFriend && mFriend->isFullyLoaded() ? mFriend->nameOrFallbackString() : std::string());
+    }
+}
+
+// A partner whose profile has not arrived, such as one of an old conversation, is asked for first; the chat is read
+// only meanwhile. An answer that fails still opens the chat: the profile id alone tells where a line goes.
+void ChatDisplayer::askForProfile(const Ref<MingleronHandler>& platform) {
     const Weak<ChatDisplayer> weak(Ref<ChatDisplayer>(this));
     const uint32_t generation = mGeneration;
-    platform->GetOrCreateConversation(profile->profileId(),
+    platform->GetUsersByProfileIds({mFriend->profileId()}, Callback<void()>([weak, generation] {
+                                       const Ref<ChatDisplayer> self = weak.lock();
+                                       if (self && self->mGeneration == generation && self->mFriend) {
+                                           self->showTitle();
+                                           self->openConversation();
+                                       }
+                                   }));
+}
+
+void ChatDisplayer::openConversation() {
+    const Ref<MingleronHandler> platform = ChatPlatform();
+    if (!platform || !mFriend) {
+        return;
+    }
+    const Weak<ChatDisplayer> weak(Ref<ChatDisplayer>(this));
+    const uint32_t generation = mGeneration;
+    platform->GetOrCreateConversation(mFriend->profileId(),
                                       [weak, generation](const Ref<HalvaneMsgServiceConversation>& conversation) {
                                           const Ref<ChatDisplayer> self = weak.lock();
                                           if (self && self->mGeneration == generation) {
@@ -136,6 +187,7 @@ void ChatDisplayer::onConversation(const Ref<HalvaneMsgServiceConversation>& con
     }
     mChat = platform->InitChat(mFriend->profileId(), conversation);
     setWriting(true);
+    LogInfo("messages: the chat with {} can be written", mFriend->profileId());
     if (mInput && mActive) {
         mInput->AssignFocus();
     }

@@ -16,16 +16,18 @@ class HalvaneMsgServiceConversation;
 class IFriend;
 class INotification;
 class ItemList;
+class MingleronHandler;
 class PlovetteJSONSprite;
 class SmartInputText;
 class TextField;
 class UserBehaviorResult;
 
-/// A line of the chat: who wrote it and what.
+/// A line of the chat: who wrote it and what, on a bubble whose tail points at the writer's side.
 class ChatItemRenderer final : public ItemRenderer {
 public:
     static constexpr const char* LAYOUT = "jsonsprite.messages.chat_item_renderer_json_sprite";
     static constexpr const char* ALIAS = "ChatItemRenderer";
+    static constexpr const char* ARROW_HEAD_TEXTURE = "big_asset.flat_background_arrow_head_01";
     static constexpr uint32_t OWN_LINE_COLOUR = 0xFFF6E3;
     static constexpr uint32_t FRIEND_LINE_COLOUR = 0xBFE6FF;
 
@@ -34,6 +36,11 @@ public:
 protected:
     void OnInnerComponentsCreated() override;
     void OnSetData(const Value& data) override;
+
+private:
+    void pointArrowHead(bool own, uint32_t colour);
+
+    std::optional<double> mArrowLeftX;  // where the layout puts the tail, on the friend's side
 };
 
 /// The chat pane: the latest twenty lines with a friend, read as they show, and the row to write a line, which the
@@ -45,7 +52,7 @@ public:
 
     explicit ChatDisplayer(PlovetteJSONSprite& popup);
 
-    /// Shows the chat with a friend.
+    /// Shows the chat with a friend; one whose profile has not arrived is asked for first, read only meanwhile.
     void SetUser(const Ref<IFriend>& profile);
     /// Shows a conversation without partner, to read only.
     void ShowSystemMessage(const Ref<HalvaneMsgServiceConversation>& conversation);
@@ -60,6 +67,9 @@ public:
 
 private:
     void reset();
+    void showTitle();
+    void askForProfile(const Ref<MingleronHandler>& platform);
+    void openConversation();
     void setWriting(bool shown);
     void onConversation(const Ref<HalvaneMsgServiceConversation>& conversation);
     void onHistory(const Value& page);

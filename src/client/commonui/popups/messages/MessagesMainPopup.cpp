@@ -1,6 +1,7 @@
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 
-#include "base/Log.h"
+#include <fmt/format.h>
+
 #include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -14,6 +15,7 @@
 #include "client/managers/localnotifications/LocalNotificationController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/SlideFromBottomPopupTransition.h"
+#include "client/managers/reporter/ClientLogData.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/KTZNewsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -42,7 +44,8 @@ MessagesMainPopup::MessagesMainPopup() {
 }
 
 std::vector<std::string> MessagesMainPopup::dynamicDependencies() const {
-    return {MessagesMessageItemRenderer::LAYOUT, ChatItemRenderer::LAYOUT, MessageNewMessageSearchItemRenderer::LAYOUT};
+    return {ChatItemRenderer::ARROW_HEAD_TEXTURE, MessagesMessageItemRenderer::LAYOUT, ChatItemRenderer::LAYOUT,
+            MessageNewMessageSearchItemRenderer::LAYOUT};
 }
 
 // Opening.
@@ -317,11 +320,13 @@ void MessagesMainPopup::OpenConversation(const Ref<HalvaneMsgServiceConversation
     } else {
         const Ref<IFriend> profile =
             GameModels::pSocialModel ? GameModels::pSocialModel->GetUserFromCache(*partner) : nullptr;
-        if (!profile) {
-            LogInfo("OnMessageClicked() coudnt find friend with profileId: {} and Country: {}", *partner,
-                    GameModels::pUser ? GameModels::pUser->Country.value_or("") : std::string());
+        if (!profile || !profile->isFullyLoaded()) {
+            ClientLogData::SendInfo(
+                fmt::format("OnMessageClicked() coudnt find friend with profileId:{}and Country: {}", *partner,
+                            GameModels::pUser ? GameModels::pUser->Country.value_or("") : ""));
         }
-        // A partner not known yet gets a chat of their own, read only until it loads, never the previous one's.
+        // A partner not known yet gets a chat of their own, read only until the profile arrives, never the previous
+        // one's.
         mChat->SetUser(profile);
     }
     if (conversation->hasUnread) {
