@@ -17,9 +17,9 @@ INPUT_ROW = 64
 CHAT_LIST_HEIGHT = PANE_HEIGHT - LIST_TOP - INPUT_ROW - 2 * theme.SPACE_S
 CELL = 120
 ARROW_TEXTURE = "big_asset.flat_background_arrow_head_01"
-ARROW_WIDTH = 14
-ARROW_HEIGHT = 22
-ARROW_Y = 10
+ARROW_WIDTH = 18
+ARROW_HEIGHT = 26
+ARROW_Y = 6
 PICTURE = 60
 
 
@@ -128,7 +128,7 @@ def messages_item() -> dict:
 def chat_item() -> dict:
     """A line of the chat: who wrote it and what, on a bubble whose tail points at the writer's side (the code turns
     it to the right for the player's own lines)."""
-    bubble_x = ARROW_WIDTH - 2
+    bubble_x = ARROW_WIDTH - 4
     bubble_width = ROW_WIDTH - 2 * bubble_x
     text_x = bubble_x + theme.SPACE_M
     text_width = bubble_width - 2 * theme.SPACE_M

@@ -116,10 +116,11 @@ def joystick_knob(ctx, width, height):
 
 
 def chat_arrow_head(ctx, width, height):
-    """The tail of a chat line's bubble, pointing left at the writer; white, tinted as its bubble is."""
-    ctx.move_to(width, 0)
-    ctx.curve_to(width * 0.7, height * 0.3, width * 0.3, height * 0.45, 0, height * 0.5)
-    ctx.curve_to(width * 0.3, height * 0.6, width * 0.7, height * 0.75, width, height)
+    """The tail of a chat line's bubble, pointing left at the writer from under its name; white, tinted as its bubble
+    is."""
+    ctx.move_to(width, height * 0.15)
+    ctx.line_to(1, height * 0.3)
+    ctx.curve_to(width * 0.45, height * 0.55, width * 0.75, height * 0.75, width, height * 0.9)
     ctx.close_path()
     drawing.colour(ctx, theme.WHITE)
     ctx.fill()
@@ -133,7 +134,7 @@ PICTURES = [
     ("unit_bar_background", 64, 24, unit_bar_background),
     ("joystick_ring", 200, 200, joystick_ring),
     ("joystick_knob", 80, 80, joystick_knob),
-    ("big_asset.flat_background_arrow_head_01", 14, 22, chat_arrow_head),
+    ("big_asset.flat_background_arrow_head_01", 18, 26, chat_arrow_head),
 ]
 
 

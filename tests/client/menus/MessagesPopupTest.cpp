@@ -99,7 +99,7 @@ protected:
                                 MessageNewMessageSearchItemRenderer::LAYOUT}) {
             addDocument(row, ParseJson(TEST_ROW_LAYOUT).value());
         }
-        addTexture(ChatItemRenderer::ARROW_HEAD_TEXTURE, 14, 22);
+        addTexture(ChatItemRenderer::ARROW_HEAD_TEXTURE, 18, 26);
         // As the manifest has it: the popup's layout depends on its rows' and the chat line's tail.
         const Value layout = ParseJson(TEST_MESSAGES_LAYOUT).value();
         Ref<Resource> popup = addDocument(MessagesMainPopup::LAYOUT, layout);
