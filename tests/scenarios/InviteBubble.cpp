@@ -52,7 +52,9 @@ std::optional<Friends> SignUpAsFriends(ProgramWorld& ann, const std::string& ann
         ADD_FAILURE() << "Bob's account has no profile";
         return std::nullopt;
     }
-    ann.backend().MakeFriends(friends.ann, friends.bob);
+    // Bob asks and Ann says yes: his game, already running, hears the answer as a player's does, where an answer
+    // given in his name elsewhere would leave her request waiting in his bar.
+    ann.backend().MakeFriends(friends.bob, friends.ann);
     if (!ScenarioSteps::LogInToLobby(ann, friends.ann.name, annPassword)) {
         ADD_FAILURE() << "Ann did not log in to the lobby";
         return std::nullopt;

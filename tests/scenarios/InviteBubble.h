@@ -26,8 +26,9 @@ struct Friends {
     ScenarioAccount bob;
 };
 
-/// Bob's game starts and he signs up in it, Ann's account is made, the two become friends and Ann logs in to the
-/// lobby; their accounts. None, with the step that failed added as a failure, when a step does not come.
+/// Bob's game starts and he signs up in it, Ann's account is made, Bob asks her for friendship and she accepts, and
+/// Ann logs in to the lobby; their accounts. None, with the step that failed added as a failure, when a step does not
+/// come.
 std::optional<Friends> SignUpAsFriends(ProgramWorld& ann, const std::string& annName, const std::string& annPassword,
                                        PlayerWindow& bob, const std::string& bobPassword);
 

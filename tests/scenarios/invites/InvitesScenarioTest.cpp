@@ -1,13 +1,18 @@
-// A room invitation between two real clients against the real backend. Ann, the whole client in the test's process,
-// goes home through the lobby's portal, opens her friend Bob's profile from the activity bar and invites him. Bob,
-// the real game program on a display of its own, sees the invitation's bubble under Ann's face in his bar, presses
-// its join button and lands in Ann's home, where she sees his robot. Pictures in build/screens/menus-invite_*.png.
+// Two friends at two real clients against the real backend: Ann, the whole client in the test's process, and Bob, the
+// real game program on a display of its own.
+// - A room invitation: Ann goes home through the lobby's portal, opens Bob's profile from the activity bar and invites
+//   him; Bob sees the invitation's bubble under Ann's face in his bar, presses its join button and lands in Ann's
+//   home, where she sees his robot. Pictures in build/screens/menus-invite_*.png.
+// - A chat: Ann opens Bob's profile and writes to him from it, and Bob's bar shows her bubble and the count under her
+//   face; Bob taps her face, which opens their chat, and answers, and Ann's bar shows his bubble and count; Bob then
+//   opens Ann's profile from her face. Pictures in build/screens/menus-chat_*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -16,7 +21,10 @@
 #include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
 #include "client/commonui/hud/activitybar/ActivityBarNotificationRenderer.h"
 #include "client/commonui/hud/activitybar/NotificationVMR.h"
+#include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/popups/messages/ChatDisplayer.h"
+#include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/home/HomeScene.h"
 #include "client/managers/popups/PopupManager.h"
@@ -25,6 +33,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/social/IFriend.h"
+#include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/social/notification/HalvaneNotification.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/image/Bitmap.h"
@@ -50,6 +59,17 @@ constexpr int32_t SETTLE_TURNS = 30;
 constexpr std::chrono::milliseconds POPUP_WAIT{60000};
 /// How near Bob's screen must come to the colour that Ann's shows on the join button.
 constexpr int JOIN_TOLERANCE = 24;
+constexpr const char* ANN_CHATS = "Annchat";
+constexpr const char* ANN_CHATS_PASSWORD = "say-hello-first-3";
+constexpr const char* BOB_CHATS = "Bobchat";
+constexpr const char* BOB_CHATS_PASSWORD = "and-hello-back-5";
+constexpr const char* ANN_LINE = "Hello Bob";
+constexpr const char* BOB_LINE = "Hi Ann";
+constexpr const char* CHAT_NOTICE = "ChatMessage";
+/// Where on a bubble's panel its colour is looked at: inside its left edge, clear of its text.
+constexpr double BUBBLE_EDGE_INSET = 12;
+/// Long enough for the messages popup to have slid up on Bob's screen.
+constexpr std::chrono::milliseconds SLIDE_WAIT{1500};
 
 bool InAReadyHome() {
     return HomeScene::current() && SceneManager::GetInstance()->IsSceneReady();
@@ -57,6 +77,61 @@ bool InAReadyHome() {
 
 size_t RobotsInTheRoom() {
     return GameScene::current()->pRemoteRobotController->pAvatarMap.size();
+}
+
+/// The messages popup on screen, once its panes are built.
+Ref<MessagesMainPopup> ShownMessages() {
+    const auto messages = As<MessagesMainPopup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
+    return messages && messages->chatDisplayer() ? messages : nullptr;
+}
+
+/// A spot on the plain panel of a chat line's bubble, and its colour there as Ann's game draws it.
+struct BubbleSpot {
+    StageSpot spot;
+    uint32_t colour = 0;
+};
+
+/// Opens, in Ann's bar, the bubble of a chat line from Bob, measures a spot of its panel left of its text and closes
+/// it again. Each game has only the other player in its row, so Bob's game shows Ann's bubble at the same place.
+std::optional<BubbleSpot> WhereAChatBubbleShows(ProgramWorld& ann, const std::string& bobId) {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    const Ref<ActivityBarRenderer> bar = root ? root->pActivityBar : nullptr;
+    const Ref<ActivityBarItemRenderer> cell = BarCellOf(bobId);
+    if (!bar || !cell) {
+        return std::nullopt;
+    }
+    auto line = New<ChatMessageHalvaneNotification>();
+    line->messageType = CHAT_NOTICE;
+    line->type = CHAT_NOTICE;
+    line->profileId = bobId;
+    const Ref<ActivityBarNotificationRenderer>& bubbles = bar->pNotificationDisplayer();
+    const Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, bar->pBarHeight()});
+    bubbles->OpenNotification(line, GameModels::pSocialModel->GetUserFromCache(bobId),
+                              Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
+    if (!ann.TurnUntil([&bubbles] { return static_cast<bool>(bubbles->shown()); }, SETTLE_TURNS * 10)) {
+        return std::nullopt;
+    }
+    ann.Turns(SETTLE_TURNS);
+    const Rectangle bounds = bubbles->shown()->getBounds(nullptr);
+    BubbleSpot spot;
+    spot.spot = {static_cast<int>(bounds.x + BUBBLE_EDGE_INSET), static_cast<int>(bounds.y + bounds.height / 2)};
+    spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.spot.x, spot.spot.y);
+    bubbles->CloseNotification(bobId);
+    ann.Turns(2);
+    return spot;
+}
+
+/// Whether Ann's bar shows the bubble of a chat line from that profile and its count on that profile's face.
+bool BarShowsTheChatOf(const std::string& profileId) {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    const Ref<ActivityBarRenderer> bar = root ? root->pActivityBar : nullptr;
+    const Ref<ActivityBarItemRenderer> cell = BarCellOf(profileId);
+    if (!bar || !cell || !bar->pNotificationDisplayer()) {
+        return false;
+    }
+    const Ref<ActivityBarNotificationBubble>& bubble = bar->pNotificationDisplayer()->shown();
+    return bubble && bubble->profile() && bubble->profile()->profileId() == profileId && cell->showsChatIcon() &&
+           GameModels::pSocialModel->GetChatNotificationsAmount(profileId) == 1;
 }
 
 TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
@@ -104,6 +179,106 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
     EXPECT_TRUE(ann.TurnUntil([] { return RobotsInTheRoom() == 2; }, ENTER_WAIT)) << "Ann sees Bob's robot";
     ann.Turns(SETTLE_TURNS * 4);
     SaveBoth(ann, bob, "menus-invite_joined");
+
+    EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
+    EXPECT_EQ(ann.ExceptionsCaught(), 0);
+}
+
+TEST(InvitesScenario, AnnAndBobChatAndEachBarShowsTheOthersBubbleAndCount) {
+    ProgramWorld ann;
+    ASSERT_TRUE(ann.opened()) << ann.openError();
+    PlayerWindow bob(BOB_CHATS, ann.root() / "bob", ann.backend().address(), ProgramWorld::STAGE_WIDTH,
+                     ProgramWorld::STAGE_HEIGHT);
+    const std::optional<Friends> friends = SignUpAsFriends(ann, ANN_CHATS, ANN_CHATS_PASSWORD, bob, BOB_CHATS_PASSWORD);
+    ASSERT_TRUE(friends);
+    const std::string annId = friends->ann.profileId;
+    const std::string bobId = friends->bob.profileId;
+    ASSERT_TRUE(ann.TurnUntil([&bobId] { return static_cast<bool>(BarCellOf(bobId)); }, ENTER_WAIT))
+        << "Bob, online, shows in Ann's bar";
+    ann.Turns(SETTLE_TURNS);
+    const std::optional<BubbleSpot> bubble = WhereAChatBubbleShows(ann, bobId);
+    ASSERT_TRUE(bubble) << "the bubble of a chat line under Bob's face";
+
+    // Ann opens Bob's profile, and from there their chat, and writes to him.
+    const StageSpot face = MiddleOf(BarCellOf(bobId));
+    ann.TapOn(BarCellOf(bobId));
+    ASSERT_TRUE(ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown("action_chat_button")); }, POPUP_WAIT))
+        << "Bob's profile offers a chat";
+    ann.Turns(SETTLE_TURNS);
+    SaveScreen("menus-chat_profile_at_ann", *ann.context()->drawToBitmap());
+    const Rectangle profile = PopupManager::GetInstance()->GetCurrent()->getBounds(nullptr);
+    ASSERT_GT(profile.x, 0) << "room beside the profile for a tap outside it";
+    const StageSpot besideTheProfile{static_cast<int>(profile.x / 2), static_cast<int>(profile.y + profile.height / 2)};
+    ASSERT_TRUE(ann.TapOn("action_chat_button"));
+    ASSERT_TRUE(ann.TurnUntil(
+        [] {
+            const Ref<MessagesMainPopup> messages = ShownMessages();
+            return messages && messages->chatDisplayer()->canWrite();
+        },
+        POPUP_WAIT))
+        << "the chat with Bob opens and can be written";
+    ann.Turns(SETTLE_TURNS);
+    const StageSpot field = MiddleOf(ann.FindShown("chat_input_text_input"));
+    const StageSpot close = MiddleOf(ann.FindShown("close_button"));
+    ASSERT_TRUE(ann.FillIn("chat_input_text_input", ANN_LINE));
+    ASSERT_TRUE(ann.TapOn("chat_send_button"));
+    ASSERT_TRUE(ann.TurnUntil(
+        [] {
+            const Ref<MessagesMainPopup> messages = ShownMessages();
+            return messages && !messages->chatDisplayer()->list()->data().empty();
+        },
+        POPUP_WAIT))
+        << "Ann's line shows in her chat";
+
+    // Bob's bar shows her bubble under her face, and the count.
+    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, &bubble] {
+        return bob.WaitForColour(bubble->spot.x, bubble->spot.y, bubble->colour, JOIN_TOLERANCE);
+    })) << "Ann's bubble on Bob's screen";
+    SaveBoth(ann, bob, "menus-chat_bubble_at_bob");
+    ASSERT_TRUE(
+        TurnUntilBobSays(ann, bob, std::string("activity bar: the bubble of a ") + CHAT_NOTICE + " from " + annId))
+        << bob.program().Tail(30);
+
+    // Ann closes the chat, and then Bob's profile that it opened over, at a tap beside it.
+    ASSERT_TRUE(ann.TapOn("close_button"));
+    ASSERT_TRUE(ann.TurnUntil(
+        [] { return As<UserProfilePopup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent())) != nullptr; },
+        POPUP_WAIT));
+    ann.Turns(SETTLE_TURNS);
+    ann.Tap(besideTheProfile.x, besideTheProfile.y);
+    ASSERT_TRUE(ann.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, POPUP_WAIT));
+
+    // A tap on her face opens their chat, whose field takes the keys as it loads; Bob answers.
+    bob.program().SkipWrittenLines();
+    bob.Click(face.x, face.y);
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, "messages: the chat with " + annId + " can be written"))
+        << bob.program().Tail(30);
+    WhileAnnTurns(ann, [] {
+        std::this_thread::sleep_for(SLIDE_WAIT);
+        return true;
+    });
+    bob.Click(field.x, field.y);
+    bob.Type(BOB_LINE);
+    bob.Key("Return");
+
+    // Ann's bar shows his bubble and the count under his face.
+    ASSERT_TRUE(ann.TurnUntil([&bobId] { return BarShowsTheChatOf(bobId); }, ENTER_WAIT))
+        << "Bob's line reaches Ann's bar";
+    ann.Turns(SETTLE_TURNS);
+    SaveBoth(ann, bob, "menus-chat_bubble_at_ann");
+
+    // Bob closes the chat and opens Ann's profile from her face.
+    bob.program().SkipWrittenLines();
+    bob.Click(close.x, close.y);
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, "popups: a popup went: " + std::string(MessagesMainPopup::LAYOUT)))
+        << bob.program().Tail(30);
+    bob.Click(face.x, face.y);
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, "profile: the robot")) << bob.program().Tail(30);
+    WhileAnnTurns(ann, [] {
+        std::this_thread::sleep_for(SLIDE_WAIT);
+        return true;
+    });
+    SaveBoth(ann, bob, "menus-chat_profile_at_bob");
 
     EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
     EXPECT_EQ(ann.ExceptionsCaught(), 0);
