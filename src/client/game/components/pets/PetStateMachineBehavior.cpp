@@ -13,7 +13,7 @@
 namespace tl {
 
 namespace {
-constexpr double PET_MS_PER_SECOND = 1000;
+constexpr double PET_WALK_MS_PER_SECOND = 1000;
 }  // namespace
 
 PetStateMachineBehavior::PetStateMachineBehavior() : Behavior(BehaviorType::PET_STATE_MACHINE) {}
@@ -94,7 +94,7 @@ void PetStateMachineBehavior::walkTo(PetAvatar& pet, const Vec3& goal, const Vec
         return;
     }
     const double speed = std::max(WALK_SPEED, distance * CATCH_UP_RATE);
-    const double step = std::min(distance, speed * deltaTime / PET_MS_PER_SECOND);
+    const double step = std::min(distance, speed * deltaTime / PET_WALK_MS_PER_SECOND);
     const double x = at.x + dx / distance * step;
     const double z = at.z + dz / distance * step;
     pet.setPosition(x, goal.y, z);
