@@ -60,6 +60,19 @@ constexpr UvCorners FACE_UV_CORNERS[FACE_ORDER_COUNT] = {
     {{1, 0, 1, 0}, {1, 1, 0, 0}}, {{1, 1, 0, 0}, {0, 1, 0, 1}}, {{1, 1, 0, 0}, {0, 1, 0, 1}},
 };
 
+// The same as `JoinableFace::uvMaxCorners`: bits 0 to 3 the vertices at the tile's largest u, 4 to 7 at its largest v.
+constexpr uint8_t UvMaxCornersOf(const UvCorners& uv) {
+    uint8_t bits = 0;
+    for (int32_t k = 0; k < 4; ++k) {
+        bits |= static_cast<uint8_t>((uv.u[k] << k) | (uv.v[k] << (4 + k)));
+    }
+    return bits;
+}
+constexpr uint8_t FACE_UV_MAX_CORNERS[FACE_ORDER_COUNT] = {
+    UvMaxCornersOf(FACE_UV_CORNERS[0]), UvMaxCornersOf(FACE_UV_CORNERS[1]), UvMaxCornersOf(FACE_UV_CORNERS[2]),
+    UvMaxCornersOf(FACE_UV_CORNERS[3]), UvMaxCornersOf(FACE_UV_CORNERS[4]), UvMaxCornersOf(FACE_UV_CORNERS[5]),
+};
+
 // The face templates of one voxel size as flat tables: shape, rotation, face order to a template or null, and the
 // way the template faces.
 struct FlatFaceTemplates {
@@ -988,7 +1001,6 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                                       (corners[0].w == corners[2].w && corners[1].w == corners[3].w);
         if (joiner && mesh == meshes[Chunk::MESH_DEFAULT] && shadeStaysOneWay && tile &&
             TileRepeats(block, face, shape)) {
-            const UvCorners& uv = FACE_UV_CORNERS[order];
             JoinableFace joinable;
             joinable.block = &block;
             joinable.shape = definition;
@@ -1004,9 +1016,7 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                 joinable.shades[k] = static_cast<float>(corners[k].w);
             }
             joinable.diagonal = diagonal;
-            for (int32_t k = 0; k < 4; ++k) {
-                joinable.uvMaxCorners |= static_cast<uint8_t>((uv.u[k] << k) | (uv.v[k] << (4 + k)));
-            }
+            joinable.uvMaxCorners = FACE_UV_MAX_CORNERS[order];
             joiner->Add(joinable);
             continue;
         }
