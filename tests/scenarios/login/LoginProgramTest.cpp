@@ -20,9 +20,15 @@
 
 #include "backend/store/CreationBlobs.h"
 #include "backend/store/LobbyStore.h"
+#include "client/app/Tessaloom.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "client/utils/storage/SmartSharedObject.h"
 #include "client/utils/voxel/formats/blobs/ContentBlobParserVehicle.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/image/Bitmap.h"
+#include "platform/storage/Keyring.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/PrivateFiles.h"
 #include "support/TestKeyring.h"
 #include "support/play/LoggedProgram.h"
 #include "support/play/PackCopy.h"
@@ -566,6 +572,60 @@ TEST_F(LoginProgramOnAKeyringWithoutARobot, ShapesTheFirstRobot) {
         << "the player's and the robot's pictures are stored";
 }
 
+/// The same with a login of another app left on the device before the game's first start: the player's name and site
+/// in the game's local store, the password in the keyring, as the game itself remembers a login, and automatic login
+/// on. The service platform knows the player; the game has no account for them yet.
+class LoginProgramOnAKeyringRememberingAPlatformLogin : public LoginProgramOnAKeyring {
+protected:
+    void RememberLogin(const std::string& name, const std::string& password) {
+        PrivateFiles::SetApplicationRoot(mRoot / "player" / "data");
+        const Ref<LocalStore> store = LocalStore::Open(SmartSharedObject::SHARED_OBJECT_NAME);
+        ASSERT_TRUE(store) << "no local store below " << (mRoot / "player" / "data");
+        const Value record = Value::MakeMap(
+            {{"username", name}, {"password", ""}, {"site", SITE}, {"profileid", ""}, {"refreshtoken", ""}});
+        ASSERT_TRUE(store->setAll({{LoginHelper::LOGIN_INFO_KEY, record},
+                                   {LoginHelper::LOGIN_FLOW_KEY, Value(LoginHelper::FLOW_AUTOMATIC)},
+                                   {LoginHelper::REMEMBER_PASSWORD_KEY, Value("true")},
+                                   {Tessaloom::USER_CREDENTIALS_KEY, Value(CredentialsWord())}}));
+        LocalStore::ForgetOpened();
+        const nlohmann::json secrets = {{"password", password}, {"refreshtoken", ""}};
+        ASSERT_EQ(Keyring::Store(LoginHelper::SECRETS_ITEM_KEY, secrets.dump()), KeyringResult::Done);
+    }
+
+    /// The pack's word of the remembered logins' format, which a remembered login carries to be kept.
+    static double CredentialsWord() {
+        std::ifstream file("content/catalogues/gameParameters.json");
+        const nlohmann::json parameters = nlohmann::json::parse(file, nullptr, false);
+        EXPECT_TRUE(parameters.contains("user_credentials_magic_word"));
+        return std::stod(parameters.value("user_credentials_magic_word", std::string("0")));
+    }
+
+    /// The country of the backend's platform accounts.
+    static constexpr const char* SITE = "us";
+};
+
+TEST_F(LoginProgramOnAKeyringRememberingAPlatformLogin, StartsAtTheFirstRobot) {
+    ASSERT_NO_FATAL_FAILURE(PlatformAccount("Bramble", PASSWORD));
+    ASSERT_NO_FATAL_FAILURE(RememberLogin("Bramble", PASSWORD));
+
+    // The first start logs in by itself, which makes the game account, and has the player shape the first robot.
+    StartGame("LoginRobotCreatorScene");
+    Picture("first_robot_remembered_platform_login");
+    EXPECT_EQ(mPlayer->program().CountLines("scene: AutoLoginScene entered"), 1) << Tail();
+    EXPECT_EQ(mPlayer->program().CountLines("scene: GameLoginScene entered"), 0) << "the valley was shown";
+    EXPECT_EQ(mPlayer->program().CountLines("scene: changing to LobbyScene"), 0) << "no lobby without a robot";
+    mPlayer->Click(CONFIRM_ROBOT.x, CONFIRM_ROBOT.y);
+    // It is the player's first session: the introduction comes next, and leads to the lobby.
+    ASSERT_TRUE(mPlayer->SkipIntro()) << Tail();
+    ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("lobby_after_remembered_platform_login");
+    mPlayer->Quit();
+    EXPECT_TRUE(StoredRobotOf("Bramble")) << "the first robot is stored";
+    EXPECT_EQ(PicturesOf(mRoot / "backend" / "data", "Bramble"), (std::vector<std::string>{"face", "full", "vehicle"}))
+        << "the player's and the robot's pictures are stored";
+}
+
 /// The same against a backend whose levels allow no robot, so that it refuses the first robot's save: the error
 /// shows and the robot keeps its confirmation. (Its cases' names are short: the keyring's socket lies in a folder
 /// named by the case, and a socket's path has at most 107 characters.)
@@ -651,6 +711,17 @@ TEST(LoginProgramTest, OnADesktopKeyringWithoutARobot) {
         GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
     }
     EXPECT_TRUE(RunInPrivateSessionBus("LoginProgramOnAKeyringWithoutARobot.*"))
+        << "the keyring case failed (see above)";
+}
+
+TEST(LoginProgramTest, OnADesktopKeyringRememberingAPlatformLogin) {
+    if (InPrivateSessionBus()) {
+        GTEST_SKIP() << "the child runs the keyring case itself";
+    }
+    if (!ProgramOnPath("dbus-run-session") || !ProgramOnPath("gnome-keyring-daemon")) {
+        GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
+    }
+    EXPECT_TRUE(RunInPrivateSessionBus("LoginProgramOnAKeyringRememberingAPlatformLogin.*"))
         << "the keyring case failed (see above)";
 }
 
