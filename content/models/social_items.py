@@ -196,7 +196,8 @@ def _rocket(index):
 
 
 def _selfie_camera():
-    """A camera on a tripod; its "head" turns to whoever stands near, and its flash fires from the "lens"."""
+    """A camera on a tripod; its "head" turns to whoever stands near, and its flash fires from the "lens". The lens
+    is on the head's front (+z), and a photo looks out of it that way."""
     model = Model("social_item.selfie_camera")
     for leg in range(3):
         angle = leg * 2 * math.pi / 3
@@ -205,10 +206,10 @@ def _selfie_camera():
     model.bone("head", pivot=(0, 9.5, 0))
     model.add(Part("box", (6.0, 4.2, 3.6), (0, 1.6, 0), bone="head", color=0x3FA9F5),
               Part("box", (2.0, 1.0, 1.6), (-1.6, 4.0, 0), bone="head", color=0x2A2A2A),
-              Part("box", (1.2, 0.8, 0.4), (2.0, 3.1, -1.9), bone="head", color=0xFFF6E3))
-    model.bone("lens", parent="head", pivot=(0.3, 1.6, -1.8))
-    model.add(Part("cylinder", (1.5, 1.6), (0, 0, -0.6), bone="lens", color=0x2A2A2A, axis="z"),
-              Part("cylinder", (1.0, 0.3), (0, 0, -1.45), bone="lens", color=0x7FD3FF, axis="z"))
+              Part("box", (1.2, 0.8, 0.4), (2.0, 3.1, 1.9), bone="head", color=0xFFF6E3))
+    model.bone("lens", parent="head", pivot=(0.3, 1.6, 1.8))
+    model.add(Part("cylinder", (1.5, 1.6), (0, 0, 0.6), bone="lens", color=0x2A2A2A, axis="z"),
+              Part("cylinder", (1.0, 0.3), (0, 0, 1.45), bone="lens", color=0x7FD3FF, axis="z"))
     return model
 
 

@@ -3,21 +3,29 @@
 // giving a small black picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
 
+#include "../robot/RobotTestSupport.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/socialitems/PolaroidDisplayer.h"
 #include "client/game/components/socialitems/ZozozaVadmPictureBehaviors.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/ResourceModels.h"
+#include "client/utils/process/specific/snapshot/ProcessSelfieSnapshot.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "engine3d/Pivot3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/primitives/Primitives3D.h"
 #include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
 
 namespace tl {
 namespace {
@@ -105,7 +113,7 @@ TEST(PlacedPicturesTest, ASelfiePhotoFitsWhatTheRoomPassesOnAndIsReadBackAsThePo
 }
 
 // The selfie camera turns its head to the player who stands near it, wherever the camera stands and however it was
-// turned when placed: the lens, on the head's back (-z), where a photo looks out, faces the robot, level.
+// turned when placed: the lens, on the head's front (+z), where a photo looks out, faces the robot's middle.
 TEST(PlacedPicturesTest, ASelfieCamerasHeadFacesTheRobotWhereverTheCameraStands) {
     struct Placement {
         Vec3 camera;
@@ -126,11 +134,107 @@ TEST(PlacedPicturesTest, ASelfieCamerasHeadFacesTheRobotWhereverTheCameraStands)
         Vec3 from;
         Vec3 lensWay;
         head->localToGlobal(Vec3(0, 0, 0), from);
-        head->localToGlobal(Vec3(0, 0, -10), lensWay);
+        head->localToGlobal(Vec3(0, 0, 10), lensWay);
+        const double middleY = each.robot.y + ZozozaVadmSelfieBehavior::ROBOT_MIDDLE_HEIGHT;
         const double facing = std::atan2(lensWay.x - from.x, lensWay.z - from.z);
         const double wanted = std::atan2(each.robot.x - from.x, each.robot.z - from.z);
         EXPECT_NEAR(std::remainder(facing - wanted, 2 * std::numbers::pi), 0, 1e-6);
-        EXPECT_NEAR(lensWay.y, from.y, 1e-6) << "the head stays level";
+        const double pitch = std::atan2(lensWay.y - from.y, std::hypot(lensWay.x - from.x, lensWay.z - from.z));
+        const double wantedPitch =
+            std::atan2(middleY - from.y, std::hypot(each.robot.x - from.x, each.robot.z - from.z));
+        EXPECT_NEAR(pitch, wantedPitch, 1e-6) << "the head looks at the robot's middle";
+    }
+}
+
+/// The part of a picture where two pictures of one size differ: what one of them shows and the other does not.
+struct Outline {
+    int32_t left = INT32_MAX;
+    int32_t top = INT32_MAX;
+    int32_t right = -1;
+    int32_t bottom = -1;
+
+    bool empty() const { return right < 0; }
+};
+
+/// Hides a node and everything below it, as a photo hides the camera that takes it.
+void HideWholly(Pivot3D& node) {
+    node.setOwnVisibility(false);
+    for (const Ref<Pivot3D>& child : node.children()) {
+        HideWholly(*child);
+    }
+}
+
+Outline DifferingOutline(const Bitmap& a, const Bitmap& b) {
+    Outline outline;
+    for (int32_t y = 0; y < a.height(); ++y) {
+        for (int32_t x = 0; x < a.width(); ++x) {
+            if (a.getPixel32(x, y) != b.getPixel32(x, y)) {
+                outline.left = std::min(outline.left, x);
+                outline.top = std::min(outline.top, y);
+                outline.right = std::max(outline.right, x);
+                outline.bottom = std::max(outline.bottom, y);
+            }
+        }
+    }
+    return outline;
+}
+
+// The selfie camera's photo shows the player who stands before it: with the robot a little way off, where a player
+// who has just put the camera down stands, or further, the picture through the camera's lens holds the whole robot,
+// about the middle of the picture, with room above its head.
+TEST(PlacedPicturesTest, ASelfieCamerasPhotoShowsTheWholeRobotThatItWatches) {
+    constexpr double CELL = 16;
+    /// A robot on a flying disc rides this far above the ground.
+    constexpr double FLYING_DISC_RISE = 8;
+    struct Stand {
+        const char* name;
+        double distance;
+        double turn;
+        double rise;
+    };
+    test::RobotWorld world;
+    ASSERT_TRUE(world.hasGpu());
+    world.RegisterModels("social_item");
+    world.scene()->addChild(New<Plane3D>("ground", 800, 800, 1, Shader3D::SolidColor(0x7CCB5A), PlaneFacing::Up));
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.bolt");
+    const Ref<Resource> model = ResourceManager::GetInstance()->GetResource("social_item.selfie_camera");
+    ASSERT_TRUE(model);
+    for (const Stand& each : {Stand{"near", 2 * CELL, 30, 0}, Stand{"on_a_disc", 2 * CELL, 120, FLYING_DISC_RISE},
+                              Stand{"far", 5 * CELL, 200, 0}}) {
+        SCOPED_TRACE(each.name);
+        const Ref<Pivot3D> camera = As<Pivot3D>(model->content().asObject());
+        ASSERT_TRUE(camera);
+        const double angle = each.turn * std::numbers::pi / 180;
+        camera->setPosition(std::sin(angle) * each.distance, 0, std::cos(angle) * each.distance);
+        camera->rotateY(each.turn);
+        world.scene()->addChild(camera);
+        robot->setPosition(0, each.rise, 0);
+        robot->lookAt(camera->x(), each.rise, camera->z());
+        Vec3 standing;
+        robot->getPosition(standing, false);
+        const Ref<Pivot3D> head = camera->getChildByName(ZozozaVadmSelfieBehavior::HEAD_PART);
+        const Ref<Pivot3D> lens = camera->getChildByName(ZozozaVadmSelfieBehavior::LENS_PART);
+        ASSERT_TRUE(head && lens);
+        ZozozaVadmSelfieBehavior::TurnHeadTo(*head, standing);
+        // The camera does not photograph itself.
+        HideWholly(*camera);
+        ProcessSelfieSnapshot::AimThroughTheLens(*world.camera(), *lens,
+                                                 ZozozaVadmSelfieBehavior::PhotoFieldOfView(*lens, standing));
+        const Ref<Bitmap> photo = world.Picture();
+        robot->removeFromParent();
+        const Ref<Bitmap> empty = world.Picture();
+        world.scene()->addChild(robot);
+        camera->removeFromParent();
+        camera->dispose();
+        test::SaveScreen(std::string("selfie_photo_") + each.name, *photo);
+
+        const Outline shown = DifferingOutline(*photo, *empty);
+        ASSERT_FALSE(shown.empty()) << "the robot is not in the photo";
+        EXPECT_GT(shown.top, 0) << "the robot's head is cut off";
+        EXPECT_LT(shown.left, photo->width() / 2);
+        EXPECT_GT(shown.right, photo->width() / 2);
+        EXPECT_LT(shown.top, photo->height() / 2);
+        EXPECT_GT(shown.bottom, photo->height() / 2);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -221,7 +223,7 @@ void ZozozaVadmSelfieBehavior::OnUpdate(double, double deltaTime) {
     mUntilFlash = ToInt32(mUntilFlash - deltaTime);
     if (mUntilFlash <= 0) {
         mUntilFlash = FLASH_EVERY_MS;
-        flash();
+        flash(at);
     }
 }
 
@@ -230,21 +232,34 @@ void ZozozaVadmSelfieBehavior::TurnHeadTo(Pivot3D& head, const Vec3& at) {
     if (!holder) {
         return;
     }
-    // The head turns in its holder's space, level, so the robot's place is taken into that space first. The lens
-    // is on the head's back (-z), where a photo looks out: the head's forward axis turns away from the robot.
+    // The head turns in its holder's space, so the robot's middle is taken into that space first. The lens is on
+    // the head's front (+z), and a photo looks out of it that way.
     Vec3 target;
-    holder->globalToLocal(at, target);
-    head.lookAt(2 * head.x() - target.x, head.y(), 2 * head.z() - target.z);
+    holder->globalToLocal(Vec3(at.x, at.y + ROBOT_MIDDLE_HEIGHT, at.z), target);
+    head.lookAt(target.x, target.y, target.z);
 }
 
-void ZozozaVadmSelfieBehavior::flash() {
+double ZozozaVadmSelfieBehavior::PhotoFieldOfView(const Pivot3D& lens, const Vec3& robot) {
+    Vec3 from;
+    lens.localToGlobal(Vec3(0, 0, 0), from);
+    const double distance = std::hypot(robot.x - from.x, robot.y + ROBOT_MIDDLE_HEIGHT - from.y, robot.z - from.z);
+    const double fitting = 2 * std::atan2(FRAME_HALF_HEIGHT, distance) * 180 / std::numbers::pi;
+    return std::clamp(fitting, ProcessSelfieSnapshot::FIELD_OF_VIEW, MAX_FIELD_OF_VIEW);
+}
+
+void ZozozaVadmSelfieBehavior::flash(const Vec3& robot) {
     ++mFlashes;
-    const Ref<Pivot3D> lens = mLens ? mLens : view();
-    if (lens) {
-        ParticleManager::GetInstance()->SpawnParticleOn(lens, FLASH_PARTICLE, true);
-    }
     if (!mPhotoTaken && placedByThePlayer()) {
-        takePhoto();
+        // The sparkles come after the shot: they would stand in front of the lens.
+        takePhoto(robot);
+        return;
+    }
+    sparkle();
+}
+
+void ZozozaVadmSelfieBehavior::sparkle() {
+    if (const Ref<Pivot3D> lens = mLens ? mLens : view()) {
+        ParticleManager::GetInstance()->SpawnParticleOn(lens, FLASH_PARTICLE, true);
     }
 }
 
@@ -254,19 +269,23 @@ bool ZozozaVadmSelfieBehavior::placedByThePlayer() const {
     return extra && GameModels::pUser && extra->pOwnerId == GameModels::pUser->ActorId;
 }
 
-void ZozozaVadmSelfieBehavior::takePhoto() {
+void ZozozaVadmSelfieBehavior::takePhoto(const Vec3& robot) {
     const Ref<Pivot3D> camera = view();
     if (!camera) {
         return;
     }
     mPhotoTaken = true;
     mSnapshot = New<ProcessSelfieSnapshot>(camera, Bind(this, &ZozozaVadmSelfieBehavior::onPhoto), nullptr);
+    if (mLens) {
+        mSnapshot->setFieldOfView(PhotoFieldOfView(*mLens, robot));
+    }
     mSnapshot->execute(nullptr);
 }
 
 void ZozozaVadmSelfieBehavior::onPhoto(Ref<Bitmap> photo) {
     Ref<ZozozaVadmSelfieBehavior> self(this);
     mSnapshot = nullptr;
+    sparkle();
     const Ref<VoxelMeshObject> placed = mPlacedItem.lock();
     if (!photo || !placed || !placed->pVO || !placed->pVO->ExtraData || !ServiceManager::pUserService) {
         return;

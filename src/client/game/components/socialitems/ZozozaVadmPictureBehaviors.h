@@ -93,14 +93,22 @@ public:
     static constexpr size_t MAX_PHOTO_BYTES = 60 * 1024;
     /// The photo's width at first; a photo too large for the room is made smaller.
     static constexpr int32_t PHOTO_WIDTH = 256;
+    /// A photo holds this much above and below a robot's middle, in world units, so that a player standing right
+    /// before the camera, where they put it down, fits it whole; the lens widens for that up to its widest.
+    static constexpr double FRAME_HALF_HEIGHT = 22;
+    static constexpr double ROBOT_MIDDLE_HEIGHT = 14;
+    static constexpr double MAX_FIELD_OF_VIEW = 90;
 
     explicit ZozozaVadmSelfieBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
 
     /// A photo as the polaroid reads it ("imageC"), halved until it fits what the room passes on; empty when even a
     /// small one does not.
     static Bytes PhotoBytes(const Bitmap& photo);
-    /// Turns the camera's head, level, so that its lens faces a point of the world.
+    /// Turns the camera's head so that its lens faces the middle of a robot standing at a point of the world.
     static void TurnHeadTo(Pivot3D& head, const Vec3& at);
+    /// The vertical field of view, in degrees, of a photo through the lens of a robot standing at `robot`: the
+    /// snapshot's own, or wider for a robot so near that it would not fit.
+    static double PhotoFieldOfView(const Pivot3D& lens, const Vec3& robot);
 
     bool watching() const { return mWatching; }
     int32_t flashes() const { return mFlashes; }
@@ -112,10 +120,12 @@ protected:
 
 private:
     void OnUpdate(double time, double deltaTime) override;
-    void flash();
+    /// Flashes; at the first flash before its placer, standing at `robot`, takes their photo.
+    void flash(const Vec3& robot);
     /// Whether the own player placed the camera.
     bool placedByThePlayer() const;
-    void takePhoto();
+    void takePhoto(const Vec3& robot);
+    void sparkle();
     void onPhoto(Ref<Bitmap> photo);
 
     Ref<Pivot3D> mHead;

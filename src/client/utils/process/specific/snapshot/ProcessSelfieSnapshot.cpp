@@ -59,6 +59,11 @@ Ref<Bitmap> ProcessSelfieSnapshot::Placeholder() {
     return picture;
 }
 
+void ProcessSelfieSnapshot::AimThroughTheLens(CustomCamera3D& camera, const Pivot3D& lens, double fieldOfView) {
+    camera.setWorld(lens.world());
+    camera.setFieldOfView(fieldOfView);
+}
+
 void ProcessSelfieSnapshot::onExecute() {
     if (Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current()) {
         flash->ShowUntilBlock(Bind(this, &ProcessSelfieSnapshot::onScreenWhite));
@@ -100,9 +105,7 @@ Ref<Bitmap> ProcessSelfieSnapshot::render() const {
     // The camera does not photograph itself: its lens lies in its own model.
     std::vector<std::pair<Pivot3D*, bool>> hidden;
     HideForTheShot(*mCameraNode, hidden);
-    camera->setWorld(lens->world());
-    camera->rotateX(TILT_DOWN);
-    camera->setFieldOfView(FIELD_OF_VIEW);
+    AimThroughTheLens(*camera, *lens, mFieldOfView);
     const Ref<GpuContext>& context = scene->context();
     context->setScissorRectangle(std::nullopt);
     context->clear(0, 0, 0, 1);

@@ -8,9 +8,11 @@
 namespace tl {
 
 class Bitmap;
+class CustomCamera3D;
 class Pivot3D;
 
-/// A photo of the scene taken from a camera node's "lens" child behind the camera flash: the screen whitens, the
+/// A photo of the scene taken through a camera node's "lens" child, looking along the lens's +z, behind the camera
+/// flash: the screen whitens, the
 /// caller hears that the flash is showing (and poses the robots), the scene is drawn from the lens into a
 /// 512 × 384 picture, the flash fades and the caller receives the picture. A scene that cannot be drawn (no GPU
 /// context, no lens) gives a placeholder picture of a blue sky instead, so the caller always goes on.
@@ -21,9 +23,6 @@ public:
     static constexpr const char* LENS_NAME = "lens";
     /// The field of view of the photo, vertical, in degrees.
     static constexpr double FIELD_OF_VIEW = 50;
-    /// How far the photo looks down from the lens, in degrees: a lens held level above two robots' heads, as the
-    /// trainings hold it, would show their heads at the picture's lower edge and the sky above them.
-    static constexpr double TILT_DOWN = 25;
 
     using Done = Callback<void(Ref<Bitmap>)>;
 
@@ -31,6 +30,12 @@ public:
 
     /// The picture of a photo that could not be taken.
     static Ref<Bitmap> Placeholder();
+    /// Puts the camera where the lens is, looking out of it as the lens looks, with the field of view (vertical, in
+    /// degrees).
+    static void AimThroughTheLens(CustomCamera3D& camera, const Pivot3D& lens, double fieldOfView = FIELD_OF_VIEW);
+
+    /// A field of view of its own for this photo, in place of `FIELD_OF_VIEW`.
+    void setFieldOfView(double degrees) { mFieldOfView = degrees; }
 
     void dispose() override;
 
@@ -45,6 +50,7 @@ private:
     Ref<Pivot3D> mCameraNode;
     Done mDone;
     Callback<void()> mEffectShown;
+    double mFieldOfView = FIELD_OF_VIEW;
 };
 
 }  // namespace tl

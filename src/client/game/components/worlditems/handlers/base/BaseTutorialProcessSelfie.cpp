@@ -43,7 +43,9 @@ void BaseTutorialProcessSelfie::onExecute() {
     auto cameraNode = New<Pivot3D>("selfie_camera");
     cameraNode->setPosition(mCameraSpot.x, mCameraSpot.y, mCameraSpot.z);
     cameraNode->setRotation(0, CAMERA_YAW_OFFSET - yaw, 0);
-    cameraNode->addChild(New<Pivot3D>(ProcessSelfieSnapshot::LENS_NAME));
+    auto lens = New<Pivot3D>(ProcessSelfieSnapshot::LENS_NAME);
+    lens->setRotation(LENS_TILT_DOWN, 0, 0);
+    cameraNode->addChild(lens);
     mSnapshot = New<ProcessSelfieSnapshot>(cameraNode, Bind(this, &BaseTutorialProcessSelfie::onPicture),
                                            Bind(this, &BaseTutorialProcessSelfie::onEffectShown));
     mSnapshot->execute(nullptr);

@@ -22,6 +22,9 @@ public:
     static constexpr double PLAYER_RIGHT = 15;
     /// The camera turns this many degrees past the line to the player, so that both fit the picture.
     static constexpr double CAMERA_YAW_OFFSET = 13;
+    /// How far its lens looks down, in degrees: a lens held level above two robots' heads would show their heads
+    /// at the picture's lower edge and the sky above them.
+    static constexpr double LENS_TILT_DOWN = 25;
 
     BaseTutorialProcessSelfie(const Ref<RobotAvatar>& guide, const Ref<RobotAvatar>& player);
 
