@@ -2,8 +2,9 @@
 // clicks and keys: Alba opens the social actions panel and picks her puppy, which follows her robot on both screens;
 // she uses a stink cloud from the social items page and Bruno sees it puff; she puts down a birthday cake, and each of
 // them eats a slice of it by the button over it, which both screens show; she puts up a sign with a message that she
-// types, and Bruno drives up to it, reads its bubble and backs away, which greys it; after the backend restarts, her
-// pet has kept the level and the experience that it gained. Every step leaves pictures of both screens in
+// types, and Bruno drives up to it, reads its bubble and backs away, which greys it;
+// she drives into the lake and both see the puppy swim after her; after the backend restarts, her pet has kept the
+// level and the experience that it gained. Every step leaves pictures of both screens in
 // build/screens/pets-*.png.
 #include <gtest/gtest.h>
 
@@ -79,6 +80,12 @@ constexpr char QUESTION_POPUP[] = "jsonsprite.simple_yes_no_popup_json_sprite";
 constexpr char TEXT_POPUP[] = "jsonsprite.socialitems.social_item_text_popup_json_sprite";
 constexpr int POPUP_TAPS = 3;
 constexpr int POPUP_ANSWER_MS = 5000;
+/// A point of the plaza's lake, deep enough for a pet on its floor to swim, near its western shore, and a point of
+/// that shore across from it; in cells from the corner of the game gates' item, whose place the game's log gives.
+constexpr char GAME_GATES_WAIT[] = "lobby: item 38 waits at";
+constexpr double LAKE_FROM_THE_GATES_X = 22.5;
+constexpr double SHORE_FROM_THE_GATES_X = 15.5;
+constexpr double LAKE_FROM_THE_GATES_Z = -47.5;
 /// The slide of the panel, and a frame of a slow machine.
 constexpr int SLIDE_MS = 600;
 constexpr int RECONNECT_MS = 120000;
@@ -338,6 +345,24 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
     EXPECT_TRUE(read) << sBruno->program().Tail(20);
     Pause(2 * SLIDE_MS);
     SaveBoth("sign-read");
+}
+
+TEST_F(PetsPlayTest, AlbaDrivesIntoTheLakeAndBothSeeHerPuppySwim) {
+    // The plaza's lake, east of the fountain: Alba drives in until her puppy, following her, goes under water, and
+    // Bruno comes down to the shore to watch it.
+    const std::optional<std::string> gatesLine = sAlba->program().LastLine(GAME_GATES_WAIT);
+    const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
+    ASSERT_TRUE(gates) << "the game does not say where the game gates are";
+    const double lakeX = gates->x + LAKE_FROM_THE_GATES_X * WORLD_CELL;
+    const double lakeZ = gates->z + LAKE_FROM_THE_GATES_Z * WORLD_CELL;
+    const std::string swims = "pets: the pet " + std::to_string(sPetId) + " swims";
+    const size_t from = sAlba->program().LinesWritten();
+    ASSERT_TRUE(DriveUpUntil(*sAlba, lakeX, lakeZ, swims, from)) << sAlba->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine(swims)) << "Bruno did not see the puppy swim\n" << sBruno->program().Tail(20);
+    DriveTo(*sBruno, gates->x + SHORE_FROM_THE_GATES_X * WORLD_CELL, lakeZ);
+    TurnTowards(*sBruno, RestingPlace(*sBruno, CurrentPlace(*sBruno)), lakeX, lakeZ);
+    Pause(DRIVE_MS);
+    SaveBoth("pet-swims");
 }
 
 TEST_F(PetsPlayTest, AfterTheBackendRestartsAlbasPuppyComesBackAsTheLobbyKeptIt) {

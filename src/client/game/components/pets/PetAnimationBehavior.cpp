@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/app/GlobalData.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
@@ -10,6 +11,7 @@
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/pets/PetAvatarScaleData.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 
 namespace tl {
@@ -39,7 +41,7 @@ void PetAnimationBehavior::OnUpdate(double, double deltaTime) {
     }
     const PetAvatarMovementData& movement = pet->pMovementData;
     if (movement.pUnderwater) {
-        play(SWIM, MeshAnimationController::MODE_STOP, 0, ANIMATION_TYPE_SWIM);
+        startSwimming(*pet);
     } else if (movement.pActivity) {
         PlayActivity(movement.pActivity);
     } else if (movement.pJumping) {
@@ -65,6 +67,16 @@ void PetAnimationBehavior::holdPoseOutOfView(PetAvatar& pet) {
     }
     mPosing = inView;
     pet.pBody->holdPose(!inView);
+}
+
+void PetAnimationBehavior::startSwimming(const PetAvatar& pet) {
+    if (mType == ANIMATION_TYPE_SWIM) {
+        return;
+    }
+    if (pet.pPetVO) {
+        LogInfo("pets: the pet {} swims", pet.pPetVO->ContentId);
+    }
+    play(SWIM, MeshAnimationController::MODE_STOP, 0, ANIMATION_TYPE_SWIM);
 }
 
 void PetAnimationBehavior::PlayActivity(const Ref<PetActivitiesCatalogItemValueObject>& activity, bool force) {

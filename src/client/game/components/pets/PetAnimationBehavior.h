@@ -47,6 +47,8 @@ private:
     void onAnimationEnd();
     void endActivity();
     void holdPoseOutOfView(PetAvatar& pet);
+    /// Plays the swim, saying so once each time the pet goes under water.
+    void startSwimming(const PetAvatar& pet);
 
     Weak<PetAvatar> mPet;
     Ref<MeshAnimationController> mController;
