@@ -197,13 +197,14 @@ def _rocket(index):
 
 def _selfie_camera():
     """A camera on a tripod; its "head" turns to whoever stands near, and its flash fires from the "lens". The lens
-    is on the head's front (+z), and a photo looks out of it that way."""
+    is on the head's front (+z), and a photo looks out of it that way. The tripod holds the head above the tall
+    grass and flowers of the cell it stands in, which would fill the photo."""
     model = Model("social_item.selfie_camera")
     for leg in range(3):
         angle = leg * 2 * math.pi / 3
-        model.add(Part("box", (0.8, 9.0, 0.8), (math.sin(angle) * 2.2, 4.3, math.cos(angle) * 2.2), color=TUBE,
-                       turn=(math.cos(angle) * 14, 0, -math.sin(angle) * 14)))
-    model.bone("head", pivot=(0, 9.5, 0))
+        model.add(Part("box", (0.8, 19.5, 0.8), (math.sin(angle) * 2.2, 9.6, math.cos(angle) * 2.2), color=TUBE,
+                       turn=(math.cos(angle) * 8, 0, -math.sin(angle) * 8)))
+    model.bone("head", pivot=(0, 20.0, 0))
     model.add(Part("box", (6.0, 4.2, 3.6), (0, 1.6, 0), bone="head", color=0x3FA9F5),
               Part("box", (2.0, 1.0, 1.6), (-1.6, 4.0, 0), bone="head", color=0x2A2A2A),
               Part("box", (1.2, 0.8, 0.4), (2.0, 3.1, 1.9), bone="head", color=0xFFF6E3))
