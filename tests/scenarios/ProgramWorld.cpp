@@ -172,6 +172,10 @@ ScenarioBackend::~ScenarioBackend() {
     }
 }
 
+int ScenarioBackend::processId() const {
+    return mProcess ? static_cast<int>(mProcess->pid()) : -1;
+}
+
 void ScenarioBackend::Start() {
     if (!Launch()) {
         ADD_FAILURE() << "the backend did not say where it listens; see " << (mRoot / "backend.log");
@@ -566,11 +570,20 @@ bool ScenarioBackend::HasReportPicture(const std::string& entityType, int32_t co
 // The program.
 
 ProgramWorld::ProgramWorld() {
-    // The desktop keyring of whoever runs the tests stays out of it: without one the game remembers no secret.
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     mRoot = std::filesystem::temp_directory_path() / ("tl-scenario-" + std::to_string(::getpid()));
     std::filesystem::remove_all(mRoot);
     std::filesystem::create_directories(mRoot / "client");
+    Open();
+}
+
+ProgramWorld::ProgramWorld(const std::filesystem::path& leftRoot) {
+    mRoot = leftRoot;
+    Open();
+}
+
+void ProgramWorld::Open() {
+    // The desktop keyring of whoever runs the tests stays out of it: without one the game remembers no secret.
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     mBackend = std::make_unique<ScenarioBackend>(mRoot);
     if (!std::getenv("DISPLAY")) {
         mOpenError = "needs a display (./test runs one)";

@@ -98,6 +98,8 @@ public:
     /// Starts it again on the same ports over the same state.
     void Start();
     bool running() const { return static_cast<bool>(mProcess); }
+    /// The running program's process id, or -1.
+    int processId() const;
 
 private:
     /// One change of the platform's relationships ("request", "accept") by the holder of the token.
@@ -136,6 +138,9 @@ public:
     static constexpr int32_t PROGRAM_START_TURNS = 3000;
 
     ProgramWorld();
+    /// Over the folder that an earlier program of the same scenario left, in another process that ended without
+    /// cleaning up: its backend's state and the client's data folder are taken as they are.
+    explicit ProgramWorld(const std::filesystem::path& leftRoot);
     ~ProgramWorld();
     ProgramWorld(const ProgramWorld&) = delete;
     ProgramWorld& operator=(const ProgramWorld&) = delete;
@@ -195,6 +200,8 @@ public:
     const std::filesystem::path& root() const { return mRoot; }
 
 private:
+    /// Starts the backend over the root and opens the client on its data folder.
+    void Open();
     void PushMouseButton(double x, double y, bool down);
     void PushKey(int32_t key, uint16_t modifiers, bool down);
     void WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const;

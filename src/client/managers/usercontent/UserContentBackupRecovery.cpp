@@ -10,12 +10,14 @@
 #include "client/commonui/popups/BaseInformationPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/editor/BaseEditorState.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
@@ -43,7 +45,6 @@ namespace {
 
 constexpr const char* AUTOSAVING_TEXT = "KT_AUTOSAVING";
 constexpr const char* GENERAL_ERROR = "KT_GENERAL_ERROR";
-constexpr double MINUTE_MS = 60 * 1000;
 
 /// The autosave's watch of one editor scene.
 struct Watch {
@@ -115,6 +116,11 @@ void UserContentBackupRecovery::StartWith(const Ref<EditorScene>& scene) {
     if (std::exchange(Reopening(), false)) {
         // Reopened content differs from what is stored: it asks to be saved, and its record stays until then.
         watch.queue->Enqueue(EmptyEditorAction::Get());
+        // The editor's state came in while the content still counted as saved, and left its save button off.
+        const Ref<SceneStateManager>& states = scene->pStateManager;
+        if (const auto editing = states ? As<BaseEditorState>(states->pCurrentState) : nullptr) {
+            editing->RefreshSaveButton();
+        }
     }
     watch.onFrame = true;
     StageController::getInstance()->enterFrame()->add(&UserContentBackupRecovery::onFrame);
@@ -160,8 +166,9 @@ void UserContentBackupRecovery::onFrame(double elapsed) {
     }
     if (watch.state == STATE_VALIDATING) {
         watch.elapsed += elapsed;
-        const double interval = CatalogsModel::pGameParameters->pRecoveryBackupTime * MINUTE_MS;
-        if (watch.elapsed < interval) {
+        // Already in milliseconds; NaN (no copies) and the -1 of parameters not loaded yet make none.
+        const double interval = CatalogsModel::pGameParameters->pRecoveryBackupTime;
+        if (!(interval >= 0) || watch.elapsed < interval) {
             return;
         }
         watch.elapsed = 0;

@@ -418,6 +418,12 @@ void BaseEditorState::OnHotKey(int32_t id) {
     }
 }
 
+void BaseEditorState::RefreshSaveButton() {
+    if (mHud && mHud->pSaveButton) {
+        mHud->pSaveButton->setEnabled(IsSaveAvailable());
+    }
+}
+
 void BaseEditorState::RefreshTools() {
     if (mHud && mHud->pUndoButton) {
         mHud->pUndoButton->setEnabled(CanUndo());

@@ -112,6 +112,8 @@ public:
     virtual void DoUndo();
     void OnHotKey(int32_t id);
     void RefreshTools();
+    /// Enables the save button when there is something to save.
+    void RefreshSaveButton();
     bool CanUndo() const;
     virtual bool IsSaveAvailable() const;
     bool ContentIsNew() const;
