@@ -484,41 +484,31 @@ struct PackedChannelReader {
     void UnpackWords(int32_t count, Value* out) const {
         // The steps of the usual channels, which the compiler can then unpack with shifts it knows.
         if (PER_WORD * bitStep == 32) {
-            UnpackWholeWords<PER_WORD, 32 / PER_WORD>(count, out);
-            return;
-        }
-        if (PER_WORD == 4 && bitStep == 6) {
-            UnpackWholeWords<4, 6>(count, out);
-            return;
-        }
-        const auto mask = static_cast<uint32_t>(valueMask);
-        const int32_t whole = count / PER_WORD;
-        for (int32_t word = 0; word < whole; ++word, out += PER_WORD) {
-            // Wide enough that a shift by a whole 32-bit field is defined.
-            const uint64_t bits = static_cast<uint32_t>(words[word]);
-            for (int32_t slot = 0; slot < PER_WORD; ++slot) {
-                out[slot] = static_cast<Value>(static_cast<uint32_t>(bits >> (slot * bitStep)) & mask);
-            }
-        }
-        const uint64_t last = whole * PER_WORD < count ? static_cast<uint32_t>(words[whole]) : 0;
-        for (int32_t slot = 0; slot < count - whole * PER_WORD; ++slot) {
-            out[slot] = static_cast<Value>(static_cast<uint32_t>(last >> (slot * bitStep)) & mask);
+            UnpackWordsOfStep<PER_WORD, 32 / PER_WORD>(count, out);
+        } else if (PER_WORD == 4 && bitStep == 6) {
+            UnpackWordsOfStep<4, 6>(count, out);
+        } else {
+            UnpackWordsOfStep<PER_WORD, ANY_STEP>(count, out);
         }
     }
 
+    /// `STEP` bits a value, or the channel's own step for `ANY_STEP`.
+    static constexpr int32_t ANY_STEP = 0;
     template <int32_t PER_WORD, int32_t STEP, typename Value>
-    void UnpackWholeWords(int32_t count, Value* out) const {
-        constexpr uint64_t MASK = (uint64_t{1} << STEP) - 1;
+    void UnpackWordsOfStep(int32_t count, Value* out) const {
+        const int32_t step = STEP != ANY_STEP ? STEP : bitStep;
+        // Wide enough that a shift by a whole 32-bit field is defined.
+        const uint64_t mask = STEP != ANY_STEP ? (uint64_t{1} << STEP) - 1 : static_cast<uint32_t>(valueMask);
         const int32_t whole = count / PER_WORD;
         for (int32_t word = 0; word < whole; ++word, out += PER_WORD) {
             const uint64_t bits = static_cast<uint32_t>(words[word]);
             for (int32_t slot = 0; slot < PER_WORD; ++slot) {
-                out[slot] = static_cast<Value>((bits >> (slot * STEP)) & MASK);
+                out[slot] = static_cast<Value>((bits >> (slot * step)) & mask);
             }
         }
         const uint64_t last = whole * PER_WORD < count ? static_cast<uint32_t>(words[whole]) : 0;
         for (int32_t slot = 0; slot < count - whole * PER_WORD; ++slot) {
-            out[slot] = static_cast<Value>((last >> (slot * STEP)) & MASK);
+            out[slot] = static_cast<Value>((last >> (slot * step)) & mask);
         }
     }
 };
