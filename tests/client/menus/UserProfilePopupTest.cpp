@@ -10,6 +10,7 @@
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/ui/browser/specific/wall/BrowserUserWallPopup.h"
 #include "client/constants/CrossProductConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/TransparentMesh.h"
@@ -35,6 +36,7 @@
 #include "client/social/ApplicationId.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -250,6 +252,33 @@ TEST_F(UserProfilePopupTest, AProfileWithoutGameDataOpensOnThePlatformsRecord) {
     EXPECT_FALSE(popup->pUserData()->pIsKTZUser);
     EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("action_wall_button")->visible()) << "no account, no wall";
     EXPECT_TRUE(popup->GetComponentByName<DisplayObject>("action_chat_button")->visible());
+}
+
+// The wall of a player of this game opens from their profile, told as another player's wall; the own wall is not.
+TEST_F(UserProfilePopupTest, AGamePlayersWallOpensFromTheProfileAndCountsAsAnotherPlayersUnlessItIsTheOwn) {
+    int32_t otherWalls = 0;
+    const GameAction::Observer observer = [&otherWalls](const Ref<GameAction>&, const Value&) {
+        ++otherWalls;
+    };
+    GameAction::OPEN_WALL_OTHER_PLAYER->Register(observer);
+    const Ref<IFriend> other = Cached("walled");
+    other->setName(std::string("Wally"));
+    other->setSite(std::string(COUNTRY));
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "own" : "other");
+        const Ref<UserProfilePopup> popup = open(other);
+        ASSERT_TRUE(popup && popup->pUserData());
+        popup->pUserData()->pIsKTZUser = true;
+        popup->pUserData()->pKTZActorId = own ? GameModels::pUser->ActorId : GameModels::pUser->ActorId + 1;
+        popup->SetActions();
+        tapOn("action_wall_button");
+        EXPECT_EQ(otherWalls, 1);
+        const auto wall = As<BrowserUserWallPopup>(Ref<Object>(popups->GetCurrent()));
+        ASSERT_TRUE(wall) << "the wall comes up over the profile";
+        popups->RemoveAll();
+        settle(20);
+    }
+    GameAction::OPEN_WALL_OTHER_PLAYER->Unregister(observer);
 }
 
 // The button asks, waits or ends a friendship by the relationship.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUserModerator.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
@@ -20,6 +19,7 @@
 #include "client/commonui/ui/OnlineStatusDisplayer.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
+#include "client/commonui/ui/browser/specific/wall/BrowserUserWallPopup.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/constants/CrossProductConstants.h"
@@ -936,7 +936,14 @@ void UserProfilePopup::onInvite(const Ref<BaseButton>& button) {
 }
 
 void UserProfilePopup::onWall(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("BrowserUserWallPopup");
+    if (!mUserData) {
+        return;
+    }
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user || mUserData->pKTZActorId != user->ActorId) {
+        GameAction::OPEN_WALL_OTHER_PLAYER->Dispatch();
+    }
+    BrowserUserWallPopup::OpenWith(mUserData);
 }
 
 void UserProfilePopup::onReport(const Ref<BaseButton>& /*button*/) {
