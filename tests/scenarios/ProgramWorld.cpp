@@ -394,6 +394,34 @@ std::vector<int32_t> ScenarioBackend::PetAccessories(int32_t petId) const {
     return worn;
 }
 
+int32_t ScenarioBackend::CopyFirstRobot(const std::string& name, const std::string& copyName) {
+    constexpr int32_t ROBOT_GROUP = 4;
+    sqlite3* database = OpenLobbyDatabase(mRoot);
+    if (!database) {
+        return 0;
+    }
+    sqlite3_stmt* copy = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database,
+                                 "INSERT INTO creations (grp, owner, owner_name, owner_profile, region, name, version, "
+                                 "created_on, modified_on, public, chunk_version, chunk, fields) SELECT grp, owner, "
+                                 "owner_name, owner_profile, region, ?, version, created_on, modified_on + 1, public, "
+                                 "chunk_version, chunk, fields FROM creations WHERE owner_name = ? AND grp = ? AND "
+                                 "deleted = 0 ORDER BY id LIMIT 1",
+                                 -1, &copy, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_bind_text(copy, 1, copyName.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(copy, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(copy, 3, ROBOT_GROUP);
+    EXPECT_EQ(sqlite3_step(copy), SQLITE_DONE) << sqlite3_errmsg(database);
+    const bool copied = sqlite3_changes(database) == 1;
+    EXPECT_TRUE(copied) << "no robot of " << name;
+    sqlite3_finalize(copy);
+    const auto id = copied ? static_cast<int32_t>(sqlite3_last_insert_rowid(database)) : 0;
+    sqlite3_close(database);
+    return id;
+}
+
 int32_t ScenarioBackend::SubmitForVoting(const VotedCreation& creation) {
     constexpr int BUSY_WAIT_MS = 5000;
     constexpr int64_t SAVED_ON_MS = 1'700'000'000'000;

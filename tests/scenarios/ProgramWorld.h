@@ -74,6 +74,9 @@ public:
     /// The unique ids of the accessories that a stored pet wears, as its last save left them; none when it cannot be
     /// read.
     std::vector<int32_t> PetAccessories(int32_t petId) const;
+    /// Stores a copy of the first robot of the account of that name, under another name, as a second robot that the
+    /// player built would stand in the program's data folder; the copy's id, 0 when the account has no robot.
+    int32_t CopyFirstRobot(const std::string& name, const std::string& copyName);
     /// Stores the creation with its picture in the program's data folder, where the next voting pair may draw it;
     /// its id.
     int32_t SubmitForVoting(const VotedCreation& creation);

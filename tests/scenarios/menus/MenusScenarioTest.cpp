@@ -4,7 +4,8 @@
 // play finds a battle through the backend and the HUD leads back; a second player asks for friendship, the activity
 // bar counts it and the player says yes in its question, then reports the friend from their profile and is thanked; the
 // player's own face opens the own profile with the robot; the bar's messages button and a news link open the messages,
-// and a news with a layout of its own opens in its popup; and the menu's logout asks first, then the login shows.
+// and a news with a layout of its own opens in its popup; the menu's logout asks first, then the login shows; and
+// back with a second robot, the player steps to it in the own profile and the lobby's robot becomes it.
 // Pictures in build/screens/menus-*.png.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/effects/FullScreenEffects.h"
 #include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/hud/activitybar/ActivityBarFriendListDisplayer.h"
 #include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
@@ -24,7 +26,9 @@
 #include "client/commonui/popups/messages/GameInformationPopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/report/ReportUserPopup.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/battle/BattleScene.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/BasePopup.h"
@@ -35,6 +39,7 @@
 #include "client/online/models/social/SocialModel.h"
 #include "client/social/Friend.h"
 #include "client/utils/shortcuts/GameShortcut.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
@@ -49,6 +54,7 @@ constexpr const char* FRIEND = "Rikko";
 constexpr const char* NEWS_ID = "news_welcome";
 constexpr const char* QUESTS_NEWS_ID = "news_quests";
 constexpr const char* PASSWORD = "tiles-and-more-3";
+constexpr const char* SECOND_ROBOT = "Second Bot";
 // A menu opens with what the backend answers for it, on the machine's clock.
 constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
@@ -392,6 +398,45 @@ void LogOutFromTheMenu(ProgramWorld& world) {
     EXPECT_TRUE(ScenarioSteps::LogOut(world)) << "the login shows";
 }
 
+/// The robot that the player's own robot in the running scene is built from; 0 when there is none.
+int32_t LobbyRobotId() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<RobotAvatar> robot = scene ? scene->pMainUserRobot : nullptr;
+    return robot && robot->pRobotVO ? robot->pRobotVO->ContentId : 0;
+}
+
+bool CameraFlashShows() {
+    const Ref<CameraSnapshotEffect> flash = CameraSnapshotEffect::Current();
+    return flash && flash->IsVisible();
+}
+
+/// A player with a second robot steps to it in the own profile, and the lobby's own robot becomes it.
+void TheOwnProfileStepsToTheSecondRobot(ProgramWorld& world, int32_t secondRobot) {
+    ASSERT_TRUE(world.TurnUntil([] { return LobbyRobotId() != 0; }, OPEN_WAIT)) << "the lobby's own robot";
+    const int32_t first = LobbyRobotId();
+    ASSERT_NE(first, secondRobot);
+    ASSERT_TRUE(world.TapOn("user_avatar_container"));
+    ASSERT_TRUE(world.TurnUntil(
+        [&world] {
+            const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
+            return profile && profile->showsRobot() && world.FindShown("next_robot_button");
+        },
+        OPEN_WAIT))
+        << "the own profile offers a step to the next robot";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "own_profile_two_robots");
+    ASSERT_TRUE(world.TapOn("next_robot_button"));
+    EXPECT_TRUE(world.TurnUntil([secondRobot] { return LobbyRobotId() == secondRobot; }, OPEN_WAIT))
+        << "the lobby's robot becomes the second one";
+    // A while after the change the screen whitens while the new robot's pictures are taken, and clears again.
+    EXPECT_TRUE(world.TurnUntil([] { return CameraFlashShows(); }, OPEN_WAIT)) << "the new robot's pictures";
+    ASSERT_TRUE(world.TurnUntil([] { return !CameraFlashShows(); }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "own_profile_next_robot");
+    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     ProgramWorld world;
@@ -424,6 +469,12 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     TheMessagesOpenFromTheBarAndFromANewsLink(world);
     ANewsOpensInItsOwnPopup(world);
     LogOutFromTheMenu(world);
+    // The player comes back with a second robot.
+    const int32_t secondRobot = world.backend().CopyFirstRobot(PLAYER, SECOND_ROBOT);
+    ASSERT_NE(secondRobot, 0);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    TheOwnProfileStepsToTheSecondRobot(world, secondRobot);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 
