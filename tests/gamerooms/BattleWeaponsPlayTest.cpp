@@ -60,7 +60,6 @@ constexpr int FIGHT_LOOK_MS = 2000;
 /// Ann turns away from Ben and drives off, out of her flamer's reach.
 constexpr double AWAY_UNITS = 10 * WORLD_CELL;
 constexpr int AWAY_DRIVE_MS = 700;
-constexpr int LOOK_AGAIN_MS = 100;
 /// A popup's fade in, before its picture is taken.
 constexpr int FADE_MS = 400;
 /// The game's line when the room blasts the own robot.
@@ -101,18 +100,6 @@ bool ShieldCameBack(PlayerWindow& player) {
 bool ShieldWasHit(PlayerWindow& player) {
     const std::vector<std::pair<int, int>> changes = ShieldChanges(player);
     return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return change.second < change.first; });
-}
-
-/// Looks again every so often until `holds` holds; whether it did within `timeoutMs`.
-bool WaitUntil(const std::function<bool()>& holds, int timeoutMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(LOOK_AGAIN_MS));
-    }
-    return true;
 }
 
 class BattleWeaponsPlayTest : public testing::Test {
@@ -160,7 +147,7 @@ protected:
         };
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(FIGHT_MS);
         while (std::chrono::steady_clock::now() < end) {
-            if (WaitUntil(over, FIGHT_LOOK_MS)) {
+            if (driver.WaitUntil("the round's end", over, FIGHT_LOOK_MS)) {
                 return true;
             }
             const Place other = CurrentPlace(target);
@@ -198,9 +185,8 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
         ASSERT_TRUE(DriveIntoTheBattlePortal(*player)) << player->program().Tail(40);
     }
     for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
-        ASSERT_TRUE(player->program().WaitForAnyLine("battle: the round is in play", ROUND_MS))
-            << player->name() << "\n"
-            << player->program().Tail(40);
+        ASSERT_TRUE(player->WaitForAnyLine("battle: the round is in play", ROUND_MS)) << player->name() << "\n"
+                                                                                      << player->program().Tail(40);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveBoth("armed");
@@ -220,7 +206,8 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     const double apart = std::max(1.0, std::hypot(at.x - burnt.x, at.z - burnt.z));
     DriveStep(*sAnn, at, at.x + (at.x - burnt.x) / apart * AWAY_UNITS, at.z + (at.z - burnt.z) / apart * AWAY_UNITS,
               AWAY_DRIVE_MS);
-    const bool back = WaitUntil([] { return ShieldCameBack(*sBen); }, SHIELD_BACK_MS);
+    const bool back = sBen->WaitUntil(
+        "Ben's shield to come back", [] { return ShieldCameBack(*sBen); }, SHIELD_BACK_MS);
     ASSERT_TRUE(back) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
     SaveScreen("battle-shield-back-ben", *sBen->Screen());
     ASSERT_EQ(sBen->program().CountLines(BLASTED), 0) << "the flame blasted Ben before Ann drove off\n"

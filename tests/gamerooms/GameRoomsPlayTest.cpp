@@ -164,19 +164,6 @@ std::optional<std::array<double, 3>> LastAimPoint(PlayerWindow& shooter) {
     return std::array<double, 3>{std::stod(found[1]), std::stod(found[2]), std::stod(found[3])};
 }
 
-/// Looks again every so often until the player's log holds `count` lines with `text`; whether it did within
-/// `timeoutMs`.
-bool CountReaches(PlayerWindow& player, const std::string& text, int count, int timeoutMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (player.program().CountLines(text) < count) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(LOOK_AGAIN_MS));
-    }
-    return true;
-}
-
 /// Turns the player's view by `degrees`. A drag of a few pixels does not move the view at all, so a small turn is
 /// made of a larger one past it and one back.
 void TurnView(PlayerWindow& player, double degrees) {
@@ -212,7 +199,7 @@ Aim AimAt(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
         }
         // The room's verdict comes a moment after the shot, on a busy machine sometimes after the next one: a hit
         // counts only for a shot that did not end on something short of the target.
-        const bool hit = CountReaches(targetPlayer, HIT_LINE, hitsBefore + 1, HIT_WAIT_MS);
+        const bool hit = targetPlayer.WaitForCount(HIT_LINE, hitsBefore + 1, HIT_WAIT_MS);
         const std::optional<std::array<double, 3>> aim = LastAimPoint(shooter);
         if (!aim) {
             continue;
@@ -408,8 +395,8 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     ASSERT_TRUE(DriveIntoTheBattlePortal(*sBen)) << sBen->program().Tail(40);
     ASSERT_TRUE(sBen->WaitForLine("battle: in the arena")) << sBen->program().Tail(40);
     ASSERT_TRUE(sAnn->WaitForLine("joined; 2 robots in the room")) << sAnn->program().Tail(40);
-    ASSERT_TRUE(sAnn->program().WaitForAnyLine("battle: the round is in play", ROUND_MS)) << sAnn->program().Tail(40);
-    ASSERT_TRUE(sBen->program().WaitForAnyLine("battle: the round is in play", ROUND_MS)) << sBen->program().Tail(40);
+    ASSERT_TRUE(sAnn->WaitForAnyLine("battle: the round is in play", ROUND_MS)) << sAnn->program().Tail(40);
+    ASSERT_TRUE(sBen->WaitForAnyLine("battle: the round is in play", ROUND_MS)) << sBen->program().Tail(40);
     SaveBoth("in-the-arena");
 
     // Ben drives off the island's edge: the room counts a self-blast, his kill cam counts down, and the room brings

@@ -198,8 +198,7 @@ TEST_F(IntroPlayTest, ASecondAccountSkipsTheIntroAndTheLobbyKeepsItsSceneTime) {
     EXPECT_EQ(player.program().CountLines("intro: the cut-scene intro_event_welcome is skipped"), 1);
 
     // The lobby's welcome under its bars, then its first hint: the keys and the guide's bubble.
-    ASSERT_TRUE(player.program().WaitForAnyLine("scene: LobbyScene entered", PlayerWindow::WAIT_MS))
-        << player.program().Tail(40);
+    ASSERT_TRUE(player.WaitForAnyLine("scene: LobbyScene entered", PlayerWindow::WAIT_MS)) << player.program().Tail(40);
     Wait(4000);
     Shot(player, "skip-1-lobby-welcome");
     ASSERT_TRUE(player.WaitForLobby()) << player.program().Tail(40);

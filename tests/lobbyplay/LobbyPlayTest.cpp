@@ -153,17 +153,21 @@ int64_t MsIn(const std::string& line) {
 
 /// Waits for the game to say what became of the player's latest hasty line; nothing when it says neither in time.
 std::optional<HastyLine> OutcomeOfAHastyLine(PlayerWindow& player, int heldBefore, int outBefore) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PlayerWindow::WAIT_MS);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (player.program().CountLines(LINE_HELD_BACK) > heldBefore) {
-            return HastyLine{true, MsIn(*player.program().LastLine(LINE_HELD_BACK))};
-        }
-        if (player.program().CountLines(LINE_GOES_OUT) > outBefore) {
-            return HastyLine{false, MsIn(*player.program().LastLine(LINE_GOES_OUT))};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(LOG_POLL_MS));
+    const auto heldBack = [&] {
+        return player.program().CountLines(LINE_HELD_BACK) > heldBefore;
+    };
+    const auto wentOut = [&] {
+        return player.program().CountLines(LINE_GOES_OUT) > outBefore;
+    };
+    if (!player.WaitUntil(
+            "what became of a hasty line", [&] { return heldBack() || wentOut(); }, PlayerWindow::WAIT_MS,
+            LOG_POLL_MS)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (heldBack()) {
+        return HastyLine{true, MsIn(*player.program().LastLine(LINE_HELD_BACK))};
+    }
+    return HastyLine{false, MsIn(*player.program().LastLine(LINE_GOES_OUT))};
 }
 
 /// Whether the player's robot is within the reach of a character ("character 4"), by the game's log.
@@ -509,12 +513,10 @@ TEST_F(LobbyPlayTest, AnEffectClearedFromTheHudLeavesTheRobotForBoth) {
         sAlba->WaitForColour(CLEARING_TITLE_X, CLEARING_TITLE_Y, CLEARING_PURPLE, BUTTON_TOLERANCE, PANEL_TIMEOUT_MS))
         << "the clearing popup did not come in";
     // The row's picture of the social item arrives a moment later.
-    const auto pictured = std::chrono::steady_clock::now() + std::chrono::milliseconds(PANEL_TIMEOUT_MS);
-    while (sAlba->display().Pixel(FIRST_ICON_X, FIRST_ICON_Y) == ROW_CREAM &&
-           std::chrono::steady_clock::now() < pictured) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_NE(sAlba->display().Pixel(FIRST_ICON_X, FIRST_ICON_Y), ROW_CREAM) << "the row shows no picture";
+    EXPECT_TRUE(sAlba->WaitUntil(
+        "the picture of the first row's item",
+        [] { return sAlba->display().Pixel(FIRST_ICON_X, FIRST_ICON_Y) != ROW_CREAM; }, PANEL_TIMEOUT_MS))
+        << "the row shows no picture";
     sAlba->Nudge();
     sAlba->SaveScreen("lobby-effects-listed-alba");
 

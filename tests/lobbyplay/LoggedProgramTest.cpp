@@ -116,14 +116,17 @@ TEST(LoggedProgramTest, AProgramSilentThroughAWholeStepCutsItsNextWaitsShortUnti
     const auto [cutShort, stalled] = WaitForNothing(program, WHOLE_WAIT_MS);
     EXPECT_EQ(stalled, LoggedProgram::WaitEnd::Stalled);
     EXPECT_LT(cutShort, CUT_SHORT_MS) << "a stalled program's wait should be cut short";
+    EXPECT_TRUE(program.Stalled()) << "what the other players' waits ask";
 
     // Once it writes again, a wait is whole again.
     std::ofstream(go).put('\n');
     ASSERT_TRUE(program.WaitForLine("again", GONE_TIMEOUT_MS));
+    EXPECT_FALSE(program.Stalled());
     const auto [whole, ranOut] = WaitForNothing(program, WHOLE_WAIT_MS);
     EXPECT_EQ(ranOut, LoggedProgram::WaitEnd::Stalled) << "silent through the whole wait, so stalled again";
     EXPECT_GE(whole, WHOLE_WAIT_MS);
     program.Stop(GONE_TIMEOUT_MS);
+    EXPECT_FALSE(program.Stalled()) << "an ended program is not stalled";
 }
 
 TEST(LoggedProgramTest, AWaitEndsWhenItsThingComesOrTheProgramEnds) {

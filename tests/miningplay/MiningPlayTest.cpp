@@ -210,14 +210,7 @@ protected:
     }
     /// Waits until the line has come `count` times.
     static bool WaitForCount(PlayerWindow& player, const std::string& line, int count, int timeoutMs = ROUND_MS) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (player.program().CountLines(line) < count) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
+        return player.WaitForCount(line, count, timeoutMs);
     }
 
     /// Mia signs up, leaves, adopts a puppy as the pet shop would, comes back and picks it on the lobby's panel.
@@ -418,17 +411,15 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     ASSERT_GT(mia.program().CountLines("mining: bringing the own pet " + std::to_string(petId)), 0)
         << mia.program().Tail(40);
     for (PlayerWindow* player : {&mia, &nils}) {
-        ASSERT_TRUE(player->program().WaitForAnyLine(pet + " waits in the mine", PET_WALK_MS))
-            << player->name() << "\n"
-            << player->program().Tail(40);
+        ASSERT_TRUE(player->WaitForAnyLine(pet + " waits in the mine", PET_WALK_MS)) << player->name() << "\n"
+                                                                                     << player->program().Tail(40);
     }
     const auto buttonInView = [&] {
         return mia.program().CountLines(PET_BUTTON_IN_VIEW) > mia.program().CountLines(PET_BUTTON_OUT_OF_VIEW);
     };
     bool buttonShown = false;
     for (int turn = 0; turn < CAMERA_TURNS && !buttonShown; ++turn) {
-        buttonShown =
-            mia.program().WaitUntil(buttonInView, PET_VIEW_WAIT_MS, POLL_MS) == LoggedProgram::WaitEnd::Arrived;
+        buttonShown = mia.WaitUntil("the pet's button in view", buttonInView, PET_VIEW_WAIT_MS, POLL_MS);
         if (!buttonShown) {
             mia.Drag(CAMERA_DRAG);
         }
@@ -436,7 +427,7 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     ASSERT_TRUE(buttonShown) << mia.program().Tail(40);
     // The camera comes to rest, and the button with it.
     std::this_thread::sleep_for(std::chrono::milliseconds(PET_BUTTON_WAIT_MS));
-    ASSERT_TRUE(mia.program().WaitForAnyLine(PET_BUTTON_STANDS, PET_BUTTON_WAIT_MS)) << mia.program().Tail(40);
+    ASSERT_TRUE(mia.WaitForAnyLine(PET_BUTTON_STANDS, PET_BUTTON_WAIT_MS)) << mia.program().Tail(40);
     Save(mia, "pet-button");
     const std::string sent = "mining: sending the own pet " + std::to_string(petId) + " searching";
     bool tapped = false;

@@ -243,14 +243,7 @@ protected:
     }
     /// Waits until the line has come `count` times.
     static bool WaitForCount(PlayerWindow& player, const std::string& line, int count, int timeoutMs = RUN_MS) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (player.program().CountLines(line) < count) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
+        return player.WaitForCount(line, count, timeoutMs);
     }
     /// Drives ahead until the line comes once more.
     static bool DriveUntil(PlayerWindow& player, const std::string& line) {

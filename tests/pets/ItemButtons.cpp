@@ -66,7 +66,7 @@ std::optional<std::pair<int, int>> ItemButtonNear(const PlayerWindow& player, in
 
 bool PressItemButtonUntil(PlayerWindow& player, const std::string& tooltipShows, const std::string& answered,
                           const std::string& pictures) {
-    if (!player.program().WaitForAnyLine(tooltipShows, BUTTON_ANSWER_MS)) {
+    if (!player.WaitForAnyLine(tooltipShows, BUTTON_ANSWER_MS)) {
         return false;
     }
     for (int tap = 0; tap < BUTTON_TAPS; ++tap) {

@@ -282,8 +282,7 @@ TEST_F(PetsPartyPlayTest, AlbaAndBrunoMeetWithAlbasPartyItems) {
     ASSERT_TRUE(sBruno->SignUp(PASSWORD)) << sBruno->program().Tail(30);
     EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room")) << sAlba->program().Tail(30);
     // Alba may join Bruno's game in the frame that it enters the room, before his sign-up is over.
-    EXPECT_TRUE(sBruno->program().WaitForAnyLine("joined; 2 robots in the room", RECONNECT_MS))
-        << sBruno->program().Tail(30);
+    EXPECT_TRUE(sBruno->WaitForAnyLine("joined; 2 robots in the room", RECONNECT_MS)) << sBruno->program().Tail(30);
     // Bruno looks Alba's way, so that his screen shows what happens to her robot.
     const Place alba = CurrentPlace(*sAlba);
     sBrunoView = CurrentPlace(*sBruno);
@@ -335,7 +334,7 @@ TEST_F(PetsPartyPlayTest, CarlaComesLateAndSeesWhatIsStillRunningAndStanding) {
           "social items: social_pet_costume dresses a robot as a pet", "social items: social_bag_of_gifts stands as",
           "social items: social_selfie_camera stands as"}) {
         // The snapshot came while the game entered the lobby, before the login said it was in.
-        EXPECT_TRUE(sCarla->program().WaitForAnyLine(running, SNAPSHOT_MS)) << sCarla->program().Tail(20);
+        EXPECT_TRUE(sCarla->WaitForAnyLine(running, SNAPSHOT_MS)) << sCarla->program().Tail(20);
     }
     Pause(SHOW_MS);
     SaveScreen("pets-party-late-joiner-carla", *sCarla->Screen());
@@ -409,8 +408,8 @@ TEST_F(PetsPartyPlayTest, DoraOnTheWireBringsAPuppyAndBothSeeItCelebrateItsNeeds
     const std::string celebrates = "pets: the pet " + std::to_string(dora.petId()) + " celebrates a need fulfilled";
     const std::string levelTwo = "pets: the tag of the pet " + std::to_string(dora.petId()) + " shows level 2";
     for (PlayerWindow* player : {sAlba.get(), sBruno.get()}) {
-        EXPECT_TRUE(player->program().WaitForAnyLine(celebrates, POPUP_ANSWER_MS)) << player->program().Tail(20);
-        EXPECT_TRUE(player->program().WaitForAnyLine(levelTwo, POPUP_ANSWER_MS)) << player->program().Tail(20);
+        EXPECT_TRUE(player->WaitForAnyLine(celebrates, POPUP_ANSWER_MS)) << player->program().Tail(20);
+        EXPECT_TRUE(player->WaitForAnyLine(levelTwo, POPUP_ANSWER_MS)) << player->program().Tail(20);
     }
     SaveBoth("need-fulfilled");
     EXPECT_FALSE(dora.Dropped());

@@ -183,8 +183,7 @@ TEST_F(PetsPlayTest, AlbaGetsAPuppyAndBothMeetInTheLobby) {
     EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room")) << sAlba->program().Tail(30);
     // The players of the room's snapshot join over Bruno's next frames, which a busy machine draws slowly.
     // Alba may join Bruno's game in the frame that it enters the room, before his sign-up is over.
-    EXPECT_TRUE(sBruno->program().WaitForAnyLine("joined; 2 robots in the room", RECONNECT_MS))
-        << sBruno->program().Tail(30);
+    EXPECT_TRUE(sBruno->WaitForAnyLine("joined; 2 robots in the room", RECONNECT_MS)) << sBruno->program().Tail(30);
     SaveBoth("met");
     sMet = true;
 }
@@ -333,7 +332,7 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
     ASSERT_TRUE(DriveUpUntil(*sBruno, signX + (bruno.x - signX) / away * SIGN_FRONT,
                              signZ + (bruno.z - signZ) / away * SIGN_FRONT, rises, brunoSawTheSign))
         << sBruno->program().Tail(20);
-    EXPECT_TRUE(sBruno->program().WaitForAnyLine(bubble, POPUP_ANSWER_MS)) << sBruno->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForAnyLine(bubble, POPUP_ANSWER_MS)) << sBruno->program().Tail(20);
     RestingPlace(*sBruno, CurrentPlace(*sBruno));
     Pause(SLIDE_MS);
     SaveBoth("sign-bubble");

@@ -40,6 +40,7 @@
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "protocol/WireFrame.h"
+#include "support/TurnWatchdog.h"
 
 namespace tl::test {
 
@@ -597,14 +598,14 @@ bool ScenarioBackend::HasReportPicture(const std::string& entityType, int32_t co
 
 // The program.
 
-ProgramWorld::ProgramWorld() {
+ProgramWorld::ProgramWorld() : mWatchdog(std::make_unique<TurnWatchdog>()) {
     mRoot = std::filesystem::temp_directory_path() / ("tl-scenario-" + std::to_string(::getpid()));
     std::filesystem::remove_all(mRoot);
     std::filesystem::create_directories(mRoot / "client");
     Open();
 }
 
-ProgramWorld::ProgramWorld(const std::filesystem::path& leftRoot) {
+ProgramWorld::ProgramWorld(const std::filesystem::path& leftRoot) : mWatchdog(std::make_unique<TurnWatchdog>()) {
     mRoot = leftRoot;
     Open();
 }
@@ -647,7 +648,9 @@ void ProgramWorld::Turn() {
         FRAME_MS +
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mClockStartedAt).count();
     Clock::AdvanceProcessMs(std::max(FRAME_MS, machineMs - Clock::ProcessMs()));
+    mWatchdog->TurnBegins();
     mProgram->RunOnce();
+    mWatchdog->TurnEnds();
     // The backend and the platform's transfers run beside the game: leave them a moment, as a paced frame does.
     ::usleep(TURN_PAUSE_US);
 }

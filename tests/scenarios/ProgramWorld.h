@@ -20,6 +20,7 @@ class GameProgram;
 namespace tl::test {
 
 class BackendProcess;
+class TurnWatchdog;
 
 /// A player of the service platform as a player's own device knows it once signed in.
 struct ScenarioAccount {
@@ -216,6 +217,9 @@ private:
     bool mButtonDown = false;
     /// When the frame clock started, on the machine's clock.
     std::chrono::steady_clock::time_point mClockStartedAt;
+    /// A turn that never returns ends the test program with where the game stands, rather than waiting out the test
+    /// runner's time-out.
+    std::unique_ptr<TurnWatchdog> mWatchdog;
 };
 
 }  // namespace tl::test

@@ -181,6 +181,17 @@ void ScenarioSteps::DismissStartUpNotices(ProgramWorld& world) {
     }
 }
 
+void ScenarioSteps::CloseGreetings(ProgramWorld& world) {
+    world.Turns(SETTLE_TURNS);
+    for (int32_t greeting = 0; greeting < MAX_START_UP_NOTICES && PopupManager::GetInstance()->GetCurrent();
+         ++greeting) {
+        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button")) {
+            return;
+        }
+        world.Turns(SETTLE_TURNS);
+    }
+}
+
 bool ScenarioSteps::LogOut(ProgramWorld& world) {
     // A question already on show is answered rather than asked again behind itself.
     if (!world.FindShown(YES_BUTTON)) {

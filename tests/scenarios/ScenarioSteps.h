@@ -43,6 +43,9 @@ struct ScenarioSteps {
                              bool keepStartUpNotices = false);
     /// Closes the promotions and live notices that the lobby's start-up queue shows, one after another.
     static void DismissStartUpNotices(ProgramWorld& world);
+    /// Closes the popups that greet a first visit by their alert or ok buttons, one after another, at most
+    /// `MAX_START_UP_NOTICES` of them; a popup without such a button, or one that a tap does not close, is left.
+    static void CloseGreetings(ProgramWorld& world);
     /// Asks for the logout, answers yes and waits for the login scene.
     static bool LogOut(ProgramWorld& world);
     /// Leaves whatever the player is in by the player's own taps, until the lobby shows with no popup over it or the

@@ -70,6 +70,8 @@ constexpr Point CONFIRM_ROBOT{505, 675};
 constexpr Point DIALOG_OK{512, 490};
 /// The message popup's button, below its text in the middle of the stage.
 constexpr Point ERROR_OK{512, 500};
+/// The longest that a request of the test's own to the backend may take: a backend that hangs fails the step.
+constexpr int32_t REQUEST_SECONDS = 30;
 // The colour strip: beside the editor, or at the stage's right edge in the robot confirmation.
 constexpr int32_t STRIP_X = 398;
 constexpr int32_t CONFIRM_STRIP_X = 940;
@@ -328,7 +330,8 @@ protected:
     void PlatformAccount(const std::string& name, const std::string& password) {
         const std::string body =
             "{\"username\": \"" + name + "\", \"password\": \"" + password + "\", \"region\": \"us\"}";
-        const std::string reply = Shell("curl -s -X POST -H 'Content-Type: application/json' -d '" + body + "' " +
+        const std::string reply = Shell("curl -s --max-time " + std::to_string(REQUEST_SECONDS) +
+                                        " -X POST -H 'Content-Type: application/json' -d '" + body + "' " +
                                         mBackend->address() + "/halvane/loginidentity/v2/logins/create");
         ASSERT_NE(reply.find("\"created\":true"), std::string::npos) << reply;
     }

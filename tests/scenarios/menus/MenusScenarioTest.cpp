@@ -444,14 +444,8 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     const ScenarioAccount me = world.backend().SignUp(PLAYER, PASSWORD);
     const ScenarioAccount asker = world.backend().SignUp(FRIEND, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
     // The first visit's greetings close before the menus.
-    while (PopupManager::GetInstance()->GetCurrent() && world.TurnUntil([] { return false; }, 5) == false) {
-        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button")) {
-            break;
-        }
-        world.Turns(SETTLE_TURNS);
-    }
+    ScenarioSteps::CloseGreetings(world);
     OpenTheFiveMenus(world, "1024x768");
     world.ResizeWindow(1920, 1080);
     world.Turns(SETTLE_TURNS);

@@ -195,16 +195,6 @@ void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     Save(world, "blast");
 }
 
-void GreetingsClose(ProgramWorld& world) {
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
-    while (PopupManager::GetInstance()->GetCurrent()) {
-        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button")) {
-            break;
-        }
-        world.Turns(SETTLE_TURNS);
-    }
-}
-
 /// The placed item of a catalogue id in the running scene's world, or null.
 Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
     const Ref<GameScene> scene = GameScene::current();
@@ -347,7 +337,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    GreetingsClose(world);
+    ScenarioSteps::CloseGreetings(world);
     DriveIntoTheMinesPortal(world);
 
     const bool inRound = world.TurnUntil([] { return static_cast<bool>(MineInRound()); }, ROUND_WAIT);

@@ -130,16 +130,6 @@ bool OverlayShown(const std::string& owner) {
     return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId().value_or("") == owner;
 }
 
-void GreetingsClose(ProgramWorld& world) {
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
-    while (PopupManager::GetInstance()->GetCurrent()) {
-        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button")) {
-            break;
-        }
-        world.Turns(SETTLE_TURNS);
-    }
-}
-
 /// Play, then the mine's tile; the answer is whether the training was offered.
 bool OpenTheMinesTile(ProgramWorld& world) {
     EXPECT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_WAIT));
@@ -237,7 +227,7 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    GreetingsClose(world);
+    ScenarioSteps::CloseGreetings(world);
     ASSERT_TRUE(OpenTheMinesTile(world)) << "a newcomer is offered the training";
     world.Turns(SETTLE_TURNS);
     Save(world, "offer");
@@ -470,7 +460,7 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
         },
         SCRIPT_WAIT))
         << "the plaza";
-    GreetingsClose(world);
+    ScenarioSteps::CloseGreetings(world);
     EXPECT_FALSE(OpenTheMinesTile(world)) << "no second offer of the training";
     Save(world, "no_second_offer");
 }

@@ -142,6 +142,10 @@ LoggedProgram::WaitEnd LoggedProgram::WaitUntil(const std::function<bool()>& arr
     return WaitEnd::Arrived;
 }
 
+bool LoggedProgram::Stalled() {
+    return mStalledAtLines && LinesWritten() == *mStalledAtLines && Running();
+}
+
 void LoggedProgram::setStallBounds(int stallAfterMs, int stalledWaitMs) {
     mStallAfterMs = stallAfterMs;
     mStalledWaitMs = stalledWaitMs;

@@ -42,6 +42,8 @@ public:
     /// written nothing since. So a program that hangs fails each later step at once, and one that writes again gets
     /// its full waits back.
     WaitEnd WaitUntil(const std::function<bool()>& arrived, int timeoutMs, int pollMs);
+    /// Whether the program runs and is stalled: a wait of `WaitUntil` found it so and it has written nothing since.
+    bool Stalled();
     /// Other bounds for `WaitUntil` than `STALL_AFTER_MS` and `STALLED_WAIT_MS`.
     void setStallBounds(int stallAfterMs, int stalledWaitMs);
     /// Waits until a line written after the latest `WaitForLine` that found one contains `wanted`. False when the

@@ -168,20 +168,40 @@ PlayerWindow::~PlayerWindow() {
     }
 }
 
+const PlayerWindow* PlayerWindow::stalledOtherPlayer() const {
+    for (const PlayerWindow* player : Players()) {
+        if (player != this && player->mProgram && player->mProgram->Stalled()) {
+            return player;
+        }
+    }
+    return nullptr;
+}
+
 bool PlayerWindow::waitFor(const std::string& step, int timeoutMs, int pollMs,
                            const std::function<bool()>& arrived) const {
-    const LoggedProgram::WaitEnd end = mProgram->WaitUntil(arrived, timeoutMs, pollMs);
+    // What one player waits for mostly comes from another: while another player's game is stalled, a wait lasts no
+    // longer than one on the stalled game itself, so that one stall fails a test in seconds rather than step by step.
+    const PlayerWindow* stalledOther = stalledOtherPlayer();
+    const int bound = stalledOther ? std::min(timeoutMs, LoggedProgram::STALLED_WAIT_MS) : timeoutMs;
+    const LoggedProgram::WaitEnd end = mProgram->WaitUntil(arrived, bound, pollMs);
     if (end == LoggedProgram::WaitEnd::Arrived) {
         return true;
     }
     if (timeoutMs >= REPORTED_WAIT_MS) {
-        reportMissedStep(step, timeoutMs, end);
+        reportMissedStep(step, timeoutMs, end, stalledOther);
     }
     return false;
 }
 
-void PlayerWindow::reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end) const {
+void PlayerWindow::reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end,
+                                    const PlayerWindow* stalledOther) const {
     std::ostringstream why;
+    if (end == LoggedProgram::WaitEnd::RanOut && stalledOther) {
+        why << stalledOther->mName << "'s game is stalled, and what one player waits for mostly comes from another: "
+            << "this wait lasted at most " << LoggedProgram::STALLED_WAIT_MS << " ms of its " << timeoutMs;
+        ReportMissedStep(step, why.str());
+        return;
+    }
     switch (end) {
     case LoggedProgram::WaitEnd::Ended:
         why << "the game has ended";
@@ -219,6 +239,20 @@ void PlayerWindow::ReportMissedStep(const std::string& step, const std::string& 
 bool PlayerWindow::WaitForLine(const std::string& text, int timeoutMs) {
     return waitFor("a line with \"" + text + "\"", timeoutMs, LINE_POLL_MS,
                    [&] { return mProgram->WaitForLine(text, 0); });
+}
+
+bool PlayerWindow::WaitForAnyLine(const std::string& text, int timeoutMs) {
+    return waitFor("a line with \"" + text + "\"", timeoutMs, LINE_POLL_MS,
+                   [&] { return mProgram->CountLines(text) > 0; });
+}
+
+bool PlayerWindow::WaitForCount(const std::string& text, int count, int timeoutMs) {
+    return waitFor(std::to_string(count) + " lines with \"" + text + "\"", timeoutMs, LINE_POLL_MS,
+                   [&] { return mProgram->CountLines(text) >= count; });
+}
+
+bool PlayerWindow::WaitUntil(const std::string& step, const std::function<bool()>& done, int timeoutMs, int pollMs) {
+    return waitFor(step, timeoutMs, pollMs, done);
 }
 
 bool PlayerWindow::Start() {

@@ -64,6 +64,16 @@ public:
 
     /// Waits for the next log line that contains `text`.
     bool WaitForLine(const std::string& text, int timeoutMs = WAIT_MS);
+    /// Waits until some line of the game's log contains `text`, however early it came
+    /// (`LoggedProgram::WaitForAnyLine`).
+    bool WaitForAnyLine(const std::string& text, int timeoutMs = WAIT_MS);
+    /// Waits until the game's log holds `count` lines that contain `text`.
+    bool WaitForCount(const std::string& text, int count, int timeoutMs = WAIT_MS);
+    /// Asks `done` every `pollMs` until it holds, for at most `timeoutMs`; a wait that runs out says that it waited for
+    /// `step`, as every wait of a player does. While this game or another player's is stalled, it lasts at most
+    /// `LoggedProgram::STALLED_WAIT_MS`.
+    bool WaitUntil(const std::string& step, const std::function<bool()>& done, int timeoutMs = WAIT_MS,
+                   int pollMs = 100);
 
     /// Prints that the player waited in vain for `step`, and `why`, with the last lines of every player's log, and
     /// saves the screen as NAME-missed-step-N; the waits do so themselves when a step does not come.
@@ -164,8 +174,12 @@ private:
     /// Asks `arrived` every `pollMs` until it holds; false after `timeoutMs`, or sooner while the game is stalled
     /// (`LoggedProgram::WaitUntil`). A reported wait that runs out says which `step` it waited for.
     bool waitFor(const std::string& step, int timeoutMs, int pollMs, const std::function<bool()>& arrived) const;
-    /// Reports the step that did not come within `timeoutMs`, and how the wait ended.
-    void reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end) const;
+    /// Another player of the test whose game runs and is stalled; none while every other game writes on.
+    const PlayerWindow* stalledOtherPlayer() const;
+    /// Reports the step that did not come within `timeoutMs`, and how the wait ended; `stalledOther` is the other
+    /// player whose stalled game cut the wait short, if any.
+    void reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end,
+                          const PlayerWindow* stalledOther) const;
     /// Waits, looking often, until the chat's field shows (`open`) or has closed; false after `timeoutMs`.
     bool waitForChat(bool open, int timeoutMs) const;
 
