@@ -347,6 +347,8 @@ int main(int argc, char** argv) {
     Figures figures;
     tl::test::PlayBackend backend(folder / "backend");
     tl::test::PlayerWindow player(PLAYER_NAME, folder / "player", backend.address(), STAGE_WIDTH, STAGE_HEIGHT);
+    // Measured as a player runs it: without the debug lines, unless a stay's way needs them.
+    player.setDebugLines(false);
 
     // The first launch fills the game's caches; the second is the warm one.
     for (int launch = 1; launch <= 2; ++launch) {
@@ -398,10 +400,10 @@ int main(int argc, char** argv) {
     }
 
     const std::filesystem::path timing = folder / "play.timing";
-    // The way into a battle or the park follows the places that the game's debug lines give.
-    player.setLaunchArguments(stay.throughAPortal()
-                                  ? std::vector<std::string>{"--timing-log", timing.string(), "--verbose"}
-                                  : std::vector<std::string>{"--timing-log", timing.string()});
+    // The way into a battle or the park follows the places that the game's debug lines give; the lobby's stay
+    // leaves them out.
+    player.setLaunchArguments({"--timing-log", timing.string()});
+    player.setDebugLines(stay.throughAPortal());
     if (!player.Start()) {
         return Fail("the game's window did not come:\n" + player.program().Tail(20));
     }

@@ -262,6 +262,9 @@ bool PlayerWindow::Start() {
     if (mSizeAsked) {
         arguments.insert(arguments.end(), {"--size", std::to_string(mWidth) + "x" + std::to_string(mHeight)});
     }
+    if (mDebugLines) {
+        arguments.push_back("--verbose");
+    }
     arguments.insert(arguments.end(), mLaunchArguments.begin(), mLaunchArguments.end());
     mProgram = std::make_unique<LoggedProgram>(program, arguments,
                                                std::map<std::string, std::string>{{"DISPLAY", mDisplay.name()},

@@ -52,6 +52,10 @@ public:
 
     /// Options added to the game's command line from the next `Start` on, such as "--timing-log FILE".
     void setLaunchArguments(std::vector<std::string> arguments) { mLaunchArguments = std::move(arguments); }
+    /// Whether the next `Start` has the game write its debug lines too (--verbose), which many waits of the harness
+    /// look for ("starts driving", "lets go at"): a release build writes them only when asked. On, unless a
+    /// measurement leaves them out so as not to count their cost.
+    void setDebugLines(bool written) { mDebugLines = written; }
     /// Whether the next `Start` asks for a stage of the display's size (--size), as the scenarios do, or lets the
     /// game choose its own, as `./run` does.
     void setSizeAsked(bool asked) { mSizeAsked = asked; }
@@ -229,6 +233,7 @@ private:
     std::string mWindow;
     std::vector<std::string> mLaunchArguments;
     bool mSizeAsked = true;
+    bool mDebugLines = true;
     std::optional<std::chrono::steady_clock::time_point> mFormSent;
     mutable int mMissedSteps = 0;
     /// The game's log's length when the stack of its stall was shown, so that one stall shows it once.
