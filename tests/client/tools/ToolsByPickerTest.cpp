@@ -9,6 +9,7 @@
 #include "client/game/components/voxel/editor/tools/BaseExecutableTool.h"
 #include "client/game/components/voxel/editor/tools/deleteall/BaseDeleteAllEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveEditorTool.h"
+#include "client/valueobjects/catalog/content/EditorToolCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "platform/stage/KeyCode.h"
 
@@ -162,6 +163,47 @@ TEST_F(ToolsByPickerTest, TheFogToolSwitchesTheFogOnWithOneStepAndWaterRisesToTh
     picture("water");
     state->DoUndo();
     EXPECT_EQ(record->WaterLevel, 2) << "a merged run undoes to its last but one value";
+}
+
+TEST_F(ToolsByPickerTest, EachToolsHotKeyChoosesTheToolThatTheToolsGridWouldChoose) {
+    struct HotKey {
+        int32_t tool;
+        uint32_t key;
+    };
+    // The keys of the pack's tool catalogue; the terrain tool asks its question first, and flip and the backdrop
+    // colours are not the world editor's.
+    for (const HotKey& hot : std::vector<HotKey>{{test::ToolsEditingState::TOOL_REMOVE, '2'},
+                                                 {test::ToolsEditingState::TOOL_REPLACE, '3'},
+                                                 {test::ToolsEditingState::TOOL_PAINT_BUCKET, '4'},
+                                                 {test::ToolsEditingState::TOOL_DRAW, '5'},
+                                                 {test::ToolsEditingState::TOOL_CHANGE, '6'},
+                                                 {test::ToolsEditingState::TOOL_LINE, '7'},
+                                                 {test::ToolsEditingState::TOOL_EYEDROP, 'E'},
+                                                 {test::ToolsEditingState::TOOL_EXPLOSIVE, 'X'},
+                                                 {test::ToolsEditingState::TOOL_AREA_SELECTION, 'R'},
+                                                 {test::ToolsEditingState::TOOL_FILL_LAYER, 'V'},
+                                                 {test::ToolsEditingState::TOOL_WATER_LEVEL, 'H'},
+                                                 {test::ToolsEditingState::TOOL_ADD, '1'}}) {
+        SCOPED_TRACE(testing::Message() << "tool " << hot.tool << ", key " << static_cast<char>(hot.key));
+        const Ref<BaseEditorTool>& tool = state->pToolsInstancesPerUniqueId[static_cast<size_t>(hot.tool)];
+        ASSERT_TRUE(tool);
+        press(hot.key);
+        EXPECT_EQ(state->currentTool(), tool);
+        // Away and back through the grid's answer, which must land on the same tool.
+        choose(hot.tool == test::ToolsEditingState::TOOL_REMOVE ? test::ToolsEditingState::TOOL_ADD
+                                                                : test::ToolsEditingState::TOOL_REMOVE);
+        choose(hot.tool);
+        EXPECT_EQ(state->currentTool(), tool);
+    }
+    // A key outside the keys that the desktop scheme reports would bind nothing.
+    const auto& bound = CatalogsModel::pGameEditorToolsCatalog->GetQwertyHotKeyBinding();
+    for (const Ref<EditorToolCatalogItemValueObject>& tool : CatalogsModel::pGameEditorToolsCatalog->valueObjects()) {
+        if (tool->HasHotKeyBinding()) {
+            const auto found = std::find_if(bound.begin(), bound.end(),
+                                            [&tool](const auto& entry) { return entry.second == tool->UniqueId; });
+            EXPECT_NE(found, bound.end()) << tool->Id << " has a hot key that no key reaches";
+        }
+    }
 }
 
 TEST_F(ToolsByPickerTest, OneShotToolsRunWhenChosenAndLeaveTheCurrentToolCurrent) {
