@@ -34,8 +34,7 @@ std::optional<std::vector<Ref<BaseItemSelectorItemData>>> ArenaCreatorItemSelect
     if (!block) {
         return std::nullopt;
     }
-    return std::vector<Ref<BaseItemSelectorItemData>>{
-        New<BaseItemSelectorItemData>(block, std::vector<uint32_t>{DEFAULT_BLOCK_COLOR})};
+    return std::vector<Ref<BaseItemSelectorItemData>>{New<BaseItemSelectorItemData>(block)};
 }
 
 bool ArenaCreatorItemSelector::IsValidForSelector(const Ref<Object>& item) const {

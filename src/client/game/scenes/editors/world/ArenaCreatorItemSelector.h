@@ -14,9 +14,8 @@ class ArenaCreatorItemSelector final : public EditorBaseItemSelector {
 public:
     static constexpr const char* LAYOUT = "arena_creator_base_item_selector_json_sprite";
     static constexpr const char* MOBILE_LAYOUT = "arena_creator_item_selector_json_sprite";
-    /// The block of the default entry, and its colour.
-    static constexpr const char* DEFAULT_BLOCK_ID = "block_plain";
-    static constexpr uint32_t DEFAULT_BLOCK_COLOR = 0xE8453C;
+    /// The block of the default entry, in its own colour.
+    static constexpr const char* DEFAULT_BLOCK_ID = "block_red";
 
     std::optional<std::string> resourceId() const override;
     /// The item list's width and x position within the bar.
