@@ -179,17 +179,21 @@ void TiltTheCameraDown(ProgramWorld& world) {
 }
 
 std::optional<Vec3> FloorSpotNearTheMiddle() {
+    return FloorSpotNear(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0);
+}
+
+std::optional<Vec3> FloorSpotNear(double x, double y) {
     const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
     if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
         return std::nullopt;
     }
     const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
-    const Vec3 middle(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0, 0);
+    const Vec3 middle(x, y, 0);
     double best = VIEW_REACH;
     std::optional<Vec3> target;
-    for (int32_t x = 1; x < config.pVoxelsPerWidth - 1; ++x) {
-        for (int32_t z = 1; z < config.pVoxelsPerDepth - 1; ++z) {
-            const Vec3 at = ScreenOfFloorCell(*scene, x, z);
+    for (int32_t column = 1; column < config.pVoxelsPerWidth - 1; ++column) {
+        for (int32_t row = 1; row < config.pVoxelsPerDepth - 1; ++row) {
+            const Vec3 at = ScreenOfFloorCell(*scene, column, row);
             const bool open = at.x > OPEN_LEFT && at.x < ProgramWorld::STAGE_WIDTH - OPEN_LEFT && at.y > OPEN_TOP &&
                               at.y < OPEN_BOTTOM;
             const double distance = std::hypot(at.x - middle.x, at.y - middle.y);
@@ -211,6 +215,15 @@ void TapTheFloor(ProgramWorld& world) {
 void BuildABlock(ProgramWorld& world) {
     const int32_t before = WorldBlocks();
     TapTheFloor(world);
+    ASSERT_TRUE(world.TurnUntil([before] { return WorldBlocks() == before + 1; }, EDITOR_WAIT)) << "the block";
+    world.Turns(SETTLE_TURNS);
+}
+
+void BuildABlockNear(ProgramWorld& world, double x, double y) {
+    const int32_t before = WorldBlocks();
+    const std::optional<Vec3> spot = FloorSpotNear(x, y);
+    ASSERT_TRUE(spot) << "no floor cell shows in the open view near " << x << ", " << y;
+    world.Tap(spot->x, spot->y);
     ASSERT_TRUE(world.TurnUntil([before] { return WorldBlocks() == before + 1; }, EDITOR_WAIT)) << "the block";
     world.Turns(SETTLE_TURNS);
 }

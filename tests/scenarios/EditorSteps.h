@@ -59,9 +59,13 @@ void TiltTheCameraDown(ProgramWorld& world);
 /// Where the floor cell that shows nearest the middle of the stage within the open view shows; none when no floor
 /// cell shows there.
 std::optional<Vec3> FloorSpotNearTheMiddle();
+/// The same near a point of the stage.
+std::optional<Vec3> FloorSpotNear(double x, double y);
 /// Taps the floor cell that shows nearest the middle of the stage within the open view.
 void TapTheFloor(ProgramWorld& world);
 /// Taps the floor and waits for one more block.
 void BuildABlock(ProgramWorld& world);
+/// Taps the floor cell that shows nearest a point of the stage and waits for one more block.
+void BuildABlockNear(ProgramWorld& world, double x, double y);
 
 }  // namespace tl::test

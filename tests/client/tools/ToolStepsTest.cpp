@@ -22,9 +22,14 @@
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeVoxelActions.h"
 #include "client/game/components/voxel/editor/tools/simplereplace/BaseReplaceVoxelEditorAction.h"
 #include "client/game/components/voxel/editor/tools/waterlevel/ChangeWaterLevelAction.h"
+#include "client/game/components/voxel/editor/tools/worldsettings/ArenaSettingsEditorActions.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/WorldLandscapeCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 
 namespace tl {
@@ -34,6 +39,9 @@ constexpr int32_t STEPS_OWN_ACTOR = 601;
 constexpr int32_t STEPS_CO_EDITOR = 602;
 constexpr int32_t STEP_RED = 0xFF0000;
 constexpr int32_t STEP_BLUE = 0x0000FF;
+/// A sky dome and a landscape of the pack other than the world's own.
+constexpr int32_t SKY_CANDY = 20;
+constexpr int32_t LANDSCAPE_BEACH = 1;
 /// The meadow of the fixture: 2 x 2 chunks, a dirt layer under a grass layer.
 constexpr int32_t SIDE = 32;
 
@@ -255,6 +263,50 @@ TEST_F(ToolStepsTest, FogStepsFollowTheirTransitionsAndAReceivedByteSetsTheFog) 
     ASSERT_TRUE(received);
     received->Execute();
     EXPECT_EQ(record->FogIntensity, 2);
+}
+
+TEST_F(ToolStepsTest, ASkyDomeStepClearsTheFogAndItsUndoGivesBackTheSkyItsColoursAndTheFog) {
+    const Ref<UserArenaValueObject>& record = scene->pArena->pVo;
+    const auto sky =
+        As<WorldSkydomeCatalogItemValueObject>(CatalogsModel::pWorldSkydomesCatalog->GetByUniqueId(SKY_CANDY));
+    ASSERT_TRUE(sky);
+    record->SkydomeUniqueId = 0;
+    record->setSkydomeColors(std::vector<uint32_t>{0x3FA9F5, 0xBFE6FF});
+    record->FogIntensity = 2;
+    const std::vector<uint32_t> candy = {0xFF7FAF, 0xFFE0F0};
+    const auto step = New<ArenaChangeSkydomeEditorAction>(scene->pArena, sky, candy, true);
+    step->Execute();
+    EXPECT_EQ(record->SkydomeUniqueId, SKY_CANDY);
+    EXPECT_EQ(record->SkydomeColors(), std::optional<std::vector<uint32_t>>(candy));
+    EXPECT_EQ(record->FogIntensity, 0) << "a new sky clears the fog";
+    EXPECT_TRUE(step->canBeUndo());
+    step->Undo();
+    EXPECT_EQ(record->SkydomeUniqueId, 0);
+    EXPECT_EQ(record->SkydomeColors(), std::optional<std::vector<uint32_t>>({0x3FA9F5, 0xBFE6FF}));
+    EXPECT_EQ(record->FogIntensity, 2);
+
+    const Ref<BaseEditorAction> received = EditorActionReader::Read(*step->toByteArray(), context(), STEPS_CO_EDITOR);
+    ASSERT_TRUE(received);
+    received->Execute();
+    EXPECT_EQ(record->SkydomeUniqueId, SKY_CANDY) << "a co-editor's copy brings the same sky";
+    EXPECT_EQ(record->SkydomeColors(), std::optional<std::vector<uint32_t>>(candy));
+}
+
+TEST_F(ToolStepsTest, ALandscapeStepAndItsUndo) {
+    const Ref<UserArenaValueObject>& record = scene->pArena->pVo;
+    const auto beach =
+        As<WorldLandscapeCatalogItemValueObject>(CatalogsModel::pWorldLandscapeCatalog->GetByUniqueId(LANDSCAPE_BEACH));
+    ASSERT_TRUE(beach);
+    record->LandscapeUniqueId = 0;
+    const auto step = New<ArenaChangeLandscapeEditorAction>(scene->pArena, beach);
+    step->Execute();
+    EXPECT_EQ(record->LandscapeUniqueId, LANDSCAPE_BEACH);
+    step->Undo();
+    EXPECT_EQ(record->LandscapeUniqueId, 0);
+    const Ref<BaseEditorAction> received = EditorActionReader::Read(*step->toByteArray(), context(), STEPS_CO_EDITOR);
+    ASSERT_TRUE(received);
+    received->Execute();
+    EXPECT_EQ(record->LandscapeUniqueId, LANDSCAPE_BEACH);
 }
 
 TEST_F(ToolStepsTest, AMergedRunOfWaterChangesUndoesToItsLastButOneValue) {

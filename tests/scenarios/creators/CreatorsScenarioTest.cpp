@@ -28,6 +28,9 @@
 #include "client/game/components/editor/BaseSnapshotState.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
+#include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
@@ -67,6 +70,12 @@ constexpr const char* PASSWORD = "bricks-and-more-5";
 constexpr const char* FIRST_PREFAB_SIZE = "prefab_layout_01";
 constexpr const char* SECOND_PREFAB_SIZE = "prefab_layout_02";
 constexpr int32_t SETTLE_TURNS = 40;
+/// Points of the stage beside the own robot in the easy mode's view, where its blocks go.
+constexpr double EASY_LEFT_SPOT_X = 300;
+constexpr double EASY_RIGHT_SPOT_X = 720;
+constexpr double EASY_SPOT_Y = 560;
+/// Where the rotation ball takes the pointer.
+constexpr const char* ROTATION_BALL_HIT_AREA = "right_scroll_render_to_texture_hit_area";
 /// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
 constexpr double OPEN_LEFT = 240;
 constexpr double OPEN_TOP = 200;
@@ -79,6 +88,32 @@ void Save(ProgramWorld& world, const std::string& name) {
     SaveEditorScreen(world, "creators-" + name);
 }
 
+/// A new player's own world opens in the easy mode: the own robot stands in the world as the controlled object,
+/// the brush is the smallest and tool 0 holds its easy block tool, so that each tap on the floor puts a block down
+/// at once, with no preview to confirm.
+void BuildInTheEasyMode(ProgramWorld& world) {
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->IsOnEasyMode()) << "a new player's own world opens in the easy mode";
+    const Ref<ArenaCreatorBaseState> editing = editor->editingState();
+    EXPECT_EQ(editing->CurrentConfig(), EditorToolConfig::POSSIBLE_CONFIGS().front()) << "the smallest brush";
+    const auto adding = As<ArenaAddWrapperTool>(editing->currentTool());
+    ASSERT_TRUE(adding) << "tool 0";
+    EXPECT_TRUE(As<EasyAddVoxelEditorTool>(adding->tool())) << "its easy block tool";
+    ASSERT_TRUE(editor->pMainUserRobot);
+    EXPECT_EQ(editor->GetUserControlledGameObject(), Ref<GameObject>(editor->pMainUserRobot)) << "the own robot";
+    EXPECT_TRUE(editor->pMainUserRobot->parent()) << "the own robot stands in the world";
+    EXPECT_FALSE(world.FindShown(ROTATION_BALL_HIT_AREA)) << "no editor camera to turn";
+    const int32_t floor = WorldBlocks();
+    const int32_t steps = editor->pActionsQueue->lastActionIndex();
+    // Beside the robot, which stands in the middle of the view.
+    BuildABlockNear(world, EASY_LEFT_SPOT_X, EASY_SPOT_Y);
+    BuildABlockNear(world, EASY_RIGHT_SPOT_X, EASY_SPOT_Y);
+    EXPECT_EQ(WorldBlocks(), floor + 2) << "a block a tap";
+    EXPECT_EQ(editor->pActionsQueue->lastActionIndex(), steps + 2) << "a step a tap";
+    Save(world, "easy-blocks");
+}
+
 /// The mode toggle leads from the easy mode, in which the player walks the own robot, to the advanced mode and its
 /// editor camera, and back.
 void SwitchModes(ProgramWorld& world) {
@@ -87,6 +122,7 @@ void SwitchModes(ProgramWorld& world) {
     ASSERT_TRUE(
         world.TurnUntil([easy] { return WorldEditor() && WorldEditor()->IsOnEasyMode() != easy; }, EDITOR_WAIT));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
+    EXPECT_EQ(static_cast<bool>(world.FindShown(ROTATION_BALL_HIT_AREA)), easy) << "the ball turns the editor camera";
     Save(world, easy ? "advanced" : "easy");
     ASSERT_TRUE(world.TapOn("mode_change_button"));
     ASSERT_TRUE(
@@ -468,6 +504,7 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     StartANewWorld(world, "creators");
+    BuildInTheEasyMode(world);
     SwitchModes(world);
     BuildAndUndo(world);
     BuildAndSave(world);

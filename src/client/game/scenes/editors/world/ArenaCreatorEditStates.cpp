@@ -19,6 +19,7 @@
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/input/InputScheme.h"
 #include "client/input/InputSchemeView.h"
+#include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -74,11 +75,28 @@ void ArenaCreatorEditState::Dispose() {
 
 // The advanced mode.
 
+void ArenaCreatorEditState::ShowEditorCameraControls(bool shown) {
+    const Ref<ArenaCreatorScene> scene = mScene.lock();
+    const Ref<BaseEditorHUD> hud = scene ? scene->pHud : nullptr;
+    if (!hud) {
+        return;
+    }
+    for (const Ref<RotationMeshDisplayer>& control : {hud->pRightRotationBallRender, hud->pLeftScrollBallRender}) {
+        if (control) {
+            control->setVisible(shown);
+        }
+    }
+    if (hud->pLeftVirtualJoystick) {
+        hud->pLeftVirtualJoystick->setVisible(shown && OSConfig::IsMobile());
+    }
+}
+
 void ArenaCreatorEditStateAdvanced::OnEnter() {
     const Ref<ArenaCreatorScene> scene = mScene.lock();
     if (scene && scene->pArenaConnectionsRenderer) {
         scene->pArenaConnectionsRenderer->Refresh();
     }
+    ShowEditorCameraControls(true);
 }
 
 // The easy mode.
@@ -90,6 +108,9 @@ void ArenaCreatorEditStateEasy::OnEnter() {
         return;
     }
     editing->ChangeConfig(EditorToolConfig::POSSIBLE_CONFIGS().front());
+    // The robot is driven by the play controls under the play camera: the editor camera's controls would turn
+    // nothing.
+    ShowEditorCameraControls(false);
     if (scene->pArenaConnectionsRenderer) {
         scene->pArenaConnectionsRenderer->Clean();
     }

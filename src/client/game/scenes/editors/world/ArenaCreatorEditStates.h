@@ -21,6 +21,8 @@ protected:
     /// The text id of the mode toggle: the mode that it leads to.
     virtual const char* toggleText() const = 0;
     virtual void OnEnter() {}
+    /// The rotation ball, the scroll wheel and, on mobile devices, the HUD's joystick, which move the editor camera.
+    void ShowEditorCameraControls(bool shown);
 
     Weak<ArenaCreatorScene> mScene;
     Weak<ArenaCreatorBaseState> mEditing;
