@@ -9,6 +9,7 @@
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldLandscapeCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
@@ -34,6 +35,7 @@ inline void LoadArenaCatalogues() {
     load(CatalogsModel::pWorldItemsCatalog, "worldItems.json");
     load(CatalogsModel::pWorldSkydomesCatalog, "worldSkydomes.json");
     load(CatalogsModel::pWorldLandscapeCatalog, "worldLandscapes.json");
+    load(CatalogsModel::pWorldMusicCatalog, "worldMusic.json");
 }
 
 /// The record of a world item placed on the top face of the cell below its anchor, taking its cells upward.

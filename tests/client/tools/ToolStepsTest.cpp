@@ -25,6 +25,7 @@
 #include "client/game/components/voxel/editor/tools/worldsettings/ArenaSettingsEditorActions.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WorldLandscapeCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -42,6 +43,7 @@ constexpr int32_t STEP_BLUE = 0x0000FF;
 /// A sky dome and a landscape of the pack other than the world's own.
 constexpr int32_t SKY_CANDY = 20;
 constexpr int32_t LANDSCAPE_BEACH = 1;
+constexpr int32_t MUSIC_HAPPY_HOP = 1;
 /// The meadow of the fixture: 2 x 2 chunks, a dirt layer under a grass layer.
 constexpr int32_t SIDE = 32;
 
@@ -307,6 +309,23 @@ TEST_F(ToolStepsTest, ALandscapeStepAndItsUndo) {
     ASSERT_TRUE(received);
     received->Execute();
     EXPECT_EQ(record->LandscapeUniqueId, LANDSCAPE_BEACH);
+}
+
+TEST_F(ToolStepsTest, AMusicStepSetsTheWorldsMusicAndACoEditorsCopyTheSame) {
+    const Ref<UserArenaValueObject>& record = scene->pArena->pVo;
+    const auto music =
+        As<WorldMusicCatalogItemValueObject>(CatalogsModel::pWorldMusicCatalog->GetByUniqueId(MUSIC_HAPPY_HOP));
+    ASSERT_TRUE(music);
+    record->WorldMusicId = 0;
+    const auto step = New<ArenaChangeMusicEditorAction>(music);
+    step->Execute();
+    EXPECT_EQ(record->WorldMusicId, MUSIC_HAPPY_HOP);
+    step->Undo();
+    EXPECT_EQ(record->WorldMusicId, 0);
+    const Ref<BaseEditorAction> received = EditorActionReader::Read(*step->toByteArray(), context(), STEPS_CO_EDITOR);
+    ASSERT_TRUE(received);
+    received->Execute();
+    EXPECT_EQ(record->WorldMusicId, MUSIC_HAPPY_HOP);
 }
 
 TEST_F(ToolStepsTest, AMergedRunOfWaterChangesUndoesToItsLastButOneValue) {

@@ -333,6 +333,14 @@ bool ArenaCreatorBaseState::ValidForItemSelector(const Ref<Object>& item) const 
            !As<FakeFloorColorsCatalogItemValueObject>(item);
 }
 
+void ArenaCreatorBaseState::changeMusic(const Ref<WorldMusicCatalogItemValueObject>& music) {
+    // The music plays as its entry is chosen and reaches the co-editors; it is not taken back by undo, but the
+    // placeholder keeps the change unsaved until the next save, so that leaving asks.
+    const auto step = New<ArenaChangeMusicEditorAction>(music);
+    step->Execute();
+    OnActionExecuted(EmptyEditorAction::Get());
+}
+
 void ArenaCreatorBaseState::ProcessItem(const Ref<BaseItemSelectorItemData>& data) {
     const Ref<UserArenaValueObject> record = world();
     if (!data || !record || !mArena) {
@@ -346,6 +354,10 @@ void ArenaCreatorBaseState::ProcessItem(const Ref<BaseItemSelectorItemData>& dat
     } else if (const auto sky = As<WorldSkydomeCatalogItemValueObject>(data->pData)) {
         if (sky->UniqueId != record->SkydomeUniqueId || record->FogIntensity != 0) {
             step = New<ArenaChangeSkydomeEditorAction>(mArena, sky, data->pColors, true);
+        }
+    } else if (const auto music = As<WorldMusicCatalogItemValueObject>(data->pData)) {
+        if (music->UniqueId != record->WorldMusicId) {
+            changeMusic(music);
         }
     } else if (As<FakeWaterCatalogItemValueObject>(data->pData)) {
         ChangeTool(pToolsInstancesPerUniqueId[TOOL_WATER_LEVEL]);

@@ -11,6 +11,7 @@ namespace tl {
 class Arena;
 class ArenaCreatorScene;
 class UserArenaValueObject;
+class WorldMusicCatalogItemValueObject;
 
 /// The world editor's editing state: the world's tools, a machine of its own for the advanced, easy and snapshot
 /// modes, steps made of items chosen in the bar or the shop, the runs of colour and water changes merged into
@@ -81,6 +82,8 @@ protected:
     void UpdateVOWithNewData(const Ref<UserContentValueObject>& vo) override;
 
 private:
+    /// Plays the world's new music, tells the co-editors and counts the change as unsaved.
+    void changeMusic(const Ref<WorldMusicCatalogItemValueObject>& music);
     void rememberEditState();
     void onModeToggle(const Ref<BaseButton>& button);
     void onTestButton(const Ref<BaseButton>& button);
