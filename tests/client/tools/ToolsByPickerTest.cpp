@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint32_t TAPPED_RED = 0xFF3030;
 constexpr uint32_t TAPPED_BLUE = 0x3050FF;
+/// A blue of the colour picker's palette.
+constexpr uint32_t PALETTE_BLUE = 0x1B75BB;
 
 class ToolsByPickerTest : public test::ToolsSceneFixture {
 protected:
@@ -104,6 +106,53 @@ TEST_F(ToolsByPickerTest, ReplaceAndPaintChangeTheTappedBlocks) {
     picture("paint");
     state->DoUndo();
     EXPECT_NE(color(0, 1, 31), static_cast<int32_t>(TAPPED_BLUE));
+}
+
+TEST_F(ToolsByPickerTest, ADrawDragRecoloursTheBlocksItCrossesAsOneStep) {
+    select(test::STONE_BLOCK, std::vector<uint32_t>{TAPPED_RED});
+    choose(test::ToolsEditingState::TOOL_DRAW);
+    const int32_t steps = queue()->lastActionIndex();
+    drag({{8, 1, 8}, {9, 1, 8}, {10, 1, 8}});
+    for (const int32_t x : {8, 9, 10}) {
+        EXPECT_EQ(color(x, 1, 8), static_cast<int32_t>(TAPPED_RED)) << "cell " << x;
+        EXPECT_EQ(tile(x, 1, 8), test::GRASS_BLOCK) << "drawing keeps the block";
+    }
+    EXPECT_NE(color(11, 1, 8), static_cast<int32_t>(TAPPED_RED));
+    EXPECT_EQ(queue()->lastActionIndex(), steps + 1) << "a drag is one step";
+    picture("draw");
+    state->DoUndo();
+    for (const int32_t x : {8, 9, 10}) {
+        EXPECT_NE(color(x, 1, 8), static_cast<int32_t>(TAPPED_RED)) << "cell " << x;
+    }
+}
+
+TEST_F(ToolsByPickerTest, TheEyedropTakesTheTappedBlockIntoTheBarAndATapOnNothingDoesNothing) {
+    // The eyedrop keeps colours of the palette only.
+    select(test::STONE_BLOCK, std::vector<uint32_t>{PALETTE_BLUE});
+    choose(test::ToolsEditingState::TOOL_REPLACE);
+    tap(5, 1, 5);
+    ASSERT_EQ(tile(5, 1, 5), test::STONE_BLOCK);
+    select(test::DIRT_BLOCK);
+    choose(test::ToolsEditingState::TOOL_EYEDROP);
+    const Ref<BaseEditorTool> eyedrop = state->currentTool();
+
+    // Into the sky, above the meadow's far side.
+    const Vec3 sky = screenOf(16, 1, 31, TOP);
+    gesture(tapGesture(), Vec3(sky.x, 5, 0), GestureState::BEGAN);
+    gesture(tapGesture(), Vec3(sky.x, 5, 0), GestureState::RECOGNIZED);
+    world.frames(2);
+    EXPECT_EQ(state->currentTool(), eyedrop) << "a tap that finds nothing does nothing";
+
+    tap(5, 1, 5);
+    world.frames(2);
+    const Ref<BaseItemSelectorItemData> taken = bar->selectedItem();
+    ASSERT_TRUE(taken);
+    const auto block = As<BaseBlockCatalogItemValueObject>(taken->pData);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->TileId, test::STONE_BLOCK);
+    EXPECT_EQ(bar->currentColor(), static_cast<int64_t>(PALETTE_BLUE)) << "with its colour";
+    EXPECT_EQ(state->currentTool(), state->pToolsInstancesPerUniqueId[test::ToolsEditingState::TOOL_REPLACE])
+        << "back to the tool that was in use, which the change used to overwrite with the eyedrop itself";
 }
 
 TEST_F(ToolsByPickerTest, FillLayerFillsTheLayerAboveTheTappedTopAndExplosiveBlowsABall) {

@@ -192,7 +192,7 @@ void BaseEditorState::hideColorPicker() {
 
 // Tools.
 
-void BaseEditorState::ChangeTool(const Ref<BaseEditorTool>& newTool) {
+void BaseEditorState::ChangeTool(Ref<BaseEditorTool> newTool) {
     if (!newTool) {
         return;
     }

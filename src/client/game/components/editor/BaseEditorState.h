@@ -93,7 +93,8 @@ public:
     void Dispose() final;
 
     // Tools and brush.
-    virtual void ChangeTool(const Ref<BaseEditorTool>& newTool);
+    /// Takes the tool by value: callers pass the previous or the current tool, which the change overwrites.
+    virtual void ChangeTool(Ref<BaseEditorTool> newTool);
     void ChangeToolById(int32_t toolId);
     void OnToolFromPopup(const Ref<Object>& catalogItem);
     void ChangeConfig(const Ref<EditorToolConfig>& config);

@@ -275,7 +275,7 @@ void ArenaCreatorBaseState::OnDispose() {
 
 // Tools, steps and items.
 
-void ArenaCreatorBaseState::ChangeTool(const Ref<BaseEditorTool>& newTool) {
+void ArenaCreatorBaseState::ChangeTool(Ref<BaseEditorTool> newTool) {
     BaseEditorState::ChangeTool(newTool);
     if (IsOnEasyMode()) {
         SetShown(mHud ? mHud->pBrushButton : nullptr, false);

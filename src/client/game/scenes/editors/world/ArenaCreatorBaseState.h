@@ -45,7 +45,7 @@ public:
     /// Hides the floating panel of the add or change tool and the HUD's small colour picker.
     void HideWidgets();
 
-    void ChangeTool(const Ref<BaseEditorTool>& newTool) override;
+    void ChangeTool(Ref<BaseEditorTool> newTool) override;
     void OnActionExecuted(const Ref<BaseEditorAction>& action) override;
     void DoUndo() override;
     Ref<BaseEditorTool> GetDefaultAddTool(const Ref<Object>& item) override;
