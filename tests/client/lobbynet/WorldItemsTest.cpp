@@ -15,6 +15,8 @@
 #include "client/game/components/meshes/CollectibleHalo.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/ui/tutorial/TutorialCursorPointing.h"
 #include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/game/components/voxel/Arena.h"
@@ -40,6 +42,9 @@
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/QuestsCatalogItemCollection.h"
 #include "client/online/domain/PositionInfo.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/room/GameModePetData.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/playscene/PlaySceneTestWorlds.h"
@@ -49,6 +54,7 @@
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "protocol/WireValue.h"
@@ -464,6 +470,19 @@ protected:
                                                           BehaviorType::BEHAVIOR_WORLD_ITEM_INTRO_PORTAL_TO_NEXUS);
     }
 
+    /// The player's own pet, beside the robot in the scene's roster of pets.
+    static Ref<PetAvatar> OwnPetIn(GameScene& scene) {
+        constexpr int32_t OWN_PET_ID = 31;
+        auto record = New<GameModePetData>();
+        record->VO = New<UserPetValueObject>();
+        record->VO->ContentId = OWN_PET_ID;
+        record->VO->OwnerId = GameModels::pUser->ActorId;
+        auto pet = New<PetAvatar>();
+        pet->Init(record->VO);
+        scene.pRemotePetController->AddPet(pet, record, scene.pMainUserRobot);
+        return pet;
+    }
+
     Ref<BaseCatalogItemValueObject> mPortalItem;
     int32_t mSavedMode = 0;
 };
@@ -473,6 +492,9 @@ TEST_F(PortalToNexusTest, ThePortalTakesTheRobotInAndLeavesForTheLobby) {
     const Ref<PortalToNexusWorldItemBehavior> portal = EnterBesidePortal();
     ASSERT_TRUE(portal);
     Ref<PlaygroundScene> scene = PlaygroundScene::current();
+    ASSERT_TRUE(GameModels::pUser && scene->pRemotePetController);
+    const Ref<PetAvatar> pet = OwnPetIn(*scene);
+    EXPECT_TRUE(pet->visible());
     EXPECT_FALSE(portal->leaving());
     DriveTo(*scene, 10, 11);
     EXPECT_TRUE(portal->triggered());
@@ -480,6 +502,7 @@ TEST_F(PortalToNexusTest, ThePortalTakesTheRobotInAndLeavesForTheLobby) {
     EXPECT_FALSE(scene->pInputScheme->isActive());
     EXPECT_EQ(portal->range(), 48);
     EXPECT_TRUE(scene->pMainUserRobot->behaviors().empty()) << "the robot keeps no behaviour on its way in";
+    EXPECT_FALSE(pet->visible()) << "the own pet does not stay behind";
 }
 
 TEST_F(PortalToNexusTest, APortalToAModeThatIsNoLobbyLeavesThePlayerTheirRobotAndControls) {

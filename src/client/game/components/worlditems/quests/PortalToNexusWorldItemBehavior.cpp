@@ -1,11 +1,12 @@
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -20,6 +21,8 @@
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
@@ -137,6 +140,16 @@ void PortalToNexusWorldItemBehavior::onValidated(bool allowed) {
     leave();
 }
 
+void PortalToNexusWorldItemBehavior::hideOwnPet(GameScene& scene) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!scene.pRemotePetController || !user) {
+        return;
+    }
+    if (const Ref<PetAvatar> pet = scene.pRemotePetController->GetPetByOwnerId(user->ActorId)) {
+        pet->hide();
+    }
+}
+
 void PortalToNexusWorldItemBehavior::leave() {
     const Ref<GameScene> scene = GameScene::current();
     if (!scene) {
@@ -157,7 +170,7 @@ void PortalToNexusWorldItemBehavior::leave() {
     if (scene->pCameraController) {
         scene->pCameraController->setActive(false);
     }
-    NotBuiltYet("pets in the game room");
+    hideOwnPet(*scene);
     Ref<Pivot3D> target = mesh();
     if (const Ref<VoxelMeshObject> placed = mesh()) {
         if (const auto model = As<DynamicMesh>(placed->referenceMesh()); model && !model->pSubPivots.empty()) {

@@ -7,6 +7,8 @@
 
 namespace tl {
 
+class GameScene;
+
 class Resource;
 class ShaderMaterial3D;
 class Sound3D;
@@ -44,6 +46,8 @@ protected:
 private:
     void onValidated(bool allowed);
     void leave();
+    /// The own pet does not stay behind while its robot goes through the portal.
+    static void hideOwnPet(GameScene& scene);
     void applyTexture();
     void onSwellComplete();
 
