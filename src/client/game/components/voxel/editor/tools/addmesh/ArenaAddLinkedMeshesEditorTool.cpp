@@ -132,16 +132,4 @@ void ArenaAddLinkedMeshesEditorTool::OnDispose() {
     }
 }
 
-Ref<ChunkBaseEditor::VoxelSignal> EasyArenaAddLinkedMeshesEditorTool::GetVoxelSignal() const {
-    return mChunkEditor ? mChunkEditor->pSingleVoxelSignal : nullptr;
-}
-
-Ref<BaseEditorAction> EasyArenaAddLinkedMeshesEditorTool::OnActionAccepted(const Ref<Object>& item,
-                                                                           const Ref<VoxelRayCastResult>& result,
-                                                                           const GestureState& state) {
-    ArenaAddLinkedMeshesEditorTool::OnActionAccepted(item, result, state);
-    OnConfirmButton();
-    return nullptr;
-}
-
 }  // namespace tl

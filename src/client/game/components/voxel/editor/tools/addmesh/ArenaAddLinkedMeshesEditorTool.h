@@ -41,14 +41,9 @@ private:
 };
 
 /// The pair tool of the easy mode: each tap puts an item down at once.
-class EasyArenaAddLinkedMeshesEditorTool final : public ArenaAddLinkedMeshesEditorTool {
+class EasyArenaAddLinkedMeshesEditorTool final : public EasyPlacement<ArenaAddLinkedMeshesEditorTool> {
 public:
-    using ArenaAddLinkedMeshesEditorTool::ArenaAddLinkedMeshesEditorTool;
-
-protected:
-    Ref<ChunkBaseEditor::VoxelSignal> GetVoxelSignal() const override;
-    Ref<BaseEditorAction> OnActionAccepted(const Ref<Object>& item, const Ref<VoxelRayCastResult>& result,
-                                           const GestureState& state) override;
+    using EasyPlacement::EasyPlacement;
 };
 
 }  // namespace tl

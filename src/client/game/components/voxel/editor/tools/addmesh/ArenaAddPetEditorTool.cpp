@@ -9,16 +9,4 @@ bool ArenaAddPetEditorTool::isCompatible(const Ref<Object>& item) const {
     return worldItem && worldItem->Type == WorldItemCatalogItemValueObject::TYPE_PLACEABLE_PET;
 }
 
-Ref<ChunkBaseEditor::VoxelSignal> EasyArenaAddPetEditorTool::GetVoxelSignal() const {
-    return mChunkEditor ? mChunkEditor->pSingleVoxelSignal : nullptr;
-}
-
-Ref<BaseEditorAction> EasyArenaAddPetEditorTool::OnActionAccepted(const Ref<Object>& item,
-                                                                  const Ref<VoxelRayCastResult>& result,
-                                                                  const GestureState& state) {
-    ArenaAddPetEditorTool::OnActionAccepted(item, result, state);
-    OnConfirmButton();
-    return nullptr;
-}
-
 }  // namespace tl

@@ -13,14 +13,9 @@ public:
 };
 
 /// The pet tool of the easy mode: a tap puts the pet down at once.
-class EasyArenaAddPetEditorTool final : public ArenaAddPetEditorTool {
+class EasyArenaAddPetEditorTool final : public EasyPlacement<ArenaAddPetEditorTool> {
 public:
-    using ArenaAddPetEditorTool::ArenaAddPetEditorTool;
-
-protected:
-    Ref<ChunkBaseEditor::VoxelSignal> GetVoxelSignal() const override;
-    Ref<BaseEditorAction> OnActionAccepted(const Ref<Object>& item, const Ref<VoxelRayCastResult>& result,
-                                           const GestureState& state) override;
+    using EasyPlacement::EasyPlacement;
 };
 
 }  // namespace tl

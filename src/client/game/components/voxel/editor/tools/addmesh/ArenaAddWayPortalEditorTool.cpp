@@ -9,16 +9,4 @@ bool ArenaAddWayPortalEditorTool::isCompatible(const Ref<Object>& item) const {
     return worldItem && worldItem->Type == WorldItemCatalogItemValueObject::TYPE_ONE_WAY_PORTAL;
 }
 
-Ref<ChunkBaseEditor::VoxelSignal> EasyAddWayPortalEditorTool::GetVoxelSignal() const {
-    return mChunkEditor ? mChunkEditor->pSingleVoxelSignal : nullptr;
-}
-
-Ref<BaseEditorAction> EasyAddWayPortalEditorTool::OnActionAccepted(const Ref<Object>& item,
-                                                                   const Ref<VoxelRayCastResult>& result,
-                                                                   const GestureState& state) {
-    ArenaAddWayPortalEditorTool::OnActionAccepted(item, result, state);
-    OnConfirmButton();
-    return nullptr;
-}
-
 }  // namespace tl

@@ -14,14 +14,9 @@ public:
 };
 
 /// The one-way portal tool of the easy mode: each tap puts an end down at once.
-class EasyAddWayPortalEditorTool final : public ArenaAddWayPortalEditorTool {
+class EasyAddWayPortalEditorTool final : public EasyPlacement<ArenaAddWayPortalEditorTool> {
 public:
-    using ArenaAddWayPortalEditorTool::ArenaAddWayPortalEditorTool;
-
-protected:
-    Ref<ChunkBaseEditor::VoxelSignal> GetVoxelSignal() const override;
-    Ref<BaseEditorAction> OnActionAccepted(const Ref<Object>& item, const Ref<VoxelRayCastResult>& result,
-                                           const GestureState& state) override;
+    using EasyPlacement::EasyPlacement;
 };
 
 }  // namespace tl

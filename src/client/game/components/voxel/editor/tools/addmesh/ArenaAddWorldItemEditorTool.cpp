@@ -24,16 +24,4 @@ Ref<BaseEditorAction> ArenaAddWorldItemEditorTool::GetAction(const Ref<BaseVoxel
                                          pick->face, mCompositionIndex);
 }
 
-Ref<ChunkBaseEditor::VoxelSignal> EasyArenaAddWorldItemEditorTool::GetVoxelSignal() const {
-    return mChunkEditor ? mChunkEditor->pSingleVoxelSignal : nullptr;
-}
-
-Ref<BaseEditorAction> EasyArenaAddWorldItemEditorTool::OnActionAccepted(const Ref<Object>& item,
-                                                                        const Ref<VoxelRayCastResult>& result,
-                                                                        const GestureState& state) {
-    ArenaAddWorldItemEditorTool::OnActionAccepted(item, result, state);
-    OnConfirmButton();
-    return nullptr;
-}
-
 }  // namespace tl

@@ -22,14 +22,9 @@ protected:
 };
 
 /// The world item tool of the easy mode: a tap puts the item down at once, without the preview's buttons.
-class EasyArenaAddWorldItemEditorTool final : public ArenaAddWorldItemEditorTool {
+class EasyArenaAddWorldItemEditorTool final : public EasyPlacement<ArenaAddWorldItemEditorTool> {
 public:
-    using ArenaAddWorldItemEditorTool::ArenaAddWorldItemEditorTool;
-
-protected:
-    Ref<ChunkBaseEditor::VoxelSignal> GetVoxelSignal() const override;
-    Ref<BaseEditorAction> OnActionAccepted(const Ref<Object>& item, const Ref<VoxelRayCastResult>& result,
-                                           const GestureState& state) override;
+    using EasyPlacement::EasyPlacement;
 };
 
 }  // namespace tl

@@ -83,4 +83,23 @@ private:
     Vec3 mMeshPosition;
 };
 
+/// The easy mode's form of a placement tool: a single tap puts the item down at once, without the preview's
+/// buttons.
+template <class Placement>
+class EasyPlacement : public Placement {
+public:
+    using Placement::Placement;
+
+protected:
+    Ref<ChunkBaseEditor::VoxelSignal> GetVoxelSignal() const override {
+        return this->mChunkEditor ? this->mChunkEditor->pSingleVoxelSignal : nullptr;
+    }
+    Ref<BaseEditorAction> OnActionAccepted(const Ref<Object>& item, const Ref<VoxelRayCastResult>& result,
+                                           const GestureState& state) override {
+        Placement::OnActionAccepted(item, result, state);
+        this->OnConfirmButton();
+        return nullptr;
+    }
+};
+
 }  // namespace tl
