@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "client/app/DeltaTime.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/meshes/MeshAnimationController.h"
+#include "client/game/components/meshes/MeshAnimationNode.h"
+#include "client/game/scenes/mining/MiningLayerPreloader.h"
 #include "client/game/scenes/mining/chests/MiningChest.h"
 #include "client/game/scenes/mining/chests/MiningChestGiant.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
 #include "client/online/models/room/MiningGameData.h"
+#include "engine3d/Pivot3D.h"
 
 namespace tl {
 namespace {
@@ -74,6 +79,36 @@ TEST(MiningChestTest, TheGiantChestAsksForTwoMinersFewerThanThePlayersButNeverFe
     giant->SetOpeningState(Handler::CHEST_STATE_CLOSED, 0);
     EXPECT_EQ(giant->pMinAmount, 7);
     giant->Dispose();
+}
+
+TEST(MiningChestTest, AMinerLeavingAChestThatNobodyMinesLeavesTheCountAtNoneForTheNextMiner) {
+    const auto chest = New<MiningChest>(nullptr, 4, 5, 6);
+    chest->AddChestAt(Vec3(0, 0, 0), 1, 1, ClassOf<BaseInteractionTooltip>());
+    ASSERT_TRUE(chest->model());
+    // The model's skeleton, as its animations give it once loaded.
+    const auto controller = New<MeshAnimationController>(chest->model());
+    controller->RegisterNode(New<MeshAnimationNode>(New<Pivot3D>("chest_bone")));
+    chest->model()->pAnimationController = controller;
+    chest->RemoveMiningUser();
+    EXPECT_EQ(chest->miners(), 0) << "a leaving miner that was never counted";
+    chest->AddMiningUser();
+    EXPECT_EQ(chest->miners(), 1) << "the next miner counts";
+    chest->RemoveMiningUser();
+    chest->RemoveMiningUser();
+    EXPECT_EQ(chest->miners(), 0);
+    chest->Dispose();
+}
+
+TEST(MiningChestTest, AMineWithoutLayersFailsAtOnceAndOnlyOnce) {
+    const auto preloader = New<MiningLayerPreloader>();
+    int32_t loaded = 0;
+    int32_t failed = 0;
+    preloader->Load({}, Callback<void()>([&loaded] { ++loaded; }), Callback<void()>([&failed] { ++failed; }));
+    EXPECT_EQ(failed, 1) << "no waiting for the preparation's time limit";
+    EXPECT_EQ(loaded, 0);
+    preloader->onResourceError(nullptr);
+    EXPECT_EQ(failed, 1) << "a later answer does nothing";
+    preloader->Dispose();
 }
 
 TEST(MiningChestTest, EachKindOfChestHasItsModelAndAKindBeyondThemTheNearest) {

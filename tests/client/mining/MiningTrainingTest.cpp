@@ -9,6 +9,8 @@
 #include "client/game/scenes/mining/tutorial/MiningTutorialScene.h"
 #include "client/online/models/room/LavaStateData.h"
 #include "client/online/models/room/MiningGameData.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -23,6 +25,30 @@ TEST(MiningTrainingTest, ABlockTakesItsTimeByTheLaserAndNeverLessThanTheFloor) {
     for (const Case& which : {Case{1, 625}, Case{2, 312}, Case{4, 200}, Case{8, 200}}) {
         EXPECT_EQ(MiningTutorialCommandHandler::BlockTimeFor(which.multiplier), which.ms) << which.multiplier;
     }
+}
+
+TEST(MiningTrainingTest, EverySticksFuseBurnsOnItsOwnAndASecondNeverCancelsTheFirst) {
+    const auto server = New<MiningTutorialCommandHandler>(nullptr);
+    const auto dynamite = New<ZozozaVadmCatalogItemValueObject>();
+    dynamite->Id = "mining_tool_dynamite_normal";
+    dynamite->Duration = 0.05;  // three seconds
+    dynamite->SetPropertyAsInt("radius", 3);
+    const auto place = [&](int32_t x) {
+        const auto record = New<BaseVoxelMeshValueObject>();
+        record->GridX = x;
+        record->GridY = 100;
+        record->GridZ = 30;
+        server->PlaceTutorialZozozaVadm(dynamite, record);
+    };
+    place(10);
+    server->Update(0, 1000);
+    place(20);
+    EXPECT_EQ(server->fusesBurning(), 2U) << "the first stick still burns";
+    server->Update(0, 2000);
+    EXPECT_EQ(server->fusesBurning(), 1U) << "the first goes off at its own time";
+    server->Update(0, 1000);
+    EXPECT_EQ(server->fusesBurning(), 0U) << "and the second at its own";
+    server->Dispose();
 }
 
 TEST(MiningTrainingTest, TheRobotDiesAtNoHealthComesBackWholeAndIsUnhurtMeanwhile) {
