@@ -1,6 +1,9 @@
 #include "scenarios/MiningSteps.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
@@ -10,7 +13,11 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "scenarios/ProgramWorld.h"
 
@@ -19,8 +26,52 @@ namespace {
 
 /// The backpack's panel slides up for a quarter of a second before its buttons stand still.
 constexpr int32_t PANEL_SETTLE_TURNS = 40;
+/// The plaza's quick-play portals to the mine; the robot starts towards one from a few cells before it.
+constexpr const char* MINE_PORTAL = "world_item_lobby_mining_portal";
+constexpr int32_t CELLS_BEFORE_THE_PORTAL = 3;
+constexpr int32_t SETTLE_TURNS = 40;
+constexpr std::chrono::milliseconds LOBBY_WAIT{60000};
+
+/// The placed item of a catalogue id in the running scene's world, or null.
+Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return nullptr;
+    }
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
+
+bool StandBeforeTheMinesPortal(ProgramWorld& world) {
+    if (!world.TurnUntil([] { return static_cast<bool>(ItemOf(MINE_PORTAL)); }, LOBBY_WAIT)) {
+        return false;
+    }
+    const Ref<VoxelMeshObject> portal = ItemOf(MINE_PORTAL);
+    const Ref<GameScene> lobby = GameScene::current();
+    const VoxelConfig& config = *lobby->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    lobby->Spawn(lobby->pMainUserRobot, config.pOffsetTileXInUnits + (placed.GridX + 0.5) * grid,
+                 config.pOffsetTileYInUnits + placed.GridY * grid,
+                 config.pOffsetTileZInUnits + (placed.GridZ - CELLS_BEFORE_THE_PORTAL + 0.5) * grid, 0);
+    world.Turns(SETTLE_TURNS);
+    return true;
+}
+
+bool DriveUntilTheTrainingIsOffered(ProgramWorld& world) {
+    world.KeyDown(SDLK_w);
+    const bool offered =
+        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("cancel_button")); }, LOBBY_WAIT);
+    world.KeyUp(SDLK_w);
+    return offered;
+}
 
 Vec3 CellOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
     const ChunkManager& mine = *scene.pArena->pChunkManager;

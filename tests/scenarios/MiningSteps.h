@@ -21,6 +21,13 @@ class ProgramWorld;
 /// How long a panel of the backpack or its question may take to come on a busy machine.
 constexpr std::chrono::milliseconds MINING_PANEL_WAIT{30000};
 
+/// Puts the own robot in the lobby a few cells before one of the plaza's quick-play portals to the mine, facing it;
+/// false when the lobby has none.
+bool StandBeforeTheMinesPortal(ProgramWorld& world);
+
+/// Drives on into the portal until the training's offer shows, as it does for a newcomer; whether it did.
+bool DriveUntilTheTrainingIsOffered(ProgramWorld& world);
+
 /// Where the middle of a cell of the mine shows on the stage, as the scene's camera sees it now; its z is the
 /// depth before the camera, not above 0 when the cell is behind it.
 Vec3 CellOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z);

@@ -153,7 +153,8 @@ sqlite3* OpenLobbyDatabase(const std::filesystem::path& root) {
 
 // The backend.
 
-ScenarioBackend::ScenarioBackend(const std::filesystem::path& root) : mRoot(root) {
+ScenarioBackend::ScenarioBackend(const std::filesystem::path& root, const std::filesystem::path& content)
+    : mRoot(root), mContent(content) {
     // A port that was free when picked may be taken by another program's socket before the backend listens on it;
     // the first start picks its ports again until the backend listens. A restart keeps them.
     for (int32_t attempt = 1; attempt <= BACKEND_PORT_ATTEMPTS && mAddress.empty(); ++attempt) {
@@ -184,9 +185,8 @@ void ScenarioBackend::Start() {
 }
 
 bool ScenarioBackend::Launch() {
-    const std::filesystem::path content = std::filesystem::current_path() / "build" / "content";
     mProcess = std::make_unique<BackendProcess>(
-        std::vector<std::string>{"--data-dir", (mRoot / "backend").string(), "--content", content.string(), "--port",
+        std::vector<std::string>{"--data-dir", (mRoot / "backend").string(), "--content", mContent.string(), "--port",
                                  std::to_string(mPort), "--multiplayer-port", std::to_string(mMultiplayerPort),
                                  "--presence-port", std::to_string(mPresencePort)},
         mRoot / "backend.log");
@@ -598,22 +598,30 @@ bool ScenarioBackend::HasReportPicture(const std::string& entityType, int32_t co
 
 // The program.
 
-ProgramWorld::ProgramWorld() : mWatchdog(std::make_unique<TurnWatchdog>()) {
+ProgramWorld::ProgramWorld() : ProgramWorld(ServedPack{DefaultContent()}) {}
+
+ProgramWorld::ProgramWorld(const ServedPack& pack)
+    : mContent(pack.content), mWatchdog(std::make_unique<TurnWatchdog>()) {
     mRoot = std::filesystem::temp_directory_path() / ("tl-scenario-" + std::to_string(::getpid()));
     std::filesystem::remove_all(mRoot);
     std::filesystem::create_directories(mRoot / "client");
     Open();
 }
 
-ProgramWorld::ProgramWorld(const std::filesystem::path& leftRoot) : mWatchdog(std::make_unique<TurnWatchdog>()) {
+ProgramWorld::ProgramWorld(const std::filesystem::path& leftRoot)
+    : mContent(DefaultContent()), mWatchdog(std::make_unique<TurnWatchdog>()) {
     mRoot = leftRoot;
     Open();
+}
+
+std::filesystem::path ProgramWorld::DefaultContent() {
+    return std::filesystem::current_path() / "build" / "content";
 }
 
 void ProgramWorld::Open() {
     // The desktop keyring of whoever runs the tests stays out of it: without one the game remembers no secret.
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    mBackend = std::make_unique<ScenarioBackend>(mRoot);
+    mBackend = std::make_unique<ScenarioBackend>(mRoot, mContent);
     if (!std::getenv("DISPLAY")) {
         mOpenError = "needs a display (./test runs one)";
         return;

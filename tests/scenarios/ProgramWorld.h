@@ -47,7 +47,8 @@ struct VotedCreation {
 /// The real backend program, over a folder of its own and the compiled pack, on ports that it keeps across a restart.
 class ScenarioBackend final {
 public:
-    explicit ScenarioBackend(const std::filesystem::path& root);
+    /// Serves the pack compiled in `content`, as the game's content and the rooms' numbers.
+    ScenarioBackend(const std::filesystem::path& root, const std::filesystem::path& content);
     ~ScenarioBackend();
     ScenarioBackend(const ScenarioBackend&) = delete;
     ScenarioBackend& operator=(const ScenarioBackend&) = delete;
@@ -118,11 +119,17 @@ private:
     std::string SanitizerReport() const;
 
     std::filesystem::path mRoot;
+    std::filesystem::path mContent;
     uint16_t mPort = 0;
     uint16_t mMultiplayerPort = 0;
     uint16_t mPresencePort = 0;
     std::unique_ptr<BackendProcess> mProcess;
     std::string mAddress;
+};
+
+/// A compiled pack for a scenario's backend to serve in place of build/content.
+struct ServedPack {
+    std::filesystem::path content;
 };
 
 /// The whole client in this process, as `main` runs it, against the real backend: a hidden window under the test's
@@ -141,10 +148,13 @@ public:
     static constexpr double FRAME_MS = 1000.0 / 60.0;
     static constexpr int32_t PROGRAM_START_TURNS = 3000;
 
+    /// Against a backend that serves the pack of build/content.
     ProgramWorld();
     /// Over the folder that an earlier program of the same scenario left, in another process that ended without
     /// cleaning up: its backend's state and the client's data folder are taken as they are.
     explicit ProgramWorld(const std::filesystem::path& leftRoot);
+    /// Against a backend that serves another compiled pack, such as a copy with a scenario's numbers.
+    explicit ProgramWorld(const ServedPack& pack);
     ~ProgramWorld();
     ProgramWorld(const ProgramWorld&) = delete;
     ProgramWorld& operator=(const ProgramWorld&) = delete;
@@ -204,6 +214,8 @@ public:
     const std::filesystem::path& root() const { return mRoot; }
 
 private:
+    /// The starter pack as the build compiles it.
+    static std::filesystem::path DefaultContent();
     /// Starts the backend over the root and opens the client on its data folder.
     void Open();
     void PushMouseButton(double x, double y, bool down);
@@ -211,6 +223,7 @@ private:
     void WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const;
 
     std::filesystem::path mRoot;
+    std::filesystem::path mContent;
     std::unique_ptr<ScenarioBackend> mBackend;
     Ref<GameProgram> mProgram;
     std::string mOpenError;

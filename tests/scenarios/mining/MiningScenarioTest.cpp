@@ -1,7 +1,6 @@
 // A new player drives into one of the plaza's portals to the mine in the real program against the real backend: the
 // training's offer is declined, quick play finds a mining room, the mine is built from the room's record and the
 // pack's layer files with the own robot on the surface, and the round begins. Pictures in build/screens/mining-*.png.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,8 +23,6 @@
 #include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
-#include "client/game/components/voxel/VoxelMeshObject.h"
-#include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/mining/MiningCommandHandler.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
@@ -41,8 +38,6 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
-#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -59,9 +54,6 @@ constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
 /// Limbo lasts five seconds of the backend's clock, and the mine's eight layers load first.
 constexpr std::chrono::milliseconds ROUND_WAIT{120000};
-/// The plaza's quick-play portals to the mine; the robot starts towards one from a few cells before it.
-constexpr const char* MINE_PORTAL = "world_item_lobby_mining_portal";
-constexpr int32_t CELLS_BEFORE_THE_PORTAL = 3;
 /// A cell on the floor of the surface's pit, as content/mines/topsoil.py digs it, where the robot stands to dig.
 constexpr int32_t PIT_CELL[] = {32, 28};
 /// Left of the robot on the stage, on the pit's floor ahead of it.
@@ -195,41 +187,13 @@ void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     Save(world, "blast");
 }
 
-/// The placed item of a catalogue id in the running scene's world, or null.
-Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
-    const Ref<GameScene> scene = GameScene::current();
-    if (!scene || !scene->pArena) {
-        return nullptr;
-    }
-    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
-        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
-        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
 /// The player drives into one of the plaza's quick-play portals to the mine, says no thanks to the training, and
 /// quick play takes the player into a mining room.
 void DriveIntoTheMinesPortal(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ItemOf(MINE_PORTAL)); }, OPEN_WAIT))
-        << "the plaza has a portal to the mine";
-    const Ref<VoxelMeshObject> portal = ItemOf(MINE_PORTAL);
-    const Ref<GameScene> lobby = GameScene::current();
-    const VoxelConfig& config = *lobby->pArena->pChunkManager->pVoxelsConfig;
-    const double grid = config.pGridSize;
-    const BaseVoxelMeshValueObject& placed = *portal->pVO;
-    lobby->Spawn(lobby->pMainUserRobot, config.pOffsetTileXInUnits + (placed.GridX + 0.5) * grid,
-                 config.pOffsetTileYInUnits + placed.GridY * grid,
-                 config.pOffsetTileZInUnits + (placed.GridZ - CELLS_BEFORE_THE_PORTAL + 0.5) * grid, 0);
-    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(StandBeforeTheMinesPortal(world)) << "the plaza has a portal to the mine";
     Save(world, "portal");
-    world.KeyDown(SDLK_w);
-    const bool offered =
-        world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("cancel_button")); }, OPEN_WAIT);
-    world.KeyUp(SDLK_w);
-    ASSERT_TRUE(offered) << "a newcomer who drives into the portal is offered the training";
+    ASSERT_TRUE(DriveUntilTheTrainingIsOffered(world))
+        << "a newcomer who drives into the portal is offered the training";
     world.Turns(SETTLE_TURNS);
     Save(world, "training_offer");
     ASSERT_TRUE(world.TapOn("cancel_button"));

@@ -72,7 +72,7 @@ TEST(KilledBackend, ASanitizerReportOrAnEndOfItsOwnFailsTheScenario) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     {
-        ScenarioBackend backend(root);
+        ScenarioBackend backend(root, std::filesystem::current_path() / "build" / "content");
         ASSERT_TRUE(backend.running());
         std::ofstream(root / "backend.log", std::ios::app) << "==42==ERROR: AddressSanitizer: heap-use-after-free\n";
         EXPECT_NONFATAL_FAILURE(backend.Kill(), "the backend's sanitizers reported");
