@@ -36,6 +36,8 @@
 #include "client/online/models/UserModel.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/geom/Geometry.h"
 
 namespace tl::test {
 namespace {
@@ -138,6 +140,26 @@ TEST_P(SceneHudsTest, EveryHudBuildsWithTheSharedPlayControlsAndItsBanner) {
             EXPECT_FALSE(hud->pChangeDisplayer->visible()) << "hidden until a tool shows it";
         }
         hud->Dispose();
+    }
+}
+
+TEST_P(SceneHudsTest, ATapGoesThroughTheRoundsMessagesToWhatLiesUnderThem) {
+    // The messages stand over the 3D view, where world items show their buttons: in the mine, the upgrader's.
+    for (const HudKind& kind : HudKinds()) {
+        SCOPED_TRACE(kind.name);
+        const Ref<GameSceneHUD> hud = show(kind.create());
+        const Ref<DisplayObject> messages = hud->GetComponentByName<DisplayObject>("messages_container");
+        ASSERT_TRUE(messages);
+        // A message that came and faded out leaves its words in place, unseen.
+        hud->EnqueueMessage(std::string("KT_MINING_INFO_BIT_EMPTY"), std::string("KT_MINING_INFO_BIT_EMPTY"), 100, 50,
+                            50);
+        step(60);
+        ASSERT_NE(message(hud), "");
+        const Rectangle area = messages->getBounds(hud.get());
+        const Ref<DisplayObject> hit = hud->hitTest(Point(area.x + area.width / 2, area.y + area.height / 2), true);
+        for (const DisplayObject* node = hit.get(); node; node = node->parent()) {
+            EXPECT_NE(node, messages.get()) << "the tap is taken by " << hit->name;
+        }
     }
 }
 

@@ -106,6 +106,9 @@ void GameSceneHUD::OnComponentsCreated() {
     if (title && message && messages) {
         mMessages = New<BattleMessagesDisplayer>(title, message, messages);
         messages->setAlpha(0);
+        // The messages only show, faded out or not: a tap goes through them to what lies under, such as the button
+        // of a world item in the 3D view.
+        messages->touchable = false;
     }
     pOptionsButton = GetComponentByName<BaseButton>("options_button");
     if (pOptionsButton) {
