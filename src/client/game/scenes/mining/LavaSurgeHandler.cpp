@@ -27,6 +27,7 @@ LavaSurgeHandler::LavaSurgeHandler(const Ref<MiningScene>& scene) : mScene(scene
 
 void LavaSurgeHandler::SetState(int32_t state, int32_t height, int32_t durationMs) {
     LogInfo("mining: the lava is now in state {}, towards height {} in {} ms", state, height, durationMs);
+    mState = state;
     if (state == STATE_ACTIVATING) {
         warn();
     } else if (state == STATE_RECEDING) {
@@ -68,6 +69,7 @@ void LavaSurgeHandler::allClear() {
 
 void LavaSurgeHandler::Initialize(int32_t state, int32_t height, int32_t targetHeight, int32_t durationMs,
                                   int32_t timeSinceStartMs) {
+    mState = state;
     mStartHeight = height;
     mRequestedHeight = targetHeight;
     pCurrentHeight = height;

@@ -36,6 +36,9 @@ public:
     void ReloadFromServer();
     void Dispose();
 
+    /// The surge's state that the room announced last.
+    int32_t state() const { return mState; }
+
     /// The surface height now shown, world units.
     int32_t pCurrentHeight = START_HEIGHT;
 
@@ -47,6 +50,7 @@ private:
     void Level(int32_t height);
 
     Weak<MiningScene> mScene;
+    int32_t mState = STATE_DORMANT;
     int32_t mStartHeight = START_HEIGHT;
     int32_t mRequestedHeight = START_HEIGHT;
     double mDistance = 0;

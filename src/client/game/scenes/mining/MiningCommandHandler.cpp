@@ -170,6 +170,7 @@ void MiningCommandHandler::receiveBlockMined(const Value& value) {
 }
 
 void MiningCommandHandler::receiveBlast(const Value& value) {
+    LogInfo("mining: dynamite goes off at ({}, {}, {})", value[0].asInt(), value[1].asInt(), value[2].asInt());
     OnDynamiteExploded(value[0].asInt(), value[1].asInt(), value[2].asInt(), value[3].asInt());
 }
 
@@ -346,6 +347,7 @@ void MiningCommandHandler::OnBotUpgraded(int32_t actorId, int32_t upgradeId) {
     if (!bot) {
         return;
     }
+    LogInfo("mining: {}'s bot is fitted with the upgrade {}", playerName(actorId), upgradeId);
     const auto& catalog = CatalogsModel::pMiningUpgradesCatalog;
     const auto upgrade =
         catalog ? As<MiningUpgradesCatalogItemValueObject>(catalog->GetByUniqueId(upgradeId)) : nullptr;
