@@ -10,9 +10,11 @@
 #include <string>
 
 #include "client/app/GlobalData.h"
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/popups/BaseInformationPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesItemRenderers.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopupDisplayers.h"
@@ -23,6 +25,7 @@
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/scenes/tutorial/ITutorialScene.h"
 #include "client/hud/HudFixture.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/popups/transitions/NonePopupTransition.h"
@@ -47,6 +50,7 @@
 #include "client/online/services/UserService.h"
 #include "client/online/services/distribution/DistributorService.h"
 #include "client/online/services/distribution/ServerInfo.h"
+#include "client/utils/ItemTransactionData.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -511,6 +515,79 @@ TEST_P(CollectiblesPopupTest, TheBuyConfirmationBuysAStepThePlayerCanPayAndRefus
     save("menus-buy_confirmation_mining_step");
 
     PopupManager::GetInstance()->RemoveAll();
+}
+
+TEST_P(CollectiblesPopupTest, AMaterialsPurchaseThatTheLobbyRefusesGivesTheMaterialsBackAndSaysSo) {
+    // Pumpkin seeds for three of the player's five stardust: a purchase with materials, which the popup takes from
+    // the inventory as the request leaves.
+    Value materials = SourceCatalogue("craftingMaterials");
+    Value seeds = materials.get("material_pumpkin_seed");
+    seeds.set("BuyCost", "material_stardust:3");
+    materials.set("material_pumpkin_seed", seeds);
+    CatalogsModel::pCraftingMaterialsCatalog->MarkToRefresh();
+    CatalogsModel::pCraftingMaterialsCatalog->LoadFromObject(materials, std::nullopt);
+    const auto item = CatalogsModel::pCraftingMaterialsCatalog->GetValueObject("material_pumpkin_seed");
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->GetTransactionData()->pSubType, ItemTransactionData::SUB_TYPE_ENOUGH_MATERIALS);
+    const Ref<InventoryModel>& inventory = GameModels::pUser->Inventory;
+    // The lobby's replies wait for a ready scene, as in the game.
+    struct ReadyScene {
+        ReadyScene() {
+            ApplicationStateHandler::scene = New<ApplicationStateHandler::SceneState>();
+            SceneManager::ResetInstance();
+            SceneManager::GetInstance()->Init();
+            SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+        }
+        ~ReadyScene() {
+            if (Ref<BaseScene> scene = BaseScene::current()) {
+                scene->Dispose();
+            }
+            SceneManager::ResetInstance();
+            ApplicationStateHandler::scene = nullptr;
+        }
+    } ready;
+    ASSERT_TRUE(runUntil([] { return SceneManager::GetInstance()->IsSceneReady(); }));
+
+    WireObject refusedCode;
+    refusedCode.putInt("z", 2);
+    WireObject error;
+    error.putInt("cd", 2);
+    error.putText("cmd", "ah");
+    const struct {
+        const char* how;
+        const char* command;
+        WireObject reply;
+    } refusals[] = {{"a refusing code", "ah", refusedCode}, {"an error reply", "rec", error}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.how);
+        socket->TakeExtensions();
+        BrowserBuyContentConfirmationPopup::OpenWith(item);
+        Ref<BrowserBuyContentConfirmationPopup> popup;
+        ASSERT_TRUE(runUntil([&] {
+            popup = As<BrowserBuyContentConfirmationPopup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
+            return popup && popup->pIsLoaded && popup->pTransition && popup->pTransition->pIdle;
+        }));
+        tapOn(popup->GetComponentByName<DisplayObject>("currency_button"));
+        run(10);
+        size_t asked = 0;
+        for (const WireObject& envelope : socket->TakeExtensions()) {
+            asked += envelope.getText("c") == "ah" ? 1 : 0;
+        }
+        EXPECT_EQ(asked, 1u);
+        EXPECT_EQ(inventory->GetAmount("material_stardust"), 2) << "the price leaves with the request";
+
+        socket->PushExtension(refusal.command, refusal.reply);
+        run(10);
+        EXPECT_EQ(inventory->GetAmount("material_stardust"), 5) << "the lobby kept the materials";
+        EXPECT_FALSE(GameModels::PlayerOwns(item->Id));
+        const Ref<BasePopup> notice = PopupManager::GetInstance()->GetCurrent();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->popupName(), "SimpleTextPopup");
+        EXPECT_EQ(notice->pParams.get(BaseInformationPopup::PARAM_MESSAGE).asText(),
+                  localize(BrowserBuyContentConfirmationPopup::BUY_FAILED));
+        PopupManager::GetInstance()->RemoveAll();
+        run(4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CollectiblesPopupTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
