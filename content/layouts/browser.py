@@ -208,15 +208,8 @@ def leaderboard_cell() -> dict:
 
 def _currency_display() -> dict:
     """The player's coins and diamonds, one over the other in the top corner of the shops, clear of the tabs."""
-    def amount(prefix: str, icon: str, y: float) -> list:
-        return [
-            builders.panel(f"{prefix}_background", 0, y, 150, 40, theme.SKY_DEEP, "flat_background_19"),
-            builders.image(f"{prefix}_icon", icon, 4, y + 4, 32, 32),
-            builders.heading(f"{prefix}_text", "", 40, y + 4, 104, theme.BODY_SIZE, align="left"),
-        ]
-    return builders.container("currency_button", 16, 10,
-                              amount("soft_currency", "icon_coin_medium", 0) +
-                              amount("hard_currency", "icon_diamond_medium", 46))
+    return builders.balance_pills("currency_button",
+                                  [("soft_currency", "icon_coin_medium"), ("hard_currency", "icon_diamond_medium")])
 
 
 def browser_popup(name: str, cell: str, currency: bool) -> dict:

@@ -2,32 +2,17 @@
 diamonds, or the mine's tokens), and the level-up notice with its arrow rising inside the button."""
 from compiler.interface import builders, theme
 
-WIDTH = 360
-HEIGHT = 56
-ICON = 40
-HALF = WIDTH / 2
-
-
-def _balance(prefix: str, icon: str, x: float, width: float) -> list:
-    return [
-        builders.image(f"{prefix}_icon", icon, x + theme.SPACE_S, (HEIGHT - ICON) / 2 - 2, ICON, ICON),
-        builders.heading(f"{prefix}_text", "", x + ICON + theme.SPACE_M, (HEIGHT - 38) / 2 - 2,
-                         width - ICON - 2 * theme.SPACE_M, theme.HEADING_SIZE - 4, align="left"),
-    ]
-
-
-def _strip(name: str, children: list) -> dict:
-    return {"type": "container", "name": name, "x": 0, "y": 0, "children": [
-        builders.shadow(f"{name}_shadow", 0, 0, WIDTH, HEIGHT),
-        builders.panel(f"{name}_background", 0, 0, WIDTH, HEIGHT, theme.SKY_DEEP, "flat_background_19"),
-    ] + children}
+WIDTH = builders.BALANCES_X + builders.BALANCE_WIDTH
+HEIGHT = builders.BALANCES_Y + builders.BALANCE_STEP + builders.BALANCE_HEIGHT
 
 
 def user_currency_displayer() -> dict:
+    """The pills of the shops' balances, in the place where a browser has its own: over a browser they stand on
+    its counters, which the confirmation's blocker dims."""
     return {"name": "user_currency_displayer", "forceWidth": WIDTH, "forceHeight": HEIGHT, "children": [
-        _strip("currency_button", _balance("soft_currency", "soft_currency_icon", 0, HALF)
-               + _balance("hard_currency", "hard_currency_icon", HALF, HALF)),
-        _strip("mining_currency_button", _balance("mining_currency", "mining_token_icon", 0, WIDTH)),
+        builders.balance_pills("currency_button",
+                               [("soft_currency", "icon_coin_medium"), ("hard_currency", "icon_diamond_medium")]),
+        builders.balance_pills("mining_currency_button", [("mining_currency", "mining_token_icon")]),
     ]}
 
 

@@ -226,6 +226,28 @@ def container(name: str, x: float, y: float, children: list, **keys) -> dict:
     return node
 
 
+# The player's balances as the shops show them: a pill a currency, one over the other, in the top left corner of
+# the browser's band; the strip over a buy confirmation stands its own in the same place, so that one set shows.
+BALANCES_X = 16
+BALANCES_Y = 10
+BALANCE_WIDTH = 150
+BALANCE_HEIGHT = 40
+BALANCE_STEP = 46
+
+
+def balance_pills(name: str, balances: list, **keys) -> dict:
+    """A container of balance pills, each (prefix, icon) giving "<prefix>_background", "_icon" and "_text"."""
+    children = []
+    for index, (prefix, icon) in enumerate(balances):
+        top = index * BALANCE_STEP
+        children += [
+            panel(f"{prefix}_background", 0, top, BALANCE_WIDTH, BALANCE_HEIGHT, theme.SKY_DEEP, "flat_background_19"),
+            image(f"{prefix}_icon", icon, 4, top + 4, 32, 32),
+            heading(f"{prefix}_text", "", 40, top + 4, BALANCE_WIDTH - 46, theme.BODY_SIZE, align="left"),
+        ]
+    return container(name, BALANCES_X, BALANCES_Y, children, **keys)
+
+
 # The keys under which a layout node names a texture.
 TEXTURE_KEYS = ("texture", "downTexture")
 

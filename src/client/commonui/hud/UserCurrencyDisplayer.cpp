@@ -14,6 +14,8 @@
 #include "client/online/models/player/InventoryModel.h"
 #include "client/utils/easing/Easing.h"
 #include "client/utils/tween/PropertyTweens.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
+#include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
 
@@ -22,6 +24,8 @@ namespace {
 constexpr const char* SOFT_CURRENCY = "soft";
 constexpr const char* HARD_CURRENCY = "hard";
 constexpr const char* MINING_TOKENS = "material_token";
+// The browser's own counters, which the strip's pills match in look and place.
+constexpr const char* BROWSER_COUNTERS = "currency_button";
 
 bool InTheMine() {
     const int32_t scene = SceneManager::GetInstance()->currentScene();
@@ -45,13 +49,31 @@ void UserCurrencyDisplayer::OnComponentsCreated() {
     }
 }
 
-bool UserCurrencyDisplayer::BrowserIsOpen() {
+Ref<BrowserBasePopup> UserCurrencyDisplayer::OpenBrowser() {
     for (const Ref<BasePopup>& popup : PopupManager::GetInstance()->activePopups()) {
-        if (As<BrowserBasePopup>(popup)) {
-            return true;
+        if (Ref<BrowserBasePopup> browser = As<BrowserBasePopup>(popup)) {
+            return browser;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool UserCurrencyDisplayer::BrowserIsOpen() {
+    return OpenBrowser() != nullptr;
+}
+
+// A browser stands in the middle of a stage wider than its own: the strip follows it sideways, so that its pills
+// cover the browser's counters, which the confirmation's blocker dims, and one set of balances shows.
+double UserCurrencyDisplayer::LeftEdge() const {
+    const Ref<BrowserBasePopup> browser = OpenBrowser();
+    const Ref<DisplayObject> counters =
+        browser ? browser->GetComponentByName<DisplayObject>(BROWSER_COUNTERS) : nullptr;
+    DisplayObjectContainer* holder = parent();
+    if (!counters || !counters->parent() || !mCurrencyButton || !holder) {
+        return 0;
+    }
+    const Point corner = holder->globalToLocal(counters->parent()->localToGlobal(Point{counters->x(), counters->y()}));
+    return corner.x - mCurrencyButton->x();
 }
 
 void UserCurrencyDisplayer::OnPopupChanged() {
@@ -79,6 +101,7 @@ void UserCurrencyDisplayer::Show() {
         mCurrencyButton->setVisible(!mine);
     }
     const Ref<PlovetteRoot> root = GlobalData::GetInstance()->plovetteRoot();
+    setX(LeftEdge());
     setY(root ? root->GetActivityBarOffset() : 0);
     setVisible(true);
     // Over a browser the balances are there already, in its own bar: they show at once instead of fading in.

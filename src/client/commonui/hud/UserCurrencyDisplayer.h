@@ -4,13 +4,14 @@
 
 namespace tl {
 
+class BrowserBasePopup;
 class DisplayObject;
 class DynamicTextfield;
 class TweenBase;
 
 /// The strip with the player's balances that fades in while a buy confirmation of the content browser is the
 /// current popup: coins and diamonds, or the mine's tokens in the mining scenes. It shows the balances of the moment
-/// it is shown.
+/// it is shown. Over a browser its pills stand on the browser's own counters.
 class UserCurrencyDisplayer final : public DynamicSprite {
 public:
     static constexpr double FADE_IN_MS = 500;
@@ -24,6 +25,8 @@ public:
     void OnPopupChanged();
     /// Whether a browser is open under the current popup.
     static bool BrowserIsOpen();
+    /// The browser open under the current popup, or null.
+    static Ref<BrowserBasePopup> OpenBrowser();
 
 protected:
     std::optional<std::string> resourceId() const override { return "user_currency_displayer_json_sprite"; }
@@ -33,6 +36,7 @@ protected:
 
 private:
     void WriteBalances();
+    double LeftEdge() const;
     void Fade(double to, double duration);
 
     Ref<DisplayObject> mCurrencyButton;
