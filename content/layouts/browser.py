@@ -349,9 +349,12 @@ def game_content_cell() -> dict:
                     builders.image("skins_tag_icon", "color_picker_icon_01", 2, 1, 20, 20),
                     builders.heading("skins_tag_text", "", 22, 1, 42, theme.SMALL_SIZE - 6),
                 ], visible=False, touchable=False),
-                builders.container("item_bundle_container", 0, 0, [
-                    builders.panel("item_bundle_ribbon", CELL_WIDTH - 76, 8, 68, 24, theme.CORAL, "flat_background_19"),
-                    builders.heading("item_bundle_text", "KT_BUNDLE", CELL_WIDTH - 76, 8, 68, theme.SMALL_SIZE - 4),
+                # The ribbon keeps to the picture's lower right corner, as on the buy confirmation: the top edge
+                # carries the tag, the top corners the VIP badge and the gameplay icon, and a bundle has no skins'
+                # tag there.
+                builders.container("item_bundle_container", CELL_WIDTH - 76, 8 + 96 - 28, [
+                    builders.panel("item_bundle_ribbon", 0, 0, 68, 24, theme.CORAL, "flat_background_19"),
+                    builders.heading("item_bundle_text", "KT_BUNDLE", 0, 0, 68, theme.SMALL_SIZE - 4),
                 ], visible=False),
                 builders.container("locked_container", 8, 8, [
                     {"type": "quad", "name": "locked_shade", "width": picture_width, "height": 96,
