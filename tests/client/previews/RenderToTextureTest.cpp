@@ -9,6 +9,8 @@
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/camera/Fog.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/previews/PreviewFixture.h"
 #include "engine3d/Texture3D.h"
 #include "platform/image/Bitmap.h"
@@ -96,6 +98,47 @@ TEST_F(RenderToTextureTest, APreviewTurnsInsideItsImageAndLeavesTheSceneAsItWas)
     EXPECT_EQ(fogWasOn, GlobalData::GetInstance()->fog()->enabled());
     EXPECT_EQ(1024, context->renderTargetWidth()) << "drawing goes back to the back buffer";
     built->dispose();
+}
+
+TEST_F(RenderToTextureTest, AWorldSeenFromAfarShowsFogOnlyWhenItHasFogOfItsOwn) {
+    // The lobby's distant white fog is on; a world's preview sees it from 2000 units away, beyond that fog.
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    const bool fogFeature = parameters->pFogPropertyEnabled;
+    parameters->pFogPropertyEnabled = true;
+    const Ref<Fog>& fog = GlobalData::GetInstance()->fog();
+    fog->InitWith(true, 1050, 950, 1, 1, 1, 1);
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    auto afar = New<CustomCamera3D>();
+    afar->setPosition(0, 0, -2000);
+    afar->setFieldOfView(1.5);
+    afar->setFarClip(5000);
+    afar->setAspectRatio(1);
+    handler->setCamera(afar);
+    handler->pRotate = false;
+    handler->ShowContent(TwoColouredBlock(), Value());
+    handler->customFogColor = {1, 1, 1};
+
+    const struct {
+        int32_t worldFog;
+        bool fogged;
+    } cases[] = {{0, false}, {3, true}, {0, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.worldFog);
+        handler->customFogIntensity = each.worldFog;
+        frameWith(built);
+        const Colours drawn = CountIn(*context->drawToBitmap(), 100, 100, 200);
+        if (each.fogged) {
+            EXPECT_LT(drawn.red + drawn.blue, 50) << "the world's own fog covers it";
+        } else {
+            EXPECT_GT(drawn.red, 500) << "no fog of its own, none at all";
+            EXPECT_GT(drawn.blue, 500);
+        }
+        EXPECT_TRUE(fog->enabled()) << "the scene's fog comes back";
+    }
+    save("previews_render_to_texture_afar");
+    built->dispose();
+    parameters->pFogPropertyEnabled = fogFeature;
 }
 
 TEST_F(RenderToTextureTest, ACameraWithTheScreensViewportStillFillsTheWholeTexture) {

@@ -16,6 +16,7 @@
 #include "client/config/OSConfig.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
@@ -375,20 +376,30 @@ void RenderToTextureHandler::renderPreview(double time, double deltaTime) {
     const Ref<CustomCamera3D> previewCamera = camera();
     GlobalData::GetInstance()->pCameraInRender = previewCamera;
 
-    const bool customFog = customFogColor[0] != -1 && customFogColor[1] != -1 && customFogColor[2] != -1;
+    // Only a world with fog of its own shows fog: the scene's distant fog, made for a camera that walks the world,
+    // would turn a whole world seen from afar into fog. The voxels keep a fog distance of their own, which switching
+    // the scene's fog off does not reach, so the preview takes it away for its draw.
+    const bool customFog =
+        customFogColor[0] != -1 && customFogColor[1] != -1 && customFogColor[2] != -1 && customFogIntensity != 0;
     const bool fogWasOn = mFog && mFog->enabled();
     const double fogRed = mFog ? mFog->red() : 0;
     const double fogGreen = mFog ? mFog->green() : 0;
     const double fogBlue = mFog ? mFog->blue() : 0;
     const int32_t fogIntensity = mFog ? mFog->intensity() : 0;
+    const double voxelFogNear = VoxelMaterial::LAST_FOG_NEAR;
+    const double voxelFogFar = VoxelMaterial::LAST_FOG_FAR;
     if (mFog && customFog) {
         if (customFogColor[0] != fogRed || customFogColor[1] != fogGreen || customFogColor[2] != fogBlue) {
             mFog->ChangeColors(customFogColor[0], customFogColor[1], customFogColor[2]);
         }
-        mFog->setIntensity(customFogIntensity != 0 ? CUSTOM_FOG_INTENSITY : 0);
+        mFog->setIntensity(CUSTOM_FOG_INTENSITY);
     } else if (mFog) {
-        mFog->setEnabled(false);
+        // A change of intensity puts the fog's distances back: the fog goes off after it, and stays off.
         mFog->setIntensity(0);
+        mFog->setEnabled(false);
+    }
+    if (!customFog) {
+        VoxelMaterial::SetFogDistance(NO_VOXEL_FOG_NEAR, NO_VOXEL_FOG_FAR);
     }
 
     context->setRenderToTexture(mGpuTexture, true);
@@ -422,14 +433,18 @@ void RenderToTextureHandler::renderPreview(double time, double deltaTime) {
     if (changeAmbient) {
         mScene->setAmbientColor(ambient[0], ambient[1], ambient[2]);
     }
+    if (mFog) {
+        mFog->setIntensity(fogIntensity);
+    }
     if (mFog && !customFog) {
         // The fog comes back as it was: a scene without fog keeps none.
         mFog->setEnabled(fogWasOn);
     } else if (mFog) {
         mFog->ChangeColors(fogRed, fogGreen, fogBlue);
     }
-    if (mFog) {
-        mFog->setIntensity(fogIntensity);
+    // Voxels that had no fog distance yet keep the preview's, which is as good as none.
+    if (!customFog && voxelFogFar != 0) {
+        VoxelMaterial::SetFogDistance(voxelFogNear, voxelFogFar);
     }
     mHasRenderedOnce = true;
 }

@@ -45,6 +45,9 @@ public:
     static constexpr double TOUCH_FACTOR = 0.015;
     static constexpr double PREVIEW_AMBIENT = 0.5;
     static constexpr int32_t CUSTOM_FOG_INTENSITY = 4;
+    // Voxel fog distances beyond any preview's sight.
+    static constexpr double NO_VOXEL_FOG_NEAR = 100000000;
+    static constexpr double NO_VOXEL_FOG_FAR = 1000000000;
     static constexpr double FIT_HALVING_LIMIT = 1;
 
     RenderToTextureHandler(const Ref<DynamicImage>& image, const Ref<LazyUserContentImage>& userContentFallback,

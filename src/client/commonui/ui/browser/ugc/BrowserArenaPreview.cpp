@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
@@ -12,6 +13,7 @@
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/CustomCamera3D.h"
+#include "plovettecustom/display/BlendMode.h"
 
 namespace tl {
 namespace {
@@ -70,6 +72,11 @@ void BrowserArenaPreview::SetupCamera(const Ref<RenderToTextureHandler>& target,
         return;
     }
     target->pFitOnCamera = false;
+    // The picture is drawn as rendered, without blending: the alpha that the world's materials leave in it would
+    // blend the world a second time, with the popup's pale background.
+    if (target->pImage) {
+        target->pImage->setBlendMode(BlendMode::NONE);
+    }
     const Ref<CustomCamera3D>& camera = target->camera();
     if (CatalogsModel::pCameraCatalog) {
         CatalogsModel::pCameraCatalog->SetupCamera(camera.get(), CameraPresetFor(layout ? layout->Id : std::string()));
