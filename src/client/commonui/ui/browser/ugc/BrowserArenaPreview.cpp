@@ -10,6 +10,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/online/catalogs/CameraCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -85,6 +86,10 @@ void BrowserArenaPreview::SetupCamera(const Ref<RenderToTextureHandler>& target,
         const VoxelConfig& voxels = *layout->pVoxelConfig;
         camera->setPosition(camera->x() - voxels.pWidthInUnits * 0.5, camera->y(),
                             camera->z() - voxels.pDepthInUnits * 0.5);
+    }
+    // The world's chunks are built and drawn by what the preview's camera sees, not the scene's.
+    if (mArena->pChunkManager) {
+        mArena->pChunkManager->pCamera = camera;
     }
     if (mArena->pArenaRenderer) {
         const Vec3& fog = mArena->pArenaRenderer->pFogColor;
