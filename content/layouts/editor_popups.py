@@ -207,20 +207,43 @@ def item_name_tooltip() -> dict:
             ]}
 
 
+COLOR_TABS = 6
+COLOR_TAB_WIDTH = 96
+COLOR_TAB_HEIGHT = 52
+COLOR_SWATCH = 72
+COLOR_COLUMNS = 6
+COLOR_CHIP_INSET = 10
+
+
+def _colour_chip(name: str, width: float, height: float) -> dict:
+    """The white face of a tab or swatch that the picker tints with the colour it stands for."""
+    return builders.panel(name, COLOR_CHIP_INSET, COLOR_CHIP_INSET - 2, width - 2 * COLOR_CHIP_INSET,
+                          height - 2 * COLOR_CHIP_INSET, theme.WHITE) | {"touchable": False}
+
+
 def color_picker_popup() -> dict:
+    """The palette's groups as tabs along the top, each showing its main colour, over the group's 24 swatches."""
     width, height = 700, 560
-    swatch = 72
-    columns = 6
-    content = [builders.container("tabs_list", theme.SPACE_L, theme.SPACE_S, [
-        builders.button(f"tab_button_{index}", "", index * 112, 0, 104, 48, role="neutral", style="a_2")
-        for index in range(5)])]
+    tab_step = COLOR_TAB_WIDTH + theme.SPACE_S
+    tabs = []
+    for index in range(COLOR_TABS):
+        tab = builders.button(f"tab_button_{index}", "", index * tab_step, 0, COLOR_TAB_WIDTH, COLOR_TAB_HEIGHT,
+                              role="neutral", style="a_2")
+        tab["children"] = [_colour_chip(f"tab_button_{index}_color", COLOR_TAB_WIDTH, COLOR_TAB_HEIGHT)]
+        tabs.append(tab)
+    tabs_width = COLOR_TABS * tab_step - theme.SPACE_S
+    content = [builders.container("tabs_list", (width - 2 * theme.SPACE_M - tabs_width) / 2, theme.SPACE_S, tabs)]
     swatches = []
     for index in range(24):
-        row, column = divmod(index, columns)
-        swatches.append(builders.button(f"swatch_{index}", "", column * (swatch + theme.SPACE_M),
-                                        row * (swatch + theme.SPACE_M), swatch, swatch, role="neutral", style="a_5"))
-    content.append(builders.container("swatches_container", (width - 2 * theme.SPACE_M - columns * (swatch + 16) + 16)
-                                      / 2, 72, swatches))
+        row, column = divmod(index, COLOR_COLUMNS)
+        swatch = builders.button(f"swatch_{index}", "", column * (COLOR_SWATCH + theme.SPACE_M),
+                                 row * (COLOR_SWATCH + theme.SPACE_M), COLOR_SWATCH, COLOR_SWATCH, role="neutral",
+                                 style="a_5")
+        swatch["children"] = [_colour_chip(f"swatch_{index}_color", COLOR_SWATCH, COLOR_SWATCH)]
+        swatches.append(swatch)
+    swatches_width = COLOR_COLUMNS * (COLOR_SWATCH + theme.SPACE_M) - theme.SPACE_M
+    content.append(builders.container("swatches_container", (width - 2 * theme.SPACE_M - swatches_width) / 2,
+                                      COLOR_TAB_HEIGHT + theme.SPACE_L, swatches))
     return builders.popup_frame("color_picker_popup", width, height, "KT_EDITOR_COLOURS", content, theme.PINK)
 
 

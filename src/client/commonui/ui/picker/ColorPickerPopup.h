@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "client/managers/popups/BasePopup.h"
@@ -11,8 +12,6 @@ namespace tl {
 
 class BaseButton;
 class DisplayObject;
-class DisplayObjectList;
-class Sprite;
 
 /// The full colour picker: the colour catalogue in tabs of 24 swatches, opened on the colour in use. A picked colour
 /// goes to the callback and the picker closes.
@@ -45,12 +44,18 @@ protected:
 
 private:
     void showTab();
+    void onTab(const Ref<BaseButton>& button);
+    void onSwatch(const Ref<BaseButton>& button);
+    /// The palette's groups, one a tab.
+    static size_t tabCount();
 
     Callback<void(uint32_t)> mCallback;
     uint32_t mColor = 0xFFFFFF;
     int32_t mTab = 0;
-    Ref<Sprite> mSwatches;
-    Ref<DisplayObjectList> mTabs;
+    std::vector<Ref<BaseButton>> mTabButtons;
+    std::vector<Ref<DisplayObject>> mTabColors;
+    std::vector<Ref<BaseButton>> mSwatchButtons;
+    std::vector<Ref<DisplayObject>> mSwatchColors;
 };
 
 }  // namespace tl
