@@ -113,6 +113,17 @@ TEST(UserLevelsCatalogTest, PassiveSkillSlotsByLevel) {
     EXPECT_EQ(levels->GetLevelNeedToUnlock(3), 5);
 }
 
+TEST(UserLevelsCatalogTest, ANewSlotIsMarkedAgainstTheLevelBelowWhateverTheCatalogueOrder) {
+    // Levels 2 and 3 add a slot, level 4 does not; the catalogue lists the rows as 3, 1, 4, 2.
+    auto levels = LoadedUserLevels({{3, 250, 2}, {1, 0, 0}, {4, 400, 2}, {2, 100, 1}});
+    EXPECT_FALSE(levels->GetValueObject(1)->UnlocksANewSkillSlot);
+    EXPECT_TRUE(levels->GetValueObject(2)->UnlocksANewSkillSlot);
+    EXPECT_TRUE(levels->GetValueObject(3)->UnlocksANewSkillSlot);
+    EXPECT_FALSE(levels->GetValueObject(4)->UnlocksANewSkillSlot);
+    EXPECT_TRUE(levels->IsNewSlotUnlockForLevel(2, 3));
+    EXPECT_FALSE(levels->IsNewSlotUnlockForLevel(3, 4));
+}
+
 TEST(UserLevelsCatalogTest, UnlimitedCreationSlotsWhenALimitReachesItsHighest) {
     auto levels =
         LoadedUserLevels({{1, 0, 0, 1, 5}, {2, 100, 0, 2, 5}, {3, 250, 0, 2, 6}, {4, 400, 0, 3, 8}, {5, 600, 0, 3, 8}});

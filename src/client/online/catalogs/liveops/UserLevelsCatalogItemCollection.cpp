@@ -45,18 +45,25 @@ void UserLevelsCatalogItemCollection::OnItemsLoaded() {
     mValueObjects.clear();
     mByLevel.clear();
     mMaximums = NoMaximums();
-    const UserLevelCatalogItemValueObject* previous = nullptr;
     for (const auto& row : mValueObjectsList) {
         mValueObjects[std::to_string(row->Level)] = row;
         mByLevel[row->Level] = row;
         RaiseMaximums(*row);
-        row->UnlocksANewSkillSlot =
-            previous != nullptr && row->AvailablePassiveSkillSlots > previous->AvailablePassiveSkillSlots;
-        previous = row.get();
     }
     std::stable_sort(mValueObjectsList.begin(), mValueObjectsList.end(),
                      [](const auto& a, const auto& b) { return a->Level < b->Level; });
+    MarkNewSkillSlots();
     mBaseList.assign(mValueObjectsList.begin(), mValueObjectsList.end());
+}
+
+void UserLevelsCatalogItemCollection::MarkNewSkillSlots() {
+    // Each level is compared with the level below it, not with the row the catalogue happened to list before it.
+    const UserLevelCatalogItemValueObject* below = nullptr;
+    for (const auto& row : mValueObjectsList) {
+        row->UnlocksANewSkillSlot =
+            below != nullptr && row->AvailablePassiveSkillSlots > below->AvailablePassiveSkillSlots;
+        below = row.get();
+    }
 }
 
 Ref<UserLevelCatalogItemValueObject> UserLevelsCatalogItemCollection::GetValueObject(int32_t level) const {

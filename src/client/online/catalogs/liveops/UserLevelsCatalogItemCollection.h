@@ -80,6 +80,8 @@ private:
     };
     static Maximums NoMaximums();
     void RaiseMaximums(const UserLevelCatalogItemValueObject& row);
+    /// Marks each level of the sorted list that has more passive-skill slots than the level below it.
+    void MarkNewSkillSlots();
     /// The rows at positions `from` to `to - 1`, kept inside the table.
     std::pair<size_t, size_t> PositionsReached(int32_t from, int32_t to) const;
 
