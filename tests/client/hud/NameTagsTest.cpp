@@ -103,6 +103,8 @@ TEST_P(NameTagsTest, APlayersTagShowsTheNameOnceWithTheLevelBesideItAndTheNearLa
         const double nameLeft = shown->x() + (shown->width() - shown->realTextWidth()) / 2;
         EXPECT_LE(level->x() + level->width(), nameLeft);
         EXPECT_GE(level->x(), pill.x);
+        // The tag's own layout width follows the pill, as its press effects' does.
+        EXPECT_DOUBLE_EQ(tag->forceWidth(), fill->width());
     }
 }
 
@@ -126,6 +128,7 @@ TEST_P(NameTagsTest, AFlagFollowsTheNameInsideThePillWhateverTheNamesLength) {
         EXPECT_LE(flag->x() + flag->forceWidth(), frame->x() + frame->width()) << "the flag stays in the pill";
         EXPECT_LE(level->x() + level->width(), nameLeft);
         EXPECT_GE(level->x(), frame->x());
+        EXPECT_DOUBLE_EQ(tag->forceWidth(), frame->width()) << "the tag's layout width follows the pill";
     }
 }
 

@@ -261,6 +261,7 @@ void BaseUserNameTagTooltip::FitBackground(double left, double width) {
     const double margin = FRAME_MARGIN * screenScale();
     SizeBackground(left - margin, width + margin);
     setPivotX(left + width / 2);
+    setForceWidth(width + margin);
     if (mPressEffects) {
         mPressEffects->setForceWidth(width + margin);
         mPressEffects->setForceHeight(forceHeight());
