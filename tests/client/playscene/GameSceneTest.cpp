@@ -234,6 +234,20 @@ TEST_F(GameSceneServicesTest, TheRobotIsPlacedOnTheColumnUnderTheCameraAndNeverO
     }
 }
 
+TEST_F(GameSceneServicesTest, ARobotWithoutPhysicsIsMovedToTheColumnButKeepsItsHeading) {
+    scene->pMainUserRobot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS);
+    ASSERT_EQ(scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS), nullptr);
+    scene->pMainUserRobot->setRotation(0, 33, 0);
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    scene->pCamera->setPosition(config.pOffsetTileXInUnits + 5.5 * grid, 20, config.pOffsetTileZInUnits + 7.2 * grid);
+    EXPECT_TRUE(scene->SpawnRobotNearCamera());
+    EXPECT_DOUBLE_EQ(scene->pMainUserRobot->x(), config.pOffsetTileXInUnits + 5.5 * grid);
+    Vec3 rotation;
+    scene->pMainUserRobot->getRotation(rotation);
+    EXPECT_NEAR(rotation.y, 33, 1e-9) << "only the physics behaviour turns the robot";
+}
+
 TEST_F(GameSceneServicesTest, ARandomPlacementNeedsASafeBlockOnTop) {
     EXPECT_TRUE(scene->SpawnRobotOnRandomValidVoxel());
     const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;

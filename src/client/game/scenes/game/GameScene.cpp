@@ -360,10 +360,8 @@ void GameScene::forceRobotTo(double x, double y, double z, double angle, bool re
                                  resetVelocities);
         return;
     }
+    // Without physics the node is only moved: the heading belongs to the physics behaviour.
     pMainUserRobot->setPosition(x, y, z);
-    if (angle != KEEP_HEADING) {
-        pMainUserRobot->setRotation(0, angle, 0);
-    }
 }
 
 bool GameScene::placeRobotAtItem(const Ref<VoxelMeshObject>& item) {
