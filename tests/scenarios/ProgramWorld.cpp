@@ -22,6 +22,9 @@
 #include <vector>
 
 #include "backend/BackendProcess.h"
+#include "base/Amf3.h"
+#include "base/ByteArray.h"
+#include "base/Zlib.h"
 #include "client/app/GameProgram.h"
 #include "client/app/LaunchOptions.h"
 #include "client/app/MainLoop.h"
@@ -55,6 +58,51 @@ constexpr std::array<std::string_view, 2> SANITIZER_REPORT_MARKS = {"Sanitizer",
 constexpr int32_t BACKEND_PORT_ATTEMPTS = 5;
 constexpr const char* SCENARIO_VERSION = "0.0.0";
 constexpr useconds_t TURN_PAUSE_US = 1000;
+
+constexpr const char* CATALOGUE_BUNDLE = "app/precompiled_catalogs.bin";
+
+/// The bundle's records rewritten with the replaced catalogues' data, each record's update time kept; a catalogue
+/// that the bundle lacks is added at its end. Empty when the bundle does not read.
+Bytes ReplaceCatalogues(const Bytes& bundle, const std::vector<ReplacedCatalogue>& catalogues) {
+    const Result<Bytes> inflated = ZlibInflate(bundle);
+    if (!inflated) {
+        return {};
+    }
+    ByteArray in(inflated.value());
+    ByteArray out;
+    std::vector<bool> written(catalogues.size(), false);
+    auto writeRecord = [&out](const std::string& name, double updateTime, const Bytes& data) {
+        out.writeInt(static_cast<int32_t>(name.size()));
+        out.writeUTFBytes(name);
+        out.writeDouble(updateTime);
+        out.writeInt(static_cast<int32_t>(data.size()));
+        out.writeBytes(ByteArray(data));
+    };
+    while (in.bytesAvailable() > 0) {
+        const std::string name = in.readUTFBytes(static_cast<size_t>(in.readInt()));
+        const double updateTime = in.readDouble();
+        const size_t length = static_cast<size_t>(in.readInt());
+        ByteArray data;
+        if (length > 0) {
+            in.readBytes(data, 0, length);
+        }
+        const auto replaced =
+            std::find_if(catalogues.begin(), catalogues.end(),
+                         [&name](const ReplacedCatalogue& catalogue) { return catalogue.name == name; });
+        if (replaced == catalogues.end()) {
+            writeRecord(name, updateTime, data.bytes());
+            continue;
+        }
+        written[static_cast<size_t>(replaced - catalogues.begin())] = true;
+        writeRecord(name, updateTime, EncodeAmf3(replaced->items));
+    }
+    for (size_t index = 0; index < catalogues.size(); ++index) {
+        if (!written[index]) {
+            writeRecord(catalogues[index].name, 0, EncodeAmf3(catalogues[index].items));
+        }
+    }
+    return ZlibDeflate(out.bytes());
+}
 
 /// A loopback port that nobody listens on now.
 uint16_t FreePort() {
@@ -594,6 +642,32 @@ bool ScenarioBackend::HasReportPicture(const std::string& entityType, int32_t co
     sqlite3_finalize(query);
     sqlite3_close(database);
     return found;
+}
+
+// The served pack.
+
+ServedPack CopyPackWith(const std::filesystem::path& folder, const std::vector<ReplacedCatalogue>& catalogues) {
+    const std::filesystem::path shipped = std::filesystem::current_path() / "build" / "content";
+    const std::filesystem::path bundleFile = shipped / CATALOGUE_BUNDLE;
+    std::filesystem::remove_all(folder);
+    // Copies, not links: the content server serves nothing that leads out of its folder.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+        const std::filesystem::path target = folder / std::filesystem::relative(entry.path(), shipped);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(target);
+        } else if (entry.path() != bundleFile) {
+            std::filesystem::copy_file(entry.path(), target);
+        }
+    }
+    std::ifstream in(bundleFile, std::ios::binary);
+    const Bytes bundle((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Bytes replaced = ReplaceCatalogues(bundle, catalogues);
+    if (replaced.empty()) {
+        return {};
+    }
+    std::ofstream out(folder / CATALOGUE_BUNDLE, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(replaced.data()), static_cast<std::streamsize>(replaced.size()));
+    return out ? ServedPack{folder} : ServedPack{};
 }
 
 // The program.

@@ -10,6 +10,7 @@
 
 #include "base/Bytes.h"
 #include "base/Ref.h"
+#include "base/Value.h"
 #include "platform/gpu/GpuContext.h"
 
 namespace tl {
@@ -42,6 +43,12 @@ struct VotedCreation {
     int32_t chunkVersion = 0;
     /// Its picture, a PNG, as the content server gives it out.
     Bytes picture;
+};
+
+/// A catalogue that a scenario serves in place of the pack's own of that name ("wheelSeasons"): its items by id.
+struct ReplacedCatalogue {
+    std::string name;
+    Value items;
 };
 
 /// The real backend program, over a folder of its own and the compiled pack, on ports that it keeps across a restart.
@@ -131,6 +138,10 @@ private:
 struct ServedPack {
     std::filesystem::path content;
 };
+
+/// A copy of the starter pack in `folder` in which the scenario's catalogues replace those of their names, as a
+/// test's fixture of the content: the shipped pack stays as it is. No content when its bundle does not read.
+ServedPack CopyPackWith(const std::filesystem::path& folder, const std::vector<ReplacedCatalogue>& catalogues);
 
 /// The whole client in this process, as `main` runs it, against the real backend: a hidden window under the test's
 /// virtual display, the main loop turned one turn at a time on a stepped frame clock, and input that goes in as the

@@ -1,15 +1,20 @@
 // The lobby's start-up notices in the real program against the real backend: a returning player whose account
 // holds an item that a VIP package granted sees the promotions (the carousel turns its pages), claims the item
-// (the holdings gain it), and is told of the running event, each once and in that order; after the next login
-// none of them comes back. Pictures in build/screens/notices-*.png.
+// (the holdings gain it), is reminded that the wheel's season ends within days, and is told of the running event,
+// each once and in that order; after the next login none of them comes back. Pictures in build/screens/notices-*.png.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
 #include "client/game/components/ui/popups/ClaimVipPurchasedItemPopup.h"
+#include "client/game/components/ui/popups/WheelOfFortuneReminderPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -31,6 +36,11 @@ constexpr const char* GRANTED_ITEM = "social_confetti";
 // What the backend's notices and grants bring, on the machine's clock.
 constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
+// The pack's wheel season, run by the scenario from yesterday to a few days on: its last days remind.
+constexpr const char* WHEEL_SEASON = "wheel_season_1";
+constexpr int32_t WHEEL_SEASON_ID = 1;
+constexpr int64_t SECONDS_A_DAY = 86400;
+constexpr int64_t SEASON_DAYS_LEFT = 3;
 // Above the popups' blocker, beside every popup.
 constexpr double BESIDE_X = 12;
 constexpr double BESIDE_Y = 12;
@@ -60,14 +70,39 @@ bool Gone(ProgramWorld& world, const Ref<BasePopup>& popup) {
     return world.TurnUntil([&popup] { return PopupManager::GetInstance()->GetCurrent() != popup; }, OPEN_WAIT);
 }
 
+/// A catalogue date in UTC, written with `format`, that many days from now.
+std::string DateFromNow(int64_t days, const char* format) {
+    const std::time_t at = std::time(nullptr) + static_cast<std::time_t>(days * SECONDS_A_DAY);
+    std::tm utc{};
+    ::gmtime_r(&at, &utc);
+    char text[32];
+    std::strftime(text, sizeof(text), format, &utc);
+    return text;
+}
+
+ReplacedCatalogue EndingWheelSeason() {
+    return {"wheelSeasons",
+            Value::MakeMap(
+                {{WHEEL_SEASON, Value::MakeMap({{"Id", WHEEL_SEASON},
+                                                {"UniqueId", WHEEL_SEASON_ID},
+                                                {"Purchasable", true},
+                                                {"ViewId", WHEEL_SEASON},
+                                                {"StartDate", DateFromNow(-1, "%Y-%m-%d %H:%M:%S")},
+                                                {"EndDate", DateFromNow(SEASON_DAYS_LEFT, "%Y-%m-%d %H:%M")}})}})};
+}
+
 bool AnyNotice() {
     const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
     return As<ContentPromotionPopup>(current) || As<ClaimVipPurchasedItemPopup>(current) ||
-           As<EventCommunicationPopup>(current);
+           As<WheelOfFortuneReminderPopup>(current) || As<EventCommunicationPopup>(current);
 }
 
 TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsAVipItem) {
-    ProgramWorld world;
+    const std::filesystem::path packFolder =
+        std::filesystem::temp_directory_path() / ("tl-notices-pack-" + std::to_string(::getpid()));
+    const ServedPack pack = CopyPackWith(packFolder, {EndingWheelSeason()});
+    ASSERT_FALSE(pack.content.empty()) << "the pack's catalogue bundle reads";
+    ProgramWorld world(pack);
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
@@ -107,6 +142,14 @@ TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsA
     EXPECT_TRUE(world.TurnUntil([] { return GameModels::pUser->Inventory->HasKey(GRANTED_ITEM); }, OPEN_WAIT))
         << "the holdings gain the item";
 
+    // Then the wheel's reminder that its season ends soon.
+    const Ref<WheelOfFortuneReminderPopup> reminder = WaitFor<WheelOfFortuneReminderPopup>(world);
+    ASSERT_TRUE(reminder) << "the season's last days remind";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "wheel_reminder");
+    world.Tap(BESIDE_X, BESIDE_Y);
+    ASSERT_TRUE(Gone(world, reminder));
+
     // Then the running event's announcement.
     const Ref<EventCommunicationPopup> event = WaitFor<EventCommunicationPopup>(world);
     ASSERT_TRUE(event) << "the running event is announced";
@@ -122,6 +165,8 @@ TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsA
     EXPECT_FALSE(AnyNotice()) << "seen notices stay seen";
     Save(world, "after_login");
     ASSERT_TRUE(ScenarioSteps::LogOut(world));
+    std::error_code ignored;
+    std::filesystem::remove_all(packFolder, ignored);
 }
 
 }  // namespace
