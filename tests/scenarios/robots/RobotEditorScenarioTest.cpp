@@ -228,8 +228,11 @@ void BuildOnTheBodyInTheAdvancedEditor(ProgramWorld& world) {
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     Save(world, "advanced");
     ASSERT_TRUE(BlockCell()) << "a block in the bar";
-    world.TapOn(BlockCell());
-    world.Turns(SETTLE_TURNS);
+    // A tap on the entry already in use opens its colour picker, which would take the next tap.
+    if (!BlockCell()->selected()) {
+        world.TapOn(BlockCell());
+        world.Turns(SETTLE_TURNS);
+    }
     const int32_t body = RobotBlocks();
     world.Tap(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0);
     ASSERT_TRUE(world.TurnUntil([body] { return RobotBlocks() == body + 1; }, EDITOR_WAIT)) << "a block on the body";
