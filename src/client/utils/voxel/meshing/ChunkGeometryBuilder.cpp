@@ -458,25 +458,17 @@ struct PackedChannelReader {
     /// Unpacks the first `count` values into `out`, a word at a time.
     template <typename Value>
     void UnpackAll(int32_t count, Value* out) const {
-        switch (slotMask + 1) {
-        case 1:
-            UnpackWords<1>(count, out);
-            break;
-        case 2:
-            UnpackWords<2>(count, out);
-            break;
-        case 4:
-            UnpackWords<4>(count, out);
-            break;
-        case 8:
-            UnpackWords<8>(count, out);
-            break;
-        case 16:
-            UnpackWords<16>(count, out);
-            break;
-        default:
+        UnpackByValuesAWord(std::integer_sequence<int32_t, 1, 2, 4, 8, 16>{}, count, out);
+    }
+
+    /// Unpacks through the first of `PER_WORD` that is the channel's count of values a word, else 32 a word; each a
+    /// direct call, which the compiler can specialise.
+    template <int32_t... PER_WORD, typename Value>
+    void UnpackByValuesAWord(std::integer_sequence<int32_t, PER_WORD...>, int32_t count, Value* out) const {
+        const int32_t perWord = slotMask + 1;
+        const bool unpacked = ((perWord == PER_WORD && (UnpackWords<PER_WORD>(count, out), true)) || ...);
+        if (!unpacked) {
             UnpackWords<32>(count, out);
-            break;
         }
     }
 

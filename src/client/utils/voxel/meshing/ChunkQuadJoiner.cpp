@@ -497,13 +497,20 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     }
     const double sizeU = tile.uvMaxX - tile.uvMinX;
     const double sizeV = tile.uvMaxY - tile.uvMinY;
+    // Corners lit alike light every point between them alike: the spread below would give the same single-precision
+    // shade, a few units of the last place of a double apart.
+    const std::array<float, CORNERS>& shades = face.shades;
+    const bool litAlike = shades[0] == shades[1] && shades[0] == shades[2] && shades[0] == shades[3];
     const auto VertexAt = [&](const std::array<double, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
         // The shades of the rectangle's corners, spread over it as across each of its cells.
-        const double alongA = (point[a] - rect.low[0]) / extent[0];
-        const double alongB = (point[b] - rect.low[1]) / extent[1];
-        double shade = 0;
-        for (int32_t k = 0; k < CORNERS; ++k) {
-            shade += face.shades[k] * (high[k][0] ? alongA : 1 - alongA) * (high[k][1] ? alongB : 1 - alongB);
+        double shade = shades[0];
+        if (!litAlike) {
+            const double alongA = (point[a] - rect.low[0]) / extent[0];
+            const double alongB = (point[b] - rect.low[1]) / extent[1];
+            shade = 0;
+            for (int32_t k = 0; k < CORNERS; ++k) {
+                shade += shades[k] * (high[k][0] ? alongA : 1 - alongA) * (high[k][1] ? alongB : 1 - alongB);
+            }
         }
         vertex = {point[0] * g, point[1] * g, point[2] * g, shade};
         const double acrossU = (point[axes[uAlong]] - rect.low[uAlong]) / extent[uAlong];
