@@ -61,6 +61,7 @@
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/services/location/LocationByIPService.h"
 #include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/ProcessBundle.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
 #include "client/utils/process/specific/snapshot/SnapshotLoader.h"
@@ -130,15 +131,21 @@ void Tessaloom::buildStartupQueue() {
     mQueue = New<ProcessQueue>();
     mQueue->processDone()->add(Bind(this, &Tessaloom::onStartupNodeDone));
     int32_t registered = 0;
-    auto add = [this, &registered](const Ref<IProcess>& node) {
+    auto add = [this, &registered](const Ref<IProcess>& node, int32_t steps = 1) {
         mQueue->Register(node);
-        ++registered;
+        registered += steps;
     };
     add(New<ProcessInitializationGetContext3D>(mStage));
     add(New<ProcessInitializationNativeSystem>());
-    add(ProcessEnqueueServiceCall::Of("Location_by_ip", ServiceManager::pLocationByIPService,
-                                      &LocationByIPService::GetLocation));
-    add(New<ProcessGetConfigData>());
+    // The location and the application settings need nothing of each other (the settings' country is only named
+    // in the report of their failure): their requests go out together, and count as the two steps they are.
+    Ref<ProcessBundle> locationAndSettings = New<ProcessBundle>();
+    locationAndSettings
+        ->Register(ProcessEnqueueServiceCall::Of("Location_by_ip", ServiceManager::pLocationByIPService,
+                                                 &LocationByIPService::GetLocation))
+        ->Register(New<ProcessGetConfigData>());
+    locationAndSettings->nodeDone()->add(Bind(this, &Tessaloom::onStartupNodeDone));
+    add(locationAndSettings, locationAndSettings->nodeCount());
     add(New<ProcessGetEndpointFile>());
     add(New<ProcessCallback>(Bind(this, &Tessaloom::checkGameState), "check_game_state"));
     add(New<ProcessInitializationEngine3D>(mStage));

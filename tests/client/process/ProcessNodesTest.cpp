@@ -77,6 +77,28 @@ TEST(ProcessGroups, ParallelGroupRunsAllAndFinishesAfterTheLast) {
     EXPECT_GE(a->pDisposeCalls, 1);
 }
 
+TEST(ProcessGroups, ParallelGroupSignalsEachNodeThatFinishesBeforeTheLast) {
+    auto bundle = New<ProcessBundle>();
+    std::vector<Ref<ManualNode>> nodes = {New<ManualNode>(), New<ManualNode>(true), New<ManualNode>()};
+    for (const Ref<ManualNode>& node : nodes) {
+        bundle->Register(node);
+    }
+    EXPECT_EQ(bundle->nodeCount(), 3);
+    int signalled = 0;
+    bundle->nodeDone()->add([&signalled] { ++signalled; });
+    FinishProbe probe;
+    // The node that finishes at once does so inside the group's start.
+    bundle->execute(probe.callback());
+    EXPECT_EQ(signalled, 1);
+    nodes[2]->finishNow();
+    EXPECT_EQ(signalled, 2);
+    EXPECT_EQ(probe.finished, 0);
+    // The last node's end is the group's own: the group's steps add up to its nodes.
+    nodes[0]->finishNow();
+    EXPECT_EQ(signalled, 2);
+    EXPECT_EQ(probe.finished, 1);
+}
+
 TEST(ProcessGroups, ParallelGroupOfImmediateNodesFinishesInsideExecute) {
     auto bundle = New<ProcessBundle>();
     auto a = New<ManualNode>(true);

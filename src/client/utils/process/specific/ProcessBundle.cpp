@@ -38,7 +38,20 @@ void ProcessBundle::onNodeFinished() {
     }
     if (++mFinished >= mTotal) {
         Finish();
+        return;
     }
+    if (mNodeDone && mNodeDone->count() > 0) {
+        Ref<ProcessBundle> self(this);
+        Ref<CustomSignal<>> signal = mNodeDone;
+        signal->dispatch();
+    }
+}
+
+const Ref<CustomSignal<>>& ProcessBundle::nodeDone() {
+    if (!mNodeDone) {
+        mNodeDone = CustomSignal<>::getSignal();
+    }
+    return mNodeDone;
 }
 
 void ProcessBundle::Update(double time, double deltaTime) {
@@ -59,6 +72,9 @@ void ProcessBundle::LateUpdate(double time, double deltaTime) {
 
 void ProcessBundle::dispose() {
     BaseEnqueableProcess::dispose();
+    if (Ref<CustomSignal<>> signal = std::exchange(mNodeDone, nullptr)) {
+        CustomSignal<>::releaseSignal(signal);
+    }
     std::vector<Ref<BaseEnqueableProcess>> nodes = std::move(mNodes);
     mNodes.clear();
     for (const Ref<BaseEnqueableProcess>& node : nodes) {
