@@ -137,15 +137,16 @@ void Tessaloom::buildStartupQueue() {
     };
     add(New<ProcessInitializationGetContext3D>(mStage));
     add(New<ProcessInitializationNativeSystem>());
-    // The location and the application settings need nothing of each other (the settings' country is only named
-    // in the report of their failure): their requests go out together, and count as the two steps they are.
-    Ref<ProcessBundle> locationAndSettings = New<ProcessBundle>();
-    locationAndSettings
-        ->Register(ProcessEnqueueServiceCall::Of("Location_by_ip", ServiceManager::pLocationByIPService,
-                                                 &LocationByIPService::GetLocation))
-        ->Register(New<ProcessGetConfigData>());
-    locationAndSettings->nodeDone()->add(Bind(this, &Tessaloom::onStartupNodeDone));
-    add(locationAndSettings, locationAndSettings->nodeCount());
+    // Steps that need nothing of each other run together, and count as the steps they are.
+    auto addTogether = [this, &add](const Ref<ProcessBundle>& together) {
+        together->nodeDone()->add(Bind(this, &Tessaloom::onStartupNodeDone));
+        add(together, together->nodeCount());
+    };
+    // The settings' country is only named in the report of their failure, so they need no location.
+    addTogether(New<ProcessBundle>()
+                    ->Register(ProcessEnqueueServiceCall::Of("Location_by_ip", ServiceManager::pLocationByIPService,
+                                                             &LocationByIPService::GetLocation))
+                    ->Register(New<ProcessGetConfigData>()));
     add(New<ProcessGetEndpointFile>());
     add(New<ProcessCallback>(Bind(this, &Tessaloom::checkGameState), "check_game_state"));
     add(New<ProcessInitializationEngine3D>(mStage));
@@ -157,10 +158,13 @@ void Tessaloom::buildStartupQueue() {
     add(New<ProcessGetCatalogs>());
     add(New<ProcessContentEraser>());
     add(New<ProcessCallback>(Bind(this, &Tessaloom::initializeNativeExceptions), "initialize_native_exceptions"));
+    // The cursor's picture and the locale's files are loaded together: neither reads the other.
+    Ref<ProcessBundle> cursorAndLocale = New<ProcessBundle>();
     if (ProcessCursorLoading::IsAvailable()) {
-        add(New<ProcessCursorLoading>(MOUSE_CURSOR, MOUSE_CURSOR_NAME));
+        cursorAndLocale->Register(New<ProcessCursorLoading>(MOUSE_CURSOR, MOUSE_CURSOR_NAME));
     }
-    add(New<ProcessLocaleLoadingWithRetry>());
+    cursorAndLocale->Register(New<ProcessLocaleLoadingWithRetry>());
+    addTogether(cursorAndLocale);
     mQueueTotal = registered;
     mQueueDone = 0;
     LogInfo("start-up: {} steps", mQueueTotal);
