@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "BareMine.h"
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
+#include "client/constants/ChunkConstants.h"
+#include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
+#include "client/game/scenes/mining/MiningModeCrystals.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialChestInteractionTooltip.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialCommandHandler.h"
 #include "client/game/scenes/mining/tutorial/MiningTutorialLifecycles.h"
@@ -124,6 +128,36 @@ TEST(MiningTrainingTest, TheTrainingsMineHasOneChestForTwoAndTheLevelDataOfItsSl
     EXPECT_TRUE(slotHolds(21, [](uint8_t cell, size_t) { return cell == 1; })) << "a slot of rock";
     EXPECT_TRUE(slotHolds(15, [](uint8_t cell, size_t row) { return cell == 1 || (cell == 5 && row > 0); }))
         << "crystals never in a group's first row";
+}
+
+TEST(MiningTrainingTest, ABlastOfTheBlockBeingMinedEndsItsMiningAndTakesItsCrystalWithIt) {
+    constexpr int32_t X = 20;
+    constexpr int32_t Y = 100;
+    constexpr int32_t Z = 20;
+    constexpr int32_t RADIUS = 2;
+    const auto scene = New<MiningTutorialScene>(Value());
+    scene->pArena = New<Arena>();
+    scene->pArena->pChunkManager = test::BareMine();
+    ChunkManager& mine = *scene->pArena->pChunkManager;
+    ASSERT_TRUE(test::PutBlock(mine, X, Y, Z, test::DIRT_BLOCK));
+    // A crystal in that block's cell of its chunk's map.
+    constexpr int32_t EDGE = MiningModeCrystals::CHUNK_EDGE;
+    const int32_t chunkId =
+        ((Z / EDGE) * mine.pVoxelsConfig->pHeight + Y / EDGE) * mine.pVoxelsConfig->pWidth + X / EDGE;
+    scene->pMiningModeCrystals->AddChunkWithId(chunkId).SetByRealIndex(X % EDGE + EDGE * (Y % EDGE + EDGE * (Z % EDGE)),
+                                                                       1);
+    ASSERT_TRUE(scene->IsMiningCrystal(X, Y, Z));
+    const auto server = As<MiningTutorialCommandHandler>(Ref<Object>(scene->miningCommandHandler()));
+    ASSERT_TRUE(server);
+    server->StartTutorialMining(X, Y, Z, ChunkConstants::FACE_TOP);
+    ASSERT_TRUE(server->mining());
+    server->OnDynamiteExploded(X, Y, Z, RADIUS);
+    EXPECT_EQ(mine.GetVoxelInTile(X, Y, Z), 0) << "the blast clears the block";
+    EXPECT_FALSE(server->mining()) << "nothing is left to mine";
+    EXPECT_FALSE(scene->IsMiningCrystal(X, Y, Z)) << "the crystal went with its block";
+    server->Update(0, MiningTutorialCommandHandler::BlockTimeFor(1));
+    EXPECT_EQ(scene->pCrystalMinedCount, 0) << "no mined block is credited afterwards";
+    scene->Dispose();
 }
 
 }  // namespace
