@@ -3,9 +3,9 @@
 // rises to just under the pit's floor. Ann is the whole client in this process, Bob the real game program on a
 // display of its own. Ann drives into the plaza's portal to the mine and declines the training; Bob comes by the play
 // menu. Ann fills her bot, empties it at the extractor and buys the next laser with the tokens; she blasts the
-// obsidian with dynamite; Bob and Ann open a chest together and Ann claims her loot; and Ann, waiting in the blast's
-// crater, climbs out when a surge is announced and watches the lava fill it. Each step shows on both screens, in
-// build/screens/mining-pair-*-ann.png and -bob.png.
+// obsidian with dynamite; Bob and Ann open a chest together and each claims a share from the claim button; and Ann,
+// waiting in the blast's crater, climbs out when a surge is announced and watches the lava fill it. Each step shows
+// on both screens, in build/screens/mining-pair-*-ann.png and -bob.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,8 +19,10 @@
 
 #include "base/Numbers.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/popups/TrainingPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/tooltips/BaseHideableTooltip.h"
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
@@ -36,6 +38,8 @@
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/mining/chests/MiningChest.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
+#include "client/game/scenes/mining/ui/MiningBitHelperView.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -69,27 +73,21 @@ constexpr int32_t DIG_SPOTS = 4;
 constexpr int32_t DIG_SPOT_STEP = 3;
 constexpr int32_t SETTLE_TURNS = 40;
 
-/// Bob's play menu, as the mine's played test finds it: the lobby's play button, the mine's tile, the spots that
-/// show the menu's tiles standing in place, the training offer's "play now" and the mine's quick play.
+/// Bob's play menu: the lobby's play button, the mine's tile, the training offer's "no" and the mine's quick play.
+/// Each is tapped once the game has logged that what it lies on has come in and stands in place.
 constexpr int PLAY_X = 410;
 constexpr int PLAY_Y = 700;
 constexpr int MINING_TILE_X = 511;
 constexpr int MINING_TILE_Y = 500;
-constexpr int BUILD_LABEL_X = 445;
-constexpr int BUILD_LABEL_Y = 329;
-constexpr int MINING_LABEL_X = 445;
-constexpr int MINING_LABEL_Y = 569;
-constexpr uint32_t TILE_LABEL_BLUE = 0x297ABF;
-constexpr int MENU_WAIT_MS = 8000;
-constexpr int MENU_ATTEMPTS = 3;
 constexpr int TRAINING_NO_X = 492;
 constexpr int TRAINING_NO_Y = 590;
-constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
-constexpr int COLOUR_TOLERANCE = 24;
-constexpr int OFFER_WAIT_MS = 4000;
 constexpr int QUICK_PLAY_X = 412;
 constexpr int QUICK_PLAY_Y = 380;
-constexpr int MENU_MS = 1500;
+/// A tap on the play button that a passing hint took brings no menu: it is made again after this long.
+constexpr int MENU_WAIT_MS = 30000;
+constexpr int MENU_ATTEMPTS = 3;
+constexpr const char* POPUP_CAME_IN = "popups: a popup came in: ";
+constexpr const char* MINE_ENTERED = "scene: MiningScene entered";
 constexpr const char* IN_ROUND = "mining: the round state is now 0";
 /// Bob drives over the pit's edge until he stands on its floor, or a row below it after a slow frame.
 constexpr const char* ON_THE_PIT_FLOOR[] = {"mining: the own robot stands in row 112",
@@ -103,8 +101,9 @@ constexpr int CHEST_MS = 60000;
 constexpr const char* CLAY_FIXTURE = "tests/scenarios/miningpair/shared_clay.py";
 /// The surge's lava stops 24 units under the pit's floor (row 112 of 16 units), over the blast's crater.
 constexpr const char* LAVA_RISE = "1640";
-/// Every chest wants two miners.
+/// Every chest wants two miners, and an opened one stays for three minutes, so that both claim on a loaded machine.
 constexpr const char* CHEST_PLAYERS = "2;2;2;2";
+constexpr const char* CHEST_OPENED_MS = "180000";
 
 /// Where Ann digs: a cell of the pit's floor, left of her robot on the stage ahead of it.
 constexpr int32_t PIT_CELL[] = {32, 28};
@@ -118,6 +117,7 @@ constexpr double UPGRADER_REACH = 40;
 constexpr const char* LASER_LIST = "upgrading_item_list_laser";
 constexpr int32_t NEXT_LASER_INDEX = 1;
 constexpr const char* PURCHASE = "item_currency_container";
+constexpr const char* BIT_HELP_BUTTON = "mining_bit_help_button";
 
 /// The obsidian patch of the fixture's floor, rows 110 and 111 under its middle cell.
 constexpr int32_t OBSIDIAN_MIDDLE[] = {32, 36};
@@ -136,6 +136,10 @@ constexpr int32_t PIT_MIDDLE = 32;
 constexpr int32_t BACK_OFF_STEPS = 6;
 constexpr int BACK_OFF_MS = 300;
 constexpr double STAGE_MARGIN = 60;
+/// Bob taps his claim button again when his game has not sent the claim after a while: the chest's message over the
+/// screen may have taken the tap.
+constexpr int CLAIM_ATTEMPTS = 4;
+constexpr int CLAIM_WAIT_MS = 8000;
 constexpr double HUD_BOTTOM = 160;
 
 /// A surge is announced 150 s into the round and comes again every 200 s.
@@ -195,30 +199,38 @@ void StandBeside(MiningScene& scene, int32_t uniqueId, double reach) {
     scene.Spawn(scene.pMainUserRobot, at.x + reach, at.y + 1, at.z, 0);
 }
 
-/// Bob's way into the mine: the play menu, waited for until its tiles stand in place, the mine's tile, no thanks to
-/// the training and quick play, into the round of the room that Ann is in.
-bool OpenThePlayMenu(PlayerWindow& bob) {
-    for (int attempt = 0; attempt < MENU_ATTEMPTS; ++attempt) {
-        bob.Click(PLAY_X, PLAY_Y);
-        if (bob.WaitForColour(BUILD_LABEL_X, BUILD_LABEL_Y, TILE_LABEL_BLUE, COLOUR_TOLERANCE, MENU_WAIT_MS) &&
-            bob.WaitForColour(MINING_LABEL_X, MINING_LABEL_Y, TILE_LABEL_BLUE, COLOUR_TOLERANCE, MENU_WAIT_MS)) {
-            return true;
-        }
-    }
-    return false;
+/// The log line of a popup with that layout having come in.
+std::string CameIn(const char* layout) {
+    return std::string(POPUP_CAME_IN) + layout;
 }
 
+/// Taps a spot of Bob's screen and waits until his game logs `answer` once more than it had; false when it did not
+/// within `timeoutMs`.
+bool TapAndWaitFor(PlayerWindow& bob, int x, int y, const std::string& answer, int timeoutMs) {
+    const int count = static_cast<int>(bob.program().CountLines(answer));
+    bob.Click(x, y);
+    return bob.WaitForCount(answer, count + 1, timeoutMs);
+}
+
+/// Bob's way into the mine: the play menu, the mine's tile, no thanks to the training and the mine's quick play, into
+/// the round of the room that Ann is in. Each tap waits for the menu or the offer that it lands on to have come in,
+/// however slowly a loaded machine brings it.
 bool BobEntersTheMine(PlayerWindow& bob) {
-    if (!OpenThePlayMenu(bob)) {
+    const std::string menu = CameIn(ChoiceOverlayBasePopup::LAYOUT);
+    bool menuShown = false;
+    for (int attempt = 0; attempt < MENU_ATTEMPTS && !menuShown; ++attempt) {
+        menuShown = TapAndWaitFor(bob, PLAY_X, PLAY_Y, menu, MENU_WAIT_MS);
+    }
+    if (!menuShown) {
+        bob.ReportMissedStep("the play menu", "a tap on the play button brought no menu");
         return false;
     }
-    bob.Click(MINING_TILE_X, MINING_TILE_Y);
-    if (bob.WaitForColour(TRAINING_NO_X, TRAINING_NO_Y, NO_BUTTON_RED, COLOUR_TOLERANCE, OFFER_WAIT_MS)) {
-        bob.Click(TRAINING_NO_X, TRAINING_NO_Y);
+    if (!TapAndWaitFor(bob, MINING_TILE_X, MINING_TILE_Y, CameIn(TrainingPopup::LAYOUT), PlayerWindow::WAIT_MS) ||
+        !TapAndWaitFor(bob, TRAINING_NO_X, TRAINING_NO_Y, menu, PlayerWindow::WAIT_MS)) {
+        return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(MENU_MS));
     bob.Click(QUICK_PLAY_X, QUICK_PLAY_Y);
-    return bob.WaitForLine("scene: changing to MiningScene") && bob.WaitForLine(IN_ROUND);
+    return bob.WaitForAnyLine(MINE_ENTERED) && bob.WaitForLine(IN_ROUND);
 }
 
 /// Bob drives over the pit's edge onto its floor and comes to rest there; where he stands, by his log.
@@ -298,6 +310,20 @@ void AnnFillsHerBotAndExtracts(ProgramWorld& ann, PlayerWindow& bob, MiningScene
         << "the extractor turns the crystals into tokens: " << Tokens();
     ann.Turns(SETTLE_TURNS);
     Save(ann, bob, "extracted");
+}
+
+/// Once her tokens pay for the next laser the bot's help card says so ("Time for an upgrade!"); Ann puts it away with
+/// its button, as a player does once it is read, so that it stands in none of the later pictures.
+void AnnPutsTheUpgradesCardAway(ProgramWorld& ann, MiningScene& scene) {
+    const Ref<MiningBitHelperView> card = scene.pHud ? scene.pHud->pBitHelperDisplayer : nullptr;
+    ASSERT_TRUE(card);
+    const auto upgradesShown = [&] {
+        const Ref<DisplayObject> button = ann.FindShown(BIT_HELP_BUTTON);
+        return card->shownCase() == MiningBitHelperView::CASE_UPGRADES && button && ann.Reachable(button);
+    };
+    ASSERT_TRUE(ann.TurnUntil(upgradesShown, OPEN_WAIT)) << "the card tells Ann that her tokens buy an upgrade";
+    ASSERT_TRUE(ann.TapOn(BIT_HELP_BUTTON));
+    ASSERT_TRUE(ann.TurnUntil([&] { return !card->shownCase() && !card->visible(); }, OPEN_WAIT)) << "the card goes";
 }
 
 /// At the upgrader Ann opens the upgrades from its title, picks the next laser and pays with tokens ("uit"); the room
@@ -387,6 +413,29 @@ void AnnBlastsTheObsidian(ProgramWorld& ann, PlayerWindow& bob, MiningScene& sce
     Save(ann, bob, "blast");
 }
 
+/// Bob claims his share of the opened chest from his own claim button. Ann, standing where he stands, sees that button
+/// where his screen shows it; he taps it there until his game sends the claim, and the room gives him his loot.
+template <class Shown>
+void BobClaimsHisShare(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scene, const MiningChest& chest,
+                       const Place& bobAt, const std::string& chestCell, const Shown& claimShown) {
+    StandWhereBobStands(ann, scene, bobAt);
+    ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "the claim button shows where Bob stands";
+    ann.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "Bob's claim button, clear of the chest's message";
+    const StageSpot button = MiddleOf(ButtonOf(chest.pTitleTooltip));
+    Save(ann, bob, "chest_bobs_claim");
+    const std::string claiming = "mining: claiming the chest at " + chestCell;
+    bool sent = false;
+    for (int attempt = 0; attempt < CLAIM_ATTEMPTS && !sent; ++attempt) {
+        sent = WhileAnnTurns(ann, [&] { return TapAndWaitFor(bob, button.x, button.y, claiming, CLAIM_WAIT_MS); });
+    }
+    ASSERT_TRUE(sent) << "Bob taps his claim button at " << button.x << ", " << button.y << "\n"
+                      << bob.program().Tail(20);
+    EXPECT_TRUE(TurnUntilBobSays(ann, bob, "mining: the chest's loot is ours")) << "the room gives Bob his loot";
+    ann.Turns(SETTLE_TURNS);
+    Save(ann, bob, "chest_claimed_bob");
+}
+
 /// Bob drives into the pit and holds the mouse on the chest before him; Ann joins him on it from across, and with two
 /// miners the room opens it for both. Ann claims her loot from the chest's button.
 void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scene) {
@@ -464,6 +513,9 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     const auto claimShown = [&] {
         return chest->tooltipShown() && chest->pTitleTooltip && ann.Reachable(ButtonOf(chest->pTitleTooltip));
     };
+    ASSERT_NO_FATAL_FAILURE(BobClaimsHisShare(ann, bob, scene, *chest, bobAt, chestCell, claimShown));
+    StandAt(scene, annX, FLOOR_ROW, annZ, sz > 0 ? HEADING_BACK : HEADING_FORWARD);
+    ann.Turns(SETTLE_TURNS);
     ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "Ann's claim button";
     ann.Turns(SETTLE_TURNS);
     ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "Ann's claim button, clear of the chest's message";
@@ -512,7 +564,9 @@ void AnnFleesASurge(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scene) {
 TEST(MiningTwoPlayersScenario, AnnAndBobDigBuyBlastOpenAChestTogetherAndSeeASurge) {
     const std::filesystem::path pack =
         CompilePackWith(std::filesystem::temp_directory_path() / ("tl-mining-pair-pack-" + std::to_string(::getpid())),
-                        {{"mining_lava_rise_height", LAVA_RISE}, {"mining_chest_players", CHEST_PLAYERS}},
+                        {{"mining_lava_rise_height", LAVA_RISE},
+                         {"mining_chest_players", CHEST_PLAYERS},
+                         {"mining_chest_opened_time", CHEST_OPENED_MS}},
                         {{"mines/clay.py", std::filesystem::current_path() / CLAY_FIXTURE}});
     ProgramWorld ann(ServedPack{pack});
     ASSERT_TRUE(ann.opened()) << ann.openError();
@@ -542,6 +596,7 @@ TEST(MiningTwoPlayersScenario, AnnAndBobDigBuyBlastOpenAChestTogetherAndSeeASurg
     Save(ann, bob, "arrival");
 
     ASSERT_NO_FATAL_FAILURE(AnnFillsHerBotAndExtracts(ann, bob, *scene));
+    ASSERT_NO_FATAL_FAILURE(AnnPutsTheUpgradesCardAway(ann, *scene));
     ASSERT_NO_FATAL_FAILURE(AnnBuysTheNextLaser(ann, bob, *scene));
     ASSERT_NO_FATAL_FAILURE(AnnBlastsTheObsidian(ann, bob, *scene));
     ASSERT_NO_FATAL_FAILURE(BobAndAnnOpenAChest(ann, bob, *scene));
