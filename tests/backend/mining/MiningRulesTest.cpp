@@ -542,5 +542,36 @@ TEST_F(MiningRulesTest, AnotherRoundDigsANewMineAndALateComerHearsOfEveryCleared
     EXPECT_TRUE(rules->mine()->cleared().empty());
 }
 
+TEST_F(MiningRulesTest, APlayerWhoEntersInLimboHearsTheStateTheClockAndTheOthersBotsAndThenTheRoundsStart) {
+    rules->Enter(Entrant(ANN), now);
+    Run(LIMBO_MS / 2);
+    Said();
+    rules->Enter(Entrant(BOB), now);
+    const std::vector<RoomPush> entry = Said();
+    const auto toBob = [](const std::vector<RoomPush>& pushes, const std::string& command) {
+        std::vector<RoomPush> found;
+        for (const RoomPush& push : Of(pushes, command)) {
+            if (push.to == RoomPush::To::Room || (push.to == RoomPush::To::Player && push.userId == BOB)) {
+                found.push_back(push);
+            }
+        }
+        return found;
+    };
+    ASSERT_EQ(toBob(entry, "rs").size(), 1U);
+    EXPECT_EQ(toBob(entry, "rs")[0].params.getInt("s"), RoundLoop::LIMBO);
+    EXPECT_EQ(toBob(entry, "dms").size(), 1U);
+    const std::vector<RoomPush> bots = toBob(entry, "mu");
+    ASSERT_EQ(bots.size(), 2U) << "Ann's laser and storage";
+    EXPECT_EQ(bots[0].params.getInt("a"), Entrant(ANN).actorId);
+
+    Run(LIMBO_MS / 2 + TICK_MS);
+    ASSERT_EQ(rules->roomState(), RoundLoop::IN_ROUND);
+    const std::vector<RoomPush> start = Said();
+    ASSERT_EQ(toBob(start, "rs").size(), 1U);
+    EXPECT_EQ(toBob(start, "rs")[0].params.getInt("s"), RoundLoop::IN_ROUND);
+    ASSERT_EQ(toBob(start, "dms").size(), 1U);
+    EXPECT_GT(toBob(start, "dms")[0].params.getLong("timeleft"), 0) << "the round's clock";
+}
+
 }  // namespace
 }  // namespace tl::backend::test
