@@ -29,6 +29,7 @@
 #include "support/SaveScreen.h"
 #include "support/play/PackCopy.h"
 #include "support/play/PlayBackend.h"
+#include "support/play/PlayMenu.h"
 #include "support/play/PlayerWindow.h"
 
 namespace tl::test {
@@ -37,30 +38,8 @@ namespace {
 constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "crystal-2024";
-/// The lobby's play button, second of the main buttons along the bottom, and the mine's tile of the play menu.
-constexpr int PLAY_X = 410;
-constexpr int PLAY_Y = 700;
-constexpr int MINING_TILE_X = 511;
-constexpr int MINING_TILE_Y = 500;
-// Spots on the labels of the play menu's "Build Together" tile and of the "Mining" tile below it, once the menu's
-// tiles stand in place.
-constexpr int BUILD_LABEL_X = 445;
-constexpr int BUILD_LABEL_Y = 329;
-constexpr int MINING_LABEL_X = 445;
-constexpr int MINING_LABEL_Y = 569;
-constexpr uint32_t TILE_LABEL_BLUE = 0x297ABF;
-constexpr int MENU_WAIT_MS = 8000;
-constexpr int MENU_ATTEMPTS = 3;
-/// The training's offer: a spot on its "play now" button's red, right of its label, and that red.
-constexpr int TRAINING_NO_X = 492;
-constexpr int TRAINING_NO_Y = 590;
-constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
-constexpr int COLOUR_TOLERANCE = 24;
-constexpr int OFFER_WAIT_MS = 4000;
-/// The mine's menu: its quick play tile.
-constexpr int QUICK_PLAY_X = 412;
-constexpr int QUICK_PLAY_Y = 380;
-constexpr int MENU_MS = 1500;
+/// How long the bot's help card may take to go.
+constexpr int HELP_WAIT_MS = 8000;
 /// Robots arrive on the grass facing the pit; a drive takes them over its edge onto its floor, the top chunk
 /// layer's lowest row.
 constexpr int DRIVE_MS = 30000;
@@ -181,32 +160,10 @@ protected:
     static void Save(PlayerWindow& player, const std::string& step) {
         SaveScreen("mining-play-" + step + "-" + player.name(), *player.Screen());
     }
-    /// The play menu, the mine's tile, no thanks to the training and quick play, into a round of a mining room.
-    /// Opens the play menu and waits until its tiles stand in place: while the menu comes in they slide, and a tap
-    /// then lands on whichever tile is passing. A tap that a tutorial hint took is made again.
-    static bool OpenThePlayMenu(PlayerWindow& player) {
-        for (int attempt = 0; attempt < MENU_ATTEMPTS; ++attempt) {
-            player.Click(PLAY_X, PLAY_Y);
-            if (player.WaitForColour(BUILD_LABEL_X, BUILD_LABEL_Y, TILE_LABEL_BLUE, COLOUR_TOLERANCE, MENU_WAIT_MS) &&
-                player.WaitForColour(MINING_LABEL_X, MINING_LABEL_Y, TILE_LABEL_BLUE, COLOUR_TOLERANCE, MENU_WAIT_MS)) {
-                return true;
-            }
-        }
-        return false;
-    }
+    /// The play menu, the mine's tile, no thanks to the training and quick play, into a round of a mining room; the
+    /// offer and the mine's menu are saved as they show.
     static bool EnterTheMine(PlayerWindow& player) {
-        if (!OpenThePlayMenu(player)) {
-            return false;
-        }
-        player.Click(MINING_TILE_X, MINING_TILE_Y);
-        if (player.WaitForColour(TRAINING_NO_X, TRAINING_NO_Y, NO_BUTTON_RED, COLOUR_TOLERANCE, OFFER_WAIT_MS)) {
-            Save(player, "training-offer");
-            player.Click(TRAINING_NO_X, TRAINING_NO_Y);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(MENU_MS));
-        Save(player, "menu");
-        player.Click(QUICK_PLAY_X, QUICK_PLAY_Y);
-        return player.WaitForLine("scene: changing to MiningScene") && player.WaitForLine(IN_ROUND);
+        return QuickPlayTheMine(player, [&player](const std::string& step) { Save(player, step); });
     }
     /// Waits until the line has come `count` times.
     static bool WaitForCount(PlayerWindow& player, const std::string& line, int count, int timeoutMs = ROUND_MS) {
@@ -354,7 +311,7 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     Save(mia, "extracted");
     Save(nils, "extracted");
     mia.Click(HELP_OK_X, HELP_OK_Y);
-    ASSERT_TRUE(WaitForCount(mia, HELP_PUT_AWAY, 2, MENU_WAIT_MS)) << mia.program().Tail(40);
+    ASSERT_TRUE(WaitForCount(mia, HELP_PUT_AWAY, 2, HELP_WAIT_MS)) << mia.program().Tail(40);
     // Nils came into the running round: his clock runs too.
     EXPECT_GT(nils.program().CountLines(CLOCK_RUNS), 0) << nils.program().Tail(40);
     // Each sees the other on the depth gauge, by the initial on a green dot.

@@ -19,10 +19,8 @@
 
 #include "base/Numbers.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
-#include "client/commonui/popups/TrainingPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/tooltips/BaseHideableTooltip.h"
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
@@ -54,6 +52,7 @@
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/play/PackCopy.h"
+#include "support/play/PlayMenu.h"
 #include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
 
@@ -73,22 +72,6 @@ constexpr int32_t DIG_SPOTS = 4;
 constexpr int32_t DIG_SPOT_STEP = 3;
 constexpr int32_t SETTLE_TURNS = 40;
 
-/// Bob's play menu: the lobby's play button, the mine's tile, the training offer's "no" and the mine's quick play.
-/// Each is tapped once the game has logged that what it lies on has come in and stands in place.
-constexpr int PLAY_X = 410;
-constexpr int PLAY_Y = 700;
-constexpr int MINING_TILE_X = 511;
-constexpr int MINING_TILE_Y = 500;
-constexpr int TRAINING_NO_X = 492;
-constexpr int TRAINING_NO_Y = 590;
-constexpr int QUICK_PLAY_X = 412;
-constexpr int QUICK_PLAY_Y = 380;
-/// A tap on the play button that a passing hint took brings no menu: it is made again after this long.
-constexpr int MENU_WAIT_MS = 30000;
-constexpr int MENU_ATTEMPTS = 3;
-constexpr const char* POPUP_CAME_IN = "popups: a popup came in: ";
-constexpr const char* MINE_ENTERED = "scene: MiningScene entered";
-constexpr const char* IN_ROUND = "mining: the round state is now 0";
 /// Bob drives over the pit's edge until he stands on its floor, or a row below it after a slow frame.
 constexpr const char* ON_THE_PIT_FLOOR[] = {"mining: the own robot stands in row 112",
                                             "mining: the own robot stands in row 111",
@@ -199,38 +182,12 @@ void StandBeside(MiningScene& scene, int32_t uniqueId, double reach) {
     scene.Spawn(scene.pMainUserRobot, at.x + reach, at.y + 1, at.z, 0);
 }
 
-/// The log line of a popup with that layout having come in.
-std::string CameIn(const char* layout) {
-    return std::string(POPUP_CAME_IN) + layout;
-}
-
 /// Taps a spot of Bob's screen and waits until his game logs `answer` once more than it had; false when it did not
 /// within `timeoutMs`.
 bool TapAndWaitFor(PlayerWindow& bob, int x, int y, const std::string& answer, int timeoutMs) {
-    const int count = static_cast<int>(bob.program().CountLines(answer));
+    const int count = bob.program().CountLines(answer);
     bob.Click(x, y);
     return bob.WaitForCount(answer, count + 1, timeoutMs);
-}
-
-/// Bob's way into the mine: the play menu, the mine's tile, no thanks to the training and the mine's quick play, into
-/// the round of the room that Ann is in. Each tap waits for the menu or the offer that it lands on to have come in,
-/// however slowly a loaded machine brings it.
-bool BobEntersTheMine(PlayerWindow& bob) {
-    const std::string menu = CameIn(ChoiceOverlayBasePopup::LAYOUT);
-    bool menuShown = false;
-    for (int attempt = 0; attempt < MENU_ATTEMPTS && !menuShown; ++attempt) {
-        menuShown = TapAndWaitFor(bob, PLAY_X, PLAY_Y, menu, MENU_WAIT_MS);
-    }
-    if (!menuShown) {
-        bob.ReportMissedStep("the play menu", "a tap on the play button brought no menu");
-        return false;
-    }
-    if (!TapAndWaitFor(bob, MINING_TILE_X, MINING_TILE_Y, CameIn(TrainingPopup::LAYOUT), PlayerWindow::WAIT_MS) ||
-        !TapAndWaitFor(bob, TRAINING_NO_X, TRAINING_NO_Y, menu, PlayerWindow::WAIT_MS)) {
-        return false;
-    }
-    bob.Click(QUICK_PLAY_X, QUICK_PLAY_Y);
-    return bob.WaitForAnyLine(MINE_ENTERED) && bob.WaitForLine(IN_ROUND);
 }
 
 /// Bob drives over the pit's edge onto its floor and comes to rest there; where he stands, by his log.
@@ -591,7 +548,7 @@ TEST(MiningTwoPlayersScenario, AnnAndBobDigBuyBlastOpenAChestTogetherAndSeeASurg
     ASSERT_TRUE(ann.TurnUntil([&] { return scene->minesRebuilt() > 0; }, ROUND_WAIT)) << "the round's mine";
 
     // Bob comes by the play menu into the running round.
-    ASSERT_TRUE(WhileAnnTurns(ann, [&bob] { return BobEntersTheMine(bob); })) << bob.program().Tail(40);
+    ASSERT_TRUE(WhileAnnTurns(ann, [&bob] { return QuickPlayTheMine(bob); })) << bob.program().Tail(40);
     ann.Turns(SETTLE_TURNS * 3);
     Save(ann, bob, "arrival");
 
