@@ -93,7 +93,7 @@ def _effects():
             _emitter("glow", count=10, cycle=1.2, life=(0.5, 0.9), area=(10, 4, 10), velocity=(0, 14, 0),
                      size=(6, 8), end=(1, 2), colors=(0xFFFFFF, 0x4DD0E1), shots=1),
         ],
-        "particle.coin_pickup": [
+        "particle.coin_effect_pickup_01": [
             _emitter("stars", texture="star", count=12, cycle=0.6, life=(0.4, 0.6), spread=22, size=(3.5, 4.5),
                      end=(0.5, 1), colors=(0xFFF59D, 0xFFC107), shots=1, hemisphere=True, random_spin=200),
             _emitter("pop", texture="ring", count=2, cycle=0.6, life=(0.3, 0.35), size=(3, 3), end=(14, 16),

@@ -8,6 +8,7 @@
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/managers/tutorial/TutorialConditions.h"
 #include "client/popups/PopupsFixture.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 
 namespace tl::test {
@@ -68,6 +69,29 @@ TEST_F(TutorialBrowserConditionsTest, TheBrowserConditionsReadTheOpenBrowserAndI
     browser->pLastCategory = worlds;
     for (const Case& c : cases) {
         EXPECT_EQ(Holds(c.conditions), c.onWorlds) << c.conditions << ", on the worlds tab";
+    }
+}
+
+// A hint that waits on a menu or a browser, as the step after a shop button's does, shows once it opens: the
+// conditions tell of popups coming and going, and the tab condition of the browser's change of tab.
+TEST_F(TutorialBrowserConditionsTest, TheOverlayAndBrowserConditionsReportWhatTheyWatch) {
+    for (const char* key :
+         {"choice_overlay:choice_world_shop", "browser:creations", "not_specific_browser_tab:worlds"}) {
+        SCOPED_TRACE(key);
+        const Ref<TutorialConditions> conditions = TutorialConditions::CreateFromObject(std::string(key));
+        int32_t reports = 0;
+        EXPECT_FALSE(conditions->ValidateAndReport(Callback<void()>([&reports] { ++reports; })));
+        open("creations");
+        EXPECT_GT(reports, 0) << "a popup came in";
+        reports = 0;
+        GameAction::BROWSER_TAB_CHANGED->Dispatch();
+        EXPECT_EQ(reports, std::string(key).starts_with("not_specific") ? 1 : 0) << "a change of tab";
+        conditions->StopReport();
+        reports = 0;
+        popups->RemoveAll();
+        settle();
+        GameAction::BROWSER_TAB_CHANGED->Dispatch();
+        EXPECT_EQ(reports, 0) << "stopped";
     }
 }
 

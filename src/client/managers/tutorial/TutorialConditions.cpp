@@ -41,6 +41,7 @@
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/utils/ItemTransactionData.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
@@ -481,6 +482,30 @@ bool TutorialConditionBrowser::Validate(const Value* /*params*/) {
 bool TutorialConditionNotSpecificBrowserTab::Validate(const Value* /*params*/) {
     const auto browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
     return browser && !(browser->pLastCategory && browser->pLastCategory->Id == mParameter);
+}
+
+bool TutorialConditionNotSpecificBrowserTab::ValidateAndReport(const Report& report) {
+    // The popups' part stops every earlier report, this one's too, before it arms the new one.
+    const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
+    if (report && !(report == mTabReport)) {
+        mTabReport = report;
+        GameAction::BROWSER_TAB_CHANGED->Register(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
+    }
+    return holds;
+}
+
+void TutorialConditionNotSpecificBrowserTab::StopReport() {
+    TutorialConditionOnPopups::StopReport();
+    if (mTabReport) {
+        GameAction::BROWSER_TAB_CHANGED->Unregister(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
+        mTabReport = nullptr;
+    }
+}
+
+void TutorialConditionNotSpecificBrowserTab::onTabChanged() {
+    if (const Report report = mTabReport) {
+        report();
+    }
 }
 
 }  // namespace tl

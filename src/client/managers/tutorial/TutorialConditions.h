@@ -138,11 +138,36 @@ TL_TUTORIAL_CONDITION(TutorialConditionItemSelectorItemNonSelected);
 TL_TUTORIAL_CONDITION(TutorialConditionCurrentTool);
 TL_TUTORIAL_CONDITION(TutorialConditionChangeHudVisible);
 TL_TUTORIAL_CONDITION(TutorialConditionToolAvailable);
-// The choice overlay and the content browser.
-TL_TUTORIAL_CONDITION(TutorialConditionChoiceOverlay);
-TL_TUTORIAL_CONDITION(TutorialConditionBrowser);
-TL_TUTORIAL_CONDITION(TutorialConditionNotSpecificBrowserTab);
 
 #undef TL_TUTORIAL_CONDITION
+
+/// A choice overlay is on top: any, or the menu of the parameter's owner id, or one that shows a tile of that id.
+class TutorialConditionChoiceOverlay final : public TutorialConditionOnPopups {
+public:
+    using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    bool Validate(const Value* params) override;
+};
+
+/// A content browser is on top: any, or the browser of the parameter's owner id.
+class TutorialConditionBrowser final : public TutorialConditionOnPopups {
+public:
+    using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    bool Validate(const Value* params) override;
+};
+
+/// A content browser is on top whose open tab is not the category of the parameter's id. Reports as popups come and
+/// go and as the browser changes its tab.
+class TutorialConditionNotSpecificBrowserTab final : public TutorialConditionOnPopups {
+public:
+    using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    bool Validate(const Value* params) override;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
+
+private:
+    void onTabChanged();
+
+    Report mTabReport;
+};
 
 }  // namespace tl

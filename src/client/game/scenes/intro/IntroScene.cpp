@@ -83,8 +83,8 @@ void IntroScene::OnPreInitialization() {
         {"world.item.intro_coin", "world.item.intro_portal", "mesh.exclamation_mark", IntroSceneHUD::LAYOUT,
          "mesh.cloud",
          std::string(IntroProcessAddPrefab::RESOURCE_PREFIX) + IntroBuildersGroupWorldItemBehavior::PREFAB});
-    for (const char* particle :
-         {"spawn_effect_01", "teleport_effect_01", "coin_pickup", "flame_effect", IntroProcessExplodeRobot::EFFECT}) {
+    for (const char* particle : {"spawn_effect_01", "teleport_effect_01", "coin_effect_pickup_01", "flame_effect",
+                                 IntroProcessExplodeRobot::EFFECT}) {
         PreloadParticle(particle);
     }
     const Ref<SoundConfig> sounds[] = {SoundConfig::INTRO_CAMERA_MOVEMENT_01(),

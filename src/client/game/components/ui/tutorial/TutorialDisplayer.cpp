@@ -23,6 +23,7 @@
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+#include "client/commonui/ui/itemselector/EditorBaseItemSelectorItemRenderer.h"
 #include "client/commonui/ui/picker/ColorPickerPopup.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/commonui/ui/socialitems/MiningToolsBarDisplayer.h"
@@ -244,7 +245,7 @@ Ref<DisplayObject> ToolInPopup(std::string_view toolId) {
 }
 
 /// The small colour picker's container; a picker that is not enabled is first placed, hidden, beside the bar's
-/// selected item, which the bar brings into view at once.
+/// selected item, which the bar brings into view at once, and that item opens its colour picker.
 Ref<DisplayObject> EditorColorPicker(std::string_view /*argument*/) {
     const Ref<BaseEditorHUD> hud = EditorHud();
     const Ref<GenericPickerSmall> picker = hud ? hud->pColorPickerSmallDisplayer : nullptr;
@@ -254,10 +255,13 @@ Ref<DisplayObject> EditorColorPicker(std::string_view /*argument*/) {
     const Ref<EditorBaseItemSelector> selector = EditorItemSelector();
     if (!picker->pEnabled && selector && selector->selectedItem()) {
         selector->ScrollToItem(selector->selectedItem(), false, true);
-        if (const Ref<DisplayObject> renderer = selector->VisibleRendererOf(selector->selectedItem())) {
+        if (const Ref<BaseItemSelectorItemRenderer> renderer = selector->VisibleRendererOf(selector->selectedItem())) {
             picker->PlaceRelatedTo(renderer);
             if (picker->container()) {
                 picker->container()->setVisible(false);
+            }
+            if (const auto entry = As<EditorBaseItemSelectorItemRenderer>(renderer)) {
+                entry->OpenColorPickerRelated();
             }
         }
     }
