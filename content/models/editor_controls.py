@@ -1,6 +1,7 @@
 """The editors' own models: the camera ball and the scrolling wheel that the HUD draws into its controls, the
 selection cube and its triangle that mark a picked cell, the arrow that points along an item's facing, the
-white cube that marks a selected area and the rod of the line tool, which joins the line's two ends.
+white cube that marks a selected area, the rod of the line tool, which joins the line's two ends, and the soft
+glow that lies under a picked item.
 
 The ball and the wheel stand round the origin, seen from 17 units in front by the controls' cameras."""
 import math
@@ -15,6 +16,7 @@ WHEEL_DEEP = 0x5E3BC2
 SELECT_YELLOW = 0xFFD23F
 ARROW_GREEN = 0x5CCB3A
 RIBS = 12
+GLOW_RINGS = 6
 
 
 def _rotation_ball():
@@ -95,6 +97,18 @@ def _line_mesh():
     return model
 
 
+def _gradient_circle():
+    """A round glow one unit across lying on the floor: white discs stacked from wide and faint to small and
+    bright, so that it fades towards its rim; the game tints it."""
+    model = Model("mesh.gradient_circle")
+    for index in range(GLOW_RINGS):
+        fraction = (index + 1) / GLOW_RINGS
+        radius = 0.5 * (1 - fraction * 0.8)
+        model.add(Part("cylinder", (radius, 0.01), (0, 0.005 + index * 0.002, 0), color=0xFFFFFF,
+                       alpha=0.12 + 0.1 * fraction))
+    return model
+
+
 def models():
     return [_rotation_ball(), _scrolling_wheel(), _selector(), _selector_triangle(), _arrow(), _cube_white(),
-            _line_mesh()]
+            _line_mesh(), _gradient_circle()]

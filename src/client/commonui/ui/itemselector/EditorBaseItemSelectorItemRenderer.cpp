@@ -1,15 +1,22 @@
 #include "client/commonui/ui/itemselector/EditorBaseItemSelectorItemRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <optional>
 #include <string>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/ui/FakeCube.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/itemselector/BaseItemSelector.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/ui/picker/ColorPickerPopup.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/meshes/CustomPivot3D.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -18,15 +25,26 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
+#include "client/online/catalogs/CameraCatalogItemCollection.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/utils/tween/TweenSteps.h"
 #include "client/utils/tween/TweenTimeline.h"
+#include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
+#include "client/utils/voxel/prefabs/PrefabComposition.h"
+#include "client/utils/voxel/prefabs/PrefabCompositionData.h"
+#include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/Scale9Image.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/text/TextField.h"
@@ -54,6 +72,37 @@ std::vector<uint32_t> ColorsOf(const Value& list) {
         }
     }
     return colors;
+}
+
+constexpr int32_t ROBOT_PART_CONTENT_GROUP = 1;
+constexpr const char* PREVIEW_PIVOT_NAME = "item_bar_prefab_preview";
+constexpr const char* PREVIEW_INNER_PIVOT_NAME = "item_bar_prefab_preview_inner";
+/// How much room the prefab's bounding sphere leaves round it in the cell.
+constexpr double PREVIEW_MARGIN = 1.1;
+
+/// The prefab's voxels in their four rotations, read from its bytes once and kept on the record.
+std::shared_ptr<PrefabComposition> CompositionOf(UserPrefabValueObject& prefab) {
+    if (!prefab.PrefabVoxelComposition && prefab.ChunkData) {
+        auto composition = std::make_shared<PrefabComposition>();
+        if (composition->LoadFromByteArray(prefab.ChunkDataVersion, *prefab.ChunkData).ok()) {
+            prefab.PrefabVoxelComposition = std::move(composition);
+        }
+    }
+    return prefab.PrefabVoxelComposition;
+}
+
+/// The small picker's type for a sound or conveyor block of a family; none for any other item.
+std::optional<int32_t> BlockFamilyPickerTypeOf(const Ref<BaseBlockCatalogItemValueObject>& block) {
+    if (!block || !block->ParentBundle.lock()) {
+        return std::nullopt;
+    }
+    if (block->IsType(SOUND_BLOCK_TYPE)) {
+        return GenericPickerSmall::TYPE_SOUND;
+    }
+    if (block->IsType(CONVEYOR_BLOCK_TYPE)) {
+        return GenericPickerSmall::TYPE_CONVEYOR;
+    }
+    return std::nullopt;
 }
 
 /// The small picker of the running editor's HUD, or null outside an editor.
@@ -89,7 +138,12 @@ void EditorBaseItemSelectorItemRenderer::OnInnerComponentsCreated() {
     mImageContainer = GetComponentByName<Sprite>("image_container");
     mPreviewImage = GetComponentByName<LazyDynamicImage>("preview_image");
     mFakeCube = GetComponentByName<FakeCube>("fake_cube");
-    mRenderToTextureImage = GetComponentByName<DisplayObject>("render_to_texture_image");
+    mRenderToTexture = GetComponentByName<RenderToTextureHandler>("render_to_texture_image");
+    if (mRenderToTexture) {
+        mRenderToTexture->pOnlyRenderOnce = true;
+        mRenderToTexture->pRotate = false;
+        mRenderToTexture->setVisible(false);
+    }
     mGameplayImage = GetComponentByName<LazyDynamicImage>("gameplay_image");
     mColorPickerImage = GetComponentByName<DisplayObject>("color_picker_image");
     mSelectorImage = GetComponentByName<DisplayObject>("selector_image");
@@ -130,8 +184,9 @@ void EditorBaseItemSelectorItemRenderer::InnerOnSetdata(const Ref<BaseItemSelect
         if (mPreviewImage) {
             mPreviewImage->Clean();
         }
-        if (mRenderToTextureImage) {
-            mRenderToTextureImage->setVisible(false);
+        if (mRenderToTexture) {
+            mRenderToTexture->Clean();
+            mRenderToTexture->setVisible(false);
         }
         mLastEntry = entry;
     }
@@ -151,7 +206,7 @@ void EditorBaseItemSelectorItemRenderer::InnerOnSetdata(const Ref<BaseItemSelect
     }
     if (const Ref<UserPrefabValueObject> prefab = userPrefab(); prefab && !prefab->IsGameContent) {
         if (reload) {
-            NotBuiltYet("the item bar's rendered preview of a player's own prefab");
+            showPrefabPreview(prefab);
         }
     } else {
         showCatalogPreview();
@@ -185,6 +240,107 @@ void EditorBaseItemSelectorItemRenderer::showCatalogPreview() {
     if (mPreviewImage) {
         mPreviewImage->setVisible(true);
         mPreviewImage->Load(preview);
+    }
+}
+
+void EditorBaseItemSelectorItemRenderer::showPrefabPreview(const Ref<UserPrefabValueObject>& prefab) {
+    const Ref<VoxelsLayoutCatalogItemValueObject> layout =
+        prefab->LayoutId && CatalogsModel::pVoxelsLayoutsCatalog
+            ? CatalogsModel::pVoxelsLayoutsCatalog->GetValueObject(*prefab->LayoutId)
+            : nullptr;
+    if (!mRenderToTexture || !layout || !layout->pVoxelConfig) {
+        return;
+    }
+    if (mPreviewConfig != layout->pVoxelConfig) {
+        disposePrefabPreview();
+    }
+    if (!mPreviewChunks) {
+        createPrefabPreview(layout->pVoxelConfig, prefab->ActualContentGroup == ROBOT_PART_CONTENT_GROUP);
+    }
+    const std::shared_ptr<PrefabComposition> composition = CompositionOf(*prefab);
+    if (mPreviewImage) {
+        mPreviewImage->setVisible(false);
+    }
+    mPreviewChunks->Clean();
+    if (const Ref<PrefabCompositionData> first =
+            composition ? composition->variant(PrefabComposition::ROTATION_CASE_0) : nullptr) {
+        mPreviewChunks->AddPrefab(first->pBaseX, first->pBaseY, first->pBaseZ, *composition);
+    }
+    mRenderToTexture->Clean();
+    mRenderToTexture->ShowContent(mPreviewPivot, Value(Ref<Object>(prefab)));
+    // Framed here on the blocks themselves: the prefab may stand anywhere in its grid.
+    mRenderToTexture->pFitOnCamera = false;
+    const Ref<CustomCamera3D>& camera = mRenderToTexture->camera();
+    // The chunks are chosen for meshing and drawing by what the preview's own camera sees.
+    mPreviewChunks->pCamera = camera;
+    mPreviewChunks->ProcessAllNow();
+    aimPreviewCamera(*camera, *prefab, centreOnVoxels());
+    mRenderToTexture->setVisible(true);
+}
+
+double EditorBaseItemSelectorItemRenderer::centreOnVoxels() {
+    mPreviewInnerPivot->setPosition(0, 0, 0);
+    Bounds3D bounds;
+    mPreviewInnerPivot->getBounds(bounds);
+    if (bounds.radius > 0) {
+        mPreviewInnerPivot->setPosition(-bounds.center.x, -bounds.center.y, -bounds.center.z);
+    }
+    return bounds.radius;
+}
+
+void EditorBaseItemSelectorItemRenderer::aimPreviewCamera(CustomCamera3D& camera, const UserPrefabValueObject& prefab,
+                                                          double radius) {
+    const Ref<CameraCatalogItemCollection>& presets = CatalogsModel::pCameraCatalog;
+    const Ref<CameraConfigCatalogItemValueObject> preset =
+        presets ? presets->GetAutomaticSnapshotCameraConfig(&prefab) : nullptr;
+    if (!preset || radius <= 0) {
+        return;
+    }
+    presets->SetupCamera(&camera, preset->Id);
+    // The preset's angle and lens, at the distance where the blocks' bounding sphere fills the picture.
+    Vec3 direction(preset->pStartX - preset->pLookX, preset->pStartY - preset->pLookY,
+                   preset->pStartZ - preset->pLookZ);
+    const double length = direction.length();
+    if (length <= 0) {
+        return;
+    }
+    const double halfView = camera.fieldOfView() * std::numbers::pi / 180 * 0.5;
+    const double distance = radius * PREVIEW_MARGIN / std::sin(halfView);
+    camera.setPosition(direction.x / length * distance, direction.y / length * distance,
+                       direction.z / length * distance);
+    camera.lookAt(0, 0, 0);
+    camera.setFarClip(std::max(camera.farClip(), distance + radius * 2));
+}
+
+void EditorBaseItemSelectorItemRenderer::createPrefabPreview(const Ref<VoxelConfig>& config, bool robotPart) {
+    mPreviewPivot = New<CustomPivot3D>(false, PREVIEW_PIVOT_NAME);
+    mPreviewInnerPivot = New<CustomPivot3D>(false, PREVIEW_INNER_PIVOT_NAME);
+    mPreviewPivot->addChild(mPreviewInnerPivot);
+    mPreviewChunks = New<WorldPrefabChunkManager>(mPreviewInnerPivot, config, robotPart);
+    mPreviewChunks->Init();
+    mPreviewConfig = config;
+}
+
+void EditorBaseItemSelectorItemRenderer::disposePrefabPreview() {
+    if (mRenderToTexture) {
+        mRenderToTexture->Clean();
+    }
+    if (Ref<WorldPrefabChunkManager> chunks = std::move(mPreviewChunks)) {
+        chunks->Dispose();
+    }
+    for (Ref<CustomPivot3D>* node : {&mPreviewInnerPivot, &mPreviewPivot}) {
+        if (Ref<CustomPivot3D> pivot = std::move(*node)) {
+            pivot->removeFromParent();
+            pivot->dispose();
+        }
+    }
+    mPreviewConfig = nullptr;
+}
+
+void EditorBaseItemSelectorItemRenderer::OnUpdate(double time, double deltaTime) {
+    BaseItemSelectorItemRenderer::OnUpdate(time, deltaTime);
+    if (mRenderToTexture && mPreviewChunks) {
+        mRenderToTexture->Update(time, deltaTime);
     }
 }
 
@@ -318,9 +474,10 @@ void EditorBaseItemSelectorItemRenderer::OnInnerTap() {
         }
         return;
     }
-    const Ref<BaseBlockCatalogItemValueObject> block = blockItem();
-    if (block && (block->IsType(SOUND_BLOCK_TYPE) || block->IsType(CONVEYOR_BLOCK_TYPE))) {
-        NotBuiltYet("the block bundles' small picker");
+    // A sound or conveyor block that belongs to no family has nothing to choose between: it takes colours as any
+    // colourable block does.
+    if (const std::optional<int32_t> family = BlockFamilyPickerTypeOf(blockItem())) {
+        openBundlePicker(*family);
         return;
     }
     if (As<FakeFogCatalogItemValueObject>(item)) {
@@ -329,6 +486,39 @@ void EditorBaseItemSelectorItemRenderer::OnInnerTap() {
     }
     if (item->Colorizable) {
         OpenColorPickerRelated();
+    }
+}
+
+void EditorBaseItemSelectorItemRenderer::openBundlePicker(int32_t pickerType) {
+    const Ref<BaseBlockCatalogItemValueObject> block = blockItem();
+    const Ref<BundleCatalogItemValueObject> bundle = block ? block->ParentBundle.lock() : nullptr;
+    const Ref<GenericPickerSmall> picker = EditorSmallPicker();
+    if (!bundle || !picker) {
+        return;
+    }
+    Value members = Value::MakeList();
+    for (const Ref<BundleCatalogItemEntry>& entry : bundle->pEntries) {
+        members.push(Value(Ref<Object>(entry)));
+    }
+    picker->SetType(pickerType);
+    const Ref<EditorBaseItemSelectorItemRenderer> self(this);
+    picker->SetValues(members, Value(Ref<Object>(block)),
+                      [self](const Value& chosen) { self->onBundleMemberPicked(chosen); });
+    toggleSmallPicker(picker);
+}
+
+void EditorBaseItemSelectorItemRenderer::onBundleMemberPicked(const Value& chosen) {
+    const Ref<BundleCatalogItemEntry> entry = chosen.asObjectOf<BundleCatalogItemEntry>();
+    const auto member = entry ? As<BaseBlockCatalogItemValueObject>(entry->entity) : nullptr;
+    const Ref<BaseItemSelector> bar = pItemSelector.lock();
+    if (!member || !bar) {
+        return;
+    }
+    // The tile id's own catalogue entry, so that the bar holds the block the world is painted with.
+    const Ref<BaseBlockCatalogItemValueObject> block =
+        CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(member->TileId);
+    if (block) {
+        bar->OverwriteCurrentWith(New<BaseItemSelectorItemData>(block, block->DefaultColors()));
     }
 }
 
@@ -421,6 +611,7 @@ void EditorBaseItemSelectorItemRenderer::onFogColorPicked(const std::vector<uint
 
 void EditorBaseItemSelectorItemRenderer::OnInnerDispose() {
     stopHighlight();
+    disposePrefabPreview();
     if (mLimitCounter) {
         mLimitCounter->sizeChangedSignal()->remove(Bind(this, &EditorBaseItemSelectorItemRenderer::onSizeChange));
     }

@@ -9,14 +9,21 @@
 
 namespace tl {
 
+class CustomCamera3D;
+class CustomPivot3D;
 class DisplayObject;
 class FakeCube;
 class GenericPickerSmall;
 class LazyDynamicImage;
+class RenderToTextureHandler;
 class Scale9Image;
 class Sprite;
 class TextField;
 class TweenTimeline;
+class UserPrefabValueObject;
+class Value;
+class VoxelConfig;
+class WorldPrefabChunkManager;
 
 /// A cell of the editors' item bar: the entry's preview (a block cube or a picture), its gameplay icon, the colour
 /// icon and frame of the selected entry, the count of world items still allowed, and the pop of a new entry. A tap
@@ -46,6 +53,9 @@ public:
     const Ref<FakeCube>& fakeCube() const { return mFakeCube; }
     const Ref<TextField>& limitCounter() const { return mLimitCounter; }
     const Ref<Sprite>& imageContainer() const { return mImageContainer; }
+    const Ref<RenderToTextureHandler>& renderToTexture() const { return mRenderToTexture; }
+    /// The voxels of a player's own prefab that the cell shows; null for every other entry.
+    const Ref<WorldPrefabChunkManager>& previewChunks() const { return mPreviewChunks; }
 
 protected:
     void OnInnerComponentsCreated() override;
@@ -54,13 +64,25 @@ protected:
     void OnDeselect() override;
     void OnInnerTap() override;
     void OnInnerDispose() override;
+    void OnUpdate(double time, double deltaTime) override;
 
 private:
+    /// Meshes a player's own prefab from its voxels and draws it once into the cell.
+    void showPrefabPreview(const Ref<UserPrefabValueObject>& prefab);
+    /// The preview's camera at the angle of the prefab's snapshot preset, framing a sphere of the radius round the
+    /// origin.
+    static void aimPreviewCamera(CustomCamera3D& camera, const UserPrefabValueObject& prefab, double radius);
+    void createPrefabPreview(const Ref<VoxelConfig>& config, bool robotPart);
+    /// Stands the middle of the prefab's blocks on the outer node's origin; gives their bounding radius.
+    double centreOnVoxels();
+    void disposePrefabPreview();
     void showCatalogPreview();
     void updateLimitCounter();
     void showCounter(const std::string& text, bool full);
     void stopHighlight();
     void openFogPicker();
+    void openBundlePicker(int32_t pickerType);
+    void onBundleMemberPicked(const Value& chosen);
     void toggleSmallPicker(const Ref<GenericPickerSmall>& picker);
     void onColorsPicked(const std::vector<uint32_t>& colors);
     void onSingleColorPicked(uint32_t color);
@@ -69,7 +91,12 @@ private:
     Ref<Sprite> mImageContainer;
     Ref<LazyDynamicImage> mPreviewImage;
     Ref<FakeCube> mFakeCube;
-    Ref<DisplayObject> mRenderToTextureImage;
+    Ref<RenderToTextureHandler> mRenderToTexture;
+    // The prefab preview's two nodes and voxels; the voxels stay while the next prefab has the same configuration.
+    Ref<CustomPivot3D> mPreviewPivot;
+    Ref<CustomPivot3D> mPreviewInnerPivot;
+    Ref<WorldPrefabChunkManager> mPreviewChunks;
+    Ref<VoxelConfig> mPreviewConfig;
     Ref<LazyDynamicImage> mGameplayImage;
     Ref<DisplayObject> mColorPickerImage;
     Ref<DisplayObject> mSelectorImage;

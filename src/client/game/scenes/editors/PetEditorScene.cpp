@@ -50,6 +50,8 @@ const std::vector<std::string>& PetPreloadIds() {
         std::string(EditorBackgroundMesh::MODEL_ID),
         "mesh.selector",
         "mesh.selector_triangle",
+        "mesh.gradient_circle",
+        "mesh.line_mesh",
         "mesh.cube",
         "mesh.grid_center",
         "mesh.cube_white",

@@ -92,6 +92,8 @@ const std::vector<std::string>& PrefabPreloadIds() {
         std::string(EditorBackgroundMesh::MODEL_ID),
         "mesh.selector",
         "mesh.selector_triangle",
+        "mesh.gradient_circle",
+        "mesh.line_mesh",
         PrefabCreatorScene::ARROW_MODEL,
         "mesh.cube",
         "mesh.grid_center",

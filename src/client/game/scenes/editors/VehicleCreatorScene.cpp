@@ -77,6 +77,8 @@ const std::vector<std::string>& VehiclePreloadIds() {
         std::string(EditorBackgroundMesh::MODEL_ID),
         "mesh.selector",
         "mesh.selector_triangle",
+        "mesh.gradient_circle",
+        "mesh.line_mesh",
         "mesh.cube",
         "mesh.grid_center",
         "editor_base_item_selector_item_json_sprite",
