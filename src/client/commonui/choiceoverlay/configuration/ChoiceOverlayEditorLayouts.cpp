@@ -142,8 +142,12 @@ void ChoiceOverlayConfigurationArenaLayout::selectLayout(const Value& templateBy
 
 // A prefab's size.
 
-const Ref<ContentGroup>* ChoiceOverlayConfigurationPrefabLayout::contentGroup() const {
-    return mRobotPart ? &ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB : &ContentGroup::CONTENT_GROUP_LEVEL_PREFAB;
+const Ref<ContentGroup>* ChoiceOverlayConfigurationPrefabsLayout::contentGroup() const {
+    return &ContentGroup::CONTENT_GROUP_LEVEL_PREFAB;
+}
+
+const Ref<ContentGroup>* ChoiceOverlayConfigurationRobotPartsLayout::contentGroup() const {
+    return &ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB;
 }
 
 }  // namespace tl

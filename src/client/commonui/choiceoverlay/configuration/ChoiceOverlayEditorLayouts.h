@@ -69,25 +69,35 @@ private:
     Ref<MultipleResourcesLoader> mTemplateLoader;
 };
 
-/// The sizes of a new prefab: the box of a world prefab or of a robot part.
-class ChoiceOverlayConfigurationPrefabLayout final : public ChoiceOverlayConfigurationLayout {
+/// The sizes of a new world prefab.
+class ChoiceOverlayConfigurationPrefabsLayout final : public ChoiceOverlayConfigurationLayout {
 public:
     static constexpr const char* CATEGORY_OWNER = "prefab_layout";
-    /// The robot parts' sizes keep the owner id that the catalogue of categories has always used.
-    static constexpr const char* ROBOT_PART_CATEGORY_OWNER = "robot_part_layot";
 
-    ChoiceOverlayConfigurationPrefabLayout(bool robotPart, int32_t layer)
-        : ChoiceOverlayConfigurationLayout(nullptr, nullptr, layer), mRobotPart(robotPart) {}
+    ChoiceOverlayConfigurationPrefabsLayout(Ref<BrowserConfiguration> browserParent,
+                                            Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
+        : ChoiceOverlayConfigurationLayout(std::move(browserParent), std::move(overlayParent), layer) {}
 
-    std::optional<std::string> categoryOwnerId() const override {
-        return std::string(mRobotPart ? ROBOT_PART_CATEGORY_OWNER : CATEGORY_OWNER);
-    }
+    std::optional<std::string> categoryOwnerId() const override { return std::string(CATEGORY_OWNER); }
 
 protected:
     const Ref<ContentGroup>* contentGroup() const override;
+};
 
-private:
-    bool mRobotPart;
+/// The sizes of a new robot part.
+class ChoiceOverlayConfigurationRobotPartsLayout final : public ChoiceOverlayConfigurationLayout {
+public:
+    /// The owner id that the catalogue of categories has always used for the robot parts' sizes.
+    static constexpr const char* CATEGORY_OWNER = "robot_part_layot";
+
+    ChoiceOverlayConfigurationRobotPartsLayout(Ref<BrowserConfiguration> browserParent,
+                                               Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
+        : ChoiceOverlayConfigurationLayout(std::move(browserParent), std::move(overlayParent), layer) {}
+
+    std::optional<std::string> categoryOwnerId() const override { return std::string(CATEGORY_OWNER); }
+
+protected:
+    const Ref<ContentGroup>* contentGroup() const override;
 };
 
 }  // namespace tl

@@ -281,7 +281,12 @@ void PrefabCreatorScene::OnInitialized() {
 }
 
 void PrefabCreatorScene::openSizeOverlay() {
-    auto sizes = New<ChoiceOverlayConfigurationPrefabLayout>(IsRobotPart(*pVO), PREFAB_SIZE_OVERLAY_LAYER);
+    Ref<ChoiceOverlayConfiguration> sizes;
+    if (IsRobotPart(*pVO)) {
+        sizes = New<ChoiceOverlayConfigurationRobotPartsLayout>(nullptr, nullptr, PREFAB_SIZE_OVERLAY_LAYER);
+    } else {
+        sizes = New<ChoiceOverlayConfigurationPrefabsLayout>(nullptr, nullptr, PREFAB_SIZE_OVERLAY_LAYER);
+    }
     ChoiceOverlayBasePopup::OpenWith(sizes, ClassOf<BasePopupTransition>::Of<NonePopupTransition>());
 }
 
