@@ -133,7 +133,11 @@ void LineTool::showPreview(const Ref<BaseBlockCatalogItemValueObject>& block) {
         SetInPass(mStartPreview->node(), mStartShown, true);
         return;
     }
-    mEndPreview->InitWithCube(size, backAtOrigin ? 0 : block->TileId, currentColor());
+    const EndCube cube{size, backAtOrigin ? 0 : block->TileId, currentColor()};
+    if (cube != mEndCube) {
+        mEndPreview->InitWithCube(cube.size, cube.tileId, cube.color);
+        mEndCube = cube;
+    }
     mEndPreview->setPosition(corner.x, corner.y, corner.z);
     SetInPass(mEndPreview->node(), mEndShown, true);
 }
@@ -151,6 +155,7 @@ void LineTool::buildPreviews() {
     const double edge = mChunkManager->pVoxelsConfig->pGridSize;
     mStartPreview = New<SimpleVoxelMesh>(edge, config, parent);
     mEndPreview = New<SimpleVoxelMesh>(edge, config, parent);
+    mEndCube = EndCube();
     // The ends show only in the far-to-near pass, once placed.
     mStartPreview->node()->hide();
     mEndPreview->node()->hide();

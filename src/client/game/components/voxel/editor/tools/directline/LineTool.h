@@ -61,6 +61,14 @@ protected:
     void OnDispose() override;
 
 private:
+    /// What the end's cube was built with, so that a pointer held on its cell builds nothing again.
+    struct EndCube {
+        int32_t size = 0;
+        int32_t tileId = -1;
+        int32_t color = 0;
+        bool operator==(const EndCube&) const = default;
+    };
+
     void onDrag(const Ref<VoxelRayCastResult>& result, const GestureState& state);
     void onGestureEnded();
     void onGestureCanceled();
@@ -98,6 +106,7 @@ private:
 
     Ref<SimpleVoxelMesh> mStartPreview;
     Ref<SimpleVoxelMesh> mEndPreview;
+    EndCube mEndCube;
     /// The brush that the two ends were built for.
     Ref<EditorToolConfig> mPreviewConfig;
     bool mStartShown = false;
