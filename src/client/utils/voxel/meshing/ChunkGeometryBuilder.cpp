@@ -200,11 +200,10 @@ struct OcclusionGather {
         // Four sides and four diagonals, in every face of a cube.
         constexpr int32_t USUAL = 8;
         if (count == USUAL) {
-            uint32_t pattern = 0;
-            for (int32_t k = 0; k < USUAL; ++k) {
-                pattern |= static_cast<uint32_t>(around[deltas[k]]) << k;
-            }
-            return levels[pattern];
+            const auto at = [&](int32_t k) {
+                return static_cast<uint32_t>(around[deltas[k]]) << k;
+            };
+            return levels[at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7)];
         }
         uint32_t pattern = 0;
         for (int32_t k = 0; k < count; ++k) {
@@ -338,6 +337,22 @@ uint32_t BitsOfBytes(const uint8_t* bytes, int32_t count, uint8_t bit) {
         bits |= static_cast<uint32_t>((bytes[k] & bit) != 0) << k;
     }
     return bits;
+}
+
+// Writes bit `shift` of each of the first `count` bytes (at most 32) as a byte of 0 or 1.
+void CopyBitOfBytes(const uint8_t* bytes, int32_t count, int32_t shift, uint8_t* out) {
+#if defined(__SSE2__)
+    if (count == 16) {
+        const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        // Shifted as 16-bit lanes: the bits that cross from a lane's high byte into its low one are masked off.
+        const __m128i bit = _mm_and_si128(_mm_srl_epi16(row, _mm_cvtsi32_si128(shift)), _mm_set1_epi8(1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bit);
+        return;
+    }
+#endif
+    for (int32_t k = 0; k < count; ++k) {
+        out[k] = (bytes[k] >> shift) & 1;
+    }
 }
 
 // What a build needs of each tile code's block, looked up once per build rather than once per cell.
@@ -530,10 +545,8 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
             }
             const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
             const int32_t paddedFirst = paddedRow * pad.padded + 1;
-            for (int32_t x = 0; x < s; ++x) {
-                coversOpaque[paddedFirst + x] = (info[x] >> CellInfo::COVERS_OPAQUE_SHIFT) & 1;
-                coversSeeThrough[paddedFirst + x] = (info[x] >> CellInfo::COVERS_SEE_THROUGH_SHIFT) & 1;
-            }
+            CopyBitOfBytes(info.data(), s, CellInfo::COVERS_OPAQUE_SHIFT, coversOpaque + paddedFirst);
+            CopyBitOfBytes(info.data(), s, CellInfo::COVERS_SEE_THROUGH_SHIFT, coversSeeThrough + paddedFirst);
             pad.rowsOpaque[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_OPAQUE) << 1;
             pad.rowsSeeThrough[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_SEE_THROUGH) << 1;
             pad.ownRows[row] = BitsOfBytes(info.data(), s, CellInfo::OCCUPIED);
