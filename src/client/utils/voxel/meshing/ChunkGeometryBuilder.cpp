@@ -490,12 +490,45 @@ struct PackedChannelReader {
     template <int32_t PER_WORD, typename Value>
     void UnpackWords(int32_t count, Value* out) const {
         // The steps of the usual channels, which the compiler can then unpack with shifts it knows.
+        if constexpr (PER_WORD == 16 && sizeof(Value) == 1 && std::endian::native == std::endian::little) {
+            if (bitStep == 2) {
+                UnpackTwoBitBytes(count, reinterpret_cast<uint8_t*>(out));
+                return;
+            }
+        }
         if (PER_WORD * bitStep == 32) {
             UnpackWordsOfStep<PER_WORD, 32 / PER_WORD>(count, out);
         } else if (PER_WORD == 4 && bitStep == 6) {
             UnpackWordsOfStep<4, 6>(count, out);
         } else {
             UnpackWordsOfStep<PER_WORD, ANY_STEP>(count, out);
+        }
+    }
+
+    /// A channel of two bits a value into bytes (the shapes'), a packed byte of four values at a time through a
+    /// table of their four bytes, laid out as a little-endian word.
+    void UnpackTwoBitBytes(int32_t count, uint8_t* out) const {
+        static constexpr std::array<uint32_t, 256> FOUR_VALUES = [] {
+            std::array<uint32_t, 256> table{};
+            for (uint32_t packed = 0; packed < table.size(); ++packed) {
+                for (uint32_t slot = 0; slot < 4; ++slot) {
+                    table[packed] |= ((packed >> (2 * slot)) & 3u) << (8 * slot);
+                }
+            }
+            return table;
+        }();
+        constexpr int32_t PER_WORD = 16;
+        const int32_t whole = count / PER_WORD;
+        for (int32_t word = 0; word < whole; ++word, out += PER_WORD) {
+            const auto bits = static_cast<uint32_t>(words[word]);
+            for (int32_t part = 0; part < 4; ++part) {
+                const uint32_t four = FOUR_VALUES[(bits >> (8 * part)) & 0xFFu];
+                std::memcpy(out + 4 * part, &four, sizeof(four));
+            }
+        }
+        const uint32_t last = whole * PER_WORD < count ? static_cast<uint32_t>(words[whole]) : 0;
+        for (int32_t slot = 0; slot < count - whole * PER_WORD; ++slot) {
+            out[slot] = static_cast<uint8_t>((last >> (2 * slot)) & 3u);
         }
     }
 
