@@ -229,6 +229,8 @@ struct PaddedChunk {
     std::vector<uint8_t> borderBlocks;
     // Padded index offset of each neighbour id.
     std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
+    // Per face order, the offset of the neighbour that an unturned cell's face looks at.
+    std::array<int32_t, FACE_ORDER_COUNT> unturnedFaceDeltas{};
     // Per world face, the neighbours that shade its corners (`OcclusionGather`).
     std::vector<OcclusionGather> occlusionGathers;
     // Per padded row (z, y), a bit for each padded x whose cell covers: for opaque viewers and see-through ones.
@@ -260,6 +262,9 @@ struct PaddedChunk {
             for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
                 const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
                 neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
+            }
+            for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+                unturnedFaceDeltas[order] = neighborDelta[CC::ROTATED_NEIGHBORS[0][FACE_NEIGHBORS[order]]];
             }
             occlusionGathers.clear();
         }
@@ -934,11 +939,19 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
 
     const int32_t worldY = y + chunk.pWorldGridY;
     // Branch-free: most cells of a chunk are buried, and which of their sides are open is anybody's guess.
-    const uint8_t* rotated = CC::ROTATED_NEIGHBORS[rotation].data();
+    // The padded offsets of the neighbours that the cell's faces look at, in the order of its faces.
+    std::array<int32_t, FACE_ORDER_COUNT> looked;
+    if (rotation == 0) {
+        looked = pad.unturnedFaceDeltas;
+    } else {
+        const uint8_t* rotated = CC::ROTATED_NEIGHBORS[rotation].data();
+        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+            looked[order] = pad.neighborDelta[rotated[FACE_NEIGHBORS[order]]];
+        }
+    }
     int32_t open = 0;
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        const int32_t looked = rotated[FACE_NEIGHBORS[order]];
-        open |= FACE_BITS[order] & -static_cast<int32_t>(occupied(looked) == 0);
+        open |= FACE_BITS[order] & -static_cast<int32_t>(covers[centre + looked[order]] == 0);
     }
     const int32_t sides = CC::ALL_FACES & ~CC::FACE_TOP;
     int32_t mask = (improveFloor && worldY == 0) ? 0 : (open & sides);
@@ -1009,12 +1022,19 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                 }
             }
             light *= faceLight[worldFace];
-            int32_t levels[4];
             const uint32_t packed = pad.occlusionGathers[worldFace].LevelsAt(covers + centre);
+            const auto levelOf = [packed](int32_t corner) {
+                return static_cast<int32_t>(packed >> (corner * OcclusionGather::LEVEL_BITS)) &
+                       OcclusionGather::LEVEL_MASK;
+            };
+            // An unturned face's vertices are its corners in order; a turned one's are found by where they lie.
+            int32_t levels[4] = {levelOf(0), levelOf(1), levelOf(2), levelOf(3)};
+            if (rotation != 0) {
+                for (int32_t k = 0; k < 4; ++k) {
+                    levels[k] = levelOf(CornerOfVertex(worldFace, *points[k]));
+                }
+            }
             for (int32_t k = 0; k < 4; ++k) {
-                const int32_t corner = rotation == 0 ? k : CornerOfVertex(worldFace, *points[k]);
-                levels[k] = static_cast<int32_t>(packed >> (corner * OcclusionGather::LEVEL_BITS)) &
-                            OcclusionGather::LEVEL_MASK;
                 corners[k].w = occlusionCases[levels[k]] * light;
             }
             diagonal = levels[0] + levels[3] > levels[1] + levels[2];
