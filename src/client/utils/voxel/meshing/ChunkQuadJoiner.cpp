@@ -136,18 +136,19 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
 
 void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdges& edges) {
     const int32_t cell[3] = {x, y, z};
+    // Everything is read before the first mark: a byte's store could otherwise be taken to change the edges.
     uint8_t* pins = mPins.data() + LatticeIndex(cell);
-    const auto offsetOf = [this](const std::array<int8_t, 3>& corner) {
-        return (corner[2] * mLattice + corner[1]) * mLattice + corner[0];
-    };
+    const int32_t lattice = mLattice;
+    int32_t offsets[CORNERS];
+    uint8_t bits[CORNERS];
     for (int32_t k = 0; k < CORNERS; ++k) {
-        const int32_t axis = edges.axes[k];
-        if (axis < 0) {
-            continue;
-        }
-        const auto bit = static_cast<uint8_t>(1u << axis);
-        pins[offsetOf(edges.corners[k])] |= bit;
-        pins[offsetOf(edges.corners[(k + 1) % CORNERS])] |= bit;
+        const std::array<int8_t, 3>& corner = edges.corners[k];
+        offsets[k] = (corner[2] * lattice + corner[1]) * lattice + corner[0];
+        bits[k] = edges.axes[k] < 0 ? 0 : static_cast<uint8_t>(1u << edges.axes[k]);
+    }
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        pins[offsets[k]] |= bits[k];
+        pins[offsets[(k + 1) % CORNERS]] |= bits[k];
     }
 }
 
