@@ -11,6 +11,7 @@
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/online/models/room/MiningGameData.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -61,6 +62,15 @@ TEST_F(MiningSceneLeavingTest, AnAnswerWithoutAMineTakesThePlayerToTheLobbyWithG
     EXPECT_EQ(UserSessionHelper::pError->pValue, ServerError::GameNotFound) << "the lobby tells the player why";
     EXPECT_EQ(SceneManager::GetInstance()->targetScene(), SceneManager::SCENE_ID_LOBBY)
         << "no waiting for the preparation's time limit";
+    scene->Dispose();
+}
+
+TEST_F(MiningSceneLeavingTest, TheRoomsMessagesWaitFromTheMinesRecordUntilItsWorldIsBuilt) {
+    const auto scene = New<MineAnsweredByTheTest>(Value());
+    ASSERT_TRUE(scene->IsReady());
+    scene->OnGotMiningData(Value(New<MiningGameData>()));
+    ASSERT_TRUE(scene->pGameModeData);
+    EXPECT_FALSE(scene->IsReady()) << "the connection holds what the room says meanwhile";
     scene->Dispose();
 }
 

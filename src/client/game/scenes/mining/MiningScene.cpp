@@ -209,8 +209,10 @@ void MiningScene::OnGotMiningData(const Value& reply) {
     if (GameModels::pUser && GameModels::pUser->MiningData) {
         GameModels::pUser->MiningData->OnDepthLevelMined(pGameModeData->pDeepestMined);
     }
-    // The room's messages wait until the world and the own robot exist.
+    // The room's messages wait until the world and the own robot exist: the connection holds them while the scene
+    // is not ready, and hands them over in their order at `SceneReady`.
     startListening();
+    mReady = false;
     Ref<MiningScene> self(this);
     const Ref<ProcessQueue>& queue = pInitializationProcessQueue;
     queue->Register(New<ProcessPreloadMiningLayers>(self, mLayerPreloader,
