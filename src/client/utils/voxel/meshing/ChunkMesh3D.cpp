@@ -93,15 +93,21 @@ ChunkMesh3D::ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& pa
 
 const NumberVector& ChunkMesh3D::CachedColor(int32_t colorHex) {
     static std::unordered_map<int32_t, NumberVector> cache;
-    // Neighbouring faces mostly share a colour: the last one answers without a look-up.
-    static int32_t lastHex = -1;
-    static const NumberVector* last = nullptr;
-    if (last && colorHex == lastHex) {
-        return *last;
+    // A chunk's faces mostly repeat a handful of colours, often taking turns: the colours met last answer without a
+    // look-up, each in a slot picked by the top bits of its value scrambled (the map's entries stay where they are).
+    struct Recent {
+        int32_t hex = 0;
+        const NumberVector* color = nullptr;
+    };
+    constexpr int32_t RECENT_BITS = 6;
+    constexpr uint32_t SCRAMBLE = 0x9E3779B1u;
+    static std::array<Recent, size_t{1} << RECENT_BITS> recent;
+    Recent& slot = recent[(static_cast<uint32_t>(colorHex) * SCRAMBLE) >> (32 - RECENT_BITS)];
+    if (slot.color && slot.hex == colorHex) {
+        return *slot.color;
     }
     auto [entry, added] = cache.try_emplace(colorHex);
-    lastHex = colorHex;
-    last = &entry->second;
+    slot = {colorHex, &entry->second};
     if (added) {
         entry->second = NumberVector(((colorHex >> COLOR_RED_SHIFT) & COLOR_CHANNEL_MASK) * INV_255,
                                      ((colorHex >> COLOR_GREEN_SHIFT) & COLOR_CHANNEL_MASK) * INV_255,
