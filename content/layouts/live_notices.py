@@ -107,7 +107,7 @@ def wheel_reminder() -> dict:
     return {"name": "wheel_of_fortune_reminder_popup", "forceWidth": width, "forceHeight": height, "children": [
         builders.shadow("popup_shadow", 0, 0, width, height),
         builders.panel("content_background", 0, 0, width, height, theme.SUN_DEEP),
-        builders.image("wheel_stripes", "wheel_bg_striped", theme.SPACE_M, body_y, width - 2 * theme.SPACE_M,
+        builders.backdrop("wheel_stripes", "wheel_bg_striped", theme.SPACE_M, body_y, width - 2 * theme.SPACE_M,
                        height - body_y - theme.SPACE_M),
         _band("background_top_part", width, theme.CORAL),
         _title("title_text", "KT_WHEEL_SEASON_ENDING_TITLE", width),
@@ -140,7 +140,7 @@ def wheel_information() -> dict:
         builders.shadow("popup_shadow", 0, 0, width, height),
         builders.panel("content_background_yellow", 0, 0, width, height, theme.SUN),
         builders.panel("content_background_blue", 0, 0, width, height, theme.SKY) | {"visible": False},
-        builders.image("wheel_stripes", "wheel_bg_striped", theme.SPACE_M, body_y, width - 2 * theme.SPACE_M,
+        builders.backdrop("wheel_stripes", "wheel_bg_striped", theme.SPACE_M, body_y, width - 2 * theme.SPACE_M,
                        height - body_y - theme.SPACE_M) | {"alpha": 0.35},
         _title("title_text", "", width),
         builders.panel("body_paper", theme.SPACE_L, body_y + 140, width - 2 * theme.SPACE_L, 96, theme.PAPER,

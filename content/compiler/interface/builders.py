@@ -79,6 +79,11 @@ def image(name: str, texture: str, x: float, y: float, width: float, height: flo
             "forceHeight": height}
 
 
+def backdrop(name: str, texture: str, x: float, y: float, width: float, height: float) -> dict:
+    """A picture stretched over the whole of its box, whatever its own shape, as a background behind a panel's body."""
+    return image(name, texture, x, y, width, height) | {"scaleAfterTexture": False}
+
+
 def creation_picture(name: str, x: float, y: float, width: float, height: float) -> dict:
     """The picture of a player's creation, loaded from its address and fitted into its box."""
     return {"type": "image", "name": name, "userContent": True, "x": x, "y": y, "forceWidth": width,

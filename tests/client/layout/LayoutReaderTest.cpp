@@ -12,6 +12,7 @@
 #include "client/commonui/jsonsprite/plovette/LayoutValues.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "plovettecustom/display/Sprite.h"
 #include "support/ExpectLog.h"
 
@@ -128,6 +129,23 @@ TEST_F(LayoutReaderTest, OnlyPropertiesOfTheComponentsClassAreAssigned) {
     EXPECT_FALSE(quad->visible());
     EXPECT_FALSE(quad->touchable);
     EXPECT_EQ(quad->color(), 0x00FF00u);
+}
+
+TEST_F(LayoutReaderTest, APictureToldNotToKeepItsShapeFillsItsBoxThoughItsTextureWasLoadedAlready) {
+    addTexture("square_rays", 64, 64);
+    auto reader = build(R"({"children": [
+        {"type": "image", "name": "fitted", "texture": "square_rays", "forceWidth": 300, "forceHeight": 100},
+        {"type": "image", "name": "stretched", "texture": "square_rays", "forceWidth": 300, "forceHeight": 100,
+         "scaleAfterTexture": false}
+    ]})");
+    const auto fitted = reader->GetComponentByName<DynamicImage>("fitted");
+    const auto stretched = reader->GetComponentByName<DynamicImage>("stretched");
+    ASSERT_TRUE(fitted && stretched);
+    const Rectangle fittedBounds = fitted->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(fittedBounds.width, fittedBounds.height) << "a picture keeps its shape by default";
+    const Rectangle stretchedBounds = stretched->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(stretchedBounds.width, stretched->forceWidth());
+    EXPECT_DOUBLE_EQ(stretchedBounds.height, stretched->forceHeight());
 }
 
 TEST_F(LayoutReaderTest, BitmapFontsSwitchToTheirNativeFontWhenTheyCannotDrawTheField) {

@@ -41,6 +41,9 @@ constexpr const char* WHEEL_SEASON = "wheel_season_1";
 constexpr int32_t WHEEL_SEASON_ID = 1;
 constexpr int64_t SECONDS_A_DAY = 86400;
 constexpr int64_t SEASON_DAYS_LEFT = 3;
+// The larger of the two screens that the layouts are drawn for.
+constexpr int32_t LARGE_WIDTH = 1920;
+constexpr int32_t LARGE_HEIGHT = 1080;
 // Above the popups' blocker, beside every popup.
 constexpr double BESIDE_X = 12;
 constexpr double BESIDE_Y = 12;
@@ -147,6 +150,12 @@ TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsA
     ASSERT_TRUE(reminder) << "the season's last days remind";
     world.Turns(SETTLE_TURNS);
     Save(world, "wheel_reminder");
+    // The striped backdrop fills the panel's body at the larger screen too.
+    world.ResizeWindow(LARGE_WIDTH, LARGE_HEIGHT);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "wheel_reminder_" + std::to_string(LARGE_WIDTH) + "x" + std::to_string(LARGE_HEIGHT));
+    world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
+    world.Turns(SETTLE_TURNS);
     world.Tap(BESIDE_X, BESIDE_Y);
     ASSERT_TRUE(Gone(world, reminder));
 

@@ -414,6 +414,10 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateImage(const Value& node)
     if (LayoutIsGiven(node, "fitOn")) {
         image->setFitOn(layout::RectangleOf(GetRealPropValue("fitOn", node.get("fitOn"))));
     }
+    // How a picture meets its box is settled before it loads: a texture loaded already arrives at once.
+    if (LayoutIsGiven(node, "scaleAfterTexture")) {
+        image->setScaleAfterTexture(layout::Flag(node.get("scaleAfterTexture")));
+    }
     Ref<BaseLazyDynamicImage> lazy = As<BaseLazyDynamicImage>(image);
     if (LayoutIsGiven(node, "texture") && !lazy) {
         image->Load(node.get("texture").asText());
