@@ -1,7 +1,8 @@
 // The lobby's start-up notices in the real program against the real backend: a returning player whose account
 // holds an item that a VIP package granted sees the promotions (the carousel turns its pages), claims the item
 // (the holdings gain it), is reminded that the wheel's season ends within days, and is told of the running event,
-// each once and in that order; after the next login none of them comes back. Pictures in build/screens/notices-*.png.
+// each once and in that order; after the next login, with the game's stores read again from their files, none of
+// them comes back. Pictures in build/screens/notices-*.png.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/valueobjects/catalog/liveops/ContentPromotionCatalogItemValueObject.h"
+#include "platform/storage/LocalStore.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -167,8 +169,10 @@ TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsA
     world.Tap(BESIDE_X, BESIDE_Y);
     ASSERT_TRUE(Gone(world, event));
 
-    // None of them comes back at the next login.
+    // None of them comes back at the next login, with what the game remembers read again from its files, as a
+    // restarted game reads it.
     ASSERT_TRUE(ScenarioSteps::LogOut(world));
+    LocalStore::ForgetOpened();
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD, true));
     world.Turns(SETTLE_TURNS * 5);
     EXPECT_FALSE(AnyNotice()) << "seen notices stay seen";
