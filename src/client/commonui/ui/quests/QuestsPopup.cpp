@@ -5,6 +5,7 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/progressbar/BaseProgressBar.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/managers/currencyspawn/CurrencySpawnManager.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
@@ -214,6 +215,7 @@ std::vector<std::string> QuestsPopup::dynamicDependencies() const {
 
 void QuestsPopup::OnComponentsCreated() {
     mList = GetComponentByName<ItemList>("quests_list");
+    mScrollBar = GetComponentByName<ScrollBar>("quests_scroll_bar");
     mGuideText = GetComponentByName<TextField>("guide_message");
     mEmptyLegend = GetComponentByName<TextField>("no_quests_legend");
     if (const Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
@@ -269,6 +271,10 @@ void QuestsPopup::fillList() {
     for (const Ref<ItemRenderer>& row : mList->availableItems()) {
         row->setTapEnable(false);
     }
+    // The bar measures the list as it is filled now, and scrolls it by its thumb and by the mouse wheel.
+    if (mScrollBar) {
+        mScrollBar->AttachToItemList(mList);
+    }
 }
 
 void QuestsPopup::say(int32_t messageIndex) {
@@ -314,6 +320,7 @@ void QuestsPopup::OnInnerDispose() {
     mQuestsChanged = nullptr;
     mShown.clear();
     mList = nullptr;
+    mScrollBar = nullptr;
 }
 
 }  // namespace tl

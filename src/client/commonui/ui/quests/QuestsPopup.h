@@ -15,6 +15,7 @@ class BaseProgressBar;
 class DisplayObject;
 class DynamicImage;
 class ItemList;
+class ScrollBar;
 class QuestsPopup;
 class TextField;
 class UserQuestValueObject;
@@ -106,6 +107,7 @@ private:
     std::string mGuideMessage;
     bool mShowAll = false;
     Ref<ItemList> mList;
+    Ref<ScrollBar> mScrollBar;  // null when the layout has none
     Ref<TextField> mGuideText;
     Ref<TextField> mEmptyLegend;
     Callback<void()> mQuestsChanged;
