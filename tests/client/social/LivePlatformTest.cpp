@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "client/social/notification/HalvaneNotification.h"
 #include "client/social/notification/NotificationChannel.h"
 #include "client/social/presence/PresenceHandler.h"
+#include "client/social/userbehavior/HalvaneModerationService.h"
 #include "client/utils/process/BaseTextModerationProcess.h"
 
 namespace tl::test {
@@ -560,6 +562,34 @@ TEST_F(LivePlatformTest, TheModerationCacheKeepsTheTenLatestAnswers) {
     EXPECT_TRUE(judge("line 1"));
     EXPECT_TRUE(judge("line " + std::to_string(BaseTextModerationProcess::CACHE_SIZE)));
     EXPECT_FALSE(judge("line 0"));
+}
+
+TEST_F(LivePlatformTest, ReportsOfACreationAndOfAProfileAreTakenByThePlatformUnderTheirIds) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    auto arguments = New<ModerationReportArguments>();
+    arguments->reportedProfileId = "p-bob";
+    arguments->reportedUserName = "Bob";
+    arguments->comment = "[ContentName: Castle] \n\nrude";
+    arguments->composedContentId = "0.world.5.2";
+    const Ref<HalvaneModerationService>& reports = PlatformClient::handler()->pHalvaneModerationService();
+    ASSERT_TRUE(reports);
+    // The platform refuses a report whose variables are not one JSON text, or that names no target or reason.
+    std::vector<std::string> answers;
+    const auto answer = [&answers](const std::string& what) {
+        return HalvaneModerationService::Done([&answers, what] { answers.push_back(what); });
+    };
+    reports->halvaneContentReport(arguments, "rude", answer("content taken"), answer("content refused"));
+    reports->halvaneUserReport(arguments, "cheating", answer("profile taken"), answer("profile refused"));
+    ASSERT_TRUE(mClient->until([&] { return answers.size() == 2; }));
+    std::ranges::sort(answers);
+    EXPECT_EQ(answers, (std::vector<std::string>{"content taken", "profile taken"}));
+    mBackend->Signal(SIGTERM);
+    mBackend->WaitForExit(START_TIMEOUT_MS);
+    std::ifstream log(mRoot / "backend.log");
+    std::stringstream lines;
+    lines << log.rdbuf();
+    EXPECT_NE(lines.str().find("reported content 0.world.5.2"), std::string::npos) << lines.str();
+    EXPECT_NE(lines.str().find("reported profile p-bob"), std::string::npos) << lines.str();
 }
 
 // Bob's side of the test above, in a process of his own.
