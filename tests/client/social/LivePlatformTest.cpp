@@ -192,6 +192,23 @@ TEST_F(LivePlatformTest, ALoginFillsThePlayerAndRefreshesItsTokenBeforeItEnds) {
     EXPECT_FALSE(session->getHalvaneFullSnapshot()) << "the next player must not inherit the picture";
 }
 
+TEST_F(LivePlatformTest, ARefreshAskedForByAnotherCallerEndsWithItsAnswerSoThatTheModelRefreshesAgainLater) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    const Ref<UserModel>& user = GameModels::pUser;
+    user->IsInitialized = true;
+    // As the reconnection asks: with callbacks of its own, not the model's.
+    bool renewed = false;
+    user->Halvane->RequestNewToken(Callback<void()>([&renewed] { renewed = true; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return renewed; }));
+    EXPECT_FALSE(user->Halvane->isRefreshing()) << "the refresh has ended";
+
+    // Half an hour before the new token's end the model renews it by itself.
+    user->Halvane->Update(0, 1800001);
+    EXPECT_TRUE(user->Halvane->isRefreshing());
+    ASSERT_TRUE(mClient->until([&] { return !user->Halvane->isRefreshing(); }));
+    EXPECT_FALSE(user->Halvane->IsTokenExpired());
+}
+
 TEST_F(LivePlatformTest, AHandedOverLoginSignsInOnceAndThePlatformAnswersTheAccountsQuestions) {
     mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
     const Ref<MingleronHandler> platform = PlatformClient::handler();

@@ -60,7 +60,9 @@ void HalvaneModel::RequestNewToken(const Callback<void()>& success, const Callba
             if (!self || self->mRefreshGeneration != generation) {
                 return;
             }
+            // Whoever asked, the refresh is over: the automatic one may start again when this token nears its end.
             self->mRefreshRequest = nullptr;
+            self->mRefreshRunning = false;
             if (then) {
                 then();
             }
