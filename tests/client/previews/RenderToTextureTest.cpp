@@ -9,6 +9,8 @@
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/camera/Fog.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/previews/PreviewFixture.h"
@@ -139,6 +141,41 @@ TEST_F(RenderToTextureTest, AWorldSeenFromAfarShowsFogOnlyWhenItHasFogOfItsOwn) 
     save("previews_render_to_texture_afar");
     built->dispose();
     parameters->pFogPropertyEnabled = fogFeature;
+}
+
+TEST_F(RenderToTextureTest, ACreationInTheContentPreviewMaterialHidesTheSkyDrawnAfterIt) {
+    // A world's preview draws its chunks first and its sky dome after them, in the order of the preview's subtree.
+    // The creation's voxels blend, and without vertex colours they draw dark; the sky behind them is blue.
+    auto world = New<Pivot3D>("world");
+    auto creation = New<Cube3D>("creation", 16, 16, 16, 1, MaterialProvider::GetVoxelMaterialContentPreview());
+    auto sky = New<Cube3D>("sky", 400, 400, 1, 1, PreviewFixture::Flat(0x2040FF));
+    sky->setPosition(0, 0, 500);
+    world->addChild(creation);
+    world->addChild(sky);
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    auto afar = New<CustomCamera3D>();
+    afar->setPosition(0, 0, -2000);
+    afar->setFieldOfView(1.5);
+    afar->setFarClip(5000);
+    afar->setAspectRatio(1);
+    handler->setCamera(afar);
+    handler->pRotate = false;
+    handler->ShowContent(world, Value());
+
+    frameWith(built);
+    save("previews_render_to_texture_content_preview");
+    const Ref<Bitmap> drawn = context->drawToBitmap();
+    int dark = 0;
+    for (int y = 100; y < 300; ++y) {
+        for (int x = 100; x < 300; ++x) {
+            const uint32_t argb = drawn->getPixel32(x, y);
+            dark += ((argb >> 16) & 0xFF) < 60 && ((argb >> 8) & 0xFF) < 60 && (argb & 0xFF) < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 1000) << "the creation stands in front of the sky";
+    EXPECT_GT(CountIn(*drawn, 100, 100, 200).blue, 10000) << "the sky shows around it";
+    built->dispose();
 }
 
 TEST_F(RenderToTextureTest, ACameraWithTheScreensViewportStillFillsTheWholeTexture) {

@@ -21,6 +21,8 @@
 #include "client/commonui/browser/BrowserUseContentConfirmationPopup.h"
 #include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/hud/activitybar/ActivityBarNotificationRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
@@ -1054,6 +1056,13 @@ void SearchTheRobots(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
 }
 
+/// Whether the activity bar shows no bubble, which would cover the browser's tabs for its while.
+bool NoActivityBubble() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    const Ref<ActivityBarRenderer> bar = root ? root->pActivityBar : nullptr;
+    return !bar || !bar->pNotificationDisplayer() || !bar->pNotificationDisplayer()->shown();
+}
+
 /// Another player asks to be friends: the friends browser's tab wears the badge of one request, and the request
 /// shows in a row with the asker's name.
 void AFriendRequestArrives(ProgramWorld& world, const ScenarioAccount& me) {
@@ -1078,6 +1087,9 @@ void AFriendRequestArrives(ProgramWorld& world, const ScenarioAccount& me) {
         }
     }
     EXPECT_TRUE(listed) << "a row shows the player who asked";
+    // The bar's bubble of the request closes by itself after its while; the picture is of the browser under it.
+    EXPECT_TRUE(world.TurnUntil(NoActivityBubble, OPEN_WAIT)) << "the request's bubble stays up";
+    world.Turns(SETTLE_TURNS);
     Save(world, "friend-request");
     browser->CloseMe();
     world.Turns(SETTLE_TURNS);

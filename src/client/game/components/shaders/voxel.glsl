@@ -118,6 +118,13 @@ void main() {
     vec4 texel = textureGrad(uTexture0, uv, uvAlongX, uvAlongY);
 #endif
     vec4 color = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
+#ifdef PREVIEW
+    // A preview blends as a whole and still writes depth, so a texel that shows nothing, such as the air around a
+    // plant's leaves, is cut out as in the world rather than hiding what lies behind it.
+    if (color.a < 0.5) {
+        discard;
+    }
+#endif
 // A robot's body fades as a whole: it cuts out as its opaque technique does, and custom_alpha sets its opacity.
 #if !defined(TRANSPARENT) && (!defined(ALPHA) || defined(VOXEL_AVATAR))
 #ifndef SOLID

@@ -40,6 +40,9 @@ struct VoxelTechnique {
     bool mining;
     bool invalidation;
     bool noCull;
+    /// Whether its blended draws still write depth: a creation shown whole hides its own far side, and what is
+    /// drawn after it, such as the sky around a world's preview, stays behind it.
+    bool writesDepthWhileBlending = false;
 };
 
 const std::vector<VoxelTechnique>& VoxelTechniques() {
@@ -55,7 +58,7 @@ const std::vector<VoxelTechnique>& VoxelTechniques() {
         {VoxelMaterial::SHADER_MINING_SOLID_TECHNIQUE, {"MINING", "SOLID"}, false, true, false, false},
         {VoxelMaterial::SHADER_ALPHA_TECHNIQUE, {"ALPHA"}, true, false, false, false},
         {VoxelMaterial::SHADER_TRANSPARENT_ALPHA_TECHNIQUE, {"ALPHA", "TRANSPARENT"}, true, false, false, false},
-        {VoxelMaterial::SHADER_CONTENT_PREVIEW, {"PREVIEW", "TRANSPARENT"}, true, false, false, false},
+        {VoxelMaterial::SHADER_CONTENT_PREVIEW, {"PREVIEW", "TRANSPARENT"}, true, false, false, false, true},
         {VoxelMaterial::SHADER_EDITOR_DEFAULT_TECHNIQUE, {"INVALIDATION"}, true, false, true, false},
         {VoxelMaterial::SHADER_DEFAULT_NO_CULL_FACE_TECHNIQUE, {"INVALIDATION"}, true, false, true, true},
     };
@@ -302,6 +305,11 @@ bool VoxelMaterial::hasParameter(std::string_view parameter) const {
         return mProgram.variant == Material3DUtils::voxelShaderAvatar.variant;
     }
     return false;
+}
+
+bool VoxelMaterial::writesDepthWhileBlending() const {
+    const VoxelTechnique* found = FindVoxelTechnique(technique());
+    return found && found->writesDepthWhileBlending;
 }
 
 bool VoxelMaterial::drawsOpaque() const {

@@ -96,8 +96,9 @@ protected:
     VoxelMaterial(const GameShaderProgram& program, std::string_view technique);
     /// Builds one more technique of this material's shader, to switch to later; an unknown name builds nothing.
     void defineVoxelTechnique(std::string_view technique);
-    /// Whether the draws of its blending techniques write depth; the geometry they blend lies in no order of its own.
-    virtual bool writesDepthWhileBlending() const { return false; }
+    /// Whether the draws of its blending techniques write depth: by default only a technique made to show a creation
+    /// whole does, as the geometry that the others blend lies in no order of its own.
+    virtual bool writesDepthWhileBlending() const;
 
 private:
     /// Binds the shared textures as the resources hold them now: a material made before the atlases loaded, or
