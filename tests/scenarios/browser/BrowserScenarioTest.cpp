@@ -28,6 +28,7 @@
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/PetLevelExplanationPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/UserProfilePopup.h"
@@ -49,7 +50,9 @@
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/ui/popups/BundlePurchasedPopup.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/home/HomeScene.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -68,6 +71,7 @@
 #include "client/online/services/UserPermissionsService.h"
 #include "client/online/services/UserService.h"
 #include "client/social/IFriend.h"
+#include "client/utils/ItemTransactionData.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -77,6 +81,7 @@
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
@@ -737,6 +742,14 @@ void ShopAndBuy(ProgramWorld& world) {
     EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coinsBefore - skinPrice; }, OPEN_WAIT)) << "its price";
     Save(world, "chassis-use-now");
     ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "owned_button"));
+    EXPECT_TRUE(world.TurnUntil(
+        [&] {
+            const Ref<GameScene> lobby = GameScene::current();
+            const Ref<RobotAvatar> robot = lobby ? lobby->pMainUserRobot : nullptr;
+            return robot && robot->pRobotVO && robot->pRobotVO->ChassisSkinUniqueId == skinToBuy->UniqueId;
+        },
+        OPEN_WAIT))
+        << "using the skin dresses the player's robot in the lobby";
     world.Turns(SETTLE_TURNS);
 
     // A tune is bought at its price in the catalogue.
@@ -776,6 +789,119 @@ void ShopAndBuy(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     accessories->CloseMe();
     world.Turns(SETTLE_TURNS);
+}
+
+/// Whether a shop's item is one the player cannot buy yet for too few coins, or for too low a level.
+bool TooDear(const Ref<BaseCatalogItemValueObject>& item) {
+    const Ref<ItemTransactionData>& verdict = item->GetTransactionData();
+    return verdict && verdict->pType == ItemTransactionData::TYPE_AVAILABLE_TO_BUY &&
+           verdict->pSubType == ItemTransactionData::SUB_TYPE_NOT_ENOUGH_MONEY;
+}
+
+bool LockedByLevel(const Ref<BaseCatalogItemValueObject>& item) {
+    return !GameModels::PlayerOwns(item->Id) && item->IsLevelLocked();
+}
+
+/// The first cell in view of the shops' first rows whose item passes `wanted`, with the shop that shows it open.
+struct ShopCell {
+    Ref<BrowserBasePopup> shop;
+    Ref<ItemRenderer> cell;
+};
+
+ShopCell FindInShops(ProgramWorld& world, bool (*wanted)(const Ref<BaseCatalogItemValueObject>&)) {
+    for (const char* link : {"browser_arena_specials_new", "browser_weapons_new", "browser_blocks_new",
+                             "browser_landscape_new", "browser_world_music_new"}) {
+        const Ref<BrowserBasePopup> shop = OpenShop(world, link);
+        const Ref<BrowserCategoryDisplayer> row = shop ? shop->GetCategoryDisplayer(0) : nullptr;
+        for (const Ref<ItemRenderer>& cell :
+             row && row->list() ? row->list()->visibleItems() : std::vector<Ref<ItemRenderer>>{}) {
+            const Ref<BaseCatalogItemValueObject> item = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+            if (item && wanted(item)) {
+                return {shop, cell};
+            }
+        }
+        if (shop) {
+            shop->CloseMe();
+            world.Turns(SETTLE_TURNS);
+        }
+    }
+    return {};
+}
+
+/// Closes the popups over a shop, then the shop.
+void BackOutOf(ProgramWorld& world, const Ref<BrowserBasePopup>& shop) {
+    for (int32_t popup = 0; popup < 3 && PopupManager::GetInstance()->GetCurrent() != shop; ++popup) {
+        if (const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent()) {
+            current->CloseMe();
+        }
+        world.Turns(SETTLE_TURNS);
+    }
+    shop->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+}
+
+/// A shop's row with nothing for a new player, its VIP row, says so in its legend.
+void AnEmptyRowShowsItsLegend(ProgramWorld& world) {
+    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_weapons_new");
+    ASSERT_TRUE(shop);
+    int32_t empty = 0;
+    for (const Ref<BrowserCategoryDisplayer>& row : shop->activeRenderers()) {
+        if (!row->list() || !row->list()->data().empty() || !row->container()) {
+            continue;
+        }
+        ++empty;
+        const std::string key = row->container()->name.substr(std::string("category_container_").size());
+        const Ref<TextField> legend = shop->GetComponentByName<TextField>("category_empty_legend_" + key);
+        ASSERT_TRUE(legend) << key;
+        EXPECT_TRUE(legend->visible()) << "the empty row " << key << " shows its legend";
+        EXPECT_EQ(legend->text(), localize(BrowserCategoryDisplayer::EMPTY_LEGEND)) << key;
+    }
+    EXPECT_GT(empty, 0) << "the weapons shop has an empty row for a new player";
+    Save(world, "empty-row");
+    shop->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+}
+
+/// An item that costs more coins than the player has, and one above the player's level, each answer the buy button
+/// with their notice, and nothing is bought.
+void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
+    const ShopCell dear = FindInShops(world, TooDear);
+    ASSERT_TRUE(dear.cell) << "a shop offers something dearer than the player's coins";
+    const Ref<BaseCatalogItemValueObject> dearItem = dear.cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+    const int32_t coins = Coins();
+    world.TapOn(dear.cell);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
+        << "too few coins give a notice";
+    const Ref<TextField> message = Shown<SimpleTextPopup>()->GetComponentByName<TextField>("message_text");
+    EXPECT_TRUE(message && message->text() == localize(BrowserBuyContentConfirmationPopup::NOT_ENOUGH_COINS));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "dear-item-notice");
+    EXPECT_FALSE(GameModels::PlayerOwns(dearItem->Id));
+    EXPECT_EQ(Coins(), coins);
+    BackOutOf(world, dear.shop);
+
+    const ShopCell locked = FindInShops(world, LockedByLevel);
+    ASSERT_TRUE(locked.cell) << "a shop offers something above a new player's level";
+    world.TapOn(locked.cell);
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return Shown<BrowserBuyContentConfirmationPopup>() != nullptr || Shown<NotEnoughLevelPopup>() != nullptr;
+        },
+        OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    if (Shown<BrowserBuyContentConfirmationPopup>()) {
+        ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
+    }
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughLevelPopup>() != nullptr; }, OPEN_WAIT))
+        << "too low a level gives the level's notice";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "locked-item-notice");
+    BackOutOf(world, locked.shop);
 }
 
 /// A bundle on sale in the chassis shop comes before the chassis, lists what it holds, and is bought for its
@@ -1163,6 +1289,8 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     SeeLeaderboard(world);
     DragARow(world);
     ShopAndBuy(world);
+    DearAndLockedItemsGiveTheirNotices(world);
+    AnEmptyRowShowsItsLegend(world);
     BuyABundle(world);
     ModelsTurnInTheirTiles(world);
     AfterARestart(world, liked);
