@@ -134,6 +134,37 @@ TEST_F(SFSConnectionFixture, NothingIsSentOrCalledBeforeTheConnectionAndNothingL
     EXPECT_TRUE(calls.empty());
 }
 
+// The socket is up before the login: the server closes a connection whose first request comes before its login,
+// so whatever is asked then (a scene being prepared while the game reconnects) is dropped, and holds no place in
+// the queue after it.
+TEST_F(SFSConnectionFixture, RequestsAskedWhileTheLoginIsUnderWayAreDroppedNotSent) {
+    lobby->ConnectToLobby("ann", "de", "token", "p-ann", nullptr, nullptr);
+    socket->Accept();
+    ASSERT_TRUE(lobby->IsConnectedToServer());
+    EXPECT_FALSE(lobby->IsLoggedIn());
+    lobby->SendExchange(PLAIN, Record("plain"), RecordError("plain"), Value(1));
+    lobby->SendExchange(QUEUED, Record("queued"), RecordError("queued"), Value(2));
+    lobby->SendExchange(DELAYED, Record("delayed"), RecordError("delayed"), Value(3));
+    for (int i = 0; i < 20; ++i) {
+        world.frame();
+    }
+    EXPECT_TRUE(socket->TakeExtensions().empty());
+
+    WireObject ok;
+    ok.putInt("id", 3);
+    socket->Push(WireMessageKind::LoginOk, ok);
+    std::vector<WireObject> sent = socket->TakeExtensions();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].getText("c"), "jv") << "the handshake's own request only";
+    WireObject time;
+    time.putLong("t", 1'700'000'000'000);
+    socket->PushExtension("jv", time);
+    ASSERT_TRUE(lobby->IsLoggedIn());
+    lobby->SendExchange(QUEUED, Record("queued"), nullptr, Value(4));
+    EXPECT_EQ(SentNumbers(socket->TakeExtensions()), (std::vector<int32_t>{4}));
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(SFSConnectionFixture, ALoginWithoutASuccessCallbackStillConnectsAndAnAbandonedOneDoesNot) {
     LogIn(1'700'000'000'000, false);
     lobby->SendExchange(PLAIN, Record("after"), nullptr, Value(1));

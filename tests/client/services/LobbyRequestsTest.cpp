@@ -324,6 +324,22 @@ INSTANTIATE_TEST_SUITE_P(Losses, LobbyLostWhileAskedFixture,
                                                      }}),
                          [](const ::testing::TestParamInfo<LobbyLoss>& info) { return std::string(info.param.name); });
 
+// While the game reconnects, a lobby scene can be prepared over a lobby connection whose socket is up but whose
+// login is not done: the question would make the server close the connection, so it is not asked, and whoever
+// waits goes on at once.
+TEST_F(LobbyRequestsFixture, TheQuestionWhetherRewardsWaitIsNotAskedOfALobbyStillLoggingIn) {
+    lobby->DisposeConnection();
+    lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([] {}), nullptr);
+    socket->Accept();
+    socket->TakeAll();
+    int32_t wentOn = 0;
+    GameModels::pUser->Collects->MarkForUpdate();
+    userService->HasAnyCollects(Callback<void()>([&wentOn] { ++wentOn; }));
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_TRUE(SentOf("ho").empty());
+    EXPECT_TRUE(GameModels::pUser->Collects->NeedsUpdate());
+}
+
 TEST_F(LobbyRequestsFixture, RepliesWithMissingOrWronglyTypedKeysNeverCrash) {
     // Each command with keys of the wrong type or shape: nothing may throw, and nothing is reported as an error.
     struct Malformed {

@@ -126,10 +126,10 @@ void UserService::GetNewCollects(const Callback<void()>& callback, const ErrorCa
 void UserService::HasAnyCollects(const Callback<void()>& callback) {
     const Ref<UserModel>& user = GameModels::pUser;
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    // A lobby that is down (while the game reconnects) or goes before its answer drops the question unanswered, and
-    // one that answers with an error says nothing of the collects: either way whoever waits (a scene's preparation)
-    // goes on, and the collects stay due, to be asked for at the next lobby.
-    if (user && user->Collects->NeedsUpdate() && lobby && lobby->IsConnectedToServer()) {
+    // A lobby that is down or not yet logged in again (while the game reconnects) or goes before its answer drops
+    // the question unanswered, and one that answers with an error says nothing of the collects: either way whoever
+    // waits (a scene's preparation) goes on, and the collects stay due, to be asked for at the next lobby.
+    if (user && user->Collects->NeedsUpdate() && lobby && lobby->IsLoggedIn()) {
         Callback<void()> goOn;
         if (callback) {
             goOn = Bind(New<AnswerOrClosedConnection>(callback, lobby), &AnswerOrClosedConnection::goOn);

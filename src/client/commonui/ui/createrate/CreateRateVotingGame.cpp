@@ -78,8 +78,7 @@ void CreateRateVotingGame::BeginGame() {
 void CreateRateVotingGame::askForPair() {
     const Ref<CreateRateModel> model = VotingModel();
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    if (!model || !model->CanOpenCreateRate() || !ServiceManager::pContentService || !lobby ||
-        !lobby->IsConnectedToServer()) {
+    if (!model || !model->CanOpenCreateRate() || !ServiceManager::pContentService || !lobby || !lobby->IsLoggedIn()) {
         close();
         return;
     }

@@ -102,7 +102,7 @@ void SFSConnection::SendOnlyNoParams(const std::string& command) {
 
 void SFSConnection::Send(const std::string& command, const ExchangeCallback& callback,
                          const ExchangeErrorCallback& errorCallback, const Value* args) {
-    if (!IsConnectedToServer()) {
+    if (!IsLoggedIn()) {
         return;
     }
     Ref<BaseRequestExchange> exchange = GetExtension(command);
@@ -235,6 +235,10 @@ void SFSConnection::InitializeMaps() {
 
 bool SFSConnection::IsConnectedToServer() const {
     return mSmartfox && mSmartfox->isConnected();
+}
+
+bool SFSConnection::IsLoggedIn() const {
+    return IsConnectedToServer() && mSmartfox->mySelfId() >= 0;
 }
 
 int32_t SFSConnection::ownID() const {

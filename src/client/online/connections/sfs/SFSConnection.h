@@ -42,7 +42,8 @@ public:
     void Initialize(const Ref<SFSCommandMapBase>& commandMap);
 
     /// Sends a command; the arguments go, as one list, to the request class. Dropped without a word when not
-    /// connected, when the command is not mapped, or when a room request finds no joined room.
+    /// logged in (the server closes a connection that sends a request before its login), when the command is not
+    /// mapped, or when a room request finds no joined room.
     void SendExchange(const std::string& command, const ExchangeCallback& callback,
                       const ExchangeErrorCallback& errorCallback, const Value& args);
     void SendExchangeNoParams(const std::string& command, const ExchangeCallback& callback,
@@ -60,6 +61,8 @@ public:
     void OnEnqueueableRequestCompleted(const Ref<ExtensionRequestCustom>& completed);
 
     bool IsConnectedToServer() const;
+    /// Connected and past the login, so that the server takes requests: during a handshake the socket is up first.
+    bool IsLoggedIn() const;
     /// The own user id on this server; -1 when not logged in.
     int32_t ownID() const;
     const Ref<MultiplayerClient>& smartfox() const { return mSmartfox; }

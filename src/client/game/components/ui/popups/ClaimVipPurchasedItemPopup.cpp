@@ -87,7 +87,7 @@ void ClaimVipPurchasedItemPopup::onClaim(const Ref<BaseCatalogItemValueObject>& 
     // A claim that cannot be sent, or whose connection drops before the answer, would never be answered: it takes
     // the refused path instead of leaving the button dead.
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    if (!lobby || !lobby->IsConnectedToServer()) {
+    if (!lobby || !lobby->IsLoggedIn()) {
         onClaimAnswered(false);
         return;
     }
