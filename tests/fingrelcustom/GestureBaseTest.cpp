@@ -153,6 +153,54 @@ TEST_F(GestureBaseTest, AfterRemovingListenersNobodyHearsAndSignalsComeFresh) {
     EXPECT_EQ(gesture->gestureBeganSignal()->count(), 0);
 }
 
+// A long list's tiles each bring a gesture and take it away when the list goes: whatever came and went before, a
+// recognition still fails the possible gestures of its own target, and those alone.
+TEST_F(GestureBaseTest, ARecognitionFailsThePossibleGesturesOfItsTargetAfterManyOthersCameAndWent) {
+    constexpr int TILES = 300;
+    std::vector<Ref<ProbeGesture>> tiles;
+    auto addTile = [&tiles, this](int index) {
+        tiles.push_back(New<ProbeGesture>(root->addChild(New<GestureTestNode>("tile", index, 0, 1, 1))));
+    };
+    for (int index = 0; index < TILES; ++index) {
+        addTile(index);
+    }
+    const Ref<GestureTestNode> cell = root->addChild(New<GestureTestNode>("cell", 0, 10, 1, 1));
+    auto recognized = New<ProbeGesture>(cell);
+    auto gone = New<ProbeGesture>(cell);
+    auto possible = New<ProbeGesture>(cell);
+    std::vector<Ref<ProbeGesture>> kept;
+    for (int index = 0; index < TILES; ++index) {
+        if (index % 3 == 0) {
+            kept.push_back(tiles[index]);
+        } else {
+            tiles[index]->dispose();
+        }
+    }
+    gone->dispose();
+    tiles.clear();
+    for (int index = 0; index < TILES / 3; ++index) {
+        addTile(TILES + index);
+    }
+    auto log = listen(*possible, "p");
+    auto goneLog = listen(*gone, "g");
+
+    recognized->request(GestureState::RECOGNIZED);
+    EXPECT_EQ(log->log, (Log{"p:FAILED"}));
+    EXPECT_TRUE(goneLog->log.empty());
+    for (const auto& others : {kept, tiles}) {
+        for (const Ref<ProbeGesture>& tile : others) {
+            EXPECT_EQ(&tile->state(), &GestureState::POSSIBLE);
+        }
+    }
+    for (const auto& others : {kept, tiles}) {
+        for (const Ref<ProbeGesture>& tile : others) {
+            tile->dispose();
+        }
+    }
+    recognized->dispose();
+    possible->dispose();
+}
+
 TEST_F(GestureBaseTest, MisuseRaises) {
     auto gesture = make();
     EXPECT_THROW(gesture->requireGestureToFail(nullptr), FingrelArgumentError);

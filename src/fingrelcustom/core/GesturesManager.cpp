@@ -41,7 +41,8 @@ void GesturesManager::addGesture(const Ref<Gesture>& gesture) {
     if (!ContainsGesture(entry.gestures, gesture.get())) {
         entry.gestures.emplace_back(gesture);
     }
-    if (!ContainsGesture(mGestures, gesture.get())) {
+    if (!isListed(gesture.get())) {
+        mGestureSlots[gesture.get()] = mGestures.size();
         mGestures.emplace_back(gesture);
     }
     discoverStage(target);
@@ -69,12 +70,54 @@ void GesturesManager::removeGesture(const Ref<Gesture>& gesture) {
         throw FingrelArgumentError("Argument 'gesture' must be not null.");
     }
     const Ref<Gesture> held = gesture;
-    for (auto it = mGesturesForTarget.begin(); it != mGesturesForTarget.end();) {
-        EraseGesture(it->second.gestures, gesture.get());
-        it = it->second.gestures.empty() ? mGesturesForTarget.erase(it) : std::next(it);
+    // A gesture is filed under the target it had when added, which it keeps until it is removed: a list of
+    // thousands of tiles disposing its taps must not walk every other target for each.
+    const Ref<Object> target = gesture->target();
+    if (auto entry = target ? mGesturesForTarget.find(target.get()) : mGesturesForTarget.end();
+        entry != mGesturesForTarget.end()) {
+        forgetForTarget(entry, gesture.get());
+    } else {
+        for (auto it = mGesturesForTarget.begin(); it != mGesturesForTarget.end();) {
+            it = forgetForTarget(it, gesture.get());
+        }
     }
-    EraseGesture(mGestures, gesture.get());
+    unlist(gesture.get());
     gesture->reset();
+}
+
+bool GesturesManager::isListed(const Gesture* gesture) const {
+    const auto slot = mGestureSlots.find(gesture);
+    return slot != mGestureSlots.end() && mGestures[slot->second].get() == gesture;
+}
+
+void GesturesManager::unlist(const Gesture* gesture) {
+    const auto slot = mGestureSlots.find(gesture);
+    if (slot == mGestureSlots.end()) {
+        return;
+    }
+    if (mGestures[slot->second].get() == gesture) {
+        mGestures[slot->second].reset();
+        ++mEmptyGestureSlots;
+    }
+    mGestureSlots.erase(slot);
+    if (mEmptyGestureSlots * 2 > mGestures.size()) {
+        compactGestures();
+    }
+}
+
+void GesturesManager::compactGestures() {
+    std::erase_if(mGestures, [](const Weak<Gesture>& gesture) { return gesture.expired(); });
+    mGestureSlots.clear();
+    for (size_t index = 0; index < mGestures.size(); ++index) {
+        mGestureSlots[mGestures[index].get()] = index;
+    }
+    mEmptyGestureSlots = 0;
+}
+
+GesturesManager::TargetGesturesMap::iterator GesturesManager::forgetForTarget(TargetGesturesMap::iterator entry,
+                                                                              const Gesture* gesture) {
+    EraseGesture(entry->second.gestures, gesture);
+    return entry->second.gestures.empty() ? mGesturesForTarget.erase(entry) : std::next(entry);
 }
 
 bool GesturesManager::isDirty(const Gesture& gesture) const {

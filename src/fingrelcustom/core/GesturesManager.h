@@ -48,6 +48,15 @@ private:
     struct TouchGestures {
         std::vector<Weak<Gesture>> gestures;
     };
+    using TargetGesturesMap = std::unordered_map<const Object*, TargetGestures>;
+
+    /// Drops the gesture (and the gestures gone) from one target's list, and the entry once its list is empty;
+    /// the entry after it.
+    TargetGesturesMap::iterator forgetForTarget(TargetGesturesMap::iterator entry, const Gesture* gesture);
+    bool isListed(const Gesture* gesture) const;
+    /// Empties the gesture's slot in the list; the list closes its gaps once they are half of it.
+    void unlist(const Gesture* gesture);
+    void compactGestures();
 
     bool isDirty(const Gesture& gesture) const;
     void discoverStage(const Ref<Object>& target);
@@ -61,9 +70,12 @@ private:
     std::vector<Ref<Object>> mHierarchy;
     uint32_t mDirtyGesturesCount = 0;
     Ref<Stage> mStage;
+    // Every gesture with a target, in the order added; a removed one leaves an empty slot until the list closes up.
     std::vector<Weak<Gesture>> mGestures;
+    std::unordered_map<const Gesture*, size_t> mGestureSlots;
+    size_t mEmptyGestureSlots = 0;
     std::unordered_map<const Touch*, TouchGestures> mGesturesForTouch;
-    std::unordered_map<const Object*, TargetGestures> mGesturesForTarget;
+    TargetGesturesMap mGesturesForTarget;
     std::vector<Weak<Gesture>> mDirtyGestures;
     bool mListeningToNextFrame = false;
 };
