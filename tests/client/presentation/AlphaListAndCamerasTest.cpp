@@ -9,6 +9,7 @@
 #include "client/game/components/meshes/CustomMesh3D.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/objects/IAlignedPlane.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -19,6 +20,16 @@
 
 namespace tl::test {
 namespace {
+
+/// A flat node that answers the pass with a key of its own, or -1 to be measured like any other entry.
+class FlatNode : public CustomPivot3D, public IAlignedPlane {
+public:
+    explicit FlatNode(double key) : CustomPivot3D(false, "flat"), mKey(key) {}
+    double getDistance(const Vec3&, const Vec3&) override { return mKey; }
+
+private:
+    double mKey;
+};
 
 class AlphaListTest : public PresentationFixture {
 protected:
@@ -121,6 +132,21 @@ TEST_F(AlphaListTest, RobotsAndNodesWithTheirOwnBoundsSortByTheirRadius) {
     EXPECT_EQ(list->entryAt(1), Ref<Object>(robot));
     EXPECT_EQ(list->entryAt(2), Ref<Object>(bare));
     robot->Dispose();
+}
+
+// A flat entry's own key is rounded to the nearest integer like a measured one; -1 leaves it measured.
+TEST_F(AlphaListTest, AFlatEntrysOwnKeyIsRoundedAndMinusOneLeavesItMeasured) {
+    auto rounded = New<FlatNode>(12.6);
+    auto measured = New<FlatNode>(-1);
+    measured->setPosition(0, 0, -100 + 15);
+    for (const Ref<Pivot3D>& node : {Ref<Pivot3D>(rounded), Ref<Pivot3D>(measured)}) {
+        scene->addChild(node);
+        list->Add(node);
+    }
+    list->Render();
+    EXPECT_EQ(list->priorityOf(rounded), 13);
+    EXPECT_EQ(list->priorityOf(measured), 15 * 15);
+    EXPECT_EQ(list->entryAt(0), Ref<Object>(measured));
 }
 
 TEST(RendererConstantsTest, ACopiedCameraShowsWhatItsSourceShowsButKeepsItsNear) {

@@ -161,17 +161,18 @@ void KorvaneRendererAlphaList::sortFarToNear(const Camera3D& camera) {
         double viewRadius = 0;
         radiiOf(entry, sortRadius, viewRadius);
         positionOf(entry, mEntryPosition);
-        const double reach = sortRadius * 0.5;
-        const double dx = mEntryPosition.x + mCameraDirection.x * reach - mCameraPosition.x;
-        const double dy = mEntryPosition.y + mCameraDirection.y * reach - mCameraPosition.y;
-        const double dz = mEntryPosition.z + mCameraDirection.z * reach - mCameraPosition.z;
-        entry.priority = ToInt32(dx * dx + dy * dy + dz * dz + 0.5);
+        double key = -1;
         if (auto* plane = dynamic_cast<IAlignedPlane*>(entry.node)) {
-            const double key = plane->getDistance(mCameraPosition, mCameraDirection);
-            if (key != -1) {
-                entry.priority = ToInt32(key);
-            }
+            key = plane->getDistance(mCameraPosition, mCameraDirection);
         }
+        if (key == -1) {
+            const double reach = sortRadius * 0.5;
+            const double dx = mEntryPosition.x + mCameraDirection.x * reach - mCameraPosition.x;
+            const double dy = mEntryPosition.y + mCameraDirection.y * reach - mCameraPosition.y;
+            const double dz = mEntryPosition.z + mCameraDirection.z * reach - mCameraPosition.z;
+            key = dx * dx + dy * dy + dz * dz;
+        }
+        entry.priority = ToInt32(key + 0.5);
     }
     // A bubble sort: the list is short and nearly sorted already, as each frame starts from the last one's order.
     const size_t count = mEntries.size();
