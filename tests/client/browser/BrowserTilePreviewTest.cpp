@@ -1,5 +1,6 @@
 // How the confirmations' big tile shows each kind of item: a flat picture for the kinds without a model, a model
-// loading behind its spinner for the others, and a landscape over the gradient of its two colours.
+// loading behind its spinner for the others, and a landscape over the gradient of its two colours; and a tile whose
+// item is bought while it shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,9 @@
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/previews/PreviewFixture.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
@@ -146,6 +150,31 @@ TEST_F(BrowserTilePreviewTest, AVipItemWearsTheRegularVipBadgeWhichLeavesTheTapT
 
     tile->SetData(SkyDome());
     EXPECT_FALSE(badge->visible()) << "an item for everyone wears none";
+}
+
+constexpr const char* OWNED_LAYOUT = R"({"children": [
+    {"type": "container", "name": "item_currency_container", "x": 0, "y": 0, "children": []},
+    {"type": "container", "name": "item_owned_container", "x": 0, "y": 0, "visible": false, "children": []}]})";
+
+TEST_F(BrowserTilePreviewTest, ABundleBoughtWhileItsTileShowsTradesItsPriceForOwned) {
+    GameModels::pUser = New<UserModel>();
+    const Ref<PlovetteJSONSprite> cell = layout(OWNED_LAYOUT);
+    const Ref<BrowserBaseGameContentDisplayer> shown = New<BrowserBaseGameContentDisplayer>(cell);
+    shown->SetData(Loaded<BundleCatalogItemValueObject>(Value::MakeList({Value::MakeMap(
+        {{"BundleId", "bundle_walker_pack"}, {"ViewId", "walker"}, {"Purchasable", true}, {"BuyCost", "hard:20"}})})));
+    const Ref<DisplayObject> price = cell->GetComponentByName<DisplayObject>("item_currency_container");
+    const Ref<DisplayObject> owned = cell->GetComponentByName<DisplayObject>("item_owned_container");
+    ASSERT_TRUE(price->visible());
+    ASSERT_FALSE(owned->visible());
+
+    GameModels::pUser->Inventory->AddItem("bundle_other_pack");
+    EXPECT_TRUE(price->visible()) << "another item's grant leaves the tile as it is";
+
+    GameModels::pUser->Inventory->AddItem("bundle_walker_pack");
+    EXPECT_FALSE(price->visible()) << "the price is paid";
+    EXPECT_TRUE(owned->visible());
+    shown->Dispose();
+    GameModels::pUser = nullptr;
 }
 
 }  // namespace

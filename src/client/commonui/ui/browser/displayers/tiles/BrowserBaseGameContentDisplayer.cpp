@@ -136,6 +136,9 @@ void BrowserBaseGameContentDisplayer::OnConstructed() {
     if (GameModels::pUser && GameModels::pUser->Progression) {
         GameModels::pUser->Progression->LevelChanged->add(Bind(this, &BrowserBaseGameContentDisplayer::onLevelChanged));
     }
+    if (GameModels::pUser && GameModels::pUser->Inventory) {
+        GameModels::pUser->Inventory->Changed->add(Bind(this, &BrowserBaseGameContentDisplayer::onInventoryChanged));
+    }
 }
 
 void BrowserBaseGameContentDisplayer::SetData(const Ref<BaseCatalogItemValueObject>& item) {
@@ -434,21 +437,37 @@ void BrowserBaseGameContentDisplayer::onSizeChange(TextField& /*textField*/, dou
     mCurrencyData->setPivotY(height / 2);
 }
 
-void BrowserBaseGameContentDisplayer::onLevelChanged() {
-    const Ref<ItemRenderer> cell = mCell.lock();
-    if (cell) {
-        if (cell->IsLocked()) {
-            cell->RefreshData();
-        }
+void BrowserBaseGameContentDisplayer::refill() {
+    if (const Ref<ItemRenderer> cell = mCell.lock()) {
+        cell->RefreshData();
     } else if (mRecord) {
         SetData(mRecord);
     }
+}
+
+void BrowserBaseGameContentDisplayer::onLevelChanged() {
+    // A level only changes the look of a locked cell; a tile outside a list cannot tell, so it fills itself again.
+    if (const Ref<ItemRenderer> cell = mCell.lock(); cell && !cell->IsLocked()) {
+        return;
+    }
+    refill();
+}
+
+void BrowserBaseGameContentDisplayer::onInventoryChanged(const std::optional<std::string>& id) {
+    // An item just bought or granted stops showing its price: its tile now shows that it is owned.
+    if (!mRecord || (id && *id != mRecord->Id)) {
+        return;
+    }
+    refill();
 }
 
 void BrowserBaseGameContentDisplayer::Dispose() {
     if (GameModels::pUser && GameModels::pUser->Progression) {
         GameModels::pUser->Progression->LevelChanged->remove(
             Bind(this, &BrowserBaseGameContentDisplayer::onLevelChanged));
+    }
+    if (GameModels::pUser && GameModels::pUser->Inventory) {
+        GameModels::pUser->Inventory->Changed->remove(Bind(this, &BrowserBaseGameContentDisplayer::onInventoryChanged));
     }
     if (mImage) {
         mImage->listener = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/commonui/jsonsprite/plovette/images/IDynamicUIComponentListener.h"
@@ -65,7 +66,10 @@ protected:
     void LockRenderer();
     void UnlockRenderer();
     void ShowTypeIcon(const Ref<BaseCatalogItemValueObject>& item);
+    /// Fills the tile again from its record: through the list cell that holds it, else by itself.
+    void refill();
     void onLevelChanged();
+    void onInventoryChanged(const std::optional<std::string>& id);
     template <class T>
     Ref<T> find(const char* name) const;
 
