@@ -1,6 +1,7 @@
 // The quests popup and the events popup through their layouts: which quests of the paths are listed and what each
-// row offers, the locked daily quest that only the full list promises, rows that follow the quests' progress; and
-// the events that run before those to come, each with its time, the ended ones left out.
+// row offers, the locked daily quest that only the full list promises, rows that follow the quests' progress where
+// the player scrolled them; and the events that run before those to come, each with its time, the ended ones left
+// out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "MenusFixture.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
@@ -202,6 +204,35 @@ TEST_F(QuestsAndEventsPopupTest, RowsFollowTheQuestsProgressAndAClaimedQuestOffe
     EXPECT_FALSE(row->offersClaim());
     EXPECT_FALSE(Visible(*row, "claim_button"));
     EXPECT_FALSE(Visible(*row, "go_button"));
+}
+
+TEST_F(QuestsAndEventsPopupTest, AQuestsChangeKeepsTheListWhereThePlayerScrolledIt) {
+    constexpr int32_t QUESTS = 8;
+    Value::Map catalogue;
+    std::vector<int32_t> paths;
+    std::vector<std::pair<int32_t, int32_t>> holdings;
+    for (int32_t index = 0; index < QUESTS; ++index) {
+        catalogue.set("quest_" + std::to_string(index), Quest(10 + index, OTHER_PATH + index, 2));
+        paths.push_back(OTHER_PATH + index);
+        holdings.emplace_back(10 + index, 1);
+    }
+    CatalogsModel::pQuestsCatalog->MarkToRefresh();
+    CatalogsModel::pQuestsCatalog->LoadFromObject(Value(std::move(catalogue)), std::nullopt);
+    QuestManager::GetInstance()->Clean();
+    QuestManager::GetInstance()->LoadFromSfsObject(Holdings(holdings));
+    QuestsPopup::OpenWith(paths, "", "KT_QUESTS", {}, false);
+    const Ref<QuestsPopup> popup = shown<QuestsPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<ItemListScrollProvider>& scroll = popup->list()->scrollProvider();
+    ASSERT_GT(scroll->maxScroll(), 0) << "the quests overflow the list";
+    const double bottom = scroll->maxScroll();
+    scroll->MoveToScrollPosition(bottom, true);
+
+    // A claim's answer refills the rows; the player still looks at the quest claimed.
+    QuestManager::GetInstance()->GetQuestByUniqueId(10 + QUESTS - 1)->pClaimed = true;
+    QuestManager::GetInstance()->pQuestChangedSignal->dispatch();
+    settle(2);
+    EXPECT_EQ(scroll->pScroll, bottom);
 }
 
 TEST_F(QuestsAndEventsPopupTest, OnlyTheFullListPromisesTheLockedDailyQuest) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/progressbar/BaseProgressBar.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
@@ -267,7 +268,13 @@ void QuestsPopup::fillList() {
     for (const Ref<UserQuestValueObject>& quest : mShown) {
         rows.push(Value(Ref<Object>(quest)));
     }
+    // A refill follows a claim or new progress under the player's eyes: the list stays where it was scrolled.
+    const Ref<ItemListScrollProvider>& scroll = mList->scrollProvider();
+    const double position = scroll ? scroll->pScroll : 0;
     mList->FillWithData(rows);
+    if (scroll) {
+        scroll->MoveToScrollPosition(position, true);
+    }
     for (const Ref<ItemRenderer>& row : mList->availableItems()) {
         row->setTapEnable(false);
     }
