@@ -167,7 +167,14 @@ TEST_F(RoomPushesTest, TheOwnRobotsLossAndGainOfHealthRiseAsNumbersOverThePlayVi
     ASSERT_TRUE(frameUntil([&] { return numbers->activeCount() == 0; })) << "each number finishes on its own";
 }
 
-TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWaitingOneFindsItsRobot) {
+/// A robot of the room's snapshot as the test saw it join.
+struct Arrival {
+    size_t frame;
+    int32_t actorId;
+    double distance;
+};
+
+TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstInTheRoomsOrderAndAPushAboutAWaitingOneFindsItsRobot) {
     // Nine players are in the room before the own player enters, in a row that leads away from the meadow's middle.
     constexpr int32_t PLAYERS = 9;
     constexpr int32_t FIRST_ACTOR = 700;
@@ -185,7 +192,7 @@ TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWa
     // EnterRoom's frames, as many of them as the machine is slow: every frame is watched, from the first.
     size_t joined = 1;  // the own robot, which the scene adds before the room's snapshot
     std::vector<size_t> joinedInFrame;
-    std::vector<double> joinedAt;
+    std::vector<Arrival> arrivals;
     Ref<GameModeUserData> waiting;
     bool joinedOnPush = false;
     betweenFrames = [&] {
@@ -197,8 +204,10 @@ TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWa
         const Vec3 own = scene->pMainUserRobot->position();
         joinedInFrame.push_back(roster.pAvatarList.size() - joined);
         for (; joined < roster.pAvatarList.size(); ++joined) {
-            const Vec3 at = roster.pAvatarList[joined]->position();
-            joinedAt.push_back(std::hypot(at.x - own.x, at.z - own.z));
+            const RobotAvatar& robot = *roster.pAvatarList[joined];
+            const Vec3 at = robot.position();
+            arrivals.push_back(
+                {joinedInFrame.size(), robot.pGameModeData->ActorId, std::hypot(at.x - own.x, at.z - own.z)});
         }
         // The room's push about the last one waiting reaches its robot, which joins for it.
         const Ref<GameCommandHandler>& handler = scene->pCommandHandler;
@@ -219,7 +228,19 @@ TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWa
         EXPECT_LE(joinedInFrame[frame], static_cast<size_t>(GameCommandHandler::ARRIVING_PLAYERS_A_FRAME))
             << "frame " << frame;
     }
-    EXPECT_TRUE(std::is_sorted(joinedAt.begin(), joinedAt.end())) << "the nearest join first";
+    // The room lists the players in the order they came in, which is the order of their actor ids here.
+    for (size_t later = 1; later < arrivals.size(); ++later) {
+        for (size_t earlier = 0; earlier < later; ++earlier) {
+            const Arrival& first = arrivals[earlier];
+            const Arrival& second = arrivals[later];
+            if (first.frame < second.frame) {
+                EXPECT_LE(first.distance, second.distance + 1)
+                    << "the nearest join first: actor " << first.actorId << " before " << second.actorId;
+            } else {
+                EXPECT_LT(first.actorId, second.actorId) << "the room's order within frame " << first.frame;
+            }
+        }
+    }
     ASSERT_TRUE(waiting) << "no frame left one player waiting; another push of the room added them all";
     EXPECT_TRUE(joinedOnPush);
     EXPECT_EQ(roster.pAvatarMap.at(waiting->SmartfoxUserId)->pGameModeData->Health, 321);

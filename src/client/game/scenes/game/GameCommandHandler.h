@@ -59,12 +59,13 @@ public:
 
     /// The other players of the room's snapshot join a few a frame, so that no frame of the arrival runs long.
     static constexpr int32_t ARRIVING_PLAYERS_A_FRAME = 4;
-    /// Adds the next `ARRIVING_PLAYERS_A_FRAME` players of the room's snapshot, the nearest to the own robot first,
-    /// and their pets once the last of them has joined; the scene calls it once a frame.
+    /// Adds the `ARRIVING_PLAYERS_A_FRAME` players of the room's snapshot that are nearest to the own robot, in the
+    /// snapshot's order among themselves, and their pets once the last of them has joined; the scene calls it once
+    /// a frame.
     void AddArrivingPlayers();
     /// Whether players or pets of the room's snapshot are still waiting to join.
     bool hasArrivingPlayers() const { return !mArrivingPlayers.empty() || !mArrivingPets.empty(); }
-    /// The players of the room's snapshot still waiting to join, the nearest last.
+    /// The players of the room's snapshot still waiting to join, in the snapshot's order.
     const std::vector<Ref<GameModeUserData>>& arrivingPlayers() const { return mArrivingPlayers; }
 
     // Pets arriving, leaving, acting and changing; positions come with "ps".
@@ -231,10 +232,12 @@ private:
     ReceiverCallback arrivalsFirst(const std::string& command, const ReceiverCallback& callback);
     /// Whether a player of the snapshot joins at once: the own player, and a player the roster knows already.
     bool joinsAtOnce(const GameModeUserData& user) const;
+    /// Adds every waiting player at once, in the snapshot's order, then their pets: before any other push of the
+    /// room, which may name one of them.
     void addAllArrivingPlayers();
     void addArrivingPets();
-    /// Orders the waiting players by their distance from the own robot, the farthest first.
-    void sortArrivingPlayers();
+    /// Takes the `count` waiting players nearest to the own robot out of the waiting list, in the list's order.
+    std::vector<Ref<GameModeUserData>> takeNearestArrivingPlayers(size_t count);
     /// A position push for a waiting player becomes the place it joins at; false when the player is not waiting.
     bool keepArrivingPosition(int32_t serverUserId, int32_t positionXZ, int32_t directionXZ, int32_t positionY);
     bool isOwnServerId(int32_t serverUserId) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
@@ -132,10 +133,7 @@ void GameCommandHandler::AddArrivingPlayers() {
         return;
     }
     Ref<GameCommandHandler> self(this);
-    sortArrivingPlayers();
-    for (int32_t added = 0; added < ARRIVING_PLAYERS_A_FRAME && !mArrivingPlayers.empty(); ++added) {
-        const Ref<GameModeUserData> user = std::move(mArrivingPlayers.back());
-        mArrivingPlayers.pop_back();
+    for (const Ref<GameModeUserData>& user : takeNearestArrivingPlayers(ARRIVING_PLAYERS_A_FRAME)) {
         OnPlayerJoined(user);
     }
     if (mArrivingPlayers.empty()) {
@@ -148,11 +146,10 @@ void GameCommandHandler::addAllArrivingPlayers() {
         return;
     }
     Ref<GameCommandHandler> self(this);
-    sortArrivingPlayers();
     std::vector<Ref<GameModeUserData>> arriving = std::move(mArrivingPlayers);
     mArrivingPlayers.clear();
-    for (size_t index = arriving.size(); index-- > 0;) {
-        OnPlayerJoined(arriving[index]);
+    for (const Ref<GameModeUserData>& user : arriving) {
+        OnPlayerJoined(user);
     }
     addArrivingPets();
 }
@@ -165,22 +162,34 @@ void GameCommandHandler::addArrivingPets() {
     }
 }
 
-void GameCommandHandler::sortArrivingPlayers() {
+std::vector<Ref<GameModeUserData>> GameCommandHandler::takeNearestArrivingPlayers(size_t count) {
+    std::vector<size_t> chosen(mArrivingPlayers.size());
+    std::iota(chosen.begin(), chosen.end(), size_t{0});
     const Ref<GameScene> owner = scene();
-    if (!owner || !owner->pMainUserRobot || mArrivingPlayers.size() < 2) {
-        return;
+    if (owner && owner->pMainUserRobot && count < chosen.size()) {
+        const Vec3 own = owner->pMainUserRobot->position();
+        auto distance = [this, &own](size_t index) {
+            const GameModeUserData& user = *mArrivingPlayers[index];
+            const double dx = PackedLow(user.InitialPositionXZ) - own.x;
+            const double dy = PackedLow(user.InitialPositionDirectionY) - own.y;
+            const double dz = PackedHigh(user.InitialPositionXZ) - own.z;
+            return dx * dx + dy * dy + dz * dz;
+        };
+        // Equally near players keep the snapshot's order.
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [&distance](size_t a, size_t b) { return distance(a) < distance(b); });
+        chosen.resize(count);
+        std::sort(chosen.begin(), chosen.end());
     }
-    const Vec3 own = owner->pMainUserRobot->position();
-    auto distance = [&own](const GameModeUserData& user) {
-        const double dx = PackedLow(user.InitialPositionXZ) - own.x;
-        const double dy = PackedLow(user.InitialPositionDirectionY) - own.y;
-        const double dz = PackedHigh(user.InitialPositionXZ) - own.z;
-        return dx * dx + dy * dy + dz * dz;
-    };
-    std::stable_sort(mArrivingPlayers.begin(), mArrivingPlayers.end(),
-                     [&distance](const Ref<GameModeUserData>& a, const Ref<GameModeUserData>& b) {
-                         return distance(*a) > distance(*b);
-                     });
+    chosen.resize(std::min(count, chosen.size()));
+    std::vector<Ref<GameModeUserData>> taken;
+    taken.reserve(chosen.size());
+    for (auto index = chosen.rbegin(); index != chosen.rend(); ++index) {
+        taken.push_back(std::move(mArrivingPlayers[*index]));
+        mArrivingPlayers.erase(mArrivingPlayers.begin() + static_cast<std::ptrdiff_t>(*index));
+    }
+    std::reverse(taken.begin(), taken.end());
+    return taken;
 }
 
 bool GameCommandHandler::keepArrivingPosition(int32_t serverUserId, int32_t positionXZ, int32_t directionXZ,
