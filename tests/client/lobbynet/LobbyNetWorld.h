@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -18,9 +20,12 @@
 #include "backend/multiplayer/WireTestClient.h"
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/LobbyStore.h"
+#include "base/Json.h"
 #include "client/game/components/rosters/GameRemoteRobotController.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
@@ -38,6 +43,7 @@
 #include "client/playscene/PlaygroundScene.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "platform/Clock.h"
 #include "platform/PlatformIo.h"
 
@@ -76,6 +82,19 @@ protected:
     }
     bool CanReconnect() const override { return true; }
 };
+
+/// A social item of the game's catalogue, which is loaded on first use.
+inline Ref<ZozozaVadmCatalogItemValueObject> SocialItem(int32_t uniqueId) {
+    static const bool loaded = [] {
+        std::ifstream in("content/catalogues/zozozaVadms.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        CatalogsModel::pZozozaVadmsCatalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+        return true;
+    }();
+    EXPECT_TRUE(loaded);
+    return As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(uniqueId));
+}
 
 inline Ref<BaseScene> MakeRoomTestScene(const Value& params) {
     return New<RoomTestScene>(params);

@@ -33,6 +33,7 @@ using test::BOB_ACTOR_ID;
 using test::LobbyNetFixture;
 using test::PlacedItem;
 using test::RoomTestScene;
+using test::SocialItem;
 using test::WireTestClient;
 
 constexpr int32_t GROUND = 3;
@@ -315,18 +316,6 @@ TEST_F(RoomItemsTest, ARespawnedRobotGlowsUntilThePlayerIsPlayingAgain) {
     EXPECT_EQ(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE), glow) << "a second respawn restarts it";
     state(1);
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE));
-}
-
-Ref<ZozozaVadmCatalogItemValueObject> SocialItem(int32_t uniqueId) {
-    static const bool loaded = [] {
-        std::ifstream in("content/catalogues/zozozaVadms.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        CatalogsModel::pZozozaVadmsCatalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
-        return true;
-    }();
-    EXPECT_TRUE(loaded);
-    return As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(uniqueId));
 }
 
 /// An effect of a social item on a robot, ending at `expiration` of the server clock.

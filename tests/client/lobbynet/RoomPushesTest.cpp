@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LobbyNetWorld.h"
 #include "base/ByteArray.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
+#include "client/game/components/socialitems/ZozozaVadmRoomEffectBehaviors.h"
+#include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "platform/Clock.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -20,7 +27,11 @@ using test::BOB_ACTOR_ID;
 using test::LobbyNetFixture;
 using test::Packed;
 using test::RoomTestScene;
+using test::SocialItem;
 using test::WireTestClient;
+
+/// The room effect that lowers the gravity of every robot.
+constexpr int32_t LOW_GRAVITY = 2;
 
 using RoomPushesTest = LobbyNetFixture;
 
@@ -165,6 +176,149 @@ TEST_F(RoomPushesTest, TheOwnRobotsLossAndGainOfHealthRiseAsNumbersOverThePlayVi
     EXPECT_EQ(numbers->active().back()->textField()->text(), "+50");
 
     ASSERT_TRUE(frameUntil([&] { return numbers->activeCount() == 0; })) << "each number finishes on its own";
+}
+
+/// Another player's entry in "ej" and "ouib", as the room writes it.
+WireObject PlayerEntry(int32_t userId, int32_t actorId, const std::string& name, int32_t activity) {
+    WireObject entry;
+    entry.putInt("id", userId);
+    entry.putInt("aid", actorId);
+    entry.putText("n", name);
+    entry.putLong("ac", activity);
+    return entry;
+}
+
+TEST_F(RoomPushesTest, RepeatedEntriesSnapshotsAndListeningAddNothingTwiceAndAPlayerWhoLeavesTakesTheirPet) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
+    ASSERT_TRUE(frameUntil([&] { return RobotOf(*scene, BOB_ACTOR_ID) != nullptr; }));
+    const BaseRemoteRobotController& roster = *scene->pRemoteRobotController;
+    const Ref<GameModeUserData> record = RecordOf(*scene, BOB_ACTOR_ID);
+    const Ref<RobotAvatar> robot = RobotOf(*scene, BOB_ACTOR_ID);
+    const int32_t bobId = record->SmartfoxUserId;
+    const size_t robots = roster.pAvatarList.size();
+
+    struct Repeat {
+        const char* what;
+        std::function<void()> push;
+    };
+    const WireObject again = PlayerEntry(bobId, BOB_ACTOR_ID, "Robert", RobotAvatar::ACTIVITY_PHOTO_MODE_OPENED);
+    const std::vector<Repeat> repeats = {
+        {"a second entry",
+         [&] {
+             Push("ej", again);
+         }},
+        {"an entry in a list",
+         [&] {
+             WireObject entries;
+             entries.putArray("users", {WireValue::FromObject(again)});
+             Push("ej", entries);
+         }},
+        {"a snapshot naming the player",
+         [&] {
+             WireObject snapshot;
+             snapshot.putArray("users", {WireValue::FromObject(again)});
+             snapshot.putArray("pets", {});
+             Push("ouib", snapshot);
+         }},
+    };
+    for (const Repeat& repeat : repeats) {
+        SCOPED_TRACE(repeat.what);
+        repeat.push();
+        frames(2);
+        EXPECT_EQ(roster.pAvatarList.size(), robots) << "no second robot";
+        EXPECT_EQ(RecordOf(*scene, BOB_ACTOR_ID), record) << "the stored record stays";
+        EXPECT_EQ(record->Name(), "Bob");
+        EXPECT_EQ(RobotOf(*scene, BOB_ACTOR_ID), robot);
+        EXPECT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_FRONT_PROP))
+            << "the activity is the new record's";
+        robot->UpdateActivity(RobotAvatar::ACTIVITY_PHOTO_MODE_CLOSED);
+    }
+
+    // A property without value bytes is passed over and the stream goes on with the next one.
+    ByteArray bytes;
+    bytes.writeInt(bobId);
+    bytes.writeByte(2);
+    bytes.writeByte(3);
+    bytes.writeByte(2);
+    bytes.writeShort(444);
+    WireObject properties;
+    properties.putBytes("ba", bytes.bytes());
+    Push("pls", properties);
+    EXPECT_EQ(record->Health, 444);
+
+    // Listening again after a stop leaves one receiver a command.
+    const Ref<SFSGameConnection> connection = getGameConnection(test::CHAT_ROOM_MODE);
+    scene->pCommandHandler->StopListening();
+    scene->pCommandHandler->StartListening();
+    for (const char* command : {"ouib", "pls", "dn", "ej", "fp", "dip", "iwwi"}) {
+        EXPECT_EQ(connection->pExtensionReceiveHandler->registered(command).size(), 1U) << command;
+    }
+
+    WireObject pet;
+    pet.putInt("u", BOB_ACTOR_ID);
+    pet.putInt("id", 901);
+    pet.putText("n", "Rex");
+    pet.putFloat("x", static_cast<float>(robot->position().x + 20));
+    pet.putFloat("y", static_cast<float>(robot->position().y));
+    pet.putFloat("z", static_cast<float>(robot->position().z));
+    Push("fp", pet);
+    const Ref<PetAvatar> rex = scene->pRemotePetController->GetPetByContentId(901);
+    ASSERT_TRUE(rex);
+    bob.reset();
+    ASSERT_TRUE(frameUntil([&] { return !RecordOf(*scene, BOB_ACTOR_ID); }));
+    EXPECT_FALSE(scene->pRemotePetController->GetPetByContentId(901)) << "the pet leaves with its owner";
+    EXPECT_FALSE(scene->pRemotePetController->GetPetByOwnerId(BOB_ACTOR_ID));
+    EXPECT_EQ(rex->parent(), nullptr);
+}
+
+/// A room snapshot with nobody else in the room and a low-gravity effect for each end time.
+WireObject RoomEffectsSnapshot(const std::vector<int64_t>& ends) {
+    WireValue::Array effects;
+    for (const int64_t end : ends) {
+        WireObject effect;
+        effect.putInt("ui", LOW_GRAVITY);
+        effect.putLong("e", end);
+        effects.push_back(WireValue::FromObject(effect));
+    }
+    WireObject snapshot;
+    snapshot.putArray("users", {});
+    snapshot.putArray("pets", {});
+    snapshot.putArray("re", std::move(effects));
+    return snapshot;
+}
+
+size_t RunningGravities(const Arena& arena) {
+    return std::ranges::count_if(arena.behaviors(), [](const Ref<Behavior>& behavior) {
+        return As<ZozozaVadmRoomGravityBehavior>(behavior) != nullptr;
+    });
+}
+
+TEST_F(RoomPushesTest, ASnapshotsRoomEffectRunsOnlyWhenItEndsAfterNowAndARepeatedSnapshotReplacesTheRunningOnes) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    ASSERT_TRUE(SocialItem(LOW_GRAVITY));
+    // The device's clock stands still, so that "now" is the same for the test and the snapshot.
+    const int64_t now = Clock::WallMs();
+    Clock::SetWallMs(now);
+    struct Snapshot {
+        const char* what;
+        std::vector<int64_t> ends;
+        size_t running;
+    };
+    const std::vector<Snapshot> snapshots = {
+        {"an effect that ends now", {now}, 0},
+        {"one that ends later", {now + 60'000}, 1},
+        {"the same snapshot again", {now + 60'000}, 1},
+        {"one that ends now beside one that ends later", {now, now + 60'000}, 1},
+        {"a snapshot without effects", {}, 0},
+    };
+    for (const Snapshot& snapshot : snapshots) {
+        Push("ouib", RoomEffectsSnapshot(snapshot.ends));
+        EXPECT_EQ(RunningGravities(*scene->pArena), snapshot.running) << snapshot.what;
+    }
 }
 
 /// A robot of the room's snapshot as the test saw it join.

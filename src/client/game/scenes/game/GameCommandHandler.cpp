@@ -17,6 +17,7 @@
 #include "client/game/components/pets/PetStateMachineBehavior.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -274,7 +275,8 @@ void GameCommandHandler::applySnapshotRoomContent(const BaseGameInitialReceiveDa
     if (!arena) {
         return;
     }
-    // A repeated snapshot replaces the room's social items; none is shown twice.
+    // A repeated snapshot replaces the room's effects and social items; none is shown twice.
+    removeRoomEffects(*arena);
     removePlacedSocialItems(*arena);
     for (const Ref<GameInitialReceiveEntityEffectData>& effect : snapshot.pRoomEffects) {
         if (effect->pCatalog && effect->pExpirationDate > now) {
@@ -294,6 +296,14 @@ void GameCommandHandler::applySnapshotRoomContent(const BaseGameInitialReceiveDa
             continue;
         }
         placeSocialItem(*arena, record, item);
+    }
+}
+
+void GameCommandHandler::removeRoomEffects(Arena& arena) {
+    GameObject::BehaviorList running;
+    arena.GetBehaviorList<ZozozaVadmTimedBehavior>(false, &running);
+    for (const Ref<Behavior>& effect : running) {
+        arena.RemoveBehavior(effect, true);
     }
 }
 

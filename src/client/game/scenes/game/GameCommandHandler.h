@@ -201,6 +201,8 @@ private:
     // Parts of the operations above.
     void applySnapshotDrops(const BaseGameInitialReceiveData& snapshot);
     void applySnapshotRoomContent(const BaseGameInitialReceiveData& snapshot, double now);
+    /// Ends the room effects still running on the arena.
+    static void removeRoomEffects(Arena& arena);
     static void removePlacedSocialItems(Arena& arena);
     /// Builds a placed social item from its record into the world, its cells taken, and says where it stands.
     static Ref<VoxelMeshObject> placeSocialItem(Arena& arena, const Ref<BaseVoxelMeshValueObject>& record,
