@@ -3,6 +3,8 @@
 
 #include "base/Value.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/ui/tutorial/TutorialPointerBase.h"
+#include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tutorial/TutorialConditions.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -82,6 +84,31 @@ TEST_F(TutorialCatalogueTest, TheInstalledEditionListsTheScenesChainStartsByWait
 
     GameModels::pUser->Tutorial->AddTutorialStep(2);
     EXPECT_EQ(LobbySteps(), (std::vector<std::string>{"after_mobile", "late"})) << "a completed step is listed no more";
+}
+
+TEST_F(TutorialCatalogueTest, EachStepHasItsOwnPlacementAndStepsOfAKindShareOnePointer) {
+    Value steps = Value::MakeMap({
+        {"tap_centre", Step("tap_centre", 11, "Both", 0, {{"PointerBehavior", "tap"}, {"PointerPlacement", "center"}})},
+        {"tap_again", Step("tap_again", 12, "Both", 0, {{"PointerBehavior", "tap"}, {"PointerPlacement", "center"}})},
+        {"pinch_odd", Step("pinch_odd", 13, "Both", 0, {{"PointerBehavior", "pinch"}, {"PointerPlacement", "odd"}})},
+        {"unknown", Step("unknown", 14, "Both", 0, {{"PointerBehavior", "wave"}, {"PointerPlacement", ""}})},
+    });
+    CatalogsModel::pTutorialCatalog->MarkToRefresh();
+    CatalogsModel::pTutorialCatalog->LoadFromObject(steps, std::nullopt);
+    const auto step = [](const char* id) {
+        return CatalogsModel::pTutorialCatalog->GetValueObject(id);
+    };
+
+    ASSERT_TRUE(step("tap_centre")->PointerDisplayer);
+    EXPECT_EQ(step("tap_centre")->PointerDisplayer, step("tap_again")->PointerDisplayer);
+    EXPECT_NE(step("pinch_odd")->PointerDisplayer, step("tap_centre")->PointerDisplayer);
+    EXPECT_FALSE(step("unknown")->PointerDisplayer) << "a kind that names no pointer";
+
+    EXPECT_TRUE(As<TutorialPointerPlacementCenter>(step("tap_centre")->PointerPlacement));
+    EXPECT_NE(step("tap_centre")->PointerPlacement, step("tap_again")->PointerPlacement) << "one placement a step";
+    EXPECT_TRUE(As<TutorialPointerPlacementFollow>(step("pinch_odd")->PointerPlacement)) << "any other text follows";
+    EXPECT_EQ(step("pinch_odd")->PointerPlacementRaw, "odd");
+    EXPECT_FALSE(step("unknown")->PointerPlacement) << "an empty text places nothing";
 }
 
 TEST_F(TutorialCatalogueTest, TheMobileEditionLoadsItsOwnSteps) {
