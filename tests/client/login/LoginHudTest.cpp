@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/config/OSConfig.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
+#include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
 #include "client/layout/LayoutFixture.h"
 #include "client/utils/tween/TweenManager.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -57,6 +60,26 @@ protected:
 
     Ref<GameLoginSceneHUD> hud;
 };
+
+TEST_F(LoginHudTest, TheKnownUsersFormWaitsHiddenToTheSideByItsWidthAndMarginUntilItsStateSlidesItIn) {
+    constexpr double FORM_X = 100;
+    constexpr double FORM_WIDTH = 300;
+    addDocument(GameLoginSceneHUD::LOGIN_PANEL, ParseJson(R"({"children": [
+        {"type": "container", "name": "login_container", "x": 100, "children": [
+            {"type": "quad", "name": "login_form_background", "width": 300, "height": 200}]}
+    ]})")
+                                                    .value());
+    build();
+    ASSERT_TRUE(hud->pLoginPanel);
+    const Ref<DisplayObject> form = hud->pLoginPanel->GetComponentByName<DisplayObject>("login_container");
+    ASSERT_TRUE(form);
+    ASSERT_DOUBLE_EQ(form->x(), FORM_X);
+
+    const auto knownUsers = New<LoginUserLoginWithUsersDisplayer>(nullptr, nullptr, hud->pLoginPanel);
+    EXPECT_NEAR(form->x(), FORM_X + FORM_WIDTH + 20 * ApplicationStateHandler::ScreenMinScale(), 0.01);
+    EXPECT_FALSE(form->visible());
+    knownUsers->Dispose();
+}
 
 TEST_F(LoginHudTest, TitlesFadeInAQuarterOfASecondAndWhatEndsTransparentIsHidden) {
     build();

@@ -108,6 +108,15 @@ void LoginBaseDisplayer::slideFormOut() {
     }
 }
 
+void LoginBaseDisplayer::placeFormToTheSide() {
+    if (mForm) {
+        setSlide(nullptr);
+        mSliding = false;
+        mForm->setX(mFormFinalX);
+        mForm->setVisible(false);
+    }
+}
+
 void LoginBaseDisplayer::slideFormTo(double x, bool hideAtEnd) {
     const Ref<TweenBase> slide = TweenX::Create()->Tween(Ref<Object>(mForm), mForm->x(), x, SLIDE_MS);
     slide->OnComplete([weak = Weak<LoginBaseDisplayer>(Ref<LoginBaseDisplayer>(this)), x, hideAtEnd](const Value&) {

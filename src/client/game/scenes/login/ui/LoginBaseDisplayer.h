@@ -72,6 +72,8 @@ protected:
     void slideFormIn();
     /// Slides the form out and hides it.
     void slideFormOut();
+    /// Puts the form at once where it waits to the side, as a slide out would leave it.
+    void placeFormToTheSide();
     void refreshInputPositions();
     /// False, with the maintenance or the update screen up, when the country's servers cannot be used now.
     static bool GameIsAvailable(const std::string& country);

@@ -209,6 +209,11 @@ LoginUserLoginWithUsersDisplayer::LoginUserLoginWithUsersDisplayer(const Ref<Gam
     : LoginUserLoginDisplayer(scene, state, layout),
       mMessageLogo(layout ? layout->GetComponentByName<DynamicImage>("main_login_message_dlv") : nullptr) {}
 
+void LoginUserLoginWithUsersDisplayer::OnConstructed() {
+    LoginUserLoginDisplayer::OnConstructed();
+    placeFormToTheSide();
+}
+
 void LoginUserLoginWithUsersDisplayer::Enter() {
     LoginUserLoginDisplayer::Enter();
     showCrossLoginMessage(true);

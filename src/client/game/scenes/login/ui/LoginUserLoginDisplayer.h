@@ -76,6 +76,8 @@ class LoginUserLoginWithUsersDisplayer final : public LoginUserLoginDisplayer {
 public:
     LoginUserLoginWithUsersDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
                                      const Ref<PlovetteJSONSprite>& layout);
+    /// The form waits to the side until the known-users state first slides it in.
+    void OnConstructed() override;
     void Enter() override;
     void Exit() override;
 
