@@ -2,6 +2,7 @@
 // builds with the shared play controls, steps aside as its mode asks, and puts the round's moments on its banner.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,14 +189,16 @@ TEST_P(SceneHudsTest, TheChatLogsBackingShowsOnlyWhileItHoldsALine) {
 TEST_P(SceneHudsTest, TheMiningProgressLinesIconStaysHiddenWhenItsTextureArrivesLate) {
     // Obsidian; the line names the block under the laser.
     constexpr int32_t MINED_TILE = 139;
-    constexpr int32_t TEXTURE_FRAMES = 600;
+    // The texture is read on a loader thread: on a busy machine it can take many frames, so the wait is by time.
+    constexpr std::chrono::seconds TEXTURE_WAIT{30};
     const Ref<MiningSceneHUD> hud = show(New<MiningSceneHUD>(nullptr));
     const Ref<MiningProgressDisplayer>& progress = hud->pMiningProgressDisplayer;
     ASSERT_TRUE(progress);
     const Ref<DynamicImage> paw = hud->GetComponentByName<DynamicImage>("mining_progress_pet_icon");
     ASSERT_TRUE(paw);
     const auto arrive = [&] {
-        for (int32_t frame = 0; frame < TEXTURE_FRAMES && !paw->hasLoaded(); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + TEXTURE_WAIT;
+        while (!paw->hasLoaded() && std::chrono::steady_clock::now() < deadline) {
             step(1);
         }
         ASSERT_TRUE(paw->hasLoaded()) << "the paw's texture arrives";
