@@ -374,16 +374,51 @@ OPTIONS_BACK_Y = 24
 EDITOR_CHAT_GAP = 40
 
 
+# The editors' change buttons after the vertical control, in the order of their row.
+CHANGE_BUTTONS = [("change_color_button", "palette_icon", "warm"), ("change_shape_button", "size_icon_01", "primary"),
+                  ("change_rotate_x_button", "arrow_right_icon", "primary"),
+                  ("change_rotate_y_button", "arrow_right_icon", "primary"),
+                  ("change_confirm_button", "confirm_icon", "confirm"), ("change_cancel_button", "close_icon", "cancel"),
+                  ("copy_button", "editor_tool.tool_area_selection_icon", "primary"),
+                  ("delete_button", "editor_tool.tool_delete_all_icon", "cancel"),
+                  ("cut_button", "editor_tool.tool_remove_icon", "warm")]
+# How far the vertical control's arrows stand above and below it while it is held.
+VERTICAL_ARROW = 40
+# A light laid over half of the vertical control, which lets the touches through to the button below.
+HIGHLIGHT = {"alpha": 0.35, "touchable": False}
+
+
+def _vertical_move_control(size: float) -> dict:
+    """The button that a drag up or down moves a placement with, lit on the half that points the way, and the
+    arrows above and below it that open while it is held."""
+    half = size / 2
+    arrow = VERTICAL_ARROW
+    return builders.container("change_vertical_move_container", 0, 0, [
+        builders.container("change_vertical_move_up_container", 0, 0, [
+            builders.image("change_vertical_move_up_arrow", "arrow_up_down_icon", (size - arrow) / 2, -arrow, arrow,
+                           arrow)]),
+        builders.container("change_vertical_move_down_container", 0, 0, [
+            builders.image("change_vertical_move_down_arrow", "arrow_up_down_icon", (size - arrow) / 2, size, arrow,
+                           arrow)]),
+        hud.round_button("change_vertical_move_button", "arrow_up_down_icon", 0, 0, size, "primary"),
+        builders.panel("change_vertical_move_button_background_up_highlight", 0, 0, size, half, theme.WHITE,
+                       "flat_background_19") | HIGHLIGHT,
+        builders.panel("change_vertical_move_button_background_down_highlight", 0, half, size, half, theme.WHITE,
+                       "flat_background_19") | HIGHLIGHT,
+    ], forceWidth=size, forceHeight=size)
+
+
 def editor_hud(name: str, try_out: bool = False) -> dict:
     """The editors: the way back to the lobby, saving and inviting at the top left, the options and the editing
     mode at the right (and, in the world editor, the way into trying the world out), the tools at the left edge, the
     camera's wheel and ball in the lower corners, the photo mode's frame, and the row of change buttons, hidden until
     a tool shows it."""
     size = hud.SIDE
-    change = hud.centred_row("change_voxel_ui", 0, 2 * size + theme.SPACE_S, size, [
-        hud.round_button("change_confirm_button", "confirm_icon", 0, 0, size, "confirm"),
-        hud.round_button("change_cancel_button", "close_icon", size + theme.SPACE_S, 0, size, "cancel"),
-    ], visible=False, bottomDock=-theme.SPACE_L)
+    # The tools show the buttons they need, side by side; the row follows what they place.
+    buttons = [_vertical_move_control(size)] + [hud.round_button(name, icon, 0, 0, size, role)
+                                                for name, icon, role in CHANGE_BUTTONS]
+    change = hud.centred_row("change_voxel_ui", 0, len(buttons) * (size + theme.SPACE_S) - theme.SPACE_S, size,
+                             buttons, visible=False, bottomDock=-theme.SPACE_L)
     top_left = {"type": "list", "name": "top_left_buttons_container", "x": hud.EDGE, "y": OPTIONS_BACK_Y,
                 "horizontal": True, "padding": theme.SPACE_S, "children": [
                     hud.round_button("lobby_button", "lobby_door_icon", 0, 0, size, "cancel"),

@@ -143,6 +143,22 @@ def arrow_left_icon(ctx):
     _arrow(ctx, False)
 
 
+def arrow_up_down_icon(ctx):
+    """A double-headed arrow standing upright: the control that moves a placement up and down."""
+    ctx.move_to(32, 6)
+    ctx.line_to(50, 24)
+    ctx.line_to(38, 24)
+    ctx.line_to(38, 40)
+    ctx.line_to(50, 40)
+    ctx.line_to(32, 58)
+    ctx.line_to(14, 40)
+    ctx.line_to(26, 40)
+    ctx.line_to(26, 24)
+    ctx.line_to(14, 24)
+    ctx.close_path()
+    _outlined(ctx, theme.WHITE)
+
+
 def robot_icon(ctx):
     """A little robot head: the edit-robot button."""
     _round_rect(ctx, 12, 16, 40, 34, 8)
@@ -292,6 +308,7 @@ LOBBY_ICONS = [
     ("send_icon", send_icon, ICON_SIZE),
     ("arrow_right_icon", arrow_right_icon, ICON_SIZE),
     ("arrow_left_icon", arrow_left_icon, ICON_SIZE),
+    ("arrow_up_down_icon", arrow_up_down_icon, ICON_SIZE),
     ("robot_icon", robot_icon, ICON_SIZE),
     ("sparkle_off_icon", sparkle_off_icon, ICON_SIZE),
     ("tooltip_icon_play", play_icon, ICON_SIZE),
