@@ -3,20 +3,31 @@
 // friend Bob from his face in the activity bar, which takes her editor into a room of its own. Bob, the real game
 // program on a display of its own, joins from the invitation's bubble and finds Ann's world as it stands, unsaved
 // blocks and all, and the block she built while he was on his way. Each then sees the blocks the other builds, and
-// neither can undo in the room. Ann leaves for the lobby, and Bob, told that the owner has gone, follows her there.
+// neither can undo in the room. Ann copies an area of her blocks with the area selection: the room stores the copy,
+// her confirmation places it by its id, and Bob's editor fetches the blocks from the room and shows them placed. Ann
+// leaves for the lobby, and Bob, told that the owner has gone, follows her there.
 // Pictures in build/screens/creators-coop-*.png.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
 #include "base/Text.h"
 #include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
+#include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/editor/BaseEditorState.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/editor/EditorActionsQueue.h"
+#include "client/game/components/voxel/editor/tools/prefab/BaseAddPrefabEditorTool.h"
+#include "client/game/components/voxel/editor/tools/prefab/PrefabAddEditorAction.h"
+#include "client/game/components/voxel/editor/tools/selectprefab/SelectPrefabTool.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/world/ArenaCommandHandler.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
@@ -27,7 +38,9 @@
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
@@ -54,6 +67,10 @@ constexpr double BESIDE_POPUPS_FROM_BOTTOM = 6;
 constexpr const char* WORLD_STANDS = "world editor: the world stands, blocks: ";
 constexpr const char* ONE_STEP_RUN = "world editor: co-editors' steps run: 1, blocks: ";
 constexpr const char* OWNER_LEFT = "world editor: the world's owner left the room";
+/// The area selection's hot key.
+constexpr int32_t AREA_SELECTION_KEY = SDLK_r;
+/// The layer just above the floor, where the scenario's blocks stand.
+constexpr int32_t FIRST_LAYER = 1;
 
 void SaveBothScreens(ProgramWorld& ann, PlayerWindow& bob, const std::string& name) {
     SaveBoth(ann, bob, "creators-coop-" + name);
@@ -112,6 +129,84 @@ void BobBuildsABlock(ProgramWorld& ann, PlayerWindow& bob) {
     ASSERT_TRUE(ann.TurnUntil([before] { return WorldBlocks() == before + 1; }, EDITOR_SCENE_WAIT))
         << "Ann sees Bob's block";
     ann.Turns(SETTLE_TURNS);
+}
+
+/// Where the top of a block on the layer above the floor shows on Ann's stage, within the open view; none when no
+/// such block shows.
+std::optional<StageSpot> WhereABlockShows() {
+    const Ref<ArenaCreatorScene> scene = WorldEditor();
+    if (!scene) {
+        return std::nullopt;
+    }
+    const ChunkManager& chunks = *scene->pArena->pChunkManager;
+    const VoxelConfig& config = *chunks.pVoxelsConfig;
+    const double grid = config.pGridSize;
+    for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
+        for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {
+            if (chunks.GetVoxelInTile(x, FIRST_LAYER, z) < ChunkConstants::VOXEL_TYPE_NORMAL) {
+                continue;
+            }
+            Vec3 corner;
+            chunks.ToWorldPosition(x, FIRST_LAYER, z, &corner);
+            Vec3 screen;
+            scene->pCamera->project(Vec3(corner.x + grid * 0.5, corner.y + grid - 0.5, corner.z + grid * 0.5), screen);
+            if (screen.x > 0 && screen.x < ProgramWorld::STAGE_WIDTH && screen.y > 0 &&
+                screen.y < ProgramWorld::STAGE_HEIGHT) {
+                return StageSpot{static_cast<int>(screen.x), static_cast<int>(screen.y)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The add tool's prefab placer once a copied area is offered to it, or null.
+Ref<BaseAddPrefabEditorTool> OfferedCopy() {
+    const Ref<ArenaCreatorScene> scene = WorldEditor();
+    const auto wrapper = scene ? As<AddWrapperBaseEditorTool>(scene->editingState()->currentTool()) : nullptr;
+    const auto placer = wrapper ? As<BaseAddPrefabEditorTool>(wrapper->tool()) : nullptr;
+    return placer && placer->showing() ? placer : nullptr;
+}
+
+/// Ann chooses the area selection by its key, taps one of her blocks for the area's corner and copies the area; the
+/// room stores the copy, and her confirmation places it as a step that names the stored copy. Bob's editor fetches
+/// the copy's blocks from the room before it runs the step, and shows as many blocks as Ann's.
+void AnnCopiesAnAreaForBob(ProgramWorld& ann, PlayerWindow& bob) {
+    ann.PressKey(AREA_SELECTION_KEY);
+    ASSERT_TRUE(ann.TurnUntil(
+        [] {
+            const Ref<ArenaCreatorScene> scene = WorldEditor();
+            const auto area = scene ? As<SelectPrefabTool>(scene->editingState()->currentTool()) : nullptr;
+            return area && area->shown();
+        },
+        EDITOR_WAIT))
+        << "the area selection shows its cube";
+    ann.Turns(SETTLE_TURNS);
+    const std::optional<StageSpot> block = WhereABlockShows();
+    ASSERT_TRUE(block) << "one of Ann's blocks shows";
+    ann.Tap(block->x, block->y);
+    ASSERT_TRUE(ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown("copy_button")); }, EDITOR_WAIT))
+        << "the area's buttons";
+    ann.Turns(SETTLE_TURNS);
+    SaveEditorScreen(ann, "creators-coop-area");
+    const int32_t before = WorldBlocks();
+    ASSERT_TRUE(ann.TapOn("copy_button"));
+    ASSERT_TRUE(ann.TurnUntil([] { return static_cast<bool>(OfferedCopy()); }, EDITOR_SCENE_WAIT))
+        << "the room stores the copy, and the add tool offers it";
+    ann.Turns(SETTLE_TURNS);
+    SaveEditorScreen(ann, "creators-coop-copy_offered");
+    bob.program().SkipWrittenLines();
+    ASSERT_TRUE(ann.TapOn("change_confirm_button"));
+    ASSERT_TRUE(ann.TurnUntil([before] { return WorldBlocks() > before; }, EDITOR_WAIT)) << "the copy stands";
+    ann.Turns(SETTLE_TURNS);
+    const auto placed = As<PrefabAddEditorAction>(WorldEditor()->editingState()->pActionsQueue->GetLast());
+    ASSERT_TRUE(placed) << "the copy's step";
+    EXPECT_EQ(placed->type(), BaseEditorAction::TYPE_ADD_TEMPORARY_PREFAB_AREA) << "the copy travels by its id";
+    EXPECT_GT(placed->temporaryPrefabId(), 0) << "the room's id of the copy";
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, ONE_STEP_RUN + std::to_string(WorldBlocks())))
+        << "Bob sees the copy placed\n"
+        << bob.program().Tail(30);
+    ann.Turns(SETTLE_TURNS * 4);
+    SaveBothScreens(ann, bob, "copied");
 }
 
 /// Where the button of the message that the owner has left shows, measured on the same message in Ann's game.
@@ -181,6 +276,9 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
     BobBuildsABlock(ann, bob);
     EXPECT_FALSE(ann.FindShown("undo_tool_button")) << "no undo in the room";
     SaveBothScreens(ann, bob, "built");
+
+    // An area that Ann copies reaches Bob through the room's store.
+    AnnCopiesAnAreaForBob(ann, bob);
 
     // Ann leaves without saving; Bob is told, still sees the world as it stood, and goes to the lobby.
     const int32_t built = WorldBlocks();
