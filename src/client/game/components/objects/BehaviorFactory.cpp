@@ -97,6 +97,8 @@ constexpr std::string_view DEFAULT_SHADOW_VIEW = "shadow_type_01";
 /// The floating motion of a black hole, which spins eight times as fast.
 constexpr std::string_view BLACK_HOLE_FLOATING = "WorldItemFloatingBehavior:fast";
 constexpr double BLACK_HOLE_SPIN = 8;
+/// A pet that a player placed in a world.
+constexpr std::string_view PLACED_PET = "PetWorldItemBehavior";
 
 /// One world-item type: its behaviours in order, and whether a physics body comes last.
 struct WorldItemSet {
@@ -140,7 +142,7 @@ const WorldItemSet WORLD_ITEM_SETS[] = {
     {44, {GAME_MODE_PORTAL, "LobbyQuickPlayGameModeWorldItemBehavior"}, true},
     {46, {"MiningUpgraderWorldItemBehavior"}, true},
     {47, {"MiningInfoSignWorldItemBehavior"}, true},
-    {49, {"PetWorldItemBehavior"}, false},
+    {49, {PLACED_PET}, false},
     {51, {"BearTrapWorldItemBehavior", "shadow:shadow_type_16"}, true},
     {52, {"WorldItemFloatingBehavior", "KeyWorldItemBehavior", SHADOW}, true},
     {53, {"KeyGateWorldItemBehavior"}, true},
@@ -380,6 +382,10 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<MiningInfoSignWorldItemBehavior>());
     } else if (name == BLACK_HOLE_FLOATING) {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, BLACK_HOLE_SPIN));
+    } else if (name == PLACED_PET) {
+        // A pet placed in a world has no rules yet (whether it follows, dances or answers taps): it stands as a
+        // plain item until they are designed.
+        NotBuiltYet("PetWorldItemBehavior: a placed pet's rules are not designed yet");
     } else if (!AddNamedSocial(mesh, name)) {
         NotBuiltYet(name);
     }
@@ -466,12 +472,16 @@ void BehaviorFactory::addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Re
         return;
     case 48:
         if (connectedTo && !connectedTo->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_LASER_EMITTER)) {
-            NotBuiltYet("LaserEmitterWorldItemBehavior");
+            // The pair's beam has no rules yet (what it hits, what a hit does): until they are designed the two
+            // ends stand as plain items.
+            NotBuiltYet("LaserEmitterWorldItemBehavior: the laser pair's beam is not designed yet");
         }
         AddPhysicsBody(mesh);
         return;
     case 50:
-        NotBuiltYet("OneWayPortalBehavior");
+        // Which end sends and which receives, and what the active flag switches, are not designed yet: until then
+        // each end stands as a plain item.
+        NotBuiltYet("OneWayPortalBehavior: the one-way portal's rules are not designed yet");
         AddPhysicsBody(mesh);
         return;
     default:
