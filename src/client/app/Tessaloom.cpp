@@ -64,6 +64,7 @@
 #include "client/utils/process/specific/ProcessBundle.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
+#include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/process/specific/snapshot/SnapshotLoader.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -512,11 +513,12 @@ void Tessaloom::HandleApplicationInvoke(const std::vector<std::string>& argument
     if (!started()) {
         return;
     }
-    // A later launch starts afresh: the editor forgets what it was opened on.
-    UserSessionHelper::pEditor->pCurrentContent = nullptr;
-    if (!CrossProductController::ContainsContentViewParameters()) {
+    // A player who signed in meanwhile stays where they are: the editors are theirs now.
+    if (!ProcessTryToLoadContentViewer::ShowsLaunchContent()) {
         return;
     }
+    // A later launch starts afresh: the editor forgets what it was opened on.
+    UserSessionHelper::pEditor->pCurrentContent = nullptr;
     const int32_t scene = SceneForContentType(CrossProductController::ContentType(), SceneManager::SCENE_ID_LOGIN);
     mSceneManager->ChangeScene(scene);
 }

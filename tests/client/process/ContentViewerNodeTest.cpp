@@ -1,5 +1,5 @@
-// The content viewer's preparation step: what record the launch parameters name, and that without all four of them
-// the editor's preparation goes on at once with the content it had.
+// The content viewer's preparation step: what record the launch parameters name, and that without all four of them,
+// or once a player has signed in, the editor's preparation goes on at once with the content it had.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,8 @@
 
 #include "client/config/OSConfig.h"
 #include "client/managers/crossproduct/CrossProductController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -19,8 +21,12 @@ namespace {
 
 class ContentViewerNodeTest : public ::testing::Test {
 protected:
-    void SetUp() override { OSConfig::Initialize(); }
+    void SetUp() override {
+        OSConfig::Initialize();
+        GameModels::Create();
+    }
     void TearDown() override {
+        GameModels::pUser->ActorId = UserModel::NO_ACTOR;
         CrossProductController::Clean();
         UserSessionHelper::pEditor->pCurrentContent = nullptr;
     }
@@ -85,6 +91,21 @@ TEST_F(ContentViewerNodeTest, WithoutAllFourParametersTheNodeFinishesAtOnceAndLe
         EXPECT_TRUE(finished);
         EXPECT_EQ(UserSessionHelper::pEditor->pCurrentContent, handedOver);
     }
+}
+
+// The launch parameters stay for the whole run; a player who signed in since edits their own content.
+TEST_F(ContentViewerNodeTest, OnceAPlayerHasSignedInTheLaunchCreationIsNeitherLoadedNorShown) {
+    Launch("content_id=41&content_version=7&content_type=4&content_country=de");
+    EXPECT_TRUE(ProcessTryToLoadContentViewer::ShowsLaunchContent()) << "nobody signed in: the viewer";
+    GameModels::pUser->ActorId = 12;
+    EXPECT_FALSE(ProcessTryToLoadContentViewer::ShowsLaunchContent());
+    const auto ownRobot = New<UserVehicleValueObject>();
+    UserSessionHelper::pEditor->pCurrentContent = ownRobot;
+    auto node = New<ProcessTryToLoadContentViewer>();
+    bool finished = false;
+    node->execute([&finished](const Ref<IProcess>&) { finished = true; });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(UserSessionHelper::pEditor->pCurrentContent, ownRobot);
 }
 
 }  // namespace

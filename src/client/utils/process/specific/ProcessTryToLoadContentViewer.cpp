@@ -8,6 +8,8 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/resources/loader/plexo/CustomURLLoader.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/services/blob/BlobContent.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/online/services/distribution/ServletInvoke.h"
@@ -48,6 +50,12 @@ Ref<UserContentValueObject> RecordOfType(int32_t type) {
 
 }  // namespace
 
+bool ProcessTryToLoadContentViewer::ShowsLaunchContent() {
+    // The parameters stay for the whole run: a player who signed in since opens the editors on their own content.
+    const bool signedIn = GameModels::pUser && GameModels::pUser->ActorId != UserModel::NO_ACTOR;
+    return OSConfig::IsRunningAmbrel() && CrossProductController::ContainsContentViewParameters() && !signedIn;
+}
+
 Ref<UserContentValueObject> ProcessTryToLoadContentViewer::RecordOfLaunchParameters() {
     using Launch = CrossProductController;
     const std::optional<int32_t> type = Launch::IntegerParameter(Launch::CONTENT_TYPE);
@@ -67,7 +75,7 @@ Ref<UserContentValueObject> ProcessTryToLoadContentViewer::RecordOfLaunchParamet
 }
 
 void ProcessTryToLoadContentViewer::onExecute() {
-    if (!OSConfig::IsRunningAmbrel() || !CrossProductController::ContainsContentViewParameters()) {
+    if (!ShowsLaunchContent()) {
         Finish();
         return;
     }

@@ -15,7 +15,8 @@ class UserContentValueObject;
 /// The first preparation step of the world, robot and prefab editors. On the installed edition started to show one
 /// creation (the four content-view launch parameters), it loads that creation and makes it the editor's current
 /// content, so that the editor opens it in its viewer state; otherwise it finishes at once. A load that fails shows
-/// an alert and does not finish: the scene's preparation times out.
+/// an alert and does not finish: the scene's preparation times out. Once a player has signed in, the editors are the
+/// player's again: the launch's creation is neither loaded nor shown.
 class ProcessTryToLoadContentViewer final : public BaseEnqueableProcess {
 public:
     static constexpr const char* LOADER_NAME = "content_viewer_load";
@@ -27,6 +28,10 @@ public:
 
     std::string toString() const override { return describe("Content Viewer Node - "); }
     void dispose() override;
+
+    /// Whether the editors show the launch's creation: the installed edition, started with all four content-view
+    /// parameters, while nobody is signed in.
+    static bool ShowsLaunchContent();
 
     /// The empty record that the launch parameters name, or null for a kind of content that no editor shows.
     static Ref<UserContentValueObject> RecordOfLaunchParameters();
