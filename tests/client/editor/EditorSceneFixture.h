@@ -70,7 +70,7 @@ protected:
         const Ref<SceneManager>& manager = SceneManager::GetInstance();
         manager->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "TestEditorScene", &MakeTestEditorScene);
         Value params = Value::MakeMap();
-        params.set(GameScene::PARAM_LEVEL_DATA, Value(Ref<Object>(Meadow(chunksWide(), 2, chunksWide()))));
+        params.set(GameScene::PARAM_LEVEL_DATA, Value(Ref<Object>(Meadow(chunksWide(), chunksHigh(), chunksWide()))));
         manager->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY, params);
         for (int32_t frame = 0; frame < 20 && !manager->IsSceneReady(); ++frame) {
             world.frame();
@@ -81,6 +81,7 @@ protected:
     }
 
     virtual int32_t chunksWide() const { return 2; }
+    virtual int32_t chunksHigh() const { return 2; }
 
     ChunkManager& chunks() { return *scene->chunkManager(); }
 

@@ -173,5 +173,22 @@ TEST_F(EditorSteadyFrameTest, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(test::CountedAllocations() - steady, 0);
 }
 
+/// The largest world that a player starts from, 12 x 9 x 12 chunks.
+class EditorLargestWorldSteadyFrameTest : public test::EditorSceneFixture {
+protected:
+    int32_t chunksWide() const override { return 12; }
+    int32_t chunksHigh() const override { return 9; }
+};
+
+// Over the largest starting world, whose chunks a frame walks for its far-to-near pass and its visibility, a steady
+// frame after an edit still allocates nothing.
+TEST_F(EditorLargestWorldSteadyFrameTest, ASteadyFrameAllocatesNothing) {
+    New<BaseAddVoxelEditorAction>(EditorToolConfig::GetBySize(1), test::STONE_BLOCK, -1, 0, 0, 96, 2, 96)->Execute();
+    world.frames(30);
+    const int64_t steady = test::CountedAllocations();
+    world.frames(3);
+    EXPECT_EQ(test::CountedAllocations() - steady, 0);
+}
+
 }  // namespace
 }  // namespace tl
