@@ -1,5 +1,6 @@
 """The models of the offline battles: the horde enemies' frontal shield and the stars over a stunned bull, the
-burst of a landing and the effect of a blast in the training.
+burst of a landing and the effect of a blast in the training, with its small twin for the editors whose cells are
+small (robots, prefabs and pets).
 """
 import math
 
@@ -57,5 +58,16 @@ def _blast():
     return model
 
 
+def _small_blast():
+    """The blast at the scale of a robot's cells, an eighth of the world's."""
+    model = Model("effect.editor_explosion_tool_effect_02")
+    for index in range(8):
+        angle = 2 * math.pi * index / 8
+        model.add(Part("box", (0.4, 0.4, 1.8), (0.8 * math.cos(angle), 1, 0.8 * math.sin(angle)), color=BURST,
+                       alpha=0.85, turn=(0, 90 - math.degrees(angle), 0)))
+    model.add(Part("box", (1.1, 1.1, 1.1), (0, 1, 0), color=STAR, alpha=0.9))
+    return model
+
+
 def models():
-    return [_frontal_shield(), _stars(), _landing_burst(), _blast()]
+    return [_frontal_shield(), _stars(), _landing_burst(), _blast(), _small_blast()]

@@ -43,7 +43,6 @@
 #include "client/game/scenes/editors/world/ArenaCreatorEditStates.h"
 #include "client/game/scenes/editors/world/ArenaCreatorItemSelector.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
-#include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/transitions/NonePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
@@ -390,7 +389,7 @@ void ArenaCreatorScene::OnLayoutSelected(const Ref<VoxelsLayoutCatalogItemValueO
     auto editing = New<ArenaCreatorBaseState>(pArenaVO, self);
     pStateManager->RegisterState(editing, STATE_EDITOR);
     pStateManager->RegisterState(New<ArenaCreatorViewerState>(self, editing), STATE_VIEWER);
-    if (OSConfig::IsRunningAmbrel() && CrossProductController::ContainsContentViewParameters()) {
+    if (ProcessTryToLoadContentViewer::ShowsLaunchContent()) {
         pStateManager->ChangeState(STATE_VIEWER);
     } else {
         pStateManager->ChangeState(STATE_EDITOR);

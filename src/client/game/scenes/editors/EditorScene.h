@@ -28,6 +28,8 @@ class EditorScene : public GameScene, public ISnapshotScene {
 public:
     /// The layout of the change buttons, preloaded by every editor.
     static constexpr const char* CHANGE_ACTIONS_LAYOUT = "change_actions_displayer_json_sprite";
+    /// The explosive tool's blast at the scale of small cells, preloaded by the robot, prefab and pet editors.
+    static constexpr const char* SMALL_CELLS_BLAST_EFFECT = "effect.editor_explosion_tool_effect_02";
 
     explicit EditorScene(Value params);
     void OnConstructed() override;

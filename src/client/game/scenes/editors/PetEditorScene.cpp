@@ -65,6 +65,7 @@ const std::vector<std::string>& PetPreloadIds() {
         "input_battle_mobile_virtual_joystick_json_sprite",
         "vehicle_creator_hud_json_sprite",
         "big_asset.battle_weapon_background",
+        EditorScene::SMALL_CELLS_BLAST_EFFECT,
     };
     return ids;
 }

@@ -9,7 +9,6 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorLayouts.h"
 #include "client/commonui/ui/RotationMeshDisplayer.h"
-#include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/camera/CameraLockPoint.h"
 #include "client/game/components/camera/CombinedMovementBehaviorConfiguration.h"
@@ -23,7 +22,6 @@
 #include "client/game/scenes/editors/prefab/PrefabCreatorItemSelector.h"
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
-#include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/popups/transitions/NonePopupTransition.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -97,6 +95,7 @@ const std::vector<std::string>& PrefabPreloadIds() {
         PrefabCreatorScene::ARROW_MODEL,
         "mesh.cube",
         "mesh.grid_center",
+        EditorScene::SMALL_CELLS_BLAST_EFFECT,
     };
     return ids;
 }
@@ -315,8 +314,12 @@ void PrefabCreatorScene::SelectLayout(const Ref<VoxelsLayoutCatalogItemValueObje
     pStateManager->RegisterState(editing, STATE_EDITOR);
     pStateManager->RegisterState(New<PrefabCreatorSnapshotState>(self), STATE_SNAPSHOT);
     pStateManager->RegisterState(New<PrefabCreatorViewerState>(self), STATE_VIEWER);
-    const bool viewing = OSConfig::IsRunningAmbrel() && CrossProductController::ContainsContentViewParameters();
+    const bool viewing = ProcessTryToLoadContentViewer::ShowsLaunchContent();
     pStateManager->ChangeState(viewing ? STATE_VIEWER : STATE_EDITOR);
+    if (viewing) {
+        LogInfo("prefab editor: viewing creation {}, blocks: {}", pVO->ContentId,
+                pPrefabChunkManager ? pPrefabChunkManager->pTotalActiveVoxels : -1);
+    }
     UserSessionHelper::pEditor->pPreselectedItem = nullptr;
     UserContentBackupRecovery::StartWith(self);
     placeArrow();

@@ -7,7 +7,6 @@
 #include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/ui/RotationMeshDisplayer.h"
-#include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/FloatingWeaponAnchorBehaviour.h"
 #include "client/game/components/camera/CameraLockPoint.h"
@@ -28,7 +27,6 @@
 #include "client/game/scenes/editors/robot/VehicleCreatorSnapshotStates.h"
 #include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
 #include "client/game/scenes/editors/ui/VehicleSimpleWeaponEditorDisplayer.h"
-#include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
@@ -92,6 +90,9 @@ const std::vector<std::string>& VehiclePreloadIds() {
         "sound.editor.add_block",
         "sound.editor.remove_block",
         VehicleCreatorScene::MUSIC_ID,
+        "mesh.cube_white",
+        "mesh.robot_builder_icon",
+        EditorScene::SMALL_CELLS_BLAST_EFFECT,
     };
     return ids;
 }
@@ -377,7 +378,7 @@ void VehicleCreatorScene::OnInitialized() {
     }
     pChunkBaseEditor = New<ChunkBaseEditor>(pItemSelector);
     registerStates();
-    const bool viewing = OSConfig::IsRunningAmbrel() && CrossProductController::ContainsContentViewParameters();
+    const bool viewing = ProcessTryToLoadContentViewer::ShowsLaunchContent();
     pStateManager->ChangeState(viewing ? STATE_VEHICLE_VIEWER : STATE_VEHICLE_IDLE_EDITOR);
     if (pHud) {
         pHud->StartInitAnim();
