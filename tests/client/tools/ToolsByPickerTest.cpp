@@ -9,6 +9,8 @@
 #include "client/game/components/voxel/editor/tools/BaseExecutableTool.h"
 #include "client/game/components/voxel/editor/tools/deleteall/BaseDeleteAllEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveEditorTool.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/valueobjects/catalog/content/EditorToolCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "platform/stage/KeyCode.h"
@@ -299,6 +301,34 @@ TEST_F(DeleteAllItemsTest, PlacedItemsCountAsContentGoWithDeleteAllAndComeBackWi
     state->DoUndo();
     EXPECT_TRUE(scene->pArena->GetMeshAt(6, 2, 6));
     EXPECT_EQ(scene->pArena->CountChildren<VoxelMeshObject>(), 1);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+class ItemFromShopTest : public test::ToolsSceneFixture {};
+
+/// A sky dome of the pack.
+constexpr int32_t SKY_CANDY = 20;
+
+// A sky dome chosen while the block tool is in use is the item processed, although the block tool, entering again
+// for it, selects a block in its place: the sky dome used to be dropped for that block, so the shop's and the bar's
+// skies, landscapes and tunes never reached the world.
+TEST_F(ItemFromShopTest, TheItemChosenIsProcessedWhenTheBlockToolSelectsABlockForItself) {
+    choose(test::ToolsEditingState::TOOL_ADD);
+    select(test::STONE_BLOCK);
+    world.frames(2);
+    state->pProcessed.clear();
+    const Ref<BaseCatalogItemValueObject> sky =
+        As<BaseCatalogItemValueObject>(CatalogsModel::pWorldSkydomesCatalog->GetByUniqueId(SKY_CANDY));
+    ASSERT_TRUE(sky);
+    state->OnItemFromShop(sky);
+    world.frames(2);
+    ASSERT_EQ(state->pProcessed.size(), 1u);
+    EXPECT_EQ(state->pProcessed.front(), Ref<Object>(sky));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@
 namespace tl::test {
 
 /// The world editor's editing state as far as the tools need it: the world editor's tool table, blocks added by
-/// the block tool.
+/// the block tool; it keeps the items it was given to process, in order.
 class ToolsEditingState final : public BaseEditorState {
 public:
     explicit ToolsEditingState(const Ref<EditorScene>& scene) : BaseEditorState(nullptr, scene, nullptr, nullptr) {}
@@ -58,7 +58,11 @@ public:
         mDefaultAddTool = pToolsInstancesPerUniqueId[TOOL_ADD];
     }
 
+    std::vector<Ref<Object>> pProcessed;
+
 protected:
+    void ProcessItem(const Ref<BaseItemSelectorItemData>& data) override { pProcessed.push_back(data->pData); }
+
     /// The keys of the desktop input scheme choose tools, as the editors' own states register them.
     void OnEnter() override {
         if (const Ref<EditorScene> scene = mEditorScene.lock(); scene && scene->pInputScheme) {

@@ -1,6 +1,7 @@
 #include "client/game/components/editor/BaseEditorState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/game/components/voxel/editor/tools/prefab/BaseAddPrefabEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
@@ -487,6 +488,9 @@ void BaseEditorState::OnItemFromShop(const Ref<Object>& item, const std::optiona
         } else {
             mItemSelector->AddOrSelect(New<BaseItemSelectorItemData>(data));
         }
+        // The tool chosen next may select another entry as it enters (the block tools take a block in place of a
+        // sky dome or a tune): the item chosen is the one processed.
+        mItemToProcess = mItemSelector->selectedItem();
     }
     mAreaConfig = config;
     if (mCurrentTool && mCurrentTool->kind() != BaseEditorTool::Kind::OTHER &&
@@ -515,9 +519,13 @@ void BaseEditorState::processItemNextFrame() {
     if (mDisposed || !mItemSelector) {
         return;
     }
-    if (const Ref<BaseItemSelectorItemData>& selected = mItemSelector->selectedItem()) {
-        ProcessItem(selected);
-        OfferPrefabAtArea(selected);
+    Ref<BaseItemSelectorItemData> chosen = std::exchange(mItemToProcess, nullptr);
+    if (!chosen) {
+        chosen = mItemSelector->selectedItem();
+    }
+    if (chosen) {
+        ProcessItem(chosen);
+        OfferPrefabAtArea(chosen);
     }
 }
 
@@ -827,6 +835,7 @@ void BaseEditorState::Dispose() {
     NextFrame::Unregister(Bind(this, &BaseEditorState::processItemNextFrame));
     mToolActivationPending = false;
     mItemProcessingPending = false;
+    mItemToProcess = nullptr;
 }
 
 }  // namespace tl

@@ -253,6 +253,7 @@ private:
     void onExitAnswer(int32_t response);
     void hideColorPicker();
 
+    Ref<BaseItemSelectorItemData> mItemToProcess;  // the bar's entry of the item chosen last, until processed
     bool mToolActivationPending = false;
     bool mItemProcessingPending = false;
     bool mDisposed = false;
