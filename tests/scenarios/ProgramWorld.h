@@ -112,6 +112,8 @@ public:
     bool running() const { return static_cast<bool>(mProcess); }
     /// The running program's process id, or -1.
     int processId() const;
+    /// The last lines that the program, running or ended, wrote to its standard error; a start begins it anew.
+    std::string LogTail() const;
 
 private:
     /// One change of the platform's relationships ("request", "accept") by the holder of the token.
@@ -120,8 +122,6 @@ private:
     bool Launch();
     /// Ends the program by the signal; at the end of the test, the clean stop must leave status 0.
     void Stop(int signalNumber);
-    /// The last lines that the program, running or ended, wrote to its standard error; a start begins it anew.
-    std::string LogTail() const;
     /// A sanitizer's report in that log, from its first line to the end; empty when there is none.
     std::string SanitizerReport() const;
 

@@ -2,19 +2,20 @@
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
 // mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, takes
 // a photo of the stored world from its options and keeps it as the world's picture, picks one of the suggested
-// pictures, tries
-// the world out with the own robot inside the moving frame and comes back to the camera it left, builds once more
-// and saves it on the way out, as when another screen takes the player away, builds again and leaves for the lobby
-// without saving, as the leave question offers. Back in the lobby the same menu
-// starts a new prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save
-// stores it, a second block is saved on the way out and the lobby button leaves; a second prefab asks for its size
-// first. A later launch of the program to show the stored prefab opens it in the prefab editor's viewer. Pictures in
-// build/screens/creators-*.png.
+// pictures, tries the world out with the own robot inside the moving frame and comes back to the camera it left,
+// builds once more and saves it on the way out, as when another screen takes the player away, builds again and
+// leaves for the lobby without saving, as the leave question offers. Back in the lobby the same menu starts a new
+// prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save stores it, a
+// second block is saved on the way out and the lobby button leaves; a second prefab asks for its size first. A launch
+// of the program to show the stored prefab, without signing in, opens it in the prefab editor's viewer, while the
+// signed-in player handed the same link stays in the lobby. Pictures in build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -61,6 +62,7 @@
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
+#include "support/play/PlayerWindow.h"
 
 namespace tl::test {
 namespace {
@@ -70,6 +72,8 @@ constexpr const char* PASSWORD = "bricks-and-more-5";
 constexpr const char* FIRST_PREFAB_SIZE = "prefab_layout_01";
 constexpr const char* SECOND_PREFAB_SIZE = "prefab_layout_02";
 constexpr int32_t SETTLE_TURNS = 40;
+/// How long the viewer's program is left to draw before its picture is taken.
+constexpr std::chrono::seconds VIEWER_SETTLE{5};
 /// Points of the stage beside the own robot in the easy mode's view, where its blocks go.
 constexpr double EASY_LEFT_SPOT_X = 300;
 constexpr double EASY_RIGHT_SPOT_X = 720;
@@ -150,19 +154,27 @@ void BuildAndUndo(ProgramWorld& world) {
 }
 
 /// A block built again and saved: the world gets its id from the backend, and nothing is left to save.
-void BuildAndSave(ProgramWorld& world) {
-    BuildABlock(world);
+/// The save button stores the world; the backend's answer gives it its id, and the editor takes taps again once
+/// the save has ended.
+void SaveTheWorld(ProgramWorld& world) {
     ASSERT_TRUE(WorldEditor()->editingState()->IsSaveAvailable());
     ASSERT_TRUE(world.TapOn("editor_save_button"));
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            return WorldEditor() && WorldEditor()->editingState()->pVo &&
-                   WorldEditor()->editingState()->pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
-                   !WorldEditor()->editingState()->IsSaveAvailable();
+            const Ref<ArenaCreatorScene> editor = WorldEditor();
+            return editor && editor->editingState()->pVo &&
+                   editor->editingState()->pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
+                   !editor->editingState()->IsSaveAvailable() && editor->pPlovetteView &&
+                   editor->pPlovetteView->touchable;
         },
         EDITOR_SCENE_WAIT))
         << "the saved world";
     world.Turns(SETTLE_TURNS);
+}
+
+void BuildAndSave(ProgramWorld& world) {
+    BuildABlock(world);
+    SaveTheWorld(world);
     Save(world, "saved");
 }
 
@@ -463,31 +475,36 @@ void PickTheSizeOfASecondPrefab(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("lobby_button"));
 }
 
-/// A later launch of the program to show the stored prefab opens the prefab editor in its viewer state on the
-/// prefab as the backend serves it to anyone: its two blocks, owned by the viewer, with nothing to edit or leave by.
+/// A launch of the program to show the stored prefab, by anyone, without signing in, opens the prefab editor in its
+/// viewer state on the prefab as the backend serves it: its two blocks. The player who is signed in and is handed the
+/// same link stays in the lobby, and the editors stay the player's own.
 void ViewThePrefabAsALaunchAsksIt(ProgramWorld& world, const UserPrefabValueObject& stored) {
+    const std::string link = "tessaloom://view?content_id=" + std::to_string(stored.ContentId) +
+                             "&content_version=" + std::to_string(stored.ContentVersion) +
+                             "&content_type=" + std::to_string(stored.ActualContentGroup) +
+                             "&content_country=" + stored.ContentSocialRegion;
     const Ref<Tessaloom> game = Tessaloom::pInstance.lock();
     ASSERT_TRUE(game && game->started());
-    game->HandleApplicationInvoke({"content_id=" + std::to_string(stored.ContentId) +
-                                   "&content_version=" + std::to_string(stored.ContentVersion) +
-                                   "&content_type=" + std::to_string(stored.ActualContentGroup) +
-                                   "&content_country=" + stored.ContentSocialRegion});
-    const auto viewing = [] {
-        const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
-        return scene && SceneManager::GetInstance()->IsSceneReady() && scene->pStateManager &&
-               scene->pStateManager->pCurrentState == scene->pStateManager->GetState(PrefabCreatorScene::STATE_VIEWER);
-    };
-    ASSERT_TRUE(world.TurnUntil(viewing, EDITOR_SCENE_WAIT)) << "the prefab in the viewer";
+    game->HandleApplicationInvoke({link});
     world.Turns(SETTLE_TURNS);
-    const Ref<PrefabCreatorScene> viewer = PrefabCreatorScene::current();
-    EXPECT_EQ(viewer->pVO->ContentId, stored.ContentId);
-    EXPECT_EQ(viewer->pVO->OwnerName, ProcessTryToLoadContentViewer::VIEWER_OWNER_NAME);
-    EXPECT_EQ(PrefabBlocks(), 2) << "the stored prefab's blocks";
-    EXPECT_FALSE(world.FindShown("lobby_button"));
-    EXPECT_FALSE(world.FindShown("editor_save_button"));
-    EXPECT_FALSE(world.FindShown("default_back_button"));
-    Save(world, "viewer");
+    EXPECT_EQ(world.SceneId(), SceneManager::SCENE_ID_LOBBY) << "a signed-in player stays where they are";
+    EXPECT_FALSE(ProcessTryToLoadContentViewer::ShowsLaunchContent());
     CrossProductController::Clean();
+
+    PlayerWindow viewer("Viewer", world.root() / "viewer", world.backend().address(), ProgramWorld::STAGE_WIDTH,
+                        ProgramWorld::STAGE_HEIGHT);
+    viewer.setLaunchArguments({link});
+    ASSERT_TRUE(viewer.Start()) << viewer.program().Tail(30);
+    ASSERT_TRUE(
+        viewer.WaitForLine("prefab editor: viewing creation " + std::to_string(stored.ContentId) + ", blocks: 2"))
+        << viewer.program().Tail(30);
+    // The program draws on at its own pace: the camera's first turn and the controls' pictures come a moment later.
+    std::this_thread::sleep_for(VIEWER_SETTLE);
+    if (const Ref<Bitmap> screen = viewer.Screen()) {
+        SaveScreen("creators-viewer", *screen);
+    }
+    EXPECT_TRUE(viewer.program().Errors().empty()) << viewer.program().Tail(30);
+    viewer.Quit();
 }
 
 bool BackInTheLobby(ProgramWorld& world) {
