@@ -1,6 +1,8 @@
 #include "client/online/services/SnapshotService.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/connections/sfs/extension/lobby/SnapshotsRequests.h"
@@ -93,7 +95,10 @@ void SnapshotService::OnUserSnapshot(const Value& value) {
         loader->WillNotFail(faceUrl);
         loader->ReplaceEntries(oldFaceUrl, faceUrl, response->data);
     }
-    NotBuiltYet("activity bar");
+    const Ref<PlovetteRoot>& layers = GlobalData::GetInstance()->plovetteRoot();
+    if (layers && layers->pActivityBar) {
+        layers->pActivityBar->LoadUserSnapshot();
+    }
 }
 
 void SnapshotService::SaveReportSnapshot(const Ref<Bitmap>& picture, const std::string& entityType, int32_t reporterId,
