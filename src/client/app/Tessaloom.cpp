@@ -514,11 +514,14 @@ void Tessaloom::HandleApplicationInvoke(const std::vector<std::string>& argument
         return;
     }
     // A player who signed in meanwhile stays where they are: the editors are theirs now.
-    if (!ProcessTryToLoadContentViewer::ShowsLaunchContent()) {
+    if (GameModels::pUser && GameModels::pUser->ActorId != UserModel::NO_ACTOR) {
         return;
     }
     // A later launch starts afresh: the editor forgets what it was opened on.
     UserSessionHelper::pEditor->pCurrentContent = nullptr;
+    if (!ProcessTryToLoadContentViewer::ShowsLaunchContent()) {
+        return;
+    }
     const int32_t scene = SceneForContentType(CrossProductController::ContentType(), SceneManager::SCENE_ID_LOGIN);
     mSceneManager->ChangeScene(scene);
 }
