@@ -99,7 +99,7 @@ struct BenchTerrain {
     static int32_t Quads(const Chunk& chunk) {
         int32_t quads = 0;
         for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[0]->chunkSurfaces()) {
-            quads += slice->pTotalFaces;
+            quads += slice->pQuads;
         }
         return quads;
     }
@@ -171,7 +171,7 @@ void MeshCopyBaseline(benchmark::State& state) {
     std::vector<std::pair<const void*, size_t>> blocks;
     for (const Ref<ChunkSurface3D>& slice : mesh.chunkSurfaces()) {
         const size_t vertexBytes = static_cast<size_t>(slice->pCurrentSize) * mesh.floatsPerVertex() * sizeof(float);
-        const size_t indexBytes = static_cast<size_t>(slice->pTotalFaces) * ChunkMesh3D::INDICES_PER_FACE * 2;
+        const size_t indexBytes = static_cast<size_t>(slice->pQuads) * ChunkMesh3D::INDICES_PER_FACE * 2;
         blocks.emplace_back(slice->pVerticesVector->data(), vertexBytes);
         blocks.emplace_back(slice->pIndicesVector->data(), indexBytes);
         bytes += vertexBytes + indexBytes;

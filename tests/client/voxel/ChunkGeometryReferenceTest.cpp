@@ -36,7 +36,7 @@ BuiltChunk Snapshot(const Chunk& chunk, int32_t touchable) {
         built.mayCutOut = built.mayCutOut || mesh->mayCutOut();
         for (const Ref<ChunkSurface3D>& slice : mesh->chunkSurfaces()) {
             const auto floats = static_cast<size_t>(slice->pCurrentSize) * mesh->floatsPerVertex();
-            const auto indices = static_cast<size_t>(slice->pTotalFaces) * ChunkMesh3D::INDICES_PER_FACE;
+            const auto indices = static_cast<size_t>(slice->pQuads) * ChunkMesh3D::INDICES_PER_FACE;
             built.vertices.emplace_back(slice->pVerticesVector->begin(), slice->pVerticesVector->begin() + floats);
             built.indices.emplace_back(slice->pIndicesVector->begin(), slice->pIndicesVector->begin() + indices);
             built.groups.emplace_back(slice->pFaceGroups.begin(), slice->pFaceGroups.end());

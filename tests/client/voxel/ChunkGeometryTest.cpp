@@ -51,7 +51,7 @@ struct BuiltQuad {
 int32_t QuadCount(const Chunk& chunk, int32_t mesh = Chunk::MESH_DEFAULT) {
     int32_t quads = 0;
     for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[mesh]->chunkSurfaces()) {
-        quads += slice->pTotalFaces;
+        quads += slice->pQuads;
     }
     return quads;
 }
@@ -60,7 +60,7 @@ std::vector<BuiltQuad> Quads(const Chunk& chunk) {
     std::vector<BuiltQuad> quads;
     const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
     const std::vector<float>& v = *slice.pVerticesVector;
-    for (int32_t q = 0; q < slice.pTotalFaces; ++q) {
+    for (int32_t q = 0; q < slice.pQuads; ++q) {
         BuiltQuad quad;
         quad.y0 = v[q * 4 * FLOATS + 1];
         for (int32_t k = 0; k < 4; ++k) {
@@ -138,7 +138,7 @@ std::vector<int32_t> QuadsAtHeight(const Chunk& chunk, float y) {
     std::vector<int32_t> found;
     const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
     const std::vector<float>& v = *slice.pVerticesVector;
-    for (int32_t q = 0; q < slice.pTotalFaces; ++q) {
+    for (int32_t q = 0; q < slice.pQuads; ++q) {
         bool level = true;
         for (int32_t k = 0; k < 4; ++k) {
             level = level && v[(q * 4 + k) * FLOATS + 1] == y;
@@ -296,6 +296,60 @@ Ref<ChunkManager> FloorOverFourChunks() {
     return world;
 }
 
+// The visible faces of a mesh's slices, counted before the faces join, and the quads written for them.
+struct FaceCounts {
+    int32_t faces = 0;
+    int32_t quads = 0;
+};
+
+FaceCounts CountsOf(const Chunk& chunk) {
+    FaceCounts counts;
+    for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()) {
+        counts.faces += slice->pTotalFaces;
+        counts.quads += slice->pQuads;
+    }
+    return counts;
+}
+
+TEST(ChunkGeometryTest, ASliceCountsTheVisibleFacesOfItsCellsBeforeTheyJoin) {
+    // Three cubes alike in a row show 14 faces, which join into fewer quads; a floor over four chunks joins into
+    // fans. Each build counts as many faces as it does with every face a quad of its own.
+    struct Case {
+        const char* name;
+        Ref<ChunkManager> (*world)();
+        int32_t facesOfFirstChunk;
+    };
+    const Case cases[] = {
+        {"three cubes in a row",
+         [] {
+             auto world = MakeWorld(1, 1, 1);
+             for (int32_t x = 4; x < 7; ++x) {
+                 PutBlock(*world, x, 4, 4, PLAIN_BLOCK);
+             }
+             return world;
+         },
+         14},
+        {"a floor over four chunks", FloorOverFourChunks, 16 * 16 + 2 * 2 * 16 + 16 * 16},
+    };
+    for (const Case& c : cases) {
+        auto joined = c.world();
+        BuildEveryChunk(*joined);
+        auto apart = c.world();
+        {
+            const EveryFaceItsOwnQuad everyFace;
+            BuildEveryChunk(*apart);
+        }
+        EXPECT_EQ(CountsOf(*joined->pChunks[0]).faces, c.facesOfFirstChunk) << c.name;
+        for (size_t i = 0; i < joined->pChunks.size(); ++i) {
+            const FaceCounts withJoins = CountsOf(*joined->pChunks[i]);
+            const FaceCounts withoutJoins = CountsOf(*apart->pChunks[i]);
+            EXPECT_EQ(withJoins.faces, withoutJoins.faces) << c.name << " " << i;
+            EXPECT_EQ(withoutJoins.quads, withoutJoins.faces) << c.name << " " << i;
+            EXPECT_LT(withJoins.quads, withJoins.faces) << c.name << " " << i;
+        }
+    }
+}
+
 TEST(ChunkGeometryTest, AFloorAlikeAcrossChunkBordersIsOneQuadAChunkThatTakesTwoPointsOfEachBorder) {
     // Each chunk's floor joins whole. Along the borders inside the world it takes only the points one cell from
     // each end, where both chunks may end their faces whatever lies beyond: a fan of three quads round the corner
@@ -364,10 +418,10 @@ IndexedGeometry IndexedGeometryOf(const ChunkManager& world) {
         for (const Ref<ChunkSurface3D>& slice : mesh.chunkSurfaces()) {
             const std::vector<float>& v = *slice->pVerticesVector;
             const std::vector<uint16_t>& indices = *slice->pIndicesVector;
-            const std::set<uint16_t> used(indices.begin(), indices.begin() + slice->pTotalFaces * 6);
+            const std::set<uint16_t> used(indices.begin(), indices.begin() + slice->pQuads * 6);
             geometry.usedVertices += static_cast<int32_t>(used.size());
             geometry.writtenVertices += slice->pCurrentSize;
-            for (int32_t triangle = 0; triangle < slice->pTotalFaces * 2; ++triangle) {
+            for (int32_t triangle = 0; triangle < slice->pQuads * 2; ++triangle) {
                 std::array<std::array<double, 3>, 3> p{};
                 for (int32_t k = 0; k < 3; ++k) {
                     const size_t first = indices[triangle * 3 + k] * stride;
@@ -559,8 +613,8 @@ TEST(ChunkGeometryTest, AChunkFullOfSlopesSplitsIntoTwoSurfaces) {
     chunk.ProcessGeometry();
     const auto& slices = chunk.meshes()[0]->chunkSurfaces();
     ASSERT_EQ(chunk.surfaces().size(), 2u);
-    EXPECT_EQ(slices[0]->pTotalFaces, 16250);
-    EXPECT_EQ(slices[1]->pTotalFaces, 4096 * 5 - 16250);
+    EXPECT_EQ(slices[0]->pQuads, 16250);
+    EXPECT_EQ(slices[1]->pQuads, 4096 * 5 - 16250);
     for (const Ref<Surface3D>& surface : chunk.surfaces()) {
         const std::vector<uint16_t>& indices = *surface->indexData();
         EXPECT_LT(*std::max_element(indices.begin(), indices.begin() + surface->numTriangles * 3), 65000);
@@ -585,9 +639,9 @@ TEST(ChunkGeometryTest, AFirstBuildHoldsNoRoomBeyondItsGeometryAndARebuildOnlyGr
     Chunk& chunk = *world->pChunks[0];
     chunk.ProcessGeometry();
     const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
-    ASSERT_GT(slice.pTotalFaces, 0);
+    ASSERT_GT(slice.pQuads, 0);
     const size_t floats = static_cast<size_t>(slice.pCurrentSize) * FLOATS;
-    const size_t indices = static_cast<size_t>(slice.pTotalFaces) * ChunkMesh3D::INDICES_PER_FACE;
+    const size_t indices = static_cast<size_t>(slice.pQuads) * ChunkMesh3D::INDICES_PER_FACE;
     EXPECT_EQ(slice.pVerticesVector->capacity(), floats);
     EXPECT_EQ(slice.pIndicesVector->capacity(), indices);
 
@@ -682,7 +736,7 @@ std::vector<PlantQuad> PlantQuads(const Chunk& chunk) {
     std::vector<PlantQuad> quads;
     const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_FOLIAGE]->chunkSurfaces()[0];
     const std::vector<float>& v = *slice.pVerticesVector;
-    for (int32_t q = 0; q < slice.pTotalFaces; ++q) {
+    for (int32_t q = 0; q < slice.pQuads; ++q) {
         PlantQuad quad;
         for (int32_t k = 0; k < 4; ++k) {
             const float* r = &v[(q * 4 + k) * FOLIAGE_FLOATS];

@@ -29,7 +29,7 @@ inline std::vector<WorldQuad> OpaqueQuads(const ChunkManager& world, double grid
                                   static_cast<double>(chunk->pWorldPosMinZ)};
         for (const Ref<ChunkSurface3D>& slice : mesh.chunkSurfaces()) {
             const float* vertices = slice->pVerticesVector->data();
-            for (int32_t quad = 0; quad < slice->pTotalFaces; ++quad) {
+            for (int32_t quad = 0; quad < slice->pQuads; ++quad) {
                 WorldQuad corners;
                 for (int32_t k = 0; k < 4; ++k) {
                     const float* vertex = vertices + (quad * 4 + k) * stride;

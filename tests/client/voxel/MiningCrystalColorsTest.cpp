@@ -91,7 +91,7 @@ TEST(MiningCrystalColorsTest, AMinedChunkCarriesTheCrystalOfEachCellOnItsFaces) 
     int32_t plainFaces = 0;
     for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()) {
         const std::vector<float>& v = *slice->pVerticesVector;
-        for (int32_t vertex = 0; vertex < slice->pTotalFaces * 4; ++vertex) {
+        for (int32_t vertex = 0; vertex < slice->pQuads * 4; ++vertex) {
             const float* record = &v[static_cast<size_t>(vertex) * MINING_RECORD];
             const bool inRubyCell = record[0] <= 3 * gridSize;
             const float expected[3] = {inRubyCell ? 1.0f : 0.0f, inRubyCell ? 0x33 / 255.0f : 0.0f,

@@ -137,7 +137,7 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
         low = std::min(low, plane);
         high = std::max(high, plane);
     }
-    const auto quad = static_cast<size_t>(slice.pTotalFaces);
+    const auto quad = static_cast<size_t>(slice.pQuads);
     if (mQuadCodes.size() <= quad) [[unlikely]] {
         GrowQuadCodes(quad + 1);
     }
@@ -148,7 +148,9 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     indexOffset += INDICES_PER_FACE;
     vertexOffset += VERTICES_PER_FACE * mFloatsPerVertex;
     vertexIndex += VERTICES_PER_FACE;
-    slice.pTotalFaces += 1;
+    slice.pQuads += 1;
+    slice.pTotalFaces += mFacesOfNextQuad;
+    mFacesOfNextQuad = 1;
     slice.pCurrentSize += VERTICES_PER_FACE;
     if (slice.pCurrentSize >= ChunkSurface3D::MAX_SIZE) {
         CloseSlice();
@@ -202,7 +204,7 @@ void ChunkMesh3D::CloseSlice() {
     }
     const uint8_t* codes = mQuadCodes.data();
     const std::array<uint16_t, VERTICES_PER_FACE>* corners = mQuadCorners.data();
-    const int32_t quads = slice.pTotalFaces;
+    const int32_t quads = slice.pQuads;
     uint64_t* order = mQuadOrder.data();
     for (int32_t quad = 0; quad < quads; ++quad) {
         const int32_t group = codes[quad] & QUAD_GROUP_MASK;
@@ -292,9 +294,10 @@ void ChunkMesh3D::AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVe
                                   const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
                                   const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
                                   int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem,
-                                  const ChunkSharedCorners* shared) {
+                                  int32_t visibleFaces, const ChunkSharedCorners* shared) {
     const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
     const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
+    mFacesOfNextQuad = visibleFaces;
     WriteFace(face, faceGroup, corners, uvs, tile, colorHex, false, catalogItem, shared);
 }
 
@@ -420,8 +423,7 @@ void ChunkMesh3D::ProcessChunkSurface(ChunkSurface3D& slice) {
         CreateSurface3D(slice);
     }
     surfaces.push_back(slice.pSurface);
-    slice.pSurface->update(slice.pTotalFaces * 2, slice.pTotalFaces * VERTICES_PER_FACE,
-                           slice.pTotalFaces * INDICES_PER_FACE);
+    slice.pSurface->update(slice.pQuads * 2, slice.pQuads * VERTICES_PER_FACE, slice.pQuads * INDICES_PER_FACE);
 }
 
 void ChunkMesh3D::setMaterial(const Ref<Material3D>& material) {

@@ -83,11 +83,12 @@ public:
     /// Appends one quad over several cells of one plane that repeats the tile `tile` across them; its atlas
     /// coordinates run on past the tile, and its corners share one shade. The quads of one rectangle drawn as a fan
     /// repeat its tip and the points between them: `shared` says which corners repeat which earlier ones (none: every
-    /// corner has a vertex of its own).
+    /// corner has a vertex of its own). `visibleFaces` is the count of cells' faces that the quad draws first: the
+    /// rectangle's cells for its first quad, 0 for the rest of its fan.
     void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
                          const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
                          const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
-                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem,
+                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem, int32_t visibleFaces,
                          const ChunkSharedCorners* shared = nullptr);
     /// Whether the build may hand it quads over several cells: only a record that carries the tile's rectangle.
     bool joinsFaces() const { return mJoinsFaces; }
@@ -199,6 +200,9 @@ private:
 
     int32_t mFloatsPerVertex;
     bool mJoinsFaces = false;
+    /// The visible faces that the next quad filed draws (`ChunkSurface3D::pTotalFaces`): one, unless
+    /// `AddRepeatedFace` says otherwise.
+    int32_t mFacesOfNextQuad = 1;
     std::vector<Ref<ChunkSurface3D>> mChunkSurfaces;
     size_t mSurfaceIndex = 0;
     ChunkSurface3D* mSurfaceInProcess = nullptr;

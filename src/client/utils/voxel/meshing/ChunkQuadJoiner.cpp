@@ -442,6 +442,8 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     const int32_t a = PLANE_AXES[direction.normal][0];
     const int32_t b = PLANE_AXES[direction.normal][1];
     const int32_t extent[2] = {rect.high[0] - rect.low[0], rect.high[1] - rect.low[1]};
+    // The faces of the cells under the rectangle, which its first quad counts as drawn.
+    const int32_t cells = extent[0] * extent[1];
     const double g = mGridSize;
     const double plane = (direction.positive ? 1 : 0) + (direction.normal == 0   ? face.x
                                                          : direction.normal == 1 ? face.y
@@ -553,7 +555,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
             LatticeVertexAt(corner[k], corners[k], uvs[k]);
         }
         mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
-                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block);
+                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block, cells);
         return;
     }
     // The fan's tip: a corner whose two edges took on no point, so that none of its triangles is flat.
@@ -612,7 +614,8 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
             shared[3] = {quad, 2};
         }
         mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
-                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block, &shared);
+                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block, quad == 0 ? cells : 0,
+                             &shared);
     }
 }
 

@@ -32,6 +32,7 @@ ChunkSurface3D::ChunkSurface3D()
 
 void ChunkSurface3D::Clean() {
     pTotalFaces = 0;
+    pQuads = 0;
     pCurrentSize = 0;
     pFaceGroups = {};
 }
@@ -43,7 +44,7 @@ void ChunkSurface3D::FitToFirstBuild(int32_t floatsPerVertex, int32_t indicesPer
     pFitted = true;
     pVerticesVector->resize(static_cast<size_t>(pCurrentSize) * floatsPerVertex);
     pVerticesVector->shrink_to_fit();
-    pIndicesVector->resize(static_cast<size_t>(pTotalFaces) * indicesPerFace);
+    pIndicesVector->resize(static_cast<size_t>(pQuads) * indicesPerFace);
     pIndicesVector->shrink_to_fit();
 }
 

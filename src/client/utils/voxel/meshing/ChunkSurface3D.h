@@ -30,7 +30,7 @@ struct ChunkIndexRange {
 /// One slice of a chunk mesh: at most `MAX_SIZE` vertices, so that every index fits in 16 bits.
 ///
 /// The arrays are shared with the engine surface and only ever grow: a rebuild overwrites them from the start, and
-/// only the first `pCurrentSize` vertices and `pTotalFaces` x 6 indices belong to the current build.
+/// only the first `pCurrentSize` vertices and `pQuads` x 6 indices belong to the current build.
 class ChunkSurface3D final : public virtual Object {
 public:
     static constexpr int32_t MAX_SIZE = 65000;
@@ -74,7 +74,11 @@ public:
     Ref<Surface3D> pSurface;
     int32_t pPrevSize = 0;
     int32_t pCurrentSize = 0;
+    /// The visible faces of the cells that the build's quads draw, counted before coplanar faces are joined: a
+    /// joined quad counts every cell it covers, the further quads of its fan none.
     int32_t pTotalFaces = 0;
+    /// The quads written, which size the upload: as many as `pTotalFaces` where no face joined, fewer where some did.
+    int32_t pQuads = 0;
     bool pFitted = false;
     std::shared_ptr<std::vector<float>> pVerticesVector;
     std::shared_ptr<std::vector<uint16_t>> pIndicesVector;
