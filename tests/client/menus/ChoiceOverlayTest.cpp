@@ -5,9 +5,12 @@
 #include <algorithm>
 
 #include "MenusFixture.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorShops.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
@@ -305,6 +308,23 @@ TEST_F(ChoiceOverlayTest, ACreationTileCountsCreationsAgainstTheLevelsAllowanceU
         << "no count once the level allows the most worlds of any level";
     CatalogsModel::pUserLevelsCatalog->MarkToRefresh();
     CatalogsModel::pUserLevelsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+// The robot editor uses parts and does not make them: its shop's part browser offers no new part, which the
+// part browser of the menus does.
+TEST_F(ChoiceOverlayTest, TheRobotEditorsShopOpensThePartsBrowserWithoutItsCreatePartShortcut) {
+    const auto shop = New<ChoiceOverlayConfigurationVehicleShop>(nullptr, nullptr, false, 0);
+    shop->ExecuteChoice(ChoiceOverlayConfigurationVehicleShop::CHOICE_ROBOT_PARTS);
+    settle(5);
+    const auto browser = As<BrowserBasePopup>(Ref<Object>(popups->GetCurrent()));
+    ASSERT_TRUE(browser);
+    const auto parts = As<BrowserRobotPartsConfiguration>(
+        browser->pParams.get(BrowserBasePopup::PARAM_BROWSER_CONFIGURATION).asObject());
+    ASSERT_TRUE(parts);
+    EXPECT_FALSE(parts->shortcutTitle());
+    EXPECT_TRUE(New<BrowserRobotPartsConfiguration>(nullptr)->shortcutTitle()) << "elsewhere the shortcut stays";
+    popups->RemoveAll();
+    settle(5);
 }
 
 }  // namespace

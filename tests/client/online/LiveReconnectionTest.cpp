@@ -8,6 +8,10 @@
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/game/GameJoinerFlow.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -18,6 +22,7 @@ namespace {
 using test::CHAT_ROOM_MODE;
 using test::CuttableRelay;
 using test::WireTestClient;
+using Effect = GameInitialReceiveEntityEffectData;
 
 constexpr int RECONNECTION_WAIT_MS = 8000;
 
@@ -76,6 +81,13 @@ TEST_F(LiveReconnectionFixture, ACutRoomSocketRunsTheReconnectionAndRejoinsTheRo
     ASSERT_TRUE(seen);
     const int32_t annBefore = OnlyUserId(*seen);
     ASSERT_EQ(relay->connectionCount(), 2U) << "the lobby and the room";
+    // What the lost room handed out for the round and the session does not outlive it; the rest stays.
+    const Ref<UserModel>& ann = GameModels::pUser;
+    ann->Inventory->AddItem("round_key", 1, InventoryModel::TYPE_SESSION);
+    ann->Inventory->AddItem("kept_hat", 1, InventoryModel::TYPE_PERMANENT);
+    for (const bool session : {true, false}) {
+        ann->UserEffects->Values->push_back(New<Effect>(nullptr, session, 0, Effect::EFFECT_TYPE_ROBOT, 7));
+    }
 
     relay->CutNewest();
     const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
@@ -86,6 +98,10 @@ TEST_F(LiveReconnectionFixture, ACutRoomSocketRunsTheReconnectionAndRejoinsTheRo
         RECONNECTION_WAIT_MS));
     EXPECT_EQ(relay->connectionCount(), 3U) << "one new room connection, and the lobby kept";
     EXPECT_EQ(controller->lockState(), 0);
+    EXPECT_FALSE(ann->Inventory->HasKey("round_key"));
+    EXPECT_TRUE(ann->Inventory->HasKey("kept_hat"));
+    ASSERT_EQ(ann->UserEffects->Values->size(), 1U);
+    EXPECT_FALSE(ann->UserEffects->Values->front()->pSessionEffect);
 
     // Bob sees the old Ann go and the new one come, once; the server's room holds each player once.
     std::optional<WireMessage> left = bob->Expect(WireMessageKind::Extension, "dn");

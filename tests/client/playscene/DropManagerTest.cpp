@@ -4,6 +4,9 @@
 #include "PlaySceneWorld.h"
 #include "PlaygroundScene.h"
 #include "base/Json.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/notifications/GameNotificationsDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/drops/BasePowerUp.h"
 #include "client/game/components/drops/DropManager.h"
@@ -197,6 +200,32 @@ TEST_F(DropManagerTest, EachPowerUpKindGivesItsBoostForItsDurationAndEveryDropLa
     world.frames(40);
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HEALTH_BOOST));
     EXPECT_NEAR(robot->pGameModeData->Health, 60, 0.5) << "10 a second for a second";
+}
+
+// Coins found are told to the player who found them, once; the server's push brings the coins themselves.
+TEST_F(DropManagerTest, ACoinPickUpTellsOnlyThePlayerWhoTookItOfTheCoins) {
+    auto root = New<PlovetteRoot>();
+    root->Init();
+    GlobalData::GetInstance()->Setup(world.scene3D(), root);
+    test::PlaygroundScene::WITH_PLAYER = true;
+    scene = test::EnterPlayground(world, test::FlatMeadow());
+    test::PlaygroundScene::WITH_PLAYER = false;
+    ASSERT_TRUE(scene && scene->pMainUserRobot);
+    drops = scene->pDropManager;
+    const Ref<PowerUpCatalogItemValueObject> coins = PowerUp(
+        PowerUpCatalogItemValueObject::TYPE_COIN_DROP, 1,
+        R"({"Id": "powerup_coins", "ViewId": "powerup_coins", "Property_1": "amount", "Property_1_Value": 25})");
+    const Ref<GameNotificationsDisplayer>& toasts = root->bottomNotifications();
+    const auto told = [&toasts] {
+        return toasts->shownCount() + toasts->waitingCount() + toasts->queuedCount();
+    };
+    drops->AddDrop(coins, "theirs", 100, 48, 100);
+    drops->ConsumeDropBy("theirs", New<RobotAvatar>());
+    EXPECT_EQ(told(), 0) << "another player's find is theirs to hear of";
+    drops->AddDrop(coins, "mine", 120, 48, 100);
+    drops->ConsumeDropBy("mine", scene->pMainUserRobot);
+    EXPECT_EQ(told(), 1);
+    world.frames(2);
 }
 
 }  // namespace

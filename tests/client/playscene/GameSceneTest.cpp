@@ -22,6 +22,8 @@
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
+#include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
 #include "client/managers/scene/SceneState.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/sound/Sound3DHandler.h"
@@ -143,6 +145,23 @@ TEST_F(GameSceneTest, AStateChangeOfTheSceneStopsTheInputWhileAnEntryFieldHasThe
     Input3D::onKeyUp(KEY_FORWARD);
     entry->Dispose();
     scheme->Dispose();
+}
+
+// The settings' choice of aiming reaches the joystick of the mobile editions; the desktop's scheme has none.
+TEST_F(GameSceneTest, TheSettingsAimingTypeReachesTheMobileJoystick) {
+    Ref<PlaygroundScene> scene = EnterPlayground(world, nullptr);
+    ASSERT_TRUE(scene);
+    auto joystick = New<InputSchemeBattleJoystickMobile>();
+    joystick->Initialize(nullptr);
+    scene->pInputScheme = joystick;
+    const auto view = As<InputSchemeViewBaseJoystickMobile>(joystick->view());
+    ASSERT_TRUE(view);
+    scene->SetControlsType(InputSchemeBaseJoystickMobile::CONTROLS_TAP_SCREEN);
+    EXPECT_EQ(view->pControlType, InputSchemeBaseJoystickMobile::CONTROLS_TAP_SCREEN);
+    scene->SetControlsType(InputSchemeBaseJoystickMobile::CONTROLS_CROSSHAIR);
+    EXPECT_EQ(view->pControlType, InputSchemeBaseJoystickMobile::CONTROLS_CROSSHAIR);
+    scene->pInputScheme = nullptr;
+    joystick->Dispose();
 }
 
 TEST_F(GameSceneTest, ReconnectionWithNothingToRejoinSucceedsAndAnotherModesRoomFails) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/meshes/MeshAnimationNode.h"
+#include "client/game/components/socialitems/ZozozaVadmCostumeBehaviors.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/MeshAnimationCatalogItemCollection.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -175,6 +178,39 @@ TEST(RobotActivityTest, AnActivityIsShownOnceAndNegativeOnesAreIgnored) {
     EXPECT_EQ(activity->previousActivity(), 3);
     robot->UpdateActivity(RobotAvatar::ACTIVITY_PHOTO_MODE_CLOSED);
     EXPECT_EQ(activity->previousActivity(), RobotAvatar::ACTIVITY_NONE) << "closing photo mode shows no activity";
+}
+
+// A robot in another robot's shape speaks with the voice its costume names, even for a line sent without one; a
+// costume that names none speaks with the chat voice.
+TEST(RobotActivityTest, ARobotInACostumeSpeaksEveryLineWithTheCostumesVoice) {
+    using Sounds = RobotAvatarActivitySounds;
+    const struct {
+        const char* costume;
+        std::optional<std::optional<int32_t>> voice;
+        int32_t sent;
+        int32_t heard;
+    } cases[] = {
+        {"bare robot, silent line", std::nullopt, Sounds::EXPRESSION_NONE, Sounds::EXPRESSION_NONE},
+        {"bare robot, laughing", std::nullopt, Sounds::EXPRESSION_LAUGH, Sounds::EXPRESSION_LAUGH},
+        {"quacking costume, silent line", Sounds::EXPRESSION_QUACK, Sounds::EXPRESSION_NONE, Sounds::EXPRESSION_QUACK},
+        {"quacking costume, laughing", Sounds::EXPRESSION_QUACK, Sounds::EXPRESSION_LAUGH, Sounds::EXPRESSION_QUACK},
+        {"costume without a voice", std::optional<int32_t>(), Sounds::EXPRESSION_NONE, Sounds::EXPRESSION_CHAT}};
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.costume);
+        auto robot = New<RobotAvatar>();
+        auto activity = New<RobotAvatarActivityBehavior>(7);
+        robot->AddBehavior(activity);
+        if (sample.voice) {
+            auto item = New<ZozozaVadmCatalogItemValueObject>();
+            if (*sample.voice) {
+                item->SetPropertyAsNumber(ZozozaVadmTransformToRobotEffectBehavior::EXPRESSION_PROPERTY,
+                                          **sample.voice);
+            }
+            robot->AddBehavior(New<ZozozaVadmTransformToRobotEffectBehavior>(item, 1e15));
+        }
+        EXPECT_EQ(activity->voiceExpression(sample.sent), sample.heard);
+        robot->Dispose();
+    }
 }
 
 TEST(RobotActivityTest, VoicesNeverRepeatInARowAndANamedVoiceHasThreeTakes) {

@@ -28,8 +28,8 @@ void NativeShareController::ShareImage(const Ref<Bitmap>& picture, const std::op
         return;
     }
     if (!OSConfig::IsDesktop()) {
-        // The share sheets of the mobile editions and the browser's page are not on this system.
-        NotBuiltYet("the share sheet of the mobile and browser editions");
+        // Only the mobile devices and the browser's page offer a share sheet, and neither edition is built here.
+        NotBuiltYet("the share sheet: no mobile or browser edition is built here");
         return;
     }
     // A file has no text beside it: the accompanying line is for share sheets alone.

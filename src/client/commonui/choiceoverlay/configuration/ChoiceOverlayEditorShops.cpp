@@ -1,6 +1,5 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorShops.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
@@ -39,8 +38,10 @@ void ChoiceOverlayConfigurationVehicleShop::ExecuteChoice(const std::string& cho
     if (choice == CHOICE_BLOCKS) {
         browser = New<BrowserGameBlocksConfiguration>(self);
     } else if (choice == CHOICE_ROBOT_PARTS) {
-        NotBuiltYet("BrowserRobotPartsConfiguration::changeShortcut");
-        browser = New<BrowserRobotPartsConfiguration>(self);
+        // The robot editor is where parts are used, not made: its shop leads to no new part.
+        const auto parts = New<BrowserRobotPartsConfiguration>(self);
+        parts->changeShortcut(false);
+        browser = parts;
     } else if (choice == CHOICE_WEAPONS) {
         browser = New<BrowserVehicleWeaponsConfiguration>(self);
     } else if (choice == CHOICE_CHASSIS) {

@@ -2,8 +2,11 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/notifications/GameNotificationPickups.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPowerUpBoostBehaviors.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/utils/actions/GameAction.h"
@@ -55,10 +58,15 @@ void HealthPowerUp::OnApplyPowerup(const Ref<GameObject>& gameObject) {
 CoinPowerUp::CoinPowerUp(Ref<BaseCatalogItemValueObject> catalogItem, int32_t x, int32_t y, int32_t z)
     : BasePowerUp(std::move(catalogItem), SoundConfig::COIN_POWER_UP_PICKED(), x, y, z) {}
 
+// The coins themselves come with the server's balance push; the pick-up only tells the player what was found.
 void CoinPowerUp::OnApplyPowerup(const Ref<GameObject>& gameObject) {
-    if (gameObject) {
-        NotBuiltYet("currency pick-ups");
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    if (!gameObject || !pPowerupCatalog || !scene || !root || gameObject != scene->GetUserControlledGameObject()) {
+        return;
     }
+    const int32_t amount = pPowerupCatalog->GetPropertyAsInt(PowerUpCatalogItemValueObject::PROPERTY_KEY_AMOUNT);
+    root->EnqueueBottomGameNotification(GameNotificationCoinsPickup::CreateMessage(COINS_TEXT, amount));
 }
 
 }  // namespace tl

@@ -46,9 +46,11 @@ protected:
     void OnApplyPowerup(const Ref<GameObject>& gameObject) override;
 };
 
-/// Coins: the item's "amount" of coins bursts out where it is taken.
+/// Coins: the player who takes it is told of the item's "amount" of coins, which the server credits.
 class CoinPowerUp final : public BasePowerUp {
 public:
+    static constexpr const char* COINS_TEXT = "KT_COINS";
+
     CoinPowerUp(Ref<BaseCatalogItemValueObject> catalogItem, int32_t x, int32_t y, int32_t z);
 
 protected:

@@ -21,6 +21,8 @@ class ZozozaVadmTransformToRobotEffectBehavior final : public ZozozaVadmTimedBeh
 public:
     static constexpr const char* VIEW_PROPERTY = "view";
     static constexpr const char* VARIANTS_PROPERTY = "postfix_random";
+    /// The voice of the robot worn, as an expression of its speech.
+    static constexpr const char* EXPRESSION_PROPERTY = "expression";
     static constexpr const char* SMOKE_PARTICLE = "cartoon_smoke_effect";
 
     ZozozaVadmTransformToRobotEffectBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,

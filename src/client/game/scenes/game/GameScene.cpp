@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/math/FastMath.h"
@@ -50,6 +49,7 @@
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/input/InputSchemeView.h"
+#include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -68,6 +68,7 @@
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameModePetData.h"
@@ -284,10 +285,14 @@ void GameScene::Reconnect(const Callback<void()>& start, const Callback<void()>&
     if (pRemotePetController) {
         pRemotePetController->Clean();
     }
+    // The new room knows nothing of what the lost one handed out for the round or the session.
+    if (const Ref<UserModel>& user = GameModels::pUser) {
+        user->Inventory->CleanTemporaryInventory();
+        user->UserEffects->RemoveSessionEffects();
+    }
     if (mInventoryHud) {
         mInventoryHud->Reset();
     }
-    NotBuiltYet("the session's items and effects after a lost connection");
     mPendingReconnectSuccess = success;
     sceneContext()->CreateOrConnectToRoom(Bind(this, &GameScene::OnReconnectedSuccess), fail);
 }
@@ -556,7 +561,9 @@ bool GameScene::IsCameraUnderWater() const {
 }
 
 void GameScene::SetControlsType(int32_t type) {
-    NotBuiltYet("the mobile joystick's aiming");
+    if (const auto joystick = As<InputSchemeBaseJoystickMobile>(pInputScheme)) {
+        joystick->ChangeControlsType(type);
+    }
     if (pMainUserRobot) {
         if (const auto weapon = pMainUserRobot->GetBehavior<WeaponBehavior>(true)) {
             weapon->setUseWeaponToAim(type == BattleBaseScene::CROSSHAIR_CONTROLS);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "base/math/Vec3.h"
 #include "client/app/DeltaTime.h"
@@ -11,10 +10,12 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivitySounds.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/socialitems/ZozozaVadmCostumeBehaviors.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/managers/tooltips/TooltipManager.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 
 namespace tl {
 
@@ -67,12 +68,17 @@ void RobotAvatarActivityBehavior::startShortRock() {
     mRockDuration = ANIMATION_TIME_MIN;
 }
 
-int32_t RobotAvatarActivityBehavior::transformedExpression(int32_t expression) const {
+// The costume's voice holds also for lines sent without one; a costume that names no voice chats.
+int32_t RobotAvatarActivityBehavior::voiceExpression(int32_t expression) const {
     const Ref<GameObject> owner = gameObject();
-    if (owner && owner->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_TRANSFORM_TO_ROBOT_EFFECT)) {
-        NotBuiltYet("the voice of a robot transformation");
+    const auto costume = owner ? As<ZozozaVadmTransformToRobotEffectBehavior>(
+                                     owner->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_TRANSFORM_TO_ROBOT_EFFECT))
+                               : nullptr;
+    if (!costume) {
+        return expression;
     }
-    return expression;
+    const Ref<ZozozaVadmCatalogItemValueObject>& item = costume->catalogItem();
+    return item ? item->GetPropertyAsInt(ZozozaVadmTransformToRobotEffectBehavior::EXPRESSION_PROPERTY) : 0;
 }
 
 void RobotAvatarActivityBehavior::ShowMessage(const std::string& message, int32_t expression, bool isSystemMessage,
@@ -81,7 +87,7 @@ void RobotAvatarActivityBehavior::ShowMessage(const std::string& message, int32_
     if (mBubble) {
         mBubble->ShowMessage(message, isSystemMessage);
     }
-    expression = transformedExpression(expression);
+    expression = voiceExpression(expression);
     if (expression == RobotAvatarActivitySounds::EXPRESSION_NONE) {
         return;
     }

@@ -49,6 +49,8 @@ public:
     int32_t previousActivity() const { return mPreviousActivity; }
     double rockDuration() const { return mRockDuration; }
     double rockSize() const { return mRockSize; }
+    /// The expression a line is voiced with: a robot in another robot's costume speaks with the costume's voice.
+    int32_t voiceExpression(int32_t expression) const;
 
 protected:
     void OnInitialize() override;
@@ -59,7 +61,6 @@ private:
     void startRock(int32_t length);
     void startShortRock();
     void playVoice(const Ref<SoundConfig>& sound);
-    int32_t transformedExpression(int32_t expression) const;
 
     int32_t mUserId;
     Ref<Pivot3D> mTarget;

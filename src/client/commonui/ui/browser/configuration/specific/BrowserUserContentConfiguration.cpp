@@ -131,7 +131,7 @@ BrowserRobotPartsConfiguration::BrowserRobotPartsConfiguration(Ref<ChoiceOverlay
                                       initialCategoryIndex) {}
 
 std::optional<std::string> BrowserRobotPartsConfiguration::shortcutTitle() const {
-    return localize("KT_CREATE_ROBOT_PART");
+    return mShowShortcut ? std::optional<std::string>(localize("KT_CREATE_ROBOT_PART")) : std::nullopt;
 }
 
 void BrowserRobotPartsConfiguration::OnExecuteCreateContentShortcut() {

@@ -126,9 +126,14 @@ public:
     bool canBeStored() const override { return !parentCarriesSocialItem(); }
     std::optional<std::string> feature() const override { return "explore"; }
     std::optional<std::string> shortcutTitle() const override;
+    /// Shows or hides the create-part shortcut; the robot editor's shop hides it.
+    void changeShortcut(bool value) { mShowShortcut = value; }
 
 protected:
     void OnExecuteCreateContentShortcut() override;
+
+private:
+    bool mShowShortcut = true;
 };
 
 }  // namespace tl
