@@ -16,16 +16,19 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/online/services/host/settings/CountrySettings.h"
 #include "client/social/Friend.h"
 #include "client/social/UserBehaviorResult.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/social/msgservice/HalvaneMsgServiceMessage.h"
 #include "client/social/msgservice/MessagesHandler.h"
+#include "client/social/msgservice/MsgService.h"
 #include "client/social/notification/HalvaneNotification.h"
 #include "client/social/notification/NotificationChannel.h"
 #include "client/social/presence/PresenceHandler.h"
 #include "client/social/userbehavior/HalvaneModerationService.h"
 #include "client/utils/process/BaseTextModerationProcess.h"
+#include "client/utils/storage/LoginHelper.h"
 
 namespace tl::test {
 namespace {
@@ -190,6 +193,46 @@ TEST_F(LivePlatformTest, ALoginFillsThePlayerAndRefreshesItsTokenBeforeItEnds) {
     EXPECT_FALSE(PresenceHandler::getInstance()->IsConnectedAndAuthenticated());
     EXPECT_TRUE(session->getHalvaneAccessToken().empty());
     EXPECT_FALSE(session->getHalvaneFullSnapshot()) << "the next player must not inherit the picture";
+}
+
+TEST_F(LivePlatformTest, ALoginIsAnnouncedAsStartedThenDoneOnceThePlayerIsFilledAndOnlyALogoutIsAnnounced) {
+    ASSERT_FALSE(mClient->CreateAccount("Ann", ANN_PASSWORD).second);
+    const auto [tokens, refused] = mClient->Tokens("Ann", ANN_PASSWORD);
+    ASSERT_FALSE(refused);
+    const Ref<SocialService>& social = PlatformClient::social();
+    const std::string messaging = MsgService::activeNewMsgServiceUrl;
+    EXPECT_EQ(messaging, ServiceManager::pConfigService->GetCountrySettings(PlatformClient::COUNTRY)->pHalvaneBaseUrl +
+                             "gamemessaging/");
+    std::vector<std::string> heard;
+    social->pLoginInProcessSignal->add(Callback<void()>([&] { heard.push_back("started"); }));
+    social->pLoginSignal->add(Callback<void()>([&] { heard.push_back("done"); }));
+    social->pLogoutSignal->add(Callback<void()>([&] { heard.push_back("logged out"); }));
+
+    // A country without settings is refused before any address changes.
+    Value unknownCountry;
+    social->LoginToDLVNet("Ann", ANN_PASSWORD, "zz", "", "", "", 0, Callback<void()>([&] { heard.push_back("zz"); }),
+                          SocialService::LoginFailure([&](const Value& reason) { unknownCountry = reason; }));
+    EXPECT_EQ(unknownCountry.asInt(), 403);
+    EXPECT_EQ(MsgService::activeNewMsgServiceUrl, messaging);
+    EXPECT_EQ(heard, std::vector<std::string>{"started"});
+
+    heard.clear();
+    social->LoginToDLVNet("Ann", ANN_PASSWORD, PlatformClient::COUNTRY, tokens.get("profileId").asText(),
+                          tokens.get("refresh_token").asText(), tokens.get("access_token").asText(),
+                          tokens.get("expires_in").asInt(), Callback<void()>([&] {
+                              const Ref<UserModel>& user = GameModels::pUser;
+                              EXPECT_EQ(user->Halvane->ProfileId, tokens.get("profileId").asText());
+                              EXPECT_EQ(LoginHelper::pProfileId, user->Halvane->ProfileId) << "remembered first";
+                              heard.push_back("success");
+                          }),
+                          SocialService::LoginFailure([&](const Value&) { heard.push_back("failed"); }));
+    ASSERT_TRUE(mClient->until([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "success", "done"}));
+
+    heard.clear();
+    social->Disconnect();
+    social->Logout(false);
+    EXPECT_EQ(heard, std::vector<std::string>{"logged out"});
 }
 
 TEST_F(LivePlatformTest, ARefreshAskedForByAnotherCallerEndsWithItsAnswerSoThatTheModelRefreshesAgainLater) {
