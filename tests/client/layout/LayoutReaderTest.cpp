@@ -5,6 +5,7 @@
 #include "LayoutFixture.h"
 #include "base/Json.h"
 #include "base/Object.h"
+#include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/jsonsprite/plovette/DynamicView.h"
@@ -12,7 +13,10 @@
 #include "client/commonui/jsonsprite/plovette/LayoutValues.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
+#include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/Scale9Image.h"
 #include "plovettecustom/display/Sprite.h"
 #include "support/ExpectLog.h"
 
@@ -308,6 +312,93 @@ TEST_F(LayoutReaderTest, DisposalWaitsForTheGpuContextButLeavesTheParentAtOnce) 
     }
     EXPECT_EQ(reader->pDisposeHooks, 1);
     EXPECT_TRUE(component->hasBeenDisposed);
+}
+
+TEST_F(LayoutReaderTest, ButtonsTakeTheirFontPressAndTextEffectsFromTheirKeys) {
+    struct Case {
+        double stageWidth;
+        double stageHeight;
+        const char* node;
+        double fontSize;  // 0: the button has no text field
+        double scaleWhenDown;
+        size_t outlineAt;  // index of the outline among the native filters; 9: none
+        double outlineBlur;
+        double outlineStrength;
+    };
+    // The outline copies a template made once, at the first reader's scale (1 here), whatever the scale after.
+    const Case cases[] = {
+        {1536, 1152, R"({"type": "button", "text": "Go"})", 36, 0.9, 9, 0, 0},
+        {1536, 1152, R"({"type": "button", "text": "Go", "fontSize": 20})", 30, 0.9, 9, 0, 0},
+        {1024, 768, R"({"type": "button", "nativeOutline": true, "nativeDropShadow": true})", 0, 0.9, 9, 0, 0},
+        {1024, 768, R"({"type": "button", "text": "Go", "nativeOutline": true, "nativeDropShadow": true})", 24, 0.9, 0,
+         2, 4},
+        {1024, 768, R"({"type": "button", "text": "Go", "nativeOutline": true, "nativeOutlineMultiplier": 1.5})", 24,
+         0.9, 0, 3, 6},
+        {768, 576, R"({"type": "9-slice-button", "text": "Go", "nativeOutline": true})", 18, 0.9, 0, 2, 4},
+    };
+    for (const Case& c : cases) {
+        useStage(c.stageWidth, c.stageHeight);
+        Value node = LayoutJson(c.node);
+        node.set("name", "button");
+        auto reader = New<Reader>();
+        reader->Generate(Value::MakeMap({{"children", Value::MakeList({node})}}));
+        auto button = reader->GetComponentByName<BaseButton>("button");
+        ASSERT_TRUE(button) << c.node;
+        EXPECT_EQ(button->scaleWhenDown(), c.scaleWhenDown) << c.node;
+        const Ref<TextField>& field = button->textfield();
+        if (c.fontSize == 0) {
+            EXPECT_FALSE(field) << c.node;
+            continue;
+        }
+        ASSERT_TRUE(field) << c.node;
+        EXPECT_EQ(field->fontSize(), c.fontSize) << c.node;
+        const auto& filters = field->nativeFilters();
+        if (c.outlineAt == 9) {
+            EXPECT_TRUE(filters.empty()) << c.node;
+            continue;
+        }
+        ASSERT_LT(c.outlineAt, filters.size()) << c.node;
+        ASSERT_TRUE(std::holds_alternative<BitmapGlow>(filters[c.outlineAt])) << c.node;
+        const BitmapGlow& glow = std::get<BitmapGlow>(filters[c.outlineAt]);
+        EXPECT_EQ(glow.blurX, c.outlineBlur) << c.node;
+        EXPECT_EQ(glow.blurY, c.outlineBlur) << c.node;
+        EXPECT_EQ(glow.strength, c.outlineStrength) << c.node;
+        if (filters.size() > 1) {
+            EXPECT_TRUE(std::holds_alternative<BitmapDropShadow>(filters[1])) << "a button's shadow comes second";
+        }
+    }
+}
+
+TEST_F(LayoutReaderTest, AComposedNineSliceButtonToldNotToSliceHasPlainLayersAndNoGrid) {
+    auto reader = build(R"({"children": [
+        {"type": "composed-9-slice-button", "name": "plain", "use_slice_9": false,
+         "composedTextures": ["button_shadow", "button_face"]},
+        {"type": "composed-9-slice-button", "name": "sliced", "composedTextures": ["button_shadow", "button_face"]}
+    ]})");
+    auto plain = reader->GetComponentByName<ComposedScale9Button>("plain");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->grid());
+    ASSERT_EQ(plain->layers().size(), 2u);
+    for (const Ref<DisplayObject>& layer : plain->layers()) {
+        EXPECT_FALSE(As<Scale9Image>(layer));
+    }
+    auto sliced = reader->GetComponentByName<ComposedScale9Button>("sliced");
+    ASSERT_TRUE(sliced);
+    EXPECT_TRUE(sliced->grid());
+}
+
+TEST_F(LayoutReaderTest, AnItemListTakesItsScrollingAndContainerNameFromItsNode) {
+    auto reader = build(R"({"children": [
+        {"type": "item-list", "name": "friends", "width": 200, "height": 100},
+        {"type": "item-list", "name": "vertical", "horizontal": false, "enableDesktopScroll": 0}
+    ]})");
+    auto friends = reader->GetComponentByName<ItemList>("friends");
+    ASSERT_TRUE(friends);
+    EXPECT_TRUE(friends->horizontal()) << "lists scroll sideways unless told otherwise";
+    EXPECT_EQ(friends->container()->name, "friends_auto_created_container");
+    auto vertical = reader->GetComponentByName<ItemList>("vertical");
+    ASSERT_TRUE(vertical);
+    EXPECT_FALSE(vertical->horizontal());
 }
 
 TEST_F(LayoutReaderTest, ComponentsThatNeedWorkEachFrameAreUpdatedByTheirReader) {
