@@ -15,7 +15,9 @@
 #include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/config/OSConfig.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/PlatformDescription.h"
 #include "plovettecustom/display/Scale9Image.h"
 #include "plovettecustom/display/Sprite.h"
 #include "support/ExpectLog.h"
@@ -433,6 +435,24 @@ protected:
     void OnComponentsCreated() override { ++pCreated; }
 };
 
+/// The patched layout with a patch of the browser edition too.
+class WebPatchedScreen final : public DynamicSprite {
+public:
+    std::optional<std::string> resourceId() const override { return "patched_screen_json_sprite"; }
+    std::optional<std::string> defaultPatchResourceId() const override { return "patched_screen_default_patch"; }
+    std::optional<std::string> smallDevicePatchResourceId() const override { return "patched_screen_small_patch"; }
+    std::optional<std::string> webPatchResourceId() const override { return "patched_screen_web_patch"; }
+    std::vector<std::string> pHeard;
+
+    void OnConstructed() override {
+        ready()->add([this] { pHeard.push_back("ready"); });
+        DynamicSprite::OnConstructed();
+    }
+
+protected:
+    void OnComponentsCreated() override { pHeard.push_back("created"); }
+};
+
 /// The same layout, started by its constructor.
 class AutoScreen final : public DynamicSprite {
 public:
@@ -451,6 +471,7 @@ protected:
                     LayoutJson(R"({"children": [{"type": "quad", "name": "panel", "x": 1}]})"));
         addDocument("patched_screen_default_patch", LayoutJson(R"({"panel": {"x": 2, "y": 5}})"));
         addDocument("patched_screen_small_patch", LayoutJson(R"({"panel": {"x": 3}})"));
+        addDocument("patched_screen_web_patch", LayoutJson(R"({"panel": {"x": 4}})"));
     }
 };
 
@@ -471,6 +492,33 @@ TEST_F(DynamicSpriteTest, TheDefaultPatchComesFirstAndASmallScreenAddsItsOwn) {
     }
     const Value shared = ResourceManager::GetInstance()->GetResource("patched_screen_json_sprite")->content();
     EXPECT_EQ(shared["children"][0]["x"], 1) << "the shared document stays as it was";
+}
+
+TEST_F(DynamicSpriteTest, TheBrowserEditionsPatchFollowsTheDefaultOneUnlessTheScreenIsSmall) {
+    struct Case {
+        double stageWidth;
+        double stageHeight;
+        double x;
+    };
+    const Case cases[] = {{1024, 768, 4}, {800, 600, 3}};
+    PlatformDescription browser;
+    browser.os = "Linux";
+    browser.playerType = "browser";
+    PlatformDescription::Set(browser);
+    OSConfig::Initialize();
+    for (const Case& c : cases) {
+        useStage(c.stageWidth, c.stageHeight);
+        auto screen = New<WebPatchedScreen>();
+        ASSERT_TRUE(screen->hasBeenCreated());
+        EXPECT_EQ(screen->pHeard, (std::vector<std::string>{"ready", "created"}));
+        const double scale = ApplicationStateHandler::screen->scale.min;
+        const Ref<DisplayObject> panel = screen->GetComponentByName<DisplayObject>("panel");
+        EXPECT_EQ(panel->x(), layout::Round(c.x * scale)) << c.stageWidth;
+        EXPECT_EQ(panel->y(), layout::Round(5 * scale)) << "the default patch came first";
+        screen->Dispose();
+    }
+    PlatformDescription::Reset();
+    OSConfig::Initialize();
 }
 
 TEST_F(DynamicSpriteTest, AScreenWhoseLayoutIsLoadedIsBuiltBeforeItsConstructorReturns) {
