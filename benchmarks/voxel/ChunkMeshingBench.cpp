@@ -103,6 +103,15 @@ struct BenchTerrain {
         }
         return quads;
     }
+
+    /// The visible faces that the quads draw, before they join.
+    static int32_t Faces(const Chunk& chunk) {
+        int32_t faces = 0;
+        for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[0]->chunkSurfaces()) {
+            faces += slice->pTotalFaces;
+        }
+        return faces;
+    }
 };
 
 BenchTerrain& SharedBenchTerrain() {
@@ -127,6 +136,7 @@ void MeshTerrainChunk(benchmark::State& state) {
     }
     ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
     state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
+    state.counters["faces"] = BenchTerrain::Faces(*terrain.chunk);
 }
 BENCHMARK(MeshTerrainChunk)->Arg(0)->Arg(1)->ArgNames({"quads_nearest_first"})->Unit(benchmark::kMicrosecond);
 
@@ -139,6 +149,7 @@ void MeshCheckerboardChunk(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
+    state.counters["faces"] = BenchTerrain::Faces(*terrain.chunk);
 }
 BENCHMARK(MeshCheckerboardChunk)->Unit(benchmark::kMicrosecond);
 
@@ -155,11 +166,14 @@ void MeshWholeWorld(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     int32_t quads = 0;
+    int32_t faces = 0;
     for (const Ref<Chunk>& chunk : world->pChunks) {
         quads += BenchTerrain::Quads(*chunk);
+        faces += BenchTerrain::Faces(*chunk);
     }
     state.counters["chunks"] = static_cast<double>(world->pChunks.size());
     state.counters["quads"] = quads;
+    state.counters["faces"] = faces;
 }
 BENCHMARK(MeshWholeWorld)->Unit(benchmark::kMillisecond);
 

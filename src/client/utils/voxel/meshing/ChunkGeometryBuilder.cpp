@@ -73,6 +73,27 @@ constexpr uint8_t FACE_UV_MAX_CORNERS[FACE_ORDER_COUNT] = {
     UvMaxCornersOf(FACE_UV_CORNERS[3]), UvMaxCornersOf(FACE_UV_CORNERS[4]), UvMaxCornersOf(FACE_UV_CORNERS[5]),
 };
 
+// Where the atlas coordinates of a face come from: a tile and the face order that places its corners on the tile's.
+// Filled without a branch a corner, since which corner takes the tile's largest u and v changes from face to face.
+struct FaceUvSource {
+    const VoxelTileConfig* tile = nullptr;
+    int32_t order = 0;
+
+    /// Fills `uvs` from the source, once one is known; else leaves them as they are.
+    void Fill(ChunkUv uvs[4]) const {
+        if (!tile) {
+            return;
+        }
+        const UvCorners& uv = FACE_UV_CORNERS[order];
+        const double us[2] = {tile->uvMinX, tile->uvMaxX};
+        const double vs[2] = {tile->uvMinY, tile->uvMaxY};
+        for (int32_t k = 0; k < 4; ++k) {
+            uvs[k].u = us[uv.u[k]];
+            uvs[k].v = vs[uv.v[k]];
+        }
+    }
+};
+
 // The face templates of one voxel size as flat tables: shape, rotation, face order to a template or null, and the
 // way the template faces.
 struct FlatFaceTemplates {
@@ -229,8 +250,6 @@ struct PaddedChunk {
     std::vector<uint8_t> borderBlocks;
     // Padded index offset of each neighbour id.
     std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
-    // Per face order, the offset of the neighbour that an unturned cell's face looks at.
-    std::array<int32_t, FACE_ORDER_COUNT> unturnedFaceDeltas{};
     // Per world face, the neighbours that shade its corners (`OcclusionGather`).
     std::vector<OcclusionGather> occlusionGathers;
     // Per padded row (z, y), a bit for each padded x whose cell covers: for opaque viewers and see-through ones.
@@ -262,9 +281,6 @@ struct PaddedChunk {
             for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
                 const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
                 neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
-            }
-            for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-                unturnedFaceDeltas[order] = neighborDelta[CC::ROTATED_NEIGHBORS[0][FACE_NEIGHBORS[order]]];
             }
             occlusionGathers.clear();
         }
@@ -907,6 +923,31 @@ bool TileRepeats(const Block& block, int32_t face, int32_t shape) {
            (block.ScrollFaces & face) == 0;
 }
 
+// Per face order, a bit for each cell of an own row whose neighbour that an unturned cell's face looks at covers it.
+struct RowCovers {
+    std::array<uint32_t, FACE_ORDER_COUNT> covered{};
+
+    /// The covers of row (y, z) from the padded copy's rows of covering cells, `rows`, whose bit x + 1 is own x.
+    static RowCovers Of(const std::vector<uint32_t>& rows, int32_t padded, int32_t y, int32_t z) {
+        const int32_t row = (z + 1) * padded + y + 1;
+        RowCovers covers;
+        covers.covered = {rows[row],          rows[row] >> 2,    rows[row - padded] >> 1, rows[row + padded] >> 1,
+                          rows[row + 1] >> 1, rows[row - 1] >> 1};
+        return covers;
+    }
+
+    /// The face bits of an unturned cell at `x` whose neighbours do not cover them.
+    int32_t OpenFaces(int32_t x) const {
+        int32_t open = 0;
+        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+            open |= FACE_BITS[order] & (static_cast<int32_t>((covered[order] >> x) & 1u) - 1);
+        }
+        return open;
+    }
+};
+static_assert(FACE_BITS[0] == CC::FACE_LEFT && FACE_BITS[1] == CC::FACE_RIGHT && FACE_BITS[2] == CC::FACE_BACK &&
+              FACE_BITS[3] == CC::FACE_FRONT && FACE_BITS[4] == CC::FACE_TOP && FACE_BITS[5] == CC::FACE_BOTTOM);
+
 struct FaceEmitter {
     const BuildContext& context;
     const PaddedChunk& pad;
@@ -922,10 +963,13 @@ struct FaceEmitter {
     int32_t heightStride;
     bool improveFloor;
 
-    void EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const Block& block);
+    /// Emits the faces of the block at cell `index`, whose row's covers, for opaque and for see-through blocks,
+    /// are `rowCovers`.
+    void EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const Block& block, const RowCovers rowCovers[2]);
 };
 
-void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const Block& block) {
+void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const Block& block,
+                           const RowCovers rowCovers[2]) {
     Chunk& chunk = context.chunk;
     const int32_t shape = pad.shapes[index];
     const int32_t rotation = pad.rotations[index];
@@ -938,20 +982,17 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
     };
 
     const int32_t worldY = y + chunk.pWorldGridY;
-    // Branch-free: most cells of a chunk are buried, and which of their sides are open is anybody's guess.
-    // The padded offsets of the neighbours that the cell's faces look at, in the order of its faces.
-    std::array<int32_t, FACE_ORDER_COUNT> looked;
+    // An unturned cell's open faces come from its row's bits; a turned one looks at the neighbours its faces turn
+    // to, branch-free, as which of its sides are open is anybody's guess.
+    int32_t open = 0;
     if (rotation == 0) {
-        looked = pad.unturnedFaceDeltas;
+        open = rowCovers[context.customMaterials && seeThrough].OpenFaces(x);
     } else {
         const uint8_t* rotated = CC::ROTATED_NEIGHBORS[rotation].data();
         for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-            looked[order] = pad.neighborDelta[rotated[FACE_NEIGHBORS[order]]];
+            const int32_t looked = pad.neighborDelta[rotated[FACE_NEIGHBORS[order]]];
+            open |= FACE_BITS[order] & -static_cast<int32_t>(covers[centre + looked] == 0);
         }
-    }
-    int32_t open = 0;
-    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        open |= FACE_BITS[order] & -static_cast<int32_t>(covers[centre + looked[order]] == 0);
     }
     const int32_t sides = CC::ALL_FACES & ~CC::FACE_TOP;
     int32_t mask = (improveFloor && worldY == 0) ? 0 : (open & sides);
@@ -986,6 +1027,8 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
 
     ChunkVertex corners[4];
     ChunkUv uvs[4];
+    // The tile and face order of the atlas coordinates in `uvs`, which only a face drawn as it is reads.
+    FaceUvSource uvSource;
     // The faces in the order of their bits, which is that of `FACE_BITS`.
     for (uint32_t left = static_cast<uint32_t>(mask); left != 0; left &= left - 1) {
         const auto order = static_cast<int32_t>(std::countr_zero(left)) - FACE_FIRST_BIT;
@@ -997,18 +1040,10 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
         const int32_t worldFace = rotation == 0 ? face : CC::ROTATED_FACES[rotation][face];
         const Vec3* points[4] = {&definition->pVertexOne, &definition->pVertexTwo, &definition->pVertexThree,
                                  &definition->pVertexFour};
-        for (int32_t k = 0; k < 4; ++k) {
-            corners[k].x = cx + points[k]->x;
-            corners[k].y = cy + points[k]->y;
-            corners[k].z = cz + points[k]->z;
-        }
         const Ref<VoxelTileConfig>& tile = TileOfFace(block, order);
+        // A face without a tile keeps the coordinates of the cell's face before it that had one.
         if (tile) {
-            const UvCorners& uv = FACE_UV_CORNERS[order];
-            for (int32_t k = 0; k < 4; ++k) {
-                uvs[k].u = uv.u[k] ? tile->uvMaxX : tile->uvMinX;
-                uvs[k].v = uv.v[k] ? tile->uvMaxY : tile->uvMinY;
-            }
+            uvSource = {tile.get(), order};
         }
         bool diagonal = false;
         if (shaded) {
@@ -1028,16 +1063,19 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                        OcclusionGather::LEVEL_MASK;
             };
             // An unturned face's vertices are its corners in order; a turned one's are found by where they lie.
-            int32_t levels[4] = {levelOf(0), levelOf(1), levelOf(2), levelOf(3)};
-            if (rotation != 0) {
-                for (int32_t k = 0; k < 4; ++k) {
-                    levels[k] = levelOf(CornerOfVertex(worldFace, *points[k]));
-                }
-            }
-            for (int32_t k = 0; k < 4; ++k) {
-                corners[k].w = occlusionCases[levels[k]] * light;
-            }
-            diagonal = levels[0] + levels[3] > levels[1] + levels[2];
+            // Held as four values rather than an array, which the compiler would store and at once read back.
+            const auto levelAt = [&](int32_t vertex) {
+                return levelOf(rotation == 0 ? vertex : CornerOfVertex(worldFace, *points[vertex]));
+            };
+            const int32_t one = levelAt(0);
+            const int32_t two = levelAt(1);
+            const int32_t three = levelAt(2);
+            const int32_t four = levelAt(3);
+            corners[0].w = occlusionCases[one] * light;
+            corners[1].w = occlusionCases[two] * light;
+            corners[2].w = occlusionCases[three] * light;
+            corners[3].w = occlusionCases[four] * light;
+            diagonal = one + four > two + three;
         } else {
             for (ChunkVertex& corner : corners) {
                 corner.w = 1;
@@ -1071,6 +1109,13 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
         if (joiner) {
             joiner->Pin(x, y, z, templates.edges[shape][rotation][order]);
         }
+        // Only a face drawn as it is needs its corners' places: the joiner finds a joined one's from its cell.
+        for (int32_t k = 0; k < 4; ++k) {
+            corners[k].x = cx + points[k]->x;
+            corners[k].y = cy + points[k]->y;
+            corners[k].z = cz + points[k]->z;
+        }
+        uvSource.Fill(uvs);
         mesh->AddFace(x, y, z, face, faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2],
                       uvs[3], colorHex, diagonal, block);
     }
@@ -1151,6 +1196,8 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                      ((PaddedChunk::BuriedIn(pad.rowsSeeThrough, pad.padded, y, z) >> 1) & seeThrough)) &
                     pad.ownRowsBlocks[row];
                 const int32_t first = row * s;
+                const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
+                                                RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
                 for (uint32_t left = occupied & ~buried; left != 0; left &= left - 1) {
                     const auto x = static_cast<int32_t>(std::countr_zero(left));
                     const int32_t i = first + x;
@@ -1161,7 +1208,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                     }
                     // A block the catalogue does not know stays stored but shows nothing.
                     if (const Block* block = context.BlockOf(tile)) {
-                        emitter.EmitCell(i, x, y, z, *block);
+                        emitter.EmitCell(i, x, y, z, *block, rowCovers);
                     }
                 }
             }
