@@ -755,34 +755,32 @@ struct BandKeyReader {
                shape == CC::VOXEL_SHAPE_TYPE_CENTERED_BILLBOARD;
     }
 
-    uint64_t OwnKey(const int32_t cell[3], bool outer) const {
-        const Chunk& chunk = context.chunk;
-        const int32_t index = (cell[2] * pad.size + cell[1]) * pad.size + cell[0];
-        const int32_t tile = pad.tiles[index];
-        if (tile == 0 || IsBillboard(pad.shapes[index])) {
-            return 0;
-        }
-        if (outer) {
-            return CoverKey(tile, pad.shapes[index]);
-        }
-        return Key(chunk, cell, tile, pad.shapes[index], pad.rotations[index], chunk.pColorCases[index]);
-    }
-
-    uint64_t NeighbourKey(const Chunk& neighbour, const int32_t cell[3], bool outer) const {
-        const int32_t index = (cell[2] * pad.size + cell[1]) * pad.size + cell[0];
-        const int32_t tile = neighbour.pVoxels.GetByRealIndex(index);
-        if (tile == 0) {
-            return 0;
-        }
-        const int32_t shape = neighbour.pShapesTypes.GetByRealIndex(index);
+    /// The key of own cell `cell`, at `index`, which holds `tile` (not 0).
+    uint64_t OwnKey(const int32_t cell[3], int32_t index, int32_t tile, bool outer) const {
+        const int32_t shape = pad.shapes[index];
         if (IsBillboard(shape)) {
             return 0;
         }
         if (outer) {
             return CoverKey(tile, shape);
         }
-        return Key(neighbour, cell, tile, shape, neighbour.pRotationCases.GetByRealIndex(index),
-                   neighbour.pColorCases[index]);
+        const Chunk& chunk = context.chunk;
+        return Key(chunk, cell, tile, shape, pad.rotations[index], chunk.pColorCases[index]);
+    }
+
+    /// The key of cell `cell` of a neighbouring chunk, at `index`, which holds `tile` (not 0); its shapes and
+    /// rotations are read through `shapes` and `rotations`.
+    uint64_t NeighbourKey(const Chunk& neighbour, const PackedChannelReader& shapes,
+                          const PackedChannelReader& rotations, const int32_t cell[3], int32_t index, int32_t tile,
+                          bool outer) const {
+        const int32_t shape = shapes.At(index);
+        if (IsBillboard(shape)) {
+            return 0;
+        }
+        if (outer) {
+            return CoverKey(tile, shape);
+        }
+        return Key(neighbour, cell, tile, shape, rotations.At(index), neighbour.pColorCases[index]);
     }
 };
 
@@ -791,18 +789,22 @@ int32_t BandLayerPlace(int32_t layer, bool own, bool high, int32_t size) {
     return own == high ? size - OWN_BAND_LAYERS + layer : layer - OWN_BAND_LAYERS;
 }
 
-// Calls `visit` with each cell of a layer of a side's band, by the side's first axis along it, then its second,
-// until it returns false; returns whether it went through them all.
+// Calls `visit` with each cell of a layer of a side's band and its index, by the side's first axis along it, then
+// its second, until it returns false; returns whether it went through them all.
 template <typename Visit>
 bool ForEachBandCell(int32_t side, int32_t layer, bool own, int32_t size, Visit&& visit) {
     const int32_t axis = side / 2;
     const bool high = side % 2 != 0;
     const std::array<int32_t, 2> along = ChunkBorderBands::AxesAlong(axis);
+    // A step of one along x, y and z in a chunk's cells.
+    const int32_t steps[3] = {1, size, size * size};
     int32_t cell[3];
     cell[axis] = BandLayerPlace(layer, own, high, size);
-    for (cell[along[0]] = 0; cell[along[0]] < size; ++cell[along[0]]) {
-        for (cell[along[1]] = 0; cell[along[1]] < size; ++cell[along[1]]) {
-            if (!visit(cell)) {
+    int32_t first = cell[axis] * steps[axis];
+    for (cell[along[0]] = 0; cell[along[0]] < size; ++cell[along[0]], first += steps[along[0]]) {
+        int32_t index = first;
+        for (cell[along[1]] = 0; cell[along[1]] < size; ++cell[along[1]], index += steps[along[1]]) {
+            if (!visit(cell, index)) {
                 return false;
             }
         }
@@ -822,8 +824,7 @@ bool BandHalfHoldsCells(int32_t side, bool own, int32_t size, TileAt&& tileAt, S
         if (IsOwnBandLayer(side, layer) != own) {
             continue;
         }
-        const bool empty = ForEachBandCell(side, layer, own, size, [&](const int32_t cell[3]) {
-            const int32_t index = (cell[2] * size + cell[1]) * size + cell[0];
+        const bool empty = ForEachBandCell(side, layer, own, size, [&](const int32_t* /*cell*/, int32_t index) {
             return tileAt(index) == 0 || BandKeyReader::IsBillboard(shapeAt(index));
         });
         if (!empty) {
@@ -865,12 +866,23 @@ void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ChunkB
         }
         bands.setMeets(side, true);
         uint64_t digest = ChunkBorderBands::StartDigest();
+        const PackedChannelReader neighbourTiles(neighbour->pVoxels);
+        const PackedChannelReader neighbourShapes(neighbour->pShapesTypes);
+        const PackedChannelReader neighbourRotations(neighbour->pRotationCases);
+        const int32_t* ownTiles = pad.tiles.data();
         for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
             const bool own = IsOwnBandLayer(side, layer);
             const bool outer = layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
             uint64_t* keys = bands.Layer(side, layer);
-            ForEachBandCell(side, layer, own, s, [&](const int32_t cell[3]) {
-                const uint64_t key = own ? reader.OwnKey(cell, outer) : reader.NeighbourKey(*neighbour, cell, outer);
+            ForEachBandCell(side, layer, own, s, [&](const int32_t cell[3], int32_t index) {
+                // Most cells along a side are empty, whose key is 0 whatever else they hold.
+                const int32_t tile = own ? ownTiles[index] : neighbourTiles.At(index);
+                uint64_t key = 0;
+                if (tile != 0) {
+                    key = own ? reader.OwnKey(cell, index, tile, outer)
+                              : reader.NeighbourKey(*neighbour, neighbourShapes, neighbourRotations, cell, index,
+                                                    tile, outer);
+                }
                 *keys++ = key;
                 digest = ChunkBorderBands::Fold(digest, key);
                 return true;
