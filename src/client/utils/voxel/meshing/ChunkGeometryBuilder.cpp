@@ -880,8 +880,8 @@ void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ChunkB
                 uint64_t key = 0;
                 if (tile != 0) {
                     key = own ? reader.OwnKey(cell, index, tile, outer)
-                              : reader.NeighbourKey(*neighbour, neighbourShapes, neighbourRotations, cell, index,
-                                                    tile, outer);
+                              : reader.NeighbourKey(*neighbour, neighbourShapes, neighbourRotations, cell, index, tile,
+                                                    outer);
                 }
                 *keys++ = key;
                 digest = ChunkBorderBands::Fold(digest, key);
@@ -964,15 +964,17 @@ struct FaceEmitter {
     const BuildContext& context;
     const PaddedChunk& pad;
     const FlatFaceTemplates& templates;
-    const std::vector<double>& faceLight;
-    // The shade of each occlusion level, held as a pointer so that the corners' stores do not have it read again.
+    // The shade of each world face and of each occlusion level, held as pointers so that the corners' stores do not
+    // have them read again.
+    const double* faceLight;
     const double* occlusionCases;
     ChunkMesh3D* meshes[3];
     std::vector<int32_t>& touchable;
     // Takes the default mesh's faces that may join, when the build joins them.
     ChunkQuadJoiner* joiner;
     double gridSize;
-    int32_t heightStride;
+    // The height map over the chunk's own columns (`ReadOwnColumnHeights`).
+    const int32_t* columnHeights;
     bool improveFloor;
 
     /// Emits the faces of the block at cell `index`, whose row's covers, for opaque and for see-through blocks,
@@ -1034,8 +1036,6 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
     const double cx = (x + 0.5) * gridSize;
     const double cy = (y + 0.5) * gridSize;
     const double cz = (z + 0.5) * gridSize;
-    const int32_t worldX = x + chunk.pWorldGridX;
-    const int32_t worldZ = z + chunk.pWorldGridZ;
 
     ChunkVertex corners[4];
     ChunkUv uvs[4];
@@ -1062,8 +1062,7 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             double light = 1;
             if (worldFace == CC::FACE_TOP) {
                 const bool coveredAbove = shape != CC::VOXEL_SHAPE_TYPE_TRIANGLE && occupied(CC::NEIGHBOR_TOP);
-                const int32_t height =
-                    chunk.pHeightMap ? chunk.pHeightMap->GetByRealIndex(worldX * heightStride + worldZ) : 0;
+                const int32_t height = columnHeights[x * pad.size + z];
                 if (!coveredAbove && height > worldY) {
                     light = TOP_SHADOW_LIGHT;
                 }
@@ -1133,6 +1132,25 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
     }
 }
 
+std::vector<int32_t> gColumnHeights;
+
+// The height map's values over a chunk's own columns, `size` by `size` by x then z, read once a build rather than
+// through the packed map for each top face; answers their first.
+const int32_t* ReadOwnColumnHeights(const Chunk& chunk, int32_t size, std::vector<int32_t>& heights) {
+    heights.assign(static_cast<size_t>(size) * size, 0);
+    if (chunk.pHeightMap) {
+        const PackedChannelReader map(*chunk.pHeightMap);
+        const int32_t stride = chunk.pVoxelConfig->pVoxelsPerDepth;
+        for (int32_t x = 0; x < size; ++x) {
+            for (int32_t z = 0; z < size; ++z) {
+                heights[static_cast<size_t>(x) * size + z] =
+                    map.At((x + chunk.pWorldGridX) * stride + z + chunk.pWorldGridZ);
+            }
+        }
+    }
+    return heights.data();
+}
+
 // Widens the occupied box by the cells of row (y, z) whose bits `occupied` holds.
 void WidenBox(int32_t boxMin[3], int32_t boxMax[3], uint32_t occupied, int32_t y, int32_t z) {
     boxMin[0] = std::min(boxMin[0], static_cast<int32_t>(std::countr_zero(occupied)));
@@ -1181,15 +1199,15 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
         FaceEmitter emitter{context,
                             pad,
                             FlatTemplatesFor(ToInt32(config.pGridSize)),
-                            chunk.pConfig.useAngledVoxelOcclusion ? CC::VOXEL_FACE_OCCLUSION_ANGLED
-                                                                  : CC::VOXEL_FACE_OCCLUSION,
+                            chunk.pConfig.useAngledVoxelOcclusion ? CC::VOXEL_FACE_OCCLUSION_ANGLED.data()
+                                                                  : CC::VOXEL_FACE_OCCLUSION.data(),
                             CC::OCCLUSION_CASES.data(),
                             {defaultMesh, custom ? chunk.mMeshes[Chunk::MESH_TRANSPARENT].get() : defaultMesh,
                              custom ? chunk.mMeshes[Chunk::MESH_FOLIAGE].get() : defaultMesh},
                             chunk.mTouchableVoxels,
                             joiner,
                             config.pGridSize,
-                            config.pVoxelsPerDepth,
+                            ReadOwnColumnHeights(chunk, pad.size, gColumnHeights),
                             chunk.pConfig.improveFloor};
         const int32_t s = pad.size;
         for (int32_t z = 0, row = 0; z < s; ++z) {
