@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "ReferenceBorderBands.h"
+#include "ReferenceQuadJoiner.h"
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
@@ -19,7 +21,6 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/utils/voxel/VoxelTileConfig.h"
-#include "client/utils/voxel/meshing/ChunkBorderBands.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
@@ -60,7 +61,8 @@ constexpr UvCorners FACE_UV_CORNERS[FACE_ORDER_COUNT] = {
     {{1, 0, 1, 0}, {1, 1, 0, 0}}, {{1, 1, 0, 0}, {0, 1, 0, 1}}, {{1, 1, 0, 0}, {0, 1, 0, 1}},
 };
 
-// The same as `JoinableFace::uvMaxCorners`: bits 0 to 3 the vertices at the tile's largest u, 4 to 7 at its largest v.
+// The same as `ReferenceJoinableFace::uvMaxCorners`: bits 0 to 3 the vertices at the tile's largest u, 4 to 7 at its
+// largest v.
 constexpr uint8_t UvMaxCornersOf(const UvCorners& uv) {
     uint8_t bits = 0;
     for (int32_t k = 0; k < 4; ++k) {
@@ -78,7 +80,7 @@ constexpr uint8_t FACE_UV_MAX_CORNERS[FACE_ORDER_COUNT] = {
 struct FlatFaceTemplates {
     const VoxelFaceDefinition* faces[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
     int8_t groups[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
-    FaceLatticeEdges edges[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
+    ReferenceLatticeEdges edges[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
 };
 
 int8_t FaceGroupOfTemplate(const VoxelFaceDefinition& face) {
@@ -107,7 +109,8 @@ const FlatFaceTemplates& FlatTemplatesFor(int32_t voxelSize) {
                     entry->second.groups[shape][rotation][order] =
                         has ? FaceGroupOfTemplate(found->second) : ChunkSurface3D::FACE_GROUP_OFF_AXES;
                     if (has) {
-                        entry->second.edges[shape][rotation][order] = FaceLatticeEdges::Of(found->second, voxelSize);
+                        entry->second.edges[shape][rotation][order] =
+                            ReferenceLatticeEdges::Of(found->second, voxelSize);
                     }
                 }
             }
@@ -289,7 +292,7 @@ struct PaddedChunk {
 };
 
 PaddedChunk gPaddedChunk;
-ChunkQuadJoiner gQuadJoiner;
+ReferenceQuadJoiner gQuadJoiner;
 
 // Whether every face of a cube of the block joins the faces beside it that look alike, however the cube is turned:
 // each face has a still tile and goes to the chunk's default mesh, and the block shows only its open faces.
@@ -346,13 +349,13 @@ struct TileCovers {
     std::vector<uint8_t> coversSeeThrough;
     // The block looks at its neighbours as a see-through one does.
     std::vector<uint8_t> seesThrough;
-    // How a cube of the block meets a chunk's side (`ChunkBorderBands::Kind`).
-    std::vector<ChunkBorderBands::Kind> cubeKinds;
+    // How a cube of the block meets a chunk's side (`ReferenceBorderBands::Kind`).
+    std::vector<ReferenceBorderBands::Kind> cubeKinds;
     // Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape.
     std::vector<uint8_t> cellInfo;
 
     void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials) {
-        using Kind = ChunkBorderBands::Kind;
+        using Kind = ReferenceBorderBands::Kind;
         coversOpaque.assign(blocks.size(), 0);
         coversSeeThrough.assign(blocks.size(), 0);
         seesThrough.assign(blocks.size(), 0);
@@ -381,8 +384,8 @@ struct TileCovers {
         }
     }
 
-    ChunkBorderBands::Kind KindOf(int32_t tile, int32_t shape) const {
-        using Kind = ChunkBorderBands::Kind;
+    ReferenceBorderBands::Kind KindOf(int32_t tile, int32_t shape) const {
+        using Kind = ReferenceBorderBands::Kind;
         if (tile < CC::VOXEL_TYPE_NORMAL || tile >= static_cast<int32_t>(cubeKinds.size())) {
             return Kind::None;
         }
@@ -586,13 +589,13 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
     }
 }
 
-// The neighbour beyond each side of a chunk (`ChunkBorderBands::SideOf`): left, right, bottom, top, back, front.
-constexpr int32_t SIDE_NEIGHBORS[ChunkBorderBands::SIDE_COUNT] = {CC::NEIGHBOR_LEFT,   CC::NEIGHBOR_RIGHT,
-                                                                  CC::NEIGHBOR_BOTTOM, CC::NEIGHBOR_TOP,
-                                                                  CC::NEIGHBOR_BACK,   CC::NEIGHBOR_FRONT};
+// The neighbour beyond each side of a chunk (`ReferenceBorderBands::SideOf`): left, right, bottom, top, back, front.
+constexpr int32_t SIDE_NEIGHBORS[ReferenceBorderBands::SIDE_COUNT] = {CC::NEIGHBOR_LEFT,   CC::NEIGHBOR_RIGHT,
+                                                                      CC::NEIGHBOR_BOTTOM, CC::NEIGHBOR_TOP,
+                                                                      CC::NEIGHBOR_BACK,   CC::NEIGHBOR_FRONT};
 constexpr int32_t OWN_BAND_LAYERS = 2;
 
-ChunkBorderBands gBorderBands;
+ReferenceBorderBands gBorderBands;
 std::vector<int32_t> gBandHeights;
 
 // The keys of the cells along a chunk's sides, read from the padded copy for its own cells and from the
@@ -670,8 +673,8 @@ struct BandKeyReader {
                  int32_t colorHex) const {
         const bool bareFloor = context.chunk.pConfig.improveFloor && holder.pWorldGridY + cell[1] == 0;
         const auto [coversOpaque, coversSeeThrough] = CoversOf(tile, shape);
-        return ChunkBorderBands::Key(tile, shape, rotation, colorHex, TopInShadow(holder, cell, tile, shape), bareFloor,
-                                     coversOpaque, coversSeeThrough, gTileCovers.KindOf(tile, shape));
+        return ReferenceBorderBands::Key(tile, shape, rotation, colorHex, TopInShadow(holder, cell, tile, shape),
+                                         bareFloor, coversOpaque, coversSeeThrough, gTileCovers.KindOf(tile, shape));
     }
 
     // Whether a cell covers the faces beside it of opaque blocks and of see-through ones, as the padded copy marks.
@@ -686,7 +689,7 @@ struct BandKeyReader {
 
     static uint64_t CoverKey(int32_t tile, int32_t shape) {
         const auto [opaque, seeThrough] = CoversOf(tile, shape);
-        return ChunkBorderBands::CoverKey(opaque, seeThrough);
+        return ReferenceBorderBands::CoverKey(opaque, seeThrough);
     }
 
     // A billboard's faces stand off the lattice, turned across the cell, and cover nothing: to the faces along a
@@ -738,7 +741,7 @@ template <typename Visit>
 bool ForEachBandCell(int32_t side, int32_t layer, bool own, int32_t size, Visit&& visit) {
     const int32_t axis = side / 2;
     const bool high = side % 2 != 0;
-    const std::array<int32_t, 2> along = ChunkBorderBands::AxesAlong(axis);
+    const std::array<int32_t, 2> along = ReferenceBorderBands::AxesAlong(axis);
     int32_t cell[3];
     cell[axis] = BandLayerPlace(layer, own, high, size);
     for (cell[along[0]] = 0; cell[along[0]] < size; ++cell[along[0]]) {
@@ -759,7 +762,7 @@ bool IsOwnBandLayer(int32_t side, int32_t layer) {
 // billboards, as the keys tell. `tileAt` and `shapeAt` read the cells of that chunk.
 template <typename TileAt, typename ShapeAt>
 bool BandHalfHoldsCells(int32_t side, bool own, int32_t size, TileAt&& tileAt, ShapeAt&& shapeAt) {
-    for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
+    for (int32_t layer = 0; layer < ReferenceBorderBands::LAYERS; ++layer) {
         if (IsOwnBandLayer(side, layer) != own) {
             continue;
         }
@@ -788,14 +791,14 @@ bool BandMeets(const PaddedChunk& pad, const Chunk& neighbour, int32_t side) {
                [&](int32_t index) { return static_cast<int32_t>(neighbour.pShapesTypes.GetByRealIndex(index)); });
 }
 
-// Per side of the chunk whose faces meet the neighbour's (`ChunkBorderBands::meets`), its two layers of cells next
+// Per side of the chunk whose faces meet the neighbour's (`ReferenceBorderBands::meets`), its two layers of cells next
 // to it and the neighbour's two beyond, in the world's order across the side, and their digest.
-void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ChunkBorderBands& bands) {
+void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ReferenceBorderBands& bands) {
     const Chunk& chunk = reader.context.chunk;
     const int32_t s = pad.size;
     bands.Prepare(s);
     bool heightsRead = false;
-    for (int32_t side = 0; side < ChunkBorderBands::SIDE_COUNT; ++side) {
+    for (int32_t side = 0; side < ReferenceBorderBands::SIDE_COUNT; ++side) {
         const Chunk* neighbour = chunk.pNeighborChunks[SIDE_NEIGHBORS[side]];
         if (!neighbour || !BandMeets(pad, *neighbour, side)) {
             continue;
@@ -805,15 +808,16 @@ void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ChunkB
             heightsRead = true;
         }
         bands.setMeets(side, true);
-        uint64_t digest = ChunkBorderBands::StartDigest();
-        for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
+        uint64_t digest = ReferenceBorderBands::StartDigest();
+        for (int32_t layer = 0; layer < ReferenceBorderBands::LAYERS; ++layer) {
             const bool own = IsOwnBandLayer(side, layer);
-            const bool outer = layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
+            const bool outer =
+                layer < ReferenceBorderBands::LOW_FACE_LAYER || layer > ReferenceBorderBands::HIGH_FACE_LAYER;
             uint64_t* keys = bands.Layer(side, layer);
             ForEachBandCell(side, layer, own, s, [&](const int32_t cell[3]) {
                 const uint64_t key = own ? reader.OwnKey(cell, outer) : reader.NeighbourKey(*neighbour, cell, outer);
                 *keys++ = key;
-                digest = ChunkBorderBands::Fold(digest, key);
+                digest = ReferenceBorderBands::Fold(digest, key);
                 return true;
             });
         }
@@ -823,8 +827,8 @@ void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ChunkB
 
 // Keeps the digests of the cells along the chunk's sides as this build read them, and has a neighbour that read
 // them otherwise built again, so that both decide alike where their faces along the side end.
-void RecordBorderDigests(Chunk& chunk, const ChunkBorderBands& bands) {
-    for (int32_t side = 0; side < ChunkBorderBands::SIDE_COUNT; ++side) {
+void RecordBorderDigests(Chunk& chunk, const ReferenceBorderBands& bands) {
+    for (int32_t side = 0; side < ReferenceBorderBands::SIDE_COUNT; ++side) {
         Chunk* neighbour = chunk.pNeighborChunks[SIDE_NEIGHBORS[side]];
         if (!neighbour) {
             continue;
@@ -874,7 +878,7 @@ struct FaceEmitter {
     ChunkMesh3D* meshes[3];
     std::vector<int32_t>& touchable;
     // Takes the default mesh's faces that may join, when the build joins them.
-    ChunkQuadJoiner* joiner;
+    ReferenceQuadJoiner* joiner;
     double gridSize;
     int32_t heightStride;
     bool improveFloor;
@@ -991,7 +995,7 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                                       (corners[0].w == corners[2].w && corners[1].w == corners[3].w);
         if (joiner && mesh == meshes[Chunk::MESH_DEFAULT] && shadeStaysOneWay && tile &&
             TileRepeats(block, face, shape)) {
-            JoinableFace joinable;
+            ReferenceJoinableFace joinable;
             joinable.block = &block;
             joinable.shape = definition;
             joinable.tile = tile.get();
@@ -1057,7 +1061,8 @@ std::vector<int32_t> BuildReferenceGeometry(Chunk& chunk) {
         FillBorder(pad, context);
         ChunkMesh3D* defaultMesh = chunk.meshes()[Chunk::MESH_DEFAULT].get();
         const bool custom = chunk.meshes().size() > Chunk::MESH_FOLIAGE;
-        ChunkQuadJoiner* joiner = ChunkQuadJoiner::JoinsQuads() && defaultMesh->joinsFaces() ? &gQuadJoiner : nullptr;
+        ReferenceQuadJoiner* joiner =
+            ChunkQuadJoiner::JoinsQuads() && defaultMesh->joinsFaces() ? &gQuadJoiner : nullptr;
         if (joiner) {
             FillBorderBands(pad, BandKeyReader{context, pad, gBandHeights}, gBorderBands);
             joiner->Begin(chunk.pVoxelConfig->pChunkSize, config.pGridSize, pad.borderBlocks.data(), gBorderBands);

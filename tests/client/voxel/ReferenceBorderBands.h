@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tl::test {
+
+/// A copy of the border bands kept as they stood, for the reference builder and its joiner.
+///
+/// What the two chunks on either side of a chunk's side both read of the cells along it: the two layers of cells
+/// on each side of it, each cell as one key of everything that the look of its faces depends on, or, in the outer
+/// two layers, whose faces cannot touch the side, of what it covers, which shades the faces that can. Both chunks
+/// decide from the same keys where their faces with an edge on the side may end, so that their joined quads meet
+/// there at the same points (`ReferenceQuadJoiner`).
+class ReferenceBorderBands final {
+public:
+    static constexpr int32_t SIDE_COUNT = 6;
+    /// Layers of a band, in the order of the world's coordinate across the side: two of the chunk on the low side,
+    /// then two of the chunk on the high side. The middle two hold the cells whose faces can touch the side.
+    static constexpr int32_t LAYERS = 4;
+    static constexpr int32_t LOW_FACE_LAYER = 1;
+    static constexpr int32_t HIGH_FACE_LAYER = 2;
+
+    /// How the faces of a cell may meet the side, as its key tells: it has none (empty, a placed item's cell, a
+    /// block the catalogue does not know), it is a cube whose faces all join and that covers the cubes of its class
+    /// (opaque, or see-through with custom materials), or it is any other block.
+    enum class Kind : uint8_t { None = 0, PlainOpaque = 1, PlainSeeThrough = 2, Other = 3 };
+
+    /// The side of a chunk across `axis` (0 x, 1 y, 2 z), at its low or its high end.
+    static int32_t SideOf(int32_t axis, bool high) { return axis * 2 + (high ? 1 : 0); }
+    /// The two axes along a side, in the order x, y, z: a band's cells are kept by them.
+    static std::array<int32_t, 2> AxesAlong(int32_t axis);
+    /// A cell's key: its tile (0 for an empty cell, whatever else), shape, rotation and colour, whether its top face
+    /// shows in the height map's shadow, whether it stands on the world's floor where only top faces are drawn,
+    /// which faces beside it it covers, and its kind.
+    static uint64_t Key(int32_t tile, int32_t shape, int32_t rotation, int32_t colorHex, bool topInShadow,
+                        bool onBareFloor, bool coversOpaque, bool coversSeeThrough, Kind kind);
+    /// The key of a cell of the outer layers: only which faces beside it it covers.
+    static uint64_t CoverKey(bool coversOpaque, bool coversSeeThrough);
+    static Kind KindOf(uint64_t key) { return static_cast<Kind>(key >> KIND_SHIFT); }
+    /// Whether the cell covers the face of a cube beside it of the see-through class or of the opaque one.
+    static bool Covers(uint64_t key, bool seeThroughFace) {
+        return ((key >> (seeThroughFace ? COVERS_SEE_THROUGH_SHIFT : COVERS_OPAQUE_SHIFT)) & 1u) != 0;
+    }
+    /// The key without what the cell covers: what the look of its own faces depends on.
+    static uint64_t LookOf(uint64_t key) {
+        return key & ~((uint64_t{1} << COVERS_OPAQUE_SHIFT) | (uint64_t{1} << COVERS_SEE_THROUGH_SHIFT));
+    }
+
+    /// Sizes the bands for chunks of `size` cells an edge; a warm call allocates nothing.
+    void Prepare(int32_t size);
+    int32_t size() const { return mSize; }
+    /// Whether the faces along the side meet faces of the chunk beyond it. A side on the world's edge meets
+    /// nothing, and nor does one where either chunk has no cell in the band: the faces of the one, if any, have no
+    /// faces of the other to meet along the side, and end where they like. Only a side that meets has its keys.
+    bool meets(int32_t side) const { return mMeets[side]; }
+    void setMeets(int32_t side, bool meets) { mMeets[side] = meets; }
+    /// The keys of one layer of a side's band, `size` by `size`, by the side's first axis along it, then its second.
+    uint64_t* Layer(int32_t side, int32_t layer) { return mKeys.data() + LayerOffset(side, layer); }
+    const uint64_t* Layer(int32_t side, int32_t layer) const { return mKeys.data() + LayerOffset(side, layer); }
+    /// A digest of a side's band: the same in the chunks on both sides of it while their cells there are the same.
+    /// It is folded key by key as the band is filled (`Fold`, then `FinishDigest`); a band with no cell on one of
+    /// its sides has `EMPTY_DIGEST`, whatever the other side holds.
+    uint64_t digest(int32_t side) const { return mDigests[side]; }
+    static constexpr uint64_t EMPTY_DIGEST = 0;
+    static uint64_t StartDigest() { return DIGEST_SEED; }
+    /// The digest of the keys so far, followed by `key`: every key moves it, and so does the order of the keys.
+    static uint64_t Fold(uint64_t digest, uint64_t key) { return (std::rotl(digest, 23) ^ key) * DIGEST_FACTOR; }
+    /// Ends a side's digest and keeps it; never `EMPTY_DIGEST`.
+    void FinishDigest(int32_t side, uint64_t digest);
+
+private:
+    static constexpr int32_t COVERS_OPAQUE_SHIFT = 60;
+    static constexpr int32_t COVERS_SEE_THROUGH_SHIFT = 61;
+    static constexpr int32_t KIND_SHIFT = 62;
+    static constexpr uint64_t DIGEST_SEED = 0x243f6a8885a308d3ULL;
+    static constexpr uint64_t DIGEST_FACTOR = 0x9e3779b97f4a7c15ULL;
+
+    size_t LayerOffset(int32_t side, int32_t layer) const {
+        return (static_cast<size_t>(side) * LAYERS + layer) * mSize * mSize;
+    }
+
+    int32_t mSize = 0;
+    std::vector<uint64_t> mKeys;
+    std::array<bool, SIDE_COUNT> mMeets{};
+    std::array<uint64_t, SIDE_COUNT> mDigests{};
+};
+
+}  // namespace tl::test

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tl {
+class BaseBlockCatalogItemValueObject;
+class ChunkMesh3D;
+class VoxelTileConfig;
+struct VoxelFaceDefinition;
+}  // namespace tl
+
+namespace tl::test {
+
+class ReferenceBorderBands;
+
+/// One face of a cube that may join the faces beside it: its tile neither scrolling nor animated.
+struct ReferenceJoinableFace {
+    const BaseBlockCatalogItemValueObject* block = nullptr;
+    /// The face's template, already turned by the cell's rotation, and its tile.
+    const VoxelFaceDefinition* shape = nullptr;
+    const VoxelTileConfig* tile = nullptr;
+    /// The cell, chunk-local.
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    /// The block's own face bit, and the one it shows to the world after the rotation.
+    int32_t ownFace = 0;
+    int32_t worldFace = 0;
+    int32_t faceGroup = 0;
+    int32_t colorHex = -1;
+    /// Bits 0 to 3: the corners whose u is the tile's largest; bits 4 to 7 the same for v.
+    uint8_t uvMaxCorners = 0;
+    /// The shades of corners one to four, and whether the quad is cut along the diagonal from corner one to four.
+    std::array<float, 4> shades{1, 1, 1, 1};
+    bool diagonal = false;
+};
+
+/// Where the corners of a face template lie on the lattice, round the quad (corners one, two, four and three), as
+/// offsets from its cell's low corner, and along which axis each edge from one to the next runs: -1 for an edge off
+/// the axes or off the lattice.
+struct ReferenceLatticeEdges {
+    std::array<std::array<int8_t, 3>, 4> corners{};
+    std::array<int8_t, 4> axes{-1, -1, -1, -1};
+
+    static ReferenceLatticeEdges Of(const VoxelFaceDefinition& face, double gridSize);
+};
+
+/// A copy of the face joiner kept as it stood, which the reference builder hands its faces to, so that a change
+/// made to the joiner for speed is held to the same meshes as well.
+///
+/// Joins the coplanar faces of one chunk's opaque mesh that look alike into rectangles, one quad each, whose tile the
+/// voxel shader repeats cell by cell. Faces lit alike at their four corners join both ways; faces whose shade changes
+/// across them one way only (along a wall's foot, under an overhang's edge) join in rows the other way, along which
+/// the shade stays, so that it is drawn as it was.
+///
+/// A joined quad's long edge would pass by the corners of the faces along the same line, and where the rasteriser
+/// rounds such a corner off the edge a pixel of what lies behind shows through. So a rectangle takes as corners of
+/// its own every point of the lattice inside its edges that is a corner of another face with an edge on that line:
+/// of a face of this chunk that stays as it is, of another rectangle, or, on the chunk's border, of a face of the
+/// neighbouring chunk. Such a rectangle is drawn as a fan of triangles round its edge, two to a quad; the mesh then
+/// has no T-junction. Cutting the rectangle there instead would put new corners on its far edge, which would cut the
+/// next one, and so on across the whole plane.
+///
+/// The neighbouring chunk's joins are not seen, so both chunks keep one rule for the faces with an edge on a
+/// border line of a plane inside them: such a face's rectangle ends along that line only at a stop, a point that
+/// both chunks find alike from the cells on both sides of the border (`ReferenceBorderBands`): one cell from each end
+/// of the line, and wherever the cells that the faces next to the line depend on change along it, or hold faces
+/// that cannot join. Between two stops the faces on either side along the line look alike cell by cell, so a
+/// rectangle that would end there is narrowed to leave the border's row, or, when it starts in that row, becomes
+/// the row's run of faces along the line, which reaches a stop. A rectangle takes the stops inside its edges on
+/// the line as corners, and no other point of the border. The faces of a plane that is itself a chunk's side take
+/// every point of it next to a block of the neighbouring chunk instead.
+class ReferenceQuadJoiner final {
+public:
+    /// Starts the faces of a chunk of `size` cells an edge, of `gridSize` units each. `paddedBlocks` holds, for the
+    /// chunk and its one-cell border (`size` + 2 an edge, x fastest), whether the cell holds a block; `bands` the
+    /// cells along its sides, which stay as they are until `Finish`.
+    void Begin(int32_t size, double gridSize, const uint8_t* paddedBlocks, const ReferenceBorderBands& bands);
+    /// A face of cell (x, y, z) that is drawn as it is: its corners that lie on the lattice may not be passed by an
+    /// edge along its own.
+    void Pin(int32_t x, int32_t y, int32_t z, const ReferenceLatticeEdges& edges);
+    /// A face that may join; faces come in the order of their cells.
+    void Add(const ReferenceJoinableFace& face);
+    /// Joins the faces added since `Begin` and hands them to the mesh.
+    void Finish(ChunkMesh3D& mesh);
+
+private:
+    /// A rectangle of faces in one plane: its first face, and its lattice range along the plane's two axes.
+    struct Rect {
+        int32_t face = 0;
+        std::array<int32_t, 2> low{};
+        std::array<int32_t, 2> high{};
+    };
+
+    int32_t CellIndex(const int32_t cell[3]) const { return (cell[2] * mSize + cell[1]) * mSize + cell[0]; }
+    int32_t LatticeIndex(const int32_t point[3]) const {
+        return (point[2] * mLattice + point[1]) * mLattice + point[0];
+    }
+    /// A face in a plane inside the chunk with an edge on a border line: the look of its cell, and a bit for each
+    /// of the nine cells before it, beside the line and along it, that covers it; nothing where none is drawn.
+    struct FaceOnLine {
+        uint64_t look = 0;
+        uint16_t shading = 0;
+
+        bool operator==(const FaceOnLine&) const = default;
+    };
+    /// The faces of one cell along a border line: of the cells on both sides of the border, facing either way.
+    static constexpr int32_t FACES_ON_LINE = 4;
+    static constexpr int32_t SHADING_CELLS = 9;
+    /// One cell along a border line: its faces, and whether the cells beside the line there hold only faces that
+    /// join, and no face across the border between them.
+    struct CellOnLine {
+        std::array<FaceOnLine, FACES_ON_LINE> faces{};
+        bool joins = true;
+    };
+    /// The keys of a side's band as a border line of one plane reads them: by layer, the cell's place across the
+    /// plane and its place along the line.
+    struct BandLine {
+        std::array<const uint64_t*, 4> layers{};
+        int32_t acrossStride = 0;
+        int32_t alongStride = 0;
+
+        uint64_t Key(int32_t layer, int32_t acrossPlane, int32_t along) const {
+            return layers[layer][acrossPlane * acrossStride + along * alongStride];
+        }
+    };
+
+    /// The points along one border line where faces with an edge on it may end, a bit for each point.
+    struct BorderStops {
+        uint32_t stops = 0;
+        /// A line on the world's edge meets no other chunk: its faces end where they like and take no point.
+        bool open = false;
+    };
+
+    /// The face of the same direction at `cell` that looks as face `face` does and has not joined yet, or -1.
+    int32_t Match(int32_t face, const int32_t cell[3]) const;
+    /// The largest rectangle from a face, first along the plane's first axis, then its second.
+    Rect Grow(int32_t face) const;
+    /// The row of faces from a face along one of the plane's axes (0 or 1).
+    Rect Run(int32_t face, int32_t along) const;
+    /// Narrows a rectangle until each of its edges on a border line of its plane ends at stops.
+    Rect FitToBorders(Rect rect) const;
+    void Join(const Rect& rect);
+    void PinRect(const Rect& rect);
+    bool Pinned(const int32_t point[3], int32_t axis, int32_t normal) const;
+    /// Whether a face of the neighbouring chunk may have a corner at `point` with an edge along `axis`, when the
+    /// point lies in a side of the chunk.
+    bool PinnedByBorder(const int32_t point[3], int32_t axis) const;
+    /// The stops of the line at `across` = 0 or `size` in the plane across `normal` at `plane`, which runs along
+    /// the plane's third axis.
+    const BorderStops& StopsOf(int32_t normal, int32_t plane, int32_t across, bool high) const;
+    BorderStops FindStops(int32_t normal, int32_t plane, int32_t across, bool high) const;
+    BandLine BandLineOf(int32_t normal, int32_t across, bool high) const;
+    /// The faces of the plane at `plane` next to the line at cell `along`, and what shades them.
+    CellOnLine CellOnLineAt(const BandLine& line, int32_t plane, int32_t along) const;
+    /// Whether a rectangle in a plane inside the chunk may end at `low` and `high` along a border line.
+    bool EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const;
+    void Emit(const Rect& rect, ChunkMesh3D& mesh);
+
+    /// The six ways a face can look, along both sides of the three axes.
+    static constexpr int32_t DIRECTION_COUNT = 6;
+
+    int32_t mSize = 0;
+    int32_t mLattice = 0;
+    double mGridSize = 0;
+    double mInvGridSize = 0;
+    const uint8_t* mPaddedBlocks = nullptr;
+    const ReferenceBorderBands* mBands = nullptr;
+    /// Per border line (by normal, plane, the axis across it and its end), its stops, found when first asked for in
+    /// a build: a line's entry is current when its stamp is the build's.
+    mutable std::vector<BorderStops> mStops;
+    mutable std::vector<uint32_t> mStopsStamps;
+    uint32_t mStamp = 0;
+    std::vector<ReferenceJoinableFace> mFaces;
+    std::vector<uint8_t> mJoined;
+    /// Per direction, per cell, the index of its face, or -1.
+    std::array<std::vector<int32_t>, DIRECTION_COUNT> mSlots;
+    /// Per lattice point, a bit for each axis along which an edge has a corner there.
+    std::vector<uint8_t> mPins;
+    std::vector<Rect> mRects;
+    /// The corners round the rectangle being emitted, its own and those it takes on its edges, in the lattice.
+    std::vector<std::array<int32_t, 3>> mRing;
+    std::vector<uint8_t> mRingIsCorner;
+};
+
+}  // namespace tl::test
