@@ -69,6 +69,15 @@ public:
     bool allowOnlyOneInstance() const override { return true; }
 };
 
+/// A popup that covers the whole screen once it is fully shown.
+class CoveringTestPopup final : public PlainTestPopup {
+public:
+    bool occludesScene() const override { return true; }
+
+protected:
+    std::string tag() const override { return "covering"; }
+};
+
 class PopupManagerTest : public LayoutFixture {
 protected:
     void SetUp() override {
@@ -246,6 +255,41 @@ TEST_F(PopupManagerTest, AQueueShowsItsNextPopupOnlyWhenNoPopupIsLeft) {
     EXPECT_TRUE(popups->IsAvailable());
     queue->ShowNext();
     EXPECT_FALSE(queue->hasQueue());
+}
+
+TEST_F(PopupManagerTest, ACoveringPopupHidesThePopupsBelowOnlyWhileItIsFullyShown) {
+    request<PlainTestPopup>();
+    settle();
+    const Ref<BasePopup> below = popups->GetCurrent();
+    request<CoveringTestPopup>();
+    frames(2);
+    ASSERT_TRUE(As<CoveringTestPopup>(popups->GetCurrent()));
+    EXPECT_TRUE(below->visible()) << "seen behind the covering popup while it enters";
+    settle();
+    EXPECT_FALSE(below->visible());
+    EXPECT_TRUE(popups->GetCurrent()->visible());
+    popups->GetCurrent()->CloseMe();
+    frame();
+    EXPECT_TRUE(below->visible()) << "seen again as soon as the covering popup starts to leave";
+    settle();
+    EXPECT_EQ(popups->GetCurrent(), below);
+}
+
+TEST_F(PopupManagerTest, TheLastPopupLeavingIsAnnouncedTwiceAndAQueueStillShowsItsNextOnce) {
+    auto queue = New<PopupQueueHandler>();
+    queue->AddPopup(ClassOf<BasePopup>::Of<PlainTestPopup>(), {}, Value(), PopupManager::TOP_LAYER);
+    queue->AddPopup(ClassOf<BasePopup>::Of<OtherTestPopup>(), {}, Value(), PopupManager::TOP_LAYER);
+    queue->ShowNext();
+    settle();
+    int exited = 0;
+    popups->pPopupExited->add([&exited] { ++exited; });
+    popups->GetCurrent()->CloseMe();
+    settle();
+    EXPECT_EQ(exited, 2) << "once as the stack empties, once as the popup's exit ends";
+    EXPECT_EQ(popups->activePopups().size(), 1u) << "the queue asked for its next popup once";
+    EXPECT_TRUE(As<OtherTestPopup>(popups->GetCurrent()));
+    popups->pPopupExited->clean();
+    queue->Dispose();
 }
 
 TEST_F(PopupManagerTest, RequestsWhileInTheBackgroundAreShownWhenTheGameIsActiveAgain) {
