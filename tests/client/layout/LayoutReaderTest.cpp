@@ -2,6 +2,8 @@
 // registry, patches, generations and the deferred disposal.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LayoutFixture.h"
 #include "base/Json.h"
 #include "base/Object.h"
@@ -15,6 +17,9 @@
 #include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/VipBadgeDisplayer.h"
+#include "client/commonui/ui/lazy/LazyDynamicImage.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/config/OSConfig.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/PlatformDescription.h"
@@ -401,6 +406,60 @@ TEST_F(LayoutReaderTest, AnItemListTakesItsScrollingAndContainerNameFromItsNode)
     auto vertical = reader->GetComponentByName<ItemList>("vertical");
     ASSERT_TRUE(vertical);
     EXPECT_FALSE(vertical->horizontal());
+}
+
+TEST_F(LayoutReaderTest, AnImagesClassFollowsItsContentKeysInTheirOrder) {
+    struct Case {
+        const char* keys;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {R"("gameContent": true, "userContent": true)", "game"},
+        {R"("tiled": true, "gameContent": true)", "game"},
+        {R"("userContent": true, "tiled": true)", "user"},
+        {R"("tiled": true)", "tiled"},
+        {R"("gameContent": 1)", "plain"},
+    };
+    for (const Case& c : cases) {
+        auto reader = build(std::string(R"({"children": [{"type": "image", "name": "picture", )") + c.keys + "}]}");
+        const Ref<DynamicImage> image = reader->GetComponentByName<DynamicImage>("picture");
+        ASSERT_TRUE(image) << c.keys;
+        const std::string kind = As<LazyDynamicImage>(image)       ? "game"
+                                 : As<LazyUserContentImage>(image) ? "user"
+                                 : As<DynamicScaledImage>(image)   ? "tiled"
+                                                                   : "plain";
+        EXPECT_EQ(kind, c.kind) << c.keys;
+    }
+}
+
+TEST_F(LayoutReaderTest, AVipBadgeAndACircularListTakeTheirScaledBoxAndAngles) {
+    useStage(1536, 1152);
+    auto reader = build(R"({"children": [
+        {"type": "vip-badge", "name": "badge", "fitOn": {"x": 10, "y": 20, "w": 40, "h": 40}},
+        {"type": "list", "name": "ring", "circular": true, "radius": 100, "padding": 30, "offset": 90, "children": [
+            {"type": "quad", "name": "first", "width": 10, "height": 10},
+            {"type": "quad", "name": "second", "width": 10, "height": 10}]}
+    ]})");
+    const Ref<VipBadgeDisplayer> badge = reader->GetComponentByName<VipBadgeDisplayer>("badge");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->x(), 15);
+    EXPECT_EQ(badge->y(), 30);
+    EXPECT_EQ(badge->width(), 60);
+    EXPECT_EQ(badge->height(), 60);
+    EXPECT_EQ(badge->image()->forceWidth(), 60);
+    EXPECT_EQ(badge->image()->forceHeight(), 60);
+    // The badge's grid was made with the first reader, at scale 1: int(2 x 1) on every side, whatever the scale now.
+    const auto up = As<Scale9Image>(badge->upStateDisp());
+    ASSERT_TRUE(up);
+    EXPECT_EQ(*up->activeGrid(), (Rectangle{2, 2, 2, 2}));
+    // The angle step is a padding and so scales (30 degrees give 45 at 1.5); the first angle does not.
+    const double radius = 150;
+    const Ref<DisplayObject> first = part(reader, "first");
+    const Ref<DisplayObject> second = part(reader, "second");
+    EXPECT_NEAR(first->x(), 0, 1e-9);
+    EXPECT_NEAR(first->y(), radius, 1e-9);
+    EXPECT_NEAR(second->x(), radius * std::cos(135 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(second->y(), radius * std::sin(135 * M_PI / 180), 1e-9);
 }
 
 TEST_F(LayoutReaderTest, ComponentsThatNeedWorkEachFrameAreUpdatedByTheirReader) {

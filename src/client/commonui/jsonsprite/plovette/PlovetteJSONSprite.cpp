@@ -787,6 +787,10 @@ void PlovetteJSONSprite::ApplyMaskKey(DisplayObject& component, const Value& nod
     }
 }
 
+const Rectangle& PlovetteJSONSprite::DefaultVipBadgeGrid() {
+    return LayoutShared().vipBadgeGrid;
+}
+
 TextFilter PlovetteJSONSprite::GetNativeOutlineFilter(const Value& node) const {
     BitmapGlow glow = LayoutShared().outlineGlow;
     if (node.has("nativeOutlineMultiplier")) {

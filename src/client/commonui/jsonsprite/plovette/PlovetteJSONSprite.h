@@ -204,6 +204,8 @@ private:
     void ApplyNativeOutline(TextField& field, const Value& node) const;
     void ApplyNativeDropShadow(TextField& field, const Value& node) const;
     TextFilter GetNativeOutlineFilter(const Value& node) const;
+    /// The grid of every VIP badge: made once, with the outline template, at the first reader's scale.
+    static const Rectangle& DefaultVipBadgeGrid();
     void ApplySizeKeys(DisplayObject& component, const Value& node) const;
     /// Gives a lazy image its position, its spinner box and the "resizeSpinner" key.
     void PrepareLazyImage(BaseLazyDynamicImage& image, const Value& node) const;

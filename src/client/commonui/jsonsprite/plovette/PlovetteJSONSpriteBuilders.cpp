@@ -69,8 +69,6 @@ constexpr std::string_view INPUT_TEXT_FONT = "Verdana";
 constexpr double FAKE_INPUT_TEXT_OFFSET_X = -1;
 constexpr double FAKE_INPUT_TEXT_OFFSET_Y = -2;
 constexpr std::string_view EMPTY_BACKGROUND_TEXTURE = "empty_background";
-// The VIP badge's grid keeps this much of its invisible background on every side.
-constexpr double VIP_BADGE_GRID_INSET = 2;
 
 bool LayoutIsGiven(const Value& node, std::string_view key) {
     return node.has(key) && !node.get(key).isNull();
@@ -563,8 +561,7 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateVipBadge(const Value& no
     auto image = New<DynamicImage>();
     image->setForceWidth(box.width);
     image->setForceHeight(box.height);
-    const double inset = VIP_BADGE_GRID_INSET * mLayoutScale;
-    auto badge = New<VipBadgeDisplayer>(std::make_shared<Rectangle>(Rectangle{inset, inset, inset, inset}), image);
+    auto badge = New<VipBadgeDisplayer>(std::make_shared<Rectangle>(DefaultVipBadgeGrid()), image);
     badge->contents()->addChild(image);
     badge->setWidth(box.width);
     badge->setHeight(box.height);
