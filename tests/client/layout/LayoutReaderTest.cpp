@@ -214,6 +214,26 @@ TEST_F(LayoutReaderTest, TextFieldsStartAtTheirSizeKeysAndKeepNonAutoKeysOutOfPr
     EXPECT_EQ(std::get<BitmapGlow>(filters[1]).strength, 4);
 }
 
+TEST_F(LayoutReaderTest, ATextFieldsNumberMaskAndPrefixOptionsAreLayoutKeys) {
+    auto reader = build(R"({"children": [
+        {"type": "textfield", "name": "counter", "text": "12", "reachValue": true, "appender": "+"},
+        {"type": "textfield", "name": "secret", "displayAsPassword": true},
+        {"type": "textfield", "name": "short", "transformNumbers": true}
+    ]})");
+    auto counter = reader->GetComponentByName<DynamicTextfield>("counter");
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->text(), "12") << "the layout's own text comes before the options";
+    EXPECT_TRUE(counter->reachValue());
+    counter->setText("7");
+    EXPECT_EQ(counter->text(), "+0");
+    auto secret = reader->GetComponentByName<DynamicTextfield>("secret");
+    secret->setText("abc");
+    EXPECT_EQ(secret->text(), "***");
+    auto shortened = reader->GetComponentByName<DynamicTextfield>("short");
+    shortened->setText("15000");
+    EXPECT_EQ(shortened->text(), "15k");
+}
+
 TEST_F(LayoutReaderTest, ANameHoldsTheLastComponentAndEveryComponentIsDisposed) {
     const int32_t quadsBefore = LiveObjects::Count("ResizableQuad");
     auto reader = build(R"({"children": [

@@ -107,6 +107,29 @@ TEST_F(DynamicTextfieldTest, NumberOptionsPrefixAndMaskActOnTextsSetAfterThem) {
     }
 }
 
+TEST_F(DynamicTextfieldTest, GroupedNumbersTakeTheLocalesSeparatorAndFollowThePrefix) {
+    struct Case {
+        const char* locale;
+        const char* appender;
+        const char* input;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"de_DE", "", "1000000", "1.000.000"},
+        {"de_DE", "", "123", "123"},
+        {"de_DE", "", "abc", "0"},
+        {"en_US", "x", "2500", "x2,500"},
+    };
+    for (const Case& c : cases) {
+        installLocale(c.locale, R"({"KT_HELLO": "Hello"})");
+        Ref<DynamicTextfield> field = makeField();
+        field->setFormatNumbers(true);
+        field->setAppender(c.appender);
+        field->setText(c.input);
+        EXPECT_EQ(field->text(), c.shown) << c.locale << " " << c.input;
+    }
+}
+
 TEST_F(DynamicTextfieldTest, ALocaleChangeTranslatesKnownTextsKeepsNamesAndKeepsHiddenFieldsHidden) {
     Ref<DynamicTextfield> greeting = makeField();
     greeting->setText(localize("KT_HELLO"));

@@ -31,6 +31,8 @@ public:
 
     /// Reveals the text glyph by glyph each time the glyphs are rebuilt.
     void setTypeWriter(bool value);
+    /// Texts set afterwards are shown as whole numbers grouped by the locale's separator.
+    void setFormatNumbers(bool value) { mFormatNumbers = value; }
     void setTransformNumbers(bool value) { mTransformNumbers = value; }
     void setDisplayAsPassword(bool value) { mDisplayAsPassword = value; }
     bool reachValue() const { return mReachValue; }

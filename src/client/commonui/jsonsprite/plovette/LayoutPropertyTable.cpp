@@ -263,6 +263,44 @@ const LayoutPropertyTable& TextFieldProperties() {
     return table;
 }
 
+// A layout text field's options act on the texts set after them; the reader sets "text" before these keys.
+const LayoutPropertyTable& DynamicTextfieldProperties() {
+    using Entry = std::pair<std::string_view, void (*)(DynamicTextfield&, const Value&)>;
+    static const LayoutPropertyTable
+        table = LayoutPropertyTable::Of<DynamicTextfield>(&TextFieldProperties(),
+                                                          {
+                                                              Entry{"typeWriter",
+                                                                    [](DynamicTextfield& o, const Value& v) {
+                                                                        o.setTypeWriter(Flag(v));
+                                                                    }},
+                                                              Entry{"pUseTypeWriterSound",
+                                                                    [](DynamicTextfield& o, const Value& v) {
+                                                                        o.pUseTypeWriterSound = Flag(v);
+                                                                    }},
+                                                              Entry{"formatNumbers",
+                                                                    [](DynamicTextfield& o, const Value& v) {
+                                                                        o.setFormatNumbers(Flag(v));
+                                                                    }},
+                                                              Entry{"transformNumbers",
+                                                                    [](DynamicTextfield& o, const Value& v) {
+                                                                        o.setTransformNumbers(Flag(v));
+                                                                    }},
+                                                              Entry{"displayAsPassword",
+                                                                    [](DynamicTextfield& o, const Value& v) {
+                                                                        o.setDisplayAsPassword(Flag(v));
+                                                                    }},
+                                                              Entry{"reachValue",
+                                                                    [](DynamicTextfield& o, const Value& v) {
+                                                                        o.setReachValue(Flag(v));
+                                                                    }},
+                                                              Entry{"appender",
+                                                                    [](DynamicTextfield& o, const Value& v) {
+                                                                        o.setAppender(v.asText());
+                                                                    }},
+                                                          });
+    return table;
+}
+
 const LayoutPropertyTable& BaseButtonProperties() {
     static const LayoutPropertyTable table =
         LayoutPropertyTable::Of<BaseButton>(&DisplayObjectProperties(), {
@@ -721,6 +759,7 @@ const std::vector<LayoutTableEntry>& LayoutTables() {
         {&LayoutIsA<Image>, &ImageProperties},
         {&LayoutIsA<Quad>, &QuadProperties},
         {&LayoutIsA<Scale9Image>, &Scale9ImageProperties},
+        {&LayoutIsA<DynamicTextfield>, &DynamicTextfieldProperties},
         {&LayoutIsA<TextField>, &TextFieldProperties},
         {&LayoutIsA<DisplayObjectList>, &DisplayObjectListProperties},
         {&LayoutIsA<BaseProgressBar>, &ProgressBarProperties},
