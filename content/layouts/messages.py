@@ -21,6 +21,12 @@ ARROW_WIDTH = 18
 ARROW_HEIGHT = 26
 ARROW_Y = 6
 PICTURE = 60
+COMMENTS_BUTTON = 56
+COUNT_BADGE_WIDTH = 34
+COUNT_BADGE_HEIGHT = 22
+# The news item's comments slide open beside the popup's body, which moves aside when the stage is too narrow.
+COMMENTS_PANEL_X = WIDTH + theme.SPACE_S
+COMMENTS_PANEL_HEIGHT = HEIGHT - 2 * theme.SPACE_L
 
 
 def _input(name: str, hint: str, x: float, y: float, width: float, max_chars: int) -> dict:
@@ -67,6 +73,20 @@ def _new_message_pane() -> dict:
     ], forceWidth=PANE_WIDTH, forceHeight=PANE_HEIGHT)
 
 
+def _comments_button(x: float, y: float) -> dict:
+    """The news item's comments button, with the count of its comments on a badge at its lower right."""
+    button = builders.icon_button("comments_button", "comment_icon", x, y, COMMENTS_BUTTON, "warm")
+    badge_x = COMMENTS_BUTTON - COUNT_BADGE_WIDTH + theme.SPACE_XS
+    badge_y = COMMENTS_BUTTON - COUNT_BADGE_HEIGHT + theme.SPACE_XS
+    button["children"] += [
+        builders.panel("comments_count_background", badge_x, badge_y, COUNT_BADGE_WIDTH, COUNT_BADGE_HEIGHT,
+                       theme.CORAL, "flat_background_19"),
+        builders.text("comments_button_text", "", badge_x, badge_y + 2, COUNT_BADGE_WIDTH, theme.SMALL_SIZE - 2,
+                      theme.WHITE, font=theme.BODY_BOLD_FONT),
+    ]
+    return button
+
+
 def _chat_pane() -> dict:
     field_width = PANE_WIDTH - 2 * theme.SPACE_M - 64 - theme.SPACE_S
     bar_y = PANE_HEIGHT - INPUT_ROW - theme.SPACE_S
@@ -74,8 +94,7 @@ def _chat_pane() -> dict:
         builders.icon_button("back_from_chat_button", "arrow_left_icon", theme.SPACE_M, 4, 56, "primary"),
         builders.heading("chat_title_text", "", 64 + 2 * theme.SPACE_M, 12, PANE_WIDTH - 64 - 4 * theme.SPACE_M - 64,
                          theme.HEADING_SIZE, theme.INK, align="left"),
-        builders.icon_button("comments_button", "comment_icon", PANE_WIDTH - 56 - theme.SPACE_M, 4, 56, "warm")
-        | {"visible": False},
+        _comments_button(PANE_WIDTH - COMMENTS_BUTTON - theme.SPACE_M, 4) | {"visible": False},
         builders.panel("no_comment_background", theme.SPACE_M, LIST_TOP, PANE_WIDTH - 2 * theme.SPACE_M,
                        CHAT_LIST_HEIGHT, theme.CREAM, "flat_background_11") | {"visible": False},
         builders.item_list("chat_list", theme.SPACE_M, LIST_TOP, ROW_WIDTH, CHAT_LIST_HEIGHT, "ChatItemRenderer"),
@@ -98,11 +117,13 @@ def messages_main_popup() -> dict:
         builders.container("messages_window", 0, 0, [strip], forceWidth=PANE_WIDTH, forceHeight=PANE_HEIGHT,
                            clipRect={"x": 0, "y": 0, "w": PANE_WIDTH, "h": PANE_HEIGHT}),
     ], theme.ORANGE)
-    main = builders.container("main_popup", 0, 0, frame["children"], forceWidth=WIDTH, forceHeight=HEIGHT)
+    # While the comments are open, a tap on the body closes them.
     close_area = {"type": "quad", "name": "right_side_panel_close_area", "x": 0, "y": 0, "width": WIDTH,
                   "height": HEIGHT, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "visible": False}
-    return {"name": "messages_main_popup", "forceWidth": WIDTH, "forceHeight": HEIGHT,
-            "children": [close_area, main]}
+    comments = builders.comments_side_panel(COMMENTS_PANEL_X, theme.SPACE_L, COMMENTS_PANEL_HEIGHT)
+    main = builders.container("main_popup", 0, 0, frame["children"] + [close_area, comments], forceWidth=WIDTH,
+                              forceHeight=HEIGHT)
+    return {"name": "messages_main_popup", "forceWidth": WIDTH, "forceHeight": HEIGHT, "children": [main]}
 
 
 def messages_item() -> dict:

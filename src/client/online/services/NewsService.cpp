@@ -12,8 +12,9 @@ void NewsService::GetCommentsCount(const std::string& newsId, const SuccessCallb
                                          Value::MakeList({Value(newsId)}));
 }
 
-void NewsService::GetComments(const std::string& newsId, int32_t skip, int32_t take, const SuccessCallback& callback) {
-    persistentConnection()->SendExchange(SFSCommand::KTZ_NEWS_GET_COMMENTS, callback, nullptr,
+void NewsService::GetComments(const std::string& newsId, int32_t skip, int32_t take, const SuccessCallback& callback,
+                              const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::KTZ_NEWS_GET_COMMENTS, callback, error,
                                          Value::MakeList({Value(newsId), Value(skip), Value(take)}));
 }
 

@@ -18,8 +18,9 @@ public:
 
     /// How many comments a news item has ("gncc"); the callback receives the count.
     void GetCommentsCount(const std::string& newsId, const SuccessCallback& callback, const ErrorCallback& error);
-    /// A page of a news item's comments ("gnc"), newest first.
-    void GetComments(const std::string& newsId, int32_t skip, int32_t take, const SuccessCallback& callback);
+    /// A page of a news item's comments ("gnc"), newest first; `error` hears a refused page.
+    void GetComments(const std::string& newsId, int32_t skip, int32_t take, const SuccessCallback& callback,
+                     const ErrorCallback& error = nullptr);
     /// Adds the player's comment ("anc"); the callback receives the new comment.
     void AddComment(const std::string& newsId, const std::string& text, const SuccessCallback& callback,
                     const ErrorCallback& error);

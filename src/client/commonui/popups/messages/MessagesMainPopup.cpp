@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "base/NotBuiltYet.h"
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "client/app/GlobalData.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/browser/BrowserKTZNewsCommentsDisplayer.h"
 #include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -12,6 +18,7 @@
 #include "client/commonui/popups/messages/ChatDisplayer.h"
 #include "client/commonui/popups/messages/MessagesDisplayer.h"
 #include "client/commonui/popups/messages/NewMessageDisplayer.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
 #include "client/managers/localnotifications/LocalNotificationController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/SlideFromBottomPopupTransition.h"
@@ -33,6 +40,8 @@
 #include "client/valueobjects/messages/MessagesKTZNewsConversation.h"
 #include "client/valueobjects/messages/MessagesKTZNewsSystemMessage.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "fingrelcustom/gestures/TapGesture.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
 
 namespace tl {
 
@@ -41,11 +50,13 @@ MessagesMainPopup::MessagesMainPopup() {
     RegisterAliasClass(ChatItemRenderer::ALIAS, ClassOf<Object>::Of<ChatItemRenderer>());
     RegisterAliasClass(MessageNewMessageSearchItemRenderer::ALIAS,
                        ClassOf<Object>::Of<MessageNewMessageSearchItemRenderer>());
+    RegisterAliasClass(BrowserUserContentCommentItemRenderer::ALIAS,
+                       ClassOf<Object>::Of<BrowserUserContentCommentItemRenderer>());
 }
 
 std::vector<std::string> MessagesMainPopup::dynamicDependencies() const {
     return {ChatItemRenderer::ARROW_HEAD_TEXTURE, MessagesMessageItemRenderer::LAYOUT, ChatItemRenderer::LAYOUT,
-            MessageNewMessageSearchItemRenderer::LAYOUT};
+            MessageNewMessageSearchItemRenderer::LAYOUT, BrowserUserContentCommentItemRenderer::LAYOUT};
 }
 
 // Opening.
@@ -146,12 +157,24 @@ void MessagesMainPopup::OnComponentsCreated() {
     mCommentsButton = GetComponentByName<BaseButton>("comments_button");
     mNoComment = GetComponentByName<DisplayObject>("no_comment_background");
     mChatBottomBar = GetComponentByName<DisplayObject>("chat_content_bottom_bar");
-    for (const Ref<DisplayObject>& hidden : {Ref<DisplayObject>(mCommentsButton), mNoComment,
-                                             GetComponentByName<DisplayObject>("right_side_panel_close_area")}) {
+    mMainPopup = GetComponentByName<DisplayObject>("main_popup");
+    mRestX = mMainPopup ? mMainPopup->x() : 0;
+    mCloseArea = GetComponentByName<DisplayObject>("right_side_panel_close_area");
+    for (const Ref<DisplayObject>& hidden : {Ref<DisplayObject>(mCommentsButton), mNoComment, mCloseArea}) {
         if (hidden) {
             hidden->setVisible(false);
         }
     }
+    if (mCloseArea) {
+        mCloseAreaGesture = New<TapGesture>(Ref<Object>(mCloseArea));
+        mCloseAreaGesture->gestureRecognizedSignal()->add(Bind(this, &MessagesMainPopup::onCloseArea));
+        mCloseAreaGesture->setEnabled(false);
+    }
+    mCommentsContainer = GetComponentByName<DisplayObject>("comments_container");
+    mCommentsBackground = GetComponentByName<DisplayObject>("comments_panel_background");
+    mCommentsRestX = mCommentsContainer ? mCommentsContainer->x() : 0;
+    mNewsComments = New<BrowserKTZNewsCommentsDisplayer>(Ref<DynamicSprite>(this));
+    mNewsComments->setVisible(false);
     mMessages = New<MessagesDisplayer>(*this);
     mNewMessage = New<NewMessageDisplayer>(*this);
     mChat = New<ChatDisplayer>(*this);
@@ -352,6 +375,10 @@ void MessagesMainPopup::showNewsControls(const Ref<MessagesKTZNewsConversation>&
     if (mChatBottomBar) {
         mChatBottomBar->setVisible(!comments && !news);
     }
+    if (mNewsComments && news && !news->pNewsMessages.empty()) {
+        mNewsComments->ShowNews(news->pNewsMessages[0]->Id);
+        mNewsComments->setVisible(false);
+    }
 }
 
 void MessagesMainPopup::onRecipientCell(const Ref<ItemRenderer>& cell) {
@@ -384,12 +411,84 @@ void MessagesMainPopup::onBack(const Ref<BaseButton>& /*button*/) {
     if (mChatBottomBar) {
         mChatBottomBar->setVisible(true);
     }
+    closeComments();
     MoveBack();
     ChangeActiveDisplayer(mMessages);
 }
 
 void MessagesMainPopup::onComments(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("BrowserKTZNewsCommentsDisplayer");
+    if (mNewsComments) {
+        mNewsComments->setVisible(true);
+        TogglePanel(mNewsComments);
+    }
+}
+
+void MessagesMainPopup::TogglePanel(const Ref<BrowserUserContentPanelDisplayerBase>& panel) {
+    if (!panel || !mMainPopup) {
+        return;
+    }
+    mOffsetFrom = mMainPopup->x();
+    mOffsetTo = panel->IsOpen() ? mRestX : keptOnStage(panel->GetMainPopupOffset());
+    panel->Toggle();
+    mOffsetElapsed = 0;
+    setCloseAreaOn(panel->IsOpen());
+}
+
+// The body is wider than the detail popups: on a stage too narrow for it and the panel side by side, its left edge
+// stays a margin inside the stage and the panel lies over its right side instead of beside it.
+double MessagesMainPopup::keptOnStage(double bodyX) {
+    DisplayObjectContainer* parent = mMainPopup->parent();
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    if (!parent || !screen || !mCommentsContainer || !mCommentsBackground) {
+        return bodyX;
+    }
+    const double parentStageX = parent->localToGlobal(Point{0, 0}).x;
+    const double margin = std::trunc(PANEL_MARGIN * screen->scale.min);
+    const double keptX = std::max(bodyX, margin - parentStageX);
+    const double panelRight = screen->stageWidth - margin - parentStageX - keptX;
+    mCommentsContainer->setX(std::min(mCommentsRestX, std::trunc(panelRight - mCommentsBackground->width())));
+    return keptX;
+}
+
+void MessagesMainPopup::onCloseArea(const Ref<Gesture>& /*gesture*/) {
+    if (mNewsComments && mNewsComments->IsOpen()) {
+        TogglePanel(mNewsComments);
+    }
+}
+
+// Going back from a news item closes its panel at once, and the body stands where it rests.
+void MessagesMainPopup::closeComments() {
+    if (!mNewsComments) {
+        return;
+    }
+    mNewsComments->Hide();
+    mNewsComments->setVisible(false);
+    mOffsetElapsed = -1;
+    if (mMainPopup) {
+        mMainPopup->setX(mRestX);
+    }
+    setCloseAreaOn(false);
+}
+
+void MessagesMainPopup::setCloseAreaOn(bool on) {
+    if (mCloseArea) {
+        mCloseArea->setVisible(on);
+    }
+    if (mCloseAreaGesture) {
+        mCloseAreaGesture->setEnabled(on);
+    }
+}
+
+// The body moves on the quintic curve that every tween of the game starts from.
+void MessagesMainPopup::stepOffsetTween(double deltaTime) {
+    if (mOffsetElapsed < 0 || !mMainPopup) {
+        return;
+    }
+    mOffsetElapsed = std::min(PANEL_OFFSET_MS, mOffsetElapsed + deltaTime);
+    mMainPopup->setX(EasingFunctionQuintic::Out(0, mOffsetElapsed, mOffsetFrom, mOffsetTo, PANEL_OFFSET_MS));
+    if (mOffsetElapsed >= PANEL_OFFSET_MS) {
+        mOffsetElapsed = -1;
+    }
 }
 
 // Frames, closing and disposal.
@@ -408,6 +507,10 @@ void MessagesMainPopup::OnUpdate(double time, double deltaTime) {
     }
     if (mActive) {
         mActive->Update(time, deltaTime);
+    }
+    stepOffsetTween(deltaTime);
+    if (mNewsComments) {
+        mNewsComments->Update(time, deltaTime);
     }
 }
 
@@ -431,6 +534,12 @@ void MessagesMainPopup::OnInnerDispose() {
     }
     mActive = nullptr;
     mPrevious = nullptr;
+    if (Ref<BrowserKTZNewsCommentsDisplayer> comments = std::exchange(mNewsComments, nullptr)) {
+        comments->Dispose();
+    }
+    if (Ref<TapGesture> gesture = std::exchange(mCloseAreaGesture, nullptr)) {
+        gesture->dispose();
+    }
 }
 
 }  // namespace tl

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "client/commonui/browser/IToggeable.h"
 #include "client/managers/popups/BasePopup.h"
 
 namespace tl {
 
 class BaseButton;
+class BrowserKTZNewsCommentsDisplayer;
 class ChatDisplayer;
 class DisplayObject;
+class Gesture;
 class HalvaneMsgServiceConversation;
 class IFriend;
 class ItemRenderer;
@@ -19,17 +22,23 @@ class MessageBaseDisplayer;
 class MessagesDisplayer;
 class MessagesKTZNewsConversation;
 class NewMessageDisplayer;
+class TapGesture;
 
 /// The player's message centre, sliding up from the bottom: the list of conversations (friends' chats and the game's
 /// news), a new message to a friend found by name, and the chat with one conversation. The panes lie side by side
-/// on a strip that slides a pane's width between them; opening a conversation marks it read.
-class MessagesMainPopup final : public BasePopup {
+/// on a strip that slides a pane's width between them; opening a conversation marks it read. A news item that takes
+/// comments opens their panel beside the popup.
+class MessagesMainPopup final : public BasePopup, public IToggeable {
 public:
     static constexpr const char* LAYOUT = "jsonsprite.messages.messages_main_popup_json_sprite";
     static constexpr int32_t STATE_MESSAGES = 0;
     static constexpr int32_t STATE_NEW_MESSAGE = 1;
     static constexpr int32_t STATE_CHAT = 2;
     static constexpr double SLIDE_MS = 250;
+    /// How long the body takes to move aside for the comments panel, and back.
+    static constexpr double PANEL_OFFSET_MS = 250;
+    /// What the body and the comments panel keep between them and the stage's edges, in unscaled units.
+    static constexpr double PANEL_MARGIN = 20;
     static constexpr const char* PARAM_START_STATE = "START_STATE";
     static constexpr const char* PARAM_SAFETY_MODE = "SAFETY_MODE";
     static constexpr const char* PARAM_FRIEND = "FRIEND";
@@ -61,6 +70,9 @@ public:
     const Ref<MessagesDisplayer>& messagesDisplayer() const { return mMessages; }
     const Ref<ChatDisplayer>& chatDisplayer() const { return mChat; }
     const Ref<NewMessageDisplayer>& newMessageDisplayer() const { return mNewMessage; }
+    const Ref<BrowserKTZNewsCommentsDisplayer>& newsComments() const { return mNewsComments; }
+    /// Opens the comments panel, or closes it when it is open, moving the body aside meanwhile.
+    void TogglePanel(const Ref<BrowserUserContentPanelDisplayerBase>& panel) override;
     /// Opens a conversation of the list, as a tap on its row does.
     void OpenConversation(const Ref<HalvaneMsgServiceConversation>& conversation);
 
@@ -87,6 +99,11 @@ private:
     void onBack(const Ref<BaseButton>& button);
     void onClose(const Ref<BaseButton>& button);
     void onComments(const Ref<BaseButton>& button);
+    void onCloseArea(const Ref<Gesture>& gesture);
+    void closeComments();
+    void setCloseAreaOn(bool on);
+    void stepOffsetTween(double deltaTime);
+    double keptOnStage(double bodyX);
 
     int32_t mState = -1;
     int32_t mPreviousState = -1;
@@ -109,6 +126,17 @@ private:
     Ref<ChatDisplayer> mChat;
     Ref<MessageBaseDisplayer> mActive;
     Ref<MessageBaseDisplayer> mPrevious;
+    Ref<BrowserKTZNewsCommentsDisplayer> mNewsComments;
+    Ref<DisplayObject> mMainPopup;
+    Ref<DisplayObject> mCloseArea;
+    Ref<DisplayObject> mCommentsContainer;
+    Ref<DisplayObject> mCommentsBackground;
+    double mCommentsRestX = 0;
+    Ref<TapGesture> mCloseAreaGesture;
+    double mRestX = 0;
+    double mOffsetElapsed = -1;
+    double mOffsetFrom = 0;
+    double mOffsetTo = 0;
 };
 
 }  // namespace tl

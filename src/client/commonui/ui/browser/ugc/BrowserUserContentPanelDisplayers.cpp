@@ -102,7 +102,7 @@ double BrowserUserContentPanelDisplayerBase::PanelSize() const {
 
 void BrowserUserContentPanelDisplayerBase::Show(const Ref<UserContentValueObject>& /*content*/) {}
 
-void BrowserUserContentPanelDisplayerBase::ShowNews(int32_t /*newsId*/) {}
+void BrowserUserContentPanelDisplayerBase::ShowNews(const std::string& /*newsId*/) {}
 
 void BrowserUserContentPanelDisplayerBase::Hide() {
     if (mPanel) {

@@ -32,7 +32,8 @@ public:
     bool IsOpen() const;
     double PanelSize() const;
     virtual void Show(const Ref<UserContentValueObject>& content);
-    virtual void ShowNews(int32_t newsId);
+    /// Prepares the panel for a news item, named by its id text.
+    virtual void ShowNews(const std::string& newsId);
     /// Hides the panel's content at once.
     void Hide();
     /// The x that the main body takes while the panel is open: where it rests when the panel fits on the stage
