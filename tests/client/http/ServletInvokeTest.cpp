@@ -1,11 +1,15 @@
-// Servlet calls against a scripted server: addresses, parameters, status rules, retries and cancelling.
+// Servlet calls against a scripted server: addresses, parameters, status rules, retries and cancelling, and the
+// location by network address with its fallbacks.
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "ClientHttpFixture.h"
 #include "base/ByteArray.h"
+#include "client/config/OSConfig.h"
 #include "client/online/services/distribution/ServletInvoke.h"
+#include "client/online/services/host/BackendAddresses.h"
+#include "client/online/services/location/LocationByIPService.h"
 #include "client/online/services/moderation/ModerationValidateUserNameServlet.h"
 #include "client/utils/errors/ServerError.h"
 
@@ -135,6 +139,40 @@ TEST(ModerationValidateUserNameServletTest, ReadsResponseBeforeValid) {
     lying.writeUTFBytes("{}");
     lying.compress();
     EXPECT_FALSE(ModerationValidateUserNameServlet::ReadAnswer(lying.bytes()));
+}
+
+TEST(LocationByIPServiceTest, EachCountryOfTheReplyFallsBackToCaOnItsOwn) {
+    struct Case {
+        const char* body;
+        const char* nearest;
+        const char* actual;
+    };
+    const Case cases[] = {
+        {R"({"targetCountry": "de"})", "de", "ca"},
+        {R"({"targetCountry": "zz", "clientCountry": "zz"})", "zz", "zz"},
+        {R"({"targetCountry": null, "clientCountry": "fr"})", "ca", "fr"},
+        {"null", "ca", "ca"},
+        {"", "ca", "ca"},
+        {"not json", "ca", "ca"},
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server([&c](const httplib::Request&, httplib::Response& response) {
+            response.set_content(c.body, "application/json");
+        });
+        BackendAddresses::SetBackend(server.base());
+        CountryConfig::pNearestCountry.reset();
+        CountryConfig::pActualCountry.reset();
+        ClientFrames frames;
+        int calls = 0;
+        Ref<LocationByIPService> location = New<LocationByIPService>();
+        location->GetLocation([&calls] { ++calls; });
+        ASSERT_TRUE(frames.StepUntil([&] { return calls > 0; })) << c.body;
+        EXPECT_EQ(calls, 1) << c.body;
+        EXPECT_EQ(CountryConfig::pNearestCountry, c.nearest) << c.body;
+        EXPECT_EQ(CountryConfig::pActualCountry, c.actual) << c.body;
+        EXPECT_EQ(server.targets(), std::vector<std::string>{"/geo/country"}) << c.body;
+    }
+    BackendAddresses::SetBackend(BackendAddresses::DEFAULT_BACKEND);
 }
 
 }  // namespace

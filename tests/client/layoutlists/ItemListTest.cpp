@@ -8,6 +8,7 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/scroll/ItemListDynamicSizeHelper.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "plovettecustom/display/Quad.h"
 #include "support/CountedAllocations.h"
@@ -299,6 +300,44 @@ TEST_F(ItemListTest, TheEndOfAListWithALeadingPaddingShowsItsLastLineWhole) {
         mLists.push_back(list);
         list->FillWithData(Numbers(5));
         EXPECT_EQ(list->maxScroll(), c.maxScroll) << c.horizontal;
+    }
+}
+
+/// A cell whose height is its record's number, for lists that measure each record.
+class MeasuredTestCell final : public ItemRenderer {
+public:
+    MeasuredTestCell() : mFace(New<Quad>(ListTestCell::CELL_WIDTH, 1, 0x3366CC)) { addChild(mFace); }
+
+protected:
+    void OnSetData(const Value& data) override { mFace->setHeight(data.isNumber() ? data.asNumber() : 1); }
+
+private:
+    Ref<Quad> mFace;
+};
+
+TEST_F(ItemListTest, MeasuredRecordsStartAtTheirSizePlusTheGapAndAreFoundByTheirStart) {
+    auto sizes = New<ItemListDynamicSizeHelper>(ClassOf<Object>::Of<MeasuredTestCell>(), false, 5);
+    ItemListDynamicSizeHelper::Records records;
+    for (double height : {40.0, 60.0, 50.0}) {
+        Ref<ItemListItemInfo> record = ItemListItemInfo::Pool().instantiate();
+        record->pIndex = static_cast<int32_t>(records.size());
+        record->pData = Value(height);
+        records.push_back(record);
+    }
+    sizes->CalculateSizes(&records);
+    // Each measure adds the gap and half a pixel; the starts are read as whole numbers.
+    EXPECT_EQ(sizes->GetTotalOffsetByIndex(0), 5);
+    EXPECT_EQ(sizes->GetTotalOffsetByIndex(1), 50);
+    EXPECT_EQ(sizes->GetTotalOffsetByIndex(2), 116);
+    EXPECT_DOUBLE_EQ(sizes->GetTotalOffset(), 171.5);
+    EXPECT_EQ(sizes->GetIndexByOffset(50), 1);
+    EXPECT_EQ(sizes->GetIndexByOffset(51), 2);
+    EXPECT_EQ(sizes->GetIndexByOffset(500), 2) << "past the end: the last record";
+    sizes->Clean();
+    EXPECT_EQ(sizes->GetTotalOffset(), 0);
+    sizes->Dispose();
+    for (const Ref<ItemListItemInfo>& record : records) {
+        ItemListItemInfo::Pool().release(record);
     }
 }
 
