@@ -14,13 +14,19 @@
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
 #include "client/online/models/progress/WheelModel.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/LeaderboardService.h"
 #include "client/online/services/LevelService.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/WheelOfFortuneService.h"
+#include "client/social/IFriend.h"
+#include "client/social/MingleronHandler.h"
 #include "client/utils/Utils.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
@@ -220,6 +226,51 @@ TEST_F(LobbyRequestsFixture, TheQuestionWhetherRewardsWaitLetsItsCallerGoOnWhate
     userService->HasAnyCollects(goOn);
     EXPECT_EQ(wentOn, 3) << "at once, with the lobby down";
     EXPECT_TRUE(SentOf("ho").empty());
+}
+
+TEST_F(LobbyRequestsFixture, NewCollectsWaitForTheSendersThePlatformDoesNotKnowYet) {
+    ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
+    GameModels::pSocialModel = New<SocialModel>();
+    const Ref<MingleronHandler> platform = ServiceManager::pSocialService->handler();
+    platform->Initialize(nullptr, nullptr);
+    // Nobody listens on this port: a profile request fails.
+    platform->SetHalvaneURLS("http://127.0.0.1:1/", "http://127.0.0.1:1/", "Linux");
+    platform->GetUserFromCache("p-known")->setName(std::string("Bea"));
+    const auto collectFrom = [](const std::string& sender) {
+        WireObject giver;
+        giver.putText("r", sender);
+        WireObject entry;
+        entry.putInt("l", 3);
+        entry.putInt("x", 10);
+        entry.putArray("v", {WireValue::FromObject(giver)});
+        WireObject reply;
+        reply.putArray("i", {WireValue::FromObject(entry)});
+        return reply;
+    };
+    int32_t answered = 0;
+    int32_t failed = 0;
+    const Callback<void()> onCollects([&answered] { ++answered; });
+    const UserService::ErrorCallback onFailure([&failed](const Ref<ServerError>&) { ++failed; });
+
+    userService->GetNewCollects(onCollects, onFailure);
+    ASSERT_EQ(SentOf("gc").size(), 1u);
+    Reply("gc", collectFrom("p-known"));
+    EXPECT_EQ(answered, 1) << "every sender known with a name: no profile is asked for";
+    ASSERT_EQ(GameModels::pUser->Collects->pValues.size(), 1u);
+    const Ref<IFriend> sender = GameModels::pUser->Collects->pValues[0]->Senders[0]->profile();
+    ASSERT_TRUE(sender);
+    EXPECT_EQ(sender->name(), "Bea");
+
+    userService->GetNewCollects(onCollects, onFailure);
+    Reply("gc", collectFrom("p-stranger"));
+    EXPECT_EQ(answered, 1) << "the stranger's profile is asked for first";
+    for (int i = 0; i < 2000 && failed == 0; ++i) {
+        world.frame();
+    }
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(answered, 1) << "a failed profile load reaches the fail callback alone";
+    GameModels::pSocialModel = nullptr;
+    ServiceManager::pSocialService = nullptr;
 }
 
 TEST_F(LobbyRequestsFixture, UserDataFillsThePlayerInItsOrderAndNamesSceneTimesByTheirScenes) {

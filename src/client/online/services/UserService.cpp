@@ -1,5 +1,9 @@
 #include "client/online/services/UserService.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "client/app/NextFrame.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -25,7 +29,10 @@
 #include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/services/distribution/ServletInvoke.h"
 #include "client/social/IFriend.h"
+#include "client/social/MingleronHandler.h"
+#include "client/social/session/FriendFactory.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
@@ -50,6 +57,57 @@ ExchangeErrorCallback WithoutError(const Callback<void()>& callback) {
         return nullptr;
     }
     return ExchangeErrorCallback([callback](const Ref<ServerError>&) { callback(); });
+}
+
+// The senders of the pending collects whose profiles the platform client has not told yet (none cached, or one
+// without a name), once each in the order they are first met.
+std::vector<std::string> UnknownCollectSenders(MingleronHandler& platform) {
+    std::vector<std::string> unknown;
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user) {
+        return unknown;
+    }
+    for (const Ref<CollectValueObject>& collect : user->Collects->pValues) {
+        for (const Ref<CollectSenderValueObject>& sender : collect->Senders) {
+            const std::string& id = sender->SenderProfileId();
+            const bool known =
+                platform.GetFriendsFactory()->contains(id) && platform.GetUserFromCache(id)->name().has_value();
+            if (!id.empty() && !known && std::ranges::find(unknown, id) == unknown.end()) {
+                unknown.push_back(id);
+            }
+        }
+    }
+    return unknown;
+}
+
+void RefreshCollectSenders(const Callback<void()>& callback) {
+    if (const Ref<UserModel>& user = GameModels::pUser) {
+        for (const Ref<CollectValueObject>& collect : user->Collects->pValues) {
+            for (const Ref<CollectSenderValueObject>& sender : collect->Senders) {
+                sender->refresh();
+            }
+        }
+    }
+    if (callback) {
+        callback();
+    }
+}
+
+// The collects popup names who sent each reward: the senders' profiles are loaded before the callback when the
+// platform client does not know them yet. A failed load reaches the fail callback alone.
+void LoadCollectSenders(const Callback<void()>& callback, const UserService::ErrorCallback& failCallback) {
+    const Ref<MingleronHandler> platform = MingleronHandler::Current();
+    const std::vector<std::string> unknown = platform ? UnknownCollectSenders(*platform) : std::vector<std::string>();
+    if (unknown.empty()) {
+        RefreshCollectSenders(callback);
+        return;
+    }
+    platform->GetUsersByProfileIdsFailable(unknown, Callback<void()>([callback] { RefreshCollectSenders(callback); }),
+                                           MingleronHandler::RestFailure([failCallback](const Ref<RestError>&) {
+                                               if (failCallback) {
+                                                   failCallback(ServerError::Unknown);
+                                               }
+                                           }));
 }
 
 /// Lets whoever waits for a question of the lobby go on once: on its answer, on its error, or, when the connection
@@ -108,18 +166,7 @@ void UserService::GetUserVehicles(const Callback<void()>& onSuccess, const Error
 }
 
 void UserService::GetNewCollects(const Callback<void()>& callback, const ErrorCallback& failCallback) {
-    ExchangeCallback onCollects([callback](const Value&) {
-        if (const Ref<UserModel>& user = GameModels::pUser) {
-            for (const Ref<CollectValueObject>& collect : user->Collects->pValues) {
-                for (const Ref<CollectSenderValueObject>& sender : collect->Senders) {
-                    sender->refresh();
-                }
-            }
-        }
-        if (callback) {
-            callback();
-        }
-    });
+    ExchangeCallback onCollects([callback, failCallback](const Value&) { LoadCollectSenders(callback, failCallback); });
     persistentConnection()->SendExchangeNoParams(SFSCommand::GET_COLLECTS_V3, onCollects, failCallback);
 }
 

@@ -41,7 +41,8 @@ public:
     void UserOutOfBounds();
     /// Every robot of the player, merged into the player's robots ("gmv").
     void GetUserVehicles(const Callback<void()>& onSuccess, const ErrorCallback& onError);
-    /// The rewards that wait for the player ("gc"), then their senders refreshed.
+    /// The rewards that wait for the player ("gc"), then the senders' profiles that the platform client does not
+    /// know loaded and every sender refreshed.
     void GetNewCollects(const Callback<void()>& callback, const ErrorCallback& failCallback);
     /// Whether rewards wait ("ho"), asked only when the collects model is due; else the callback at once.
     void HasAnyCollects(const Callback<void()>& callback);
