@@ -16,6 +16,9 @@
 namespace tl::test {
 namespace {
 
+// How long the scripted server waits before it answers a request that is to be stopped in flight.
+constexpr int ANSWER_DELAY_MS = 100;
+
 struct Outcome {
     int successes = 0;
     int errors = 0;
@@ -102,12 +105,15 @@ TEST_F(ServletInvokeTest, ParametersFollowTheFixedQueryAndRepliesKeepTheirForm) 
 }
 
 TEST_F(ServletInvokeTest, AStoppedRequestCallsNothing) {
-    ScriptedServer server(
-        [](const httplib::Request&, httplib::Response& response) { response.set_content("{}", "application/json"); });
+    // The answer comes late, so that the request is still in flight when it is stopped, and then arrives.
+    ScriptedServer server([](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ANSWER_DELAY_MS));
+        response.set_content("{}", "application/json");
+    });
     Ref<ServletInvoke> request = Execute(New<ServletInvokeJSON>("x", "", server.base()));
     mFrames.Step();
     request->Stop();
-    mFrames.StepFor(50);
+    mFrames.StepForMs(3 * ANSWER_DELAY_MS);
     EXPECT_FALSE(mOutcome.done());
 }
 
