@@ -3,8 +3,12 @@
 #include "ConnectionTestSupport.h"
 #include "client/app/state/AppState.h"
 #include "client/config/OSConfig.h"
+#include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/services/host/config/SFSConfig.h"
+#include "client/online/smartfox/BaseSmartfoxConnection.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -46,6 +50,7 @@ constexpr char DELAYED[] = "td";
 constexpr char DELAYED_MANY[] = "tm";
 constexpr char ROOM[] = "tr";
 constexpr char PLAIN[] = "tp";
+constexpr int32_t CHAT_ROOM_MODE = 3;
 
 /// The lobby map with the test requests beside it.
 class SendModeCommandMap final : public SFSCommandMapBase {
@@ -111,6 +116,24 @@ struct SFSConnectionFixture : ::testing::Test {
             calls.push_back(name + "!" + std::to_string(error->value));
         });
     }
+
+    /// Starts a join of a chat room, as a quick play does; its failures are kept in `joinFailures`.
+    void JoinAChatRoom() {
+        auto room = New<GameInstanceAggregate>();
+        room->Setup(std::nullopt, 5, 1, std::string("de"), CHAT_ROOM_MODE);
+        New<GameJoiner>(room, nullptr, nullptr,
+                        Callback<void(const Ref<ServerError>&)>(
+                            [this](const Ref<ServerError>& error) { joinFailures.push_back(error); }));
+    }
+
+    /// Frames for `ms` of the game's time.
+    void FramesFor(double ms) {
+        for (double passed = 0; passed < ms; passed += test::SceneWorld::FRAME_MS) {
+            world.frame();
+        }
+    }
+
+    std::vector<Ref<ServerError>> joinFailures;
 
     static std::vector<int32_t> SentNumbers(const std::vector<WireObject>& sent) {
         std::vector<int32_t> numbers;
@@ -510,6 +533,47 @@ TEST_F(SFSConnectionFixture, LoginRefusalsEndInTheirErrors) {
         EXPECT_EQ(failure, c.expected) << c.name;
         connection->DisposeConnection();
     }
+}
+
+// A game room's handshake first asks the lobby which host serves the room ("hj"). That question is timed with the
+// rest of the handshake: one that is lost, with a lobby that drops it or the connection that it went out on, fails
+// the join once, as any other failed join, instead of leaving the player waiting for good.
+TEST_F(SFSConnectionFixture, ARoomHostQuestionThatIsNeverAnsweredFailsTheJoinOnceByTheTimeOut) {
+    LogIn();
+    socket->TakeExtensions();
+    JoinAChatRoom();
+    const std::vector<WireObject> sent = socket->TakeExtensions();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].getText("c"), SFSCommand::PLAY_GAME);
+
+    FramesFor(BaseSmartfoxConnection::LOGIN_TIMEOUT - 1000);
+    EXPECT_TRUE(joinFailures.empty()) << "the question has its time";
+    FramesFor(2000);
+    ASSERT_EQ(joinFailures.size(), 1U);
+    EXPECT_EQ(joinFailures[0], ServerError::LoginFailed);
+
+    WireObject late;
+    late.putText("host", "127.0.0.1");
+    late.putText("uuid", "room-1");
+    socket->PushExtension(SFSCommand::PLAY_GAME, late);
+    FramesFor(1000);
+    EXPECT_EQ(joinFailures.size(), 1U) << "a late answer changes nothing";
+    EXPECT_FALSE(getGameConnection(CHAT_ROOM_MODE)->IsConnectedToServer()) << "nor is the room connected after it";
+    EXPECT_TRUE(lobby->IsLoggedIn());
+}
+
+// A lobby still logging in drops what it is asked (see above): a join then fails at once, and the lobby's own
+// login goes on.
+TEST_F(SFSConnectionFixture, AJoinStartedWhileTheLobbyIsStillLoggingInFailsAtOnceWithoutAsking) {
+    lobby->ConnectToLobby("ann", "de", "token", "p-ann", nullptr, nullptr);
+    socket->Accept();
+    ASSERT_FALSE(lobby->IsLoggedIn());
+    JoinAChatRoom();
+    FramesFor(100);
+    EXPECT_TRUE(socket->TakeExtensions().empty());
+    ASSERT_EQ(joinFailures.size(), 1U);
+    EXPECT_EQ(joinFailures[0], ServerError::UserNotConnected);
+    EXPECT_TRUE(lobby->IsConnectedToServer());
 }
 
 }  // namespace

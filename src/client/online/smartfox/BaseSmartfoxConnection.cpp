@@ -86,13 +86,17 @@ void BaseSmartfoxConnection::Stop() {
     }
 }
 
-void BaseSmartfoxConnection::ConnectToServer() {
-    Ref<SFSConnection> connection = GetConnection();
-    mClient = connection->smartfox();
+void BaseSmartfoxConnection::StartTimeOut() {
     if (!mCountingTime) {
         StageController::getInstance()->enterFrame()->add(mTimeOut);
         mCountingTime = true;
     }
+}
+
+void BaseSmartfoxConnection::ConnectToServer() {
+    Ref<SFSConnection> connection = GetConnection();
+    mClient = connection->smartfox();
+    StartTimeOut();
     Subscribe(MultiplayerEventType::Connection, &BaseSmartfoxConnection::OnConnection);
     Subscribe(MultiplayerEventType::ConnectionLost, &BaseSmartfoxConnection::OnFailureEvent);
     Subscribe(MultiplayerEventType::ExtensionResponse, &BaseSmartfoxConnection::OnExtensionResponse);

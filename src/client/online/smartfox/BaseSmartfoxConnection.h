@@ -61,6 +61,8 @@ protected:
     virtual void ProcessSuccess();
     virtual void ProcessError(const Ref<ServerError>& error);
 
+    /// Counts the handshake's time-out from now on, with the time that is left, unless it counts already.
+    void StartTimeOut();
     void ConnectToServer();
     void ConnectToRoom();
     /// Success: listeners and time-out go, then `ProcessSuccess`.

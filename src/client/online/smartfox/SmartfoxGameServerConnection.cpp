@@ -37,9 +37,9 @@ void SmartfoxGameServerConnection::Execute() {
         ProcessError(ServerError::ZoneLoginFailed);
         return;
     }
-    if (!lobby->IsConnectedToServer()) {
-        // "hj" cannot leave. The failure path, which restores the lobby first, runs on the next frame, out of
-        // the caller's own call.
+    if (!lobby->IsLoggedIn()) {
+        // "hj" cannot leave: the lobby is down, or still logging in and would drop it unsent. The failure path,
+        // which restores a lobby that is down first, runs on the next frame, out of the caller's own call.
         mLobbyDownFrame = Callback<void(double)>(
             [weak = Weak<SmartfoxGameServerConnection>(Ref<SmartfoxGameServerConnection>(this))](double) {
                 if (Ref<SmartfoxGameServerConnection> handshake = weak.lock()) {
@@ -53,6 +53,9 @@ void SmartfoxGameServerConnection::Execute() {
         return;
     }
     mAskingHost = true;
+    // The question is timed with the rest of the handshake: a lobby that loses it, or the connection it went out
+    // on, must not leave the join waiting for good.
+    StartTimeOut();
     Weak<SmartfoxGameServerConnection> weak(Ref<SmartfoxGameServerConnection>(this));
     lobby->SendExchange(SFSCommand::PLAY_GAME, ExchangeCallback([weak](const Value& reply) {
                             if (Ref<SmartfoxGameServerConnection> handshake = weak.lock()) {

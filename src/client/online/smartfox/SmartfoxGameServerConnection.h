@@ -9,7 +9,8 @@ class GameInstanceAggregate;
 class SFSGameConnection;
 
 /// A game room's login handshake: it asks the lobby ("hj") which host serves the room, logs in to the zone
-/// "TessaloomBattle" there and ends when the server has put the player into the room.
+/// "TessaloomBattle" there and ends when the server has put the player into the room. Its time-out runs from the
+/// question on.
 class SmartfoxGameServerConnection final : public BaseSmartfoxConnection {
 public:
     static constexpr const char* ZONE_NAME = "TessaloomBattle";
