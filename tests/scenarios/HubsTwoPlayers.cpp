@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
 
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -51,6 +52,9 @@ bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& t
     const auto deadline = std::chrono::steady_clock::now() + BOB_WAIT;
     while (!bob.WaitForLine(text, 0)) {
         if (std::chrono::steady_clock::now() >= deadline) {
+            bob.ReportMissedStep("a line with \"" + text + "\"", "nothing came within " +
+                                                                     std::to_string(BOB_WAIT.count()) +
+                                                                     " ms while Ann's game turned on beside it");
             return false;
         }
         ann.Turns(TURNS_BETWEEN_LOOKS);

@@ -29,7 +29,8 @@ struct StageSpot {
 StageSpot MiddleOf(const Ref<DisplayObject>& target);
 /// Saves both screens as build/screens/NAME-ann.png and NAME-bob.png.
 void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& name);
-/// Turns Ann's game until Bob's game writes a line with `text`; whether it did.
+/// Turns Ann's game until Bob's game writes a line with `text`; whether it did. A line that does not come is
+/// reported with Bob's last lines beside Ann's, which are the test's own output.
 bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text);
 /// The placed item of a catalogue id in the running play scene's world, or null.
 Ref<VoxelMeshObject> ItemOf(const std::string& catalogId);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/mining_bot/behavior/MiningBotFollowRobotBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
@@ -23,6 +26,7 @@
 #include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/scenes/mining/MiningCommandHandler.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
@@ -32,12 +36,15 @@
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
+#include "engine3d/CustomCamera3D.h"
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -56,9 +63,12 @@ constexpr int32_t SETTLE_TURNS = 40;
 constexpr std::chrono::milliseconds ROUND_WAIT{120000};
 /// A cell on the floor of the surface's pit, as content/mines/topsoil.py digs it, where the robot stands to dig.
 constexpr int32_t PIT_CELL[] = {32, 28};
-/// Left of the robot on the stage, on the pit's floor ahead of it.
-constexpr double AIM_X = 330;
-constexpr double AIM_Y = 560;
+/// The floor's blocks before the robot among which the held button's first one is chosen: a few cells to either
+/// side, but not so near that the robot hides the block or the laser on the screen, and from one to a few cells
+/// ahead. The pack's clay has a cave right under the floor on the robot's left.
+constexpr int32_t AIM_SIDEWAYS_NEAREST = 2;
+constexpr int32_t AIM_SIDEWAYS_FARTHEST = 4;
+constexpr int32_t AIM_AHEAD = 4;
 /// A block takes 625 ms with the first laser, and the next one starts 350 ms after it breaks.
 constexpr std::chrono::milliseconds DIG_WAIT{30000};
 /// The chest that content/mines/clay.py lays in the pit's floor; one miner opens it, in five seconds.
@@ -185,6 +195,79 @@ void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
     EXPECT_TRUE(world.TurnUntil([&] { return own->Health < healthBefore; }, SETTLE_TURNS * 5))
         << "the blast hurts the robot beside it, by the room's measure of health";
     Save(world, "blast");
+}
+
+/// A block of the mine and where the pointer aims at it on the stage.
+struct Aim {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    Vec3 onScreen;
+};
+
+/// Whether the cell holds plain rock for the laser: a block, neither a chest nor a crystal.
+bool IsPlainRock(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
+    return scene.pArena->pChunkManager->GetVoxelInTile(x, y, z) >= ChunkConstants::VOXEL_TYPE_NORMAL &&
+           !scene.IsChestAt(x, y, z) && !scene.IsMiningCrystal(x, y, z);
+}
+
+/// Whether the block's hole, once it is dug, opens only onto plain rock: below it and on its four sides, where
+/// the pointer's ray goes on to the next block.
+bool OpensOntoRock(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
+    return IsPlainRock(scene, x, y - 1, z) && IsPlainRock(scene, x - 1, y, z) && IsPlainRock(scene, x + 1, y, z) &&
+           IsPlainRock(scene, x, y, z - 1) && IsPlainRock(scene, x, y, z + 1);
+}
+
+/// Where the middle of a cell's top face shows on the stage, as the scene's camera sees it now: a camera low behind
+/// the robot sees a block of the floor by its top alone, and a ray to the block's middle would pass through the
+/// blocks before it.
+Vec3 TopOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
+    const ChunkManager& mine = *scene.pArena->pChunkManager;
+    const double grid = mine.pVoxelsConfig->pGridSize;
+    Vec3 top;
+    mine.ToWorldPosition(x, y, z, &top);
+    top.x += grid / 2;
+    top.y += grid;
+    top.z += grid / 2;
+    Vec3 onScreen;
+    scene.pCamera->project(top, onScreen);
+    return onScreen;
+}
+
+/// The block of the pit's floor before the robot that the held button digs first, chosen from the mine as the scene
+/// built it and as its camera sees it now: plain rock opening onto plain rock, hit first by the ray through its
+/// top on the stage, and within the laser's reach of the camera by a cell more, so that the next block is within
+/// it too. The nearest to the camera; none when no block before the robot is such.
+std::optional<Aim> AimAtTheFloorAhead(MiningScene& scene) {
+    ChunkManager& mine = *scene.pArena->pChunkManager;
+    const VoxelConfig& config = *mine.pVoxelsConfig;
+    const int32_t y = config.pVoxelsPerHeight - config.pChunkSize - 1;
+    const double reach = CatalogsModel::pGameParameters->pEasyCreatorValidDistance - config.pGridSize;
+    Vec3 camera;
+    scene.pCamera->getPosition(camera, false);
+    std::optional<Aim> nearest;
+    double nearestDistance = reach;
+    for (int32_t x = PIT_CELL[0] - AIM_SIDEWAYS_FARTHEST; x <= PIT_CELL[0] + AIM_SIDEWAYS_FARTHEST; ++x) {
+        for (int32_t z = PIT_CELL[1] + 1; z <= PIT_CELL[1] + AIM_AHEAD; ++z) {
+            if (std::abs(x - PIT_CELL[0]) < AIM_SIDEWAYS_NEAREST || !IsPlainRock(scene, x, y, z) ||
+                !OpensOntoRock(scene, x, y, z)) {
+                continue;
+            }
+            const Vec3 onScreen = TopOnScreen(scene, x, y, z);
+            if (onScreen.z <= 0 || onScreen.x < 0 || onScreen.y < 0 || onScreen.x >= ProgramWorld::STAGE_WIDTH ||
+                onScreen.y >= ProgramWorld::STAGE_HEIGHT) {
+                continue;
+            }
+            Vec3 direction;
+            scene.pCamera->getPointDir(onScreen.x, onScreen.y, direction);
+            const Ref<VoxelRayCastResult> hit = mine.HitTest(camera, direction);
+            if (hit->hit && hit->tileX == x && hit->tileY == y && hit->tileZ == z && hit->distance < nearestDistance) {
+                nearest = Aim{x, y, z, onScreen};
+                nearestDistance = hit->distance;
+            }
+        }
+    }
+    return nearest;
 }
 
 /// The player drives into one of the plaza's quick-play portals to the mine, says no thanks to the training, and
@@ -351,11 +434,16 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     const auto laser = As<MiningBotLaserBehavior>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_LASER));
     ASSERT_TRUE(tap && laser);
     Save(world, "bot");
-    world.MouseDown(AIM_X, AIM_Y);
+    // Aimed where the robot came to rest, at a block that the mine is known to hold, and a next one behind it.
+    const std::optional<Aim> aim = AimAtTheFloorAhead(*scene);
+    ASSERT_TRUE(aim) << "a block of the pit's floor before the robot to dig";
+    world.MouseDown(aim->onScreen.x, aim->onScreen.y);
     ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_WAIT)) << "the laser starts on a block";
     const int32_t dugX = tap->pMiningTileX;
     const int32_t dugY = tap->pMiningTileY;
     const int32_t dugZ = tap->pMiningTileZ;
+    EXPECT_EQ(std::vector<int32_t>({dugX, dugY, dugZ}), std::vector<int32_t>({aim->x, aim->y, aim->z}))
+        << "the block aimed at";
     EXPECT_LT(dugY, floorRow) << "below the surface's layer";
     EXPECT_TRUE(world.TurnUntil([&] { return scene->pHud->pMiningProgressDisplayer->shown(); }, DIG_WAIT))
         << "the HUD shows the block's progress from the room's word";
@@ -374,7 +462,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
         << "the held button goes on to the next block";
     world.Turns(SETTLE_TURNS);
     Save(world, "digging");
-    world.MouseUp(AIM_X, AIM_Y);
+    world.MouseUp(aim->onScreen.x, aim->onScreen.y);
     EXPECT_TRUE(world.TurnUntil([&] { return !laser->showing(); }, DIG_WAIT)) << "letting go stops the laser";
 
     OpenTheChestInThePitsFloor(world, *scene);
