@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace tl::test {
 namespace {
 
@@ -18,6 +22,16 @@ void FailOnError(LogLevel level, std::string_view message) {
     if (level >= LogLevel::Error) {
         ADD_FAILURE() << "logged error: " << message;
     }
+}
+
+std::vector<std::string>& RecordedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void RecordAndFailOnError(LogLevel level, std::string_view message) {
+    RecordedLines().emplace_back(message);
+    FailOnError(level, message);
 }
 
 }  // namespace
@@ -37,6 +51,26 @@ ExpectLoggedErrors::~ExpectLoggedErrors() {
 
 int ExpectLoggedErrors::count() const {
     return gExpectedErrors;
+}
+
+RecordLoggedLines::RecordLoggedLines() {
+    RecordedLines().clear();
+    SetLogListener(&RecordAndFailOnError);
+}
+
+RecordLoggedLines::~RecordLoggedLines() {
+    SetLogListener(&FailOnError);
+    RecordedLines().clear();
+}
+
+std::vector<std::string> RecordLoggedLines::containing(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const std::string& line : RecordedLines()) {
+        if (line.find(text) != std::string::npos) {
+            found.push_back(line);
+        }
+    }
+    return found;
 }
 
 }  // namespace tl::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/Log.h"
 
 namespace tl::test {
@@ -13,6 +16,18 @@ public:
     ExpectLoggedErrors& operator=(const ExpectLoggedErrors&) = delete;
 
     int count() const;
+};
+
+/// Within its scope, the lines logged at any level are kept for the test to read; errors still fail the test.
+class RecordLoggedLines final {
+public:
+    RecordLoggedLines();
+    ~RecordLoggedLines();
+    RecordLoggedLines(const RecordLoggedLines&) = delete;
+    RecordLoggedLines& operator=(const RecordLoggedLines&) = delete;
+
+    /// The lines kept so far that contain `text`, in the order logged.
+    std::vector<std::string> containing(const std::string& text) const;
 };
 
 }  // namespace tl::test

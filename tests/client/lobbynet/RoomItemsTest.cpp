@@ -25,6 +25,7 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "support/ExpectLog.h"
 
 namespace tl {
 namespace {
@@ -120,11 +121,16 @@ TEST_F(RoomItemsTest, AStateThatComesWhileTheDoorsModelStillLoadsTurnsTheDoorOnc
     const auto door = As<WorldItemDoorBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_DOOR));
     ASSERT_TRUE(door);
     ASSERT_FALSE(door->renderer()) << "the model is not ready in the frame that places it";
+    const test::RecordLoggedLines log;
     door->setState(WorldItemDoorBehavior::DOOR_STATE_CLOSED);
     door->setState(WorldItemDoorBehavior::DOOR_STATE_OPENED);
+    // Another player's game tells the room's word as it comes, however long the door takes to come into view.
+    const std::vector<std::string> told = {"door: the room closes a door", "door: the room opens a door"};
+    EXPECT_EQ(log.containing("the room"), told);
     ASSERT_TRUE(frameUntil([&] { return door->renderer() != nullptr; })) << "the door's model has its hinge";
     EXPECT_EQ(door->state(), WorldItemDoorBehavior::DOOR_STATE_OPENED) << "the last state that came";
     EXPECT_TRUE(frameUntil([&] { return door->renderer()->angle() == WorldItemRotatingDoorRenderer::OPEN_ANGLE; }));
+    EXPECT_EQ(log.containing("the room"), told) << "once, not again when the waiting state is applied";
 }
 
 TEST_F(RoomItemsTest, ADoorPlacedWithoutAKnownStateClosesOnItsFirstTapInTestPlay) {

@@ -68,7 +68,7 @@ void WorldItemDoorBehavior::OnReady(const Ref<GameObject>&) {
         if (const Ref<Pivot3D> hinge = model->getChildByName(name)) {
             mRenderer = New<WorldItemRotatingDoorRenderer>(hinge);
             mRenderer->enable();
-            setState(std::exchange(mWaitingState, 0));
+            applyState(std::exchange(mWaitingState, 0));
             return;
         }
     }
@@ -94,15 +94,28 @@ void WorldItemDoorBehavior::OnDispose() {
 }
 
 void WorldItemDoorBehavior::setState(int32_t state) {
-    if (!mRenderer && (state == DOOR_STATE_OPENED || state == DOOR_STATE_CLOSED)) {
+    if (state != DOOR_STATE_OPENED && state != DOOR_STATE_CLOSED) {
+        return;
+    }
+    // Told when the room's word comes, not when it shows: a door's model loads once the door first comes into
+    // view, which for a player looking elsewhere may be long after.
+    if (state == DOOR_STATE_OPENED) {
+        LogInfo("door: the room opens a door");
+    } else {
+        LogInfo("door: the room closes a door");
+    }
+    if (!mRenderer) {
+        LogDebug("door: its model is not ready, the state waits for it");
         mWaitingState = state;
         return;
     }
+    applyState(state);
+}
+
+void WorldItemDoorBehavior::applyState(int32_t state) {
     if (state == DOOR_STATE_OPENED) {
-        LogInfo("door: the room opens a door");
         open();
     } else if (state == DOOR_STATE_CLOSED) {
-        LogInfo("door: the room closes a door");
         close();
     }
 }

@@ -20,8 +20,9 @@ public:
 
     WorldItemDoorBehavior();
 
-    /// Applies a state announced by the server; unknown states are ignored. A state that comes before the model
-    /// is ready (the room's entry state while the door still loads) is applied once the model is.
+    /// Applies a state announced by the server, and logs it as it comes; unknown states are ignored. A state that
+    /// comes before the model is ready (the room's entry state while the door still loads, or any state before the
+    /// door was first in view) is applied once the model is.
     void setState(int32_t state);
     void requestToOpen();
     void requestToClose();
@@ -43,6 +44,8 @@ protected:
     void OnDispose() override;
 
 private:
+    /// Turns the door to a known state; anything else leaves it as it is.
+    void applyState(int32_t state);
     /// Asks the room for a state; the first occupied cell names the door.
     void sendRequest(int32_t state);
     void playAtCentre(const Ref<SoundConfig>& sound);
