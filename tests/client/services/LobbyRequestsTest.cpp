@@ -21,6 +21,7 @@
 #include "client/online/services/ContentService.h"
 #include "client/online/services/LeaderboardService.h"
 #include "client/online/services/LevelService.h"
+#include "client/online/services/PrefabService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/online/services/UserService.h"
@@ -72,6 +73,36 @@ TEST_F(LobbyRequestsFixture, AnUpdateSendsItsIdAndNoTheme) {
     EXPECT_FALSE(sent[0].containsKey("mi"));
     EXPECT_FALSE(sent[0].containsKey("m")) << "no placed-item bytes, no key";
     EXPECT_TRUE(sent[0].containsKey("mdv"));
+}
+
+TEST_F(LobbyRequestsFixture, AStoredPrefabsVersionComesFromItsNewKeyThenItsOldOne) {
+    struct Case {
+        std::optional<int32_t> lv;
+        std::optional<int32_t> pv;
+        int32_t version;
+    };
+    const Case cases[] = {{3, 2, 3}, {std::nullopt, 2, 2}, {-1, 4, 4}, {std::nullopt, std::nullopt, -1}};
+    auto prefabs = New<PrefabService>();
+    for (const Case& c : cases) {
+        auto prefab = New<UserPrefabValueObject>();
+        prefab->ContentName = "Arch";
+        std::optional<int32_t> stored;
+        prefabs->UpdatePrefab(prefab, PrefabService::SuccessCallback([&stored](const Value& copy) {
+                                  stored = copy.asObjectOf<UserPrefabValueObject>()->ContentVersion;
+                              }),
+                              nullptr);
+        ASSERT_EQ(SentOf("sisp").size(), 1u);
+        WireObject reply;
+        reply.putInt("lid", 5);
+        if (c.lv) {
+            reply.putInt("lv", *c.lv);
+        }
+        if (c.pv) {
+            reply.putInt("pv", *c.pv);
+        }
+        Reply("sisp", reply);
+        EXPECT_EQ(stored, c.version);
+    }
 }
 
 TEST_F(LobbyRequestsFixture, BuyCodesReachTheirOwnCallerAndOnlyABuyAddsToTheInventory) {
