@@ -165,6 +165,43 @@ TEST(WheelModelTest, TicketPricesFollowThePurchasesMade) {
     parameters->pWheelTicketPrices.clear();
 }
 
+TEST(WheelModelTest, AKingSpinCountsTheFreeSpinAsTheSecondAndAVipPurchaseRefillsBothWheels) {
+    test::PlayerWorld world;
+    auto& parameters = CatalogsModel::pGameParameters;
+    parameters->pWheelEnabled = true;
+    parameters->pKingSpinEnabled = true;
+    parameters->pWheelSpinsNormal = 1;
+    parameters->pWheelSpinsVip = 3;
+    const Ref<WheelModel>& wheel = world.user->Wheel;
+    WireObject inner;
+    inner.putByte("n", 2);
+    inner.putByte("v", 0);
+    inner.putBool("b", false);
+    inner.putByte("t", 0);
+    WireObject reply;
+    reply.putObject("wh", inner);
+    wheel->FillWith(reply);
+    EXPECT_TRUE(wheel->CanFreeSpin(false));
+    EXPECT_TRUE(wheel->HasAnyFreeSpins());
+    EXPECT_TRUE(wheel->CanUseKingSpin());
+    wheel->UseSpin(false);
+    EXPECT_FALSE(wheel->CanFreeSpin(false));
+    EXPECT_FALSE(wheel->HasAnyFreeSpins());
+    EXPECT_TRUE(wheel->CanUseKingSpin()) << "one spin is left for the king spin";
+
+    wheel->ResetFromVipPurchase();
+    EXPECT_EQ(wheel->NormalSpinsLeft, 1);
+    EXPECT_EQ(wheel->VipSpinsLeft, 3);
+    EXPECT_TRUE(wheel->CanBuyExtraSpin);
+    parameters->pWheelEnabled = false;
+    wheel->NormalSpinsLeft = 0;
+    wheel->ResetFromVipPurchase();
+    EXPECT_EQ(wheel->NormalSpinsLeft, 0) << "a wheel that is off takes nothing from a purchase";
+    parameters->pKingSpinEnabled = false;
+    parameters->pWheelSpinsNormal = 0;
+    parameters->pWheelSpinsVip = 0;
+}
+
 TEST(CollectsModelTest, OnlyVipPlayersSeeVipCollectsAndTheListAgesOnTheFrameClock) {
     test::PlayerWorld world;
     const Ref<CollectsModel>& collects = world.user->Collects;
