@@ -215,6 +215,53 @@ WireObject PetPage(int32_t petId) {
     return page;
 }
 
+TEST(PetsModelTest, PagesAreAskedForOneAtATimeTwentyAPageUntilTheLastOne) {
+    test::PlayerWorld world;
+    ServiceManager::pPetService = New<PetService>();
+    const Ref<PetsModel>& pets = world.user->Pets;
+    std::vector<bool> loaded;
+    pets->pDataLoaded->add(Callback<void(const std::optional<PetsModel::PetList>&)>(
+        [&loaded](const std::optional<PetsModel::PetList>& page) { loaded.push_back(page.has_value()); }));
+    world.lobby.socket->TakeExtensions();
+    const auto pageWith = [](int32_t petId, bool more) {
+        WireObject page = PetPage(petId);
+        page.putBool("n", more);
+        return page;
+    };
+    const auto sentPages = [&world] {
+        std::vector<std::pair<int32_t, int32_t>> skipAndTake;
+        for (const WireObject& envelope : world.lobby.socket->TakeExtensions()) {
+            if (envelope.getText("c") == "gmp") {
+                skipAndTake.emplace_back(envelope.getObject("p").getInt("s"), envelope.getObject("p").getInt("p"));
+            }
+        }
+        return skipAndTake;
+    };
+    const auto answer = [&world](const WireObject& page) {
+        world.lobby.socket->PushExtension("gmp", page);
+        for (int frame = 0; frame < 5; ++frame) {
+            world.lobby.world.frame();
+        }
+    };
+
+    pets->LoadNextPage();
+    pets->LoadNextPage();
+    EXPECT_EQ(sentPages(), (std::vector<std::pair<int32_t, int32_t>>{{0, 20}})) << "one request while one is out";
+    answer(pageWith(1, true));
+    pets->LoadNextPage();
+    EXPECT_EQ(sentPages(), (std::vector<std::pair<int32_t, int32_t>>{{20, 20}}));
+    answer(pageWith(2, true));
+    pets->LoadNextPage();
+    EXPECT_EQ(sentPages(), (std::vector<std::pair<int32_t, int32_t>>{{40, 20}}));
+    answer(pageWith(3, false));
+    loaded.clear();
+    pets->LoadNextPage();
+    EXPECT_TRUE(sentPages().empty()) << "after the last page nothing is asked for";
+    EXPECT_EQ(loaded, std::vector<bool>{false}) << "and whoever waits hears that nothing more comes";
+    EXPECT_EQ(pets->GetList().size(), 3u);
+    ServiceManager::pPetService = nullptr;
+}
+
 TEST(PetsModelTest, APageAskedForBeforeTheLogoutIsDroppedWhenItArrives) {
     test::PlayerWorld world;
     ServiceManager::pPetService = New<PetService>();
