@@ -105,6 +105,33 @@ TEST_F(LobbyRequestsFixture, AStoredPrefabsVersionComesFromItsNewKeyThenItsOldOn
     }
 }
 
+TEST_F(LobbyRequestsFixture, AWorldsLevelDataAsksByItsGroupTakesOnlyItsOwnReplyAndNeedsARegionForItsBlob) {
+    struct Case {
+        int32_t gameMode;
+        int32_t group;
+    };
+    for (const Case& c : {Case{10, 7}, Case{0, 3}}) {
+        levelService->GetGameModeLevelData(5, c.gameMode, RecordWorld("world"), RecordError("world"));
+        const std::vector<WireObject> sent = SentOf("js");
+        ASSERT_EQ(sent.size(), 1u) << c.gameMode;
+        EXPECT_EQ(sent[0].getInt("d"), 5);
+        EXPECT_EQ(sent[0].getInt("g"), c.gameMode);
+        EXPECT_EQ(sent[0].getInt("t"), c.group) << "a home is asked for in the home group";
+    }
+    WireObject other;
+    other.putInt("lid", 6);
+    other.putText("sr", "de");
+    Reply("js", other);
+    EXPECT_TRUE(calls.empty()) << "the reply for another world is not this request's";
+    WireObject nowhere;
+    nowhere.putInt("lid", 5);
+    nowhere.putText("ln", "Castle");
+    nowhere.putText("sr", "");
+    Reply("js", nowhere);
+    EXPECT_EQ(calls, std::vector<std::string>{"world!" + std::to_string(ServerError::ContentNotFound->value)})
+        << "no region, no blob to download";
+}
+
 TEST_F(LobbyRequestsFixture, BuyCodesReachTheirOwnCallerAndOnlyABuyAddsToTheInventory) {
     std::vector<std::string> codes;
     auto weapon = [](const std::string& id) {
