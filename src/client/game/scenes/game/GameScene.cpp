@@ -139,6 +139,7 @@ void GameScene::OnConstructed() {
     const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
     level->pAggregate = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
     level->pSelectedLevel = As<UserArenaValueObject>(pParams.get(PARAM_LEVEL_DATA).asObject());
+    PreloadResources(ChatLogDisplayer::DEPENDENCIES());
 }
 
 Ref<GameScene> GameScene::current() {
