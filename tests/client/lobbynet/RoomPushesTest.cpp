@@ -7,6 +7,7 @@
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
@@ -66,6 +67,19 @@ WireObject PropertyPush(int32_t userId, int8_t property, int32_t value, bool wid
     }
     WireObject push;
     push.putBytes("ba", bytes.bytes());
+    return push;
+}
+
+/// One robot's entry of "es", as the room relays it: each key a list of one.
+WireObject PositionPush(int32_t userId, double x, double y, double z, int32_t jump) {
+    WireObject push;
+    push.putArray("u", {WireValue::Int(userId)});
+    push.putArray("pxz", {WireValue::Int(Packed(x, z))});
+    push.putArray("dxz", {WireValue::Int(Packed(x + 5, z))});
+    push.putArray("pdy", {WireValue::Int(Packed(y, y))});
+    push.putArray("sp", {WireValue::Int(0)});
+    push.putArray("j", {WireValue::Int(jump)});
+    push.putArray("st", {WireValue::Int(0)});
     return push;
 }
 
@@ -400,6 +414,58 @@ TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstInTheRoomsOrderA
     EXPECT_EQ(roster.pAvatarMap.at(waiting->SmartfoxUserId)->pGameModeData->Health, 321);
     EXPECT_FALSE(scene->pCommandHandler->hasArrivingPlayers());
     EXPECT_EQ(roster.pAvatarMap.size(), static_cast<size_t>(PLAYERS + 1));
+}
+
+// A robot glides toward a relayed position only while it plays or is being added (after its first, which it takes
+// at once); dead or respawned it is put there at once. A jump count above 1 flips it once per new count, a count of 1
+// only jumps, and the own robot is never moved by the room.
+TEST_F(RoomPushesTest, RelayedPositionsGlideOnlyWhilePlayingJumpCountsFlipOnceAndTheOwnRobotStaysPut) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID, Packed(100, 120));
+    ASSERT_TRUE(frameUntil([&] { return RobotOf(*scene, BOB_ACTOR_ID) != nullptr; }));
+    const Ref<RobotAvatar> robot = RobotOf(*scene, BOB_ACTOR_ID);
+    const Ref<GameModeUserData> record = RecordOf(*scene, BOB_ACTOR_ID);
+    const double y = robot->position().y;
+    Push("es", PositionPush(record->SmartfoxUserId, 130, y, 120, 0));
+    frame();
+    EXPECT_EQ(robot->position().x, 130) << "the first target of a playing robot is taken at once";
+    struct Case {
+        int32_t state;
+        double x;
+        bool putAtOnce;
+    };
+    for (const Case& c :
+         {Case{2, 140, true}, Case{4, 150, true}, Case{7, 160, true}, Case{1, 200, false}, Case{5, 240, false}}) {
+        frames(30);
+        record->State = c.state;
+        Push("es", PositionPush(record->SmartfoxUserId, c.x, y, 120, 0));
+        frame();
+        EXPECT_EQ(robot->position().x == c.x, c.putAtOnce) << "state " << c.state << " at " << robot->position().x;
+    }
+
+    const auto flip =
+        As<RobotAvatarBackflipAnimationBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_BACKFLIP_ANIMATION));
+    ASSERT_TRUE(flip);
+    int32_t jumps = 0;
+    robot->jump()->add([&jumps] { ++jumps; });
+    const double x = robot->position().x;
+    Push("es", PositionPush(record->SmartfoxUserId, x, y, 120, 3));
+    EXPECT_TRUE(flip->pDoingBackflip);
+    ASSERT_TRUE(frameUntil([&] { return !flip->pDoingBackflip; }));
+    Push("es", PositionPush(record->SmartfoxUserId, x, y, 120, 3));
+    EXPECT_FALSE(flip->pDoingBackflip) << "the same count again is the same jump";
+    Push("es", PositionPush(record->SmartfoxUserId, x, y, 120, 1));
+    EXPECT_FALSE(flip->pDoingBackflip);
+    EXPECT_EQ(jumps, 3);
+
+    const Ref<RobotAvatar>& own = scene->pMainUserRobot;
+    const Vec3 ownAt = own->position();
+    Push("es", PositionPush(own->pGameModeData->SmartfoxUserId, ownAt.x + 300, ownAt.y, ownAt.z + 300, 0));
+    frames(5);
+    EXPECT_NEAR(own->position().x, ownAt.x, 1);
+    EXPECT_NEAR(own->position().z, ownAt.z, 1);
 }
 
 }  // namespace
