@@ -14,8 +14,11 @@
 #include "client/game/components/socialitems/ZozozaVadmRoomEffectBehaviors.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/input/InputScheme.h"
 #include "client/online/models/player/SettingsModel.h"
+#include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/Clock.h"
 #include "plovettecustom/text/TextField.h"
@@ -466,6 +469,57 @@ TEST_F(RoomPushesTest, RelayedPositionsGlideOnlyWhilePlayingJumpCountsFlipOnceAn
     frames(5);
     EXPECT_NEAR(own->position().x, ownAt.x, 1);
     EXPECT_NEAR(own->position().z, ownAt.z, 1);
+}
+
+// Deaths and respawns as "pls" property 5 carries them: the own death takes the controls and tells the game once,
+// however often the room repeats the state; another player's death only takes that robot out of the view. Back in
+// play, another player's session effects have ended with the death, while the own ones given since stay.
+TEST_F(RoomPushesTest, TheOwnDeathTakesTheControlsOnceAndARespawnEndsOnlyAnotherPlayersSessionEffects) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID, Packed(100, 120));
+    ASSERT_TRUE(frameUntil([&] { return RobotOf(*scene, BOB_ACTOR_ID) != nullptr; }));
+    const Ref<RobotAvatar> bobRobot = RobotOf(*scene, BOB_ACTOR_ID);
+    const Ref<GameModeUserData> bobRecord = RecordOf(*scene, BOB_ACTOR_ID);
+    const Ref<RobotAvatar>& own = scene->pMainUserRobot;
+    const Ref<GameModeUserData> ownRecord = own->pGameModeData;
+    int32_t deaths = 0;
+    const GameAction::Observer counter([&deaths](const Ref<GameAction>&, const Value&) { ++deaths; });
+    GameAction::PLAYER_DEATH->Register(counter);
+    auto state = [&](const GameModeUserData& record, int8_t value) {
+        Push("pls", PropertyPush(record.SmartfoxUserId, 5, value, false));
+    };
+    auto sessionEffect = [] {
+        return New<GameInitialReceiveEntityEffectData>(nullptr, true, 0,
+                                                       GameInitialReceiveEntityEffectData::EFFECT_TYPE_ROBOT, 0);
+    };
+
+    state(*bobRecord, 2);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_TRUE(scene->pInputScheme->enabled());
+    EXPECT_FALSE(bobRobot->parent()) << "a dead robot leaves the view";
+    for (int32_t repeat = 0; repeat < 2; ++repeat) {
+        state(*ownRecord, 2);
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(scene->pInputScheme->enabled());
+    EXPECT_FALSE(own->parent());
+
+    bobRecord->Effects->push_back(sessionEffect());
+    ownRecord->Effects->push_back(sessionEffect());
+    state(*bobRecord, 4);
+    state(*ownRecord, 4);
+    EXPECT_TRUE(bobRecord->Effects->empty());
+    EXPECT_EQ(ownRecord->Effects->size(), 1U);
+    EXPECT_TRUE(scene->pInputScheme->enabled());
+    for (const Ref<RobotAvatar>& robot : {bobRobot, own}) {
+        EXPECT_EQ(robot->parent(), scene->pKorvaneView);
+        EXPECT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE));
+    }
+    state(*ownRecord, 1);
+    EXPECT_FALSE(own->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE)) << "playing ends the invincibility";
+    GameAction::PLAYER_DEATH->Unregister(counter);
 }
 
 }  // namespace
