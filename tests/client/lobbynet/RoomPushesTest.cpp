@@ -16,7 +16,9 @@
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/input/InputScheme.h"
 #include "client/online/models/player/SettingsModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
+#include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -520,6 +522,52 @@ TEST_F(RoomPushesTest, TheOwnDeathTakesTheControlsOnceAndARespawnEndsOnlyAnother
     state(*ownRecord, 1);
     EXPECT_FALSE(own->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE)) << "playing ends the invincibility";
     GameAction::PLAYER_DEATH->Unregister(counter);
+}
+
+// An effect on a pet ("upte") lasts until it expires, so the pet's record keeps it as a lasting one whatever the
+// push says of the session; only the player's own pet's effect is the player's too.
+TEST_F(RoomPushesTest, AnEffectOnAPetLastsOnItsRecordAndOnlyTheOwnPetsIsThePlayers) {
+    constexpr int32_t SPEED_BOOTS = 28;
+    constexpr int32_t REX = 901;
+    constexpr int32_t ANNS_PET = 902;
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    ASSERT_TRUE(SocialItem(SPEED_BOOTS));
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID, Packed(100, 120));
+    ASSERT_TRUE(frameUntil([&] { return RobotOf(*scene, BOB_ACTOR_ID) != nullptr; }));
+    for (const auto& [owner, petId] : {std::pair{BOB_ACTOR_ID, REX}, std::pair{ANN_ACTOR_ID, ANNS_PET}}) {
+        const Vec3 at = RobotOf(*scene, owner)->position();
+        WireObject pet;
+        pet.putInt("u", owner);
+        pet.putInt("id", petId);
+        pet.putText("n", "Pet");
+        pet.putFloat("x", static_cast<float>(at.x + 20));
+        pet.putFloat("y", static_cast<float>(at.y));
+        pet.putFloat("z", static_cast<float>(at.z));
+        Push("fp", pet);
+    }
+    const Ref<PetAvatar> rex = scene->pRemotePetController->GetPetByContentId(REX);
+    const Ref<PetAvatar> anns = scene->pRemotePetController->GetPetByContentId(ANNS_PET);
+    ASSERT_TRUE(rex && anns && rex->pGameModeData && anns->pGameModeData);
+    ASSERT_TRUE(anns->isOwn());
+    const double expiry = static_cast<double>(Clock::WallMs() + 60000);
+    for (const int32_t petId : {REX, ANNS_PET}) {
+        WireObject effect;
+        effect.putInt("p", petId);
+        effect.putInt("u", SPEED_BOOTS);
+        effect.putBool("ss", true);
+        effect.putLong("e", static_cast<int64_t>(expiry));
+        effect.putByte("r", 0);
+        Push("upte", effect);
+    }
+    for (const Ref<PetAvatar>& pet : {rex, anns}) {
+        ASSERT_EQ(pet->pGameModeData->Effects->size(), 1U);
+        EXPECT_FALSE(pet->pGameModeData->Effects->front()->pSessionEffect);
+        EXPECT_EQ(pet->pGameModeData->Effects->front()->pExpirationDate, expiry);
+    }
+    EXPECT_EQ(GameModels::pUser->UserEffects->GetEffectsBy(GameInitialReceiveEntityEffectData::EFFECT_TYPE_PET).size(),
+              1U);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/reporter/ClientLogData.h"
 #include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/sound/Soma.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -52,6 +53,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
+#include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
@@ -280,11 +282,18 @@ void GameCommandHandler::OnPetEffectUsed(int32_t petId, int32_t uniqueId, bool, 
     if (!pet) {
         return;
     }
-    if (pet->isOwn() && GameModels::pUser && GameModels::pUser->UserEffects) {
-        GameModels::pUser->UserEffects->AddPetEffect(uniqueId, expiration);
+    if (pet->isOwn()) {
+        Sound3DHandler::GetInstance()->PlayOn(ActivatedSoundOr(*item, SoundConfig::SOCIAL_USER_EFFECT_ACTIVATED()),
+                                              false, pet);
+        if (GameModels::pUser && GameModels::pUser->UserEffects) {
+            GameModels::pUser->UserEffects->AddPetEffect(uniqueId, expiration);
+        }
+    }
+    // A pet's effect lasts until it expires, whatever the push says of the session.
+    if (pet->pGameModeData) {
+        pet->pGameModeData->AddEffect(uniqueId, false, expiration);
     }
     BehaviorFactory::AddSocialPlayerEffectToPet(pet, item, expiration);
-    DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
 }
 
 void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uniqueId) {
@@ -372,10 +381,7 @@ void GameCommandHandler::OnRoomEffectUsed(int32_t serverUserId, int32_t uniqueId
         DispatchWithItem(GameAction::USER_ACTIVATED_SOCIAL_ITEM, item);
     }
     if (item->Duration > 0) {
-        const Ref<SoundConfig> sound = ActivatedSoundOr(*item, SoundConfig::SOCIAL_ROOM_EFFECT_ACTIVATED());
-        if (owner->pMainUserRobot) {
-            Sound3DHandler::GetInstance()->PlayOn(sound, false, owner->pMainUserRobot);
-        }
+        Soma::GetInstance()->PlaySound(ActivatedSoundOr(*item, SoundConfig::SOCIAL_ROOM_EFFECT_ACTIVATED()));
     }
     logSocialItemAction(user, *item);
     DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
