@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "LobbyNetWorld.h"
 #include "base/ByteArray.h"
+#include "base/Json.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/drops/GameDrop.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
@@ -15,6 +20,8 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/input/InputScheme.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/PowerUpsCatalogItemCollection.h"
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
@@ -568,6 +575,55 @@ TEST_F(RoomPushesTest, AnEffectOnAPetLastsOnItsRecordAndOnlyTheOwnPetsIsThePlaye
     }
     EXPECT_EQ(GameModels::pUser->UserEffects->GetEffectsBy(GameInitialReceiveEntityEffectData::EFFECT_TYPE_PET).size(),
               1U);
+}
+
+// A drop ("as") is shown when it is for everybody (actor -1) or for this player alone, and only for the catalogues
+// of power-ups (kind 0) and collectibles (kind 1); a take ("xw") that names nobody is the drop's end.
+TEST_F(RoomPushesTest, ADropIsShownOnlyToThePlayersItIsForAndATakeNamingNobodyEndsIt) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    {
+        std::ifstream in("content/catalogues/powerUps.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        CatalogsModel::pPowerUpsCatalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+    }
+    constexpr int32_t SPEED_POWER_UP = 1;
+    constexpr int32_t EVERYBODY = -1;
+    struct Case {
+        const char* uuid;
+        int32_t kind;
+        int32_t uniqueId;
+        int32_t actorId;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"for-everybody", 0, SPEED_POWER_UP, EVERYBODY, true},
+        {"for-ann", 0, SPEED_POWER_UP, ANN_ACTOR_ID, true},
+        {"for-bob", 0, SPEED_POWER_UP, BOB_ACTOR_ID, false},
+        {"unknown-kind", 2, SPEED_POWER_UP, EVERYBODY, false},
+        {"unknown-item", 0, 999, EVERYBODY, false},
+    };
+    for (const Case& c : cases) {
+        WireObject drop;
+        drop.putInt("k", c.kind);
+        drop.putInt("ui", c.uniqueId);
+        drop.putText("id", c.uuid);
+        drop.putInt("x", 100);
+        drop.putInt("y", 40);
+        drop.putInt("z", 100);
+        drop.putInt("a", c.actorId);
+        Push("as", drop);
+        EXPECT_EQ(scene->pDropManager->Getdrop(c.uuid) != nullptr, c.shown) << c.uuid;
+    }
+    WireObject taken;
+    taken.putText("iid", "for-everybody");
+    Push("xw", taken);
+    const Ref<GameDrop> drop = scene->pDropManager->Getdrop("for-everybody");
+    ASSERT_TRUE(drop);
+    EXPECT_TRUE(drop->pUsed);
+    ASSERT_TRUE(frameUntil([&] { return !scene->pDropManager->Getdrop("for-everybody"); })) << "it swings out";
+    EXPECT_TRUE(scene->pDropManager->Getdrop("for-ann"));
 }
 
 }  // namespace
