@@ -10,6 +10,8 @@
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -159,6 +161,12 @@ void BasePortalToBehavior::enter() {
     }
     if (scene->pInputScheme) {
         scene->pInputScheme->Deactivate();
+    }
+    // The pet does not wait at the portal for a robot that has gone through it.
+    if (scene->pRemotePetController && robot->pGameModeData) {
+        if (const Ref<PetAvatar> pet = scene->pRemotePetController->GetPetByOwnerId(robot->pGameModeData->ActorId)) {
+            pet->hide(true);
+        }
     }
     Ref<Pivot3D> node = swellingNode();
     if (!node) {
