@@ -21,6 +21,22 @@ TEST(ContentGroupTest, CreationSlotsOfTheChoiceOverlayNameTheirGroup) {
     EXPECT_FALSE(ContentGroup::GetByCategoryId(""));
 }
 
+TEST(ContentGroupTest, OnlyTheNineNumbersAndTheCataloguesNamesFindAGroup) {
+    for (int32_t value = 0; value <= 8; ++value) {
+        const Ref<ContentGroup> group = ContentGroup::GetByValue(value);
+        ASSERT_TRUE(group) << value;
+        EXPECT_EQ(group->value, value);
+    }
+    EXPECT_EQ(ContentGroup::GetByValue(0), ContentGroup::CONTENT_GROUP_ANY);
+    EXPECT_FALSE(ContentGroup::GetByValue(-1));
+    EXPECT_FALSE(ContentGroup::GetByValue(9));
+    EXPECT_EQ(ContentGroup::GetByStringName("TYPE_KESTRIMO_PART"), ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB);
+    EXPECT_EQ(ContentGroup::GetByStringName("TYPE_ARENA"), ContentGroup::CONTENT_GROUP_LEVEL);
+    EXPECT_FALSE(ContentGroup::GetByStringName("TYPE_BLOCK_PAINTING")) << "the paintings have no catalogue name";
+    EXPECT_FALSE(ContentGroup::GetByStringName(""));
+    EXPECT_EQ(ContentGroup::CONTENT_GROUP_LEVEL->pluralName, "KT_ARENAS");
+}
+
 TEST(ContentGroupTest, TheContentTypeOfARecordTellsAHomeFromAWorldAndBothPrefabsApart) {
     auto worldPrefab = New<UserPrefabValueObject>();
     worldPrefab->ActualContentGroup = 2;
