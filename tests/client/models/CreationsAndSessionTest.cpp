@@ -217,6 +217,9 @@ WireObject PetPage(int32_t petId) {
 
 TEST(PetsModelTest, PagesAreAskedForOneAtATimeTwentyAPageUntilTheLastOne) {
     test::PlayerWorld world;
+    world.user->ActorId = 7;
+    world.user->UserName = "ann";
+    world.user->Country = "de";
     ServiceManager::pPetService = New<PetService>();
     const Ref<PetsModel>& pets = world.user->Pets;
     std::vector<bool> loaded;
@@ -258,7 +261,13 @@ TEST(PetsModelTest, PagesAreAskedForOneAtATimeTwentyAPageUntilTheLastOne) {
     pets->LoadNextPage();
     EXPECT_TRUE(sentPages().empty()) << "after the last page nothing is asked for";
     EXPECT_EQ(loaded, std::vector<bool>{false}) << "and whoever waits hears that nothing more comes";
-    EXPECT_EQ(pets->GetList().size(), 3u);
+    ASSERT_EQ(pets->GetList().size(), 3u);
+    // The server sends only the pets' own fields; the owner is the signed-in player.
+    const Ref<UserPetValueObject> pet = pets->GetList()[0];
+    EXPECT_EQ(pet->OwnerId, 7);
+    EXPECT_EQ(pet->OwnerName, "ann");
+    EXPECT_EQ(pet->ContentSocialRegion, "de");
+    EXPECT_FALSE(pet->Colors) << "an entry without colours has no colour list";
     ServiceManager::pPetService = nullptr;
 }
 
