@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "client/config/VoxelConfig.h"
@@ -60,6 +61,16 @@ bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& t
         ann.Turns(TURNS_BETWEEN_LOOKS);
     }
     return true;
+}
+
+bool TurnAnnUntil(ProgramWorld& ann, PlayerWindow& bob, const std::string& step, const std::function<bool()>& done,
+                  std::chrono::milliseconds bound) {
+    if (ann.TurnUntil(done, bound)) {
+        return true;
+    }
+    bob.ReportMissedStep("Ann's game to show that " + step,
+                         "it did not within " + std::to_string(bound.count()) + " ms of Ann's turns");
+    return false;
 }
 
 Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {

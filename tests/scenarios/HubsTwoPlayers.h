@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -32,6 +33,11 @@ void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& name);
 /// Turns Ann's game until Bob's game writes a line with `text`; whether it did. A line that does not come is
 /// reported with Bob's last lines beside Ann's, which are the test's own output.
 bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text);
+/// Turns Ann's game until `done` holds, for at most `bound` on the machine's clock; whether it did. A step that does
+/// not come is reported as `step`, with Bob's last lines beside Ann's: what Ann waits for in a room mostly comes
+/// through Bob's game or the room.
+bool TurnAnnUntil(ProgramWorld& ann, PlayerWindow& bob, const std::string& step, const std::function<bool()>& done,
+                  std::chrono::milliseconds bound);
 /// The placed item of a catalogue id in the running play scene's world, or null.
 Ref<VoxelMeshObject> ItemOf(const std::string& catalogId);
 /// Drives Ann's robot from three cells before the lobby's homes' portal into it, until the game changes to a home;

@@ -264,13 +264,15 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
     ann.Turns(SETTLE_TURNS);
     ann.KeyDown(SDLK_w);
-    const bool entered = ann.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, THROUGH_THE_PORTAL_WAIT);
+    const bool entered = TurnAnnUntil(
+        ann, bob, "Ann drove into the chat portal", [] { return static_cast<bool>(ChatScene::current()); },
+        THROUGH_THE_PORTAL_WAIT);
     ann.KeyUp(SDLK_w);
-    ASSERT_TRUE(entered) << "Ann drove into the chat portal";
-    ASSERT_TRUE(ann.TurnUntil(InTheChatRoom, ENTER_WAIT));
-    EXPECT_TRUE(
-        ann.TurnUntil([] { return GameScene::current()->pRemoteRobotController->pAvatarMap.size() == 2; }, ENTER_WAIT))
-        << "Ann sees Bob's robot";
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(TurnAnnUntil(ann, bob, "Ann is in the chat room", InTheChatRoom, ENTER_WAIT));
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "Ann sees Bob's robot",
+        [] { return GameScene::current()->pRemoteRobotController->pAvatarMap.size() == 2; }, ENTER_WAIT));
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, BOTH_IN_THE_ROOM)) << "Bob sees Ann's robot";
     ann.Turns(SETTLE_TURNS * 4);
     SaveBoth(ann, bob, "hubs-play-met");
@@ -278,7 +280,8 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     // A portal end: the room sends Ann to the other one, where both games show her.
     const Vec3 exit = FloorOf(PORTAL_B[0], ON_GROUND, PORTAL_B[1]);
     StandOn(ann, PORTAL_A[0], PORTAL_A[1]);
-    EXPECT_TRUE(ann.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_WAIT)) << "out of the other end";
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "the room sent Ann out of the other end", [&] { return DistanceTo(exit) < 40; }, ENTER_WAIT));
     // Until the teleport's flash has faded from Ann's screen.
     ann.Turns(SETTLE_TURNS * 6);
     SaveBoth(ann, bob, "hubs-play-portal-exit");
@@ -292,10 +295,13 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     bob.program().SkipWrittenLines();
     // A door of no known state answers its first tap with a close, and only the second opens it.
     door->TapSuccess();
-    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_WAIT));
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "the room closed the door for Ann",
+        [&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_WAIT));
     door->TapSuccess();
-    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_WAIT))
-        << "the room opened the door for Ann";
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "the room opened the door for Ann",
+        [&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_WAIT));
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "door: the room opens a door")) << "and for Bob";
     ann.Turns(SETTLE_TURNS * 2);
     SaveBoth(ann, bob, "hubs-play-door-open");
@@ -314,9 +320,9 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         ann, [&bob, towerAt] { return DriveUpTo(bob, towerAt.x, towerAt.z, TESLA_RANGE * TESLA_REACH_SHARE); });
     EXPECT_LT(std::hypot(bobAt.x - towerAt.x, bobAt.z - towerAt.z), TESLA_RANGE) << "Bob reached the tower";
     // A strike discharges the tower at once: a bolt on screen while no idle sparks fly.
-    const bool struck =
-        ann.TurnUntil([&] { return !tower->activeLightning().empty() && tower->lightTime() == -1; }, HAZARD_WAIT);
-    EXPECT_TRUE(struck) << "Ann's game shows the tower's strike";
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "the tower strikes", [&] { return !tower->activeLightning().empty() && tower->lightTime() == -1; },
+        HAZARD_WAIT));
     SaveScreen("hubs-play-tesla-ann", *ann.context()->drawToBitmap());
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "tesla: the room's tower strikes Bob")) << "Bob's game strikes his robot";
     SaveScreen("hubs-play-tesla-bob", *bob.Screen());
@@ -330,16 +336,17 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     const auto flameIs = [&flame](int32_t state) {
         return flame->particleState() == state;
     };
-    EXPECT_TRUE(
-        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_WAIT));
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "the room lights the flame",
+        [&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_WAIT));
     ann.Turns(SETTLE_TURNS);
     SaveScreen("hubs-play-flame-ann", *ann.context()->drawToBitmap());
-    EXPECT_TRUE(
-        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FADE_OUT); }, HAZARD_WAIT))
-        << "the room puts the flame out";
-    EXPECT_TRUE(
-        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_WAIT))
-        << "and lights it again";
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "the room puts the flame out",
+        [&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FADE_OUT); }, HAZARD_WAIT));
+    EXPECT_TRUE(TurnAnnUntil(
+        ann, bob, "the room lights the flame again",
+        [&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_WAIT));
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "flame: the room puts a flame out"));
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "flame: the room lights a flame")) << "Bob's flames follow the room";
 
