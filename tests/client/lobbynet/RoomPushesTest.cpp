@@ -8,6 +8,7 @@
 #include "base/ByteArray.h"
 #include "base/Json.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
@@ -20,8 +21,10 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/input/InputScheme.h"
+#include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/PowerUpsCatalogItemCollection.h"
+#include "client/online/connections/sfs/extension/chat/ChatMessages.h"
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
@@ -624,6 +627,43 @@ TEST_F(RoomPushesTest, ADropIsShownOnlyToThePlayersItIsForAndATakeNamingNobodyEn
     EXPECT_TRUE(drop->pUsed);
     ASSERT_TRUE(frameUntil([&] { return !scene->pDropManager->Getdrop("for-everybody"); })) << "it swings out";
     EXPECT_TRUE(scene->pDropManager->Getdrop("for-ann"));
+}
+
+// A chat line from a player of the same language shows in the speaker's bubble with its markup escaped; from a
+// player of another language only the notice of the speaker's region shows.
+TEST_F(RoomPushesTest, AChatLineShowsEscapedInTheSameLanguageAndOtherwiseOnlyTheNoticeOfTheSpeakersRegion) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID, Packed(100, 120));
+    ASSERT_TRUE(frameUntil([&] { return RobotOf(*scene, BOB_ACTOR_ID) != nullptr; }));
+    const Ref<RobotAvatar> robot = RobotOf(*scene, BOB_ACTOR_ID);
+    const Ref<GameModeUserData> record = RecordOf(*scene, BOB_ACTOR_ID);
+    ASSERT_EQ(record->SocialRegion, "de") << "the same country as the player's";
+    struct Case {
+        const char* region;
+        const char* line;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"de", "<b>hi</b>", "&lt;b&gt;hi&lt;/b&gt;"},
+        {"fr", "salut", localize("KT_CHAT_MESSAGE_IN_FRENCH")},
+        {"au", "g'day", localize("KT_CHAT_MESSAGE_IN_ENGLISH")},
+    };
+    int32_t lines = 0;
+    for (const Case& c : cases) {
+        record->SocialRegion = c.region;
+        // As the room relays it, past the server's own filter.
+        WireObject line;
+        line.putInt(ChatMessageReceive::RESULT_SPEAKER, record->SmartfoxUserId);
+        line.putText(ChatMessageReceive::RESULT_TEXT, c.line);
+        Push("rch", line);
+        ++lines;
+        ASSERT_EQ(BubbleLines(*robot), lines) << c.region;
+        const auto activity =
+            As<RobotAvatarActivityBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY));
+        EXPECT_EQ(activity->bubble()->bubbles().back()->message(), c.shown) << c.region;
+    }
 }
 
 }  // namespace
