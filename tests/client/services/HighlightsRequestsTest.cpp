@@ -109,6 +109,41 @@ TEST_F(HighlightsRequestsTest, TheTopUserOfALeaderboardTakesOnlyTheReplyOfItsKey
     EXPECT_EQ(top->VehicleData->ContentId, 60);
 }
 
+TEST_F(HighlightsRequestsTest, AHighlightedCreationIsReadByItsGroupAndTheRecommendationAsksWithNothing) {
+    content->GetRecommendedGameContent(Keep("recommended"));
+    const std::vector<WireObject> asked = SentOf("grc");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].begin(), asked[0].end()) << "an empty parameter object";
+    WireObject recommended;
+    recommended.putText("cid", "skin_robot_gold");
+    Reply("grc", recommended);
+
+    WireObject world;
+    world.putInt("lid", 12);
+    world.putText("sr", "DE");
+    const auto highlight = [&world](int32_t group) {
+        WireObject reply;
+        reply.putInt("cg", group);
+        reply.putObject("ruc", world);
+        return reply;
+    };
+    content->GetHighlightedGameContent("content_of_the_day", Keep("pet of the day"));
+    Reply("hrc", highlight(6));
+    content->GetHighlightedGameContent("content_of_the_day", Keep("world of the day"));
+    content->GetLatestUserContent("latest_user_content", Keep("latest"));
+    Reply("hrc", highlight(3));
+    Reply("luc", highlight(3));
+
+    ASSERT_EQ(calls, (std::vector<std::string>{"recommended", "pet of the day", "world of the day", "latest"}));
+    EXPECT_EQ(values[0].asText(), "skin_robot_gold");
+    EXPECT_TRUE(values[1].isNull()) << "pets are no highlight";
+    const Ref<UserArenaValueObject> shown = values[2].asObjectOf<UserArenaValueObject>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ContentId, 12);
+    EXPECT_EQ(shown->ContentSocialRegion, "de");
+    EXPECT_TRUE(values[3].asObjectOf<UserArenaValueObject>());
+}
+
 TEST_F(HighlightsRequestsTest, ParkourRecordsInFlightEachGetTheirOwnReplyAndMissingKeysGiveEmptyResults) {
     auto castle = New<UserArenaValueObject>();
     castle->ContentId = 12;
