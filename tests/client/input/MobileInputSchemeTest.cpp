@@ -10,10 +10,12 @@
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "fingrelcustom/core/Fingrel.h"
 #include "platform/frame/StageController.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/StageEvent.h"
+#include "plovettecustom/display/Sprite.h"
 
 namespace tl::test {
 namespace {
@@ -99,6 +101,31 @@ TEST_F(MobileInputSchemeTest, AFingerInTheBottomLeftDrivesTheJoystickUntilItLift
     update();
     EXPECT_EQ(scheme->pMovementForward, 0);
     EXPECT_EQ(scheme->pMovementStrafe, 0);
+}
+
+TEST_F(MobileInputSchemeTest, TheJoystickLooksPressedWhileItsFingerHoldsItAndASecondFingerThereDoesNothing) {
+    auto button = New<BaseButton>(New<Sprite>(), New<Sprite>(), false);
+    button->setScaleWhenDown(0.5);
+    joystick()->pHitAreaButton = button;
+    const Ref<DisplayObject>& looks = button->getChildAt(0);
+    touch(StageEventType::TOUCH_BEGIN, 1, 100, 600);
+    touch(StageEventType::TOUCH_MOVE, 1, 150, 600);
+    EXPECT_EQ(looks->scaleX(), 0.5);
+    touch(StageEventType::TOUCH_BEGIN, 2, 200, 700);  // in the region too, while the joystick is held
+    touch(StageEventType::TOUCH_MOVE, 2, 250, 650);
+    update();
+    EXPECT_EQ(scheme->pCameraHorizontal, 0);
+    EXPECT_EQ(scheme->pCameraVertical, 0);
+    EXPECT_DOUBLE_EQ(scheme->pMovementStrafe, 0.5) << "the first finger still walks alone";
+    touch(StageEventType::TOUCH_END, 1, 150, 600);
+    EXPECT_EQ(looks->scaleX(), 1) << "the lifted finger lets the button up";
+    touch(StageEventType::TOUCH_END, 2, 250, 650);
+
+    touch(StageEventType::TOUCH_BEGIN, 3, 100, 600);
+    touch(StageEventType::TOUCH_MOVE, 3, 120, 600);
+    ASSERT_EQ(looks->scaleX(), 0.5);
+    scheme->Deactivate();
+    EXPECT_EQ(looks->scaleX(), 1) << "deactivating lets the button up";
 }
 
 TEST_F(MobileInputSchemeTest, TheJoystickRegionExcludesItsEdges) {

@@ -3,10 +3,17 @@
 #include "PlaySceneTestWorlds.h"
 #include "PlaySceneWorld.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
 #include "client/game/components/meshes/CustomComicMesh.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
 #include "client/input/InputScheme.h"
+#include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/Sprite.h"
 
 namespace tl {
 namespace {
@@ -27,18 +34,23 @@ Ref<BaseScene> MakeBareBattle(const Value& params) {
     return New<BareBattleScene>(params);
 }
 
-TEST(BattleBaseSceneTest, ComicEffectsNeedAKindAndAMeshAndTheDesktopAimsWithACrosshair) {
-    test::PlaySceneWorld world;
-    if (!world.hasGpu()) {
-        GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
-    }
+/// Enters the bare battle and answers it, or null when it did not get ready.
+Ref<BareBattleScene> EnterBareBattle(test::PlaySceneWorld& world) {
     const Ref<SceneManager>& manager = SceneManager::GetInstance();
     manager->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "BareBattleScene", &MakeBareBattle);
     manager->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
     for (int32_t frame = 0; frame < 20 && !manager->IsSceneReady(); ++frame) {
         world.frame();
     }
-    auto battle = As<BareBattleScene>(BattleBaseScene::current());
+    return As<BareBattleScene>(BattleBaseScene::current());
+}
+
+TEST(BattleBaseSceneTest, ComicEffectsNeedAKindAndAMeshAndTheDesktopAimsWithACrosshair) {
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
+    }
+    auto battle = EnterBareBattle(world);
     ASSERT_TRUE(battle);
     EXPECT_EQ(battle->pControlsType, BattleBaseScene::CROSSHAIR_CONTROLS);
     EXPECT_FALSE(battle->ShowComicEffect("", "boom_01", 0, 0, 0));
@@ -61,6 +73,56 @@ TEST(BattleBaseSceneTest, ComicEffectsNeedAKindAndAMeshAndTheDesktopAimsWithACro
         EXPECT_TRUE(input->pArrowKeyUpDown) << answer;
     }
     Input3D::onKeyUp(ARROW_UP);
+    world.frames(3);
+}
+
+TEST(BattleBaseSceneTest, TheMobileShootButtonShowsInABattleOnlyWithCrosshairControlsAndAWeaponThatAims) {
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
+    }
+    ASSERT_TRUE(EnterBareBattle(world));
+    auto robot = New<RobotAvatar>();
+    auto scheme = New<InputSchemeBattleJoystickMobile>();
+    scheme->Initialize(robot);
+    const auto view = As<InputSchemeViewBaseJoystickMobile>(scheme->view());
+    ASSERT_TRUE(view);
+    if (!view->pShootButton) {
+        view->pShootButton = New<BaseButton>(New<Sprite>(), New<Sprite>(), false);
+    }
+    auto weapon = New<RangeWeaponBehavior>(true);
+    weapon->pWeaponCatalogItem = New<VehicleWeaponCatalogItemValueObject>();
+    struct Case {
+        const char* what;
+        bool armed;
+        int32_t targetingMode;
+        int32_t controls;
+        bool shown;
+    };
+    constexpr int32_t CROSSHAIR = InputSchemeBaseJoystickMobile::CONTROLS_CROSSHAIR;
+    constexpr int32_t TAP_SCREEN = InputSchemeBaseJoystickMobile::CONTROLS_TAP_SCREEN;
+    constexpr int32_t AIM = VehicleWeaponCatalogItemValueObject::TARGETING_MODE_AIM;
+    constexpr int32_t MELEE = VehicleWeaponCatalogItemValueObject::TARGETING_MODE_MELEE;
+    constexpr int32_t HOMING = VehicleWeaponCatalogItemValueObject::TARGETING_MODE_HOMING;
+    const Case cases[] = {
+        {"no weapon", false, AIM, CROSSHAIR, false},           // nothing to fire
+        {"an aimed weapon", true, AIM, CROSSHAIR, true},       // fires where the crosshair is
+        {"a homing weapon", true, HOMING, CROSSHAIR, true},    // likewise
+        {"a melee weapon", true, MELEE, CROSSHAIR, false},     // swings without aiming
+        {"tapping the screen", true, AIM, TAP_SCREEN, false},  // taps fire instead
+    };
+    for (const Case& c : cases) {
+        if (c.armed && !robot->GetBehavior<WeaponBehavior>(true)) {
+            robot->AddBehavior(weapon);
+        }
+        weapon->pWeaponCatalogItem->TargetingMode = c.targetingMode;
+        view->pShootButton->setVisible(!c.shown);
+        scheme->ChangeControlsType(c.controls);
+        EXPECT_EQ(view->pShootButton->visible(), c.shown) << c.what;
+        EXPECT_EQ(view->pControlType, c.controls) << c.what;
+    }
+    scheme->Dispose();
+    robot->Dispose();
     world.frames(3);
 }
 

@@ -6,6 +6,9 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/weapons/WeaponBehavior.h"
+#include "client/game/scenes/game/BattleBaseScene.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/input/KorvaneHolderGestureController.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
@@ -13,6 +16,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/Utils.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "fingrelcustom/core/Touch.h"
 #include "fingrelcustom/gestures/TapGesture.h"
@@ -57,9 +61,25 @@ void InputSchemeBaseJoystickMobile::ChangeControlsType(int32_t type) {
         return;
     }
     if (mView->pShootButton) {
-        mView->pShootButton->setVisible(MiningScene::current() != nullptr);
+        mView->pShootButton->setVisible(showsShootButton(type));
     }
     mView->pControlType = type;
+}
+
+bool InputSchemeBaseJoystickMobile::showsShootButton(int32_t type) const {
+    if (MiningScene::current()) {
+        return true;
+    }
+    if (type != CONTROLS_CROSSHAIR || !BattleBaseScene::current()) {
+        return false;
+    }
+    const Ref<RobotAvatar> robot = mRobotAvatar.lock();
+    const Ref<WeaponBehavior> weapon = robot ? robot->GetBehavior<WeaponBehavior>(true) : nullptr;
+    if (!weapon) {
+        return false;
+    }
+    const Ref<VehicleWeaponCatalogItemValueObject>& item = weapon->pWeaponCatalogItem;
+    return !item || item->TargetingMode != VehicleWeaponCatalogItemValueObject::TARGETING_MODE_MELEE;
 }
 
 void InputSchemeBaseJoystickMobile::OnUpdate(double time, double deltaTime) {
@@ -158,6 +178,9 @@ void InputSchemeBattleJoystickMobile::CheckTouchForMovement(const Ref<Touch> (&t
             mJoystick->pMovementHit = true;
             mJoystick->pCenterX = touch->beginLocationX - mJoystick->x();
             mJoystick->pCenterY = touch->beginLocationY - mJoystick->y();
+            if (mJoystick->pHitAreaButton) {
+                mJoystick->pHitAreaButton->ExecuteDownAnimation();
+            }
             mJoystick->pDidFirstMove = true;
             UpdateLeftJoystickOrigin(touch->beginLocationX, touch->beginLocationY);
             UpdateLeftJoystickPosition(touch->locationX, touch->locationY);
@@ -177,6 +200,9 @@ void InputSchemeBattleJoystickMobile::releaseJoystickFinger() {
     mMovementTouchIndex = -1;
     if (mJoystick) {
         mJoystick->pMovementHit = false;
+        if (mJoystick->pHitAreaButton) {
+            mJoystick->pHitAreaButton->ExecuteUpAnimation();
+        }
     }
 }
 
@@ -347,6 +373,9 @@ void InputSchemeBattleJoystickMobile::Deactivate() {
         if (mJoystick->pDidFirstMove) {
             mJoystick->setAlpha(0);
             mJoystick->pDidFirstMove = false;
+        }
+        if (mJoystick->pHitAreaButton) {
+            mJoystick->pHitAreaButton->ExecuteUpAnimation();
         }
     }
     subscribe(false);

@@ -21,6 +21,8 @@ public:
     static constexpr int32_t CONTROLS_TAP_SCREEN = 2;
 
     void OnInitialize() override;
+    /// Takes the player's control type and decides, once, whether the shoot button shows: in a battle with
+    /// crosshair controls and a weapon that is not a melee one, and always in the mining mode.
     void ChangeControlsType(int32_t type);
     Ref<Object> view() const override;
     void EnableUI() override;
@@ -33,6 +35,7 @@ public:
 
 protected:
     virtual void UpdateDPIFactor();
+    bool showsShootButton(int32_t type) const;
     void OnUpdate(double time, double deltaTime) override;
     void OnDispose() override;
 
