@@ -3,7 +3,8 @@
 // she uses a stink cloud from the social items page and Bruno sees it puff; she puts down a birthday cake, and each of
 // them eats a slice of it by the button over it, which both screens show; she puts up a sign with a message that she
 // types, and Bruno drives up to it, reads its bubble and backs away, which greys it;
-// she drives into the lake and both see the puppy swim after her; after the backend restarts, her pet has kept the
+// she drives into the lake and both see the puppy swim after her, then up to the music player, where both see it
+// dance; after the backend restarts, her pet has kept the
 // level and the experience that it gained. Every step leaves pictures of both screens in
 // build/screens/pets-*.png.
 #include <gtest/gtest.h>
@@ -86,6 +87,12 @@ constexpr char GAME_GATES_WAIT[] = "lobby: item 38 waits at";
 constexpr double LAKE_FROM_THE_GATES_X = 22.5;
 constexpr double SHORE_FROM_THE_GATES_X = 15.5;
 constexpr double LAKE_FROM_THE_GATES_Z = -47.5;
+/// The middle of the plaza's music player, whose disco ball makes whoever comes near dance; where Bruno watches from,
+/// a few cells to its east; and how far beside it he looks, so that his own robot does not hide the dancers.
+constexpr double MUSIC_FROM_THE_GATES_X = 12.5;
+constexpr double MUSIC_FROM_THE_GATES_Z = -43.5;
+constexpr double MUSIC_WATCHED_FROM_X = 17.5;
+constexpr double MUSIC_LOOKED_BESIDE_Z = 2;
 /// The slide of the panel, and a frame of a slow machine.
 constexpr int SLIDE_MS = 600;
 constexpr int RECONNECT_MS = 120000;
@@ -362,6 +369,25 @@ TEST_F(PetsPlayTest, AlbaDrivesIntoTheLakeAndBothSeeHerPuppySwim) {
     TurnTowards(*sBruno, RestingPlace(*sBruno, CurrentPlace(*sBruno)), lakeX, lakeZ);
     Pause(DRIVE_MS);
     SaveBoth("pet-swims");
+}
+
+TEST_F(PetsPlayTest, AlbaDrivesUpToTheMusicPlayerAndBothSeeHerPuppyDance) {
+    // The plaza's music player: Alba drives up to it until her puppy, following her, comes into the disco ball's
+    // range and dances, and Bruno drives over to watch.
+    const std::optional<std::string> gatesLine = sAlba->program().LastLine(GAME_GATES_WAIT);
+    const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
+    ASSERT_TRUE(gates) << "the game does not say where the game gates are";
+    const double musicX = gates->x + MUSIC_FROM_THE_GATES_X * WORLD_CELL;
+    const double musicZ = gates->z + MUSIC_FROM_THE_GATES_Z * WORLD_CELL;
+    const std::string dances = "pets: the pet " + std::to_string(sPetId) + " dances by the music";
+    const size_t from = sAlba->program().LinesWritten();
+    ASSERT_TRUE(DriveUpUntil(*sAlba, musicX, musicZ, dances, from)) << sAlba->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine(dances)) << "Bruno did not see the puppy dance\n" << sBruno->program().Tail(20);
+    DriveTo(*sBruno, gates->x + MUSIC_WATCHED_FROM_X * WORLD_CELL, musicZ);
+    TurnTowards(*sBruno, RestingPlace(*sBruno, CurrentPlace(*sBruno)), musicX,
+                musicZ + MUSIC_LOOKED_BESIDE_Z * WORLD_CELL);
+    Pause(DRIVE_MS);
+    SaveBoth("pet-dances");
 }
 
 TEST_F(PetsPlayTest, AfterTheBackendRestartsAlbasPuppyComesBackAsTheLobbyKeptIt) {

@@ -57,14 +57,15 @@ void RobotAvatarChangeSizeBehavior::Apply(double scale) {
     }
 }
 
-PetChangeSizeBehavior::PetChangeSizeBehavior(double normalScale, double scale)
-    : ChangeSizeBaseBehavior(scale), mNormalScale(normalScale) {}
-
 void PetChangeSizeBehavior::Apply(double scale) {
     const auto pet = As<PetAvatar>(gameObject());
-    if (pet && pet->pBody) {
-        const double size = mNormalScale * scale;
-        pet->pBody->setScale(size, size, size);
+    if (!pet || !pet->pScaleData) {
+        return;
+    }
+    if (scale == 1) {
+        pet->pScaleData->RemoveScale(PetAvatarScaleData::SIZE_GADGET);
+    } else {
+        pet->pScaleData->ChangeScale(PetAvatarScaleData::SIZE_GADGET, scale, scale, scale);
     }
 }
 
@@ -147,8 +148,7 @@ void PetZozozaVadmRescaleBehavior::onPetReady(const Ref<GameObject>&) {
     }
     mSize = As<ChangeSizeBaseBehavior>(pet->GetBehaviorByType(BehaviorType::BEHAVIOR_CHANGE_SIZE));
     if (!mSize) {
-        const double normal = pet->pScaleData ? pet->pScaleData->pScaleY : 1;
-        const Ref<PetChangeSizeBehavior> size = New<PetChangeSizeBehavior>(normal, 1);
+        const Ref<PetChangeSizeBehavior> size = New<PetChangeSizeBehavior>(1);
         pet->AddBehavior(size);
         mSize = size;
     }

@@ -52,16 +52,13 @@ public:
     using RobotAvatarChangeSizeBehavior::RobotAvatarChangeSizeBehavior;
 };
 
-/// A pet's size, on its body, over the pet's normal vertical scale.
+/// A pet's size, by the size channel of its scale data.
 class PetChangeSizeBehavior final : public ChangeSizeBaseBehavior {
 public:
-    PetChangeSizeBehavior(double normalScale, double scale);
+    using ChangeSizeBaseBehavior::ChangeSizeBaseBehavior;
 
 protected:
     void Apply(double scale) override;
-
-private:
-    double mNormalScale;
 };
 
 /// A grow or shrink spray on a robot: its size behaviour takes the item's "scale" while the effect runs.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/NotBuiltYet.h"
+#include "base/Log.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/pets/PetAvatarScaleData.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -15,6 +18,7 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/easing/Easing.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -39,7 +43,6 @@ DanceNearbyBehavior::DanceNearbyBehavior(const Ref<BaseCatalogItemValueObject>& 
 }
 
 void DanceNearbyBehavior::OnInitialize() {
-    NotBuiltYet("pets dancing by a music player");
     if (Ref<GameObject> item = gameObject()) {
         item->WhenReady(Bind(this, &DanceNearbyBehavior::onItemReady));
     }
@@ -87,19 +90,30 @@ void DanceNearbyBehavior::beatBall(double time, double deltaTime) {
 }
 
 void DanceNearbyBehavior::searchDancers() {
-    Ref<GameObject> item = gameObject();
-    Ref<GameScene> scene = GameScene::current();
-    if (!item || !scene || !scene->pRemoteRobotController) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!gameObject() || !scene) {
         return;
     }
+    if (scene->pRemoteRobotController) {
+        searchRobots(scene->pRemoteRobotController->pAvatarList);
+    }
+    if (scene->pRemotePetController) {
+        searchPets(scene->pRemotePetController->pPets);
+    }
+}
+
+bool DanceNearbyBehavior::inRange(const Vec3& position) const {
+    const Vec3& at = gameObject()->pPosition;
+    const double dx = position.x - at.x;
+    const double dy = position.y - at.y;
+    const double dz = position.z - at.z;
+    return dx * dx + dy * dy + dz * dz <= mRangeSquared;
+}
+
+void DanceNearbyBehavior::searchRobots(const std::vector<Ref<RobotAvatar>>& roster) {
     mToDance.clear();
-    const Vec3& at = item->pPosition;
-    for (const Ref<RobotAvatar>& robot : scene->pRemoteRobotController->pAvatarList) {
-        const Vec3& p = robot->pPosition;
-        const double dx = p.x - at.x;
-        const double dy = p.y - at.y;
-        const double dz = p.z - at.z;
-        if (dx * dx + dy * dy + dz * dz <= mRangeSquared) {
+    for (const Ref<RobotAvatar>& robot : roster) {
+        if (inRange(robot->pPosition)) {
             mToDance.push_back(robot);
         } else if (std::find(mNearbyRobots.begin(), mNearbyRobots.end(), robot) != mNearbyRobots.end()) {
             stopDancing(*robot);
@@ -109,7 +123,28 @@ void DanceNearbyBehavior::searchDancers() {
     mToDance.clear();
 }
 
+void DanceNearbyBehavior::searchPets(const std::vector<Ref<PetAvatar>>& roster) {
+    mPetsToDance.clear();
+    for (const Ref<PetAvatar>& pet : roster) {
+        if (inRange(pet->pPosition)) {
+            mPetsToDance.push_back(pet);
+            if (std::find(mNearbyPets.begin(), mNearbyPets.end(), pet) == mNearbyPets.end()) {
+                LogInfo("pets: the pet {} dances by the music", pet->vo() ? pet->vo()->ContentId : -1);
+            }
+        } else if (std::find(mNearbyPets.begin(), mNearbyPets.end(), pet) != mNearbyPets.end()) {
+            stopDancing(*pet);
+        }
+    }
+    std::swap(mNearbyPets, mPetsToDance);
+    mPetsToDance.clear();
+}
+
 void DanceNearbyBehavior::dance(double time) {
+    danceRobots(time);
+    dancePets(time);
+}
+
+void DanceNearbyBehavior::danceRobots(double time) {
     const bool firstPerson = FirstPerson();
     for (const Ref<RobotAvatar>& robot : mNearbyRobots) {
         if (!robot->pRobotVO) {
@@ -125,9 +160,26 @@ void DanceNearbyBehavior::dance(double time) {
     }
 }
 
+void DanceNearbyBehavior::dancePets(double time) {
+    for (const Ref<PetAvatar>& pet : mNearbyPets) {
+        if (!pet->pBody || !pet->pScaleData) {
+            continue;
+        }
+        const double phase = pet->vo() ? pet->vo()->ContentId : 0;
+        const double beat = std::sin(time * DANCE_SPEED + phase);
+        pet->pScaleData->ChangeScale(PetAvatarScaleData::DANCE, 1, 1 + DANCE_STRETCH * beat, 1);
+    }
+}
+
 void DanceNearbyBehavior::stopDancing(RobotAvatar& robot) {
     robot.pScaleData.RemoveDynamicScale(RobotAvatarScaleData::DYNAMIC_DANCE);
     robot.pScaleData.RemoveConstantScale(RobotAvatarScaleData::CONSTANT_DANCE);
+}
+
+void DanceNearbyBehavior::stopDancing(PetAvatar& pet) {
+    if (pet.pScaleData) {
+        pet.pScaleData->RemoveScale(PetAvatarScaleData::DANCE);
+    }
 }
 
 void DanceNearbyBehavior::OnDispose() {
@@ -135,8 +187,13 @@ void DanceNearbyBehavior::OnDispose() {
     for (const Ref<RobotAvatar>& robot : mNearbyRobots) {
         stopDancing(*robot);
     }
+    for (const Ref<PetAvatar>& pet : mNearbyPets) {
+        stopDancing(*pet);
+    }
     mNearbyRobots.clear();
     mToDance.clear();
+    mNearbyPets.clear();
+    mPetsToDance.clear();
     mDiscoBall = nullptr;
 }
 

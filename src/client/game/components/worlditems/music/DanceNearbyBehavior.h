@@ -2,17 +2,19 @@
 
 #include <vector>
 
+#include "base/math/Vec3.h"
 #include "client/game/components/objects/Behavior.h"
 
 namespace tl {
 
 class BaseCatalogItemValueObject;
 class GameObject;
+class PetAvatar;
 class Pivot3D;
 class RobotAvatar;
 
-/// A music player with a disco ball: the ball spins and beats, and every robot within range dances, stretching
-/// and squashing to the beat.
+/// A music player with a disco ball: the ball spins and beats, and every robot and pet within range dances,
+/// stretching and squashing to the beat.
 class DanceNearbyBehavior final : public Behavior {
 public:
     static constexpr int32_t NEARBY_TIME = 1000;
@@ -30,6 +32,7 @@ public:
     explicit DanceNearbyBehavior(const Ref<BaseCatalogItemValueObject>& catalog);
 
     const std::vector<Ref<RobotAvatar>>& nearbyRobots() const { return mNearbyRobots; }
+    const std::vector<Ref<PetAvatar>>& nearbyPets() const { return mNearbyPets; }
 
 protected:
     void OnInitialize() override;
@@ -40,8 +43,14 @@ private:
     void onItemReady(const Ref<GameObject>& item);
     void beatBall(double time, double deltaTime);
     void searchDancers();
+    void searchRobots(const std::vector<Ref<RobotAvatar>>& roster);
+    void searchPets(const std::vector<Ref<PetAvatar>>& roster);
+    bool inRange(const Vec3& position) const;
     void dance(double time);
+    void danceRobots(double time);
+    void dancePets(double time);
     static void stopDancing(RobotAvatar& robot);
+    static void stopDancing(PetAvatar& pet);
 
     double mRangeSquared;
     int32_t mSearchCountdown = 0;
@@ -51,6 +60,8 @@ private:
     double mBeatStart = -1;
     std::vector<Ref<RobotAvatar>> mNearbyRobots;
     std::vector<Ref<RobotAvatar>> mToDance;
+    std::vector<Ref<PetAvatar>> mNearbyPets;
+    std::vector<Ref<PetAvatar>> mPetsToDance;
 };
 
 }  // namespace tl
