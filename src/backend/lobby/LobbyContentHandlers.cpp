@@ -330,8 +330,6 @@ void LobbyContentHandlers::GetTemporaryPrefab(LobbyRequest& request) {
 
 void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
     const WireObject& params = request.params;
-    std::optional<CreationRow> pet =
-        LobbyCreations::CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
     if (!LobbyCreations::IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
@@ -340,12 +338,17 @@ void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
         request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
         return;
     }
-    pet->name = params.getText("n");
-    pet->fields = LobbyCreations::SavedFields(params, {"n"});
-    LobbyCreations::StoreSave(request, *pet);
     WireObject reply;
-    reply.putInt("id", pet->id);
+    reply.putInt("id", StoreNewPet(request));
     request.Reply(std::move(reply));
+}
+
+int32_t LobbyContentHandlers::StoreNewPet(LobbyRequest& request) {
+    std::optional<CreationRow> pet =
+        LobbyCreations::CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
+    pet->name = request.params.getText("n");
+    pet->fields = LobbyCreations::SavedFields(request.params, {"n"});
+    return LobbyCreations::StoreSave(request, *pet);
 }
 
 void LobbyContentHandlers::GetOwnPets(LobbyRequest& request) {

@@ -158,6 +158,9 @@ struct LobbyContentHandlers {
     /// "i", "d", "e", "n", "pl", "g".
     static void GetTemporaryPrefab(LobbyRequest& request);
     static void CreatePet(LobbyRequest& request);
+    /// Stores a new pet of the caller from the request's "n" name and its other keys ("i" kind, "c" colours);
+    /// the new pet's content id.
+    static int32_t StoreNewPet(LobbyRequest& request);
     static void GetOwnPets(LobbyRequest& request);
     /// "gup": a page of another player's public pets, with the owner's fields.
     static void GetPlayersPets(LobbyRequest& request);
@@ -349,7 +352,8 @@ struct LobbyShopHandlers {
     static void BuyExtraPhotos(LobbyRequest& request);
     /// Claims an item that a VIP package granted the caller ("cavi"), or its diamonds when it is held already.
     static void ClaimVipItem(LobbyRequest& request);
-    /// The pets of VIP packages: no package grants pets here, so every such claim is refused.
+    /// Creates the pet of a kind ("i") that a VIP package granted the caller ("cavp"), named and coloured as the
+    /// player chose.
     static void ClaimVipPet(LobbyRequest& request);
     /// The user data's "uvr": the caller's granted items not claimed yet.
     static WireValue::Array UnclaimedVipItems(LobbyRequest& request);

@@ -253,10 +253,29 @@ WireValue::Array LobbyShopHandlers::UnclaimedVipItems(LobbyRequest& request) {
     return unclaimed;
 }
 
+// Only a pet kind that the caller's record lists as granted and unclaimed is created, under a name that the naming
+// rules accept; a refused name leaves the grant to be claimed with another.
 void LobbyShopHandlers::ClaimVipPet(LobbyRequest& request) {
-    LogInfo("lobby: actor {} claims a pet of a VIP package that was never granted", request.account.actorId);
+    constexpr int32_t PETS_SPACE = 13;
+    const WireObject& params = request.params;
+    const int32_t kindUniqueId = params.getInt("i");
+    const std::optional<std::pair<std::string, const CatalogPrice*>> kind =
+        request.prices.FindByUniqueId(std::string(CatalogPrices::CatalogueOfSpace(PETS_SPACE)), kindUniqueId);
     WireObject reply;
-    reply.putBool("r", false);
+    const bool granted = kind && LobbyCreations::IsAcceptableName(params.getText("n")) &&
+                         VipGrantsTable(request.store.database()).Claim(request.account.name, kind->first);
+    if (!granted) {
+        LogInfo("lobby: actor {} claims a pet of kind {}, which no VIP package granted them unclaimed, or names it "
+                "against the rules",
+                request.account.actorId, kindUniqueId);
+        reply.putBool("r", false);
+        request.Reply(std::move(reply));
+        return;
+    }
+    const int32_t petId = LobbyContentHandlers::StoreNewPet(request);
+    LogInfo("lobby: actor {} claims the granted pet {} of kind {}", request.account.actorId, petId, kind->first);
+    reply.putBool("r", true);
+    reply.putInt("id", petId);
     request.Reply(std::move(reply));
 }
 

@@ -403,12 +403,42 @@ TEST_F(LobbyEconomyTest, AFreeGiftIsPaidOnceToThePlayersItIsFor) {
     EXPECT_EQ(picked[0].asInt(), 1);
 }
 
-TEST_F(LobbyEconomyTest, NoPetOfAVipPackageNorACollectCanBeClaimedSinceNoneIsGranted) {
+TEST_F(LobbyEconomyTest, NoCollectCanBeClaimedSinceNoneIsGranted) {
     const AccessClaims ann = SignedUp(101, "p-ann");
-    EXPECT_FALSE(
-        Ask(ann, "cavp", Params({{"i", WireValue::Int(PET_KIND)}, {"n", WireValue::Text("Tom")}})).getBool("r"));
     EXPECT_FALSE(Ask(ann, "ua", Params({{"m", WireValue::Int(3)}})).getBool("r"));
     EXPECT_TRUE(store->Inventory(101).empty());
+}
+
+// Ann's grant of a kitten, claimed with the name and colours that she chose.
+TEST_F(LobbyEconomyTest, AGrantedVipPetIsCreatedOnceUnderANameThatPassesTheRules) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(102, "p-bob", "Bob");
+    std::ofstream(dataDir / VipGrantsTable::GRANTS_FILE) << R"({"Ann": [{"ct": "Pets", "ci": "pet_kitten"}]})";
+    std::string error;
+    ASSERT_TRUE(VipGrantsTable(store->database()).SeedFrom(dataDir, error)) << error;
+    const auto claim = [this](const AccessClaims& who, int32_t kind, const char* name) {
+        return Ask(who, "cavp",
+                   Params({{"i", WireValue::Int(kind)},
+                           {"n", WireValue::Text(name)},
+                           {"c", WireValue::FromBytes(Bytes{1, 2, 3})}}));
+    };
+    EXPECT_FALSE(claim(bob, PET_KIND, "Tom").getBool("r")) << "granted to Ann alone";
+    EXPECT_FALSE(claim(ann, PET_KIND + 1, "Tom").getBool("r")) << "no such kind";
+    EXPECT_FALSE(claim(ann, PET_KIND, "").getBool("r")) << "a pet needs a name";
+    EXPECT_EQ(Ask(ann, "gud").getArray("uvr").size(), 1u) << "a refused name leaves the grant to claim";
+
+    const WireObject claimed = claim(ann, PET_KIND, "Tom");
+    ASSERT_TRUE(claimed.getBool("r"));
+    std::optional<CreationRow> pet = store->FindCreation(claimed.getInt("id"));
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->owner, 101);
+    EXPECT_EQ(pet->group, LobbyContentGroup::PET);
+    EXPECT_EQ(pet->name, "Tom");
+    EXPECT_EQ(pet->fields.getInt("i"), PET_KIND);
+    EXPECT_EQ(pet->fields.getBytes("c"), (Bytes{1, 2, 3})) << "the colours that she chose";
+    EXPECT_EQ(Ask(ann, "gmp", Params({{"s", WireValue::Int(0)}, {"p", WireValue::Int(10)}})).getArray("d").size(), 1u);
+    EXPECT_FALSE(claim(ann, PET_KIND, "Tom").getBool("r")) << "a grant is claimed once";
+    EXPECT_TRUE(Ask(ann, "gud").getArray("uvr").empty());
 }
 
 // The grants of the data folder's file: Ann's flamer, and a laser that she will already hold.
