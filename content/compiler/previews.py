@@ -38,13 +38,6 @@ WEAPON_CAMERA = (100.0, -22.0)
 LANDSCAPE_CAMERA = (150.0, -35.0)
 WORLD_CAMERA = (135.0, -38.0)
 BLOCK_CAMERA = (135.0, -30.0)
-# A pet takes its player's colours (coat, patches, ears and paws); its shop picture shows it in the kind's own.
-PET_PALETTES = {
-    "pet_puppy": (0xE3A35F, 0xFFF1DC, 0x8A5A3C), "pet_kitten": (0xF5A04A, 0xFFFFFF, 0xC8642A),
-    "pet_piglet": (0xFFB3C6, 0xFFD6E0, 0xE57F9C), "pet_panda": (0xFFFFFF, 0x2E2B38, 0x2E2B38),
-    "pet_penguin": (0x2E3A59, 0xFFFFFF, 0xFFB020), "pet_reindeer": (0xA8703E, 0xF4E1C6, 0x5C3A1E),
-}
-DEFAULT_PET_PALETTE = (0xC9B8FF, 0xFFFFFF, 0x8F7BD9)
 # What each world theme's picture shows: a creation of the pack (kind, source, and the creation's name among the
 # source's robots or prefabs), or None for a bare meadow plate.
 THEME_PICTURES = {
@@ -180,7 +173,8 @@ def compile_model_previews(source, out, catalogue: str, model_prefix: str, previ
         if model is None or view_id in done:
             continue
         done.add(view_id)
-        paints = PET_PALETTES.get(view_id, DEFAULT_PET_PALETTE) if catalogue == "pets" else _paints(row)
+        # A pet takes its player's colours (coat, patches, ears and paws); its shop picture shows the kind's own.
+        paints = _paints(row)
         _emit(out, preview_prefix + view_id, previewing.render_model(model, PREVIEW_SIZE * 2, paints), files,
               resources)
     return {"files": files, "resources": resources}
