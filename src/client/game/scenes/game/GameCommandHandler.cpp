@@ -21,6 +21,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/game/ui/CentreMessages.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/pets/PetNeedsManager.h"
@@ -54,7 +55,6 @@ namespace {
 constexpr const char* KEY_PLAYER_JOINED = "KT_COOP_BUILD_JOINED";
 constexpr const char* KEY_PLAYER_LEFT = "KT_COOP_BUILD_LEFT";
 constexpr const char* NAME_PLACEHOLDER = "{0}";
-constexpr const char* KEY_PET_LEVEL_UP = "KT_PET_LEVEL_UP";
 /// Longer pet names are cut where the banner shows them.
 constexpr int32_t MAX_SHOWN_PET_NAME_UNITS = 64;
 
@@ -594,7 +594,7 @@ void GameCommandHandler::OnPetXpUpdated(int32_t petId, int32_t level, double exp
     if (pet->isOwn() && hud && pet->pPetVO) {
         // The banner reads markup: the pet's name goes in written out, as players' names do.
         const std::string name = StringFormatter::EscapeLine(pet->pPetVO->ContentName, MAX_SHOWN_PET_NAME_UNITS);
-        hud->EnqueueMessage(Text::ReplaceFirst(localize(KEY_PET_LEVEL_UP), NAME_PLACEHOLDER, name));
+        CentreMessages::PetLevelUp(*hud, name);
     }
 }
 
