@@ -1,10 +1,10 @@
 #include "client/online/models/content/PetsModel.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetAccessoryListPicker.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -205,7 +205,7 @@ void PetsModel::stopWaitingForPets() {
 void PetsModel::finishAccessoryShop(const Ref<DisplayObject>& /*parent*/) {
     NativeDialogController::HideSpinner();
     if (!mMyPets.empty() && mMyPets.front()->Level >= 0) {
-        NotBuiltYet("pet accessory picker");
+        BrowserPetAccessoryListPicker::Open(mMyPets);
         return;
     }
     SimpleTextPopup::OpenWith("KT_PET_ACCESSORY_ALL_TOO_LOW", "KT_PET_LEVEL_ALL_TOO_LOW");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetCustomizationPopup.h"
 #include "client/game/components/ui/popups/ClaimVipPurchasedItemPopup.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
@@ -21,6 +21,7 @@
 #include "client/utils/BindWeak.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/VipProductGroup.h"
 #include "protocol/WireValue.h"
 
@@ -204,7 +205,7 @@ void VipModel::ShowUnclaimedItemsPopupIn(const Ref<PopupQueueHandler>& queue) {
     }
     for (const Ref<BaseCatalogItemValueObject>& item : items) {
         if (isPet(item)) {
-            NotBuiltYet("the pet customisation popup of a granted pet");
+            BrowserPetCustomizationPopup::OpenWithVipPurchase(queue, As<PetsCatalogItemValueObject>(item));
         }
     }
 }
