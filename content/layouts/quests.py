@@ -153,9 +153,71 @@ def quest_item() -> dict:
     ]
     return {"name": "quest_item", "forceWidth": LIST_WIDTH, "forceHeight": ROW_HEIGHT, "children": children}
 
+CARD_WIDTH = 960
+CARD_HEIGHT = 280
+CARD_EDGE = 6
+BAND_HEIGHT = 64
+PORTRAIT = 248
+PORTRAIT_X = theme.SPACE_L
+PORTRAIT_Y = (CARD_HEIGHT - PORTRAIT) / 2 - 4
+ICON_RING = 76
+PORTRAIT_ICON = 150
+CARD_TEXT_X = PORTRAIT_X + PORTRAIT + theme.SPACE_L
+CARD_TEXT_WIDTH = CARD_WIDTH - CARD_TEXT_X - theme.SPACE_L
+# A title picture is drawn 520 x 200 and stands on the card's upper edge.
+TITLE_PICTURE_WIDTH = 312
+TITLE_PICTURE_HEIGHT = 120
+
+
+def character_cinematic_intro_popup() -> dict:
+    """A character's scene: a card at the foot of the screen, in the character's colours (the code tints the band,
+    the face and the edge), with the character turning large in its round picture and its icon on a ring, its title
+    as a picture over the card's edge or as a heading on the band, what it says, and the button to go on."""
+    inner_width = CARD_WIDTH - 2 * CARD_EDGE
+    button_x = CARD_WIDTH - theme.SPACE_L - theme.BUTTON_MIN_WIDTH
+    button_y = CARD_HEIGHT - theme.SPACE_L - theme.BUTTON_HEIGHT
+    return {"name": "character_cinematic_intro_popup", "forceWidth": CARD_WIDTH, "forceHeight": CARD_HEIGHT,
+            "children": [
+        builders.shadow("card_shadow", 0, 0, CARD_WIDTH, CARD_HEIGHT),
+        builders.panel("card_edge", 0, 0, CARD_WIDTH, CARD_HEIGHT, theme.SKY_DEEP, "flat_background_19"),
+        builders.panel("card_background", CARD_EDGE, CARD_EDGE, inner_width, CARD_HEIGHT - 2 * CARD_EDGE - 4,
+                       theme.SKY_LIGHT, "flat_background_19"),
+        builders.panel("card_band", CARD_EDGE, CARD_EDGE, inner_width, BAND_HEIGHT, theme.SKY, "flat_background_19"),
+        builders.panel("preview_background", PORTRAIT_X, PORTRAIT_Y, PORTRAIT, PORTRAIT, theme.SKY,
+                       "flat_background_19"),
+        {"type": "render-to-texture-image", "name": "character_preview",
+         "image": {"type": "image", "name": "character_preview_picture", "x": PORTRAIT_X + 4, "y": PORTRAIT_Y + 4,
+                   "width": PORTRAIT - 8, "height": PORTRAIT - 8, "forceWidth": PORTRAIT - 8,
+                   "forceHeight": PORTRAIT - 8}},
+        builders.panel("icon_background", PORTRAIT_X + PORTRAIT - ICON_RING + theme.SPACE_S,
+                       PORTRAIT_Y + PORTRAIT - ICON_RING + theme.SPACE_S, ICON_RING, ICON_RING, theme.SKY_DEEP,
+                       "flat_background_19"),
+        builders.image("icon", "icon_quest_world", PORTRAIT_X + PORTRAIT - ICON_RING + theme.SPACE_S + 12,
+                       PORTRAIT_Y + PORTRAIT - ICON_RING + theme.SPACE_S + 12, ICON_RING - 24, ICON_RING - 24),
+        # A character that does not turn in the picture shows its icon there, large.
+        builders.image("portrait_icon", "icon_quest_world", PORTRAIT_X + (PORTRAIT - PORTRAIT_ICON) / 2,
+                       PORTRAIT_Y + (PORTRAIT - PORTRAIT_ICON) / 2, PORTRAIT_ICON, PORTRAIT_ICON)
+        | {"visible": False},
+        builders.image("title_image", "big_asset.titles.bit", CARD_TEXT_X, -TITLE_PICTURE_HEIGHT / 2,
+                       TITLE_PICTURE_WIDTH, TITLE_PICTURE_HEIGHT) | {"visible": False},
+        builders.heading("title_text", "", CARD_TEXT_X, CARD_EDGE + (BAND_HEIGHT - 44) / 2, CARD_TEXT_WIDTH,
+                         theme.TITLE_SIZE, align="left"),
+        builders.text("description_text", "", CARD_TEXT_X, CARD_EDGE + BAND_HEIGHT + theme.SPACE_M, CARD_TEXT_WIDTH,
+                      theme.BODY_SIZE + 2, theme.INK, align="left", lines=3),
+        builders.button("continue_button", "KT_CHARACTER_SCENE_CONTINUE", button_x, button_y, role="confirm"),
+    ]}
+
+
 def layouts() -> dict:
     return {
+        "jsonsprite.quests.character_cinematic_intro_popup_json_sprite": character_cinematic_intro_popup(),
         "quests_status_displayer_json_sprite": quest_status_displayer(),
         "jsonsprite.quests.quests_popup_json_sprite": quests_popup(),
         "jsonsprite.quests.quest_item_renderer_json_sprite": quest_item(),
     }
+
+
+DEPENDENCIES = {
+    "jsonsprite.quests.character_cinematic_intro_popup_json_sprite":
+        builders.textures_of(character_cinematic_intro_popup()),
+}

@@ -317,6 +317,22 @@ def mining_token_icon(ctx):
     _gloss(ctx, 20, 14, 14, 6)
 
 
+def mining_icon_outline(ctx):
+    """A white pick with its ink outline, the mine's mark on a coloured ring."""
+    ctx.save()
+    ctx.translate(32, 32)
+    ctx.rotate(math.pi / 4)
+    drawing.rounded_rectangle(ctx, -4, -18, 8, 44, 3)
+    _outlined(ctx, theme.CREAM_DEEP, width=3.5)
+    ctx.move_to(-24, -12)
+    ctx.curve_to(-10, -26, 10, -26, 24, -12)
+    ctx.line_to(20, -8)
+    ctx.curve_to(8, -18, -8, -18, -20, -8)
+    ctx.close_path()
+    _outlined(ctx, theme.WHITE)
+    ctx.restore()
+
+
 def mining_chest_icon(ctx):
     """A small treasure chest with a golden lock: where a chest lies on the mine's depth gauge."""
     ctx.rectangle(10, 28, 44, 26)
@@ -446,6 +462,7 @@ ICONS = [
     ("xp_star_small_outlined", xp_icon, ICON_SIZE),
     ("mining_token_icon", mining_token_icon, ICON_SIZE),
     ("mining_chest_icon", mining_chest_icon, ICON_SIZE),
+    ("mining_icon_outline", mining_icon_outline, ICON_SIZE),
     ("big_asset.wheel_background", wheel_background, WHEEL_SIZE),
     ("big_asset.wheel_vip_background", wheel_vip_background, WHEEL_SIZE),
     ("big_asset.wheel_normal_quarter", wheel_normal_quarter, WHEEL_SIZE),

@@ -222,11 +222,19 @@ def loading_screen_logo(ctx, width, height):
 
 def lobby_title(ctx, width, height):
     """The plaza's name for the first visit's welcome: chunky outlined letters on a ribbon of coloured voxels."""
+    _voxel_ribbon_title(ctx, width, height, "The Plaza")
+
+
+def bit_title(ctx, width, height):
+    """The mining bot's name as the mine's training introduces it, in the plaza's lettering."""
+    _voxel_ribbon_title(ctx, width, height, "Bit")
+
+
+def _voxel_ribbon_title(ctx, width, height, word):
     ctx.scale(width / 520, height / 200)
     for index, colour_value in enumerate((theme.CORAL, theme.SUN, theme.GRASS, theme.SKY, theme.GRAPE, theme.PINK)):
         _cube(ctx, 122 + index * 46, 138 + (12 if index % 2 else 0), 40, colour_value)
     ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    word = "The Plaza"
     size = 92
     ctx.set_font_size(size)
     extents = ctx.text_extents(word)
@@ -344,6 +352,7 @@ PICTURES = [
     ("spinner", 64, 64, loading_spinner_icon),
     ("big_asset.loading_screen_logo", 460, 220, loading_screen_logo),
     ("big_asset.titles.nexus_text", 520, 200, lobby_title),
+    ("big_asset.titles.bit", 520, 200, bit_title),
     ("big_asset.loading_screen_cloud", 240, 120, loading_screen_cloud),
     ("big_asset.loading_screen_mine", 300, 180, loading_screen_mine),
     ("big_asset.ads_loading_bar", 560, 28, ads_loading_bar),

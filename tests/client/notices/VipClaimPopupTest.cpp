@@ -6,6 +6,9 @@
 #include "base/Json.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/game/components/ui/popups/ClaimVipPurchasedItemPopup.h"
+#include "client/game/components/ui/popups/VipPurchaseCelebrationPopup.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -16,6 +19,8 @@
 #include "client/popups/PopupsFixture.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/VipProductCatalogItemValueObject.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -94,6 +99,46 @@ TEST_F(VipClaimPopupTest, AClaimThatCannotBeAnsweredTakesTheRefusedPathAndDropsT
     popups->GetCurrent()->CloseMe();
     settle(60);
     EXPECT_EQ(popups->GetCurrent(), nullptr) << "the second grant was dropped with the queue";
+}
+
+/// The message popups of the purchase's queue, with the celebration's texts in the player's language.
+class VipCelebrationTest : public PopupsFixture {
+protected:
+    void SetUp() override {
+        PopupsFixture::SetUp();
+        LocalizationManager::GetInstance()->Reset();
+        LocalizationManager::GetInstance()->pCurrentLocale = New<LocaleEntry>("en_US");
+        ASSERT_TRUE(LocalizationManager::GetInstance()->ReadJsonPiece(
+            R"({"KT_VIP_PURCHASE_CELEBRATION_TEXT": "{0}: thank you!", "KT_VIP_WEEK": "VIP for a week",
+                "KT_GRANTED_NEXT": "Your hat"})"));
+    }
+    void TearDown() override {
+        queue->Dispose();
+        LocalizationManager::GetInstance()->Reset();
+        PopupsFixture::TearDown();
+    }
+    std::string shownText() const {
+        const Ref<TextField> text =
+            popups->GetCurrent() ? popups->GetCurrent()->GetComponentByName<TextField>("message_text") : nullptr;
+        return text ? text->text() : std::string();
+    }
+    Ref<PopupQueueHandler> queue = New<PopupQueueHandler>();
+};
+
+// A membership bought is celebrated first in the purchase's queue, by its name; what it grants waits behind it.
+TEST_F(VipCelebrationTest, TheCelebrationNamesTheMembershipAndGoesFirstInThePurchasesQueue) {
+    auto week = New<VipProductCatalogItemValueObject>();
+    week->Name = "KT_VIP_WEEK";
+    VipPurchaseCelebrationPopup::OpenWithQueue(queue, week);
+    SimpleTextPopup::OpenWithQueue("KT_GRANTED_NEXT", queue);
+    queue->ShowNext();
+    settle(60);
+    ASSERT_TRUE(As<VipPurchaseCelebrationPopup>(Ref<Object>(popups->GetCurrent())));
+    EXPECT_EQ(shownText(), "VIP for a week: thank you!");
+    tapOn("ok_button");
+    settle(60);
+    EXPECT_FALSE(As<VipPurchaseCelebrationPopup>(Ref<Object>(popups->GetCurrent())));
+    EXPECT_EQ(shownText(), "Your hat") << "the grant comes next";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "client/commonui/popups/TrainingCompletedPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/tooltips/BaseInteractionTooltip.h"
+#include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
@@ -257,6 +258,17 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
         world.TurnUntil([&] { return static_cast<bool>(roster->BotOf(GameModels::pUser->ActorId)); }, SCRIPT_WAIT))
         << "the bit is introduced";
     const Ref<MiningBot> bot = roster->BotOf(GameModels::pUser->ActorId);
+    // The bit presents itself on a card, and the training goes on once the player taps on.
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const auto card = As<CharacterCinematicIntroPopup>(PopupManager::GetInstance()->GetCurrent());
+            return card && card->pIsLoaded && card->pTransition && card->pTransition->pIdle;
+        },
+        SCRIPT_WAIT))
+        << "the bit's card";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "bit_card");
+    ASSERT_TRUE(world.TapOn("continue_button"));
     ASSERT_TRUE(world.TurnUntil([&] { return !Objective(world).empty(); }, SCRIPT_WAIT)) << "the first objective";
     world.Turns(SETTLE_TURNS);
     Save(world, "bit");

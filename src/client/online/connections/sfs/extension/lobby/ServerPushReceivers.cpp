@@ -4,12 +4,14 @@
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/UserModerationWarningPopup.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/ui/popups/VipPurchaseCelebrationPopup.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/VipProductsCatalogItemCollection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
@@ -171,9 +173,12 @@ void AsyncPurchaseReceive::ShowGrant(const Ref<VipProductCatalogItemValueObject>
     user->Wheel->ResetFromVipPurchase();
     user->Vip->PackagePurchased->dispatch();
     auto queue = New<PopupQueueHandler>();
-    // The celebration and the wheel are information popups of their own; the queue keeps their place.
-    NotBuiltYet("VIP purchase celebration and wheel of fortune popups");
+    VipPurchaseCelebrationPopup::OpenWithQueue(queue, product);
     QueueClaims(product, queue);
+    if (CatalogsModel::pGameParameters && CatalogsModel::pGameParameters->pWheelEnabled) {
+        // The wheel's spins are refilled already; its popup comes last in the queue once it exists.
+        NotBuiltYet("the wheel of fortune popup after a VIP purchase");
+    }
     queue->ShowNext();
 }
 
