@@ -100,5 +100,20 @@ TEST_F(CameraWaterTest, TheThirdPersonCameraHearsOfEveryChangeAndSwitchingAllOff
     EXPECT_FALSE(water->isUnderWater());
 }
 
+TEST_F(CameraWaterTest, TheFirstEvaluationComesWithTheWaterAndAppliesWhatItFinds) {
+    arena->pVo->WaterLevel = 0;
+    auto water = New<CameraWaterBehavior>(arena);
+    controller->AddBehavior(water);
+    cameraAt(middleX, 100, middleZ);
+    cameraAt(middleX, 10, middleZ);
+    EXPECT_FALSE(water->isUnderWater());
+    // Something else muted the positional sounds meanwhile; the water arrives with the camera above it.
+    Sound3DHandler::GetInstance()->setMute(true);
+    arena->pVo->WaterLevel = static_cast<int32_t>(WATER_LEVEL);
+    cameraAt(middleX, 100, middleZ);
+    EXPECT_FALSE(water->isUnderWater());
+    EXPECT_FALSE(Sound3DHandler::GetInstance()->mute()) << "the first evaluation above water unmutes";
+}
+
 }  // namespace
 }  // namespace tl

@@ -55,11 +55,11 @@ void CameraWaterBehavior::OnLateUpdate(double /*time*/, double /*deltaTime*/) {
     if (!mArena || !mArena->pVo) {
         return;
     }
+    // A world without water makes no evaluation: the first one comes with the water and applies what it finds.
     if (mArena->pVo->WaterLevel == WATER_NONE) {
         if (mUnderWater) {
             Change(false);
         }
-        mFirstTime = true;
         return;
     }
     Ref<GameObject> owner = gameObject();
