@@ -209,14 +209,17 @@ TEST_F(ThirdPersonCameraTest, ACameraPointNearABlockingFaceIsPushedClearOfIt) {
     EXPECT_NEAR(player->targetDistance(), 79 * (1 - kept) + pushed * kept, 1e-9);
 }
 
-TEST_F(ThirdPersonCameraTest, TheWorldOverviewFliesOutHoldsFifteenFramesAndFliesBackToThePlayerCamera) {
+TEST_F(ThirdPersonCameraTest, TheWorldOverviewFliesOutToItsOwnCopyOfThePoseHoldsFifteenFramesAndFliesBack) {
     auto player = install();
     frames(1);
-    const Vec3 hold(256, 600, -300);
-    const Vec3 holdLookAt(256, 0, 256);
+    Vec3 hold(256, 600, -300);
+    Vec3 holdLookAt(256, 0, 256);
     controller->SetActiveAllBehaviors(false);
     auto overview = New<CameraShowEasyArenaBehavior>(hold, holdLookAt);
     controller->AddBehavior(overview);
+    // The world editor's vectors are locals that die at once: whatever becomes of them, the pose stays.
+    hold = Vec3(-1, -1, -1);
+    holdLookAt = Vec3(-1, -1, -1);
     int32_t holdFrames = 0;
     int32_t frame = 0;
     for (; frame < 400 && controller->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHOW_EASY_ARENA); ++frame) {

@@ -24,7 +24,7 @@ public:
     /// The player camera's look-at point lies this far along its view.
     static constexpr double LOOK_DISTANCE = 100;
 
-    /// The hold pose's vectors are kept by reference, as their owner may still move them.
+    /// The hold pose is copied: the world editor builds it in locals that are gone before the flight starts.
     CameraShowEasyArenaBehavior(const Vec3& holdPosition, const Vec3& holdLookAt);
 
     int32_t phase() const { return mPhase; }
@@ -42,8 +42,8 @@ private:
               const Vec3& toLookAt, double fromPitch, double toPitch, double duration);
     void Finish();
 
-    const Vec3& mHoldPosition;
-    const Vec3& mHoldLookAt;
+    Vec3 mHoldPosition;
+    Vec3 mHoldLookAt;
     Vec3 mStartPosition;
     Vec3 mStartLookAt;
     Vec3 mEndLookAt;
