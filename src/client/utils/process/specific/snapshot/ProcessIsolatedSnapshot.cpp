@@ -253,6 +253,23 @@ Ref<UserContentValueObject> ProcessIsolatedPetSnapshot::ContentRecord() const {
     return pet ? Ref<UserContentValueObject>(pet->pPetVO) : nullptr;
 }
 
+void ProcessIsolatedPetSnapshot::setSceneBehaviorsActive(bool active) {
+    if (const Ref<GameScene> scene = GameScene::current(); scene && scene->pCameraController) {
+        scene->pCameraController->SetActiveAllBehaviors(active);
+    }
+    if (const Ref<GameObject>& pet = target()) {
+        pet->SetActiveAllBehaviors(active);
+    }
+}
+
+void ProcessIsolatedPetSnapshot::OnStartScreenshotCreation() {
+    setSceneBehaviorsActive(false);
+}
+
+void ProcessIsolatedPetSnapshot::OnRestoreAfterScreenshot() {
+    setSceneBehaviorsActive(true);
+}
+
 void ProcessIsolatedPetSnapshot::OnProcessSnapshots() {
     UserSessionHelper::pEditor->pLastPetSnapshot = Utils::CreateContentGenericScreenshot(alpha());
 }

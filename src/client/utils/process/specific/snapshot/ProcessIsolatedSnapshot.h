@@ -74,8 +74,15 @@ private:
 /// The pet's variant: its content picture on the stage, left in the editor session for its owner to upload.
 class ProcessIsolatedPetSnapshot final : public ProcessIsolatedSnapshot {
 protected:
+    void OnStartScreenshotCreation() override;
     void OnProcessSnapshots() override;
+    void OnRestoreAfterScreenshot() override;
     Ref<UserContentValueObject> ContentRecord() const override;
+
+private:
+    /// The scene's camera and the pet hold still while the pet stands on the stage: else the camera would turn back
+    /// to the robot, and the pet walk back to its owner, before the picture is taken.
+    void setSceneBehaviorsActive(bool active);
 };
 
 }  // namespace tl
