@@ -37,6 +37,7 @@ ROWS_VIEW = "browser_rows_view_json_sprite"
 USER_CONTENT_CELL = "BrowserUserContentItemRenderer"
 GAME_CONTENT_CELL = "BrowserGameContentItemRenderer"
 FRIENDS_CELL = "BrowserFriendsItemRenderer"
+PET_CELL = "BrowserPetItemRenderer"
 
 ROW_COLOURS = (theme.PAPER, 0xF3FAFF)
 
@@ -365,6 +366,26 @@ def game_content_cell() -> dict:
             ]}
 
 
+def pet_cell() -> dict:
+    """A kind of pet to adopt, as a catalogue item's cell; or one of the player's own pets: its picture, name and
+    level, and a ribbon while it walks with the player."""
+    kind = game_content_cell()
+    picture_width = CELL_WIDTH - 16
+    own = builders.container("own_pet_view", 0, 0, [
+        builders.panel("own_pet_picture_background", 8, 8, picture_width, 100, theme.SKY_LIGHT, "flat_background_11"),
+        builders.image("own_pet_picture", "empty_background", 8 + (picture_width - 100) / 2, 8, 100, 100),
+        builders.text("own_pet_name", "", 8, 112, picture_width, theme.BODY_SIZE - 2, theme.INK,
+                      font=theme.BODY_BOLD_FONT),
+        builders.text("own_pet_level", "", 8, 140, picture_width, theme.SMALL_SIZE - 2, theme.INK_SOFT),
+        builders.container("own_pet_selected", CELL_WIDTH - 8 - 84, 12, [
+            builders.panel("own_pet_selected_background", 0, 0, 84, 24, theme.GRASS, "flat_background_19"),
+            builders.heading("own_pet_selected_text", "KT_PETS_WITH_YOU", 2, 2, 80, theme.SMALL_SIZE - 4),
+        ], visible=False, touchable=False),
+    ], visible=False)
+    return {"name": "browser_pet_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
+            "children": _card("pet_cell") + [builders.container("kind_view", 0, 0, kind["children"]), own]}
+
+
 def friends_cell() -> dict:
     """A player: face, name and whether online."""
     return {"name": "browser_friends_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
@@ -394,6 +415,7 @@ POPUPS = {
     "browser_weapons_popup_json_sprite": ("browser_weapons_popup", GAME_CONTENT_CELL, True),
     "browser_pet_accessories_items_popup_json_sprite": ("browser_pet_accessories_popup", GAME_CONTENT_CELL, True),
     "browser_friends_popup_json_sprite": ("browser_friends_popup", FRIENDS_CELL, False),
+    "browser_pets_popup_json_sprite": ("browser_pets_popup", PET_CELL, True),
     "browser_leaderboard_popup_json_sprite": ("browser_leaderboard_popup", LEADERBOARD_CELL, False),
 }
 
@@ -402,6 +424,7 @@ CELLS = {
     "browser_game_content_item_renderer_json_sprite": game_content_cell,
     "browser_weapons_item_renderer_json_sprite": game_content_cell,
     "browser_friends_item_renderer_json_sprite": friends_cell,
+    "browser_pet_item_renderer_json_sprite": pet_cell,
     "browser_latest_search_item_renderer_json_sprite": latest_search_cell,
     "browser_category_item_renderer_json_sprite": tab_renderer,
     "browser_collectible_item_renderer_json_sprite": collectible_cell,

@@ -74,7 +74,7 @@ public:
     void OpenTabExternally(int32_t index);
     void OpenTabWithCategory(const Ref<CategoryCatalogItemValueObject>& category);
     /// A row's cell was tapped: the item is used, bought, opened or its shortcut run.
-    void OnItemChosen(const Value& data);
+    virtual void OnItemChosen(const Value& data);
     /// Starts a search with the input's text.
     void StartSearch();
     double maximumScroll() const { return mMaximumScroll; }

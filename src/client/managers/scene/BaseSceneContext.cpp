@@ -13,6 +13,7 @@
 #include "client/commonui/camera/NotEnoughPhotosAvailablePopup.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/socialitems/ZozozaVadmsActiveData.h"
@@ -46,6 +47,7 @@
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
@@ -140,6 +142,8 @@ void BaseSceneContext::UseOrBuyGameContent(const Ref<BaseCatalogItemValueObject>
 void BaseSceneContext::UseGameContent(const Ref<BaseCatalogItemValueObject>& catalogItem) {
     if (catalogItem && IsSocialItem(catalogItem)) {
         UseZozozaVadm(catalogItem);
+    } else if (const auto petKind = As<PetsCatalogItemValueObject>(catalogItem)) {
+        BrowserPetPopup::AdoptPet(petKind);
     }
 }
 

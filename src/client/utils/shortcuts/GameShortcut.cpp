@@ -20,6 +20,7 @@
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameModeConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/commonui/ui/createrate/CreateRateMainPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
@@ -340,11 +341,11 @@ const std::vector<Shortcut>& Shortcuts() {
         {"browser_friends", &OpenBrowser<BrowserFriendsConfiguration>},
         {"browser_pets",
          [](const Param&) {
-             NotBuiltYet("BrowserPetPopup::OpenWith");
+             BrowserPetPopup::OpenWith(nullptr, BrowserPetPopup::TAB_SHOP);
          }},
         {"browser_pets_mine",
          [](const Param&) {
-             NotBuiltYet("BrowserPetPopup::OpenWith");
+             BrowserPetPopup::OpenWith(nullptr, BrowserPetPopup::TAB_MINE);
          }},
         {"browser_leaderboard",
          [](const Param&) {

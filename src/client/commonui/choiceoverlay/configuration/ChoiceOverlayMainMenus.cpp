@@ -10,6 +10,7 @@
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/commonui/ui/browser/specific/moderation/BrowserUserModerationPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
@@ -248,8 +249,10 @@ std::string ChoiceOverlayConfigurationPetShopSelection::title() const {
 }
 
 void ChoiceOverlayConfigurationPetShopSelection::ExecuteChoice(const std::string& choice) {
-    if (choice == CHOICE_PETS || choice == CHOICE_MY_PETS) {
-        NotBuiltYet("BrowserPetPopup::OpenWith");
+    if (choice == CHOICE_PETS) {
+        BrowserPetPopup::OpenWith(nullptr, BrowserPetPopup::TAB_SHOP, Ref<ChoiceOverlayConfiguration>(this));
+    } else if (choice == CHOICE_MY_PETS) {
+        BrowserPetPopup::OpenWith(nullptr, BrowserPetPopup::TAB_MINE, Ref<ChoiceOverlayConfiguration>(this));
     } else if (choice == CHOICE_ACCESSORIES) {
         BrowserBasePopup::OpenWith(New<BrowserPetAccessoriesConfiguration>(Ref<ChoiceOverlayConfiguration>(this)),
                                    BROWSER_TAB);

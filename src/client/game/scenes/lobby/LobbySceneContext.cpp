@@ -6,6 +6,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUseContent.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/commonui/popups/SeasonChangedPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -95,6 +96,8 @@ void LobbySceneContext::UseGameContent(const Ref<BaseCatalogItemValueObject>& ca
         BrowserBasePopup::CloseAll();
     } else if (As<FakeParkourCrystalCatalogItemValueObject>(catalogItem)) {
         openGameModeSelection();
+    } else if (const auto petKind = As<PetsCatalogItemValueObject>(catalogItem)) {
+        BrowserPetPopup::AdoptPet(petKind);
     } else {
         openUseWhere(catalogItem);
     }

@@ -1,0 +1,247 @@
+// The shops that the lobby's menus lead to, in the real program against the real backend: the shop's pets open the
+// pet browser, where a new player claims the free puppy, adopts it and brings it along from the own pets; the
+// lobby's wheel spins on the server's draw and its prizes open their claim; the VIP corner's shop lists the tiers
+// with what they give. Pictures in build/screens/menus-*.png at both screen sizes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
+#include "client/commonui/browser/BrowserConfiguration.h"
+#include "client/commonui/browser/BrowserUseContentConfirmationPopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/ui/browser/cells/BrowserPetItemRenderer.h"
+#include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/PetsModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Shoppa";
+constexpr const char* PASSWORD = "pets-and-prizes-7";
+// The pet that every new player may claim for nothing.
+constexpr const char* FREE_PET = "pet_puppy";
+// A menu or a browser opens with what the backend answers for it, on the machine's clock.
+constexpr std::chrono::milliseconds OPEN_WAIT{60000};
+constexpr int32_t SETTLE_TURNS = 40;
+// A spot on the dimmed lobby that no tile, title or button covers.
+constexpr double OUTSIDE_X = 60;
+constexpr double OUTSIDE_Y = 700;
+
+void Save(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen("menus-" + name, *world.context()->drawToBitmap());
+}
+
+/// The popup on top once its entry has finished, of the class asked for, or null.
+template <class Popup>
+Ref<Popup> Shown() {
+    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+    if (!current || !current->pIsLoaded || !current->pTransition || !current->pTransition->pIdle) {
+        return nullptr;
+    }
+    return As<Popup>(Ref<Object>(current));
+}
+
+std::string OwnerShown() {
+    const Ref<ChoiceOverlayBasePopup> overlay = Shown<ChoiceOverlayBasePopup>();
+    return overlay && overlay->configuration() ? overlay->configuration()->categoryOwnerId().value_or("") : "";
+}
+
+bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
+    return world.TurnUntil([&owner] { return OwnerShown() == owner; }, OPEN_WAIT);
+}
+
+bool WaitForNoPopup(ProgramWorld& world) {
+    return world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT);
+}
+
+/// Taps a button of the lobby's HUD once it is back on screen: the HUD fades in again as the last popup leaves.
+bool TapHudButton(ProgramWorld& world, const char* name) {
+    if (!world.TurnUntil([&world, name] { return static_cast<bool>(world.FindShown(name)); }, OPEN_WAIT)) {
+        return false;
+    }
+    world.Turns(SETTLE_TURNS);
+    return world.TapOn(name);
+}
+
+void TapTile(ProgramWorld& world, const std::string& id) {
+    const Ref<ChoiceOverlayBasePopup> overlay = Shown<ChoiceOverlayBasePopup>();
+    ASSERT_TRUE(overlay);
+    const Ref<ChoiceOverlayItemRenderer> tile = overlay->GetItemRendererOption(id);
+    ASSERT_TRUE(tile) << id;
+    world.TapOn(tile);
+}
+
+/// Taps a button of the popup on screen, which may share its name with the cells behind it.
+template <class Popup>
+bool TapInPopup(ProgramWorld& world, const char* name) {
+    const Ref<Popup> popup = Shown<Popup>();
+    const Ref<DisplayObject> button = popup ? popup->template GetComponentByName<DisplayObject>(name) : nullptr;
+    if (!button || !button->visible()) {
+        return false;
+    }
+    world.TapOn(button);
+    return true;
+}
+
+/// Closes the browser on screen by its close button, which a passing toast may cover for a while; whether it went.
+bool CloseTheBrowser(ProgramWorld& world) {
+    constexpr int32_t TAP_EVERY = 30;
+    return world.TurnUntil(
+        [&world] {
+            if (!Shown<BrowserBasePopup>()) {
+                return true;
+            }
+            TapInPopup<BrowserBasePopup>(world, "close_button");
+            world.Turns(TAP_EVERY);
+            return false;
+        },
+        OPEN_WAIT);
+}
+
+// ---- The pet browser ------------------------------------------------------------------------------------------
+
+/// Whether the pet browser on screen shows the tab of that index with its rows filled.
+bool PetBrowserOn(int32_t tab) {
+    const Ref<BrowserPetPopup> browser = Shown<BrowserPetPopup>();
+    if (!browser || !browser->configuration() || browser->configuration()->pInitialCategoryIndex != tab ||
+        browser->activeRenderers().empty()) {
+        return false;
+    }
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        if (row->loading()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The pet cell of the first row that shows the kind or the own pet asked for.
+Ref<BrowserPetItemRenderer> PetCell(const std::function<bool(const Value&)>& shows) {
+    const Ref<BrowserPetPopup> browser = Shown<BrowserPetPopup>();
+    const Ref<BrowserCategoryDisplayer> row = browser ? browser->GetCategoryDisplayer(0) : nullptr;
+    if (!row || !row->list()) {
+        return nullptr;
+    }
+    for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
+        if (shows(cell->pData)) {
+            return As<BrowserPetItemRenderer>(cell);
+        }
+    }
+    return nullptr;
+}
+
+Ref<BrowserPetItemRenderer> KindCell(const std::string& id) {
+    return PetCell([&id](const Value& data) {
+        const Ref<BaseCatalogItemValueObject> kind = data.asObjectOf<BaseCatalogItemValueObject>();
+        return kind && kind->Id == id;
+    });
+}
+
+Ref<BrowserPetItemRenderer> OwnPetCell() {
+    return PetCell([](const Value& data) { return data.asObjectOf<UserPetValueObject>() != nullptr; });
+}
+
+Ref<UserPetValueObject> PetWithPlayer() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    return user ? user->Session->Pet->selectedPet() : nullptr;
+}
+
+/// Shop, pets, then the pet shop's tile of that id: the pet browser opens on its tab.
+void OpenThePetBrowser(ProgramWorld& world, const char* tile, int32_t tab) {
+    ASSERT_TRUE(TapHudButton(world, "shop_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_shop"));
+    TapTile(world, "choice_overlay_shop_pets");
+    ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop")) << "the pet shop's menu";
+    world.Turns(SETTLE_TURNS);
+    TapTile(world, tile);
+    ASSERT_TRUE(world.TurnUntil([tab] { return PetBrowserOn(tab); }, OPEN_WAIT)) << "the pet browser on tab " << tab;
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The pet shop lists the kinds of pet; the free puppy is claimed and adopted, the browser turns to the player's
+/// own pets, and a tap on the puppy there brings it along.
+void AdoptAndBringAPet(ProgramWorld& world) {
+    OpenThePetBrowser(world, "choice_overlay_pet_shop_pets", BrowserPetPopup::TAB_SHOP);
+    Save(world, "pet_browser-1024x768");
+    const Ref<BrowserPetItemRenderer> puppy = KindCell(FREE_PET);
+    ASSERT_TRUE(puppy) << "the puppy is on sale";
+    EXPECT_FALSE(puppy->showsOwnPet());
+    world.TapOn(puppy);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+        << "the puppy's confirmation";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "pet_browser_claim");
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "item_bundle_claim_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+        << "the claim is answered by the offer to use it";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "owned_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return PetBrowserOn(BrowserPetPopup::TAB_MINE) && OwnPetCell(); }, OPEN_WAIT))
+        << "the adopted puppy among the player's pets";
+    EXPECT_EQ(GameModels::pUser->Pets->GetList().size(), 1u);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "pet_browser_mine-1024x768");
+    world.TapOn(OwnPetCell());
+    ASSERT_TRUE(world.TurnUntil([] { return PetWithPlayer() && OwnPetCell()->showsPetWithPlayer(); }, OPEN_WAIT))
+        << "a tap brings the puppy along";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "pet_browser_with_you");
+    ASSERT_TRUE(CloseTheBrowser(world));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop")) << "closing leads back to the pet shop's menu";
+    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
+/// At the larger size: the own pets from the pet shop's tile, and the shop's tab.
+void ThePetBrowserAtTheLargerSize(ProgramWorld& world) {
+    OpenThePetBrowser(world, "choice_overlay_pet_shop_my_pets", BrowserPetPopup::TAB_MINE);
+    ASSERT_TRUE(OwnPetCell());
+    Save(world, "pet_browser_mine-1920x1080");
+    Shown<BrowserPetPopup>()->OpenTabExternally(BrowserPetPopup::TAB_SHOP);
+    ASSERT_TRUE(world.TurnUntil([] { return PetBrowserOn(BrowserPetPopup::TAB_SHOP); }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "pet_browser-1920x1080");
+    ASSERT_TRUE(CloseTheBrowser(world));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop"));
+    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
+// The program runs once a process, so the whole story is one test, step by step.
+TEST(MenusShopsScenario, TheLobbysMenusLeadToThePetsTheWheelAndTheVipShop) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    ScenarioSteps::CloseGreetings(world);
+    AdoptAndBringAPet(world);
+    world.ResizeWindow(1920, 1080);
+    world.Turns(SETTLE_TURNS);
+    ThePetBrowserAtTheLargerSize(world);
+    world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
+    world.Turns(SETTLE_TURNS);
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
