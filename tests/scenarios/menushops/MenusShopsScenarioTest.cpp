@@ -15,19 +15,28 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/popups/VipShopPopup.h"
 #include "client/commonui/ui/browser/cells/BrowserPetItemRenderer.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
+#include "client/game/components/ui/popups/WheelOfFortuneInformationPopup.h"
+#include "client/game/components/ui/popups/WheelOfFortunePopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/PetsModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/WheelModel.h"
+#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
+#include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -70,8 +79,19 @@ bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
     return world.TurnUntil([&owner] { return OwnerShown() == owner; }, OPEN_WAIT);
 }
 
-bool WaitForNoPopup(ProgramWorld& world) {
-    return world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT);
+/// Taps outside each menu on screen, each going back to the one it was opened from, until the lobby is free.
+bool CloseTheMenus(ProgramWorld& world) {
+    return world.TurnUntil(
+        [&world] {
+            if (!PopupManager::GetInstance()->GetCurrent()) {
+                return true;
+            }
+            if (Shown<ChoiceOverlayBasePopup>()) {
+                world.Tap(OUTSIDE_X, OUTSIDE_Y);
+            }
+            return false;
+        },
+        OPEN_WAIT);
 }
 
 /// Taps a button of the lobby's HUD once it is back on screen: the HUD fades in again as the last popup leaves.
@@ -208,8 +228,7 @@ void AdoptAndBringAPet(ProgramWorld& world) {
     Save(world, "pet_browser_with_you");
     ASSERT_TRUE(CloseTheBrowser(world));
     ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop")) << "closing leads back to the pet shop's menu";
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
-    ASSERT_TRUE(WaitForNoPopup(world));
+    ASSERT_TRUE(CloseTheMenus(world));
 }
 
 /// At the larger size: the own pets from the pet shop's tile, and the shop's tab.
@@ -223,8 +242,136 @@ void ThePetBrowserAtTheLargerSize(ProgramWorld& world) {
     Save(world, "pet_browser-1920x1080");
     ASSERT_TRUE(CloseTheBrowser(world));
     ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop"));
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
-    ASSERT_TRUE(WaitForNoPopup(world));
+    ASSERT_TRUE(CloseTheMenus(world));
+}
+
+// ---- The wheel of fortune ------------------------------------------------------------------------------------
+
+constexpr const char* WHEEL_LINK = "wheel_of_fortune";
+constexpr const char* TICKET = "ticket_season_1";
+// The season's bag of twenty diamonds costs three tickets.
+constexpr const char* DIAMONDS_PRIZE = "wheel_1_prize_3";
+constexpr int32_t DIAMONDS_PRIZE_TICKETS = 3;
+
+int32_t Held(const std::string& id) {
+    return GameModels::pUser->Inventory->GetAmount(id);
+}
+
+/// Whether every slice of the wheel on screen shows its picture.
+bool SlicesShown() {
+    const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
+    if (!wheel) {
+        return false;
+    }
+    for (int32_t index = 0; index < WheelOfFortunePopup::SLICES; ++index) {
+        const Ref<DynamicImage> icon = wheel->GetComponentByName<DynamicImage>("slice_icon_" + std::to_string(index));
+        if (!icon || !icon->hasLoaded()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OpenTheWheel(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction(WHEEL_LINK);
+    if (!world.TurnUntil(SlicesShown, OPEN_WAIT)) {
+        return false;
+    }
+    world.Turns(SETTLE_TURNS);
+    return true;
+}
+
+/// The wheel's spin: the server draws the slice, the marker turns to it and the wheel says what it won; the day's
+/// only spin of a player without VIP is used then, and a second tap tells that VIPs spin more, whose button leads
+/// to the VIP shop.
+void SpinTheWheel(ProgramWorld& world) {
+    ASSERT_TRUE(OpenTheWheel(world)) << "the wheel with its slices";
+    Save(world, "wheel-1024x768");
+    const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
+    EXPECT_FALSE(wheel->showsVipWheel()) << "a player without VIP sees the normal wheel";
+    ASSERT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, 1) << "a day's spin";
+    ASSERT_TRUE(world.TapOn("spin_button"));
+    ASSERT_TRUE(world.TurnUntil([&wheel] { return wheel->spinning(); }, OPEN_WAIT)) << "the server's draw";
+    world.Turns(10);
+    Save(world, "wheel_spinning");
+    ASSERT_TRUE(world.TurnUntil([&wheel] { return !wheel->spinning(); }, OPEN_WAIT));
+    ASSERT_TRUE(wheel->wonSlice());
+    EXPECT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, 0);
+    const Ref<TextField> won = wheel->GetComponentByName<TextField>("result_text");
+    ASSERT_TRUE(won);
+    EXPECT_FALSE(won->text().empty()) << "the wheel says what it won";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "wheel_won");
+    ASSERT_TRUE(world.TapOn("spin_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortuneInformationPopup>() != nullptr; }, OPEN_WAIT))
+        << "no spin is left today";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "wheel_no_spins");
+    ASSERT_TRUE(TapInPopup<WheelOfFortuneInformationPopup>(world, "ok_btn"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "vip_shop-1024x768");
+    ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "close_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT))
+        << "the wheel is there again";
+}
+
+/// Three tickets are bought at the day's first three prices, and the diamonds' prize is claimed with them.
+void BuyTicketsAndClaimAPrize(ProgramWorld& world) {
+    const int32_t tickets = Held(TICKET);
+    for (int32_t bought = 1; bought <= DIAMONDS_PRIZE_TICKETS; ++bought) {
+        ASSERT_TRUE(TapInPopup<WheelOfFortunePopup>(world, "buy_ticket_button"));
+        ASSERT_TRUE(world.TurnUntil([&] { return Held(TICKET) == tickets + bought; }, OPEN_WAIT))
+            << "ticket " << bought;
+        world.Turns(SETTLE_TURNS);
+    }
+    Save(world, "wheel_tickets");
+    const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
+    ASSERT_TRUE(wheel);
+    const Ref<ItemList> prizes = wheel->GetComponentByName<ItemList>("prizes_list");
+    ASSERT_TRUE(prizes);
+    Ref<ItemRenderer> diamonds;
+    for (const Ref<ItemRenderer>& cell : prizes->visibleItems()) {
+        const Ref<BaseCatalogItemValueObject> prize = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+        if (prize && prize->Id == DIAMONDS_PRIZE) {
+            diamonds = cell;
+        }
+    }
+    ASSERT_TRUE(diamonds) << "the diamonds' prize is offered";
+    world.TapOn(diamonds);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+        << "the prize's confirmation";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "wheel_prize");
+    const int32_t before = Held(TICKET);
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
+    ASSERT_TRUE(world.TurnUntil([&] { return Held(TICKET) == before - DIAMONDS_PRIZE_TICKETS; }, OPEN_WAIT))
+        << "the prize takes its tickets";
+    // The prize is bought as the shops' items are: the offer to use it follows, for later.
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "later_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapInPopup<WheelOfFortunePopup>(world, "close_button"));
+    ASSERT_TRUE(CloseTheMenus(world));
+}
+
+/// The wheel and the VIP shop at the larger size, the shop from the VIP corner's menu as its character opens it.
+void TheWheelAndTheVipShopAtTheLargerSize(ProgramWorld& world) {
+    ASSERT_TRUE(OpenTheWheel(world));
+    Save(world, "wheel-1920x1080");
+    ASSERT_TRUE(TapInPopup<WheelOfFortunePopup>(world, "close_button"));
+    ASSERT_TRUE(CloseTheMenus(world));
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationVip>(nullptr, nullptr, 0));
+    ASSERT_TRUE(world.TurnUntil([] { return OwnerShown() == "choice_vip"; }, OPEN_WAIT)) << "the VIP corner";
+    world.Turns(SETTLE_TURNS);
+    TapTile(world, ChoiceOverlayConfigurationVip::CHOICE_SHOP);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "vip_shop-1920x1080");
+    ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "close_button"));
+    ASSERT_TRUE(CloseTheMenus(world));
 }
 
 // The program runs once a process, so the whole story is one test, step by step.
@@ -235,9 +382,12 @@ TEST(MenusShopsScenario, TheLobbysMenusLeadToThePetsTheWheelAndTheVipShop) {
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     ScenarioSteps::CloseGreetings(world);
     AdoptAndBringAPet(world);
+    SpinTheWheel(world);
+    BuyTicketsAndClaimAPrize(world);
     world.ResizeWindow(1920, 1080);
     world.Turns(SETTLE_TURNS);
     ThePetBrowserAtTheLargerSize(world);
+    TheWheelAndTheVipShopAtTheLargerSize(world);
     world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
     world.Turns(SETTLE_TURNS);
     EXPECT_EQ(world.ExceptionsCaught(), 0);

@@ -119,7 +119,7 @@ constexpr std::array<ParameterKey<bool>, 15> FLAG_PARAMETERS = {{
     {"wheel_of_fortune_king_spin_enabled", &GameParametersDataCollection::pKingSpinEnabled},
 }};
 
-constexpr std::array<ParameterKey<std::optional<std::string>>, 26> TEXT_PARAMETERS = {{
+constexpr std::array<ParameterKey<std::optional<std::string>>, 27> TEXT_PARAMETERS = {{
     {"arena_default_landscape", &GameParametersDataCollection::pDefaultLandscape},
     {"arena_default_skydome", &GameParametersDataCollection::pDefaultClouds},
     {"current_battle_tutorial_file", &GameParametersDataCollection::pCurrentBattleTutorialFile},
@@ -133,6 +133,7 @@ constexpr std::array<ParameterKey<std::optional<std::string>>, 26> TEXT_PARAMETE
     {"stoleAccountURL", &GameParametersDataCollection::pStoleAccountURL},
     {"warningWhyURL", &GameParametersDataCollection::pWarningWhyURL},
     {"VIPMissingURL", &GameParametersDataCollection::pVIPMissingURL},
+    {"vipShopURL", &GameParametersDataCollection::pVipShopURL},
     {"ParentsURL", &GameParametersDataCollection::pParentsURL},
     {"forgotPasswordURL", &GameParametersDataCollection::pForgotPasswordURL},
     {"new_app_url", &GameParametersDataCollection::pNewAppUrl},

@@ -199,6 +199,8 @@ public:
     std::optional<std::string> pWarningWhyURL;
     /// Address of the missing-VIP help.
     std::optional<std::string> pVIPMissingURL;
+    /// Address of the web shop where VIP memberships are bought; a product's id follows as its "product".
+    std::optional<std::string> pVipShopURL;
     /// Address of the page for parents.
     std::optional<std::string> pParentsURL;
     /// Address of the password reset.

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
@@ -26,6 +25,7 @@
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
+#include "client/game/components/ui/popups/WheelOfFortunePopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
@@ -289,7 +289,7 @@ void OpenNewsPopup(const Param& param) {
 
 void OpenWheel(const Param&) {
     if (CatalogsModel::pGameParameters && CatalogsModel::pGameParameters->pWheelEnabled) {
-        NotBuiltYet("WheelOfFortunePopup::Open");
+        WheelOfFortunePopup::Open();
     }
 }
 

@@ -1,17 +1,17 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/BlockedPlayersPopup.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/commonui/popups/VipShopPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
-#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/commonui/ui/browser/specific/moderation/BrowserUserModerationPopup.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -269,7 +269,7 @@ void ChoiceOverlayConfigurationVip::ExecuteChoice(const std::string& choice) {
     if (choice == CHOICE_LOBBY) {
         SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_VIP_LOBBY);
     } else if (choice == CHOICE_SHOP) {
-        NotBuiltYet("the VIP shop popup");
+        VipShopPopup::Open();
     }
 }
 

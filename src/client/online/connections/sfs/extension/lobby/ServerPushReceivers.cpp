@@ -1,13 +1,14 @@
 #include "client/online/connections/sfs/extension/lobby/ServerPushReceivers.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/UserModerationWarningPopup.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/ui/popups/VipPurchaseCelebrationPopup.h"
+#include "client/game/components/ui/popups/WheelOfFortunePopup.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -172,12 +173,13 @@ void AsyncPurchaseReceive::ShowGrant(const Ref<VipProductCatalogItemValueObject>
     const Ref<UserModel>& user = GameModels::pUser;
     user->Wheel->ResetFromVipPurchase();
     user->Vip->PackagePurchased->dispatch();
+    // The wheel comes again at the end of the grant, with the spins given back.
+    PopupManager::GetInstance()->RemoveByClass(ClassOf<BasePopup>::Of<WheelOfFortunePopup>());
     auto queue = New<PopupQueueHandler>();
     VipPurchaseCelebrationPopup::OpenWithQueue(queue, product);
     QueueClaims(product, queue);
     if (CatalogsModel::pGameParameters && CatalogsModel::pGameParameters->pWheelEnabled) {
-        // The wheel's spins are refilled already; its popup comes last in the queue once it exists.
-        NotBuiltYet("the wheel of fortune popup after a VIP purchase");
+        WheelOfFortunePopup::OpenWithQueue(queue);
     }
     queue->ShowNext();
 }

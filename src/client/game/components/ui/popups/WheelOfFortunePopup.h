@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/managers/popups/BasePopup.h"
+
+namespace tl {
+
+class BaseButton;
+class DisplayObject;
+class DynamicImage;
+class ItemList;
+class ItemRenderer;
+class PopupQueueHandler;
+class TextField;
+class WheelRewardCatalogItemValueObject;
+
+/// The wheel of fortune of the current wheel season: the normal and the VIP wheel with what each slice gives, a spin
+/// of the day's spins that the server draws, the season's prizes paid in its tickets, and a ticket to buy.
+class WheelOfFortunePopup final : public BasePopup {
+public:
+    static constexpr const char* LAYOUT = "wheel_of_fortune_popup_json_sprite";
+    static constexpr const char* BACKGROUND = "wheel_bg_striped";
+    static constexpr int32_t SLICES = 8;
+    /// A spin turns the marker this many whole turns before it stops on the slice won.
+    static constexpr int32_t SPIN_TURNS = 4;
+    static constexpr double SPIN_DURATION_MS = 3000;
+    static constexpr const char* DAYS_TEXT = "KT_WHEEL_DAYS_LEFT";
+    static constexpr const char* SPINS_TEXT = "KT_WHEEL_SPINS_LEFT";
+    static constexpr const char* WON_TEXT = "KT_WHEEL_YOU_WON";
+    static constexpr const char* REFUSED_TEXT = "KT_GENERAL_ERROR";
+
+    /// Queues the wheel on layer 1.
+    static void Open();
+    /// Appends the wheel to a queue of popups.
+    static void OpenWithQueue(const Ref<PopupQueueHandler>& queue);
+    /// The marker's turn, in radians, that points at the middle of a slice.
+    static double SliceAngle(int32_t slice);
+
+    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+    std::string popupName() const override { return "WheelOfFortunePopup"; }
+    bool closeAfterBlockerClick() const override { return !mSpinning; }
+    std::vector<std::string> dynamicDependencies() const override;
+
+    bool showsVipWheel() const { return mVipWheel; }
+    bool spinning() const { return mSpinning; }
+    /// The slice that the last spin stopped on; none before a spin.
+    std::optional<int32_t> wonSlice() const { return mWonSlice; }
+
+protected:
+    void OnComponentsCreated() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnInnerDispose() override;
+
+private:
+    /// A slice's picture and amount on the wheel.
+    struct SliceView {
+        Ref<DynamicImage> icon;
+        Ref<TextField> amount;
+    };
+
+    void showWheel(bool vipWheel);
+    void showSlice(const SliceView& view, const Ref<WheelRewardCatalogItemValueObject>& slice);
+    void showSpins();
+    void showTickets();
+    void showPrizes();
+    void onNormalWheel(const Ref<BaseButton>& button);
+    void onVipWheel(const Ref<BaseButton>& button);
+    void onSpin(const Ref<BaseButton>& button);
+    void onSpun(const Value& response);
+    void onSpinRefused();
+    void onSpinEnded();
+    void onBuyTicket(const Ref<BaseButton>& button);
+    void onTicketBought(const Value& code);
+    void onPrize(const Ref<ItemRenderer>& cell);
+    void onClose(const Ref<BaseButton>& button);
+    void onHoldingsChanged();
+    void explainSpins();
+    int32_t seasonId() const;
+    Ref<WheelRewardCatalogItemValueObject> sliceAt(int32_t index) const;
+    template <class T>
+    Ref<T> find(const char* name) const;
+
+    bool mVipWheel = false;
+    bool mSpinning = false;
+    bool mAsking = false;
+    std::optional<int32_t> mWonSlice;
+    double mSpinFrom = 0;
+    double mSpinTo = 0;
+    double mSpinElapsed = 0;
+    bool mListening = false;
+
+    std::array<SliceView, SLICES> mSlices;
+    Ref<DynamicImage> mPlate;
+    Ref<DynamicImage> mMarker;
+    Ref<TextField> mSpinsText;
+    Ref<TextField> mResultText;
+    Ref<TextField> mTicketsText;
+    Ref<TextField> mTicketPriceText;
+    Ref<DynamicImage> mTicketPriceIcon;
+    Ref<BaseButton> mSpinButton;
+    Ref<BaseButton> mBuyTicketButton;
+    Ref<ItemList> mPrizes;
+    using ButtonHandler = void (WheelOfFortunePopup::*)(const Ref<BaseButton>&);
+    std::vector<std::pair<Ref<BaseButton>, ButtonHandler>> mWired;
+};
+
+}  // namespace tl
