@@ -96,6 +96,19 @@ double WheelOfFortunePopup::SliceAngle(int32_t slice) {
     return (slice + 0.5) * TURN / SLICES;
 }
 
+std::optional<int32_t> WheelOfFortunePopup::SpinRefusal(const WheelModel& wheel, bool vipWheel, bool playerIsVip) {
+    if (!playerIsVip) {
+        return vipWheel || !wheel.CanSpinWheel(false)
+                   ? std::optional<int32_t>(WheelOfFortuneInformationPopup::TYPE_NON_VIP_DONE)
+                   : std::nullopt;
+    }
+    if (wheel.CanSpinWheel(vipWheel)) {
+        return std::nullopt;
+    }
+    return wheel.CanSpinWheel(!vipWheel) ? WheelOfFortuneInformationPopup::TYPE_VIP_NOT_DONE
+                                         : WheelOfFortuneInformationPopup::TYPE_VIP_DONE;
+}
+
 std::vector<std::string> WheelOfFortunePopup::dynamicDependencies() const {
     return {BACKGROUND, NORMAL_PLATE, VIP_PLATE, NORMAL_MARKER, VIP_MARKER, BrowserGameContentItemRenderer::LAYOUT};
 }
@@ -243,8 +256,8 @@ void WheelOfFortunePopup::onSpin(const Ref<BaseButton>& /*button*/) {
     if (mSpinning || mAsking || !wheel || seasonId() < 0 || !ServiceManager::pWheelService) {
         return;
     }
-    if ((mVipWheel && !PlayerIsVip()) || !wheel->CanSpinWheel(mVipWheel)) {
-        explainSpins();
+    if (const std::optional<int32_t> refusal = SpinRefusal(*wheel, mVipWheel, PlayerIsVip())) {
+        explainSpins(*refusal);
         return;
     }
     mAsking = true;
@@ -257,14 +270,23 @@ void WheelOfFortunePopup::onSpin(const Ref<BaseButton>& /*button*/) {
         WheelOfFortuneService::ErrorCallback([self](const Ref<ServerError>&) { self->onSpinRefused(); }));
 }
 
-// Without a spin left, the wheel says why: a player without VIP is told that VIPs spin more and may go to their shop.
-void WheelOfFortunePopup::explainSpins() {
-    if (PlayerIsVip()) {
-        WheelOfFortuneInformationPopup::OpenWith(WheelOfFortuneInformationPopup::TYPE_VIP_DONE);
-        return;
+// The wheel says why it does not spin: a player without VIP is told that VIPs spin more and may go to their shop; a
+// VIP with the other wheel's spin left is turned to that wheel.
+void WheelOfFortunePopup::explainSpins(int32_t type) {
+    using Information = WheelOfFortuneInformationPopup;
+    Information::Confirmed next;
+    if (type == Information::TYPE_NON_VIP_DONE) {
+        next = Information::Confirmed([] { VipShopPopup::Open(); });
+    } else if (type == Information::TYPE_VIP_NOT_DONE) {
+        const Weak<WheelOfFortunePopup> weak(Ref<WheelOfFortunePopup>(this));
+        const bool other = !mVipWheel;
+        next = Information::Confirmed([weak, other] {
+            if (const Ref<WheelOfFortunePopup> wheel = weak.lock(); wheel && !wheel->hasBeenDisposed) {
+                wheel->showWheel(other);
+            }
+        });
     }
-    WheelOfFortuneInformationPopup::OpenWith(WheelOfFortuneInformationPopup::TYPE_NON_VIP_DONE,
-                                             WheelOfFortuneInformationPopup::Confirmed([] { VipShopPopup::Open(); }));
+    Information::OpenWith(type, next);
 }
 
 void WheelOfFortunePopup::onSpun(const Value& answer) {

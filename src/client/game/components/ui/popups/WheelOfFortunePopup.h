@@ -18,6 +18,7 @@ class ItemList;
 class ItemRenderer;
 class PopupQueueHandler;
 class TextField;
+class WheelModel;
 class WheelRewardCatalogItemValueObject;
 
 /// The wheel of fortune of the current wheel season: the normal and the VIP wheel with what each slice gives, a spin
@@ -41,6 +42,9 @@ public:
     static void OpenWithQueue(const Ref<PopupQueueHandler>& queue);
     /// The marker's turn, in radians, that points at the middle of a slice.
     static double SliceAngle(int32_t slice);
+    /// Why a spin of a wheel cannot be made, as the information popup's type that explains it; none when it can:
+    /// without VIP the VIP wheel or a day's spin used up, with VIP both wheels' spins used up, or only this one's.
+    static std::optional<int32_t> SpinRefusal(const WheelModel& wheel, bool vipWheel, bool playerIsVip);
 
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
     std::string popupName() const override { return "WheelOfFortunePopup"; }
@@ -80,7 +84,7 @@ private:
     void onPrize(const Ref<ItemRenderer>& cell);
     void onClose(const Ref<BaseButton>& button);
     void onHoldingsChanged();
-    void explainSpins();
+    void explainSpins(int32_t type);
     int32_t seasonId() const;
     Ref<WheelRewardCatalogItemValueObject> sliceAt(int32_t index) const;
     template <class T>
