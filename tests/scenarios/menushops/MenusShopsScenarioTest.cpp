@@ -35,6 +35,7 @@
 #include "client/online/models/progress/WheelModel.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/VipProductCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
@@ -370,6 +371,13 @@ void TheWheelAndTheVipShopAtTheLargerSize(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return Shown<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
     world.Turns(SETTLE_TURNS);
     Save(world, "vip_shop-1920x1080");
+    // A player without VIP goes to the web shop at the membership tapped (the tests' desktop opener does nothing).
+    ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "tier_product_button_1_0"));
+    world.Turns(SETTLE_TURNS);
+    const Ref<VipShopPopup> shop = Shown<VipShopPopup>();
+    ASSERT_TRUE(shop) << "the shop stays, with no message over it";
+    ASSERT_TRUE(shop->chosenProduct());
+    EXPECT_EQ(shop->chosenProduct()->Id, "vip_star_7");
     ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "close_button"));
     ASSERT_TRUE(CloseTheMenus(world));
 }
