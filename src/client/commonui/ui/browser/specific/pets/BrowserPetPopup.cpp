@@ -120,8 +120,10 @@ void BrowserPetPopup::AdoptPet(const Ref<PetsCatalogItemValueObject>& kind) {
     }
     LogInfo("pets: adopting a pet of kind {}", kind->Id);
     const std::string kindId = kind->Id;
+    // A new pet wears its kind's own colours, as its shop picture shows it.
     ServiceManager::pUserService->BuyPet(
-        kind->UniqueId, localize(kind->Name), {}, Callback<void(const Value&)>([kindId](const Value& adopted) {
+        kind->UniqueId, localize(kind->Name), kind->DefaultColors().value_or(std::vector<uint32_t>()),
+        Callback<void(const Value&)>([kindId](const Value& adopted) {
             const Ref<UserPetValueObject> pet = adopted.asObjectOf<UserPetValueObject>();
             if (!pet) {
                 return;

@@ -45,8 +45,8 @@ public:
     /// over the browser.
     static void OpenWith(const Ref<UserPetValueObject>& pet, int32_t tab,
                          const Ref<ChoiceOverlayConfiguration>& parent = nullptr);
-    /// Adopts a kind of pet that the player holds or has just bought: the new pet is named after its kind, the held
-    /// kind is spent, and an open pet browser turns to the player's pets.
+    /// Adopts a kind of pet that the player holds or has just bought: the new pet is named after its kind and wears
+    /// its colours, the held kind is spent, and an open pet browser turns to the player's pets.
     static void AdoptPet(const Ref<PetsCatalogItemValueObject>& kind);
 
     std::string popupName() const override { return "BrowserPetPopup"; }
