@@ -230,8 +230,6 @@ void AdoptAndBringAPet(ProgramWorld& world) {
     ASSERT_TRUE(CloseTheBrowser(world));
     ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop")) << "closing leads back to the pet shop's menu";
     ASSERT_TRUE(CloseTheMenus(world));
-    world.Turns(SETTLE_TURNS);
-    Save(world, "pet_with_player");
 }
 
 /// At the larger size: the own pets from the pet shop's tile, and the shop's tab.
