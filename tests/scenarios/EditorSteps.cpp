@@ -15,11 +15,14 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
+#include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -226,6 +229,35 @@ void BuildABlockNear(ProgramWorld& world, double x, double y) {
     world.Tap(spot->x, spot->y);
     ASSERT_TRUE(world.TurnUntil([before] { return WorldBlocks() == before + 1; }, EDITOR_WAIT)) << "the block";
     world.Turns(SETTLE_TURNS);
+}
+
+Ref<PrefabCreatorScene> PrefabEditor() {
+    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
+    if (!scene || !SceneManager::GetInstance()->IsSceneReady() || !scene->editingState() ||
+        PopupManager::GetInstance()->GetCurrent()) {
+        return nullptr;
+    }
+    return scene;
+}
+
+int32_t PrefabBlocks() {
+    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
+    return scene && scene->pPrefabChunkManager ? scene->pPrefabChunkManager->pTotalActiveVoxels : -1;
+}
+
+void TapTheBoxFloor(ProgramWorld& world) {
+    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
+    ASSERT_TRUE(scene && scene->pVoxelConfig && scene->pCamera);
+    const VoxelConfig& box = *scene->pVoxelConfig;
+    // The box stands centred on the stage, so its middle cell's floor lies half a cell from the origin.
+    const double half = box.pGridSize * 0.5;
+    Vec3 screen;
+    scene->pCamera->project(Vec3(half, 0, half), screen);
+    ASSERT_GT(screen.x, OPEN_LEFT);
+    ASSERT_LT(screen.x, ProgramWorld::STAGE_WIDTH - OPEN_LEFT);
+    ASSERT_GT(screen.y, OPEN_TOP);
+    ASSERT_LT(screen.y, OPEN_BOTTOM);
+    world.Tap(screen.x, screen.y);
 }
 
 }  // namespace tl::test

@@ -10,6 +10,7 @@
 
 namespace tl {
 class ArenaCreatorScene;
+class PrefabCreatorScene;
 class ChoiceOverlayBasePopup;
 class ThemesItemRenderer;
 }  // namespace tl
@@ -67,5 +68,12 @@ void TapTheFloor(ProgramWorld& world);
 void BuildABlock(ProgramWorld& world);
 /// Taps the floor cell that shows nearest a point of the stage and waits for one more block.
 void BuildABlockNear(ProgramWorld& world, double x, double y);
+
+/// The prefab editor once its box stands, its editing state runs and no popup covers it, or null.
+Ref<PrefabCreatorScene> PrefabEditor();
+/// The prefab's count of blocks, or -1 before its box stands.
+int32_t PrefabBlocks();
+/// Taps the middle of the box's floor, where the grid shows below an empty box.
+void TapTheBoxFloor(ProgramWorld& world);
 
 }  // namespace tl::test

@@ -1,6 +1,7 @@
 #include "scenarios/HubsTwoPlayers.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/home/HomeScene.h"
+#include "client/game/scenes/viplobby/VipLobbyScene.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 
@@ -35,6 +37,29 @@ constexpr int32_t SETTLE_TURNS = 30;
 constexpr std::chrono::milliseconds INTO_THE_HOME_WAIT{60000};
 /// The portal's cell lies this many cells ahead of where the robot starts towards it.
 constexpr int32_t CELLS_BEFORE_THE_PORTAL = 3;
+constexpr const char* VIP_PORTAL = "world_item_lobby_vip_portal";
+/// Far enough before the VIP portal that the robot comes into its reach by driving.
+constexpr int32_t CELLS_BEFORE_THE_VIP_PORTAL = 5;
+// The run-up into the VIP portal, counted in turns: for a player without a membership it is a stay.
+constexpr int32_t VIP_DRIVE_TURNS = 600;
+
+/// Puts Ann's robot on the floor `cellsBefore` cells south of the portal, facing it, and lets it settle; false when
+/// the world has no such portal.
+bool RunUpToThePortal(ProgramWorld& ann, const std::string& portalId, int32_t cellsBefore) {
+    const Ref<VoxelMeshObject> portal = ItemOf(portalId);
+    if (!portal) {
+        return false;
+    }
+    const Ref<GameScene> lobby = GameScene::current();
+    const VoxelConfig& config = *lobby->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    lobby->Spawn(lobby->pMainUserRobot, config.pOffsetTileXInUnits + (placed.GridX + 0.5) * grid,
+                 config.pOffsetTileYInUnits + placed.GridY * grid,
+                 config.pOffsetTileZInUnits + (placed.GridZ - cellsBefore + 0.5) * grid, 0);
+    ann.Turns(SETTLE_TURNS);
+    return true;
+}
 
 }  // namespace
 
@@ -88,20 +113,22 @@ Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
 }
 
 bool DriveAnnIntoTheHomePortal(ProgramWorld& ann) {
-    const Ref<VoxelMeshObject> portal = ItemOf(HOME_PORTAL);
-    if (!portal) {
+    if (!RunUpToThePortal(ann, HOME_PORTAL, CELLS_BEFORE_THE_PORTAL)) {
         return false;
     }
-    const Ref<GameScene> lobby = GameScene::current();
-    const VoxelConfig& config = *lobby->pArena->pChunkManager->pVoxelsConfig;
-    const double grid = config.pGridSize;
-    const BaseVoxelMeshValueObject& placed = *portal->pVO;
-    lobby->Spawn(lobby->pMainUserRobot, config.pOffsetTileXInUnits + (placed.GridX + 0.5) * grid,
-                 config.pOffsetTileYInUnits + placed.GridY * grid,
-                 config.pOffsetTileZInUnits + (placed.GridZ - CELLS_BEFORE_THE_PORTAL + 0.5) * grid, 0);
-    ann.Turns(SETTLE_TURNS);
     ann.KeyDown(SDLK_w);
     const bool entered = ann.TurnUntil([] { return static_cast<bool>(HomeScene::current()); }, INTO_THE_HOME_WAIT);
+    ann.KeyUp(SDLK_w);
+    return entered;
+}
+
+bool DriveAnnIntoTheVipPortal(ProgramWorld& ann) {
+    if (!RunUpToThePortal(ann, VIP_PORTAL, CELLS_BEFORE_THE_VIP_PORTAL)) {
+        ADD_FAILURE() << "the plaza has its VIP portal";
+        return false;
+    }
+    ann.KeyDown(SDLK_w);
+    const bool entered = ann.TurnUntil([] { return static_cast<bool>(VipLobbyScene::current()); }, VIP_DRIVE_TURNS);
     ann.KeyUp(SDLK_w);
     return entered;
 }

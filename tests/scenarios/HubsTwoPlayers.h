@@ -43,6 +43,9 @@ Ref<VoxelMeshObject> ItemOf(const std::string& catalogId);
 /// Drives Ann's robot from three cells before the lobby's homes' portal into it, until the game changes to a home;
 /// whether it did.
 bool DriveAnnIntoTheHomePortal(ProgramWorld& ann);
+/// Drives Ann's robot from a run-up before the plaza's VIP portal into it, until the scene changes or the drive is
+/// over; whether a VIP lobby came of it.
+bool DriveAnnIntoTheVipPortal(ProgramWorld& ann);
 
 /// How long Ann's game turns between two looks at Bob's game.
 constexpr int32_t TURNS_BETWEEN_LOOKS = 10;

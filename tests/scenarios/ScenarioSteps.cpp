@@ -5,15 +5,22 @@
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/ui/popups/WheelOfFortuneReminderPopup.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/tooltips/BaseTooltip.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -38,6 +45,12 @@ constexpr const char* WAYS_OUT_OF_A_LOBBY_POPUP[] = {"close_button", "back_butto
 constexpr const char* WAYS_OUT_OF_A_SCENE[] = {
     "exit_button", "back_to_lobby_button", "confirm_button",      "close_button", "back_button", "cancel_button",
     "ok_button",   "okay_button",          "default_back_button", "lobby_button"};
+
+// Where the own robot stands to talk to a character of the plaza: this far south of it, facing north.
+constexpr double BEFORE_A_CHARACTER = 64;
+constexpr double FACING_NORTH = 180;
+// A character's name tag shows once the robot has come near, as the machine's clock allows.
+constexpr std::chrono::milliseconds NAME_TAG_WAIT{60000};
 
 // Where a tap lands on a popup's blocker, clear of the popups, which never reach the stage's last pixels.
 constexpr double BESIDE_A_POPUP_FROM_BOTTOM = 6;
@@ -141,6 +154,38 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
         return false;
     }
     world.PressKey(SDLK_RETURN);
+    return FollowToTheLobby(world, keepStartUpNotices);
+}
+
+bool ScenarioSteps::SignUpToLobby(ProgramWorld& world, const std::string& name, const std::string& password) {
+    const bool welcomed = world.TurnUntil(
+        [&world] {
+            return !world.AnswerAlert() && world.SceneId() == SceneManager::SCENE_ID_LOGIN && world.SceneReady() &&
+                   NoPopupShows() && world.Reachable(world.FindShown(NEW_ACCOUNT_BUTTON));
+        },
+        SCENE_WAIT);
+    if (!welcomed) {
+        SaveScreen("scenario_no_welcome_panel", *world.context()->drawToBitmap());
+        return false;
+    }
+    world.Turns(SETTLE_TURNS);
+    world.TapOn(NEW_ACCOUNT_BUTTON);
+    // The form slides in before its fields take taps.
+    if (!world.TurnUntil([&world] { return world.Reachable(world.FindShown(NEW_NAME_FIELD)); }, SETTLE_TURNS * 5)) {
+        SaveScreen("scenario_no_new_account_form", *world.context()->drawToBitmap());
+        return false;
+    }
+    world.Turns(SETTLE_TURNS);
+    if (!world.FillIn(NEW_NAME_FIELD, name) || !world.FillIn(NEW_PASSWORD_FIELD, password)) {
+        return false;
+    }
+    if (!world.TapOn(NEW_ACCOUNT_CONFIRM_BUTTON)) {
+        return false;
+    }
+    return FollowToTheLobby(world, false);
+}
+
+bool ScenarioSteps::FollowToTheLobby(ProgramWorld& world, bool keepStartUpNotices) {
     int32_t turn = 0;
     const bool inLobby = world.TurnUntil(
         [&world, &turn] {
@@ -261,6 +306,34 @@ bool ScenarioSteps::BackInTheLobby(const ProgramWorld& world) {
     // The chat takes lines once the room has been entered.
     const Ref<GameScene> scene = GameScene::current();
     return scene && scene->chatLog() && scene->chatLog()->enabled();
+}
+
+Ref<DisplayObject> ScenarioSteps::ComeUpToTheCharacter(ProgramWorld& world, const std::string& itemId, double aside) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return nullptr;
+    }
+    Ref<LobbyRobotBaseNPCBehavior> character;
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == itemId) {
+            character =
+                As<LobbyRobotBaseNPCBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC));
+        }
+    }
+    if (!character) {
+        return nullptr;
+    }
+    const Ref<RobotAvatar>& own = scene->pMainUserRobot;
+    scene->Spawn(own, character->pWorldX + aside, own->position().y, character->pWorldZ + BEFORE_A_CHARACTER,
+                 FACING_NORTH);
+    const bool shown = world.TurnUntil(
+        [&world, &character] {
+            const Ref<BaseTooltip>& tag = character->nameTag();
+            return tag && world.Reachable(tag);
+        },
+        NAME_TAG_WAIT);
+    return shown ? Ref<DisplayObject>(character->nameTag()) : nullptr;
 }
 
 }  // namespace tl::test

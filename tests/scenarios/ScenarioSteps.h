@@ -20,6 +20,11 @@ struct ScenarioSteps {
     static constexpr const char* LOGIN_BUTTON = "login_top_part_login_button";
     static constexpr const char* WELCOME_LOGIN_BUTTON = "presentation_login_button";
     static constexpr const char* CONFIRM_ROBOT_BUTTON = "login_confirm_action_button";
+    /// The welcome panel's button for a new robot, and the new account's form that it opens.
+    static constexpr const char* NEW_ACCOUNT_BUTTON = "create_account_button";
+    static constexpr const char* NEW_NAME_FIELD = "create_account_user_name_text_input";
+    static constexpr const char* NEW_PASSWORD_FIELD = "create_account_password_text_input";
+    static constexpr const char* NEW_ACCOUNT_CONFIRM_BUTTON = "create_account_confirm_button";
     static constexpr const char* YES_BUTTON = "confirm_button";
     /// The introduction that a first session begins with: its skip button, and what takes the taps that skip a
     /// cut-scene, two of them from a second apart.
@@ -41,6 +46,9 @@ struct ScenarioSteps {
     /// queue's promotions and notices are closed unless kept.
     static bool LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password,
                              bool keepStartUpNotices = false);
+    /// Makes a new account from the welcome panel of a first start, as a new player does: the new-robot button, the
+    /// name and the password, the form's confirm button; then follows the game to the lobby as `LogInToLobby` does.
+    static bool SignUpToLobby(ProgramWorld& world, const std::string& name, const std::string& password);
     /// Closes the promotions and live notices that the lobby's start-up queue shows, one after another.
     static void DismissStartUpNotices(ProgramWorld& world);
     /// Closes the popups that greet a first visit by their alert or ok buttons, one after another, at most
@@ -56,7 +64,15 @@ struct ScenarioSteps {
     /// Whether the game is in the lobby as after a login: ready, in its room with the chat open to lines, the lobby
     /// connection up, and no reconnection running.
     static bool BackInTheLobby(const ProgramWorld& world);
+    /// Stands the own robot before one of the plaza's characters (by its catalogue id), `aside` units to its side,
+    /// facing it, and waits until its name tag, which a tap asks the character, is within reach; the tag, or null
+    /// when the character does not stand in the plaza or its tag does not show.
+    static Ref<DisplayObject> ComeUpToTheCharacter(ProgramWorld& world, const std::string& itemId, double aside = 0);
     static bool Reconnecting();
+
+private:
+    /// From a sent login or sign-up to the lobby, confirming a first robot and hurrying through the introduction.
+    static bool FollowToTheLobby(ProgramWorld& world, bool keepStartUpNotices);
 };
 
 }  // namespace tl::test

@@ -80,10 +80,6 @@ constexpr double EASY_RIGHT_SPOT_X = 720;
 constexpr double EASY_SPOT_Y = 560;
 /// Where the rotation ball takes the pointer.
 constexpr const char* ROTATION_BALL_HIT_AREA = "right_scroll_render_to_texture_hit_area";
-/// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
-constexpr double OPEN_LEFT = 240;
-constexpr double OPEN_TOP = 200;
-constexpr double OPEN_BOTTOM = 600;
 /// Turns of the forward key in the try-out, and how far the robot must have driven by then.
 constexpr int32_t DRIVE_TURNS = 60;
 constexpr double DRIVE_DISTANCE = 8;
@@ -350,37 +346,6 @@ void LeaveWithoutSaving(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     Save(world, "leave_question");
     ASSERT_TRUE(world.TapOn("exit_button"));
-}
-
-/// The prefab editor once its box stands, its editing state runs and no popup covers it.
-Ref<PrefabCreatorScene> PrefabEditor() {
-    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
-    if (!scene || !SceneManager::GetInstance()->IsSceneReady() || !scene->editingState() ||
-        PopupManager::GetInstance()->GetCurrent()) {
-        return nullptr;
-    }
-    return scene;
-}
-
-int32_t PrefabBlocks() {
-    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
-    return scene && scene->pPrefabChunkManager ? scene->pPrefabChunkManager->pTotalActiveVoxels : -1;
-}
-
-/// Taps the middle of the box's floor, where the grid shows below an empty box.
-void TapTheBoxFloor(ProgramWorld& world) {
-    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
-    ASSERT_TRUE(scene && scene->pVoxelConfig && scene->pCamera);
-    const VoxelConfig& box = *scene->pVoxelConfig;
-    // The box stands centred on the stage, so its middle cell's floor lies half a cell from the origin.
-    const double half = box.pGridSize * 0.5;
-    Vec3 screen;
-    scene->pCamera->project(Vec3(half, 0, half), screen);
-    ASSERT_GT(screen.x, OPEN_LEFT);
-    ASSERT_LT(screen.x, ProgramWorld::STAGE_WIDTH - OPEN_LEFT);
-    ASSERT_GT(screen.y, OPEN_TOP);
-    ASSERT_LT(screen.y, OPEN_BOTTOM);
-    world.Tap(screen.x, screen.y);
 }
 
 /// From the lobby, Build, New model: a new player's first prefab opens on the first box size without asking.

@@ -28,9 +28,6 @@
 #include "client/game/components/camera/CameraModeBehavior.h"
 #include "client/game/components/camera/FirstPersonCameraBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
-#include "client/game/components/voxel/Arena.h"
-#include "client/game/components/voxel/VoxelMeshObject.h"
-#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/ads/video/GameAdsController.h"
 #include "client/managers/ads/video/popups/GameVideoAdsConfirmationPopup.h"
@@ -39,7 +36,6 @@
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/sound/Soma.h"
-#include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -91,10 +87,8 @@ constexpr int32_t SOUND_GROUP_EFFECTS = 0;
 constexpr int32_t SOUND_GROUP_MUSIC = 1;
 // What a completed view reports to the network, in this order.
 const std::vector<std::string> WATCHED_EVENTS = {"start", "firstQuartile", "midpoint", "thirdQuartile", "complete"};
-constexpr double IN_FRONT = 64;
 /// Ann stands this far to the side of a character whom her robot would hide in its picture.
 constexpr double ASIDE = 40;
-constexpr double FACING_NORTH = 180;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -190,29 +184,11 @@ std::string SubTitle(const Ref<CameraModePicturePopup>& popup) {
 
 /// Ann stands before one of the plaza's characters, `aside` to its side, and taps its name.
 void AskTheCharacter(ProgramWorld& world, const std::string& itemId, const std::string& picture, double aside = 0) {
-    const Ref<GameScene> scene = GameScene::current();
-    ASSERT_TRUE(scene && scene->pArena);
-    Ref<LobbyRobotBaseNPCBehavior> character;
-    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
-        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
-        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == itemId) {
-            character =
-                As<LobbyRobotBaseNPCBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC));
-        }
-    }
-    ASSERT_TRUE(character) << itemId << " stands in the plaza";
-    const Ref<RobotAvatar>& ann = scene->pMainUserRobot;
-    scene->Spawn(ann, character->pWorldX + aside, ann->position().y, character->pWorldZ + IN_FRONT, FACING_NORTH);
-    ASSERT_TRUE(world.TurnUntil(
-        [&] {
-            const Ref<BaseTooltip>& tag = character->nameTag();
-            return tag && world.Reachable(tag);
-        },
-        OPEN_WAIT))
-        << "the name tag of " << itemId << " shows";
+    const Ref<DisplayObject> nameTag = ScenarioSteps::ComeUpToTheCharacter(world, itemId, aside);
+    ASSERT_TRUE(nameTag) << "the name tag of " << itemId << " shows in the plaza";
     world.Turns(SETTLE_TURNS);
     Save(world, picture);
-    world.TapOn(character->nameTag());
+    world.TapOn(nameTag);
 }
 
 /// Snappy the photographer lends Ann his camera.

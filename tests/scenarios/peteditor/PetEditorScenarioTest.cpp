@@ -33,6 +33,7 @@
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "scenarios/EditorSteps.h"
+#include "scenarios/PetEditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 
@@ -41,181 +42,30 @@ namespace {
 
 constexpr const char* PLAYER = "Pipa";
 constexpr const char* PASSWORD = "puppy-in-a-hat-7";
-constexpr const char* PET_NAME = "Biscuit";
-constexpr int32_t PUPPY = 1;
-constexpr int32_t PARTY_HAT = 1;
-constexpr const char* PARTY_HAT_ID = "hat_party";
-/// The level of the build menu's pet tile and of a pet's accessories, and the experience that reaches it.
-constexpr int32_t DRESSING_LEVEL = 4;
-constexpr int64_t PLAYER_XP_OF_LEVEL_4 = 480;
-constexpr int64_t PET_XP_OF_LEVEL_4 = 270;
+constexpr const char* PICTURES = "creators-pet-";
 constexpr int32_t SETTLE_TURNS = 40;
 
 void Save(ProgramWorld& world, const std::string& name) {
-    SaveEditorScreen(world, "creators-pet-" + name);
-}
-
-/// The pet editor once its pet stands and its editing state runs with no popup over it, or null.
-Ref<PetEditorScene> Editor() {
-    const Ref<PetEditorScene> scene = PetEditorScene::current();
-    if (!scene || !SceneManager::GetInstance()->IsSceneReady() || !scene->editingState() || !scene->pPet ||
-        !scene->pPet->pPetVO || PopupManager::GetInstance()->GetCurrent()) {
-        return nullptr;
-    }
-    return scene;
-}
-
-/// The unique ids of what the pet in the editor wears.
-std::vector<int32_t> Worn() {
-    std::vector<int32_t> worn;
-    const Ref<PetEditorScene> scene = Editor();
-    if (scene && scene->pPet->pPetVO->Accessories) {
-        for (const Ref<BasePetAccessoryMeshValueObject>& accessory : *scene->pPet->pPetVO->Accessories) {
-            if (accessory) {
-                worn.push_back(accessory->UniqueId);
-            }
-        }
-    }
-    return worn;
-}
-
-/// The bar's cell of the catalogue's accessory `uniqueId`, or null.
-Ref<BaseItemSelectorItemRenderer> BarCell(int32_t uniqueId) {
-    const Ref<PetEditorScene> editor = Editor();
-    if (!editor || !editor->pItemSelector || !editor->pItemSelector->pItemList) {
-        return nullptr;
-    }
-    for (const Ref<ItemRenderer>& cell : editor->pItemSelector->pItemList->visibleItems()) {
-        const Ref<BaseItemSelectorItemRenderer> entry = As<BaseItemSelectorItemRenderer>(cell);
-        const Ref<BaseCatalogItemValueObject> item =
-            entry && entry->entry() ? As<BaseCatalogItemValueObject>(entry->entry()->pData) : nullptr;
-        if (item && item->UniqueId == uniqueId) {
-            return entry;
-        }
-    }
-    return nullptr;
-}
-
-/// The cell of the pet inside `object`, or null.
-Ref<PetsItemRenderer> PetCellBelow(const Ref<DisplayObject>& object, int32_t petId) {
-    if (const Ref<PetsItemRenderer> cell = As<PetsItemRenderer>(object); cell && cell->pet()) {
-        return cell->pet()->ContentId == petId ? cell : nullptr;
-    }
-    const Ref<DisplayObjectContainer> container = As<DisplayObjectContainer>(object);
-    for (int32_t index = 0; container && index < container->pNumChildren; ++index) {
-        if (Ref<PetsItemRenderer> cell = PetCellBelow(container->getChildAt(index), petId)) {
-            return cell;
-        }
-    }
-    return nullptr;
-}
-
-/// The cell of the pet on the social panel's pets page once it shows, or null.
-Ref<PetsItemRenderer> PetCell(int32_t petId) {
-    const Ref<Plovette>& layer = Plovette::current();
-    const Ref<PetsItemRenderer> cell = layer ? PetCellBelow(layer->stage(), petId) : nullptr;
-    return cell && cell->visible() && cell->stage() ? cell : nullptr;
-}
-
-bool Walking(int32_t petId) {
-    const Ref<UserModel>& user = GameModels::pUser;
-    const Ref<UserPetValueObject> pet = user && user->Session ? user->Session->Pet->selectedPet() : nullptr;
-    return pet && pet->ContentId == petId;
-}
-
-/// The player's first session makes the game account; then, while the player is away, the pet shop and the rounds
-/// played give the puppy in its hat and the level for both. The pet's id.
-int32_t MakeAPlayerWithAPuppyInAHat(ProgramWorld& world) {
-    world.backend().SignUp(PLAYER, PASSWORD);
-    EXPECT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    EXPECT_TRUE(ScenarioSteps::LogOut(world));
-    PetGifts gifts;
-    gifts.petKind = PUPPY;
-    gifts.petName = PET_NAME;
-    gifts.hat = PARTY_HAT;
-    gifts.hatId = PARTY_HAT_ID;
-    const ScenarioAccount account = world.backend().LogIn(PLAYER, PASSWORD);
-    std::string error;
-    const int32_t petId =
-        GivePetAndItemsAs(world.backend().address(), account.profileId, account.accessToken, gifts, error);
-    EXPECT_NE(petId, 0) << error;
-    EXPECT_EQ(world.backend().PetAccessories(petId), std::vector<int32_t>{PARTY_HAT}) << "the puppy dressed";
-    world.backend().SetPlayerLevel(PLAYER, DRESSING_LEVEL, PLAYER_XP_OF_LEVEL_4);
-    world.backend().SetPetLevel(petId, DRESSING_LEVEL, PET_XP_OF_LEVEL_4);
-    return petId;
-}
-
-/// The social panel's pets page: a tap on the puppy takes it along.
-void TakeThePuppyAlong(ProgramWorld& world, int32_t petId) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("open_button")); }, EDITOR_WAIT))
-        << "the social panel";
-    world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.TapOn("open_button"));
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("pets_button")); }, EDITOR_WAIT))
-        << "the panel open";
-    world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.TapOn("pets_button"));
-    ASSERT_TRUE(world.TurnUntil([petId] { return PetCell(petId) && PetCell(petId)->pet()->Level == DRESSING_LEVEL; },
-                                EDITOR_WAIT))
-        << "the puppy on the pets page, of the level it has earned";
-    world.Turns(SETTLE_TURNS);
-    Save(world, "pets_page");
-    world.TapOn(PetCell(petId));
-    ASSERT_TRUE(world.TurnUntil([petId] { return Walking(petId); }, EDITOR_WAIT)) << "the puppy along";
-    world.Turns(SETTLE_TURNS);
-    Save(world, "along");
-    // The panel closes by its close button, or already went by itself.
-    world.TapOn("close_button");
-    world.Turns(SETTLE_TURNS);
-}
-
-/// Build, the pet tile: the pet that walks with the player opens in the editor.
-void OpenThePetEditor(ProgramWorld& world, int32_t petId) {
-    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, EDITOR_WAIT));
-    world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.TapOn("edit_button"));
-    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
-    Save(world, "build_menu");
-    ASSERT_TRUE(TapTile(world, "choice_overlay_build_pet"));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, EDITOR_SCENE_WAIT)) << "the pet editor";
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
-    Save(world, "editor");
-    EXPECT_EQ(Editor()->pPet->pPetVO->ContentId, petId);
-    EXPECT_EQ(Worn(), std::vector<int32_t>{PARTY_HAT}) << "the puppy comes in its hat";
-    EXPECT_FALSE(Editor()->editingState()->IsSaveAvailable()) << "nothing changed yet";
+    SaveEditorScreen(world, PICTURES + name);
 }
 
 /// The bar's empty hat slot takes the hat off as a step that undo takes back.
 void TakeTheHatOffAndUndo(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil(
-        [] { return BarCell(PetAccessoriesCatalogItemCollection::NO_HATS_ID) && BarCell(PARTY_HAT); }, EDITOR_WAIT))
+        [] { return PetBarCell(PetAccessoriesCatalogItemCollection::NO_HATS_ID) && PetBarCell(PARTY_HAT); },
+        EDITOR_WAIT))
         << "the bar offers the empty hat slot and the hat worn";
-    world.TapOn(BarCell(PetAccessoriesCatalogItemCollection::NO_HATS_ID));
-    ASSERT_TRUE(world.TurnUntil([] { return Editor() && Worn().empty(); }, EDITOR_WAIT)) << "the hat off";
+    world.TapOn(PetBarCell(PetAccessoriesCatalogItemCollection::NO_HATS_ID));
+    ASSERT_TRUE(world.TurnUntil([] { return PetEditor() && PetWears().empty(); }, EDITOR_WAIT)) << "the hat off";
     world.Turns(SETTLE_TURNS);
     Save(world, "hat_off");
-    EXPECT_TRUE(Editor()->editingState()->IsSaveAvailable());
+    EXPECT_TRUE(PetEditor()->editingState()->IsSaveAvailable());
     ASSERT_TRUE(world.TapOn("undo_tool_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Editor() && Worn() == std::vector<int32_t>{PARTY_HAT}; }, EDITOR_WAIT))
+    ASSERT_TRUE(
+        world.TurnUntil([] { return PetEditor() && PetWears() == std::vector<int32_t>{PARTY_HAT}; }, EDITOR_WAIT))
         << "the undo puts the hat back";
     world.Turns(SETTLE_TURNS);
     Save(world, "undone");
-}
-
-/// The hat off again and saved: the backend keeps the bare puppy, and nothing is left to save.
-void SaveTheBarePuppy(ProgramWorld& world, int32_t petId) {
-    world.TapOn(BarCell(PetAccessoriesCatalogItemCollection::NO_HATS_ID));
-    ASSERT_TRUE(world.TurnUntil([] { return Editor() && Worn().empty(); }, EDITOR_WAIT)) << "the hat off again";
-    ASSERT_TRUE(Editor()->editingState()->IsSaveAvailable());
-    auto done = std::make_shared<bool>(false);
-    Editor()->editingState()->pSaveContentDone->add([done] { *done = true; });
-    ASSERT_TRUE(world.TapOn("editor_save_button"));
-    ASSERT_TRUE(world.TurnUntil([done] { return *done && Editor() && !Editor()->editingState()->IsSaveAvailable(); },
-                                EDITOR_SCENE_WAIT))
-        << "the saved pet";
-    world.Turns(SETTLE_TURNS);
-    Save(world, "saved");
-    EXPECT_TRUE(world.backend().PetAccessories(petId).empty()) << "the stored puppy wears no hat";
 }
 
 bool BackInTheLobby(ProgramWorld& world) {
@@ -227,15 +77,15 @@ bool BackInTheLobby(ProgramWorld& world) {
 TEST(PetEditorScenario, APlayerTakesTheHatOffTheirPuppy) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
-    const int32_t petId = MakeAPlayerWithAPuppyInAHat(world);
+    const int32_t petId = MakeAPlayerWithAPuppyInAHat(world, PLAYER, PASSWORD);
     ASSERT_NE(petId, 0);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
-    ASSERT_NO_FATAL_FAILURE(TakeThePuppyAlong(world, petId));
-    ASSERT_NO_FATAL_FAILURE(OpenThePetEditor(world, petId));
+    ASSERT_NO_FATAL_FAILURE(TakeThePuppyAlong(world, petId, PICTURES));
+    ASSERT_NO_FATAL_FAILURE(OpenThePetEditor(world, petId, PICTURES));
     ASSERT_NO_FATAL_FAILURE(TakeTheHatOffAndUndo(world));
-    ASSERT_NO_FATAL_FAILURE(SaveTheBarePuppy(world, petId));
+    ASSERT_NO_FATAL_FAILURE(SaveTheBarePuppy(world, petId, PICTURES));
     ASSERT_TRUE(world.TapOn("lobby_button"));
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
     EXPECT_EQ(world.ExceptionsCaught(), 0);

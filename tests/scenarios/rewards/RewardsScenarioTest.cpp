@@ -39,6 +39,7 @@
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
+#include "scenarios/BrowserSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -130,40 +131,14 @@ bool TapTileOf(ProgramWorld& world, const char* hudButton, const std::string& ti
     return true;
 }
 
-/// Whether every row of the shop on screen has had its first page.
-bool RowsFilled() {
-    const Ref<BrowserBasePopup> browser = Shown<BrowserBasePopup>();
-    if (!browser || browser->activeRenderers().empty()) {
-        return false;
-    }
-    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
-        if (row->loading()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-Ref<ItemRenderer> CellOf(const Ref<BrowserBasePopup>& shop, const std::string& id) {
-    for (const Ref<BrowserCategoryDisplayer>& row : shop->activeRenderers()) {
-        for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
-            const Ref<BaseCatalogItemValueObject> item = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
-            if (item && item->Id == id) {
-                return cell;
-            }
-        }
-    }
-    return nullptr;
-}
-
 /// The bundle on sale in the chassis shop is bought for its diamonds and celebrated: the box bounces in, shakes,
 /// bursts into confetti, its entries come in one by one, and the button flies them into the shop's own tab.
 void BuyTheBundle(ProgramWorld& world) {
     ASSERT_TRUE(TapTileOf(world, "shop_button", ChoiceOverlayConfigurationShop::CHOICE_CHASSIS));
-    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the chassis shop";
+    ASSERT_TRUE(world.TurnUntil(BrowserRowsFilled, OPEN_WAIT)) << "the chassis shop";
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserBasePopup> shop = Shown<BrowserBasePopup>();
-    const Ref<ItemRenderer> cell = CellOf(shop, WALKER_PACK);
+    const Ref<ItemRenderer> cell = BrowserCellOf(shop, WALKER_PACK);
     ASSERT_TRUE(cell) << "the bundle on sale";
     world.TapOn(cell);
     const Ref<BrowserBuyContentConfirmationPopup> confirmation = WaitFor<BrowserBuyContentConfirmationPopup>(world);

@@ -41,17 +41,12 @@ constexpr const char* PASSWORD = "golden-gate-9";
 constexpr const char* BOB_PASSWORD = "velvet-rope-3";
 constexpr const char* BOB_REFUSED = "portal: the way to game mode 6 is closed to the player";
 constexpr const char* VIP_TIER = "VIP";
-constexpr const char* VIP_PORTAL = "world_item_lobby_vip_portal";
 constexpr const char* BUTLER = "world_item_lobby_robot_butler";
 constexpr const char* BOUNCER = "world_item_lobby_robot_bouncer";
 constexpr const char* VIP_GATE = "world_item_vip_gate";
 // What waits for the backend (a room entered, a scene ready), on the machine's clock.
 constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
-// The run-up into the portal, counted in turns: for a player without a membership it is a stay.
-constexpr int32_t DRIVE_TURNS = 600;
-/// Far enough before the portal that the robot comes into its reach by driving.
-constexpr int32_t RUN_UP_CELLS = 5;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -63,25 +58,6 @@ Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {
     const double grid = config.pGridSize;
     return Vec3(config.pOffsetTileXInUnits + (x + 0.5) * grid, config.pOffsetTileYInUnits + y * grid,
                 config.pOffsetTileZInUnits + (z + 0.5) * grid);
-}
-
-/// Puts the own robot a run-up before the plaza's VIP portal and drives it in, until the scene changes or the
-/// drive is over; whether a VIP lobby came of it.
-bool DriveIntoTheVipPortal(ProgramWorld& world) {
-    const Ref<VoxelMeshObject> portal = ItemOf(VIP_PORTAL);
-    if (!portal) {
-        ADD_FAILURE() << "the plaza has its VIP portal";
-        return false;
-    }
-    const BaseVoxelMeshValueObject& placed = *portal->pVO;
-    const Vec3 before = FloorOf(placed.GridX, placed.GridY, placed.GridZ - RUN_UP_CELLS);
-    const Ref<GameScene> lobby = GameScene::current();
-    lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
-    world.Turns(SETTLE_TURNS);
-    world.KeyDown(SDLK_w);
-    const bool entered = world.TurnUntil([] { return static_cast<bool>(VipLobbyScene::current()); }, DRIVE_TURNS);
-    world.KeyUp(SDLK_w);
-    return entered;
 }
 
 bool InTheLobby() {
@@ -103,7 +79,7 @@ TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
 
     // Without a membership the portal keeps the player in the plaza.
-    EXPECT_FALSE(DriveIntoTheVipPortal(world)) << "a player without a membership stays out";
+    EXPECT_FALSE(DriveAnnIntoTheVipPortal(world)) << "a player without a membership stays out";
     world.Turns(SETTLE_TURNS * 4);
     EXPECT_TRUE(InTheLobby());
     Save(world, "refused");
@@ -112,7 +88,7 @@ TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
     world.backend().GrantVipTier(PLAYER, VIP_TIER);
     ASSERT_TRUE(ScenarioSteps::LogOut(world));
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    ASSERT_TRUE(DriveIntoTheVipPortal(world)) << "the VIP portal leads a VIP player on";
+    ASSERT_TRUE(DriveAnnIntoTheVipPortal(world)) << "the VIP portal leads a VIP player on";
     ASSERT_TRUE(world.TurnUntil([] { return VipLobbyScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
                                 ENTER_WAIT))
         << "the VIP lobby is entered";
