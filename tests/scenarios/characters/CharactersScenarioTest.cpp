@@ -1,7 +1,7 @@
 // A plaza character's scene in the real program against the real backend: a new player, asked to meet Vuve, drives up
-// to her and taps her name; her card comes up with Vuve turning large in its picture and greeting the player by name,
-// and once the player taps on, Vuve counts as met and her name opens the game modes. Pictures in
-// build/screens/characters-*.png.
+// to her and taps her tag, which keeps her name a mystery until they have met; her card comes up with Vuve turning
+// large in its picture and greeting the player by name, and once the player taps on, Vuve counts as met, her tag
+// shows her name and opens the game modes. Pictures in build/screens/characters-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -64,6 +65,11 @@ void DriveUpToVuve(ProgramWorld& world, const Ref<RobotAvatar>& vuve) {
     world.Turns(SETTLE_TURNS);
 }
 
+std::string VuvesTag() {
+    const auto tag = As<UserNameNPCTagTooltip>(Vuve()->nameTag());
+    return tag ? tag->shownName() : std::string();
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(CharactersScenario, ANewPlayerMeetsVuveOnHerCardAndThenPlays) {
     ProgramWorld world;
@@ -75,6 +81,7 @@ TEST(CharactersScenario, ANewPlayerMeetsVuveOnHerCardAndThenPlays) {
         << "Vuve stands in the plaza";
     ASSERT_TRUE(QuestManager::GetInstance()->HasNPCQuestInProgress(VUVE)) << "a new player is asked to meet Vuve";
     DriveUpToVuve(world, Vuve()->robot());
+    EXPECT_EQ(VuvesTag(), "????") << "until they have met, the player does not know Vuve's name";
     // The tag follows Vuve on the screen once the camera has come round behind the player.
     ASSERT_TRUE(world.TurnUntil([&world] { return world.Reachable(Vuve()->nameTag()); }, OPEN_WAIT))
         << "Vuve's name on the screen; a tap reaches " << world.WhatATapReaches(Vuve()->nameTag());
@@ -93,8 +100,11 @@ TEST(CharactersScenario, ANewPlayerMeetsVuveOnHerCardAndThenPlays) {
     ASSERT_TRUE(world.TurnUntil([] { return !QuestManager::GetInstance()->HasNPCQuestInProgress(VUVE); }, OPEN_WAIT))
         << "Vuve counts as met";
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
+    // Met, Vuve's tag shows her name (pictured before the plaza's first hint comes over it), which leads to the
+    // game modes.
+    EXPECT_EQ(VuvesTag(), "Vuve");
+    Save(world, "vuve_met");
     world.Turns(SETTLE_TURNS);
-    // Met, Vuve's name leads to the game modes.
     ASSERT_TRUE(world.TurnUntil([&world] { return world.Reachable(Vuve()->nameTag()); }, OPEN_WAIT));
     world.TapOn(Ref<DisplayObject>(Vuve()->nameTag()));
     EXPECT_TRUE(world.TurnUntil(
