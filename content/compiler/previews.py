@@ -4,7 +4,8 @@ voxel builds by the small renderer (compiler/previewing.py).
 Catalogue items get the pictures that their tiles load by resource id: a chassis or one of its skins
 "body.preview." + view id, a weapon or weapon skin "weapon.preview." + view id, a world item
 "world.item.preview." + view id, a pet "pet.preview." + view id, a pet accessory "pet.accessory.preview." + view
-id, a block "cube.preview." + view id, a landscape "world.landscape.preview." + its theme set, a world theme
+id, a block "cube.preview." + view id, a landscape "world.landscape.preview." + its theme set, a sky dome
+"world.skydome.preview." + its theme set (drawn from its sky's description, compiler/sky_pictures.py), a world theme
 "theme.preview." + view id (from the creation that the theme starts with, THEME_PICTURES). Each comes from the
 model the game shows for the item (the same resource ids), so a model added to models/*.py gets its picture too;
 an item whose model the pack lacks gets none. Kinds that a player's level locks also get a "_silhouette" picture.
@@ -19,7 +20,7 @@ import pathlib
 import numpy as np
 from PIL import Image
 
-from compiler import blocks, jobs, modelling, models, prefabs, previewing, robots, voxelbuild, worlds
+from compiler import blocks, jobs, modelling, models, prefabs, previewing, robots, sky_pictures, voxelbuild, worlds
 from compiler.writers import imagec, manifest
 
 OUT_FOLDER = "assets/ui/previews"
@@ -207,6 +208,24 @@ def compile_landscapes(source, out) -> dict:
         _emit(out, f"world.landscape.preview.{theme_set}", previewing.render_model(
             model, PREVIEW_SIZE * 2, camera=previewing.Camera(*LANDSCAPE_CAMERA)), files, resources,
             with_silhouette=True)
+    return {"files": files, "resources": resources}
+
+
+SKIES_SOURCE = "models/skies.py"
+
+
+def compile_skydomes(source, out) -> dict:
+    """A picture of each sky dome whose theme has a sky, in the dome's own colours."""
+    skies = models._load(source, SKIES_SOURCE).SKIES
+    files, resources, done = [], [], set()
+    for row in _catalogue(source, "worldSkydomes").values():
+        theme_set = row.get("ThemeSet")
+        if theme_set not in skies or theme_set in done:
+            continue
+        done.add(theme_set)
+        zenith, horizon = _paints(row)
+        picture = sky_pictures.picture(skies[theme_set], zenith, horizon, PREVIEW_SIZE * 2)
+        _emit(out, f"world.skydome.preview.{theme_set}", picture, files, resources, with_silhouette=True)
     return {"files": files, "resources": resources}
 
 
@@ -413,6 +432,8 @@ def stage(build):
         jobs.Job("previews:chassis", compile_chassis, catalogue_inputs("carBodies", "carBodySkins")),
         jobs.Job("previews:weapons", compile_weapons, catalogue_inputs("carWeapons", "carWeaponSkins")),
         jobs.Job("previews:landscapes", compile_landscapes, catalogue_inputs("worldLandscapes")),
+        jobs.Job("previews:skydomes", compile_skydomes,
+                 [SKIES_SOURCE, f"{CATALOGUES}/worldSkydomes.json"]),
         jobs.Job("previews:themes", compile_theme_previews,
                  catalogue_inputs("worldThemes", "carBodies", "carBodySkins") + block_inputs +
                  sorted({shown[1] for shown in THEME_PICTURES.values() if shown})),

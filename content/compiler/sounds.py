@@ -3,7 +3,7 @@
 Each recipe names a family (click, pop, tick, whoosh, jingle, impact, hum, ...) and the file's variation comes from
 a seed taken from its resource id, so that the build is deterministic and sibling sounds ("_1", "_2") differ a
 little. Every sound has a soft attack and release and is normalised below full scale, so nothing clicks or clips.
-Music tracks are short loops of one of three original songs, in the recipe's key; their length is a whole number of
+Music tracks are short loops of one of the original songs, in the recipe's key; their length is a whole number of
 bars, so that they repeat seamlessly.
 """
 import io
@@ -190,6 +190,12 @@ SONGS = {
     "meadow": {"bpm": 112, "chords": (0, 7, 9, 5), "melody": (4, 2, 0, 2, 4, 4, None, 2, 2, 4, 7, None, 4, 2, 0, None)},
     "workshop": {"bpm": 128, "chords": (0, 5, 7, 5), "melody": (0, 4, 7, 4, 9, 7, 4, None, 2, 4, 2, 0, 2, None, 0, None)},
     "cavern": {"bpm": 84, "chords": (9, 5, 0, 7), "melody": (9, None, 7, 4, None, 2, 4, None, 0, None, 2, 4, 2, None, None, None)},
+    # The worlds' own tunes, which players choose in the world shop.
+    "hop": {"bpm": 132, "chords": (0, 5, 0, 7), "melody": (0, 4, 0, 7, 4, None, 9, 7, 4, 2, 4, None, 2, 0, None, None)},
+    "boogie": {"bpm": 120, "chords": (0, 0, 5, 7), "melody": (0, None, 0, 4, 7, None, 9, 7, None, 4, 7, 4, 2, None, 0, None)},
+    "drift": {"bpm": 76, "chords": (9, 5, 7, 0), "melody": (12, None, None, 9, None, 7, None, None, 4, None, 7, None, 9, None, None, None)},
+    "chase": {"bpm": 150, "chords": (9, 7, 5, 7), "melody": (9, 12, 9, 7, 9, 7, 4, 7, 9, None, 12, 14, 12, 9, 7, None)},
+    "garden": {"bpm": 90, "chords": (0, 9, 5, 7), "melody": (4, None, 7, None, 9, 7, 4, None, 2, None, 4, None, 0, None, None, None)},
 }
 TAIL_S = 4.0  # room for the last bar's notes to ring out
 NOTE_S = 0.6

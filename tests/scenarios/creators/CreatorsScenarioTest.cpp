@@ -13,20 +13,31 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include <SDL.h>
 
+#include "client/app/GlobalData.h"
 #include "client/app/Tessaloom.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorShops.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/editor/EditorPictureUpdatePopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/commonui/ui/editor/RotationBlockForeground.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/editor/BaseSnapshotState.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
+#include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
@@ -46,11 +57,21 @@
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/sound/DistanceBasedMusicPlayer.h"
+#include "client/managers/sound/Soma.h"
+#include "client/managers/sound/SomaSound.h"
+#include "client/managers/sound/SoundPlayer.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
 #include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -72,6 +93,18 @@ constexpr const char* PASSWORD = "bricks-and-more-5";
 constexpr const char* FIRST_PREFAB_SIZE = "prefab_layout_01";
 constexpr const char* SECOND_PREFAB_SIZE = "prefab_layout_02";
 constexpr int32_t SETTLE_TURNS = 40;
+/// The sky domes and the tune that the player takes in the world shop, by catalogue id, unique id and theme.
+constexpr const char* PRICED_SKY = "skydome_candy";
+constexpr int32_t PRICED_SKY_ID = 20;
+constexpr const char* PRICED_SKY_THEME = "candy";
+constexpr const char* FREE_SKY = "world_skydome_03";
+constexpr int32_t FREE_SKY_ID = 3;
+constexpr const char* FREE_SKY_THEME = "day";
+constexpr const char* PRICED_TUNE = "music_robot_boogie";
+constexpr int32_t PRICED_TUNE_ID = 3;
+/// The offer's buttons: the price, and the claim of a free item.
+constexpr const char* PRICE_BUTTON = "currency_button";
+constexpr const char* CLAIM_BUTTON = "item_bundle_claim_button";
 /// How long the viewer's program is left to draw before its picture is taken.
 constexpr std::chrono::seconds VIEWER_SETTLE{5};
 /// Points of the stage beside the own robot in the easy mode's view, where its blocks go.
@@ -174,10 +207,172 @@ void BuildAndSave(ProgramWorld& world) {
     Save(world, "saved");
 }
 
+/// The browser on top once it has loaded, come to rest and filled every row of its tab with a first page, or null.
+Ref<BrowserBasePopup> FilledBrowser() {
+    const auto browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!browser || !browser->pIsLoaded || !browser->pTransition || !browser->pTransition->pIdle ||
+        browser->activeRenderers().empty()) {
+        return nullptr;
+    }
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        if (row->loading()) {
+            return nullptr;
+        }
+    }
+    return browser;
+}
+
+/// The cell of the open browser that shows the catalogue item of that id, or null.
+Ref<ItemRenderer> BrowserCellOf(const std::string& id) {
+    const Ref<BrowserBasePopup> browser = FilledBrowser();
+    if (!browser) {
+        return nullptr;
+    }
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
+            const Ref<BaseCatalogItemValueObject> item = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+            if (item && item->Id == id) {
+                return cell;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Taps the button of that name in the offer to buy on top; false when the offer shows none.
+bool TapInOffer(ProgramWorld& world, const char* name) {
+    const auto offer = As<BrowserBuyContentConfirmationPopup>(PopupManager::GetInstance()->GetCurrent());
+    const Ref<DisplayObject> button = offer ? offer->GetComponentByName<DisplayObject>(name) : nullptr;
+    if (!button || !button->visible()) {
+        return false;
+    }
+    world.TapOn(button);
+    return true;
+}
+
+/// What the player does with an item of the world shop: buys it at its price, or claims it when it is free.
+struct ShopChoice {
+    const char* tile;  // the world shop's tile that lists it
+    const char* id;
+    const char* button;  // the offer's button that takes it
+    std::function<bool()> taken;
+    std::string label;
+};
+
+/// Through the item bar's shop, the world shop's tile and the browser it opens, the player taps the cell of an item
+/// not owned yet and takes it by the offer's button, until the editor has it. A priced item costs coins, a free one
+/// none. Pictures creators-LABEL_browser and creators-LABEL_offered.
+void TakeInTheWorldShop(ProgramWorld& world, const ShopChoice& choice) {
+    const int32_t coins = GameModels::pUser->Currency->GetValue(CurrencyModel::SOFT);
+    ASSERT_FALSE(GameModels::PlayerOwns(choice.id));
+    ASSERT_TRUE(world.TapOn("shop_button")) << "the item bar's shop";
+    ASSERT_TRUE(WaitForOverlay(world, ChoiceOverlayConfigurationArenaShop::CATEGORY_OWNER)) << "the world shop";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapTile(world, choice.tile));
+    const std::string id = choice.id;
+    ASSERT_TRUE(world.TurnUntil([&id] { return static_cast<bool>(BrowserCellOf(id)); }, EDITOR_SCENE_WAIT))
+        << "the browser shows " << id;
+    world.Turns(SETTLE_TURNS);
+    Save(world, choice.label + "_browser");
+    world.TapOn(BrowserCellOf(id));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return static_cast<bool>(As<BrowserBuyContentConfirmationPopup>(PopupManager::GetInstance()->GetCurrent()));
+        },
+        EDITOR_WAIT))
+        << id << " is offered";
+    world.Turns(SETTLE_TURNS);
+    Save(world, choice.label + "_offered");
+    ASSERT_TRUE(TapInOffer(world, choice.button)) << "the offer shows " << choice.button;
+    const bool took = world.TurnUntil(choice.taken, EDITOR_WAIT);
+    const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
+    ASSERT_TRUE(took) << "the editor takes " << id << "; owned " << GameModels::PlayerOwns(id) << ", coins "
+                      << GameModels::pUser->Currency->GetValue(CurrencyModel::SOFT) << ", on top "
+                      << (shown ? shown->popupName() : std::string("nothing")) << "\n"
+                      << world.backend().LogTail();
+    EXPECT_TRUE(GameModels::PlayerOwns(id));
+    const int32_t paid = coins - GameModels::pUser->Currency->GetValue(CurrencyModel::SOFT);
+    if (std::string(choice.button) == CLAIM_BUTTON) {
+        EXPECT_EQ(paid, 0) << "a free item costs nothing";
+    } else {
+        EXPECT_GT(paid, 0) << "paid at its price";
+    }
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(PopupManager::GetInstance()->GetCurrent()) << "the shop has closed";
+}
+
+/// Whether the world's sky shows the model of the sky dome of that theme.
+bool SkyShown(const std::string& theme) {
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
+    const Ref<SkyDome> sky = editor ? editor->pArena->pArenaRenderer->pSkyDome : nullptr;
+    return sky && sky->resourceId() == "world.skydome." + theme + ".skydome_" + theme && sky->model() &&
+           sky->model()->pIsLoaded;
+}
+
+/// In the easy mode, where the play camera looks at the horizon: the priced sky dome bought in the shop covers the
+/// world with its own model until undo brings the world's own sky back, and a free sky dome is claimed and kept.
+/// The editor goes back to the advanced mode, its camera looking down at the world again.
+void ChangeTheSky(ProgramWorld& world) {
+    if (!WorldEditor()->IsOnEasyMode()) {
+        ASSERT_TRUE(world.TapOn("mode_change_button"));
+        ASSERT_TRUE(world.TurnUntil([] { return WorldEditor() && WorldEditor()->IsOnEasyMode(); }, EDITOR_WAIT));
+        world.Turns(ScenarioSteps::SETTLE_TURNS);
+    }
+    const int32_t ownSky = WorldEditor()->pArenaVO->SkydomeUniqueId;
+    ASSERT_NE(ownSky, PRICED_SKY_ID);
+    ASSERT_NE(ownSky, FREE_SKY_ID);
+    TakeInTheWorldShop(world, {ChoiceOverlayConfigurationArenaShop::CHOICE_SKYDOMES, PRICED_SKY, PRICE_BUTTON,
+                               [] { return WorldEditor() && WorldEditor()->pArenaVO->SkydomeUniqueId == PRICED_SKY_ID; },
+                               "sky"});
+    ASSERT_TRUE(world.TurnUntil([] { return SkyShown(PRICED_SKY_THEME); }, EDITOR_WAIT)) << "the sky's model";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "sky_chosen");
+    ASSERT_TRUE(world.TapOn("undo_tool_button"));
+    ASSERT_TRUE(world.TurnUntil([ownSky] { return WorldEditor()->pArenaVO->SkydomeUniqueId == ownSky; }, EDITOR_WAIT))
+        << "undo brings the world's own sky back";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "sky_undone");
+    TakeInTheWorldShop(world, {ChoiceOverlayConfigurationArenaShop::CHOICE_SKYDOMES, FREE_SKY, CLAIM_BUTTON,
+                               [] { return WorldEditor() && WorldEditor()->pArenaVO->SkydomeUniqueId == FREE_SKY_ID; },
+                               "sky_free"});
+    ASSERT_TRUE(world.TurnUntil([] { return SkyShown(FREE_SKY_THEME); }, EDITOR_WAIT)) << "the free sky's model";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "sky_claimed");
+    EnterTheAdvancedMode(world);
+    TiltTheCameraDown(world);
+}
+
+/// Whether the music player's track is the chosen tune, loaded and on a channel.
+bool TunePlays() {
+    const auto tune =
+        As<WorldMusicCatalogItemValueObject>(CatalogsModel::pWorldMusicCatalog->GetByUniqueId(PRICED_TUNE_ID));
+    const Ref<SoundPlayer>& track = GlobalData::GetInstance()->pMusicPlayer->trackPlayer();
+    const Ref<SomaSound> sound = tune ? Soma::GetInstance()->GetSound(tune->Config) : nullptr;
+    return sound && sound->sound() && track->config() == tune->Config && track->channel();
+}
+
+/// The priced tune bought in the shop becomes the world's music and plays.
+void BuyATune(ProgramWorld& world) {
+    TakeInTheWorldShop(world, {ChoiceOverlayConfigurationArenaShop::CHOICE_MUSIC, PRICED_TUNE, PRICE_BUTTON,
+                               [] { return WorldEditor() && WorldEditor()->pArenaVO->WorldMusicId == PRICED_TUNE_ID; },
+                               "music"});
+    ASSERT_TRUE(world.TurnUntil(TunePlays, EDITOR_WAIT)) << "the tune is loaded and plays";
+    Save(world, "music_chosen");
+}
+
 Vec3 CameraPosition(const ArenaCreatorScene& editor) {
     Vec3 at;
     editor.pCamera->getPosition(at, false);
     return at;
+}
+
+/// Taps the options button once nothing covers it: a quest finished by the last purchase shows its banner over the
+/// top of the screen for a few seconds, and a tap on it lands on the banner.
+void TapTheOptionsButton(ProgramWorld& world) {
+    ASSERT_TRUE(world.TurnUntil(
+        [&world] { return world.Reachable(world.FindShown(BaseEditorHUD::EDITOR_OPTIONS_BUTTON)); }, EDITOR_WAIT))
+        << "the options button, once nothing covers it";
+    ASSERT_TRUE(world.TapOn(BaseEditorHUD::EDITOR_OPTIONS_BUTTON));
 }
 
 bool PictureShown() {
@@ -190,7 +385,7 @@ bool PictureShown() {
 void TakeAPhotoOfTheWorld(ProgramWorld& world) {
     const Ref<ArenaCreatorScene> editor = WorldEditor();
     ASSERT_TRUE(editor && editor->editingState()->HasAnyOptionsToShow());
-    ASSERT_TRUE(world.TapOn(BaseEditorHUD::EDITOR_OPTIONS_BUTTON));
+    TapTheOptionsButton(world);
     ASSERT_TRUE(WaitForOverlay(world, ChoiceOverlayConfigurationArenaEditorOptions::CATEGORY_OWNER));
     Save(world, "options");
     ASSERT_TRUE(TapTile(world, ChoiceOverlayConfigurationArenaEditorOptions::SNAPSHOT_MODE));
@@ -240,7 +435,7 @@ void PickASuggestedPicture(ProgramWorld& world) {
     const Vec3 cameraBefore = CameraPosition(*editor);
     UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot = nullptr;
     editor->pArenaVO->setCameraData({});
-    ASSERT_TRUE(world.TapOn(BaseEditorHUD::EDITOR_OPTIONS_BUTTON));
+    TapTheOptionsButton(world);
     ASSERT_TRUE(WaitForOverlay(world, ChoiceOverlayConfigurationArenaEditorOptions::CATEGORY_OWNER));
     ASSERT_TRUE(TapTile(world, ChoiceOverlayConfigurationArenaEditorOptions::SUGGESTIONS));
     ASSERT_TRUE(world.TurnUntil(SuggestionsShown, EDITOR_WAIT)) << "the suggested pictures";
@@ -490,6 +685,8 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     SwitchModes(world);
     BuildAndUndo(world);
     BuildAndSave(world);
+    ChangeTheSky(world);
+    BuyATune(world);
     TakeAPhotoOfTheWorld(world);
     PickASuggestedPicture(world);
     TryTheWorldOut(world);
