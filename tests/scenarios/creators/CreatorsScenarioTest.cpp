@@ -1,14 +1,18 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
-// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, takes
-// a photo of the stored world from its options and keeps it as the world's picture, picks one of the suggested
-// pictures, tries the world out with the own robot inside the moving frame and comes back to the camera it left,
-// builds once more and saves it on the way out, as when another screen takes the player away, builds again and
-// leaves for the lobby without saving, as the leave question offers. Back in the lobby the same menu starts a new
-// prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save stores it, a
-// second block is saved on the way out and the lobby button leaves; a second prefab asks for its size first. A launch
-// of the program to show the stored prefab, without signing in, opens it in the prefab editor's viewer, while the
-// signed-in player handed the same link stays in the lobby. Pictures in build/screens/creators-*.png.
+// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves. In the
+// world shop of the item bar the player buys a sky dome, which covers the world until an undo takes it back, claims a
+// free one, and buys a tune, which becomes the world's music and plays. The player takes a photo of the stored world
+// from its options and keeps it as the world's picture, picks one of the suggested pictures, tries the world out
+// with the own robot inside the moving frame and comes back to the camera it left, builds once more and saves it on
+// the way out, as when another screen takes the player away, builds again and leaves for the lobby without saving,
+// as the leave question offers. From the lobby the player opens the stored world again from its popup among the
+// player's worlds, builds, and joins a battle from another world's popup: both ask, "save" stores the world, and the
+// battle's lobby button leads back. The same menu then starts a new prefab: the editor opens on the box of the first
+// prefab size, a tap builds a block in it, the save stores it, a second block is saved on the way out and the lobby
+// button leaves; a second prefab asks for its size first. A launch of the program to show the stored prefab, without
+// signing in, opens it in the prefab editor's viewer, while the signed-in player handed the same link stays in the
+// lobby. Pictures in build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,23 +30,27 @@
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorOptions.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorShops.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
 #include "client/commonui/ui/editor/EditorPictureUpdatePopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/commonui/ui/editor/RotationBlockForeground.h"
 #include "client/config/VoxelConfig.h"
-#include "client/game/components/avatar/RobotAvatar.h"
-#include "client/game/components/editor/BaseSnapshotState.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/editor/BaseSnapshotState.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
+#include "client/game/scenes/battle/BattleScene.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
@@ -69,6 +77,7 @@
 #include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
@@ -250,6 +259,14 @@ bool TapInOffer(ProgramWorld& world, const char* name) {
     return true;
 }
 
+/// Waits until nothing covers the shown button of that name, then taps it: a quest finished by the last purchase
+/// shows its banner over the top right of the screen for a few seconds, and a tap there lands on the banner.
+void TapOnceUncovered(ProgramWorld& world, const char* name) {
+    ASSERT_TRUE(world.TurnUntil([&world, name] { return world.Reachable(world.FindShown(name)); }, EDITOR_WAIT))
+        << name << ", once nothing covers it";
+    ASSERT_TRUE(world.TapOn(name));
+}
+
 /// What the player does with an item of the world shop: buys it at its price, or claims it when it is free.
 struct ShopChoice {
     const char* tile;  // the world shop's tile that lists it
@@ -314,16 +331,16 @@ bool SkyShown(const std::string& theme) {
 /// The editor goes back to the advanced mode, its camera looking down at the world again.
 void ChangeTheSky(ProgramWorld& world) {
     if (!WorldEditor()->IsOnEasyMode()) {
-        ASSERT_TRUE(world.TapOn("mode_change_button"));
+        TapOnceUncovered(world, "mode_change_button");
         ASSERT_TRUE(world.TurnUntil([] { return WorldEditor() && WorldEditor()->IsOnEasyMode(); }, EDITOR_WAIT));
         world.Turns(ScenarioSteps::SETTLE_TURNS);
     }
     const int32_t ownSky = WorldEditor()->pArenaVO->SkydomeUniqueId;
     ASSERT_NE(ownSky, PRICED_SKY_ID);
     ASSERT_NE(ownSky, FREE_SKY_ID);
-    TakeInTheWorldShop(world, {ChoiceOverlayConfigurationArenaShop::CHOICE_SKYDOMES, PRICED_SKY, PRICE_BUTTON,
-                               [] { return WorldEditor() && WorldEditor()->pArenaVO->SkydomeUniqueId == PRICED_SKY_ID; },
-                               "sky"});
+    TakeInTheWorldShop(
+        world, {ChoiceOverlayConfigurationArenaShop::CHOICE_SKYDOMES, PRICED_SKY, PRICE_BUTTON,
+                [] { return WorldEditor() && WorldEditor()->pArenaVO->SkydomeUniqueId == PRICED_SKY_ID; }, "sky"});
     ASSERT_TRUE(world.TurnUntil([] { return SkyShown(PRICED_SKY_THEME); }, EDITOR_WAIT)) << "the sky's model";
     world.Turns(SETTLE_TURNS);
     Save(world, "sky_chosen");
@@ -338,7 +355,9 @@ void ChangeTheSky(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return SkyShown(FREE_SKY_THEME); }, EDITOR_WAIT)) << "the free sky's model";
     world.Turns(SETTLE_TURNS);
     Save(world, "sky_claimed");
-    EnterTheAdvancedMode(world);
+    TapOnceUncovered(world, "mode_change_button");
+    ASSERT_TRUE(world.TurnUntil([] { return WorldEditor() && !WorldEditor()->IsOnEasyMode(); }, EDITOR_WAIT));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
     TiltTheCameraDown(world);
 }
 
@@ -366,15 +385,6 @@ Vec3 CameraPosition(const ArenaCreatorScene& editor) {
     return at;
 }
 
-/// Taps the options button once nothing covers it: a quest finished by the last purchase shows its banner over the
-/// top of the screen for a few seconds, and a tap on it lands on the banner.
-void TapTheOptionsButton(ProgramWorld& world) {
-    ASSERT_TRUE(world.TurnUntil(
-        [&world] { return world.Reachable(world.FindShown(BaseEditorHUD::EDITOR_OPTIONS_BUTTON)); }, EDITOR_WAIT))
-        << "the options button, once nothing covers it";
-    ASSERT_TRUE(world.TapOn(BaseEditorHUD::EDITOR_OPTIONS_BUTTON));
-}
-
 bool PictureShown() {
     return static_cast<bool>(As<EditorPictureUpdatePopup>(PopupManager::GetInstance()->GetCurrent()));
 }
@@ -385,7 +395,7 @@ bool PictureShown() {
 void TakeAPhotoOfTheWorld(ProgramWorld& world) {
     const Ref<ArenaCreatorScene> editor = WorldEditor();
     ASSERT_TRUE(editor && editor->editingState()->HasAnyOptionsToShow());
-    TapTheOptionsButton(world);
+    TapOnceUncovered(world, BaseEditorHUD::EDITOR_OPTIONS_BUTTON);
     ASSERT_TRUE(WaitForOverlay(world, ChoiceOverlayConfigurationArenaEditorOptions::CATEGORY_OWNER));
     Save(world, "options");
     ASSERT_TRUE(TapTile(world, ChoiceOverlayConfigurationArenaEditorOptions::SNAPSHOT_MODE));
@@ -435,7 +445,7 @@ void PickASuggestedPicture(ProgramWorld& world) {
     const Vec3 cameraBefore = CameraPosition(*editor);
     UserSessionHelper::pEditor->pSessionData->pLastContentSnapshot = nullptr;
     editor->pArenaVO->setCameraData({});
-    TapTheOptionsButton(world);
+    TapOnceUncovered(world, BaseEditorHUD::EDITOR_OPTIONS_BUTTON);
     ASSERT_TRUE(WaitForOverlay(world, ChoiceOverlayConfigurationArenaEditorOptions::CATEGORY_OWNER));
     ASSERT_TRUE(TapTile(world, ChoiceOverlayConfigurationArenaEditorOptions::SUGGESTIONS));
     ASSERT_TRUE(world.TurnUntil(SuggestionsShown, EDITOR_WAIT)) << "the suggested pictures";
@@ -541,6 +551,120 @@ void LeaveWithoutSaving(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     Save(world, "leave_question");
     ASSERT_TRUE(world.TapOn("exit_button"));
+}
+
+/// The open browser's cell of the world that answers `wanted`, or null.
+Ref<ItemRenderer> BrowserWorldCell(const std::function<bool(const UserArenaValueObject&)>& wanted) {
+    const Ref<BrowserBasePopup> browser = FilledBrowser();
+    if (!browser) {
+        return nullptr;
+    }
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
+            const Ref<UserArenaValueObject> shown = cell->pData.asObjectOf<UserArenaValueObject>();
+            if (shown && wanted(*shown)) {
+                return cell;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// The detail popup of a world on top once it has come to rest, or null.
+Ref<BrowserUserContentLevel> WorldPopup() {
+    const auto popup = As<BrowserUserContentLevel>(PopupManager::GetInstance()->GetCurrent());
+    return popup && popup->pIsLoaded && popup->pTransition && popup->pTransition->pIdle ? popup : nullptr;
+}
+
+/// Taps the button of that name in the world's popup on top; false when it shows none.
+bool TapInWorldPopup(ProgramWorld& world, const char* name) {
+    const Ref<BrowserUserContentLevel> popup = WorldPopup();
+    const Ref<DisplayObject> button = popup ? popup->GetComponentByName<DisplayObject>(name) : nullptr;
+    if (!button || !button->visible()) {
+        return false;
+    }
+    world.TapOn(button);
+    return true;
+}
+
+/// From the lobby, Build, My worlds: the stored world's popup, whose edit button opens it in the world editor.
+void ReopenTheStoredWorld(ProgramWorld& world, int32_t storedId) {
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, EDITOR_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("edit_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapTile(world, ChoiceOverlayConfigurationBuild::CHOICE_MY_WORLDS));
+    const auto stored = [storedId](const UserArenaValueObject& shown) {
+        return shown.ContentId == storedId;
+    };
+    ASSERT_TRUE(world.TurnUntil([&stored] { return static_cast<bool>(BrowserWorldCell(stored)); }, EDITOR_SCENE_WAIT))
+        << "the player's worlds show the stored world";
+    world.Turns(SETTLE_TURNS);
+    world.TapOn(BrowserWorldCell(stored));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldPopup()); }, EDITOR_WAIT)) << "the world's popup";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "my_world_popup");
+    ASSERT_TRUE(TapInWorldPopup(world, "edit_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldEditor()); }, EDITOR_SCENE_WAIT))
+        << "the stored world in the editor";
+    EXPECT_EQ(WorldEditor()->pArenaVO->ContentId, storedId);
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    EnterTheAdvancedMode(world);
+    TiltTheCameraDown(world);
+}
+
+/// With an unsaved block, the player opens the worlds to play and joins a battle on one of them from its popup: the
+/// popup asks whether to leave the editor, the editor asks whether to save, "save" stores the world with its
+/// picture, and the player joins the battle. The battle's lobby button leads back to the lobby, after asking.
+void LeaveTheWorldByADetailPopup(ProgramWorld& world) {
+    BuildABlock(world);
+    const Ref<UserArenaValueObject> record = WorldEditor()->pArenaVO;
+    const int32_t version = record->ContentVersion;
+    ASSERT_TRUE(WorldEditor()->sceneContext()->hasAnyContentPendingToSave());
+    GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
+    const int32_t own = record->ContentId;
+    const auto another = [own](const UserArenaValueObject& shown) {
+        return shown.ContentId != own;
+    };
+    ASSERT_TRUE(world.TurnUntil([&another] { return static_cast<bool>(BrowserWorldCell(another)); }, EDITOR_SCENE_WAIT))
+        << "the worlds to play";
+    world.Turns(SETTLE_TURNS);
+    const Ref<ItemRenderer> cell = BrowserWorldCell(another);
+    const int32_t chosen = cell->pData.asObjectOf<UserArenaValueObject>()->ContentId;
+    world.TapOn(cell);
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldPopup()); }, EDITOR_WAIT)) << "the world's popup";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "detail_popup");
+    ASSERT_TRUE(TapInWorldPopup(world, "join_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return static_cast<bool>(As<SimpleYesNoPopup>(PopupManager::GetInstance()->GetCurrent())); }, EDITOR_WAIT))
+        << "the popup asks whether to leave the editor";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "detail_popup_asks");
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
+        EDITOR_WAIT))
+        << "the editor asks whether to save";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("save_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return BattleScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
+                                EDITOR_SCENE_WAIT))
+        << "the player joins the world's battle";
+    EXPECT_EQ(record->ContentVersion, version + 1) << "the world was saved on the way";
+    EXPECT_EQ(UserSessionHelper::pGame->pLevel->pSelectedLevel->ContentId, chosen)
+        << "the battle is on the chosen world";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    Save(world, "joined_from_the_popup");
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("lobby_button")); }, EDITOR_WAIT));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); },
+                                EDITOR_WAIT))
+        << "leaving the battle asks";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
 }
 
 /// From the lobby, Build, New model: a new player's first prefab opens on the first box size without asking.
@@ -691,10 +815,15 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     PickASuggestedPicture(world);
     TryTheWorldOut(world);
     SaveTheWorldOnTheWayOut(world);
+    const int32_t storedWorld = WorldEditor()->pArenaVO->ContentId;
     LeaveWithoutSaving(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
+    ReopenTheStoredWorld(world, storedWorld);
+    LeaveTheWorldByADetailPopup(world);
+    ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the battle";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
     StartANewPrefab(world);
     BuildAndSaveAPrefab(world);
     Ref<UserPrefabValueObject> storedPrefab;
