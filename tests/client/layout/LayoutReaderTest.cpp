@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "LayoutFixture.h"
 #include "base/Json.h"
@@ -363,11 +364,14 @@ TEST_F(LayoutReaderTest, ButtonsTakeTheirFontPressAndTextEffectsFromTheirKeys) {
          0.9, 0, 3, 6},
         {768, 576, R"({"type": "9-slice-button", "text": "Go", "nativeOutline": true})", 18, 0.9, 0, 2, 4},
     };
+    // Disposed at the end, as a screen disposes its reader: a button holds itself through its parts until then.
+    std::vector<Ref<Reader>> readers;
     for (const Case& c : cases) {
         useStage(c.stageWidth, c.stageHeight);
         Value node = LayoutJson(c.node);
         node.set("name", "button");
         auto reader = New<Reader>();
+        readers.push_back(reader);
         reader->Generate(Value::MakeMap({{"children", Value::MakeList({node})}}));
         auto button = reader->GetComponentByName<BaseButton>("button");
         ASSERT_TRUE(button) << c.node;
@@ -393,6 +397,9 @@ TEST_F(LayoutReaderTest, ButtonsTakeTheirFontPressAndTextEffectsFromTheirKeys) {
         if (filters.size() > 1) {
             EXPECT_TRUE(std::holds_alternative<BitmapDropShadow>(filters[1])) << "a button's shadow comes second";
         }
+    }
+    for (const Ref<Reader>& reader : readers) {
+        reader->Dispose();
     }
 }
 
