@@ -19,6 +19,7 @@ namespace tl {
 class BaseCatalogItemValueObject;
 class Bitmap;
 class Camera3D;
+struct Bounds3D;
 class DisplayObject;
 class UserPrefabValueObject;
 class Scene3D;
@@ -288,6 +289,12 @@ public:
     static Ref<Bitmap> GetReducedSnapshot(const Ref<Bitmap>& content);
     /// Backs the camera away along its view by the pet's height less 10, rising by a third of that.
     static void AdjustCameraForPetRenderToTexture(double petHeight, const Ref<Camera3D>& camera);
+    /// Backs a placed camera away along its view, and moves it sideways, until the box (in world units) stands whole
+    /// inside the window that `CreateScreenshot` cuts from the view, centred in it. A box that the camera already
+    /// holds whole leaves it where it is, so a preset frames what fits it as it always did.
+    static void FitBoxInContentScreenshot(CustomCamera3D& camera, const Bounds3D& box);
+    /// The same for the box that a node's meshes fill in the world.
+    static void FitNodeInContentScreenshot(CustomCamera3D& camera, Pivot3D& node);
     /// Places a prefab preview's camera before the prefab by its largest extent, with the preset of its layout.
     static void FitPrefabInCameraView(const Ref<CustomCamera3D>& camera, const Ref<UserPrefabValueObject>& content);
     /// The screen point of a 3D point and its projected depth (negative behind the camera).

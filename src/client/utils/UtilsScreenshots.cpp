@@ -9,6 +9,7 @@
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/chassis/JoinedChassisParts.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
@@ -25,7 +26,9 @@
 #include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "engine3d/Bounds3D.h"
 #include "engine3d/CustomCamera3D.h"
+#include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
@@ -59,6 +62,11 @@ constexpr double PREFAB_CAMERA_HEIGHT_SHARE = 0.7;
 constexpr double PREFAB_CAMERA_RAISE = 5;
 constexpr double PREFAB_CAMERA_BACK = 2.2;
 constexpr const char* CONTENT_SNAPSHOT_FILE_NAME = "snapshot.png";
+// A box that the camera must be moved for is framed with this share of the window's half-size left free each side.
+constexpr double BOX_FRAME_MARGIN = 0.08;
+// The camera backs away by this factor a step, at most to this many times its first distance.
+constexpr double BOX_FRAME_STEP = 1.04;
+constexpr double BOX_FRAME_MAX_PULL = 8;
 
 // The main camera's zoom, kept by `StoreCameraPosition` for a capture and given back by `RestoreCameraPosition`.
 double mStoredCameraZoom = 0;
@@ -66,6 +74,100 @@ double mStoredCameraZoom = 0;
 double ScreenshotHeightScale() {
     const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
     return screen && screen->scale.height > 0 ? screen->scale.height : 1;
+}
+
+/// The part of the view that a cropped screenshot keeps, in normalised view coordinates (x right, y up, -1 to 1).
+struct ScreenshotWindow {
+    double centreX = 0;
+    double centreY = 0;
+    double halfWidth = 1;
+    double halfHeight = 1;
+};
+
+/// One side of the window, cut to what the view holds.
+void ClampWindowSide(double& centre, double& half) {
+    const double low = std::max(-1.0, centre - half);
+    const double high = std::min(1.0, centre + half);
+    centre = (low + high) / 2;
+    half = std::max(0.0, (high - low) / 2);
+}
+
+/// The window that `CreateScreenshot` cuts from a view of this many pixels, at its default size.
+ScreenshotWindow CroppedScreenshotWindow(double viewWidth, double viewHeight) {
+    const double s = ScreenshotHeightScale();
+    ScreenshotWindow window;
+    window.centreY = -2 * SCREENSHOT_CENTRE_DROP * s / viewHeight;
+    window.halfWidth = Utils::SCREENSHOT_DEFAULT_WIDTH * s / viewWidth;
+    window.halfHeight = Utils::SCREENSHOT_DEFAULT_HEIGHT * s / viewHeight;
+    ClampWindowSide(window.centreX, window.halfWidth);
+    ClampWindowSide(window.centreY, window.halfHeight);
+    return window;
+}
+
+/// A camera's unit axes and the slopes of its field, for projecting without a GPU.
+struct ViewAxes {
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    double slopeX = 1;
+    double slopeY = 1;
+};
+
+ViewAxes AxesOf(const CustomCamera3D& camera) {
+    ViewAxes axes;
+    Vec3 raw;
+    axes.right.normalize(camera.getRight(raw, false));
+    axes.up.normalize(camera.getUp(raw, false));
+    axes.forward.normalize(camera.getDir(raw, false));
+    const double aspect =
+        camera.aspectRatio() > 0 ? camera.aspectRatio() : camera.viewWidth() / std::max(1.0, camera.viewHeight());
+    axes.slopeY = std::tan(camera.fieldOfView() * std::numbers::pi / 360);
+    axes.slopeX = axes.slopeY * aspect;
+    return axes;
+}
+
+/// Grows the world box by the meshes of the subtree that are drawn: hidden helpers (an editor's grid) are left out,
+/// and so is a chassis's joined draw, whose box reaches every pose of the parts that are measured themselves.
+void AddShownMeshBounds(Pivot3D& node, Bounds3D& world) {
+    if (!node.visible()) {
+        return;
+    }
+    if (auto* mesh = dynamic_cast<Mesh3D*>(&node); mesh && mesh->name != JoinedChassisParts::NODE_NAME) {
+        const Bounds3D& own = mesh->bounds();
+        for (int corner = 0; corner < 8 && !own.empty; ++corner) {
+            const Vec3 point((corner & 1) ? own.max.x : own.min.x, (corner & 2) ? own.max.y : own.min.y,
+                             (corner & 4) ? own.max.z : own.min.z);
+            Vec3 placed;
+            mesh->localToGlobal(point, placed);
+            world.addPoint(placed.x, placed.y, placed.z);
+        }
+    }
+    for (const Ref<Pivot3D>& child : node.children()) {
+        AddShownMeshBounds(*child, world);
+    }
+}
+
+/// Whether every corner of the box lies before an eye with these axes and inside the window, shrunk on each side
+/// by `margin` of its half-size.
+bool WindowHoldsBox(const Vec3& eye, const ViewAxes& axes, const ScreenshotWindow& window, const Bounds3D& box,
+                    double margin) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                         (corner & 4) ? box.max.z : box.min.z);
+        Vec3 offset;
+        offset.sub(point, eye);
+        const double depth = offset.dot(axes.forward);
+        if (depth <= 0) {
+            return false;
+        }
+        const double x = offset.dot(axes.right) / (depth * axes.slopeX);
+        const double y = offset.dot(axes.up) / (depth * axes.slopeY);
+        if (std::abs(x - window.centreX) > window.halfWidth * (1 - margin) ||
+            std::abs(y - window.centreY) > window.halfHeight * (1 - margin)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -337,6 +439,48 @@ void Utils::AdjustCameraForPetRenderToTexture(double petHeight, const Ref<Camera
     camera->getDir(view, false);
     camera->setPosition(position.x - view.x * d, position.y - view.y * d + PET_CAMERA_RISE * d, position.z - view.z * d,
                         false);
+}
+
+void Utils::FitBoxInContentScreenshot(CustomCamera3D& camera, const Bounds3D& box) {
+    if (box.empty || camera.viewWidth() <= 1 || camera.viewHeight() <= 1) {
+        return;
+    }
+    const ScreenshotWindow window = CroppedScreenshotWindow(camera.viewWidth(), camera.viewHeight());
+    const ViewAxes axes = AxesOf(camera);
+    Vec3 eye;
+    camera.getPosition(eye, false);
+    if (WindowHoldsBox(eye, axes, window, box, 0)) {
+        return;
+    }
+    // The box's centre stays on the ray through the window's centre while the camera backs away along it.
+    Vec3 centre;
+    centre.add(box.min, box.max).scaleEqual(0.5);
+    Vec3 offset;
+    const double firstDistance = std::max(offset.sub(centre, eye).dot(axes.forward), camera.nearClip() * 2);
+    Vec3 towardsCentre = axes.forward;
+    Vec3 part;
+    towardsCentre.addEqual(part.scale(axes.up, window.centreY * axes.slopeY));
+    towardsCentre.addEqual(part.scale(axes.right, window.centreX * axes.slopeX));
+    double distance = firstDistance;
+    Vec3 placed;
+    while (true) {
+        placed.sub(centre, part.scale(towardsCentre, distance));
+        if (WindowHoldsBox(placed, axes, window, box, BOX_FRAME_MARGIN) ||
+            distance * BOX_FRAME_STEP > firstDistance * BOX_FRAME_MAX_PULL) {
+            break;
+        }
+        distance *= BOX_FRAME_STEP;
+    }
+    camera.setPosition(placed.x, placed.y, placed.z, false);
+    camera.lookAt(placed.x + axes.forward.x * distance, placed.y + axes.forward.y * distance,
+                  placed.z + axes.forward.z * distance);
+}
+
+void Utils::FitNodeInContentScreenshot(CustomCamera3D& camera, Pivot3D& node) {
+    Bounds3D world;
+    AddShownMeshBounds(node, world);
+    world.finish();
+    FitBoxInContentScreenshot(camera, world);
 }
 
 void Utils::FitPrefabInCameraView(const Ref<CustomCamera3D>& camera, const Ref<UserPrefabValueObject>& content) {

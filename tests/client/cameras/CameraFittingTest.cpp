@@ -1,9 +1,11 @@
 #include "../effects/EffectsTestSupport.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "../voxel/VoxelTestWorld.h"
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/online/catalogs/CameraCatalogItemCollection.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
@@ -11,6 +13,8 @@
 #include "client/utils/voxel/prefabs/PrefabComposition.h"
 #include "client/utils/voxel/prefabs/PrefabCompositionData.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "engine3d/Bounds3D.h"
+#include "engine3d/CustomCamera3D.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/Plovette.h"
@@ -142,6 +146,77 @@ TEST(CameraFittingTest, APrefabPreviewCameraStandsBackByThePrefabsLargestExtent)
     EXPECT_NEAR(at.z, 2.2 * 6 - 256, 1e-9);
     EXPECT_EQ(camera->fieldOfView(), 45);
     EXPECT_EQ(camera->name, "prefab_camera_layout_07");
+}
+
+/// Whether every corner of the box lands inside the window that a cropped screenshot keeps of a 1024 x 768 view.
+bool ScreenshotShowsWhole(const CustomCamera3D& camera, const Bounds3D& box) {
+    const double s = ApplicationStateHandler::screen && ApplicationStateHandler::screen->scale.height > 0
+                         ? ApplicationStateHandler::screen->scale.height
+                         : 1;
+    const double halfWidth = Utils::SCREENSHOT_DEFAULT_WIDTH * s / 2;
+    const double halfHeight = Utils::SCREENSHOT_DEFAULT_HEIGHT * s / 2;
+    const double centreY = 768 / 2.0 + 84 * s;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                         (corner & 4) ? box.max.z : box.min.z);
+        Vec3 screen;
+        camera.project(point, screen);
+        if (screen.z <= 0 || std::abs(screen.x - 512) > halfWidth || std::abs(screen.y - centreY) > halfHeight) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(CameraFittingTest, ARobotsPictureHoldsATallOrWideRobotWholeAndLeavesACommonOneAsThePresetFramesIt) {
+    struct Case {
+        const char* name;
+        Vec3 min;
+        Vec3 max;
+        bool presetShowsWhole;
+    };
+    // Boxes standing where the robot's picture preset looks, in world units (a robot's cell is 2).
+    const Case cases[] = {
+        {"common", Vec3(-8, 0, -8), Vec3(8, 16, 8), true},
+        {"tall", Vec3(-8, 0, -8), Vec3(8, 40, 8), false},
+        {"wide", Vec3(-32, 0, -12), Vec3(32, 14, 12), false},
+        {"tall and wide", Vec3(-32, 0, -32), Vec3(32, 64, 32), false},
+    };
+    for (const Case& c : cases) {
+        Bounds3D box;
+        box.addPoint(c.min.x, c.min.y, c.min.z);
+        box.addPoint(c.max.x, c.max.y, c.max.z);
+        box.finish();
+        auto camera = New<CustomCamera3D>();
+        camera->setFieldOfView(40);
+        camera->setFarClip(1000);
+        camera->setPosition(-30, 34, 70);
+        camera->lookAt(0, 13, 0);
+        camera->updateProjection(1024, 768);
+        ASSERT_EQ(ScreenshotShowsWhole(*camera, box), c.presetShowsWhole) << c.name;
+        Vec3 before;
+        Vec3 facing;
+        camera->getPosition(before, false);
+        camera->getDir(facing, false);
+
+        Utils::FitBoxInContentScreenshot(*camera, box);
+        camera->updateProjection(1024, 768);
+        EXPECT_TRUE(ScreenshotShowsWhole(*camera, box)) << c.name;
+        Vec3 after;
+        Vec3 facingAfter;
+        camera->getPosition(after, false);
+        camera->getDir(facingAfter, false);
+        EXPECT_NEAR(facingAfter.dot(facing), 1, 1e-9) << c.name << " keeps the preset's view";
+        if (c.presetShowsWhole) {
+            EXPECT_EQ(after, before) << c.name;
+        } else {
+            Vec3 centre;
+            centre.add(box.min, box.max).scaleEqual(0.5);
+            Vec3 offset;
+            EXPECT_GT(offset.sub(centre, after).dot(facing), offset.sub(centre, before).dot(facing))
+                << c.name << " is seen from further away, never nearer";
+        }
+    }
 }
 
 }  // namespace

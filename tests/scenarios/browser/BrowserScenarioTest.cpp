@@ -841,10 +841,8 @@ void BackOutOf(ProgramWorld& world, const Ref<BrowserBasePopup>& shop) {
     world.Turns(SETTLE_TURNS);
 }
 
-/// A shop's row with nothing for a new player, its VIP row, says so in its legend.
-void AnEmptyRowShowsItsLegend(ProgramWorld& world) {
-    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_weapons_new");
-    ASSERT_TRUE(shop);
+/// The number of the shop's empty rows, each of which must show its legend.
+int32_t ExpectEmptyRowsShowTheirLegend(const Ref<BrowserBasePopup>& shop) {
     int32_t empty = 0;
     for (const Ref<BrowserCategoryDisplayer>& row : shop->activeRenderers()) {
         if (!row->list() || !row->list()->data().empty() || !row->container()) {
@@ -853,10 +851,20 @@ void AnEmptyRowShowsItsLegend(ProgramWorld& world) {
         ++empty;
         const std::string key = row->container()->name.substr(std::string("category_container_").size());
         const Ref<TextField> legend = shop->GetComponentByName<TextField>("category_empty_legend_" + key);
-        ASSERT_TRUE(legend) << key;
-        EXPECT_TRUE(legend->visible()) << "the empty row " << key << " shows its legend";
-        EXPECT_EQ(legend->text(), localize(BrowserCategoryDisplayer::EMPTY_LEGEND)) << key;
+        EXPECT_TRUE(legend) << key;
+        if (legend) {
+            EXPECT_TRUE(legend->visible()) << "the empty row " << key << " shows its legend";
+            EXPECT_EQ(legend->text(), localize(BrowserCategoryDisplayer::EMPTY_LEGEND)) << key;
+        }
     }
+    return empty;
+}
+
+/// A shop's row with nothing for a new player, its VIP row, says so in its legend.
+void AnEmptyRowShowsItsLegend(ProgramWorld& world) {
+    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_weapons_new");
+    ASSERT_TRUE(shop);
+    const int32_t empty = ExpectEmptyRowsShowTheirLegend(shop);
     EXPECT_GT(empty, 0) << "the weapons shop has an empty row for a new player";
     Save(world, "empty-row");
     shop->CloseMe();
@@ -900,6 +908,7 @@ void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughLevelPopup>() != nullptr; }, OPEN_WAIT))
         << "too low a level gives the level's notice";
     world.Turns(SETTLE_TURNS);
+    ExpectEmptyRowsShowTheirLegend(locked.shop);
     Save(world, "locked-item-notice");
     BackOutOf(world, locked.shop);
 }

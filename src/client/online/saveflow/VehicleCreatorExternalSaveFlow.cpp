@@ -111,6 +111,7 @@ void VehicleCreatorExternalSaveFlow::placeSnapshotCamera() const {
     if (const auto preset =
             CatalogsModel::pCameraCatalog->GetAutomaticSnapshotCameraConfig(editor->pMainUserRobot->pRobotVO.get())) {
         CatalogsModel::pCameraCatalog->SetupCamera(editor->pCamera.get(), preset->Id);
+        Utils::FitNodeInContentScreenshot(*editor->pCamera, *editor->pMainUserRobot);
     }
 }
 

@@ -104,6 +104,10 @@ void ProcessIsolatedSnapshot::aimCamera() {
     camera->setPosition(at.x + preset->pStartX, at.y + preset->pStartY, at.z + preset->pStartZ, false);
     camera->lookAt(at.x + preset->pLookX, at.y + preset->pLookY, at.z + preset->pLookZ);
     camera->setFieldOfView(preset->pFieldOfView);
+    // The robots' preset is made for a robot of common size: a taller or wider one is framed whole all the same.
+    if (As<RobotAvatar>(mTarget)) {
+        Utils::FitNodeInContentScreenshot(*camera, *mTarget);
+    }
 }
 
 void ProcessIsolatedSnapshot::onSetPieceLoaded() {
