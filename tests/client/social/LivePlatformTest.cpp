@@ -204,9 +204,12 @@ TEST_F(LivePlatformTest, ALoginIsAnnouncedAsStartedThenDoneOnceThePlayerIsFilled
     EXPECT_EQ(messaging, ServiceManager::pConfigService->GetCountrySettings(PlatformClient::COUNTRY)->pHalvaneBaseUrl +
                              "gamemessaging/");
     std::vector<std::string> heard;
-    social->pLoginInProcessSignal->add(Callback<void()>([&] { heard.push_back("started"); }));
-    social->pLoginSignal->add(Callback<void()>([&] { heard.push_back("done"); }));
-    social->pLogoutSignal->add(Callback<void()>([&] { heard.push_back("logged out"); }));
+    const Callback<void()> started([&] { heard.push_back("started"); });
+    const Callback<void()> done([&] { heard.push_back("done"); });
+    const Callback<void()> loggedOut([&] { heard.push_back("logged out"); });
+    social->pLoginInProcessSignal->add(started);
+    social->pLoginSignal->add(done);
+    social->pLogoutSignal->add(loggedOut);
 
     // A country without settings is refused before any address changes.
     Value unknownCountry;
@@ -233,6 +236,10 @@ TEST_F(LivePlatformTest, ALoginIsAnnouncedAsStartedThenDoneOnceThePlayerIsFilled
     social->Disconnect();
     social->Logout(false);
     EXPECT_EQ(heard, std::vector<std::string>{"logged out"});
+    // The tear-down logs out again, after `heard` is gone.
+    social->pLoginInProcessSignal->remove(started);
+    social->pLoginSignal->remove(done);
+    social->pLogoutSignal->remove(loggedOut);
 }
 
 TEST_F(LivePlatformTest, ARefreshAskedForByAnotherCallerEndsWithItsAnswerSoThatTheModelRefreshesAgainLater) {
