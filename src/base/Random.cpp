@@ -1,6 +1,10 @@
 #include "base/Random.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <random>
 
 #include "base/Errors.h"
@@ -14,11 +18,43 @@ constexpr int RANDOM_SEEDED_SHIFT_1 = 21;
 constexpr int RANDOM_SEEDED_SHIFT_2 = 3;
 constexpr int RANDOM_SEEDED_SHIFT_3 = 4;
 
-// The source of the convenience draws: uniform in [0, 1), seeded differently on every run.
+constexpr int RANDOM_FRACTION_BITS = 53;
+constexpr double RANDOM_FRACTION_UNIT = 0x1.0p-53;
+
+// The seed in the environment when it is a whole number and nothing else, otherwise one from the system.
+uint64_t StartingSeed() {
+    if (const char* text = std::getenv(RandomCustom::SEED_VARIABLE)) {
+        const char* end = text + std::strlen(text);
+        uint64_t seed = 0;
+        const auto [stop, error] = std::from_chars(text, end, seed);
+        if (error == std::errc() && stop == end && stop != text) {
+            return seed;
+        }
+    }
+    std::random_device system;
+    return (uint64_t{system()} << 32) | system();
+}
+
+struct SharedDraws {
+    std::mutex lock;
+    std::mt19937_64 engine{StartingSeed()};
+};
+
+// Never destroyed, so that draws made while the process winds down still find it.
+SharedDraws& Draws() {
+    static auto* draws = new SharedDraws();
+    return *draws;
+}
+
+uint64_t RawDraw() {
+    SharedDraws& draws = Draws();
+    const std::lock_guard<std::mutex> hold(draws.lock);
+    return draws.engine();
+}
+
+// Uniform in [0, 1): the top 53 bits of a draw, so every value is exact.
 double UniformDraw() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    static std::uniform_real_distribution<double> distribution(0.0, 1.0);
-    return distribution(engine);
+    return static_cast<double>(RawDraw() >> (64 - RANDOM_FRACTION_BITS)) * RANDOM_FRACTION_UNIT;
 }
 
 }  // namespace
@@ -52,6 +88,16 @@ double RandomCustom::NextInt(double n) {
     return std::fmod(static_cast<double>(r), n);
 }
 
+RandomCustom::Source::result_type RandomCustom::Source::operator()() const {
+    return RawDraw();
+}
+
+void RandomCustom::SeedDraws(uint64_t seed) {
+    SharedDraws& draws = Draws();
+    const std::lock_guard<std::mutex> hold(draws.lock);
+    draws.engine.seed(seed);
+}
+
 double RandomCustom::Fraction() {
     return UniformDraw();
 }
@@ -62,6 +108,14 @@ double RandomCustom::NumberBetween(double min, double max) {
 
 int32_t RandomCustom::Integer(int32_t max) {
     return RoundHalfUp((static_cast<double>(max) - 1) * UniformDraw());
+}
+
+size_t RandomCustom::Index(size_t count) {
+    if (count == 0) {
+        throw ProgramError("count must be positive");
+    }
+    Source source;
+    return std::uniform_int_distribution<size_t>(0, count - 1)(source);
 }
 
 std::string RandomCustom::Chars(int32_t size) {

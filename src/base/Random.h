@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -9,8 +11,15 @@ namespace tl {
 /// Random numbers of two kinds: convenience draws that differ on every run (jitter, hints, sound variants), and
 /// repeatable ones that every client must compute bit for bit alike (the floor pattern of worlds, the variant a
 /// social item shows, pets chosen by seed). The repeatable sequences must never change.
+///
+/// The convenience draws of a process all come from one shared source, safe to draw from any thread. It starts from
+/// the whole number in the environment variable `SEED_VARIABLE` when that is set, otherwise from the system, and a
+/// test restarts it with `SeedDraws`: a scenario then draws the same twice. Nothing a peer could exploit (ids,
+/// tokens, keys) may come from it.
 class RandomCustom final {
 public:
+    static constexpr const char* SEED_VARIABLE = "TL_RANDOM_SEED";
+
     static constexpr uint32_t multiplier = 3077991;
     static constexpr uint32_t addend = 11;
     // Keeps bits 1 to 30 of a step, so states are even and below 2^31.
@@ -29,12 +38,26 @@ public:
 
     uint32_t state() const { return mState; }
 
+    /// A uniform random bit generator over the shared source, for the standard shuffles and distributions.
+    struct Source {
+        using result_type = uint64_t;
+        static constexpr result_type min() { return 0; }
+        static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+        result_type operator()() const;
+    };
+
+    /// Restarts the shared source from `seed`: the draws that follow are the same for the same seed.
+    static void SeedDraws(uint64_t seed);
+
     /// A number from 0 up to but not including 1; not repeatable.
     static double Fraction();
     /// A whole number from min to max inclusive for whole bounds with min ≤ max; not repeatable.
     static double NumberBetween(double min, double max);
     /// A whole number from 0 to max − 1, the two ends half as likely as the others; not repeatable.
     static int32_t Integer(int32_t max);
+    /// A whole number from 0 to count − 1, all equally likely; not repeatable. Throws `ProgramError`
+    /// "count must be positive" for 0.
+    static size_t Index(size_t count);
     /// `size` letters and digits of `CHARS`; not repeatable.
     static std::string Chars(int32_t size);
     /// A value from 0 to 0.5000000001164153 that depends only on the seed.

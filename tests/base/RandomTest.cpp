@@ -2,6 +2,8 @@
 
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/Errors.h"
 #include "base/Random.h"
@@ -94,6 +96,45 @@ TEST(RandomCustomTest, ConvenienceDrawsStayInTheirRanges) {
     const std::string chars = RandomCustom::Chars(64);
     EXPECT_EQ(chars.size(), 64u);
     EXPECT_EQ(chars.find_first_not_of(RandomCustom::CHARS), std::string::npos);
+}
+
+struct ConvenienceDraws {
+    double fraction;
+    double between;
+    int32_t integer;
+    size_t index;
+    std::string chars;
+
+    bool operator==(const ConvenienceDraws&) const = default;
+};
+
+std::vector<ConvenienceDraws> DrawsAfterSeed(uint64_t seed) {
+    RandomCustom::SeedDraws(seed);
+    std::vector<ConvenienceDraws> draws;
+    for (int round = 0; round < 20; ++round) {
+        draws.push_back({RandomCustom::Fraction(), RandomCustom::NumberBetween(-5, 5), RandomCustom::Integer(100),
+                         RandomCustom::Index(1000), RandomCustom::Chars(6)});
+    }
+    return draws;
+}
+
+TEST(RandomCustomTest, OneSeedGivesTheSameConvenienceDrawsTwiceAndAnotherSeedOthers) {
+    const std::vector<ConvenienceDraws> first = DrawsAfterSeed(77);
+    EXPECT_EQ(DrawsAfterSeed(77), first);
+    const std::vector<ConvenienceDraws> other = DrawsAfterSeed(78);
+    for (size_t round = 0; round < first.size(); ++round) {
+        EXPECT_NE(other[round].chars, first[round].chars) << "round " << round;
+    }
+}
+
+TEST(RandomCustomTest, IndexStaysBelowItsCountAndRefusesZero) {
+    RandomCustom::SeedDraws(5);
+    std::set<size_t> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        seen.insert(RandomCustom::Index(3));
+    }
+    EXPECT_EQ(seen, (std::set<size_t>{0, 1, 2}));
+    EXPECT_THROW(RandomCustom::Index(0), ProgramError);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include <random>
-
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
+#include "base/Random.h"
 
 namespace tl::backend {
 namespace {
@@ -68,8 +67,7 @@ std::string RandomContentOf(const LobbyRequest& request, const CatalogPrice& rec
     if (ids.empty()) {
         return {};
     }
-    static thread_local std::mt19937 randomRewards{std::random_device{}()};
-    return ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(randomRewards)];
+    return ids[RandomCustom::Index(ids.size())];
 }
 
 void ReplyContentReward(LobbyRequest& request, const std::string& id, int32_t amount) {

@@ -1,7 +1,8 @@
-#include <random>
+#include <algorithm>
 
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/CreateRateDays.h"
+#include "base/Random.h"
 
 namespace tl::backend {
 namespace {
@@ -74,11 +75,6 @@ WireObject VotingEntry(const LobbyRequest& request, const CreationRow& creation)
     return entry;
 }
 
-std::mt19937& PairDraw() {
-    static std::mt19937 draw{std::random_device{}()};
-    return draw;
-}
-
 }  // namespace
 
 void LobbyCreateRateHandlers::GetPair(LobbyRequest& request) {
@@ -87,7 +83,7 @@ void LobbyCreateRateHandlers::GetPair(LobbyRequest& request) {
     std::vector<CreationRow> candidates = today.CanVote() ? Candidates(request) : std::vector<CreationRow>();
     WireObject reply;
     if (candidates.size() >= 2) {
-        std::shuffle(candidates.begin(), candidates.end(), PairDraw());
+        std::shuffle(candidates.begin(), candidates.end(), RandomCustom::Source());
         // Only the pair shown may be voted on, and once.
         days.ServePair(request.account.actorId, candidates[0].id, candidates[1].id);
         reply.putObject("a", VotingEntry(request, candidates[0]));

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <random>
 
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
+#include "base/Random.h"
 
 namespace tl::backend {
 namespace {
@@ -164,8 +164,7 @@ void LobbyWheelHandlers::Spin(LobbyRequest& request) {
         ReplySpin(request, CODE_NO_SLICES, -1, vipWheel);
         return;
     }
-    static thread_local std::mt19937 randomSlices{std::random_device{}()};
-    const CatalogPrice& slice = *slices[std::uniform_int_distribution<size_t>(0, slices.size() - 1)(randomSlices)];
+    const CatalogPrice& slice = *slices[RandomCustom::Index(slices.size())];
     PaySlice(request, slice);
     used += 1;
     request.store.PutWheelDay(request.account.actorId, use);

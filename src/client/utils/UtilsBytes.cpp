@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include <limits>
-#include <random>
 
 #include "base/ByteArray.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "client/utils/Utils.h"
 #include "client/utils/voxel/IntVector.h"
@@ -31,11 +31,6 @@ uint8_t UtilsHexDigitValue(char c) {
     }
     // Only digits and upper-case letters are digits of this form.
     return 0;
-}
-
-std::mt19937& UtilsShuffleEngine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
 }
 
 }  // namespace
@@ -139,9 +134,8 @@ std::vector<Ref<IntVector>> Utils::CloneVectorOfIntVector(const std::vector<Ref<
 }
 
 std::vector<int32_t>& Utils::arrayShuffle(std::vector<int32_t>& array) {
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
     for (size_t remaining = array.size(); remaining > 0;) {
-        const auto pick = static_cast<size_t>(uniform(UtilsShuffleEngine()) * static_cast<double>(remaining));
+        const auto pick = static_cast<size_t>(RandomCustom::Fraction() * static_cast<double>(remaining));
         --remaining;
         std::swap(array[remaining], array[std::min(pick, remaining)]);
     }

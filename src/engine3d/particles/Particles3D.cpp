@@ -5,8 +5,8 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <random>
 
+#include "base/Random.h"
 #include "engine3d/Camera3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/Surface3D.h"
@@ -45,8 +45,7 @@ bool& ParticlesTrimToPictures() {
 
 /// The runtime's general random source, in [0, 1): randomised areas differ from one layout to the next.
 double ParticleGeneralRandom() {
-    static std::minstd_rand general(std::random_device{}());
-    return std::uniform_real_distribution<double>(0, 1)(general);
+    return RandomCustom::Fraction();
 }
 
 /// The emitter's own repeatable sequence: a linear congruential generator, values in [0, 1).

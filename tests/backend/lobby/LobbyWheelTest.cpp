@@ -1,5 +1,8 @@
+#include <vector>
+
 #include "LobbyTestSupport.h"
 #include "backend/lobby/LobbyHandlers.h"
+#include "base/Random.h"
 
 namespace tl::backend::test {
 namespace {
@@ -83,6 +86,53 @@ TEST_F(LobbyWheelTest, OnlyAVipPlayerSpinsTheVipWheelAndOnlyInARunningSeason) {
     EXPECT_EQ(Spin(vip, 8, false).getInt("c"), LobbyWheelHandlers::CODE_NO_SEASON) << "no such season";
     *now += 40 * DAY_MS;
     EXPECT_EQ(Spin(ann, 7, false).getInt("c"), LobbyWheelHandlers::CODE_NO_SEASON) << "the season is over";
+}
+
+// A wheel of eight plain slices, one spin a day.
+struct LobbyWheelDrawTest : LobbyWheelTest {
+    static constexpr int32_t SLICES = 8;
+    static constexpr int32_t DAYS = 16;
+
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        Value slices = Value::MakeMap();
+        for (int32_t index = 0; index < SLICES; ++index) {
+            slices.set("slice_" + std::to_string(index + 1), Slice(index + 1, false, index, "Currency", "soft", 1));
+        }
+        ASSERT_TRUE(prices.LoadBundle(CatalogueBundleOf({
+            {"wheelSeasons", Value::MakeMap({{"season_7", Value::MakeMap({{"Id", "season_7"},
+                                                                          {"UniqueId", 7},
+                                                                          {"Purchasable", true},
+                                                                          {"StartDate", "2023-11-01 00:00:00"},
+                                                                          {"EndDate", "2023-12-01 00:00"}})}})},
+            {"wheelRewards", slices},
+            {"gameParameters", Value::MakeMap({{"countryList", "de:3"},
+                                               {"wheel_of_fortune_enabled", "true"},
+                                               {"wheel_of_fortune_daily_spins", "1"}})},
+        })));
+    }
+
+    // The slices a new player lands on over the days that follow a seed, the clock put back afterwards.
+    std::vector<int32_t> SlicesAfterSeed(uint64_t seed, int32_t actorId) {
+        const int64_t start = *now;
+        const AccessClaims player = SignedUp(actorId, "p-" + std::to_string(actorId));
+        RandomCustom::SeedDraws(seed);
+        std::vector<int32_t> landed;
+        for (int32_t day = 0; day < DAYS; ++day) {
+            const WireObject reply = Spin(player, 7, false);
+            EXPECT_EQ(reply.getInt("c"), LobbyWheelHandlers::CODE_SPUN);
+            landed.push_back(reply.getInt("r"));
+            *now += DAY_MS;
+        }
+        *now = start;
+        return landed;
+    }
+};
+
+TEST_F(LobbyWheelDrawTest, OneSeedLandsOnTheSameSlicesTwiceAndAnotherOnOthers) {
+    const std::vector<int32_t> first = SlicesAfterSeed(1234, 101);
+    EXPECT_EQ(SlicesAfterSeed(1234, 202), first);
+    EXPECT_NE(SlicesAfterSeed(98765, 303), first);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "client/game/components/camera/CameraShakeBehavior.h"
 
-#include <random>
-
+#include "base/Random.h"
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/GameObject.h"
@@ -12,8 +11,7 @@ namespace {
 constexpr double SHAKE_CENTRE = 0.5;
 
 double ShakeRandom() {
-    static std::minstd_rand source(std::random_device{}());
-    return std::uniform_real_distribution<double>(0, 1)(source);
+    return RandomCustom::Fraction();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "client/game/components/meshes/CustomComicMesh.h"
 
-#include <random>
 #include <stdexcept>
 #include <utility>
 
+#include "base/Random.h"
 #include "client/app/GlobalData.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -44,8 +44,7 @@ std::unique_ptr<GenericPoolCollection>& CustomComicMesh::Pool() {
 }
 
 double CustomComicMesh::Random01() {
-    static std::minstd_rand source(std::random_device{}());
-    return std::uniform_real_distribution<double>(0, 1)(source);
+    return RandomCustom::Fraction();
 }
 
 Ref<CustomComicMesh> CustomComicMesh::GetInstanceOf(std::string_view name) {

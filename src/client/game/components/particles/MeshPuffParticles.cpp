@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
+#include "base/Random.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/components/objects/GameObject.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -22,8 +22,7 @@ constexpr double PUFF_SCATTER = 0.1;
 constexpr double PUFF_TRAIL_SCALE = 0.8;
 
 double PuffUniform() {
-    static std::minstd_rand source(std::random_device{}());
-    return std::uniform_real_distribution<double>(0, 1)(source);
+    return RandomCustom::Fraction();
 }
 
 /// Up from 0 to 1 over the first fifth of a life, then down to 0 at its end.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -25,8 +24,7 @@ constexpr double GIB_SPEED_SPREAD = 10;
 constexpr int32_t GIB_POINT_SIZE = 2;
 
 double GibUniform() {
-    static std::minstd_rand source(std::random_device{}());
-    return std::uniform_real_distribution<double>(0, 1)(source);
+    return RandomCustom::Fraction();
 }
 
 }  // namespace
