@@ -41,7 +41,14 @@ protected:
         mFacade->InitializeHalvane("key", "tessaloom");
     }
 
-    void TearDown() override { Poll(SETTLE_POLLS); }
+    /// A signed-in facade is signed out again, as the game does before it ends: only the logout takes the
+    /// facade's listeners off its session, which otherwise hold each other past the test.
+    void TearDown() override {
+        if (mSignedIn) {
+            mFacade->Logout(nullptr);
+        }
+        Poll(SETTLE_POLLS);
+    }
 
     /// Sets the facade up over an unreachable platform, signed in as `OWN_PROFILE_ID`.
     void SetUpSignedIn() {
@@ -49,6 +56,7 @@ protected:
         mFacade->SetHalvaneURLS(UNREACHABLE_PLATFORM, UNREACHABLE_PLATFORM, "Linux");
         mFacade->GetSession()->setHalvaneProfileId(OWN_PROFILE_ID);
         mFacade->preProcessLogin();
+        mSignedIn = true;
     }
 
     static void Poll(int count) {
@@ -68,6 +76,7 @@ protected:
     }
 
     Ref<MingleronHandler> mFacade;
+    bool mSignedIn = false;
 };
 
 TEST_F(SocialFacadeTest, BeforeItIsSetUpNoOperationAnswersAndTheListsAreNone) {
