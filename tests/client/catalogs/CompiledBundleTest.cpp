@@ -188,7 +188,7 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
     EXPECT_TRUE(records.value().contains("resourcesRules"));
     // Every parameter has a value in the pack: a missing one reads as 0 or NaN and breaks things far away.
     const Value parameters = records.value().at("gameParameters")->Decode().value();
-    EXPECT_EQ(GameParametersDataCollection::ParameterKeys().size(), 139u);
+    EXPECT_EQ(GameParametersDataCollection::ParameterKeys().size(), 140u);
     for (std::string_view key : GameParametersDataCollection::ParameterKeys()) {
         EXPECT_TRUE(parameters.has(key)) << key;
     }
