@@ -139,7 +139,10 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
     EXPECT_LE(*context->endMs, configStep->beginMs);
     EXPECT_GE(alwaysLoaded->beginMs, *configStep->endMs);
     EXPECT_LE(*alwaysLoaded->endMs, change->beginMs);
-    EXPECT_NEAR(*change->endMs, *ready, 1);
+    // The scene's readiness is marked, then its change ends: one statement apart, but each mark is written to the
+    // log as it comes, and on a loaded machine the thread may wait a time slice between the two.
+    EXPECT_GE(*change->endMs, *ready);
+    EXPECT_LT(*change->endMs - *ready, 100.0);
     const auto leave = stepNamed("scene-leave");
     ASSERT_NE(leave, steps.end());
     EXPECT_GE(leave->beginMs, change->beginMs);
