@@ -126,6 +126,8 @@ TEST_F(MobileInputSchemeTest, TheJoystickLooksPressedWhileItsFingerHoldsItAndASe
     ASSERT_EQ(looks->scaleX(), 0.5);
     scheme->Deactivate();
     EXPECT_EQ(looks->scaleX(), 1) << "deactivating lets the button up";
+    joystick()->pHitAreaButton = nullptr;
+    button->dispose();  // a button holds itself through its gestures until it is disposed, as a screen does
 }
 
 TEST_F(MobileInputSchemeTest, TheJoystickRegionExcludesItsEdges) {
