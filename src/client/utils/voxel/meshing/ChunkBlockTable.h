@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "client/utils/voxel/meshing/ChunkBorderBands.h"
+#include "client/utils/voxel/meshing/ChunkFaceOrder.h"
+
+namespace tl {
+class Chunk;
+}
+
+namespace tl::chunkgeometry {
+
+/// The bits of what the unpacking reads of a cell, for the padded copy's rows: whether it is not empty, holds a
+/// block, sees through, and, as a cube, covers the faces of opaque and see-through blocks beside it.
+struct CellInfo {
+    static constexpr uint8_t OCCUPIED = 1 << 0;
+    static constexpr uint8_t BLOCK = 1 << 1;
+    static constexpr uint8_t SEES_THROUGH = 1 << 2;
+    static constexpr uint8_t CUBE_COVERS_OPAQUE = 1 << 3;
+    static constexpr uint8_t CUBE_COVERS_SEE_THROUGH = 1 << 4;
+    static constexpr uint8_t CUBE_COVERS = CUBE_COVERS_OPAQUE | CUBE_COVERS_SEE_THROUGH;
+    /// A block the catalogue does not know: it shows nothing and covers nothing.
+    static constexpr uint8_t UNKNOWN_BLOCK = OCCUPIED | BLOCK;
+    static constexpr int32_t COVERS_OPAQUE_SHIFT = 3;
+    static constexpr int32_t COVERS_SEE_THROUGH_SHIFT = 4;
+};
+
+/// What a build needs of each tile code's block, looked up once per build rather than once per cell.
+struct TileCovers {
+    std::vector<uint8_t> coversOpaque;
+    std::vector<uint8_t> coversSeeThrough;
+    /// The block looks at its neighbours as a see-through one does.
+    std::vector<uint8_t> seesThrough;
+    /// How a cube of the block meets a chunk's side (`ChunkBorderBands::Kind`).
+    std::vector<ChunkBorderBands::Kind> cubeKinds;
+    /// Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape.
+    std::vector<uint8_t> cellInfo;
+
+    void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials);
+    ChunkBorderBands::Kind KindOf(int32_t tile, int32_t shape) const;
+    /// Whether a cell covers the faces beside it of opaque blocks and of see-through ones, as the padded copy marks.
+    std::pair<bool, bool> CoversOf(int32_t tile, int32_t shape) const;
+};
+
+/// The catalogue's blocks by tile code, or none before the catalogue has loaded.
+const std::vector<Ref<Block>>& BlockTable();
+
+/// What every stage of one build reads: the chunk, the blocks by tile code and what they cover.
+struct BuildContext {
+    Chunk& chunk;
+    const std::vector<Ref<Block>>& blocks;
+    const TileCovers& covers;
+    bool customMaterials;
+
+    const Block* BlockOf(int32_t code) const {
+        return code >= 0 && code < static_cast<int32_t>(blocks.size()) ? blocks[code].get() : nullptr;
+    }
+};
+
+}  // namespace tl::chunkgeometry

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "client/constants/ChunkConstants.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+
+namespace tl::chunkgeometry {
+
+using Block = BaseBlockCatalogItemValueObject;
+using CC = ChunkConstants;
+
+/// The six faces of a cell in the order a build walks them.
+constexpr int32_t FACE_ORDER_COUNT = 6;
+
+/// Each own face and the neighbour it looks at before rotation, in the order faces are walked.
+constexpr int32_t FACE_BITS[FACE_ORDER_COUNT] = {CC::FACE_LEFT,  CC::FACE_RIGHT, CC::FACE_BACK,
+                                                 CC::FACE_FRONT, CC::FACE_TOP,   CC::FACE_BOTTOM};
+constexpr int32_t FACE_NEIGHBORS[FACE_ORDER_COUNT] = {CC::NEIGHBOR_LEFT,  CC::NEIGHBOR_RIGHT, CC::NEIGHBOR_BACK,
+                                                      CC::NEIGHBOR_FRONT, CC::NEIGHBOR_TOP,   CC::NEIGHBOR_BOTTOM};
+
+/// The place of the lowest face bit, `FACE_LEFT`: the bits run in the order of `FACE_BITS`.
+constexpr int32_t FACE_FIRST_BIT = 1;
+static_assert(CC::FACE_LEFT == 1 << FACE_FIRST_BIT && CC::FACE_RIGHT == 1 << 2 && CC::FACE_BACK == 1 << 3 &&
+              CC::FACE_FRONT == 1 << 4 && CC::FACE_TOP == 1 << 5 && CC::FACE_BOTTOM == 1 << 6);
+
+/// The block's tile for the face of walking order `order`.
+inline const Ref<VoxelTileConfig>& TileOfFace(const Block& block, int32_t order) {
+    switch (order) {
+    case 0:
+        return block.LeftTile;
+    case 1:
+        return block.RightTile;
+    case 2:
+        return block.BackTile;
+    case 3:
+        return block.FrontTile;
+    case 4:
+        return block.TopTile;
+    default:
+        return block.BottomTile;
+    }
+}
+
+/// Whether a cube's face shows a still tile, which a quad over several cells can repeat: not one that scrolls or
+/// runs through frames, whose shader would move each cell's copy on its own.
+inline bool TileRepeats(const Block& block, int32_t face, int32_t shape) {
+    constexpr int32_t MOVING = Block::BLOCK_PROPERTY_UV_SCROLL | Block::BLOCK_PROPERTY_UV_FRAME_ANIMATION;
+    return shape == CC::VOXEL_SHAPE_TYPE_CUBE && (block.BlockProperties & MOVING) == 0 &&
+           (block.ScrollFaces & face) == 0;
+}
+
+}  // namespace tl::chunkgeometry

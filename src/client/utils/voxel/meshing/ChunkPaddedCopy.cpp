@@ -1,0 +1,192 @@
+#include "client/utils/voxel/meshing/ChunkPaddedCopy.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/utils/voxel/meshing/ChunkPackedReader.h"
+
+namespace tl::chunkgeometry {
+
+namespace {
+
+// A bit for each of the first `count` bytes (at most 32) that has `bit` set, the first byte in the lowest bit.
+uint32_t BitsOfBytes(const uint8_t* bytes, int32_t count, uint8_t bit) {
+#if defined(__SSE2__)
+    if (count == 16) {
+        const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i set = _mm_cmpeq_epi8(_mm_and_si128(row, _mm_set1_epi8(static_cast<char>(bit))),
+                                           _mm_set1_epi8(static_cast<char>(bit)));
+        return static_cast<uint32_t>(_mm_movemask_epi8(set));
+    }
+#endif
+    uint32_t bits = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        bits |= static_cast<uint32_t>((bytes[k] & bit) != 0) << k;
+    }
+    return bits;
+}
+
+// Writes bit `shift` of each of the first `count` bytes (at most 32) as a byte of 0 or 1.
+void CopyBitOfBytes(const uint8_t* bytes, int32_t count, int32_t shift, uint8_t* out) {
+#if defined(__SSE2__)
+    if (count == 16) {
+        const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        // Shifted as 16-bit lanes: the bits that cross from a lane's high byte into its low one are masked off.
+        const __m128i bit = _mm_and_si128(_mm_srl_epi16(row, _mm_cvtsi32_si128(shift)), _mm_set1_epi8(1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bit);
+        return;
+    }
+#endif
+    for (int32_t k = 0; k < count; ++k) {
+        out[k] = (bytes[k] >> shift) & 1;
+    }
+}
+
+// A cube of a known block covers the faces next to it; slopes, billboards, items and unknown blocks cover nothing.
+// The tables are held as plain pointers, so that marking a cell reads no vector again.
+struct CoverMarker {
+    const uint8_t* tileCoversOpaque;
+    const uint8_t* tileCoversSeeThrough;
+    int32_t tileCount;
+    uint8_t* coversOpaque;
+    uint8_t* coversSeeThrough;
+    uint32_t* rowsOpaque;
+    uint32_t* rowsSeeThrough;
+
+    CoverMarker(PaddedChunk& pad, const TileCovers& covers)
+        : tileCoversOpaque(covers.coversOpaque.data()), tileCoversSeeThrough(covers.coversSeeThrough.data()),
+          tileCount(static_cast<int32_t>(covers.coversOpaque.size())), coversOpaque(pad.coversOpaque.data()),
+          coversSeeThrough(pad.coversSeeThrough.data()), rowsOpaque(pad.rowsOpaque.data()),
+          rowsSeeThrough(pad.rowsSeeThrough.data()) {}
+
+    /// Marks the cell at padded x `paddedX` of padded row `paddedRow`, whose index is `paddedIndex`.
+    void Mark(int32_t paddedIndex, int32_t paddedRow, int32_t paddedX, int32_t tile, int32_t shape) const {
+        if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL || tile >= tileCount) {
+            return;
+        }
+        const uint8_t opaque = tileCoversOpaque[tile];
+        const uint8_t seeThrough = tileCoversSeeThrough[tile];
+        coversOpaque[paddedIndex] = opaque;
+        coversSeeThrough[paddedIndex] = seeThrough;
+        rowsOpaque[paddedRow] |= static_cast<uint32_t>(opaque) << paddedX;
+        rowsSeeThrough[paddedRow] |= static_cast<uint32_t>(seeThrough) << paddedX;
+    }
+};
+
+}  // namespace
+
+void PaddedChunk::Prepare(int32_t chunkSize) {
+    if (size != chunkSize) {
+        size = chunkSize;
+        padded = chunkSize + 2;
+        const size_t own = static_cast<size_t>(size) * size * size;
+        const size_t all = static_cast<size_t>(padded) * padded * padded;
+        tiles.assign(own, 0);
+        shapes.assign(own, 0);
+        rotations.assign(own, 0);
+        coversOpaque.assign(all, 0);
+        coversSeeThrough.assign(all, 0);
+        borderBlocks.assign(all, 0);
+        rowsOpaque.assign(static_cast<size_t>(padded) * padded, 0);
+        rowsSeeThrough.assign(static_cast<size_t>(padded) * padded, 0);
+        ownRows.assign(static_cast<size_t>(size) * size, 0);
+        ownRowsBlocks.assign(static_cast<size_t>(size) * size, 0);
+        ownRowsSeeThrough.assign(static_cast<size_t>(size) * size, 0);
+        for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
+            const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
+            neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
+        }
+        occlusionGathers.clear();
+    }
+    const auto& occlusionIds = CC::OCCLUSION_NEIGHBORS_PER_VERTEX_PER_FACE;
+    if (occlusionGathers.size() != occlusionIds.size()) {
+        occlusionGathers.resize(occlusionIds.size());
+        for (size_t face = 0; face < occlusionIds.size(); ++face) {
+            occlusionGathers[face].Prepare(occlusionIds[face], neighborDelta);
+        }
+    }
+    std::memset(coversOpaque.data(), 0, coversOpaque.size());
+    std::memset(coversSeeThrough.data(), 0, coversSeeThrough.size());
+    std::memset(borderBlocks.data(), 0, borderBlocks.size());
+    std::fill(rowsOpaque.begin(), rowsOpaque.end(), 0);
+    std::fill(rowsSeeThrough.begin(), rowsSeeThrough.end(), 0);
+}
+
+void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
+    const Chunk& chunk = context.chunk;
+    const int32_t s = pad.size;
+    const int32_t cells = s * s * s;
+    int32_t* tiles = pad.tiles.data();
+    uint8_t* shapes = pad.shapes.data();
+    PackedChannelReader(chunk.pVoxels).UnpackAll(cells, tiles);
+    PackedChannelReader(chunk.pShapesTypes).UnpackAll(cells, shapes);
+    PackedChannelReader(chunk.pRotationCases).UnpackAll(cells, pad.rotations.data());
+    const uint8_t* infoOfTile = context.covers.cellInfo.data();
+    const auto tileCount = static_cast<int32_t>(context.covers.cellInfo.size());
+    uint8_t* coversOpaque = pad.coversOpaque.data();
+    uint8_t* coversSeeThrough = pad.coversSeeThrough.data();
+    std::array<uint8_t, MAX_CHUNK_SIZE> info{};
+    for (int32_t z = 0, row = 0; z < s; ++z) {
+        for (int32_t y = 0; y < s; ++y, ++row) {
+            const int32_t first = row * s;
+            for (int32_t x = 0; x < s; ++x) {
+                const int32_t tile = tiles[first + x];
+                const uint8_t known = tile < tileCount ? infoOfTile[tile] : CellInfo::UNKNOWN_BLOCK;
+                // Only a cube covers the faces next to it.
+                info[x] = shapes[first + x] == CC::VOXEL_SHAPE_TYPE_CUBE ? known : known & ~CellInfo::CUBE_COVERS;
+            }
+            const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
+            const int32_t paddedFirst = paddedRow * pad.padded + 1;
+            CopyBitOfBytes(info.data(), s, CellInfo::COVERS_OPAQUE_SHIFT, coversOpaque + paddedFirst);
+            CopyBitOfBytes(info.data(), s, CellInfo::COVERS_SEE_THROUGH_SHIFT, coversSeeThrough + paddedFirst);
+            pad.rowsOpaque[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_OPAQUE) << 1;
+            pad.rowsSeeThrough[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_SEE_THROUGH) << 1;
+            pad.ownRows[row] = BitsOfBytes(info.data(), s, CellInfo::OCCUPIED);
+            pad.ownRowsBlocks[row] = BitsOfBytes(info.data(), s, CellInfo::BLOCK);
+            pad.ownRowsSeeThrough[row] = BitsOfBytes(info.data(), s, CellInfo::SEES_THROUGH);
+        }
+    }
+}
+
+// The border: for each of the 26 neighbouring chunks, the layer of its cells that touches this one.
+void FillBorder(PaddedChunk& pad, const BuildContext& context) {
+    const int32_t s = pad.size;
+    const int32_t p = pad.padded;
+    // Per direction -1, 0, +1: the padded range and the neighbour's local coordinate of its first cell.
+    const int32_t paddedFrom[3] = {0, 1, s + 1};
+    const int32_t paddedTo[3] = {1, s + 1, s + 2};
+    const int32_t localFrom[3] = {s - 1, 0, 0};
+    const CoverMarker marker(pad, context.covers);
+    for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
+        const Chunk* neighbour = context.chunk.pNeighborChunks[id];
+        if (!neighbour || neighbour->pVoxelsActiveCount <= 0 || !neighbour->hasStorage()) {
+            continue;
+        }
+        const CC::Offset& offset = CC::VOXEL_NEIGHBORS_OFFSETS[id];
+        const int32_t ix = offset.x + 1;
+        const int32_t iy = offset.y + 1;
+        const int32_t iz = offset.z + 1;
+        for (int32_t pz = paddedFrom[iz], lz = localFrom[iz]; pz < paddedTo[iz]; ++pz, ++lz) {
+            for (int32_t py = paddedFrom[iy], ly = localFrom[iy]; py < paddedTo[iy]; ++py, ++ly) {
+                int32_t index = (lz * s + ly) * s + localFrom[ix];
+                const int32_t paddedRow = pz * p + py;
+                int32_t padded = paddedRow * p + paddedFrom[ix];
+                for (int32_t px = paddedFrom[ix]; px < paddedTo[ix]; ++px, ++index, ++padded) {
+                    const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
+                    if (tile >= CC::VOXEL_TYPE_NORMAL) {
+                        pad.borderBlocks[padded] = 1;
+                        marker.Mark(padded, paddedRow, px, tile, neighbour->pShapesTypes.GetByRealIndex(index));
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace tl::chunkgeometry
