@@ -5,6 +5,8 @@
 #include "client/app/DeltaTime.h"
 #include "client/config/OSConfig.h"
 #include "client/config/Version.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/blob/BlobContent.h"
 #include "client/online/services/host/config/ConfigService.h"
@@ -175,6 +177,43 @@ TEST_F(StatusMessageTest, EveryKindHasElevenLanguagesAndTheDesktopUpdateVariant)
     EXPECT_NE(GameSystemStatusMessage::GetNonCompatibleDeviceMessage()->pMessage.find(
                   std::string(GameSystemStatusMessage::WEBSITE) + " instead!"),
               std::string::npos);
+}
+
+// The update screen sends Android devices and Chromebooks to the new app while the game parameter says so; the
+// store editions otherwise update in place, and a Chromebook then downloads like the desktop.
+TEST_F(StatusMessageTest, TheUpdateMessageFollowsTheEditionAndTheNewAppParameter) {
+    struct Case {
+        const char* os;
+        double dpi;
+        bool toNewApp;
+        const char* label;
+        bool googlePlay;
+    };
+    const Case table[] = {
+        {"Linux 5.10.43-android", 400, true, "Download Now!", true},
+        {"Linux 5.10.43-android", 400, false, "Update now!", false},
+        {"Linux 5.10.43-android", 160, true, "Download Now!", true},  // low density: a Chromebook
+        {"Linux 5.10.43-android", 160, false, "Download Now!", false},
+        {"iPhone OS 17 iPhone12,1", 400, true, "Update now!", false},
+        {"Linux", 96, true, "Download Now!", false},
+    };
+    const bool parameterBefore = CatalogsModel::pGameParameters->pDownloadNewAndroidVersion;
+    for (const Case& entry : table) {
+        PlatformDescription description;
+        description.os = entry.os;
+        description.screenDpi = entry.dpi;
+        description.language = "en";
+        PlatformDescription::Set(description);
+        OSConfig::Initialize();
+        CatalogsModel::pGameParameters->pDownloadNewAndroidVersion = entry.toNewApp;
+        Ref<GameSystemStatusMessage> message = GameSystemStatusMessage::GetUpdateGameMessage();
+        EXPECT_EQ(message->pLabel, entry.label) << entry.os << " " << entry.dpi << " " << entry.toNewApp;
+        EXPECT_EQ(message->pMessage.find("Google Play") != std::string::npos, entry.googlePlay)
+            << entry.os << " " << entry.dpi << " " << entry.toNewApp;
+    }
+    CatalogsModel::pGameParameters->pDownloadNewAndroidVersion = parameterBefore;
+    PlatformDescription::Reset();
+    OSConfig::Initialize();
 }
 
 class ContentAddressesTest : public testing::Test {

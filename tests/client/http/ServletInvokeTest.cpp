@@ -2,13 +2,20 @@
 // location by network address with its fallbacks.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <mutex>
 #include <regex>
 
 #include "ClientHttpFixture.h"
 #include "base/ByteArray.h"
+#include "base/Json.h"
 #include "client/config/OSConfig.h"
+#include "client/online/services/distribution/DistributorService.h"
+#include "client/online/services/distribution/ServerInfo.h"
 #include "client/online/services/distribution/ServletInvoke.h"
 #include "client/online/services/host/BackendAddresses.h"
+#include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/services/location/LocationByIPService.h"
 #include "client/online/services/moderation/ModerationValidateUserNameServlet.h"
 #include "client/utils/errors/ServerError.h"
@@ -121,6 +128,48 @@ TEST_F(ServletInvokeTest, ACountryInNoRegionFailsLikeATransportError) {
     Execute(New<ServletInvokeBinary>("clusterstat/user/getlatestrobot", "xx"));
     ASSERT_TRUE(mFrames.StepUntil([&] { return mOutcome.done(); }));
     EXPECT_EQ(mOutcome.errors, 1);
+}
+
+// The stage sites "alpha", "beta" and "rc" ask the server node of the "pl" region, although the endpoint file's
+// model files them under "eu"; a reply without a host fails and keeps the node received before.
+TEST_F(ServletInvokeTest, AStageSiteAsksThePolishRegionsNodeAndAnUnreadableReplyKeepsTheLastNode) {
+    std::mutex lock;
+    std::string reply = R"({"publicHost": "h"})";
+    ScriptedServer server([&](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard guard(lock);
+        response.set_content(reply, "application/json");
+    });
+    SFSConfig::Clean();
+    Result<Value> file = ParseJson(fmt::format(R"({{"platforms": {{}}, "regions": {{
+        "eu": {{"url": "{0}/eu", "countries": ["de"]}}, "us": {{"url": "{0}/us", "countries": ["pl"]}}}}}})",
+                                               server.base()));
+    ASSERT_TRUE(file && SFSConfig::LoadFromObject(file.value()));
+    Ref<DistributorService> distributor = New<DistributorService>();
+    int successes = 0;
+    int errors = 0;
+    auto ask = [&](const std::string& country) {
+        distributor->GetServerNode(
+            country, [&] { ++successes; }, [&] { ++errors; });
+        ASSERT_TRUE(mFrames.StepUntil([&] { return successes + errors > 0; }));
+    };
+
+    ask("beta");
+    EXPECT_EQ(successes, 1);
+    ASSERT_TRUE(distributor->pServerInfo);
+    EXPECT_EQ(distributor->pServerInfo->pHost, "h");
+    EXPECT_TRUE(server.targets().at(0).starts_with("/us/clusterstat/serverinfo?v=")) << server.targets().at(0);
+
+    successes = 0;
+    {
+        std::lock_guard guard(lock);
+        reply = R"({"host": "other"})";
+    }
+    ask("de");
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(distributor->pServerInfo->pHost, "h");
+    EXPECT_TRUE(server.targets().at(1).starts_with("/eu/clusterstat/serverinfo?v=")) << server.targets().at(1);
+    SFSConfig::Clean();
 }
 
 Bytes UserNameReply(std::string_view json) {

@@ -2,6 +2,7 @@
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/VotingContentResult.h"
@@ -176,6 +177,76 @@ TEST_F(ContentRequestsTest, ARobotsItemBarGoesIntoTheOwnRobotAndAnotherRobotsRep
     Reply("gvcs", own);
     EXPECT_EQ(calls, (std::vector<std::string>{"bar"}));
     EXPECT_EQ(robot->ItemSelectorData, (Bytes{4, 5}));
+}
+
+// A robot's passive skills fill the slots of the highest level: a shorter list ends in empty slots, a longer one
+// keeps every skill, and a piece that is no number is an empty slot.
+TEST_F(ContentRequestsTest, ARobotsDetailsFillThePassiveSkillSlotsOfTheHighestLevel) {
+    CatalogsModel::pUserLevelsCatalog->MarkToRefresh();
+    CatalogsModel::pUserLevelsCatalog->LoadFromObject(
+        Value::MakeMap({{"1", Value::MakeMap({{"Id", "1"}, {"Xp", 0}, {"PassiveSkillSlot", 2}})},
+                        {"2", Value::MakeMap({{"Id", "2"}, {"Xp", 100}, {"PassiveSkillSlot", 5}})}}),
+        std::nullopt);
+    struct Case {
+        std::optional<std::string> skills;
+        std::vector<int32_t> parsed;
+    };
+    const Case table[] = {
+        {"3,0,7", {3, 0, 7, 0, 0}},
+        {std::nullopt, {0, 0, 0, 0, 0}},
+        {"1,2,3,4,5,6,7", {1, 2, 3, 4, 5, 6, 7}},
+        {"4,x", {4, 0, 0, 0, 0}},
+    };
+    auto service = New<VehicleService>();
+    for (const Case& c : table) {
+        values.clear();
+        service->GetVehicleDetails(21, Keep("robot"), RecordError("robot"));
+        EXPECT_EQ(SentOf("ln").at(0).getInt("vid"), 21);
+        WireObject reply;
+        reply.putInt("vid", 21);
+        reply.putText("vn", "Bolt");
+        reply.putBytes("cnd", {1, 2, 3});
+        if (c.skills) {
+            reply.putText("ps", *c.skills);
+        }
+        Reply("ln", reply);
+        ASSERT_EQ(values.size(), 1u) << c.skills.value_or("none");
+        Ref<UserVehicleValueObject> robot = values[0].asObjectOf<UserVehicleValueObject>();
+        ASSERT_TRUE(robot && robot->ParsedPassiveSkills);
+        EXPECT_EQ(*robot->ParsedPassiveSkills, c.parsed) << c.skills.value_or("none");
+    }
+    CatalogsModel::pUserLevelsCatalog->MarkToRefresh();
+    CatalogsModel::pUserLevelsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+// "gy" answers its own robot only; its function sees the record before the caller's callback, and the region is
+// taken in lower case.
+TEST_F(ContentRequestsTest, ARobotForABattleIsHandedToItsFunctionFirstAndTakesOnlyItsOwnReply) {
+    std::vector<Ref<UserVehicleValueObject>> seen;
+    auto record = [&](const std::string& name) {
+        return VehicleService::SuccessCallback([&, name](const Value& value) {
+            calls.push_back(name);
+            seen.push_back(value.asObjectOf<UserVehicleValueObject>());
+        });
+    };
+    New<VehicleService>()->GetVehicle(31, true, record("function"), record("callback"));
+    const std::vector<WireObject> sent = SentOf("gy");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getInt("d"), 31);
+    EXPECT_TRUE(sent[0].getBool("w"));
+    WireObject other;
+    other.putInt("f", 32);
+    Reply("gy", other);
+    EXPECT_TRUE(calls.empty()) << "another robot's reply";
+    WireObject own;
+    own.putInt("f", 31);
+    own.putText("c", "DE");
+    Reply("gy", own);
+    ASSERT_EQ(calls, (std::vector<std::string>{"function", "callback"}));
+    ASSERT_TRUE(seen[0]);
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0]->ContentId, 31);
+    EXPECT_EQ(seen[0]->ContentSocialRegion, "de");
 }
 
 TEST_F(ContentRequestsTest, PrefabDetailsCarryTheirVoxelsUsesAreToldAndPaintingsAreNeverFound) {
