@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/gpu/GpuContext.h"
 #include "plovettecustom/Plovette.h"
@@ -65,18 +66,25 @@ private:
     }
 
     static std::string build(size_t repeat, size_t format, size_t smoothing, size_t mip) {
-        std::string flags = "<2d,";
-        flags += repeat != 0 ? "repeat" : "clamp";
+        std::vector<std::string_view> words{RenderSupport::FLAG_2D};
+        words.push_back(repeat != 0 ? RenderSupport::FLAG_REPEAT : RenderSupport::FLAG_CLAMP);
         if (FORMATS[format] == "compressed") {
-            flags += ",dxt1";
+            words.push_back(RenderSupport::FLAG_DXT1);
         } else if (FORMATS[format] == "compressedAlpha") {
-            flags += ",dxt5";
+            words.push_back(RenderSupport::FLAG_DXT5);
         }
-        flags += smoothing == 0 ? ",nearest" : ",linear";
+        words.push_back(smoothing == 0 ? RenderSupport::FLAG_NEAREST : RenderSupport::FLAG_LINEAR);
         if (mip == 0) {
-            flags += ",mipnone";
+            words.push_back(RenderSupport::FLAG_MIP_MAP_NONE);
         } else {
-            flags += smoothing == 2 ? ",miplinear" : ",mipnearest";
+            words.push_back(smoothing == 2 ? RenderSupport::FLAG_MIP_MAP_LINEAR : RenderSupport::FLAG_MIP_MAP_NEAREST);
+        }
+        std::string flags = "<";
+        for (std::string_view word : words) {
+            if (flags.size() > 1) {
+                flags += ',';
+            }
+            flags += word;
         }
         return flags + ">";
     }

@@ -25,6 +25,19 @@ class Texture;
 /// tree's quads are collected by state, one draw call per batch.
 class RenderSupport final : public virtual Object {
 public:
+    // The words of the texture lookup flags.
+    static constexpr std::string_view FLAG_2D = "2d";
+    static constexpr std::string_view FLAG_REPEAT = "repeat";
+    static constexpr std::string_view FLAG_CLAMP = "clamp";
+    static constexpr std::string_view FLAG_BILINEAR = "bilinear";
+    static constexpr std::string_view FLAG_DXT1 = "dxt1";
+    static constexpr std::string_view FLAG_DXT5 = "dxt5";
+    static constexpr std::string_view FLAG_NEAREST = "nearest";
+    static constexpr std::string_view FLAG_MIP_MAP_NEAREST = "mipnearest";
+    static constexpr std::string_view FLAG_MIP_MAP_NONE = "mipnone";
+    static constexpr std::string_view FLAG_LINEAR = "linear";
+    static constexpr std::string_view FLAG_MIP_MAP_LINEAR = "miplinear";
+
     /// Every batch it makes forces the tinted program on profiles above the baselines; so it needs a 2D layer.
     RenderSupport();
     void OnConstructed() override;
@@ -88,6 +101,8 @@ public:
     void nextFrame();
     void dispose();
     const Ref<QuadBatch>& quadBatchAt(int32_t index) const { return mQuadBatches.at(static_cast<size_t>(index)); }
+    /// The batches kept for reuse, the current one included.
+    int32_t numQuadBatches() const { return static_cast<int32_t>(mQuadBatches.size()); }
 
     static void clear(uint32_t rgb = 0, double alpha = 0);
     /// Builds a program from one GLSL file of both stages with the given `#define`s; needs a context.

@@ -84,6 +84,46 @@ TEST(DisplayObjectTest, AdoptingAMatrixRecoversAnEquivalentPlacement) {
     EXPECT_NEAR(mirrored->rotation(), 0, 1e-9);
 }
 
+TEST(DisplayObjectTest, AMatrixTurnedBackwardsComesBackAsAHalfTurnOfMirroredScales) {
+    Ref<Quad> quad = New<Quad>(1, 1);
+    quad->setTransformationMatrix({std::cos(-0.5), std::sin(-0.5), -std::sin(-0.5), std::cos(-0.5), 0, 0});
+    EXPECT_NEAR(quad->scaleX(), -1, 1e-9);
+    EXPECT_NEAR(quad->scaleY(), -1, 1e-9);
+    EXPECT_NEAR(quad->rotation(), std::numbers::pi - 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(quad->skewX(), 0);
+    EXPECT_DOUBLE_EQ(quad->skewY(), 0);
+    Ref<Quad> mirrored = New<Quad>(1, 1);
+    mirrored->setTransformationMatrix({-1, 0, 0, 1, 0, 0});
+    EXPECT_NEAR(mirrored->scaleX(), 1, 1e-9);
+    EXPECT_NEAR(mirrored->scaleY(), 1, 1e-9);
+    EXPECT_NEAR(mirrored->skewX(), 0, 1e-9);
+}
+
+TEST(DisplayObjectTest, SettingAWidthScalesTheMeasuredOutlineAndANodeWithoutWidthStaysUnscaled) {
+    Ref<Quad> line = New<Quad>(0, 10);
+    line->setScaleX(3);
+    line->setWidth(50);
+    EXPECT_DOUBLE_EQ(line->scaleX(), 1);
+
+    Ref<Sprite> pair = New<Sprite>();
+    pair->addChild(Box(0, 0, 10, 10));
+    pair->addChild(Box(20, 5, 10, 10));
+    Ref<Sprite> parent = New<Sprite>();
+    parent->addChild(pair);
+    pair->setScaleX(4);
+    pair->setWidth(90);
+    pair->setHeight(30);
+    EXPECT_DOUBLE_EQ(pair->scaleX(), 3);
+    EXPECT_DOUBLE_EQ(pair->width(), 90);
+    EXPECT_DOUBLE_EQ(pair->height(), 30);
+
+    Ref<Quad> turned = New<Quad>(10, 10);
+    turned->setRotation(std::numbers::pi / 4);
+    turned->setWidth(std::sqrt(2.0) * 20);  // the rotated outline at scale 1 is 10 x sqrt(2) wide
+    EXPECT_NEAR(turned->scaleX(), 2, 1e-9);
+    EXPECT_NEAR(turned->rotation(), std::numbers::pi / 4, 1e-12);
+}
+
 TEST(DisplayObjectTest, MatricesBetweenSpacesCrossTheTree) {
     Ref<Sprite> top = New<Sprite>();
     Ref<Sprite> middle = New<Sprite>();

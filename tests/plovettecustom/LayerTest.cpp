@@ -98,6 +98,60 @@ TEST_F(LayerTest, MultitouchCannotChangeOnceALayerExists) {
     EXPECT_THROW(Plovette::setMultitouchEnabled(true), IllegalOperationError);
 }
 
+TEST_F(LayerTest, AStartedLayerBecomesCurrentAtEachFrameEvenWithoutAContext) {
+    Ref<Stage> bareStage = New<Stage>(STAGE_WIDTH, STAGE_HEIGHT);
+    Ref<Plovette> bare = New<Plovette>(ClassOf<Object>::Of<Sprite>(), bareStage);
+    bare->initialize();
+    bare->start();
+    layer->nextFrame(0, 0);
+    EXPECT_EQ(Plovette::current(), layer);
+    bare->nextFrame(0, 0);
+    EXPECT_EQ(Plovette::current(), bare);
+    EXPECT_FALSE(bare->isApplication3DContextReady());
+    layer->nextFrame(0, 0);
+    bare->stop();
+    bare->nextFrame(0, 0);
+    EXPECT_EQ(Plovette::current(), layer);  // a stopped layer returns before it takes the place
+    bare->dispose();
+    EXPECT_EQ(Plovette::current(), layer);
+}
+
+/// Fills `count` batches: quads of alternating blend modes never share one.
+void FillBatches(RenderSupport& support, int32_t count) {
+    Ref<Quad> quad = New<Quad>(4, 4, 0xFF0000);
+    for (int32_t index = 0; index < count; ++index) {
+        support.setBlendMode(index % 2 == 0 ? "normal" : "add");
+        support.batchQuad(*quad, 1);
+    }
+    support.finishQuadBatch();
+}
+
+TEST_F(LayerTest, SurplusBatchesAreTrimmedOnlyWhenManyAndMostlyUnused) {
+    struct Case {
+        int32_t kept;    // batches in the list after an earlier, fuller frame
+        int32_t filled;  // batches that the last frame filled
+        int32_t left;    // batches in the list once the next frame has begun
+    };
+    const Case cases[] = {{40, 5, 5}, {15, 0, 15}, {20, 9, 20}, {20, 0, 0}};
+    for (const Case& each : cases) {
+        Ref<RenderSupport> support = New<RenderSupport>();
+        FillBatches(*support, each.kept - 1);
+        support->nextFrame();
+        ASSERT_EQ(support->numQuadBatches(), each.kept);
+        FillBatches(*support, each.filled);
+        support->nextFrame();
+        EXPECT_EQ(support->numQuadBatches(), each.left) << each.kept << " after " << each.filled;
+        support->dispose();
+    }
+}
+
+TEST_F(LayerTest, ClearingSplitsTheColourIntoItsChannels) {
+    RenderSupport::clear(0x808000, 0.5);
+    const uint32_t cleared = pixel(3, 3);
+    EXPECT_EQ(cleared >> 8, 0x808000U);
+    EXPECT_NEAR(static_cast<double>(cleared & 0xFF), 127.5, 0.5);  // alpha 0.5 of 255
+}
+
 TEST_F(LayerTest, ProjectionMapsTheRectangleOntoClipSpace) {
     Ref<RenderSupport> support = New<RenderSupport>();
     support->setProjectionMatrix(0, 0, 400, 300);

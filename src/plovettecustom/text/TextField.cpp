@@ -406,19 +406,9 @@ void TextField::createRenderedContents() {
         mQuadBatch->removeFromParent(true);
         mQuadBatch = nullptr;
     }
-    double scale = renderScale();
     mRenderedArea = mHitArea;
+    const double scale = scaleThatFitsATexture();
     Ref<Bitmap> bitmap = renderText(scale, nullptr);
-    const int32_t largest = Texture::maxSize();
-    int32_t margin = 0;
-    while (bitmap->width() > largest || bitmap->height() > largest) {
-        const double factor = std::min(static_cast<double>(largest - margin) / bitmap->width(),
-                                       static_cast<double>(largest - margin) / bitmap->height());
-        scale *= factor;
-        bitmap->Dispose();
-        bitmap = renderText(scale, nullptr);
-        ++margin;
-    }
     mHitArea.width = std::trunc(bitmap->width() / scale);
     mHitArea.height = std::trunc(bitmap->height() / scale);
     if (mTexture) {
@@ -552,12 +542,38 @@ void TextField::autoScaleNativeTextField(TextRaster& field) {
     }
 }
 
-Ref<Bitmap> TextField::renderText(double scale, Rectangle* resultTextBounds) {
+double TextField::scaleThatFitsATexture() {
+    // Measured rather than drawn: a bitmap cannot be made larger than a texture, so a drawn one would never show
+    // that the text needs a lower scale.
+    double scale = renderScale();
+    const int32_t largest = Texture::maxSize();
+    int32_t margin = 0;
+    for (Point size = measureRenderedText(scale); size.x > largest || size.y > largest;
+         size = measureRenderedText(scale)) {
+        scale *= std::min((largest - margin) / size.x, (largest - margin) / size.y);
+        ++margin;
+    }
+    return scale;
+}
+
+Point TextField::measureRenderedText(double scale) {
     TextRaster& field = SharedNativeField();
+    const Point size = sizeNativeField(field, scale);
+    field.setText("");
+    return size;
+}
+
+Point TextField::sizeNativeField(TextRaster& field, double scale) {
     setUpNativeField(field, scale, true);
     const double width = std::max(1.0, std::trunc(field.width()));
     const double height = std::max(1.0, std::trunc(field.height()));
     field.setSize(width, height);
+    return {width, height};
+}
+
+Ref<Bitmap> TextField::renderText(double scale, Rectangle* resultTextBounds) {
+    TextRaster& field = SharedNativeField();
+    const auto [width, height] = sizeNativeField(field, scale);
     const double textWidth = field.textWidth();
     const double textHeight = field.textHeight();
     double offsetX = (width - textWidth) / 2;
@@ -611,11 +627,10 @@ void TextField::truncateText(TextRaster& field, double maxWidth, bool isEllipsed
 }
 
 void TextField::CalculateNewSize(bool dispatch) {
-    const double scale = renderScale();
-    Ref<Bitmap> bitmap = renderText(scale, nullptr);
-    mHitArea.width = std::trunc(bitmap->width() / scale);
-    mHitArea.height = std::trunc(bitmap->height() / scale);
-    bitmap->Dispose();
+    const double scale = scaleThatFitsATexture();
+    const Point size = measureRenderedText(scale);
+    mHitArea.width = std::trunc(size.x / scale);
+    mHitArea.height = std::trunc(size.y / scale);
     if (dispatch) {
         dispatchSize(mHitArea.width, mHitArea.height);
     }

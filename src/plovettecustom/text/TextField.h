@@ -141,6 +141,12 @@ private:
     Ref<Texture> textureOfDrawnText(const Ref<Bitmap>& bitmap, double scale);
     void moveIntoSharedAtlas();
     Ref<Bitmap> renderText(double scale, Rectangle* resultTextBounds);
+    /// The render scale, lowered until the drawn text fits the largest texture.
+    double scaleThatFitsATexture();
+    /// The pixel size that `renderText` draws at the scale.
+    Point measureRenderedText(double scale);
+    /// Sets the shared native field up for drawing at the scale and gives its whole-pixel size.
+    Point sizeNativeField(TextRaster& field, double scale);
     void setUpNativeField(TextRaster& field, double scale, bool capAutoSize);
     void autoScaleNativeTextField(TextRaster& field);
     void updateBorder();

@@ -31,8 +31,16 @@ Point MatrixUtil::transformCoords(const Matrix& matrix, double x, double y) {
     return matrix.transformPoint(x, y);
 }
 
+Point MatrixUtil::transformPoint(const Matrix& matrix, const Point& point) {
+    return matrix.transformPoint(point.x, point.y);
+}
+
 Vector3D MatrixUtil::transformCoords3D(const Matrix3D& matrix3D, double x, double y, double z) {
     return matrix3D.transformVector({x, y, z, 1});
+}
+
+Vector3D MatrixUtil::transformPoint3D(const Matrix3D& matrix3D, const Vector3D& point) {
+    return transformCoords3D(matrix3D, point.x, point.y, point.z);
 }
 
 void MatrixUtil::prependMatrix(Matrix& base, const Matrix& prep) {

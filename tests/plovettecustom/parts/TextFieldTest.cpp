@@ -148,6 +148,32 @@ TEST_F(TextFieldTest, AutoSizedNativeTextKeepsToItsMaximumAndHitsByItsAreaOrMask
     EXPECT_TRUE(field->hitTest({150, 100}));
 }
 
+TEST_F(TextFieldTest, NativeTextTooLargeForATextureIsRenderedAtALowerScale) {
+    // 100 points at scale 50 would be 5000 pixels wide.
+    Ref<TextField> field = New<TextField>(100, 20, "Wide", "Verdana", 12, 0xFFFFFF, false, 50);
+    root->addChild(field);
+    frame();
+    ASSERT_TRUE(field->image());
+    const Ref<Texture>& texture = field->image()->texture();
+    EXPECT_LE(texture->nativeWidth(), Texture::maxSize());
+    EXPECT_GE(texture->nativeWidth(), Texture::maxSize() - 2);
+    EXPECT_EQ(field->width(), 100);  // the field keeps its size; only the text's pixels are fewer
+}
+
+TEST_F(TextFieldTest, AutoScaledNativeTextShrinksNoFurtherThanSizeFive) {
+    auto measured = [](double fontSize, bool autoScale) {
+        Ref<TextField> field = New<TextField>(30, 12, "Far too long for this field", "Verdana", fontSize, 0);
+        field->setWordWrap(false);
+        field->setAutoScale(autoScale);
+        const int32_t width = field->realTextWidth();
+        field->dispose();
+        return width;
+    };
+    const int32_t shrunk = measured(12, true);
+    EXPECT_EQ(shrunk, measured(5, false));
+    EXPECT_LT(shrunk, measured(6, false));
+}
+
 TEST(TextFieldTruncationTest, CutsALongTextToOneLineEndingInAnEllipsis) {
     TextRaster field;
     field.setSize(120, 100);
