@@ -248,6 +248,34 @@ TEST_F(TextureTest, AgainAPictureOfTheSameSmallerSizeGoesIntoTheCornerWithoutAll
     EXPECT_EQ(pixel(60, 30), 0x00000000U) << "the larger picture before is gone";
 }
 
+TEST_F(TextureTest, ClearingPremultipliesTheColourOnlyForAPremultipliedTexture) {
+    struct Case {
+        bool premultipliedAlpha;
+        uint32_t texel;  // 0xRRGGBB as stored
+    };
+    for (const Case& each : {Case{true, 0x7F4020}, Case{false, 0xFF8040}}) {
+        Ref<Texture> texture = Texture::empty(8, 8, each.premultipliedAlpha, false, false, 1);
+        ConcreteTexture* root = texture->rootTexture();
+        root->createBase();
+        EXPECT_FALSE(root->isUploaded());
+        root->clear(0xFF8040, 0.5);
+        EXPECT_TRUE(root->isUploaded());
+        Ref<Image> image = New<Image>(texture);
+        layer->root()->setBlendMode("none");
+        As<Sprite>(layer->root())->addChild(image);
+        frame();
+        const uint32_t drawn = pixel(3, 3);
+        EXPECT_EQ(drawn >> 8, each.texel) << each.premultipliedAlpha;
+        EXPECT_NEAR(static_cast<double>(drawn & 0xFF), 127.5, 0.5);
+        image->removeFromParent(true);
+        texture->dispose();
+    }
+    Ref<ConcreteTexture> unscaled =
+        New<ConcreteTexture>(context->createTexture(16, 8), "bgra", 16, 8, false, false, false, 0);
+    EXPECT_DOUBLE_EQ(unscaled->width(), 16);
+    unscaled->dispose();
+}
+
 TEST_F(TextureTest, ABitmapTextureOfScaleZeroTakesTheContentScale) {
     Ref<Texture> texture = Texture::fromBitmapData(New<Bitmap>(20, 10, true, 0), false, false, 0);
     EXPECT_DOUBLE_EQ(texture->width(), 20);

@@ -48,7 +48,7 @@ void ColorMatrixFilter::concat(const Matrix4x5& next) {
 
 void ColorMatrixFilter::createPrograms() {
     constexpr std::string_view technique = "COLOR_MATRIX";
-    mProgram = assembleFilterProgram(std::span<const std::string_view>(&technique, 1));
+    mProgram = assemblePirk(std::span<const std::string_view>(&technique, 1));
 }
 
 void ColorMatrixFilter::activate(int32_t, GpuContext& context, const Ref<Texture>&) {

@@ -80,7 +80,7 @@ void FragmentFilter::activate(int32_t, GpuContext&, const Ref<Texture>&) {
 
 void FragmentFilter::deactivate(int32_t, GpuContext&, const Ref<Texture>&) {}
 
-Ref<GpuProgram> FragmentFilter::assembleFilterProgram(std::span<const std::string_view> defines) {
+Ref<GpuProgram> FragmentFilter::assemblePirk(std::span<const std::string_view> defines) {
     const Ref<GpuContext> context = Plovette::context();
     if (!context) {
         throw MissingContextError();

@@ -65,7 +65,7 @@ protected:
     virtual void activate(int32_t pass, GpuContext& context, const Ref<Texture>& texture);
     virtual void deactivate(int32_t pass, GpuContext& context, const Ref<Texture>& texture);
     /// A program of the filter shader with the given techniques.
-    Ref<GpuProgram> assembleFilterProgram(std::span<const std::string_view> defines);
+    Ref<GpuProgram> assemblePirk(std::span<const std::string_view> defines);
     double marginX() const { return mMarginX; }
     double marginY() const { return mMarginY; }
 

@@ -18,7 +18,7 @@ void ShineFilter::setColor(uint32_t color) {
 
 void ShineFilter::createPrograms() {
     const std::string_view technique = mProgramTechnique;
-    mProgram = assembleFilterProgram(std::span<const std::string_view>(&technique, 1));
+    mProgram = assemblePirk(std::span<const std::string_view>(&technique, 1));
 }
 
 void ShineFilter::activate(int32_t, GpuContext& context, const Ref<Texture>&) {

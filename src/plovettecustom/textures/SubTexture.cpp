@@ -12,7 +12,7 @@ SubTexture::SubTexture(const Ref<Texture>& parentTexture, std::optional<Rectangl
     mRegion = region ? *region : Rectangle{0, 0, parentTexture->width(), parentTexture->height()};
     preMultipliedAlpha = parentTexture->preMultipliedAlpha;
     hasMipMapping = parentTexture->hasMipMapping;
-    isRepeat = parentTexture->isRepeat;
+    // A region samples clamped whatever its parent does: wrapping would reach past the region into its neighbours.
     textureFormat = parentTexture->textureFormat;
 }
 

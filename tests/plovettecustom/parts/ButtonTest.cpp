@@ -113,6 +113,14 @@ TEST_F(ButtonTest, ASelectableButtonLockedAtSelectedIgnoresTapsUntilCleared) {
     heard.clear();
     tap(250, 320);
     EXPECT_TRUE(heard.empty());
+    // A drag still reports where the touch is, though the locked button ignores the press itself.
+    down(1, 250, 320);
+    frame();
+    move(1, 262, 331);
+    frame();
+    up(1, 262, 331);
+    frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed 262,331"}));
     button->setSelected(false);
     tap(250, 320);
     EXPECT_TRUE(button->selected());

@@ -27,7 +27,7 @@ public:
     std::vector<Texture*> sources;
 
 protected:
-    void createPrograms() override { mProgram = assembleFilterProgram({}); }
+    void createPrograms() override { mProgram = assemblePirk({}); }
     void activate(int32_t, GpuContext& context, const Ref<Texture>& texture) override {
         sources.push_back(texture.get());
         context.setProgram(mProgram);
@@ -124,6 +124,15 @@ TEST_F(FragmentFilterTest, ADesaturatedObjectIsGreyAndACachedFilterDrawsOneImage
     EXPECT_EQ(pixel(20, 20), shown);
     EXPECT_EQ(frame(), 1);  // the cached picture is one batched image
     EXPECT_EQ(pixel(20, 20), shown);
+
+    // The cached picture died with the context: the next frame draws a fresh one.
+    context->forceLoss();
+    frame();
+    ASSERT_TRUE(context->restore());
+    EXPECT_TRUE(grey->isCached());
+    frame();
+    EXPECT_EQ(pixel(20, 20), shown);
+    EXPECT_EQ(frame(), 1);
 }
 
 }  // namespace

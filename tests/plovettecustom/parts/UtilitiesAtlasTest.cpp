@@ -87,6 +87,40 @@ TEST(SubTextureTest, ClippingIsAFreshNormalisedFractionOfTheParent) {
     EXPECT_FALSE(region->rotated());
 }
 
+void ExpectPoint(const Point& actual, double x, double y) {
+    EXPECT_DOUBLE_EQ(actual.x, x);
+    EXPECT_DOUBLE_EQ(actual.y, y);
+}
+
+TEST(SubTextureTest, CoordinatesMapThroughEveryParentAndAFrameMovesTheCorners) {
+    Ref<Texture> root = New<SizedTexture>(256, 128);
+    root->isRepeat = true;
+    Ref<SubTexture> region = New<SubTexture>(root, Rectangle{32, 16, 64, 32});
+    Ref<SubTexture> inner = New<SubTexture>(region, Rectangle{0, 0, 32, 16});
+    EXPECT_FALSE(region->isRepeat) << "a region is never sampled as repeating";
+
+    VertexData quad(4);
+    quad.setTexCoords(0, 0, 0);
+    quad.setTexCoords(3, 1, 1);
+    region->adjustVertexData(quad, 0, 4);
+    ExpectPoint(quad.getTexCoords(0), 0.125, 0.125);
+    ExpectPoint(quad.getTexCoords(3), 0.375, 0.375);
+    quad.setTexCoords(3, 1, 1);
+    inner->adjustVertexData(quad, 3, 1);
+    ExpectPoint(quad.getTexCoords(3), 0.25, 0.25);
+
+    Ref<SubTexture> framed = New<SubTexture>(root, Rectangle{0, 0, 36, 26}, false, Rectangle{-2, -3, 40, 30});
+    VertexData corners(4);
+    corners.setPosition(1, 40, 0);
+    corners.setPosition(2, 0, 30);
+    corners.setPosition(3, 40, 30);
+    framed->adjustVertexData(corners, 0, 4);
+    const Point moved[] = {{2, 3}, {38, 3}, {2, 29}, {38, 29}};
+    for (int32_t vertex = 0; vertex < 4; ++vertex) {
+        ExpectPoint(corners.getPosition(vertex), moved[vertex].x, moved[vertex].y);
+    }
+}
+
 constexpr std::string_view TEST_ATLAS_XML = R"(<TextureAtlas imagePath="atlas.png">
   <SubTexture name="b" x="100" y="20" width="40" height="30"/>
   <SubTexture name="A" x="0" y="0" width="20" height="20" frameX="-2" frameY="-4" frameWidth="24" frameHeight="28"/>
