@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,46 @@ TEST_F(ParticleSystemTest, ExactBoundsFollowTheParticlesAndFadesScaleAlpha) {
     system->update(0, 0.74);  // age 0.75: a quarter of the life is left, half of the fade-out time
     EXPECT_NEAR(system->vertexData()->getAlpha(0), 0.5, 1e-9);
     EXPECT_THROW(New<ParticleSystem>(nullptr), ArgumentError);
+}
+
+TEST_F(ParticleSystemTest, AnglesComeFromTheTableAndASpawningParticleGrowsToItsSize) {
+    // 90 degrees points down the screen; -1 degree wraps to the table's entry 2043, just above the x axis.
+    struct Case {
+        double degrees;
+        int32_t tableIndex;
+    };
+    for (const Case& each : {Case{90, 512}, Case{-1, 2043}, Case{1, 5}}) {
+        Ref<ParticleSystemOptions> options = stillOptions(1);
+        options->speed = 100;
+        options->angle = each.degrees;
+        Ref<ParticleSystem> system = makeSystem(options);
+        system->start();
+        system->update(0, 0.125);
+        ASSERT_EQ(system->numParticles(), 1);
+        const double tableAngle = each.tableIndex * 2 * std::numbers::pi / 2048;
+        const Particle& particle = *system->particles()[0];
+        EXPECT_NEAR(particle.velocityX, 100 * std::cos(tableAngle), 1e-6) << each.degrees;
+        EXPECT_NEAR(particle.velocityY, 100 * std::sin(tableAngle), 1e-6) << each.degrees;
+        system->removeFromParent(true);
+    }
+
+    // Half a spawn time into its life a particle is half its size; what the custom function moves shows at once.
+    Ref<ParticleSystemOptions> options = stillOptions(1);
+    options->spawnTime = 0.25;
+    options->customFunction = [](std::vector<Particle*>& particles, int32_t count) {
+        for (int32_t index = 0; index < count; ++index) {
+            particles[static_cast<size_t>(index)]->x += 5;
+        }
+    };
+    Ref<ParticleSystem> system = makeSystem(options);
+    system->start();
+    system->update(0, 0.125);
+    const Point topLeft = system->vertexData()->getPosition(0);
+    EXPECT_DOUBLE_EQ(topLeft.x, 15 - 4);  // the 16 x 8 frame at half size, moved 5 to the right
+    EXPECT_DOUBLE_EQ(topLeft.y, 20 - 2);
+    const Point bottomRight = system->vertexData()->getPosition(3);
+    EXPECT_DOUBLE_EQ(bottomRight.x, 15 + 4);
+    EXPECT_DOUBLE_EQ(bottomRight.y, 20 + 2);
 }
 
 TEST_F(ParticleSystemTest, SiblingsOfOneStateShareADrawAndPixelsComeBackAfterALoss) {
