@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 
 #include "Display2DFixture.h"
 #include "plovettecustom/IContext3DRestoredListener.h"
+#include "plovettecustom/IPlovetteHost.h"
 #include "plovettecustom/RenderSupport.h"
 #include "plovettecustom/display/Quad.h"
 #include "plovettecustom/display/QuadBatch.h"
@@ -84,14 +86,44 @@ TEST_F(LayerTest, RestoreListenersAreKeyedByIdAndCalledOnceAfterANewContext) {
     layer->registerToContextLost(second);
     layer->onContextCreated();  // the context it already holds: nothing happens
     EXPECT_EQ(second->restored, 0);
+    root->addChild(New<Quad>(8, 8, 0xFF0000));
+    frame();
+    ASSERT_TRUE(layer->hasProgram("QB_q"));
+    layer->contextData().insert_or_assign("kept", std::any(7));
     context->forceLoss();
     ASSERT_TRUE(context->restore());
     EXPECT_EQ(first->restored, 0);
     EXPECT_EQ(second->restored, 1);
+    // Programs are made again when next drawn; the surface's other data stays.
+    EXPECT_FALSE(layer->hasProgram("QB_q"));
+    EXPECT_FALSE(layer->getProgram("QB_q"));
+    EXPECT_TRUE(layer->contextData().contains("kept"));
     layer->unregisterToContextLost(first);
     context->forceLoss();
     ASSERT_TRUE(context->restore());
     EXPECT_EQ(second->restored, 1);
+}
+
+/// A platform that does not recreate lost contexts.
+class ContextKeepingHost final : public IPlovetteHost {
+public:
+    bool shouldHandleLostContext() const override { return false; }
+    void setMultitouchInputMode(bool) override {}
+};
+
+TEST_F(LayerTest, WhereLostContextsAreNotHandledANewContextOnlyStopsTheLayer) {
+    Ref<CountingRestoreListener> listener = New<CountingRestoreListener>("kept");
+    layer->registerToContextLost(listener);
+    Plovette::setHost(New<ContextKeepingHost>());
+    const Ref<GpuContext> held = layer->pContext();
+    context->forceLoss();
+    const bool restored = context->restore();
+    Plovette::setHost(nullptr);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(listener->restored, 0);
+    EXPECT_FALSE(layer->started());
+    EXPECT_EQ(layer->pContext(), held);
+    layer->unregisterToContextLost(listener);
 }
 
 TEST_F(LayerTest, MultitouchCannotChangeOnceALayerExists) {
