@@ -5,6 +5,7 @@
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/domain/VotingContentResult.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -17,6 +18,7 @@
 #include "client/online/services/VehicleService.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/game/CollectiblesHistoryValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -335,6 +337,92 @@ TEST_F(ContentRequestsTest, AVotingPairNeedsBothCreationsAndEveryPairComesInTheS
     EXPECT_EQ(vote.getInt("wg"), 4);
     EXPECT_EQ(vote.getInt("l"), 2);
     EXPECT_EQ(vote.getInt("lg"), 5);
+}
+
+// Browser pages take only the reply that echoes their key and read it by the kind kept at send time: catalogue
+// items the tab's catalogue knows, creations of the groups a tab can show, and worlds stamped with the tab's mode.
+TEST_F(ContentRequestsTest, BrowserPagesReadTheirOwnKeysReplyByTheKindAndGroupTheyWereSentWith) {
+    const Ref<CollectiblesCatalogItemCollection>& catalog = CatalogsModel::pCollectiblesCatalog;
+    catalog->MarkToRefresh();
+    catalog->LoadFromObject(Value::MakeMap({{"c5", Value::MakeMap({{"Id", "c5"}, {"UniqueId", 5}})},
+                                            {"c7", Value::MakeMap({{"Id", "c7"}, {"UniqueId", 7}})}}),
+                            std::nullopt);
+    auto entry = [](int32_t id, std::optional<std::string> region, std::optional<bool> isPublic) {
+        WireObject row;
+        row.putText("i", "c" + std::to_string(id));
+        row.putInt("r", id);
+        row.putInt("v", 2);
+        row.putText("on", "Item " + std::to_string(id));
+        row.putInt("oid", 9);
+        row.putInt("nop", 3);
+        if (region) {
+            row.putText("g", *region);
+        }
+        if (isPublic) {
+            row.putBool("cp", *isPublic);
+        }
+        return WireValue::FromObject(row);
+    };
+    auto page = [&](const std::string& key, bool more) {
+        WireObject reply;
+        reply.putText("n", key);
+        reply.putArray("c", {entry(5, "DE", false), entry(6, std::nullopt, std::nullopt), entry(7, "dk", true)});
+        reply.putBool("h", more);
+        return reply;
+    };
+    auto service = New<ContentService>();
+    service->GetBrowserGameContent(0, 10, Keep("game"), "shop",
+                                   Value(New<BrowserDataProviderParameters>(nullptr, 44, catalog)));
+    service->GetBrowserUserContent(10, 5, Keep("robots"), "robots",
+                                   Value(New<BrowserDataProviderParameters>(ContentGroup::CONTENT_GROUP_VEHICLE)));
+    service->GetBrowserUserContent(
+        0, 5, Keep("paintings"), "paintings",
+        Value(New<BrowserDataProviderParameters>(ContentGroup::CONTENT_GROUP_BLOCK_PAINTING)));
+    service->GetBrowserPlayContent(0, 5, Keep("play"), "play", Value());
+    const std::vector<WireObject> sent = SentOf("gbc");
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].getInt("ai"), 44);
+    EXPECT_EQ(sent[1].getText("k"), "robots");
+    EXPECT_EQ(sent[1].getInt("s"), 10);
+    EXPECT_EQ(sent[1].getInt("t"), 5);
+    EXPECT_FALSE(sent[1].containsKey("ai")) << "no actor in the parameters";
+    EXPECT_FALSE(sent[3].containsKey("ai")) << "no parameters at all";
+
+    Reply("gbc", page("elsewhere", true));
+    EXPECT_TRUE(calls.empty()) << "a page of another key";
+    for (const char* key : {"shop", "robots", "paintings", "play"}) {
+        Reply("gbc", page(key, std::string(key) != "play"));
+    }
+    ASSERT_EQ(calls, (std::vector<std::string>{"game", "robots", "paintings", "play"}));
+    auto listOf = [&](size_t call) {
+        return values[call].asObjectOf<ExchangePageRequestResult>();
+    };
+
+    ASSERT_EQ(listOf(0)->pList.size(), 2u) << "the catalogue knows no c6";
+    EXPECT_EQ(listOf(0)->pList[1].asObjectOf<BaseCatalogItemValueObject>()->Id, "c7");
+
+    ASSERT_EQ(listOf(1)->pList.size(), 3u);
+    EXPECT_TRUE(listOf(1)->pHasNextPage);
+    Ref<UserVehicleValueObject> first = listOf(1)->pList[0].asObjectOf<UserVehicleValueObject>();
+    Ref<UserVehicleValueObject> second = listOf(1)->pList[1].asObjectOf<UserVehicleValueObject>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->ContentSocialRegion, "de");
+    EXPECT_FALSE(first->Public);
+    EXPECT_EQ(second->ContentSocialRegion, "");
+    EXPECT_TRUE(second->Public) << "without \"cp\" the record keeps its default";
+
+    EXPECT_TRUE(listOf(2)->pList.empty()) << "a block painting tab shows no creations";
+    EXPECT_TRUE(listOf(2)->pHasNextPage);
+
+    ASSERT_EQ(listOf(3)->pList.size(), 3u);
+    EXPECT_FALSE(listOf(3)->pHasNextPage);
+    Ref<UserArenaValueObject> world = listOf(3)->pList[2].asObjectOf<UserArenaValueObject>();
+    ASSERT_TRUE(world && world->ActiveAggregates && world->ActiveAggregates->size() == 1u);
+    EXPECT_EQ(world->RelatedGameMode, BrowserDataProviderParameters::NO_GAME_MODE);
+    EXPECT_EQ((*world->ActiveAggregates)[0]->gameMode(), BrowserDataProviderParameters::NO_GAME_MODE);
+    EXPECT_EQ((*world->ActiveAggregates)[0]->numberOfPlayers(), 3);
+    catalog->MarkToRefresh();
+    catalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 TEST_F(ContentRequestsTest, AWallsCollectiblesComeSortedByTagAndOnlyForTheirOwnTagAndPlayer) {

@@ -9,6 +9,7 @@
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/CommentBaseValueObject.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/HalvaneModel.h"
@@ -31,6 +32,8 @@
 #include "client/utils/Utils.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/game/GameUserRecordData.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -130,6 +133,44 @@ TEST_F(LobbyRequestsFixture, AWorldsLevelDataAsksByItsGroupTakesOnlyItsOwnReplyA
     Reply("js", nowhere);
     EXPECT_EQ(calls, std::vector<std::string>{"world!" + std::to_string(ServerError::ContentNotFound->value)})
         << "no region, no blob to download";
+}
+
+// A play scene's level data step uses the selected world when it is the room's and holds its voxels, and asks
+// "js" for the room's world and mode otherwise, also for a selected world whose chunk data is empty.
+TEST_F(LobbyRequestsFixture, TheLevelDataStepAsksOnlyWhenTheSelectedWorldIsNotTheRoomsWithItsVoxels) {
+    const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
+    level->pAggregate = New<GameInstanceAggregate>();
+    level->pAggregate->Setup("room", 5, 1, "de", 2, "Castle");
+    struct Case {
+        int32_t selectedId;
+        std::optional<Bytes> chunkData;
+        bool asks;
+    };
+    const Case table[] = {
+        {5, Bytes{1, 2, 3}, false},
+        {5, Bytes{}, true},
+        {5, std::nullopt, true},
+        {6, Bytes{1, 2, 3}, true},
+    };
+    for (const Case& c : table) {
+        auto selected = New<UserArenaValueObject>();
+        selected->ContentId = c.selectedId;
+        selected->ChunkData = c.chunkData;
+        level->pSelectedLevel = selected;
+        int done = 0;
+        levelService->LoadGameModeLevelData([&] { ++done; });
+        const std::vector<WireObject> sent = SentOf("js");
+        const std::string name = std::to_string(c.selectedId) + " with " +
+                                 (c.chunkData ? std::to_string(c.chunkData->size()) + " bytes" : "no chunk data");
+        EXPECT_EQ(done, c.asks ? 0 : 1) << name;
+        ASSERT_EQ(sent.size(), c.asks ? 1u : 0u) << name;
+        if (c.asks) {
+            EXPECT_EQ(sent[0].getInt("d"), 5) << name;
+            EXPECT_EQ(sent[0].getInt("g"), 2) << name;
+        }
+    }
+    level->pAggregate = nullptr;
+    level->pSelectedLevel = nullptr;
 }
 
 TEST_F(LobbyRequestsFixture, BuyCodesReachTheirOwnCallerAndOnlyABuyAddsToTheInventory) {
