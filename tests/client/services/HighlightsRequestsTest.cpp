@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "LobbyRequestsFixture.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/CategoryCatalogItemCollection.h"
@@ -142,6 +144,52 @@ TEST_F(HighlightsRequestsTest, AHighlightedCreationIsReadByItsGroupAndTheRecomme
     EXPECT_EQ(shown->ContentId, 12);
     EXPECT_EQ(shown->ContentSocialRegion, "de");
     EXPECT_TRUE(values[3].asObjectOf<UserArenaValueObject>());
+}
+
+// A featured world's reply that names its slot completes only that slot's request; one without a slot completes
+// every pending request. Highlights of the day carry no key, so one reply completes every pending request.
+TEST_F(HighlightsRequestsTest, AFeaturedWorldTakesTheReplyOfItsSlotOrOfNoSlotAndHighlightsOfTheDayTakeAnyReply) {
+    WireObject world;
+    world.putInt("lid", 12);
+    world.putText("sr", "dk");
+    const auto featured = [&world](std::optional<std::string> key) {
+        WireObject reply;
+        if (key) {
+            reply.putText("key", *key);
+        }
+        reply.putObject("ruc", world);
+        return reply;
+    };
+    content->GetFeaturedArena("portal_a", Keep("a"));
+    content->GetFeaturedArena("portal_b", Keep("b"));
+    const std::vector<WireObject> sent = SentOf("gdfa");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].getText("key"), "portal_a");
+    Reply("gdfa", featured("portal_b"));
+    ASSERT_EQ(calls, (std::vector<std::string>{"b"}));
+    content->GetFeaturedArena("portal_c", Keep("c"));
+    Reply("gdfa", featured(std::nullopt));
+    // Pending requests of one command are answered together, in no order that callers rely on.
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+    for (const Value& value : values) {
+        Ref<UserArenaValueObject> shown = value.asObjectOf<UserArenaValueObject>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->ContentId, 12);
+    }
+
+    calls.clear();
+    content->GetHighlightedGameContent("content_of_the_day", Keep("day 1"));
+    content->GetHighlightedGameContent("content_of_the_day", Keep("day 2"));
+    const std::vector<WireObject> asked = SentOf("hrc");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].begin(), asked[0].end()) << "the key is not sent";
+    WireObject highlight;
+    highlight.putInt("cg", 3);
+    highlight.putObject("ruc", world);
+    Reply("hrc", highlight);
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"day 1", "day 2"}));
 }
 
 TEST_F(HighlightsRequestsTest, ParkourRecordsInFlightEachGetTheirOwnReplyAndMissingKeysGiveEmptyResults) {
