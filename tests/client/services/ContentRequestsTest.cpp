@@ -387,6 +387,13 @@ TEST_F(ContentRequestsTest, BrowserPagesReadTheirOwnKeysReplyByTheKindAndGroupTh
     EXPECT_EQ(sent[1].getInt("t"), 5);
     EXPECT_FALSE(sent[1].containsKey("ai")) << "no actor in the parameters";
     EXPECT_FALSE(sent[3].containsKey("ai")) << "no parameters at all";
+    service->GetBrowserModerationUserContent(
+        0, 5, Keep("moderation"), "reported",
+        Value(New<BrowserDataProviderParameters>(ContentGroup::CONTENT_GROUP_VEHICLE)));
+    const std::vector<WireObject> moderation = SentOf("gmbc");
+    ASSERT_EQ(moderation.size(), 1u);
+    EXPECT_EQ(moderation[0].getText("k"), "reported");
+    EXPECT_FALSE(moderation[0].containsKey("p")) << "the moderators' pages send no friends";
 
     Reply("gbc", page("elsewhere", true));
     EXPECT_TRUE(calls.empty()) << "a page of another key";

@@ -38,6 +38,7 @@
 #include "client/valueobjects/game/GameUserRecordData.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "support/ExpectLog.h"
 
@@ -542,16 +543,26 @@ TEST_F(LobbyRequestsFixture, LikesGoByTheKindOfTheCreationAndAHomeIsNoWorld) {
     part->ActualContentGroup = 1;
     auto pet = New<UserPetValueObject>();
     pet->ContentId = 33;
+    auto worldPrefab = New<UserPrefabValueObject>();
+    worldPrefab->ContentId = 34;
+    worldPrefab->ActualContentGroup = 2;
+    auto photo = New<UserPhotoValueObject>();
+    photo->ContentId = 35;
     service->Like(home);
     service->Like(part);
     service->Like(pet);
     service->Unlike(home);
+    service->Like(worldPrefab);
+    service->Unlike(photo);
     std::vector<std::string> sent;
     for (const WireObject& envelope : socket->TakeExtensions()) {
         sent.push_back(envelope.getText("c") + envelope.getObject("p").debugText());
     }
     EXPECT_EQ(sent, (std::vector<std::string>{R"(lh{"a":1,"tt":2,"hid":31})", R"(kvp{"a":1,"t":2,"ci":32})",
-                                              R"(lh{"a":2,"tt":2,"hid":31})"}));
+                                              R"(lh{"a":2,"tt":2,"hid":31})", R"(kvp{"a":1,"t":2,"ci":34})",
+                                              R"(kvph{"a":2,"t":2,"p":35})"}));
+    ASSERT_TRUE(pet->Stats);
+    EXPECT_EQ(pet->Stats->GetValue("Likes"), 1) << "a pet's like is counted on the record alone";
 }
 
 TEST_F(LobbyRequestsFixture, ARefusedNameLeavesTheRecordAsItWas) {
