@@ -1,8 +1,14 @@
 #include "LobbyRequestsFixture.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/online/services/NewsService.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/social/IFriend.h"
+#include "client/social/MingleronHandler.h"
 
 namespace tl {
 namespace {
@@ -50,6 +56,46 @@ TEST_F(NewsCommentsTest, NewsCommentsComeInPagesAndRemoveThemselvesThroughTheNew
     }
     EXPECT_EQ(removals, (std::vector<std::pair<std::string, int32_t>>{{"rnc", 8}, {"mdnc", 9}}));
     ServiceManager::pNewsService = nullptr;
+}
+
+// A comment's author is known by their platform profile: it takes the comment's site and, when it has no name,
+// the comment's name; it is looked up once. Only the author's profile may remove the comment, whatever actor id
+// the comment carries.
+TEST_F(NewsCommentsTest, ACommentsAuthorIsTheirPlatformProfileWithTheCommentsSiteAndName) {
+    ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
+    GameModels::pSocialModel = New<SocialModel>();
+    const Ref<MingleronHandler> platform = ServiceManager::pSocialService->handler();
+    platform->Initialize(nullptr, nullptr);
+    platform->GetUserFromCache("p-named")->setName(std::string("Bea"));
+    auto commentBy = [](std::optional<std::string> profileId, const std::string& name) {
+        WireObject data;
+        data.putInt("ci", 4);
+        data.putText("sn", name);
+        data.putText("sc", "dk");
+        data.putInt("si", GameModels::pUser->ActorId);
+        if (profileId) {
+            data.putText("spd", *profileId);
+        }
+        auto comment = New<UserContentCommentValueObject>();
+        comment->FillWith(data);
+        return comment;
+    };
+
+    Ref<UserContentCommentValueObject> stranger = commentBy("p-stranger", "Cid");
+    Ref<IFriend> author = stranger->profile();
+    ASSERT_TRUE(author);
+    EXPECT_EQ(author->name(), "Cid");
+    EXPECT_EQ(author->site(), "dk");
+    EXPECT_EQ(stranger->profile(), author);
+    EXPECT_FALSE(stranger->CanDelete()) << "the player's actor id alone is not authorship";
+
+    Ref<IFriend> named = commentBy("p-named", "Someone else")->profile();
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->name(), "Bea") << "a profile's own name stays";
+
+    EXPECT_FALSE(commentBy(std::nullopt, "Dan")->profile());
+    GameModels::pSocialModel = nullptr;
+    ServiceManager::pSocialService = nullptr;
 }
 
 }  // namespace

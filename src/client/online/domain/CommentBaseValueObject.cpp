@@ -3,9 +3,11 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/NewsService.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/social/IFriend.h"
 #include "protocol/WireValue.h"
 
 namespace tl {
@@ -20,6 +22,20 @@ void CommentBaseValueObject::FillWith(const WireObject& data) {
     senderActorId = data.getInt(KEY_SENDER_ACTOR_ID);
     senderCountry = data.getOptionalText(KEY_SENDER_COUNTRY);
     senderProfileId = data.getOptionalText(KEY_SENDER_PROFILE_ID);
+}
+
+Ref<IFriend> CommentBaseValueObject::profile() {
+    if (!mProfileLookedUp && senderProfileId && GameModels::pSocialModel) {
+        mProfileLookedUp = true;
+        mProfile = GameModels::pSocialModel->GetUserFromCache(*senderProfileId);
+        if (mProfile) {
+            mProfile->setSite(senderCountry);
+            if (!mProfile->name()) {
+                mProfile->setName(senderName);
+            }
+        }
+    }
+    return mProfile;
 }
 
 bool CommentBaseValueObject::CanDelete() const {

@@ -8,6 +8,7 @@
 
 namespace tl {
 
+class IFriend;
 class WireObject;
 
 /// One comment on a creation or a news item, as the comment lists show it.
@@ -31,10 +32,17 @@ public:
 
     /// Reads the comment keys of a reply.
     void FillWith(const WireObject& data);
+    /// The author's platform profile from the social model's cache, looked up once; it takes the comment's site,
+    /// and the comment's name when it has none. None without an author's profile id.
+    Ref<IFriend> profile();
     /// Only its author removes a comment: the player whose platform profile wrote it.
     bool CanDelete() const;
     virtual void RemoveComment() {}
     virtual void ModerationRemoveComment() {}
+
+private:
+    Ref<IFriend> mProfile;
+    bool mProfileLookedUp = false;
 };
 
 /// A comment on a player's creation.

@@ -79,7 +79,7 @@ void GameUserSnapshotDisplayer::ShowContentOwner(const Ref<UserContentValueObjec
 }
 
 void GameUserSnapshotDisplayer::ShowCommentOwner(const Ref<CommentBaseValueObject>& comment) {
-    ShowProfile(comment && comment->senderProfileId ? CachedProfile(*comment->senderProfileId) : nullptr);
+    ShowProfile(comment ? comment->profile() : nullptr);
 }
 
 void GameUserSnapshotDisplayer::ShowVMRProfileValueObject(const Ref<UserProfileValueObject>& userProfile) {
