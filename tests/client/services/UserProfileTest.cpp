@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/Json.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/domain/UserProfileValueObject.h"
+#include "client/online/services/host/config/SFSConfig.h"
 #include "protocol/WireValue.h"
 
 namespace tl {
@@ -22,6 +24,18 @@ TEST(UserProfileTest, TheModerationIdNamesTheEnvironmentOfTheProfile) {
         profile.pProfileId = profileId;
         EXPECT_EQ(profile.SiftId(), expected) << profileId;
     }
+    // A profile id without an environment is named by the region of the player's country.
+    SFSConfig::Clean();
+    Result<Value> file = ParseJson(R"({"platforms": {}, "regions": {"eu": {"url": "u", "countries": ["de"]}}})");
+    ASSERT_TRUE(file && SFSConfig::LoadFromObject(file.value()));
+    const std::pair<const char*, const char*> byCountry[] = {{"DE", "EU|abc"}, {"xx", ""}};
+    for (const auto& [country, expected] : byCountry) {
+        UserProfileValueObject profile;
+        profile.pProfileId = "abc";
+        profile.pCountry = country;
+        EXPECT_EQ(profile.SiftId(), expected) << country;
+    }
+    SFSConfig::Clean();
 }
 
 TEST(UserProfileTest, AReplyOfTheGameFillsTheGameFieldsAndItsMemberSince) {
