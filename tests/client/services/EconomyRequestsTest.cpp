@@ -16,15 +16,29 @@
 #include "client/online/models/progress/WheelModel.h"
 #include "client/online/models/progress/XpGiftModel.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
+#include "client/online/services/BuyType.h"
 #include "client/online/services/ModerationService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/online/services/UserPermissionsService.h"
+#include "client/online/services/UserService.h"
 #include "client/online/services/WheelOfFortuneService.h"
 #include "client/utils/Utils.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
@@ -91,6 +105,88 @@ struct EconomyRequestsTest : LobbyRequestsFixture {
         Reply(command, reply);
     }
 };
+
+// Every buyable kind names its buy type, and the action announced after its buy.
+TEST_F(EconomyRequestsTest, EachBuyableKindNamesItsBuyTypeAndItsBuyAction) {
+    struct Case {
+        Ref<BaseCatalogItemValueObject> item;
+        int32_t value;
+        Ref<GameAction> action;
+    };
+    const Case table[] = {
+        {New<BaseBlockCatalogItemValueObject>(), 1, GameAction::BUY_BLOCK},
+        {New<WorldItemCatalogItemValueObject>(), 11, GameAction::BUY_WORLD_SPECIAL},
+        {New<WorldLandscapeCatalogItemValueObject>(), 12, GameAction::BUY_LANDSCAPE},
+        {New<WorldSkydomeCatalogItemValueObject>(), 13, GameAction::BUY_SKYDOME},
+        {New<VehicleWeaponCatalogItemValueObject>(), 20, GameAction::BUY_WEAPON},
+        {New<VehicleBodyCatalogItemValueObject>(), 21, GameAction::BUY_CHASSIS},
+        {New<WeaponSkinCatalogItemValueObject>(), 22, GameAction::BUY_WEAPON_SKIN},
+        {New<BodySkinCatalogItemValueObject>(), 23, GameAction::BUY_CHASSIS_SKIN},
+        {New<BundleCatalogItemValueObject>(), 24, GameAction::BUY_BUNDLE},
+        {New<ZozozaVadmCatalogItemValueObject>(), 25, GameAction::BUY_SOCIAL_ITEM},
+        {New<CollectibleCatalogItemValueObject>(), 26, nullptr},
+        {New<CraftingRecipeCatalogItemValueObject>(), 27, GameAction::CRAFTED_ITEM},
+        {New<CraftingMaterialCatalogItemValueObject>(), 28, nullptr},
+        {New<PetsCatalogItemValueObject>(), 30, GameAction::CREATE_PET},
+        {New<FakeExtraPhotosCatalogItemValueObject>(), 31, nullptr},
+        {New<MiningUpgradesCatalogItemValueObject>(), 32, GameAction::BUY_TEMPORARY_ITEM},
+        {New<PetAccessoriesCatalogItemValueObject>(), 33, GameAction::BUY_PET_ACCESSORY},
+        {New<WheelPrizeCatalogItemValueObject>(), 34, nullptr},
+        {New<FakeWheelTicketCatalogItemValueObject>(TICKETS), 35, nullptr},
+        {New<WorldMusicCatalogItemValueObject>(), 37, nullptr},
+    };
+    for (const Case& c : table) {
+        const BuyType* type = c.item->GetBuyType();
+        ASSERT_TRUE(type) << c.value;
+        EXPECT_EQ(type->value, c.value);
+        EXPECT_EQ(c.item->GetBuyAction(), c.action) << c.value;
+    }
+    EXPECT_FALSE(New<BaseCatalogItemValueObject>()->GetBuyType());
+}
+
+// A buy announces the kind's own action before the general one, only when it was bought; the reply's entries alone
+// reach the inventory.
+TEST_F(EconomyRequestsTest, ABoughtItemIsAnnouncedByItsKindThenAsGameContentAndARefusalAnnouncesNothing) {
+    std::vector<std::string> announced;
+    const GameAction::Observer observer([&announced](const Ref<GameAction>& action, const Value&) {
+        if (action == GameAction::BUY_BUNDLE) {
+            announced.push_back("bundle");
+        } else if (action == GameAction::BUY_GAME_CONTENT) {
+            announced.push_back("content");
+        } else if (action == GameAction::BUY_WEAPON) {
+            announced.push_back("weapon");
+        }
+    });
+    GameAction::ANY_ACTION->add(observer);
+    auto bundle = New<BundleCatalogItemValueObject>();
+    bundle->Id = "bundle_a";
+    auto material = New<CraftingMaterialCatalogItemValueObject>();
+    material->Id = "material_a";
+    auto weapon = New<VehicleWeaponCatalogItemValueObject>();
+    weapon->Id = "weapon_a";
+    std::vector<int32_t> codes;
+    const Callback<void(int32_t)> keep([&codes](int32_t code) { codes.push_back(code); });
+
+    userService->BuyItem(bundle, keep);
+    EXPECT_EQ(SentOf("ah").at(0).getInt("oa"), 24);
+    ReplyWith("ah", {{"z", WireValue::Int(0)}});
+    EXPECT_EQ(announced, (std::vector<std::string>{"bundle", "content"}));
+    EXPECT_EQ(inventory()->GetAmount("bundle_a"), 0) << "no entries in the reply";
+
+    announced.clear();
+    userService->BuyItem(material, keep);
+    EXPECT_EQ(SentOf("ah").at(0).getInt("oa"), 28);
+    ReplyWith("ah", {{"z", WireValue::Int(0)}});
+    EXPECT_EQ(announced, (std::vector<std::string>{"content"}));
+
+    announced.clear();
+    userService->BuyItem(weapon, keep);
+    ReplyWith("ah", {{"z", WireValue::Int(3)}, {"mi", WireValue::FromArray({Granted("weapon_a", 1)})}});
+    EXPECT_TRUE(announced.empty()) << "a refusal announces nothing";
+    EXPECT_EQ(inventory()->GetAmount("weapon_a"), 0);
+    EXPECT_EQ(codes, (std::vector<int32_t>{0, 0, 3}));
+    GameAction::ANY_ACTION->remove(observer);
+}
 
 TEST_F(EconomyRequestsTest, TwoPrizeClaimsInFlightEachSpendTheirOwnPrizesTickets) {
     inventory()->AddItem(TICKETS, 9);
