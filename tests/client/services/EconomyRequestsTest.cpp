@@ -4,10 +4,12 @@
 
 #include "LobbyRequestsFixture.h"
 #include "base/ByteArray.h"
+#include "client/managers/timebased/wheel/WheelSeasonManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/VipProductsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/WheelPrizesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/WheelSeasonsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
@@ -369,6 +371,61 @@ TEST_F(EconomyRequestsTest, TicketsAndTheExtraSpinCountInTheWheelModel) {
     ReplyWith("bes", {{"c", WireValue::Int(0)}});
     EXPECT_EQ(wheel->NormalSpinsLeft, 1);
     EXPECT_FALSE(wheel->CanBuyExtraSpin);
+}
+
+// A spin adds the slice's reward of the wheel the reply names, in the season that runs now, when that reward is a
+// catalogue item; a currency slice, a refused spin or a slice that the season lacks adds nothing.
+TEST_F(EconomyRequestsTest, ASpinAddsTheRunningSeasonsSliceRewardOfTheRepliedWheelWhenItIsAnItem) {
+    constexpr double JUNE_2027 = 1'812'000'000'000;
+    LoadCatalogue(CatalogsModel::pWheelSeasonsCatalog,
+                  Value::MakeMap({{"season_7", Value::MakeMap({{"Id", "season_7"},
+                                                               {"UniqueId", 7},
+                                                               {"Purchasable", true},
+                                                               {"StartDate", "2027-01-01 00:00:00"},
+                                                               {"EndDate", "2027-12-31 00:00"}})}}));
+    WheelSeasonManager::GetInstance()->InitByTime(JUNE_2027);
+    ASSERT_EQ(WheelSeasonManager::GetInstance()->GetSeasonUniqueId(), 7);
+    auto slice = [](const std::string& id, int32_t season, bool vip, int32_t index, int32_t amount) {
+        return std::make_pair(id, Value::MakeMap({{"Id", id},
+                                                  {"UniqueId", season * 100 + index + (vip ? 50 : 0)},
+                                                  {"WheelSeasonId", season},
+                                                  {"VipWheel", vip},
+                                                  {"SliceIndex", index},
+                                                  {"Amount", amount}}));
+    };
+    LoadCatalogue(CatalogsModel::pWheelRewardsCatalog,
+                  Value::MakeMap({slice("vip_3", 7, true, 3, 2), slice("normal_3", 7, false, 3, 5),
+                                  slice("old_vip_3", 6, true, 3, 9), slice("vip_4", 7, true, 4, 100)}));
+    auto itemOf = [](const std::string& id) {
+        auto skin = New<WeaponSkinCatalogItemValueObject>();
+        skin->Id = id;
+        return skin;
+    };
+    const Ref<WheelRewardsCatalogItemCollection>& rewards = CatalogsModel::pWheelRewardsCatalog;
+    rewards->GetRewardsFromIndex(7, true, 3)->RewardItem = itemOf("skin_vip");
+    rewards->GetRewardsFromIndex(7, false, 3)->RewardItem = itemOf("skin_normal");
+    rewards->GetRewardsFromIndex(6, true, 3)->RewardItem = itemOf("skin_old");
+    rewards->GetRewardsFromIndex(7, true, 4)->RewardItem = New<FakeWheelTicketCatalogItemValueObject>(TICKETS);
+
+    auto service = New<WheelOfFortuneService>();
+    auto spin = [&](int32_t code, int32_t index, bool vip) {
+        service->SpinWheel(6, !vip, Record("spin"));
+        ReplyWith("stw", {{"c", WireValue::Int(code)}, {"r", WireValue::Int(index)}, {"v", WireValue::Bool(vip)}});
+    };
+    spin(0, 3, true);
+    EXPECT_EQ(inventory()->GetAmount("skin_vip"), 2) << "the replied wheel of the running season";
+    EXPECT_EQ(inventory()->GetAmount("skin_normal"), 0);
+    EXPECT_EQ(inventory()->GetAmount("skin_old"), 0) << "not the season the spin named";
+    spin(0, 4, true);
+    EXPECT_EQ(inventory()->GetAmount(TICKETS), 0) << "a made-up item is no inventory entry";
+    spin(2, 3, false);
+    EXPECT_EQ(inventory()->GetAmount("skin_normal"), 0) << "a refused spin";
+    spin(0, 9, false);
+    EXPECT_EQ(events.size(), 4u) << "every spin answers, whatever it added";
+
+    LoadCatalogue(CatalogsModel::pWheelRewardsCatalog, Value::MakeMap());
+    LoadCatalogue(CatalogsModel::pWheelSeasonsCatalog, Value::MakeMap());
+    WheelSeasonManager::GetInstance()->InitByTime(0);
 }
 
 TEST_F(EconomyRequestsTest, ModeratorAnswersBecomeBoundsTextsAndTheOtherPlayersHoldings) {
