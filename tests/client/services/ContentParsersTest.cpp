@@ -8,6 +8,7 @@
 #include "client/utils/Utils.h"
 #include "client/utils/voxel/formats/blobs/ContentBlobParser.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -54,6 +55,34 @@ TEST_F(ContentParsersTest, AWorldSummaryLowerCasesItsSiteAndHasAnEmptyOneWithout
     entry.remove("sr");
     EXPECT_EQ(UserContentParser::ArenaParser->ParseEntry(entry)->ContentSocialRegion, "");
     EXPECT_TRUE(UserContentParser::ArenaParser->PaserLevelList({}).empty());
+}
+
+// The voting pairs' generic objects: a robot's "j" is both its chunk data version and its content version, and a
+// photo keeps its site as sent, where the photo list lower-cases it.
+TEST_F(ContentParsersTest, GenericObjectsReadTheSharedKeysOverTheirKindsOwn) {
+    WireObject robotEntry;
+    robotEntry.putInt("id", 8);
+    robotEntry.putInt("g", 4);
+    robotEntry.putText("n", "Bolt");
+    robotEntry.putInt("j", 3);
+    robotEntry.putText("r", "body_a");
+    Ref<UserVehicleValueObject> robot =
+        As<UserVehicleValueObject>(UserContentParser::VehicleParser->ParseGenericObject(robotEntry));
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->ContentId, 8);
+    EXPECT_EQ(robot->ContentName, "Bolt");
+    EXPECT_EQ(robot->ChunkDataVersion, 3);
+    EXPECT_EQ(robot->ContentVersion, 3);
+    EXPECT_EQ(robot->ChassisCatalogId, "body_a");
+    EXPECT_EQ(robot->WeaponDataVersion, 1);
+
+    WireObject photoEntry;
+    photoEntry.putInt("id", 9);
+    photoEntry.putInt("p", 9);
+    photoEntry.putText("k", "DE");
+    EXPECT_EQ(UserContentParser::PhotoParser->ParseGenericObject(photoEntry)->ContentSocialRegion, "DE");
+    EXPECT_EQ(UserContentParser::PhotoParser->ParserEntry(photoEntry)->ContentSocialRegion, "de");
+    EXPECT_TRUE(UserContentParser::VehicleParser->ParseVehicleList({}).empty());
 }
 
 TEST_F(ContentParsersTest, RobotSummaryBytesAreBoundedAndReadWholeOrNotAtAll) {
