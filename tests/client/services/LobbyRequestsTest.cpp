@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LobbyRequestsFixture.h"
+#include "backend/store/CreationBlobs.h"
+#include "client/http/ClientHttpFixture.h"
 
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/connections/sfs/extension/lobby/LeaderboardsRequests.h"
@@ -27,6 +29,7 @@
 #include "client/online/services/SocialService.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/WheelOfFortuneService.h"
+#include "client/online/services/host/config/ConfigService.h"
 #include "client/social/IFriend.h"
 #include "client/social/MingleronHandler.h"
 #include "client/utils/Utils.h"
@@ -172,6 +175,46 @@ TEST_F(LobbyRequestsFixture, TheLevelDataStepAsksOnlyWhenTheSelectedWorldIsNotTh
     }
     level->pAggregate = nullptr;
     level->pSelectedLevel = nullptr;
+}
+
+// A world's level data always comes from its blob on the content delivery: a blob the delivery does not have ends
+// in the not-found error, one of a newer chunk data version in the not-compatible error, and only a blob that
+// reads is the world. A reply without a modification time asks for the blob of time 0.
+TEST_F(LobbyRequestsFixture, AWorldsLevelDataEndsByItsBlobMissingNewerOrRead) {
+    const auto blobOf = [](int32_t chunkVersion) {
+        backend::CreationRow world;
+        world.group = backend::CreationBlobs::GROUP_WORLD;
+        world.chunk = {4, 4, 2};
+        world.chunkVersion = chunkVersion;
+        const Bytes blob = backend::CreationBlobs::Of(world);
+        return std::string(blob.begin(), blob.end());
+    };
+    test::ScriptedServer delivery([&blobOf](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.ends_with("/6.arena")) {
+            response.set_content(blobOf(4), "application/octet-stream");
+        } else if (request.path.ends_with("/7.arena")) {
+            response.set_content(blobOf(3), "application/octet-stream");
+        } else {
+            response.status = 404;
+        }
+    });
+    ASSERT_TRUE(ServiceManager::pConfigService->ApplyConfigData(R"({"configs": {"cdn_url": ")" + delivery.base() +
+                                                                R"(/", "cdn_game": "cdn"}, "configscountry": {}})"));
+    for (int32_t id : {5, 6, 7}) {
+        const size_t before = calls.size();
+        levelService->GetGameModeLevelData(id, 0, RecordWorld("world"), RecordError("world"));
+        WireObject reply;
+        reply.putInt("lid", id);
+        reply.putText("ln", "Castle");
+        reply.putText("sr", "de");
+        Reply("js", reply);
+        ASSERT_TRUE(world.frameUntil([&] { return calls.size() > before; }, 10000)) << id;
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"world!" + std::to_string(ServerError::ContentNotFound->value),
+                                               "world!" + std::to_string(ServerError::ContentNotCompatible->value),
+                                               "world:Castle#7"}));
+    ASSERT_EQ(delivery.targets().size(), 3u);
+    EXPECT_EQ(delivery.targets()[0], "/cdn/de/blob/level/5.arena?v=modifiedOn=0");
 }
 
 TEST_F(LobbyRequestsFixture, BuyCodesReachTheirOwnCallerAndOnlyABuyAddsToTheInventory) {
