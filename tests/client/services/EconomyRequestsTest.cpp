@@ -292,6 +292,20 @@ TEST_F(EconomyRequestsTest, ACraftReplacesTheIngredientsWithItsRewardsAndAFailur
     ReplyError("cit", 19);
     EXPECT_EQ(events, (std::vector<std::string>{"second!19"}));
     EXPECT_EQ(inventory()->GetAmount("material_pearl"), 3);
+
+    auto repeatable = New<CraftingRecipeCatalogItemValueObject>();
+    repeatable->LoadFromObject(Value::MakeMap({{"Id", "recipe_again"},
+                                               {"UniqueId", 7},
+                                               {"RewardType", "Content"},
+                                               {"Repeatable", true},
+                                               {"Ingredient_01_Type", "material_pearl"},
+                                               {"Ingredient_01_Amount", 1}}));
+    userService->CraftItem(repeatable, nullptr, nullptr);
+    ReplyWith("cit", {{"rci", WireValue::FromArray({WireValue::Text("material_dust")})},
+                      {"rca", WireValue::FromArray({WireValue::Int(1)})}});
+    EXPECT_EQ(inventory()->GetAmount("material_pearl"), 2);
+    EXPECT_EQ(inventory()->GetAmount("material_dust"), 3);
+    EXPECT_EQ(inventory()->GetAmount("recipe_again"), 0) << "a repeatable recipe is never shown as crafted";
 }
 
 TEST_F(EconomyRequestsTest, ARefusedAcquisitionReachesTheErrorCallbackAlone) {
