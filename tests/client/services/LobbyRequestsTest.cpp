@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "LobbyRequestsFixture.h"
 #include "backend/store/CreationBlobs.h"
 #include "client/http/ClientHttpFixture.h"
@@ -33,6 +35,7 @@
 #include "client/social/IFriend.h"
 #include "client/social/MingleronHandler.h"
 #include "client/utils/Utils.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -414,6 +417,60 @@ TEST_F(LobbyRequestsFixture, NewCollectsWaitForTheSendersThePlatformDoesNotKnowY
     EXPECT_EQ(answered, 1) << "a failed profile load reaches the fail callback alone";
     GameModels::pSocialModel = nullptr;
     ServiceManager::pSocialService = nullptr;
+}
+
+// Claiming takes the collects away at once, announcing each once per collect it holds, then asks "ct": every
+// collect type for a claim of all, the collect's own type for one. A refusal reaches the fail callback alone and
+// fetches the pending collects again, since the server still holds them.
+TEST_F(LobbyRequestsFixture, ClaimsTakeTheCollectsAwayAnnounceEachAndAskForTheirTypes) {
+    const Ref<CollectsModel>& collects = GameModels::pUser->Collects;
+    auto collectOf = [](int32_t type, int32_t count) {
+        auto collect = New<CollectValueObject>();
+        collect->CollectType = type;
+        collect->NumberOfCollects = count;
+        return collect;
+    };
+    collects->pValues = {collectOf(3, 2), collectOf(9, 1)};
+    int32_t announced = 0;
+    const GameAction::Observer onClaim([&announced](const Ref<GameAction>&, const Value&) { ++announced; });
+    GameAction::CLAIM_COLLECT->Register(onClaim);
+    std::vector<std::string> failures;
+    const UserService::ErrorCallback onFailure([&failures](const Ref<ServerError>& error) {
+        failures.push_back(error ? std::to_string(error->value) : "refused");
+    });
+    auto typesOf = [](const WireObject& sent) {
+        std::vector<int32_t> types;
+        for (const WireValue& type : sent.getArray("t")) {
+            types.push_back(type.asInt());
+        }
+        return types;
+    };
+
+    userService->ClaimAllCollects(onFailure);
+    EXPECT_EQ(announced, 3);
+    EXPECT_TRUE(collects->pValues.empty());
+    std::vector<WireObject> sent = SentOf("ct");
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<int32_t> everyType(21);
+    std::iota(everyType.begin(), everyType.end(), 1);
+    EXPECT_EQ(typesOf(sent[0]), everyType);
+    WireObject granted;
+    granted.putBool("r", true);
+    Reply("ct", granted);
+    EXPECT_TRUE(failures.empty());
+
+    Ref<CollectValueObject> single = collectOf(4, 1);
+    collects->pValues = {single};
+    userService->ClaimCollect(single, onFailure);
+    sent = SentOf("ct");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(typesOf(sent[0]), std::vector<int32_t>{4});
+    WireObject refused;
+    refused.putBool("r", false);
+    Reply("ct", refused);
+    EXPECT_EQ(failures, std::vector<std::string>{"refused"});
+    EXPECT_EQ(SentOf("gc").size(), 1u) << "the pending collects are asked for again";
+    GameAction::CLAIM_COLLECT->Unregister(onClaim);
 }
 
 TEST_F(LobbyRequestsFixture, UserDataFillsThePlayerInItsOrderAndNamesSceneTimesByTheirScenes) {
