@@ -191,6 +191,18 @@ TEST_F(EndpointFileTest, OnlyAnActiveVersionOutsideMaintenanceGoesOn) {
     EXPECT_EQ(mLoaded, 1);
 }
 
+// Within its ten minutes a file is not fetched again, whatever it said: the start-up and the reconnection go on.
+TEST_F(EndpointFileTest, AFreshFileLetsCallersGoOnWithoutAFetchEvenWhenItSaidTheVersionWasInactive) {
+    Serve(File(false, false));
+    FetchAndSettle();
+    ASSERT_EQ(mLoaded, 0);
+    const size_t fetches = mServer.targets().size();
+    mConfig->GetServerHost();
+    EXPECT_EQ(mLoaded, 1);
+    mFrames.StepForMs(ANSWER_MS);
+    EXPECT_EQ(mServer.targets().size(), fetches);
+}
+
 TEST_F(EndpointFileTest, AFileThatDoesNotParseIsFetchedAgainOnceTheAlertIsAnswered) {
     Serve("not an endpoint file");
     mConfig->FetchServerHost();
