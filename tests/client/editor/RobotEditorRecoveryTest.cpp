@@ -5,57 +5,19 @@
 
 #include <string>
 
-#include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
-#include "client/commonui/ui/itemselector/EditorBaseItemSelectorItemRenderer.h"
+#include "RobotEditorFixture.h"
 #include "client/game/components/avatar/RobotAvatar.h"
-#include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
-#include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
 #include "client/game/scenes/editors/ui/VehicleSimpleWeaponEditorDisplayer.h"
-#include "client/lobby/LobbyWorld.h"
-#include "client/managers/scene/SceneManager.h"
-#include "client/utils/session/SessionHelpers.h"
-#include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
-#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl::test {
 namespace {
 
 /// A robot of the pack on another chassis than the player's, as the autosave of an earlier session holds it.
 constexpr const char* AUTOSAVED_ROBOT_FILE = "build/content/assets/robots/vehicle.bouncer.vehicle";
-constexpr int32_t READY_FRAMES = 300;
 
-class RobotEditorRecoveryTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!world.hasGpu()) {
-            GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
-        }
-        for (const char* layout :
-             {VehicleCreatorHUD::LAYOUT, EditorBaseItemSelector::LAYOUT, EditorBaseItemSelectorItemRenderer::LAYOUT}) {
-            world.registerLayout(layout);
-        }
-    }
-
-    void TearDown() override {
-        UserSessionHelper::pEditor->pCurrentContent = nullptr;
-        UserSessionHelper::pEditor->pRecoveryFileData.clear();
-    }
-
-    /// Opens the editor on the robot through the scene manager and runs frames until it is ready; the editor.
-    Ref<VehicleCreatorScene> OpenTheEditorOn(const Ref<UserVehicleValueObject>& robot) {
-        UserSessionHelper::pEditor->pCurrentContent = robot;
-        SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_VEHICLE_CREATOR, Value::MakeMap());
-        for (int32_t frame = 0; frame < READY_FRAMES && !SceneManager::GetInstance()->IsSceneReady(); ++frame) {
-            world.frame();
-        }
-        world.frames(2);
-        return SceneManager::GetInstance()->IsSceneReady() ? VehicleCreatorScene::current() : nullptr;
-    }
-
-    LobbyWorld world;
-};
+using RobotEditorRecoveryTest = RobotEditorFixture;
 
 TEST_F(RobotEditorRecoveryTest, TheAutosavedRobotIsShownAndThePanelFollowsIt) {
     const Ref<UserVehicleValueObject> opened = RobotRecord(PLAYER_ACTOR_ID);

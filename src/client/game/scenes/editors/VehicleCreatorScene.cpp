@@ -45,7 +45,7 @@
 #include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
-#include "client/utils/process/specific/ProcessContainer.h"
+#include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
 #include "client/utils/process/specific/ProcessTryToLoadContentViewer.h"
 #include "client/utils/process/specific/snapshot/ProcessSnapshotBitmapdataLoading.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -226,8 +226,9 @@ void VehicleCreatorScene::registerPreparation() {
     const Ref<UserContentValueObject>& content = UserSessionHelper::pEditor->pCurrentContent;
     if (content && content->ItemSelectorData.empty() &&
         content->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID) {
-        pInitializationProcessQueue->Register(New<ProcessContainer>(
-            Bind(this, &VehicleCreatorScene::loadItemBarBytes), RobotMessages::KT_LOADING_STEP_GETTING_USER_VEHICLES));
+        pInitializationProcessQueue->Register(New<ProcessEnqueueServiceCall>(
+            RobotMessages::KT_LOADING_STEP_GETTING_USER_VEHICLES,
+            ProcessEnqueueServiceCall::ServiceCall(Bind(this, &VehicleCreatorScene::loadItemBarBytes))));
     }
     pInitializationProcessQueue->Register(New<ProcessCallback>(Bind(this, &VehicleCreatorScene::prepareRobot)));
     if (content && content->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID) {
@@ -236,31 +237,26 @@ void VehicleCreatorScene::registerPreparation() {
     }
 }
 
-void VehicleCreatorScene::loadItemBarBytes(const Ref<ProcessContainer>& node) {
+void VehicleCreatorScene::loadItemBarBytes(const Callback<void()>& onAnswered) {
     const Ref<UserContentValueObject> content = UserSessionHelper::pEditor->pCurrentContent;
     const Ref<VehicleService>& service = ServiceManager::pVehicleService;
     if (!content || !service) {
-        node->SetNode(nullptr);
+        onAnswered();
         return;
     }
     // The reply lands in the player's own copy of the robot; the editor edits another copy, which takes the bytes.
-    // A refusal leaves the bar to its defaults rather than holding the loading screen.
-    Weak<ProcessContainer> weakNode(node);
+    // A refusal leaves the bar to its defaults rather than holding the loading screen until the time-out.
     service->LoadVehicleContentSelector(
-        content->ContentId, VehicleService::SuccessCallback([content, weakNode](const Value& reply) {
+        content->ContentId, VehicleService::SuccessCallback([content, onAnswered](const Value& reply) {
             const auto stored = reply.asObjectOf<UserContentValueObject>();
             if (stored && content->ItemSelectorData.empty()) {
                 content->ItemSelectorData = stored->ItemSelectorData;
             }
-            if (const Ref<ProcessContainer> done = weakNode.lock()) {
-                done->SetNode(nullptr);
-            }
+            onAnswered();
         }),
-        VehicleService::ErrorCallback([weakNode](const Ref<ServerError>&) {
+        VehicleService::ErrorCallback([onAnswered](const Ref<ServerError>&) {
             LogInfo("robot editor: the robot's stored item bar was refused; the bar starts with its defaults");
-            if (const Ref<ProcessContainer> done = weakNode.lock()) {
-                done->SetNode(nullptr);
-            }
+            onAnswered();
         }));
 }
 

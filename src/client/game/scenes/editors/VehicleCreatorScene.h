@@ -17,7 +17,6 @@ class UserVehicleValueObject;
 class VehicleCreatorEditorState;
 class VehicleCreatorHUD;
 class WeaponSkinCatalogItemValueObject;
-class ProcessContainer;
 
 /// The robot editor: the player's robot, a voxel body on a chassis with one weapon, passive skills and colours,
 /// stands on a stage in front of the editors' backdrop, and is edited with the simple panel or voxel by voxel.
@@ -78,7 +77,8 @@ protected:
 
 private:
     void registerPreparation();
-    void loadItemBarBytes(const Ref<ProcessContainer>& node);
+    /// Asks the lobby for the stored robot's item bar; calls `onAnswered` once the answer, or a refusal, is in.
+    void loadItemBarBytes(const Callback<void()>& onAnswered);
     void prepareRobot();
     void mountPreselectedWeapon(UserVehicleValueObject& record);
     void OnRobotReady();

@@ -1,0 +1,166 @@
+// The robot editor's item bar for a stored robot that comes without its bar: the editor asks the lobby for the
+// robot's stored bar ("gvcs") and waits for the answer before it builds the bar, so the stored entries are the ones
+// the player finds; a refused question opens the editor on the bar's defaults instead of holding the loading
+// screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RobotEditorFixture.h"
+#include "base/ByteArray.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/online/catalogs/CatalogSpace.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/VehicleService.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/voxel/VoxelTestWorld.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int64_t SERVER_TIME = 1'700'000'000'000;
+constexpr int32_t STORED_ROBOT_ID = 41;
+/// The one block of the stored bar, in a colour of its own: the player holds no block, so no default bar has it.
+constexpr int32_t STORED_BLOCK = STONE_BLOCK;
+constexpr uint32_t STORED_COLOUR = 0x336699;
+/// Frames that the preparation is given while the answer is still out: far more than it takes without waiting.
+constexpr int32_t UNANSWERED_FRAMES = 60;
+/// A refusal ends the wait on the frame it arrives in; the rest is the scene's own preparation.
+constexpr int32_t FRAMES_AFTER_REFUSAL = 60;
+
+class RobotEditorItemBarTest : public RobotEditorFixture {
+protected:
+    void SetUp() override {
+        RobotEditorFixture::SetUp();
+        ServiceManager::pVehicleService = New<VehicleService>();
+        // The lobby's handshake ends with the server's time; replies reach their requests after it.
+        WireObject time;
+        time.putLong("t", SERVER_TIME);
+        world.lobbySocket->PushExtension("jv", time);
+        ASSERT_TRUE(world.lobby->IsConnectedToServer());
+        LoadStarterBlocks();
+        stored = RobotRecord(PLAYER_ACTOR_ID);
+        stored->ContentId = STORED_ROBOT_ID;
+        stored->ContentVersion = 1;
+        GameModels::pUser->Content->Vehicles->AddOrUpdate(stored);
+    }
+
+    void TearDown() override {
+        RobotEditorFixture::TearDown();
+        ServiceManager::pVehicleService = nullptr;
+    }
+
+    /// Opens the editor on the stored robot as the player's edit button does, and runs frames until the lobby has
+    /// been asked for its bar; the requests that went out.
+    std::vector<std::string> OpenTheStoredRobot() {
+        VehicleCreatorScene::OpenWithRobot(stored, false);
+        std::vector<std::string> sent;
+        for (int32_t frame = 0; frame < READY_FRAMES && !Asked(sent); ++frame) {
+            world.frame();
+            const std::vector<std::string> more = SentCommands();
+            sent.insert(sent.end(), more.begin(), more.end());
+        }
+        return sent;
+    }
+
+    /// The commands sent since the last look.
+    std::vector<std::string> SentCommands() {
+        std::vector<std::string> sent;
+        for (const WireObject& envelope : world.lobbySocket->TakeExtensions()) {
+            sent.push_back(envelope.getText("c"));
+        }
+        return sent;
+    }
+
+    static bool Asked(const std::vector<std::string>& sent) { return std::ranges::find(sent, "gvcs") != sent.end(); }
+
+    /// The stored bar: one stone block in its own colour.
+    static Bytes StoredBar() {
+        ByteArray bytes;
+        bytes.writeByte(1);
+        bytes.writeShort(1);
+        bytes.writeByte(CatalogSpace::CATALOG_SPACE_BLOCK.Value);
+        bytes.writeInt(STORED_BLOCK);
+        bytes.writeByte(1);
+        bytes.writeUnsignedInt(STORED_COLOUR);
+        return bytes.takeBytes();
+    }
+
+    /// Whether the editor's bar holds the stored block in its colour.
+    static bool BarHoldsTheStoredBlock(const VehicleCreatorScene& editor) {
+        if (!editor.pItemSelector) {
+            return false;
+        }
+        return std::ranges::any_of(editor.pItemSelector->entries(), [](const Ref<BaseItemSelectorItemData>& entry) {
+            const auto block = As<BaseBlockCatalogItemValueObject>(entry->pData);
+            return block && block->TileId == STORED_BLOCK && entry->pColors == std::vector<uint32_t>{STORED_COLOUR};
+        });
+    }
+
+    Ref<UserVehicleValueObject> stored;
+};
+
+TEST_F(RobotEditorItemBarTest, TheStoredBarIsAwaitedAndBecomesTheEditorsBar) {
+    const std::vector<std::string> sent = OpenTheStoredRobot();
+    ASSERT_TRUE(Asked(sent)) << "a stored robot without its bar asks for it";
+    EXPECT_EQ(std::ranges::count(sent, "gvcs"), 1);
+    EXPECT_FALSE(FramesUntilReady(UNANSWERED_FRAMES)) << "the editor waits for the stored bar";
+
+    WireObject reply;
+    reply.putInt("vid", STORED_ROBOT_ID);
+    reply.putBytes("is", StoredBar());
+    world.lobbySocket->PushExtension("gvcs", reply);
+    ASSERT_TRUE(FramesUntilReady());
+    world.frames(2);
+
+    const Ref<VehicleCreatorScene> editor = VehicleCreatorScene::current();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(BarHoldsTheStoredBlock(*editor));
+    EXPECT_EQ(UserSessionHelper::pEditor->pCurrentContent->ItemSelectorData, StoredBar())
+        << "the edited copy keeps the bar, so that a save sends it again";
+}
+
+TEST_F(RobotEditorItemBarTest, ARefusedQuestionOpensTheEditorOnTheDefaultBar) {
+    ASSERT_TRUE(Asked(OpenTheStoredRobot()));
+    EXPECT_FALSE(FramesUntilReady(UNANSWERED_FRAMES)) << "the editor waits for the answer";
+    WireObject error;
+    error.putInt("cd", 3);
+    error.putText("cmd", "gvcs");
+    world.lobbySocket->PushExtension("rec", error);
+    ASSERT_TRUE(FramesUntilReady(FRAMES_AFTER_REFUSAL)) << "the refusal does not hold the loading screen";
+    world.frames(2);
+
+    const Ref<VehicleCreatorScene> editor = VehicleCreatorScene::current();
+    ASSERT_TRUE(editor);
+    const Ref<EditorBaseItemSelector>& bar = editor->pItemSelector;
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(BarHoldsTheStoredBlock(*editor));
+    ASSERT_FALSE(bar->entries().empty());
+    EXPECT_EQ(bar->entries().front()->pData, Ref<Object>(editor->pMainUserRobot->pChassisCatalogItem))
+        << "the defaults of a robot without weapon begin with its chassis";
+}
+
+TEST_F(RobotEditorItemBarTest, ARobotThatCarriesItsBarAsksNothingAndShowsIt) {
+    stored->ItemSelectorData = StoredBar();
+    const Ref<VehicleCreatorScene> editor = OpenTheEditorOn(As<UserVehicleValueObject>(stored->Clone()));
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(Asked(SentCommands()));
+    EXPECT_TRUE(BarHoldsTheStoredBlock(*editor));
+}
+
+TEST_F(RobotEditorItemBarTest, ANewRobotAsksNothing) {
+    stored->ContentId = UserContentValueObject::UNSAVED_CONTENT_ID;
+    ASSERT_TRUE(OpenTheEditorOn(As<UserVehicleValueObject>(stored->Clone())));
+    EXPECT_FALSE(Asked(SentCommands()));
+}
+
+}  // namespace
+}  // namespace tl::test
