@@ -3,11 +3,14 @@
 // puts a microchip into the robot's free skill slot from the shop, and saves; the robot gets its id from the backend
 // and becomes the player's robot. In the advanced editor a block from the bar goes onto the robot's body and one
 // undo takes it off. A further change is saved on the way out, when another screen takes the player
-// away and the editor asks. Pictures in build/screens/creators-robot-*.png.
+// away and the editor asks. Opened again from the build menu, the stored robot brings back the item bar it was saved
+// with. Pictures in build/screens/creators-robot-*.png.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
@@ -30,6 +33,7 @@
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/utils/voxel/formats/items/ItemSelectorParser.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePassiveSkillCatalogItemValueObject.h"
@@ -286,6 +290,50 @@ bool BackInTheLobby(ProgramWorld& world) {
                            EDITOR_SCENE_WAIT);
 }
 
+/// The bar's block entries, in order.
+std::vector<Ref<BaseItemSelectorItemData>> BarBlocks(const EditorBaseItemSelector& bar) {
+    std::vector<Ref<BaseItemSelectorItemData>> blocks;
+    for (const Ref<BaseItemSelectorItemData>& entry : bar.entries()) {
+        if (As<BaseBlockCatalogItemValueObject>(entry->pData)) {
+            blocks.push_back(entry);
+        }
+    }
+    return blocks;
+}
+
+/// Build, Edit robot: the stored robot opens with the bar it was saved with, which a save makes of the blocks of
+/// its body, the most used first and each in its colour. A bar on its defaults would hold the player's blocks in
+/// their catalogue colours instead.
+void ReopenTheStoredRobot(ProgramWorld& world) {
+    ASSERT_TRUE(world.TapOn("edit_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapTile(world, "choice_overlay_build_edit_robot"));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(Editor()); }, EDITOR_SCENE_WAIT)) << "the robot editor";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    const Ref<VehicleCreatorScene> editor = Editor();
+    ASSERT_TRUE(editor && editor->pItemSelector);
+    EXPECT_NE(editor->robotRecord()->ContentId, UserContentValueObject::UNSAVED_CONTENT_ID) << "the stored robot";
+    const std::optional<std::vector<Ref<BaseItemSelectorItemData>>> saved =
+        ItemSelectorParser::FromByteArray(ItemSelectorParser::ToByteArray(nullptr, editor->chunkManager()));
+    ASSERT_TRUE(saved && !saved->empty()) << "the body has blocks";
+    const std::vector<Ref<BaseItemSelectorItemData>> shown = BarBlocks(*editor->pItemSelector);
+    ASSERT_EQ(shown.size(), saved->size());
+    for (size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_EQ(shown[index]->pData, (*saved)[index]->pData) << "block " << index;
+        EXPECT_EQ(shown[index]->pColors, (*saved)[index]->pColors) << "block " << index;
+    }
+    const std::vector<Ref<BaseItemSelectorItemData>> entries = editor->pItemSelector->entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front()->pData, Ref<Object>(editor->pMainUserRobot->pChassisCatalogItem))
+        << "a stored bar begins with the chassis";
+    ASSERT_TRUE(world.TapOn("mode_change_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Editor() && !Editor()->editingState()->pSimpleEditorMode; }, EDITOR_WAIT))
+        << "the advanced editor, which shows the bar";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    Save(world, "reopened_bar");
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(RobotEditorScenario, ANewPlayerBuildsARobot) {
     ProgramWorld world;
@@ -303,6 +351,7 @@ TEST(RobotEditorScenario, ANewPlayerBuildsARobot) {
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     Save(world, "lobby");
+    ReopenTheStoredRobot(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 
