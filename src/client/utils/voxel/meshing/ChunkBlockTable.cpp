@@ -67,14 +67,6 @@ ChunkBorderBands::Kind TileCovers::KindOf(int32_t tile, int32_t shape) const {
     return cubeKinds[tile] == Kind::None ? Kind::None : Kind::Other;
 }
 
-std::pair<bool, bool> TileCovers::CoversOf(int32_t tile, int32_t shape) const {
-    if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL ||
-        tile >= static_cast<int32_t>(coversOpaque.size())) {
-        return {false, false};
-    }
-    return {coversOpaque[tile] != 0, coversSeeThrough[tile] != 0};
-}
-
 const std::vector<Ref<Block>>& BlockTable() {
     static const std::vector<Ref<Block>> none;
     return CatalogsModel::pGameBlocksCatalog ? CatalogsModel::pGameBlocksCatalog->pTileIdDictionary : none;

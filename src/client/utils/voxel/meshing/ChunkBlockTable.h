@@ -42,7 +42,13 @@ struct TileCovers {
     void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials);
     ChunkBorderBands::Kind KindOf(int32_t tile, int32_t shape) const;
     /// Whether a cell covers the faces beside it of opaque blocks and of see-through ones, as the padded copy marks.
-    std::pair<bool, bool> CoversOf(int32_t tile, int32_t shape) const;
+    std::pair<bool, bool> CoversOf(int32_t tile, int32_t shape) const {
+        if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL ||
+            tile >= static_cast<int32_t>(coversOpaque.size())) {
+            return {false, false};
+        }
+        return {coversOpaque[tile] != 0, coversSeeThrough[tile] != 0};
+    }
 };
 
 /// The catalogue's blocks by tile code, or none before the catalogue has loaded.

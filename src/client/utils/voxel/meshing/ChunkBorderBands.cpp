@@ -62,8 +62,30 @@ void ChunkBorderBands::Prepare(int32_t size) {
     mDigests.fill(EMPTY_DIGEST);
 }
 
-void ChunkBorderBands::FinishDigest(int32_t side, uint64_t digest) {
-    const uint64_t finished = Mix(digest);
+uint64_t ChunkBorderBands::DigestOf(const uint64_t* keys, size_t count) {
+    std::array<uint64_t, DIGEST_LANES> lanes{};
+    for (size_t lane = 0; lane < DIGEST_LANES; ++lane) {
+        lanes[lane] = DIGEST_SEED + lane;
+    }
+    size_t k = 0;
+    for (; k + DIGEST_LANES <= count; k += DIGEST_LANES) {
+        for (size_t lane = 0; lane < DIGEST_LANES; ++lane) {
+            lanes[lane] = Fold(lanes[lane], keys[k + lane]);
+        }
+    }
+    for (; k < count; ++k) {
+        lanes[0] = Fold(lanes[0], keys[k]);
+    }
+    uint64_t digest = DIGEST_SEED;
+    for (const uint64_t lane : lanes) {
+        digest = Fold(digest, Mix(lane));
+    }
+    return digest;
+}
+
+void ChunkBorderBands::FinishDigest(int32_t side) {
+    const size_t count = static_cast<size_t>(LAYERS) * mSize * mSize;
+    const uint64_t finished = Mix(DigestOf(Layer(side, 0), count));
     mDigests[side] = finished == EMPTY_DIGEST ? 1 : finished;
 }
 

@@ -60,15 +60,16 @@ public:
     uint64_t* Layer(int32_t side, int32_t layer) { return mKeys.data() + LayerOffset(side, layer); }
     const uint64_t* Layer(int32_t side, int32_t layer) const { return mKeys.data() + LayerOffset(side, layer); }
     /// A digest of a side's band: the same in the chunks on both sides of it while their cells there are the same.
-    /// It is folded key by key as the band is filled (`Fold`, then `FinishDigest`); a band with no cell on one of
-    /// its sides has `EMPTY_DIGEST`, whatever the other side holds.
+    /// It is taken once the band's keys are in (`FinishDigest`); a band with no cell on one of its sides has
+    /// `EMPTY_DIGEST`, whatever the other side holds.
     uint64_t digest(int32_t side) const { return mDigests[side]; }
     static constexpr uint64_t EMPTY_DIGEST = 0;
-    static uint64_t StartDigest() { return DIGEST_SEED; }
-    /// The digest of the keys so far, followed by `key`: every key moves it, and so does the order of the keys.
-    static uint64_t Fold(uint64_t digest, uint64_t key) { return (std::rotl(digest, 23) ^ key) * DIGEST_FACTOR; }
-    /// Ends a side's digest and keeps it; never `EMPTY_DIGEST`.
-    void FinishDigest(int32_t side, uint64_t digest);
+    /// The digest of `count` keys: every key moves it, and so does the order of the keys. The keys are folded in
+    /// four interleaved lanes, each a chain of its own, so that the multiplications of one key need not wait for
+    /// those of the key before it.
+    static uint64_t DigestOf(const uint64_t* keys, size_t count);
+    /// Takes the digest of the side's keys and keeps it; never `EMPTY_DIGEST`.
+    void FinishDigest(int32_t side);
 
 private:
     static constexpr int32_t COVERS_OPAQUE_SHIFT = 60;
@@ -76,6 +77,10 @@ private:
     static constexpr int32_t KIND_SHIFT = 62;
     static constexpr uint64_t DIGEST_SEED = 0x243f6a8885a308d3ULL;
     static constexpr uint64_t DIGEST_FACTOR = 0x9e3779b97f4a7c15ULL;
+    static constexpr size_t DIGEST_LANES = 4;
+
+    /// One key folded into a lane of a digest.
+    static uint64_t Fold(uint64_t digest, uint64_t key) { return (std::rotl(digest, 23) ^ key) * DIGEST_FACTOR; }
 
     size_t LayerOffset(int32_t side, int32_t layer) const {
         return (static_cast<size_t>(side) * LAYERS + layer) * mSize * mSize;

@@ -225,7 +225,6 @@ void FillBorderBands(const BuildContext& context, const PaddedChunk& pad, ChunkB
             heightsRead = true;
         }
         bands.setMeets(side, true);
-        uint64_t digest = ChunkBorderBands::StartDigest();
         const PackedChannelReader neighbourTiles(neighbour->pVoxels);
         const PackedChannelReader neighbourShapes(neighbour->pShapesTypes);
         const PackedChannelReader neighbourRotations(neighbour->pRotationCases);
@@ -244,11 +243,10 @@ void FillBorderBands(const BuildContext& context, const PaddedChunk& pad, ChunkB
                                                     outer);
                 }
                 *keys++ = key;
-                digest = ChunkBorderBands::Fold(digest, key);
                 return true;
             });
         }
-        bands.FinishDigest(side, digest);
+        bands.FinishDigest(side);
     }
 }
 
