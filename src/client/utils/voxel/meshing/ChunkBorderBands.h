@@ -65,7 +65,7 @@ public:
     uint64_t digest(int32_t side) const { return mDigests[side]; }
     static constexpr uint64_t EMPTY_DIGEST = 0;
     /// The digest of `count` keys: every key moves it, and so does the order of the keys. The keys are folded in
-    /// four interleaved lanes, each a chain of its own, so that the multiplications of one key need not wait for
+    /// eight interleaved lanes, each a chain of its own, so that the multiplications of one key need not wait for
     /// those of the key before it.
     static uint64_t DigestOf(const uint64_t* keys, size_t count);
     /// Takes the digest of the side's keys and keeps it; never `EMPTY_DIGEST`.
@@ -77,7 +77,7 @@ private:
     static constexpr int32_t KIND_SHIFT = 62;
     static constexpr uint64_t DIGEST_SEED = 0x243f6a8885a308d3ULL;
     static constexpr uint64_t DIGEST_FACTOR = 0x9e3779b97f4a7c15ULL;
-    static constexpr size_t DIGEST_LANES = 4;
+    static constexpr size_t DIGEST_LANES = 8;
 
     /// One key folded into a lane of a digest.
     static uint64_t Fold(uint64_t digest, uint64_t key) { return (std::rotl(digest, 23) ^ key) * DIGEST_FACTOR; }

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tl::chunkgeometry {
 
 // Unpacks through the first of `PER_WORD` that is the channel's count of values a word, else 32 a word; each a
@@ -26,6 +30,13 @@ void PackedChannelReader::UnpackWords(int32_t count, Value* out) const {
             return;
         }
     }
+#if defined(__SSE2__)
+    if constexpr (PER_WORD == 4 && std::endian::native == std::endian::little) {
+        if (count % VALUES_A_VECTOR == 0 && UnpackFourAWordVectors(count, out)) {
+            return;
+        }
+    }
+#endif
     if (PER_WORD * bitStep == 32) {
         UnpackWordsOfStep<PER_WORD, 32 / PER_WORD>(count, out);
     } else if (PER_WORD == 4 && bitStep == 6) {
@@ -34,6 +45,54 @@ void PackedChannelReader::UnpackWords(int32_t count, Value* out) const {
         UnpackWordsOfStep<PER_WORD, ANY_STEP>(count, out);
     }
 }
+
+#if defined(__SSE2__)
+// Four words at a time, for the usual channels of four values a word: eight bits a value (the tiles'), whose values
+// are the words' bytes as they lie, and six bits a value into bytes (the rotations'). Answers false for any other.
+template <typename Value>
+bool PackedChannelReader::UnpackFourAWordVectors(int32_t count, Value* out) const {
+    constexpr int32_t BYTE_STEP = 8;
+    constexpr int32_t SIX_BIT_STEP = 6;
+    const auto* in = reinterpret_cast<const __m128i*>(words);
+    const int32_t vectors = count / VALUES_A_VECTOR;
+    if (bitStep == BYTE_STEP) {
+        const __m128i zero = _mm_setzero_si128();
+        for (int32_t k = 0; k < vectors; ++k, out += VALUES_A_VECTOR) {
+            const __m128i bytes = _mm_loadu_si128(in + k);
+            if constexpr (sizeof(Value) == 1) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+            } else {
+                static_assert(sizeof(Value) == 4);
+                const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+                const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+                auto* wide = reinterpret_cast<__m128i*>(out);
+                _mm_storeu_si128(wide, _mm_unpacklo_epi16(low, zero));
+                _mm_storeu_si128(wide + 1, _mm_unpackhi_epi16(low, zero));
+                _mm_storeu_si128(wide + 2, _mm_unpacklo_epi16(high, zero));
+                _mm_storeu_si128(wide + 3, _mm_unpackhi_epi16(high, zero));
+            }
+        }
+        return true;
+    }
+    if constexpr (sizeof(Value) == 1) {
+        if (bitStep == SIX_BIT_STEP) {
+            // Each word's four fields moved to its four bytes, lowest first.
+            const __m128i field = _mm_set1_epi32(0x3F);
+            for (int32_t k = 0; k < vectors; ++k, out += VALUES_A_VECTOR) {
+                const __m128i packed = _mm_loadu_si128(in + k);
+                const __m128i first = _mm_and_si128(packed, field);
+                const __m128i second = _mm_and_si128(_mm_slli_epi32(packed, 2), _mm_slli_epi32(field, 8));
+                const __m128i third = _mm_and_si128(_mm_slli_epi32(packed, 4), _mm_slli_epi32(field, 16));
+                const __m128i fourth = _mm_and_si128(_mm_slli_epi32(packed, 6), _mm_slli_epi32(field, 24));
+                const __m128i bytes = _mm_or_si128(_mm_or_si128(first, second), _mm_or_si128(third, fourth));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+#endif
 
 // A channel of two bits a value into bytes (the shapes'), a packed byte of four values at a time through a table
 // of their four bytes, laid out as a little-endian word.

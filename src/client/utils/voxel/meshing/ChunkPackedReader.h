@@ -40,6 +40,10 @@ private:
     template <int32_t PER_WORD, typename Value>
     void UnpackWords(int32_t count, Value* out) const;
     void UnpackTwoBitBytes(int32_t count, uint8_t* out) const;
+    /// The values of four words, unpacked together.
+    static constexpr int32_t VALUES_A_VECTOR = 16;
+    template <typename Value>
+    bool UnpackFourAWordVectors(int32_t count, Value* out) const;
     template <int32_t PER_WORD, int32_t STEP, typename Value>
     void UnpackWordsOfStep(int32_t count, Value* out) const;
 };
