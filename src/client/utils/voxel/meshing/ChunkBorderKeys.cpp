@@ -60,7 +60,9 @@ struct BandKeyReader {
     }
 
     // Whether the top face of a cell of `holder`, when it shows, lies in the height map's shadow, as the build
-    // shades it: its column's highest block lies higher, and no cube above covers it.
+    // shades it: its column's highest block lies higher, and no cube above covers it. `OWN` says whether the holder
+    // is the chunk being built, whose covers the padded copy holds.
+    template <bool OWN>
     bool TopInShadow(const Chunk& holder, const int32_t cell[3], int32_t tile, int32_t shape) const {
         if (HeightAt(holder.pWorldGridX + cell[0], holder.pWorldGridZ + cell[2]) <= holder.pWorldGridY + cell[1]) {
             return false;
@@ -70,7 +72,7 @@ struct BandKeyReader {
         }
         const TileCovers& covers = context.covers;
         const bool seesThrough = tile < static_cast<int32_t>(covers.seesThrough.size()) && covers.seesThrough[tile];
-        if (&holder == &context.chunk) {
+        if constexpr (OWN) {
             const int32_t above = pad.PaddedIndex(cell[0], cell[1] + 1, cell[2]);
             return (seesThrough ? pad.coversSeeThrough[above] : pad.coversOpaque[above]) == 0;
         }
@@ -92,12 +94,13 @@ struct BandKeyReader {
         return (seesThrough ? covers.coversSeeThrough[aboveTile] : covers.coversOpaque[aboveTile]) == 0;
     }
 
+    template <bool OWN>
     uint64_t Key(const Chunk& holder, const int32_t cell[3], int32_t tile, int32_t shape, int32_t rotation,
                  int32_t colorHex) const {
         const bool bareFloor = context.chunk.pConfig.improveFloor && holder.pWorldGridY + cell[1] == 0;
         const auto [coversOpaque, coversSeeThrough] = context.covers.CoversOf(tile, shape);
-        return ChunkBorderBands::Key(tile, shape, rotation, colorHex, TopInShadow(holder, cell, tile, shape), bareFloor,
-                                     coversOpaque, coversSeeThrough, context.covers.KindOf(tile, shape));
+        return ChunkBorderBands::Key(tile, shape, rotation, colorHex, TopInShadow<OWN>(holder, cell, tile, shape),
+                                     bareFloor, coversOpaque, coversSeeThrough, context.covers.KindOf(tile, shape));
     }
 
     uint64_t CoverKey(int32_t tile, int32_t shape) const {
@@ -112,33 +115,42 @@ struct BandKeyReader {
                shape == CC::VOXEL_SHAPE_TYPE_CENTERED_BILLBOARD;
     }
 
-    /// The key of own cell `cell`, at `index`, which holds `tile` (not 0).
-    uint64_t OwnKey(const int32_t cell[3], int32_t index, int32_t tile, bool outer) const {
-        const int32_t shape = pad.shapes[index];
+    /// The key of cell `cell` of `holder`, at `index`, which holds `tile` (not 0); its shape, rotation and colour
+    /// are read through `cells`. `OUTER` for the outer layers, whose keys say only what the cell covers.
+    template <bool OWN, bool OUTER, typename Cells>
+    uint64_t KeyOf(const Chunk& holder, const Cells& cells, const int32_t cell[3], int32_t index, int32_t tile) const {
+        const int32_t shape = cells.ShapeAt(index);
         if (IsBillboard(shape)) {
             return 0;
         }
-        if (outer) {
+        if constexpr (OUTER) {
             return CoverKey(tile, shape);
         }
-        const Chunk& chunk = context.chunk;
-        return Key(chunk, cell, tile, shape, pad.rotations[index], chunk.pColorCases[index]);
+        return Key<OWN>(holder, cell, tile, shape, cells.RotationAt(index), holder.pColorCases[index]);
     }
+};
 
-    /// The key of cell `cell` of a neighbouring chunk, at `index`, which holds `tile` (not 0); its shapes and
-    /// rotations are read through `shapes` and `rotations`.
-    uint64_t NeighbourKey(const Chunk& neighbour, const PackedChannelReader& shapes,
-                          const PackedChannelReader& rotations, const int32_t cell[3], int32_t index, int32_t tile,
-                          bool outer) const {
-        const int32_t shape = shapes.At(index);
-        if (IsBillboard(shape)) {
-            return 0;
-        }
-        if (outer) {
-            return CoverKey(tile, shape);
-        }
-        return Key(neighbour, cell, tile, shape, rotations.At(index), neighbour.pColorCases[index]);
-    }
+// The cells of the chunk being built, as the padded copy holds them unpacked.
+struct OwnBandCells {
+    const PaddedChunk& pad;
+
+    int32_t TileAt(int32_t index) const { return pad.tiles[index]; }
+    int32_t ShapeAt(int32_t index) const { return pad.shapes[index]; }
+    int32_t RotationAt(int32_t index) const { return pad.rotations[index]; }
+};
+
+// The cells of a neighbouring chunk, read from its packed channels.
+struct NeighbourBandCells {
+    PackedChannelReader tiles;
+    PackedChannelReader shapes;
+    PackedChannelReader rotations;
+
+    explicit NeighbourBandCells(const Chunk& neighbour)
+        : tiles(neighbour.pVoxels), shapes(neighbour.pShapesTypes), rotations(neighbour.pRotationCases) {}
+
+    int32_t TileAt(int32_t index) const { return tiles.At(index); }
+    int32_t ShapeAt(int32_t index) const { return shapes.At(index); }
+    int32_t RotationAt(int32_t index) const { return rotations.At(index); }
 };
 
 // Where a layer of a side's band lies across the side, in the coordinates of the chunk that holds it.
@@ -205,6 +217,28 @@ bool BandMeets(const PaddedChunk& pad, const Chunk& neighbour, int32_t side) {
                [&](int32_t index) { return static_cast<int32_t>(neighbour.pShapesTypes.GetByRealIndex(index)); });
 }
 
+// Writes the keys of one layer of a side's band, whose cells `holder` holds and `cells` reads.
+template <bool OWN, bool OUTER, typename Cells>
+void FillBandLayerOf(const BandKeyReader& reader, const Chunk& holder, const Cells& cells, int32_t side, int32_t layer,
+                     uint64_t* keys) {
+    ForEachBandCell(side, layer, OWN, reader.pad.size, [&](const int32_t cell[3], int32_t index) {
+        // Most cells along a side are empty, whose key is 0 whatever else they hold.
+        const int32_t tile = cells.TileAt(index);
+        *keys++ = tile == 0 ? 0 : reader.KeyOf<OWN, OUTER>(holder, cells, cell, index, tile);
+        return true;
+    });
+}
+
+template <bool OWN, typename Cells>
+void FillBandLayer(const BandKeyReader& reader, const Chunk& holder, const Cells& cells, int32_t side, int32_t layer,
+                   bool outer, uint64_t* keys) {
+    if (outer) {
+        FillBandLayerOf<OWN, true>(reader, holder, cells, side, layer, keys);
+    } else {
+        FillBandLayerOf<OWN, false>(reader, holder, cells, side, layer, keys);
+    }
+}
+
 }  // namespace
 
 // Per side of the chunk whose faces meet the neighbour's (`ChunkBorderBands::meets`), its two layers of cells next
@@ -225,26 +259,17 @@ void FillBorderBands(const BuildContext& context, const PaddedChunk& pad, ChunkB
             heightsRead = true;
         }
         bands.setMeets(side, true);
-        const PackedChannelReader neighbourTiles(neighbour->pVoxels);
-        const PackedChannelReader neighbourShapes(neighbour->pShapesTypes);
-        const PackedChannelReader neighbourRotations(neighbour->pRotationCases);
-        const int32_t* ownTiles = pad.tiles.data();
+        const OwnBandCells ownCells{pad};
+        const NeighbourBandCells neighbourCells(*neighbour);
         for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
             const bool own = IsOwnBandLayer(side, layer);
             const bool outer = layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
             uint64_t* keys = bands.Layer(side, layer);
-            ForEachBandCell(side, layer, own, s, [&](const int32_t cell[3], int32_t index) {
-                // Most cells along a side are empty, whose key is 0 whatever else they hold.
-                const int32_t tile = own ? ownTiles[index] : neighbourTiles.At(index);
-                uint64_t key = 0;
-                if (tile != 0) {
-                    key = own ? reader.OwnKey(cell, index, tile, outer)
-                              : reader.NeighbourKey(*neighbour, neighbourShapes, neighbourRotations, cell, index, tile,
-                                                    outer);
-                }
-                *keys++ = key;
-                return true;
-            });
+            if (own) {
+                FillBandLayer<true>(reader, chunk, ownCells, side, layer, outer, keys);
+            } else {
+                FillBandLayer<false>(reader, *neighbour, neighbourCells, side, layer, outer, keys);
+            }
         }
         bands.FinishDigest(side);
     }

@@ -79,6 +79,33 @@ struct CoverMarker {
     }
 };
 
+// Clears the border of a padded grid of `padded` cells an edge, x fastest: the own cells inside are written whole by
+// each build.
+void ClearBorderCells(uint8_t* cells, int32_t padded) {
+    const size_t plane = static_cast<size_t>(padded) * padded;
+    std::memset(cells, 0, plane);
+    std::memset(cells + (padded - 1) * plane, 0, plane);
+    for (int32_t z = 1; z < padded - 1; ++z) {
+        uint8_t* layer = cells + z * plane;
+        std::memset(layer, 0, padded);
+        std::memset(layer + static_cast<size_t>(padded - 1) * padded, 0, padded);
+        for (int32_t y = 1; y < padded - 1; ++y) {
+            layer[y * padded] = 0;
+            layer[y * padded + padded - 1] = 0;
+        }
+    }
+}
+
+// Clears the padded rows (z, y) of the border; the own rows are written whole by each build.
+void ClearBorderRows(uint32_t* rows, int32_t padded) {
+    std::fill(rows, rows + padded, 0);
+    std::fill(rows + (padded - 1) * padded, rows + padded * padded, 0);
+    for (int32_t z = 1; z < padded - 1; ++z) {
+        rows[z * padded] = 0;
+        rows[z * padded + padded - 1] = 0;
+    }
+}
+
 }  // namespace
 
 void PaddedChunk::Prepare(int32_t chunkSize) {
@@ -111,11 +138,13 @@ void PaddedChunk::Prepare(int32_t chunkSize) {
             occlusionGathers[face].Prepare(occlusionIds[face], neighborDelta);
         }
     }
-    std::memset(coversOpaque.data(), 0, coversOpaque.size());
-    std::memset(coversSeeThrough.data(), 0, coversSeeThrough.size());
-    std::memset(borderBlocks.data(), 0, borderBlocks.size());
-    std::fill(rowsOpaque.begin(), rowsOpaque.end(), 0);
-    std::fill(rowsSeeThrough.begin(), rowsSeeThrough.end(), 0);
+    // Only the border holds what an earlier build marked: the own cells are unpacked anew, and the own cells of
+    // `borderBlocks` are never marked.
+    ClearBorderCells(coversOpaque.data(), padded);
+    ClearBorderCells(coversSeeThrough.data(), padded);
+    ClearBorderCells(borderBlocks.data(), padded);
+    ClearBorderRows(rowsOpaque.data(), padded);
+    ClearBorderRows(rowsSeeThrough.data(), padded);
 }
 
 void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {

@@ -39,7 +39,8 @@ struct PaddedChunk {
     std::vector<uint32_t> ownRowsBlocks;
     std::vector<uint32_t> ownRowsSeeThrough;
 
-    /// Sizes the copy for chunks of `chunkSize` cells an edge and clears what the last build marked.
+    /// Sizes the copy for chunks of `chunkSize` cells an edge and clears what the last build marked on its border;
+    /// `FillOwnCells` writes the rest.
     void Prepare(int32_t chunkSize);
     int32_t PaddedIndex(int32_t x, int32_t y, int32_t z) const { return ((z + 1) * padded + y + 1) * padded + x + 1; }
 
