@@ -53,6 +53,7 @@ void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMater
                                                                          : Kind::PlainOpaque;
         }
     }
+    cellInfo.push_back(CellInfo::UNKNOWN_BLOCK);
 }
 
 ChunkBorderBands::Kind TileCovers::KindOf(int32_t tile, int32_t shape) const {

@@ -36,10 +36,13 @@ struct TileCovers {
     std::vector<uint8_t> seesThrough;
     /// How a cube of the block meets a chunk's side (`ChunkBorderBands::Kind`).
     std::vector<ChunkBorderBands::Kind> cubeKinds;
-    /// Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape.
+    /// Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape; one entry
+    /// more, at `UnknownTile`, for every tile code beyond the catalogue's.
     std::vector<uint8_t> cellInfo;
 
     void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials);
+    /// The entry of `cellInfo` for the tile codes that the catalogue does not hold.
+    int32_t UnknownTile() const { return static_cast<int32_t>(cellInfo.size()) - 1; }
     ChunkBorderBands::Kind KindOf(int32_t tile, int32_t shape) const;
     /// Whether a cell covers the faces beside it of opaque blocks and of see-through ones, as the padded copy marks.
     std::pair<bool, bool> CoversOf(int32_t tile, int32_t shape) const {

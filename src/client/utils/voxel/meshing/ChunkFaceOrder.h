@@ -24,22 +24,14 @@ constexpr int32_t FACE_FIRST_BIT = 1;
 static_assert(CC::FACE_LEFT == 1 << FACE_FIRST_BIT && CC::FACE_RIGHT == 1 << 2 && CC::FACE_BACK == 1 << 3 &&
               CC::FACE_FRONT == 1 << 4 && CC::FACE_TOP == 1 << 5 && CC::FACE_BOTTOM == 1 << 6);
 
-/// The block's tile for the face of walking order `order`.
+/// The block's tile of each face, in walking order.
+constexpr Ref<VoxelTileConfig> Block::*FACE_TILES[FACE_ORDER_COUNT] = {
+    &Block::LeftTile, &Block::RightTile, &Block::BackTile, &Block::FrontTile, &Block::TopTile, &Block::BottomTile};
+
+/// The block's tile for the face of walking order `order`: a load through a table, which the faces of one cell,
+/// taking turns, would make a jump that is mispredicted at every face.
 inline const Ref<VoxelTileConfig>& TileOfFace(const Block& block, int32_t order) {
-    switch (order) {
-    case 0:
-        return block.LeftTile;
-    case 1:
-        return block.RightTile;
-    case 2:
-        return block.BackTile;
-    case 3:
-        return block.FrontTile;
-    case 4:
-        return block.TopTile;
-    default:
-        return block.BottomTile;
-    }
+    return block.*FACE_TILES[order];
 }
 
 /// Whether a cube's face shows a still tile, which a quad over several cells can repeat: not one that scrolls or

@@ -157,7 +157,7 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     PackedChannelReader(chunk.pShapesTypes).UnpackAll(cells, shapes);
     PackedChannelReader(chunk.pRotationCases).UnpackAll(cells, pad.rotations.data());
     const uint8_t* infoOfTile = context.covers.cellInfo.data();
-    const auto tileCount = static_cast<int32_t>(context.covers.cellInfo.size());
+    const int32_t unknownTile = context.covers.UnknownTile();
     uint8_t* coversOpaque = pad.coversOpaque.data();
     uint8_t* coversSeeThrough = pad.coversSeeThrough.data();
     std::array<uint8_t, MAX_CHUNK_SIZE> info{};
@@ -165,10 +165,11 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
         for (int32_t y = 0; y < s; ++y, ++row) {
             const int32_t first = row * s;
             for (int32_t x = 0; x < s; ++x) {
-                const int32_t tile = tiles[first + x];
-                const uint8_t known = tile < tileCount ? infoOfTile[tile] : CellInfo::UNKNOWN_BLOCK;
+                // Without a branch a cell: the tiles and shapes of a surface change from cell to cell.
+                const uint8_t known = infoOfTile[std::min(tiles[first + x], unknownTile)];
                 // Only a cube covers the faces next to it.
-                info[x] = shapes[first + x] == CC::VOXEL_SHAPE_TYPE_CUBE ? known : known & ~CellInfo::CUBE_COVERS;
+                const int32_t notCube = shapes[first + x] != CC::VOXEL_SHAPE_TYPE_CUBE;
+                info[x] = static_cast<uint8_t>(known & ~(CellInfo::CUBE_COVERS * notCube));
             }
             const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
             const int32_t paddedFirst = paddedRow * pad.padded + 1;
