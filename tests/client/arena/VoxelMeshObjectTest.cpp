@@ -22,6 +22,11 @@ public:
     TwoCellItem() { CreateFullLayout(2, 1, 1); }
 };
 
+class OneCellItem final : public BaseVoxelMeshCatalogItemValueObject {
+public:
+    OneCellItem() { CreateFullLayout(1, 1, 1); }
+};
+
 class VoxelMeshObjectTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -55,6 +60,37 @@ TEST_F(VoxelMeshObjectTest, StandsOnTheCompositionOfItsFaceAndRotation) {
     EXPECT_NEAR(forward.z, -1, 1e-9);
     EXPECT_FALSE(mesh->pIsReady);
     mesh->Dispose();
+}
+
+TEST_F(VoxelMeshObjectTest, AnOwnerRemovesAndDisposesOnlyThePlacedItemsOfOneCatalogueClass) {
+    auto owner = New<GameObject>();
+    const auto place = [&](const Ref<BaseVoxelMeshCatalogItemValueObject>& item) {
+        auto mesh = New<VoxelMeshObject>();
+        mesh->Initialize(mRecord, mWorld, item, nullptr);
+        owner->AddGameObject(mesh);
+        return mesh;
+    };
+    const Ref<VoxelMeshObject> first = place(mItem);
+    const Ref<VoxelMeshObject> other = place(New<OneCellItem>());
+    auto plain = New<GameObject>();
+    owner->AddGameObject(plain);
+    const Ref<VoxelMeshObject> last = place(New<TwoCellItem>());
+    std::vector<Ref<GameObject>> removed;
+    owner->gameObjectsChanged()->add([&](Ref<GameObject> child) {
+        if (!child->pParentGameObject.lock()) {
+            removed.push_back(child);
+        }
+    });
+
+    owner->RemoveVoxelMeshesByCatalog<TwoCellItem>();
+    EXPECT_EQ(removed, (std::vector<Ref<GameObject>>{last, first})) << "from the last child to the first";
+    EXPECT_TRUE(first->disposed());
+    EXPECT_TRUE(last->disposed());
+    EXPECT_EQ(owner->gameObjects(), (std::vector<Ref<GameObject>>{other, plain}));
+
+    owner->RemoveVoxelMeshesByCatalog<BaseVoxelMeshCatalogItemValueObject>();
+    EXPECT_EQ(owner->gameObjects(), (std::vector<Ref<GameObject>>{plain})) << "a base class takes every placed item";
+    owner->Dispose();
 }
 
 TEST_F(VoxelMeshObjectTest, CompositionChangesAreAnnouncedOnlyToListeners) {

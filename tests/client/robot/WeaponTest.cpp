@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RobotTestSupport.h"
+#include "client/config/VoxelConfig.h"
+#include "client/config/VoxelLayoutConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
@@ -273,6 +275,41 @@ TEST_F(WeaponTest, RemovingAllWeaponsDisposesThemAndFreesTheirCells) {
     EXPECT_FALSE(robot->GetWeapon());
     EXPECT_TRUE(weapon->disposed());
     EXPECT_EQ(robot->pChunkManager->GetVoxelInTile(8, 8, 8), 0);
+}
+
+TEST_F(WeaponTest, TheRobotsHeightTakesInAWeaponStandingOnTopOfItsHighestColumnOnly) {
+    const Ref<RobotAvatar> bare = ArmedRobot({});
+    const int32_t top = bare->pChunkManager->GetHighestHeightMapTile();
+    const double bareHeight = bare->GetHighestYBasedOnData();
+    const double grid = bare->pVoxelConfig->pGridSize;
+    const double cannon = WeaponSkin("weapon_cannon")->Layout()->pHeight * grid;
+    ASSERT_GT(cannon, 0);
+    constexpr int32_t FACE_LEFT = 2;
+    const struct {
+        const char* weapon;
+        int32_t face;
+        int32_t gridY;
+        double added;
+    } cases[] = {
+        {"weapon_cannon", FACE_TOP, top + 1, cannon},  // in the free cell over the highest column, as mounted
+        {"weapon_cannon", FACE_TOP, top, 0},           // on a lower column
+        {"weapon_cannon", FACE_TOP, top + 2, 0},
+        {"weapon_cannon", FACE_LEFT, top + 1, 0},
+        {"weapon_the_catalogue_lacks", FACE_TOP, top + 1, 0},
+    };
+    for (const auto& row : cases) {
+        auto record = TopWeaponRecord(row.weapon, -1, 8, row.gridY, 8);
+        record->Face = row.face;
+        const Ref<RobotAvatar> robot = ArmedRobot({record});
+        EXPECT_EQ(robot->GetHighestYBasedOnData(), bareHeight + row.added)
+            << row.weapon << " on face " << row.face << " at y " << row.gridY;
+        Vec3 anchor;
+        EXPECT_EQ(robot->pToolTipPivot->getPosition(anchor).y, bareHeight + row.added);
+    }
+
+    // A weapon mounted by a change stands where the first row's does.
+    bare->ChangeWeapon(WeaponSkin("weapon_cannon"));
+    EXPECT_EQ(bare->GetHighestYBasedOnData(), bareHeight + cannon);
 }
 
 TEST_F(WeaponTest, WhereWeaponsAreNotLiveTheWeaponPlaysItsIdleClip) {

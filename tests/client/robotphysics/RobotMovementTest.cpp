@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RobotPhysicsWorld.h"
+#include "client/config/RobotConfig.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
@@ -40,6 +41,75 @@ TEST(RobotMovementTest, StandsSixHundredFramesOnTheFloor) {
     EXPECT_NEAR(world.feet().x, start.x, 1e-9);
     EXPECT_NEAR(world.feet().z, start.z, 1e-9);
     EXPECT_EQ(world.movement().JumpCount, 0);
+}
+
+// On a desktop the axes are quantised (one key gives 1, two give the diagonal factor on each), backwards scales the
+// speed by the back factor, and a dead robot writes nothing and keeps the body's velocity.
+TEST(RobotMovementTest, TheInputGivesQuantisedSpeedsTheBackFactorAndNothingWhileDead) {
+    RobotPhysicsWorld world;
+    world.placeAt(START_X, 1, START_Z);
+    world.frames(3);
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    const double accel = parameters->pBaseRobotConfig->pBaseAcceleration * RobotPhysicsWorld::SPEED_STAT * 0.01;
+    const double back = parameters->pBaseRobotConfig->pBaseBackDeceleration;
+    const double strafe = parameters->pStrafe_speed_multiplier;
+    const double diagonal = parameters->pDiagonal_movement_multiplier;
+    ASSERT_NE(diagonal, 1);
+    const struct {
+        const char* name;
+        double forwardInput;
+        double strafeInput;
+        double forwardSpeed;
+        double strafeSpeed;
+    } cases[] = {
+        {"forward", 1, 0, accel, 0},
+        {"a light press counts whole", 0.3, 0, accel, 0},
+        {"backward", -1, 0, -accel * back, 0},
+        {"sideways", 0, -1, 0, -accel * strafe},
+        {"diagonal", 1, 1, diagonal * accel, diagonal * accel * strafe},
+        {"diagonal backward", -0.5, 1, -diagonal * accel * back, diagonal * accel * strafe},
+        {"released", 0, 0, 0, 0},
+    };
+    for (const auto& row : cases) {
+        world.input->pMovementForward = row.forwardInput;
+        world.input->pMovementStrafe = row.strafeInput;
+        world.frame();
+        EXPECT_NEAR(world.movement().pForwardSpeed, row.forwardSpeed, 1e-9) << row.name;
+        EXPECT_NEAR(world.movement().pStrafeSpeed, row.strafeSpeed, 1e-9) << row.name;
+    }
+
+    world.input->pMovementForward = 1;
+    world.frames(20);
+    auto participant = New<GameModeUserData>();
+    participant->State = 2;
+    world.robot->pGameModeData = participant;
+    world.input->pMovementForward = -1;
+    const Vec3 before = world.robot->collider->linearVelocity;
+    world.running->Update(0, RobotPhysicsWorld::FRAME_MS);
+    EXPECT_EQ(world.movement().pForwardSpeed, accel) << "a dead robot keeps its last speeds";
+    EXPECT_EQ(world.robot->collider->linearVelocity.z, before.z);
+    world.robot->pGameModeData = nullptr;
+}
+
+// The bound is on the larger horizontal component: the direction stays.
+TEST(RobotMovementTest, TheBodysHorizontalSpeedIsBoundByItsLargerComponent) {
+    RobotPhysicsWorld world;
+    Vec3& velocity = world.robot->collider->linearVelocity;
+    const struct {
+        Vec3 given;
+        Vec3 bound;
+    } cases[] = {
+        {{2000, 0, 1000}, {1500, 0, 750}},
+        {{-600, 30, 3000}, {-300, 30, 1500}},
+        {{1500, 0, -1500}, {1500, 0, -1500}},
+    };
+    for (const auto& row : cases) {
+        velocity = row.given;
+        world.running->ClampSpeed();
+        EXPECT_NEAR(velocity.x, row.bound.x, 1e-9);
+        EXPECT_NEAR(velocity.y, row.bound.y, 1e-9);
+        EXPECT_NEAR(velocity.z, row.bound.z, 1e-9);
+    }
 }
 
 // Driving along +z over 10 seams between floor cells: once up to speed the robot never slows and never drops.

@@ -606,7 +606,8 @@ int32_t RobotAvatar::weaponHeightAbove(int32_t highest) const {
         return 0;
     }
     const Ref<BaseVoxelMeshValueObject>& record = pRobotVO->ParsedWeaponData->front();
-    if (!record || record->Face != ChunkConstants::FACE_TOP || record->GridY != highest) {
+    // A weapon on the top face stands in the free cell over the column it is mounted on.
+    if (!record || record->Face != ChunkConstants::FACE_TOP || record->GridY != highest + 1) {
         return 0;
     }
     const auto skin = As<WeaponSkinCatalogItemValueObject>(

@@ -397,6 +397,17 @@ void GameObject::RemoveAllGameObjects(bool dispose) {
     }
 }
 
+void GameObject::removeVoxelMeshesMatching(bool (*match)(const BaseCatalogItemValueObject& item)) {
+    const std::vector<Ref<GameObject>> children = mGameObjects;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const auto mesh = As<VoxelMeshObject>(*child);
+        const auto& item = mesh ? mesh->baseCatalogItem() : nullptr;
+        if (item && match(*item)) {
+            RemoveGameObject(mesh, true);
+        }
+    }
+}
+
 int32_t GameObject::CountChildMeshesWithCatalogId(std::string_view id) const {
     int32_t count = 0;
     for (const Ref<GameObject>& child : mGameObjects) {

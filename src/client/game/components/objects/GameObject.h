@@ -12,6 +12,7 @@
 
 namespace tl {
 
+class BaseCatalogItemValueObject;
 class Behavior;
 class BehaviorBundle;
 
@@ -99,6 +100,11 @@ public:
     /// Takes a child out, detaches it and disposes it when asked; during a pass only its slot is emptied.
     virtual void RemoveGameObject(const Ref<GameObject>& child, bool dispose = true);
     void RemoveAllGameObjects(bool dispose);
+    /// Removes and disposes, from the last child to the first, every placed item whose catalogue item is a `Catalog`.
+    template <class Catalog>
+    void RemoveVoxelMeshesByCatalog() {
+        removeVoxelMeshesMatching(&isCatalogA<Catalog>);
+    }
     /// Raised with the child after it was added (its parent is then this object) and after it was removed.
     const Ref<ChildSignal>& gameObjectsChanged();
     bool hasGameObjectsChangedSignal() const { return static_cast<bool>(mGameObjectChanged); }
@@ -172,6 +178,11 @@ private:
         return dynamic_cast<const T*>(&behavior) != nullptr;
     }
     static bool hasUniqueId(const Behavior& behavior, int32_t uniqueId);
+    template <class Catalog>
+    static bool isCatalogA(const BaseCatalogItemValueObject& item) {
+        return dynamic_cast<const Catalog*>(&item) != nullptr;
+    }
+    void removeVoxelMeshesMatching(bool (*match)(const BaseCatalogItemValueObject& item));
 
     /// The shared result list of the list queries that are given no list.
     static BehaviorList BEHAVIOR_HELPER;

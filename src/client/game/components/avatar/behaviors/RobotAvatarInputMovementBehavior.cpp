@@ -157,7 +157,11 @@ void RobotAvatarInputMovementBehavior::AdjustMaxSpeedMultiplier(double facingDot
     }
     const double rate =
         target > mMaxSpeedMultiplier ? MAX_SPEED_MULTIPLIER_INCREMENT_RATE : MAX_SPEED_MULTIPLIER_DECREMENT_RATE;
-    mMaxSpeedMultiplier += (target - mMaxSpeedMultiplier) * (1 - std::pow(rate, DeltaTime::pDeltaTimeMultiplier));
+    mMaxSpeedMultiplier = Damp(mMaxSpeedMultiplier, target, rate, DeltaTime::pDeltaTimeMultiplier);
+}
+
+double RobotAvatarInputMovementBehavior::Damp(double current, double target, double rate, double frames) {
+    return current + (target - current) * (1 - std::pow(rate, frames));
 }
 
 void RobotAvatarInputMovementBehavior::AddWorldEffects() {

@@ -44,6 +44,8 @@ protected:
 private:
     void ApplySpeedChange(double heading);
     void AdjustMaxSpeedMultiplier(double facingDot);
+    /// `current` moved toward `target` by the share 1 - rate^frames of the gap: the same pace at any frame length.
+    static double Damp(double current, double target, double rate, double frames);
 
     double mAccel = 0;
     double mBackDecel = 1;
