@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "client/app/GlobalData.h"
 #include "client/game/components/objects/Behavior.h"
 #include "client/game/components/objects/BehaviorBundle.h"
 #include "client/game/components/objects/GameObject.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 namespace {
@@ -132,6 +134,15 @@ protected:
     void OnLateUpdate(double /*time*/, double /*deltaTime*/) override { ++lates; }
 };
 
+/// A game object that counts its first-view set-ups.
+class LazyLoader final : public GameObject {
+public:
+    int32_t firstViews = 0;
+
+protected:
+    void OnFirstTimeVisible() override { ++firstViews; }
+};
+
 void Frame(GameObject& object) {
     object.Update(1000, 17);
     object.LateUpdate(1000, 17);
@@ -216,6 +227,54 @@ TEST(GameObjectTest, ReadinessReachesBehavioursAtOnceOrAtTheNextDispatch) {
     EXPECT_EQ(direct, 1);
     object->DispatchReady();
     EXPECT_EQ(direct, 1) << "callbacks run once and are forgotten";
+}
+
+// Outside a scene an object is tested against the camera that renders: one ahead of it is set up once, one behind
+// it never (one whose sphere of 64 reaches past the camera is seen), unless asked to set up now, which leaves it to
+// be set up again when it is first seen.
+TEST(GameObjectTest, AnObjectIsSetUpOnceWhenFirstSeenOrWhenAskedToLoadNow) {
+    auto camera = New<CustomCamera3D>();
+    camera->updateProjection(400, 300);
+    GlobalData::GetInstance()->pCameraInRender = camera;
+    const struct {
+        double z;
+        int32_t firstViews;
+    } cases[] = {{300, 1}, {-300, 0}, {-40, 1}};
+    for (const auto& row : cases) {
+        auto object = New<LazyLoader>();
+        object->setPosition(0, 0, row.z);
+        for (int32_t frame = 0; frame < 3; ++frame) {
+            Frame(*object);
+        }
+        EXPECT_EQ(object->firstViews, row.firstViews) << "at z " << row.z;
+        object->Dispose();
+    }
+
+    auto preview = New<LazyLoader>();
+    preview->setPosition(0, 0, -300);
+    preview->InitializeNow();
+    EXPECT_EQ(preview->firstViews, 1);
+    preview->setPosition(0, 0, 300);
+    Frame(*preview);
+    Frame(*preview);
+    EXPECT_EQ(preview->firstViews, 2) << "loading now does not count as being seen";
+    preview->Dispose();
+    GlobalData::GetInstance()->pCameraInRender = nullptr;
+}
+
+// A callback added to the signal itself waits for the next dispatch; one given to `WhenReady` runs at once.
+TEST(GameObjectTest, OnAReadyObjectOnlyWhenReadyCallsBackAtOnce) {
+    auto object = New<GameObject>();
+    int32_t direct = 0;
+    int32_t asked = 0;
+    object->readyToUse()->add([&](Ref<GameObject>) { ++direct; });
+    object->WhenReady([&](Ref<GameObject>) { ++asked; });
+    EXPECT_EQ(direct, 0);
+    EXPECT_EQ(asked, 1);
+    object->DispatchReady();
+    EXPECT_EQ(direct, 1);
+    EXPECT_EQ(asked, 1);
+    object->Dispose();
 }
 
 TEST(GameObjectTest, ASecondBehaviourOfATypeIsIgnoredOrRenewsARenewableOne) {

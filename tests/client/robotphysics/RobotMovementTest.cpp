@@ -112,6 +112,76 @@ TEST(RobotMovementTest, TheBodysHorizontalSpeedIsBoundByItsLargerComponent) {
     }
 }
 
+double Heading(const RobotAvatar& robot) {
+    Vec3 rotation;
+    return robot.getRotation(rotation).y;
+}
+
+// A forced placement lifts the robot by half its box unless told not to, and turns it only when given a heading.
+TEST(RobotPhysicsBodyTest, AForcedPlacementLiftsByHalfTheBoxAndTurnsOnlyWhenGivenAHeading) {
+    RobotPhysicsWorld world;
+    const double half = RobotAvatarPhysicsBehavior::INITIAL_BOX_EDGE / 2;
+    world.body->ForceWorldPosition(40, 100, 60, 30);
+    EXPECT_EQ(world.feet().y, 100 + half);
+    EXPECT_EQ(world.robot->collider->position.y, 100 + 2 * half);
+    EXPECT_NEAR(Heading(*world.robot), 30, 1e-9);
+    world.movement().JumpCount = 2;
+    world.robot->collider->linearVelocity.init(5, 6, 7);
+    world.body->ForceWorldPosition(40, 100, 60, RobotAvatarPhysicsBehavior::KEEP_ANGLE, true, false);
+    EXPECT_EQ(world.feet().y, 100);
+    EXPECT_EQ(world.robot->collider->position.y, 100 + half);
+    EXPECT_NEAR(Heading(*world.robot), 30, 1e-9) << "no heading keeps the robot's";
+    EXPECT_EQ(world.robot->collider->linearVelocity.length(), 0);
+    EXPECT_EQ(world.movement().JumpCount, 0);
+}
+
+// Over the floor of row 0 a robot two or more cells up drops onto it; in a gap it rises to the first two free cells
+// above, and with none up to the world's top it goes over the top.
+TEST(RobotPhysicsBodyTest, TheBodyDropsToItsColumnsGroundOrRisesToTheFirstTwoFreeCells) {
+    const double half = RobotAvatarPhysicsBehavior::INITIAL_BOX_EDGE / 2;
+    const struct {
+        int32_t row;
+        int32_t landsOn;
+        double lift;
+    } drops[] = {{1, 1, 0}, {2, 1, half}, {6, 1, half}};
+    for (const auto& drop : drops) {
+        RobotPhysicsWorld world;
+        const Vec3 start = world.cellBottom(START_X, drop.row, START_Z);
+        world.body->ForceWorldPosition(start.x, start.y, start.z, 0, true, false);
+        world.body->MoveToGroundLevel();
+        EXPECT_EQ(world.feet().y, world.cellBottom(START_X, drop.landsOn, START_Z).y + drop.lift) << drop.row;
+    }
+
+    const struct {
+        const char* name;
+        std::vector<int32_t> solidRows;
+        int32_t risesTo;
+    } gaps[] = {
+        {"free where it stands", {3, 4}, 1},
+        {"a gap under two blocks", {2, 3, 5}, 6},
+        {"one free cell is not enough", {2, 4}, 5},
+    };
+    for (const auto& gap : gaps) {
+        RobotPhysicsWorld world;
+        for (int32_t row : gap.solidRows) {
+            world.put(START_X, row, START_Z, PLAIN_BLOCK);
+        }
+        world.placeAt(START_X, 1, START_Z);
+        world.body->MoveToFreeSpaceAbove();
+        const double lift = gap.risesTo == 1 ? 0 : half;
+        EXPECT_EQ(world.feet().y, world.cellBottom(START_X, gap.risesTo, START_Z).y + lift) << gap.name;
+    }
+
+    RobotPhysicsWorld walled;
+    const VoxelConfig& config = *walled.arena->pChunkManager->pVoxelsConfig;
+    for (int32_t row = 2; row < config.pVoxelsPerHeight; ++row) {
+        walled.put(START_X, row, START_Z, PLAIN_BLOCK);
+    }
+    walled.placeAt(START_X, 1, START_Z);
+    walled.body->MoveToFreeSpaceAbove();
+    EXPECT_EQ(walled.feet().y, config.pWorldHeightWithOffset + 1.5 + half);
+}
+
 // Driving along +z over 10 seams between floor cells: once up to speed the robot never slows and never drops.
 TEST(RobotMovementTest, DrivesOverSeamsWithoutAStall) {
     RobotPhysicsWorld world;
