@@ -2,6 +2,7 @@
 
 #include "RobotTestSupport.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/chassis/RobotAvatarBaseChassisBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
@@ -14,7 +15,10 @@
 #include "client/game/components/objects/IAlignedPlane.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/utils/voxel/CompositionDataEntry.h"
+#include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/colordata/ChunkColorData.h"
+#include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/utils/voxel/managers/RobotChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
@@ -231,6 +235,52 @@ TEST_F(RobotAvatarTest, WeaponRecordsThatMountNothingAreKeptWhenTheRobotIsSaved)
     ASSERT_EQ(saved.value().size(), 1u);
     EXPECT_EQ(saved.value()[0]->CatalogId, "weapon_the_catalogue_lacks");
     EXPECT_EQ(saved.value()[0]->GridY, 6);
+}
+
+// A later record keeps the robot's owner; one without a body (none, or a single byte) leaves the body as it was; one
+// with a body but no weapons loses the cells that a weapon took.
+TEST_F(RobotAvatarTest, ALaterRecordKeepsTheOwnerAndTheBodyUnlessItBringsOneWhoseWeaponCellsGoWithoutWeapons) {
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.bolt");
+    robot->pRobotVO->OwnerId = 77;
+    const Ref<IntVector> top = robot->pChunkManager->GetFirstEmptyTile();
+    const std::vector<CompositionDataEntry> weaponCell{{top->pX, top->pY + 1, top->pZ}};
+    robot->pChunkManager->AddTileList(&weaponCell, ChunkConstants::VOXEL_TYPE_MESH);
+    const Bytes withWeaponCell = ChunkParser::Export(*robot->pChunkManager);
+    const auto weaponCellTile = [&] {
+        return robot->pChunkManager->GetVoxelInTile(top->pX, top->pY + 1, top->pZ);
+    };
+
+    const struct {
+        const char* name;
+        std::optional<Bytes> body;
+        bool weapons;
+        int32_t weaponCell;
+    } cases[] = {
+        {"no body", std::nullopt, false, ChunkConstants::VOXEL_TYPE_MESH},
+        {"a single byte", Bytes{3}, false, ChunkConstants::VOXEL_TYPE_MESH},
+        {"a body and weapons", withWeaponCell, true, ChunkConstants::VOXEL_TYPE_MESH},
+        {"a body without weapons", withWeaponCell, false, 0},
+    };
+    for (const auto& row : cases) {
+        auto record = New<UserVehicleValueObject>();
+        record->CreateFrom(5, Skin("body_wheels"));
+        record->LayoutId = robot->pRobotVO->LayoutId;
+        record->ChunkData = row.body;
+        record->ChunkDataVersion = ChunkParser::CurrentVersion();
+        if (row.weapons) {
+            auto weapon = New<BaseVoxelMeshValueObject>();
+            weapon->CatalogId = "weapon_the_catalogue_lacks";
+            record->ParsedWeaponData = std::vector<Ref<BaseVoxelMeshValueObject>>{weapon};
+        }
+        robot->Init(record, true);
+        EXPECT_EQ(record->OwnerId, 77) << row.name;
+        EXPECT_EQ(weaponCellTile(), row.weaponCell) << row.name;
+        EXPECT_GE(robot->pChunkManager->GetVoxelInTile(top->pX, top->pY, top->pZ), ChunkConstants::VOXEL_TYPE_NORMAL)
+            << row.name << ": the blocks stay";
+        if (row.weaponCell == 0) {
+            robot->pChunkManager->AddTileList(&weaponCell, ChunkConstants::VOXEL_TYPE_MESH);
+        }
+    }
 }
 
 TEST_F(RobotAvatarTest, ALaterRecordOfAnotherLayoutGetsABodyOfItsOwnGrid) {

@@ -9,6 +9,7 @@
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/hazards/PortalWorldItemBehavior.h"
 #include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
@@ -58,6 +59,31 @@ TEST(BehaviorFactoryTest, AMusicPlayerMakesTheRobotsNearItDance) {
     const Ref<VoxelMeshObject> player = arena->GetMeshAt(4, 1, 4);
     ASSERT_TRUE(player);
     EXPECT_TRUE(player->GetBehaviorByType(BehaviorType::BEHAVIOR_DANCE_NEARBY_EFFECT));
+    arena->Dispose();
+}
+
+// Each end of a portal pair leads to the other and is drawn by the batch once, whichever end added the batch first.
+TEST(BehaviorFactoryTest, EachEndOfAPortalPairLeadsToTheOtherAndIsBatchedOnce) {
+    test::LoadArenaCatalogues();
+    auto first = PlacedItem("world_item_portal", 3, 1, 3);
+    auto second = PlacedItem("world_item_portal", 12, 1, 12);
+    first->ConnectedToGridX = 12;
+    first->ConnectedToGridY = 1;
+    first->ConnectedToGridZ = 12;
+    second->ConnectedToGridX = 3;
+    second->ConnectedToGridY = 1;
+    second->ConnectedToGridZ = 3;
+    auto arena = New<Arena>(true, true, std::nullopt, true, false);
+    ASSERT_TRUE(arena->Init(World({first, second})));
+    const Ref<VoxelMeshObject> ends[] = {arena->GetMeshAt(3, 1, 3), arena->GetMeshAt(12, 1, 12)};
+    ASSERT_TRUE(ends[0] && ends[1]);
+    for (int32_t end = 0; end < 2; ++end) {
+        const auto portal = ends[end]->GetBehavior<PortalWorldItemBehavior>();
+        ASSERT_TRUE(portal) << end;
+        EXPECT_EQ(portal->connectedMesh(), ends[1 - end]) << end;
+        EXPECT_EQ(ends[end]->GetBehaviorListByUniqueId(BehaviorType::BEHAVIOR_LAZY_MESH_BATCH).size(), 1u) << end;
+        EXPECT_TRUE(ends[end]->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_PHYSICS)) << end;
+    }
     arena->Dispose();
 }
 
