@@ -2,6 +2,8 @@
 // by real taps, composed buttons and their colour sets, the resizable quad, the tooltip layer and the 2D root.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LayoutFixture.h"
 #include "base/Json.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
@@ -15,6 +17,7 @@
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/utils/actions/GameAction.h"
 #include "plovettecustom/display/Image.h"
+#include "plovettecustom/textures/Texture.h"
 #include "plovettecustom/utils/VertexData.h"
 
 namespace tl::test {
@@ -100,6 +103,33 @@ TEST_F(LayoutWidgetsTest, AnImageAnnouncesEachLoadAndEndsWithItsInnerVisibility)
     EXPECT_EQ(loads, 2);
     image->Dispose();
     image->Dispose();
+}
+
+// A repeating image tiles its texture at the texture's own size; a grid counts whole repeats of the texture shown
+// when it is set, and a texture that arrives later keeps those counts.
+TEST_F(LayoutWidgetsTest, RepeatsFollowTheTextureAtItsOwnSizeOrTheGridsCountsFromTheTextureItMet) {
+    addTexture("tile", 40, 40);
+    auto scaled = New<DynamicScaledImage>();
+    scaled->Load("tile");
+    scaled->setWidth(100);
+    EXPECT_DOUBLE_EQ(scaled->getTexCoords(3).x, 2.5);
+    EXPECT_DOUBLE_EQ(scaled->getTexCoords(3).y, 1);
+
+    auto gridAfter = New<DynamicImage>();
+    gridAfter->Load("tile");
+    gridAfter->setGrid(Rectangle{0, 0, 100, 60});
+    EXPECT_DOUBLE_EQ(gridAfter->getTexCoords(3).x, 3);
+    EXPECT_DOUBLE_EQ(gridAfter->getTexCoords(3).y, 2);
+
+    auto gridBefore = New<DynamicImage>();
+    gridBefore->setGrid(Rectangle{0, 0, 100, 60});
+    gridBefore->Load("tile");
+    const double placeholder = Texture::GLOBAL_EMPTY_TEXTURE->width();
+    EXPECT_DOUBLE_EQ(gridBefore->getTexCoords(3).x, std::ceil(100 / placeholder));
+    EXPECT_DOUBLE_EQ(gridBefore->getTexCoords(3).y, std::ceil(60 / placeholder));
+    scaled->Dispose();
+    gridAfter->Dispose();
+    gridBefore->Dispose();
 }
 
 TEST_F(LayoutWidgetsTest, DefaultGridsScaleOnceAndShareTheirGroup) {
