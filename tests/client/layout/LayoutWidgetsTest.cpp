@@ -12,11 +12,14 @@
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/DisplayObjectEffects.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/tween/TweenManager.h"
 #include "plovettecustom/display/Image.h"
+#include "plovettecustom/display/Quad.h"
 #include "plovettecustom/textures/Texture.h"
 #include "plovettecustom/utils/VertexData.h"
 
@@ -255,6 +258,47 @@ TEST_F(LayoutButtonsTest, AButtonWithoutDownArtShrinksAboutItsCentreWhilePressed
     }
 }
 
+// The attention effects give way to the player's finger and to a disabling; a shake turns the whole button, not its
+// contents, which the press shrink moves.
+TEST_F(LayoutButtonsTest, APressOrADisablingStopsTheButtonsEffectsAndAShakeTurnsTheWholeButton) {
+    const auto tweenFrames = [this](int32_t count) {
+        for (int32_t index = 0; index < count; ++index) {
+            frame();
+            TweenManager::GetInstance()->Update(sClock, FRAME_MS);
+        }
+    };
+    for (const char* name : {"plain", "sliced"}) {
+        SCOPED_TRACE(name);
+        auto button = reader->GetComponentByName<BaseButton>(name);
+        ASSERT_TRUE(button);
+        const Ref<DisplayObjectEffects> effects =
+            As<DynamicButton>(button) ? As<DynamicButton>(button)->pEffects : As<DynamicScale9Button>(button)->pEffects;
+        effects->Shake();
+        effects->Shine();
+        tweenFrames(3);
+        EXPECT_NE(button->rotation(), 0);
+        EXPECT_EQ(button->contents()->rotation(), 0);
+        EXPECT_TRUE(button->contents()->filter());
+
+        const Point centre = button->localToGlobal(Point{20, 20});
+        touch(StageEventType::TOUCH_BEGIN, centre.x, centre.y);
+        frame();
+        EXPECT_FALSE(effects->IsShaking());
+        EXPECT_EQ(button->rotation(), 0);
+        EXPECT_FALSE(button->contents()->filter()) << "the shine ended with the press";
+        touch(StageEventType::TOUCH_END, centre.x, centre.y);
+        frame();
+
+        effects->Shake();
+        tweenFrames(3);
+        ASSERT_NE(button->rotation(), 0);
+        button->setEnabled(false);
+        EXPECT_FALSE(effects->IsShaking());
+        EXPECT_EQ(button->rotation(), 0);
+        button->setEnabled(true);
+    }
+}
+
 TEST_F(LayoutButtonsTest, AComposedButtonShowsItsDownColoursWhilePressedAndItsUpLookAfterwards) {
     auto button = reader->GetComponentByName<ComposedButton>("composed");
     ASSERT_TRUE(button);
@@ -285,14 +329,48 @@ TEST_F(LayoutButtonsTest, AComposedButtonShowsItsDownColoursWhilePressedAndItsUp
                                         "flat_composite_button_inner_b_1", "flat_composite_button_outer_b_1"}));
 }
 
+// Colour sets tint the layers by their place, lowest first: a gradient entry gives the top corners one colour and
+// the bottom corners another, and a layer beyond a set's entries keeps the colour it had.
+TEST_F(LayoutButtonsTest, AColourSetTintsTheLayersItHasEntriesForAndAPressedButtonTakesItsDownSetAtOnce) {
+    auto stroked = New<ComposedButton>("");
+    stroked->AddCompositionByStyle("b_1_stroke");
+    ASSERT_EQ(stroked->layers().size(), 4u);
+    stroked->SetColors(ComposedButton::BTN_BLUE_STROKE);
+    const auto corner = [&](size_t layer, int32_t vertex) {
+        return As<Quad>(stroked->layers()[layer])->getVertexColor(vertex);
+    };
+    EXPECT_EQ(stroked->layers()[0]->color(), 0x359EF8u);
+    EXPECT_EQ(corner(1, 0), 0x66B2EEu);
+    EXPECT_EQ(corner(1, 1), 0x66B2EEu);
+    EXPECT_EQ(corner(1, 2), 0x3182C4u);
+    EXPECT_EQ(corner(1, 3), 0x3182C4u);
+    EXPECT_EQ(stroked->layers()[3]->color(), 0x1E306Fu);
+    stroked->SetColors(ComposedButton::BTN_GREEN);
+    EXPECT_EQ(stroked->layers()[0]->color(), 0x6ED040u);
+    EXPECT_EQ(stroked->layers()[3]->color(), 0x1E306Fu) << "three entries leave the fourth layer as it was";
+    stroked->Dispose();
+
+    auto button = reader->GetComponentByName<ComposedButton>("composed");
+    touch(StageEventType::TOUCH_BEGIN, 200, 330);
+    frame();
+    button->SetColors(ComposedButton::BTN_RED);
+    EXPECT_EQ(button->layers()[0]->color(), 0xAA3119u);
+    touch(StageEventType::TOUCH_END, 200, 330);
+    frame();
+    EXPECT_EQ(button->layers()[0]->color(), 0xD4462Au);
+}
+
 TEST_F(LayoutButtonsTest, ButtonTextsFollowTheLocale) {
     auto button = reader->GetComponentByName<DynamicButton>("plain");
     EXPECT_EQ(button->text(), "KT_OKAY") << "before any locale the key shows";
     const Ref<LocalizationManager>& texts = LocalizationManager::GetInstance();
     texts->Init(New<LocaleEntry>("en_US"), Value(R"({"KT_OKAY": "Okay"})"));
     EXPECT_EQ(button->text(), "Okay");
+    auto plainText = reader->GetComponentByName<DynamicScale9Button>("sliced");
+    plainText->setText("Hello there");
     texts->Init(New<LocaleEntry>("de_DE"), Value(R"({"KT_OKAY": "Gut"})"));
     EXPECT_EQ(button->text(), "Gut");
+    EXPECT_EQ(plainText->text(), "Hello there") << "a text that is no key's text stays";
     texts->Reset();
 }
 

@@ -151,6 +151,18 @@ void DynamicButtonLogic::Update(double deltaTime) {
 
 namespace {
 
+// The effects act on the button's contents; a shake turns the whole button.
+Ref<DisplayObjectEffects> NewButtonEffects(BaseButton& button) {
+    return New<DisplayObjectEffects>(button.contents(), Ref<DisplayObject>(&button));
+}
+
+void StopButtonEffects(const Ref<DisplayObjectEffects>& effects) {
+    if (effects) {
+        Ref<DisplayObjectEffects> held = effects;
+        held->StopAll();
+    }
+}
+
 void DisposeButtonEffects(Ref<DisplayObjectEffects>& effects) {
     if (Ref<DisplayObjectEffects> disposed = std::exchange(effects, nullptr)) {
         disposed->Dispose();
@@ -165,7 +177,7 @@ DynamicButton::DynamicButton(std::string_view text) : Button(nullptr, text, null
 
 void DynamicButton::OnConstructed() {
     Button::OnConstructed();
-    pEffects = New<DisplayObjectEffects>(contents());
+    pEffects = NewButtonEffects(*this);
     LocalizationManager::GetInstance()->Register(Ref<ILocaleListener>(this));
 }
 
@@ -192,6 +204,8 @@ void DynamicButton::onResourceLoaded(const Ref<Resource>& resource) {
             Button::setHeight(forceHeight());
             mEffectsHeight = forceHeight();
         }
+        pEffects->setForceWidth(mEffectsWidth);
+        pEffects->setForceHeight(mEffectsHeight);
     }
 }
 
@@ -212,11 +226,24 @@ void DynamicButton::onLocaleChanged() {
 void DynamicButton::setForceWidth(double value) {
     Button::setForceWidth(value);
     mEffectsWidth = value;
+    if (pEffects) {
+        pEffects->setForceWidth(value);
+    }
 }
 
 void DynamicButton::setForceHeight(double value) {
     Button::setForceHeight(value);
     mEffectsHeight = value;
+    if (pEffects) {
+        pEffects->setForceHeight(value);
+    }
+}
+
+void DynamicButton::setScaleWhenDown(double value) {
+    Button::setScaleWhenDown(value);
+    if (pEffects) {
+        pEffects->setShrinkScale(value);
+    }
 }
 
 void DynamicButton::setWidth(double value) {
@@ -230,6 +257,9 @@ void DynamicButton::setHeight(double value) {
 }
 
 void DynamicButton::setEnabled(bool value) {
+    if (!value) {
+        StopButtonEffects(pEffects);
+    }
     mLogic.StopShrink();
     Button::setEnabled(value);
 }
@@ -243,6 +273,7 @@ double DynamicButton::effectsHeight() {
 }
 
 void DynamicButton::ExecuteDownAnimation() {
+    StopButtonEffects(pEffects);
     mLogic.StartShrink(effectsWidth(), effectsHeight());
 }
 
@@ -292,7 +323,7 @@ DynamicScale9Button::DynamicScale9Button(std::shared_ptr<Rectangle> grid, std::s
 
 void DynamicScale9Button::OnConstructed() {
     Scale9Button::OnConstructed();
-    pEffects = New<DisplayObjectEffects>(contents());
+    pEffects = NewButtonEffects(*this);
     LocalizationManager::GetInstance()->Register(Ref<ILocaleListener>(this));
 }
 
@@ -332,7 +363,31 @@ void DynamicScale9Button::setHeight(double value) {
     setForceHeight(value);
 }
 
+void DynamicScale9Button::setForceWidth(double value) {
+    Scale9Button::setForceWidth(value);
+    if (pEffects) {
+        pEffects->setForceWidth(value);
+    }
+}
+
+void DynamicScale9Button::setForceHeight(double value) {
+    Scale9Button::setForceHeight(value);
+    if (pEffects) {
+        pEffects->setForceHeight(value);
+    }
+}
+
+void DynamicScale9Button::setScaleWhenDown(double value) {
+    Scale9Button::setScaleWhenDown(value);
+    if (pEffects) {
+        pEffects->setShrinkScale(value);
+    }
+}
+
 void DynamicScale9Button::setEnabled(bool value) {
+    if (!value) {
+        StopButtonEffects(pEffects);
+    }
     mLogic.StopShrink();
     Scale9Button::setEnabled(value);
 }
@@ -340,6 +395,7 @@ void DynamicScale9Button::setEnabled(bool value) {
 void DynamicScale9Button::ExecuteDownAnimation() {
     const double boxWidth = forceWidth() >= 0 ? forceWidth() : upStateDisp()->width();
     const double boxHeight = forceHeight() >= 0 ? forceHeight() : upStateDisp()->height();
+    StopButtonEffects(pEffects);
     mLogic.StartShrink(boxWidth, boxHeight);
 }
 

@@ -73,6 +73,7 @@ public:
     void setHtmlText(std::string_view value) override;
     void setForceWidth(double value) override;
     void setForceHeight(double value) override;
+    void setScaleWhenDown(double value) override;
     void setWidth(double value) override;
     void setHeight(double value) override;
     void setEnabled(bool value) override;
@@ -118,6 +119,9 @@ public:
     void setHtmlText(std::string_view value) override;
     void setWidth(double value) override;
     void setHeight(double value) override;
+    void setForceWidth(double value) override;
+    void setForceHeight(double value) override;
+    void setScaleWhenDown(double value) override;
     void setEnabled(bool value) override;
 
     void ExecuteDownAnimation() override;
