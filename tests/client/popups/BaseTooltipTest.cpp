@@ -19,6 +19,12 @@ public:
     using BaseTooltip::BaseTooltip;
 };
 
+/// A tooltip that hides by its alpha and keeps its visibility.
+class FadingTooltip final : public BaseTooltip {
+public:
+    explicit FadingTooltip(const Ref<Pivot3D>& pivot) : BaseTooltip(pivot) { mSetAsInvisible = false; }
+};
+
 class BaseTooltipTest : public PopupsFixture {
 protected:
     void SetUp() override {
@@ -91,6 +97,45 @@ TEST_F(BaseTooltipTest, ADisabledTooltipStaysHiddenWithItsLastDepthUntilEnabled)
     tooltip->Enable();
     updateAt(0, 0, 300);
     EXPECT_TRUE(tooltip->visible());
+}
+
+TEST_F(BaseTooltipTest, ANodeNearerThanTheNearPlaneOrInvisibleHidesTheTooltip) {
+    updateAt(0, 0, camera->nearClip() * 0.5);
+    EXPECT_FALSE(tooltip->visible());
+    EXPECT_EQ(tooltip->pDistanceToCamera, -1);
+    updateAt(0, 0, 400);
+    ASSERT_TRUE(tooltip->visible());
+    node->hide();
+    updateAt(0, 0, 400);
+    EXPECT_FALSE(tooltip->visible());
+    EXPECT_EQ(tooltip->pDistanceToCamera, -1);
+}
+
+// Hiding by alpha leaves the visibility alone; a tooltip that does not manage its touchability keeps the one given.
+TEST_F(BaseTooltipTest, AFadingTooltipHidesByItsAlphaAndOneWithoutAutoTouchabilityKeepsItsOwn) {
+    auto fading = New<FadingTooltip>(node);
+    root->addChild(fading);
+    const auto updateFading = [&](double z) {
+        node->setPosition(0, 0, z, false);
+        sClock += FRAME_MS;
+        fading->Update(sClock, FRAME_MS);
+    };
+    updateFading(400);
+    EXPECT_TRUE(fading->visible());
+    EXPECT_EQ(fading->alpha(), 1);
+    updateFading(-50);
+    EXPECT_TRUE(fading->visible());
+    EXPECT_EQ(fading->alpha(), 0);
+    EXPECT_FALSE(fading->pShowingInView);
+
+    fading->pAutoTouchable = false;
+    fading->touchable = true;
+    updateFading(-50);
+    EXPECT_TRUE(fading->touchable) << "hidden, untouched";
+    fading->touchable = false;
+    updateFading(400);
+    EXPECT_FALSE(fading->touchable) << "shown, untouched";
+    fading->Dispose();
 }
 
 }  // namespace

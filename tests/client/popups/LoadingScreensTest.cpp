@@ -1,11 +1,13 @@
 // The full loading screen and the busy overlay: their areas, bar, dots, hints and fades.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "PopupsFixture.h"
+#include "base/Random.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
@@ -145,6 +147,18 @@ TEST_F(LoadingScreensTest, HintsComeFromTheWholeListAndChangeEvery3700Ms) {
         seen.insert(tip->text());
     }
     EXPECT_EQ(seen.size(), LoadingScreenBaseDisplayer::pValidHints().size());
+    // Every hint is as likely as any other: 400 draws each are expected, and a seeded run stays well within 100.
+    RandomCustom::SeedDraws(47);
+    std::map<std::string, int32_t> draws;
+    constexpr int32_t DRAWS_EACH = 400;
+    const auto hintCount = static_cast<int32_t>(LoadingScreenBaseDisplayer::pValidHints().size());
+    for (int32_t index = 0; index < DRAWS_EACH * hintCount; ++index) {
+        screen->pBaseDisplayer->UpdateHint();
+        ++draws[tip->text()];
+    }
+    for (const auto& [hint, count] : draws) {
+        EXPECT_NEAR(count, DRAWS_EACH, 100) << hint;
+    }
     // Eight periods pass: with seventeen hints, the text cannot stay the same through all of them but by a fluke
     // of one in seven billion.
     const std::string before = tip->text();

@@ -128,7 +128,7 @@ void LoadingScreenBaseDisplayer::UpdateHint() {
     }
     const std::vector<std::string>& hints = pValidHints();
     const auto last = static_cast<double>(hints.size() - 1);
-    const auto drawn = static_cast<size_t>(std::min(RandomCustom::NumberBetween(0, last + 1), last));
+    const auto drawn = static_cast<size_t>(RandomCustom::NumberBetween(0, last));
     mTipMessage->setText(localize(hints[drawn]));
 }
 
