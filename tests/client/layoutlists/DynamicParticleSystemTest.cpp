@@ -91,5 +91,32 @@ TEST_F(DynamicParticleSystemTest, AStopLetsTheLiveParticlesFlyOutAndAClearingSto
     component->Stop();
 }
 
+// The emission-area overrides and the per-particle step go into the component's own copy of the configuration,
+// which the shared one never sees; a step given once the effect runs reaches it at once.
+TEST_F(DynamicParticleSystemTest, ItsOverridesAndParticleStepReachItsOwnCopyOfTheConfiguration) {
+    options->sourceVarianceX = 5;
+    options->sourceVarianceY = 7;
+    component->setVarianceX(30);
+    int32_t steps = 0;
+    component->setCustomParticleFunction([&steps](std::vector<Particle*>&, int32_t) { ++steps; });
+    component->Load(PARTICLE_CONFIG, PARTICLE_TEXTURE);
+    config->setContent(Value(options));
+    ASSERT_TRUE(component->particleSystem());
+    const Ref<ParticleSystemOptions> used = component->particleSystem()->exportSystemOptions();
+    EXPECT_EQ(used->sourceVarianceX, 30);
+    EXPECT_EQ(used->sourceVarianceY, 7) << "an override left unset keeps the configuration's";
+    EXPECT_EQ(options->sourceVarianceX, 5) << "the shared configuration is untouched";
+    advance(3);
+    EXPECT_GT(steps, 0);
+
+    int32_t laterSteps = 0;
+    component->setCustomParticleFunction([&laterSteps](std::vector<Particle*>&, int32_t) { ++laterSteps; });
+    const int32_t stepsBefore = steps;
+    advance(3);
+    EXPECT_GT(laterSteps, 0);
+    EXPECT_EQ(steps, stepsBefore);
+    component->setCustomParticleFunction(nullptr);
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -99,8 +99,11 @@ bool DynamicParticleSystem::completed() const {
     return mParticleSystem && mParticleSystem->completed();
 }
 
-void DynamicParticleSystem::setCustomFunction(const ParticleSystemOptions::CustomFunction& function) {
+void DynamicParticleSystem::setCustomParticleFunction(const ParticleSystemOptions::CustomFunction& function) {
     mCustomFunction = function;
+    if (mOptions) {
+        mOptions->customFunction = function;
+    }
     if (mParticleSystem) {
         mParticleSystem->customFunction = function;
     }

@@ -41,7 +41,7 @@ public:
     /// Whether the effect has emitted all it will and its last particle has lived out.
     bool completed() const;
     /// A step over the live particles after each simulation step, kept across loads.
-    void setCustomFunction(const ParticleSystemOptions::CustomFunction& function);
+    void setCustomParticleFunction(const ParticleSystemOptions::CustomFunction& function);
     bool loaded() const { return mLoaded; }
     /// The running system, or null before the configuration has arrived.
     const Ref<ParticleSystem>& particleSystem() const { return mParticleSystem; }

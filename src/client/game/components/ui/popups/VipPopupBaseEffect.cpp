@@ -45,7 +45,7 @@ VipPopupBaseEffect::VipPopupBaseEffect(const Ref<PlovetteJSONSprite>& layout, bo
     mMain = layout->GetComponentByName<DisplayObject>(MAIN);
     mConfetti = layout->GetComponentByName<DynamicParticleSystem>(CONFETTI);
     if (mConfetti) {
-        mConfetti->setCustomFunction(&VipPopupBaseEffect::SwayConfetti);
+        mConfetti->setCustomParticleFunction(&VipPopupBaseEffect::SwayConfetti);
     }
 }
 
