@@ -9,6 +9,8 @@
 #include "base/Json.h"
 #include "base/Object.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/jsonsprite/plovette/DynamicView.h"
@@ -421,10 +423,23 @@ TEST_F(LayoutReaderTest, AComposedNineSliceButtonToldNotToSliceHasPlainLayersAnd
     EXPECT_TRUE(sliced->grid());
 }
 
+/// A cell of 50 x 50 without a layout of its own.
+class ReaderTestCell final : public ItemRenderer {
+public:
+    ReaderTestCell() {
+        setForceWidth(50);
+        setForceHeight(50);
+    }
+};
+
 TEST_F(LayoutReaderTest, AnItemListTakesItsScrollingAndContainerNameFromItsNode) {
+    PlovetteJSONSprite::RegisterAliasClass("ReaderTestCell", ClassOf<Object>::Of<ReaderTestCell>());
     auto reader = build(R"({"children": [
         {"type": "item-list", "name": "friends", "width": 200, "height": 100},
-        {"type": "item-list", "name": "vertical", "horizontal": false, "enableDesktopScroll": 0}
+        {"type": "item-list", "name": "vertical", "horizontal": false, "enableDesktopScroll": 0},
+        {"type": "item-list", "name": "loose", "itemRenderer": "ReaderTestCell", "width": 200, "height": 100},
+        {"type": "item-list", "name": "stiff", "itemRenderer": "ReaderTestCell", "width": 200, "height": 100,
+         "allowOverFlow": false}
     ]})");
     auto friends = reader->GetComponentByName<ItemList>("friends");
     ASSERT_TRUE(friends);
@@ -433,6 +448,12 @@ TEST_F(LayoutReaderTest, AnItemListTakesItsScrollingAndContainerNameFromItsNode)
     auto vertical = reader->GetComponentByName<ItemList>("vertical");
     ASSERT_TRUE(vertical);
     EXPECT_FALSE(vertical->horizontal());
+    auto loose = reader->GetComponentByName<ItemList>("loose");
+    ASSERT_TRUE(loose && loose->scrollProvider());
+    EXPECT_TRUE(loose->scrollProvider()->pAllowOverflow);
+    auto stiff = reader->GetComponentByName<ItemList>("stiff");
+    ASSERT_TRUE(stiff && stiff->scrollProvider());
+    EXPECT_FALSE(stiff->scrollProvider()->pAllowOverflow) << "a layout may keep a list within its ends";
 }
 
 TEST_F(LayoutReaderTest, AnImagesClassFollowsItsContentKeysInTheirOrder) {

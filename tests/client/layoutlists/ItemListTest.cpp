@@ -1,6 +1,8 @@
 // The virtualised item list: its cell budget, records, visible range, recycling and finger scrolling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,143 @@ TEST_F(ItemListTest, AnUnsnappedPageMoveToTheCurrentPlaceStaysAndLeavesOtherList
     EXPECT_GT(second->scrollProvider()->pScroll, 0);
     up(2, 450, 100);
     step();
+}
+
+// Beyond an end the content follows the finger less and less, and once let go it springs back by 30 % a frame and
+// settles exactly on the end; a list kept within its ends never leaves them.
+TEST_F(ItemListTest, BeyondAnEndTheContentResistsTheFingerAndSpringsBackExactlyToTheEnd) {
+    Ref<ItemList> list = makeList(100, 100, 2, 5);
+    updateEveryFrame({list});
+    list->FillWithData(Numbers(100));
+    const Ref<ItemListScrollProvider>& provider = list->scrollProvider();
+    down(1, 150, 150);
+    step();
+    move(1, 150, 160);
+    step();
+    struct Case {
+        double beyond;
+        double ratio;
+    };
+    for (const Case& c : {Case{40, 0.675}, Case{80, 0.35}, Case{200, 0.35}}) {
+        provider->setScroll(-c.beyond);
+        step();
+        const double before = provider->pScroll;
+        move(1, 150, 170);
+        step();
+        EXPECT_NEAR(provider->pScroll - before, -10 * c.ratio, 1e-9) << c.beyond;
+        move(1, 150, 160);
+        step();
+    }
+    step();  // the finger rests, so nothing is left to coast
+    up(1, 150, 160);
+    provider->setScroll(-100);
+    std::vector<double> positions;
+    for (int32_t index = 0; index < 3; ++index) {
+        step();
+        positions.push_back(provider->pScroll);
+    }
+    EXPECT_NEAR(positions[0], -70, 1e-9);
+    EXPECT_NEAR(positions[1], -49, 1e-9);
+    EXPECT_NEAR(positions[2], -34.3, 1e-9);
+    steps(60);
+    EXPECT_EQ(provider->pScroll, 0) << "the spring-back ends exactly on the end";
+
+    list->setAllowOverFlow(false);
+    double lowest = 0;
+    onFrame = [&](double time, double delta) {
+        list->Update(time, delta);
+        lowest = std::min(lowest, provider->pScroll);
+    };
+    drag(2, 150, 150, 150, 300, 6);
+    up(2, 150, 300);
+    steps(20);
+    EXPECT_EQ(lowest, 0) << "a list kept within its ends never left them";
+}
+
+// A list that another finger holds still waits; once that finger lets go it catches up with its own finger's whole
+// movement.
+TEST_F(ItemListTest, AListWaitsWhileAnotherFollowsAFingerAndThenCatchesUpWithItsOwn) {
+    Ref<ItemList> first = makeList(0, 0, 2, 5);
+    Ref<ItemList> second = makeList(400, 0, 2, 5);
+    updateEveryFrame({first, second});
+    first->FillWithData(Numbers(100));
+    second->FillWithData(Numbers(100));
+    const Ref<ItemListScrollProvider>& waiting = second->scrollProvider();
+    drag(2, 450, 150, 450, 100, 4);
+    const double alone = waiting->pScroll;
+    ASSERT_GT(alone, 0);
+    up(2, 450, 100);
+    step();
+    waiting->SetScrollPercent(0);
+
+    drag(1, 50, 150, 50, 100, 4);
+    drag(2, 450, 150, 450, 100, 4);
+    EXPECT_EQ(waiting->pScroll, 0) << "the first list holds the finger slot";
+    step();
+    up(1, 50, 100);
+    step();
+    EXPECT_NEAR(waiting->pScroll, alone, 1e-9);
+    up(2, 450, 100);
+    step();
+}
+
+TEST_F(ItemListTest, PagesRowsAndPositionsStayInRangeAndAPagedListCannotBeDragged) {
+    Ref<ItemList> list = makeList(0, 0, 2, 5);
+    list->FillWithData(Numbers(30));
+    const Ref<ItemListScrollProvider>& provider = list->scrollProvider();
+    ASSERT_EQ(list->pages(), 2);
+    struct PageCase {
+        int32_t asked;
+        bool circular;
+        int32_t reached;
+    };
+    for (const PageCase& c :
+         {PageCase{3, false, 2}, PageCase{3, true, 0}, PageCase{-1, true, 2}, PageCase{-5, false, 0}}) {
+        provider->GoToPage(c.asked, true, c.circular);
+        EXPECT_EQ(provider->currentPage(), c.reached) << c.asked << " " << c.circular;
+    }
+    // Aimed at, not reached: the page is the new one from the tween's first frame.
+    provider->GoToPage(0, true);
+    provider->GoToPage(1);
+    EXPECT_EQ(provider->currentPage(), 1);
+
+    struct ExtentCase {
+        int32_t columns;
+        int32_t rows;
+        int32_t records;
+        int32_t lastPage;
+        int32_t rowCount;
+        int32_t columnCount;
+    };
+    for (const ExtentCase& c : {ExtentCase{3, 2, 10, 1, 4, 3}, ExtentCase{2, 5, 10, 0, 5, 2},
+                                ExtentCase{2, 5, 0, 0, 0, 0}, ExtentCase{1, 1, 0, -1, 0, 0}}) {
+        Ref<ItemList> sized = makeList(0, 0, c.columns, c.rows);
+        sized->FillWithData(Numbers(c.records));
+        EXPECT_EQ(sized->pages(), c.lastPage) << c.columns << "x" << c.rows << " of " << c.records;
+        EXPECT_EQ(sized->scrollProvider()->rows(), c.rowCount);
+        EXPECT_EQ(sized->scrollProvider()->columns(), c.columnCount);
+    }
+
+    Ref<ItemList> fitting = makeList(0, 0, 2, 5);
+    fitting->FillWithData(Numbers(4));
+    EXPECT_FALSE(std::isfinite(fitting->scrollProvider()->GetScrollPercent()));
+    fitting->SetScrollPercent(fitting->scrollProvider()->GetScrollPercent());
+    EXPECT_EQ(fitting->scrollProvider()->pScroll, 0);
+
+    updateEveryFrame({list});
+    provider->GoToPage(0, true);
+    provider->setScroll(100);
+    provider->AddScroll(30);
+    steps(5);
+    EXPECT_EQ(provider->pScroll, 130);
+
+    Ref<ItemList> paged = makeList(400, 0, 2, 5, false, false, true);
+    paged->FillWithData(Numbers(100));
+    updateEveryFrame({paged});
+    drag(3, 450, 150, 450, 50, 5);
+    up(3, 450, 50);
+    steps(3);
+    EXPECT_EQ(paged->scrollProvider()->pScroll, 0) << "a list that snaps to pages moves only by page";
 }
 
 TEST_F(ItemListTest, ACancelledPanGivesTheFingerSlotBack) {

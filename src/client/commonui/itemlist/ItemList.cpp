@@ -497,6 +497,12 @@ void ItemList::GoToItem(const Ref<ItemListItemInfo>& record, bool immediate) {
     mScrollProvider->MoveToScrollPosition(position, immediate || mSnapToPage);
 }
 
+void ItemList::setAllowOverFlow(bool value) {
+    if (mScrollProvider) {
+        mScrollProvider->pAllowOverflow = value;
+    }
+}
+
 int32_t ItemList::maxScroll() const {
     return mScrollProvider ? mScrollProvider->maxScroll() : 0;
 }

@@ -88,6 +88,8 @@ public:
     bool HasNextPage() const;
     bool HasPrevPage() const;
     void SetScrollPercent(double value, bool fingerLifted = false);
+    /// Whether the content may be pulled beyond its ends and spring back.
+    void setAllowOverFlow(bool value);
     void GoToItemPage(const Ref<ItemListItemInfo>& record, bool immediate = false);
     void GoToItem(const Ref<ItemListItemInfo>& record, bool immediate = false);
     const Ref<ItemListScrollProvider>& scrollProvider() const { return mScrollProvider; }

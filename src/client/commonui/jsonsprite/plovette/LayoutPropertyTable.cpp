@@ -446,7 +446,13 @@ const LayoutPropertyTable& DisplayObjectListProperties() {
 }
 
 const LayoutPropertyTable& ItemListProperties() {
-    static const LayoutPropertyTable table = LayoutPropertyTable::Of<ItemList>(nullptr, {});
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<ItemList>(nullptr, {
+                                                       {"allowOverFlow",
+                                                        [](ItemList& o, const Value& v) {
+                                                            o.setAllowOverFlow(Flag(v));
+                                                        }},
+                                                   });
     return table;
 }
 
