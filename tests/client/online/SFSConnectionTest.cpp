@@ -6,6 +6,7 @@
 #include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/objects/ExtensionRequestCustom.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/smartfox/BaseSmartfoxConnection.h"
@@ -143,6 +144,38 @@ struct SFSConnectionFixture : ::testing::Test {
         return numbers;
     }
 };
+
+// The envelope: the command, the room or -1, and the parameters, an empty object when none were written; a request
+// without a command is refused before it is sent.
+TEST(ExtensionRequestCustomTest, ItWritesTheEnvelopeAndRefusesAMissingOrEmptyCommand) {
+    auto params = std::make_shared<WireObject>();
+    params->putInt("n", 4);
+    auto request = New<ExtensionRequestCustom>(std::string("gud"), params, 12);
+    MultiplayerClient client(New<ScriptedServerSocket>());
+    EXPECT_FALSE(request->Validate());
+    const WireObject& toRoom = request->Execute(client);
+    EXPECT_EQ(toRoom.getText("c"), "gud");
+    EXPECT_EQ(toRoom.getInt("r"), 12);
+    EXPECT_EQ(toRoom.getObject("p").getInt("n"), 4);
+
+    request->Init(std::string("ka"), nullptr, std::nullopt, false);
+    const WireObject& toZone = request->Execute(client);
+    EXPECT_EQ(toZone.getInt("r"), ExtensionRequestCustom::NO_ROOM);
+    EXPECT_EQ(toZone.getObject("p").size(), 0U);
+
+    struct Case {
+        std::optional<std::string> command;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, "NULL Extension Command"}, Case{std::string(), "Empty Extension Command"}}) {
+        request->Init(c.command, nullptr, std::nullopt, false);
+        const std::optional<ExtensionValidationError> refused = request->Validate();
+        ASSERT_TRUE(refused) << c.message;
+        EXPECT_EQ(refused->error, MultiplayerClient::VALIDATION_ERROR);
+        EXPECT_EQ(refused->message, c.message);
+    }
+}
 
 TEST_F(SFSConnectionFixture, NothingIsSentOrCalledBeforeTheConnectionAndNothingLater) {
     lobby->SendExchange(PLAIN, Record("early"), RecordError("early"), Value(1));
@@ -291,6 +324,14 @@ TEST_F(SFSConnectionFixture, TheServerClockRunsOnTheFrameClockFromTheJvReply) {
     LogIn(5'000'000);
     world.frame(1000);
     EXPECT_NEAR(lobby->GetServerUtcTime(), 5'001'000, 20);
+    // A loss disposes the connection but leaves its clock; the fresh one in its place has the device clock until
+    // its own "jv" reply.
+    socket->Drop();
+    EXPECT_NEAR(lobby->GetServerUtcTime(), 5'001'000, 20);
+    const Ref<SFSLobbyConnection> fresh = ConnectionController::GetInstance()->pPersistentConnection;
+    ASSERT_TRUE(fresh);
+    ASSERT_NE(fresh, lobby);
+    EXPECT_EQ(fresh->GetServerUtcTime(), 1'000);
 }
 
 TEST_F(SFSConnectionFixture, RepliesWaitWhileTheApplicationIsInactiveAndKeepTheirOrder) {
@@ -345,6 +386,57 @@ TEST_F(SFSConnectionFixture, AnUnknownLossInAReadySceneStaysAndMarksTheSession) 
     EXPECT_TRUE(controller->hasBeenDisconnected());
     EXPECT_EQ(lobby->pLastDisconnectReason, "unknown");
     EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+}
+
+// Where a loss leads is the kind of its reason: a quiet loss in a ready scene keeps the scene and reconnects later,
+// "kick" and "ban" end at the login scene, and every other reason, the empty one among them, at the automatic login.
+TEST_F(SFSConnectionFixture, EachKindOfLossLeadsWhereItsReasonSays) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> reason;  // none: the server takes the own user out of its room
+        std::string stored;
+        int32_t scene;
+        bool reconnects;
+    };
+    const Case cases[] = {
+        {"idle", std::string("IDLE"), "idle", SceneManager::SCENE_ID_TEST_EMPTY, true},
+        {"own exit", std::nullopt, "unknown", SceneManager::SCENE_ID_TEST_EMPTY, true},
+        {"ban", std::string("Ban"), "ban", SceneManager::SCENE_ID_LOGIN, false},
+        {"unlisted", std::string("cheating"), "cheating", SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, false},
+        {"empty", std::string(""), "", SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, false},
+    };
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenes->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+        ASSERT_TRUE(world.frameUntil(
+            [&] { return scenes->currentScene() == SceneManager::SCENE_ID_TEST_EMPTY && scenes->IsSceneReady(); }));
+        ConnectionController::ResetInstance();
+        socket = New<ScriptedServerSocket>();
+        lobby = New<SFSLobbyConnection>(socket);
+        lobby->Initialize(New<SendModeCommandMap>());
+        ConnectionController::GetInstance()->pPersistentConnection = lobby;
+        LogIn();
+        if (c.reason) {
+            WireObject notice;
+            notice.putText("rs", *c.reason);
+            socket->Push(WireMessageKind::Disconnect, notice);
+            socket->Drop();
+        } else {
+            WireObject exit;
+            exit.putInt("u", lobby->ownID());
+            exit.putInt("r", 1);
+            socket->Push(WireMessageKind::UserExitRoom, exit);
+        }
+        EXPECT_EQ(lobby->pLastDisconnectReason, c.stored);
+        EXPECT_EQ(ConnectionController::GetInstance()->hasBeenDisconnected(), c.reconnects);
+        if (c.scene != SceneManager::SCENE_ID_TEST_EMPTY) {
+            EXPECT_EQ(UserSessionHelper::pError->pValue, ServerError::UserNotConnected);
+            world.frameUntil([&] { return scenes->currentScene() == c.scene; });
+        }
+        EXPECT_EQ(scenes->currentScene(), c.scene);
+        UserSessionHelper::pError->Reset();
+    }
 }
 
 TEST_F(SFSConnectionFixture, FiveIdleMinutesDropTheConnectionsAndInputResetsTheCount) {
