@@ -94,6 +94,8 @@ TEST_F(ReceiveHandlerFixture, ANullResponseCallsTheCallbackWithoutAValue) {
     reply.putBool("null", true);
     handler->Apply("gbc", reply);
     EXPECT_EQ(calls, (std::vector<std::string>{"one=none"}));
+    handler->Apply("gbc", Reply(1, 0));
+    EXPECT_EQ(calls, (std::vector<std::string>{"one=none", "one=0"})) << "a value of 0 is a value";
 }
 
 TEST_F(ReceiveHandlerFixture, AnErrorReturnReachesEveryWaiterWhateverItsKeyButNoPushReceiver) {

@@ -630,6 +630,26 @@ TEST_F(SFSConnectionFixture, LoginRefusalsEndInTheirErrors) {
 // A game room's handshake first asks the lobby which host serves the room ("hj"). That question is timed with the
 // rest of the handshake: one that is lost, with a lobby that drops it or the connection that it went out on, fails
 // the join once, as any other failed join, instead of leaving the player waiting for good.
+// A connection disposed while its handshake waits to make the player's game account ends that handshake for good:
+// no account is asked for, nothing starts again and the abandoned handshake reports nothing.
+TEST_F(SFSConnectionFixture, AConnectionDisposedWhileItsAccountWaitsToBeMadeEndsTheHandshakeQuietly) {
+    Ref<ServerError> failure;
+    bool connected = false;
+    lobby->ConnectToLobby(
+        "ann", "de", "token", "p-ann", Callback<void()>([&connected] { connected = true; }),
+        Callback<void(const Ref<ServerError>&)>([&failure](const Ref<ServerError>& error) { failure = error; }));
+    socket->Accept();
+    WireObject refusal;
+    refusal.putInt("cd", 40);
+    socket->Push(WireMessageKind::LoginError, refusal);
+    socket->connectedPort = 0;
+    lobby->DisposeConnection();
+    FramesFor(500);
+    EXPECT_FALSE(failure);
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(socket->connectedPort, 0) << "no second connection was started";
+}
+
 TEST_F(SFSConnectionFixture, ARoomHostQuestionThatIsNeverAnsweredFailsTheJoinOnceByTheTimeOut) {
     LogIn();
     socket->TakeExtensions();
