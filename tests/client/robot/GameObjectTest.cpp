@@ -39,6 +39,14 @@ private:
     std::vector<std::string>& mJournal;
 };
 
+/// A behaviour that also writes its taking out.
+class RemovalJournalBehavior final : public JournalBehavior {
+public:
+    using JournalBehavior::JournalBehavior;
+    void OnRemoved() override { journal.push_back("removed"); }
+    std::vector<std::string> journal;
+};
+
 class OtherBehavior final : public JournalBehavior {
 public:
     using JournalBehavior::JournalBehavior;
@@ -297,6 +305,24 @@ TEST(GameObjectTest, ASecondBehaviourOfATypeIsIgnoredOrRenewsARenewableOne) {
     object->AddBehavior(New<Timer>(9));
     EXPECT_EQ(object->GetBehaviorByType(70), timer);
     EXPECT_EQ(timer->seconds, 9);
+}
+
+// Taken out by its type without disposal, a behaviour hears its removal and stays usable; by its class, with it.
+TEST(GameObjectTest, ABehaviourTakenOutWithoutDisposalHearsItsRemovalAndLivesOn) {
+    std::vector<std::string> journal;
+    auto object = New<GameObject>();
+    auto kept = New<RemovalJournalBehavior>(4, "kept", journal);
+    object->AddBehavior(kept);
+    object->RemoveBehaviorByType(4, false);
+    EXPECT_EQ(kept->journal, (std::vector<std::string>{"removed"}));
+    EXPECT_FALSE(kept->isDisposed());
+    EXPECT_EQ(object->GetBehaviorByType(4), nullptr);
+
+    object->AddBehavior(kept);
+    object->RemoveBehaviorByClass<RemovalJournalBehavior>();
+    EXPECT_EQ(kept->journal, (std::vector<std::string>{"removed", "removed"}));
+    EXPECT_TRUE(kept->isDisposed());
+    object->Dispose();
 }
 
 TEST(GameObjectTest, ReasonBitsHoldABehaviourUntilEveryOneLetsGo) {

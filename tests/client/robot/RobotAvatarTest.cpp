@@ -15,6 +15,8 @@
 #include "client/game/components/objects/IAlignedPlane.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/colordata/ChunkColorData.h"
@@ -350,6 +352,33 @@ TEST_F(RobotAvatarTest, HidingAnotherPlayersRobotHidesItsSubtreeAndTheLockHoldsT
     EXPECT_FALSE(robot->avoidRendering());
     EXPECT_TRUE(robot->pChassis->visible());
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+// The own robot is drawn by its fading in the far-to-near pass: hidden, it only stops being drawn there and its body
+// leaves the view; its node and its subtree stay as they are, and nothing is announced.
+TEST_F(RobotAvatarTest, HidingTheOwnRobotStopsItsDrawingAndTakesItsBodyOutOfViewWithoutHidingItsNode) {
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.pengu");
+    auto player = New<UserModel>();
+    player->ActorId = 31;
+    GameModels::pUser = player;
+    robot->pRobotVO->OwnerId = 31;
+    ASSERT_TRUE(robot->pRobotVO->isOwn());
+    std::vector<bool> heard;
+    robot->gameObjectVisibilityChanged()->add([&](bool visible) { heard.push_back(visible); });
+    robot->SetRenderingState(false);
+    EXPECT_TRUE(robot->avoidRendering());
+    EXPECT_FALSE(robot->pVisible());
+    EXPECT_TRUE(robot->pChassis->visible());
+    for (const Ref<Chunk>& chunk : robot->pChunkManager->pChunks) {
+        EXPECT_FALSE(chunk->inView());
+    }
+    robot->SetRenderingState(true);
+    EXPECT_FALSE(robot->avoidRendering());
+    for (const Ref<Chunk>& chunk : robot->pChunkManager->pChunks) {
+        EXPECT_TRUE(chunk->inView());
+    }
+    EXPECT_TRUE(heard.empty());
+    GameModels::pUser = nullptr;
 }
 
 }  // namespace
