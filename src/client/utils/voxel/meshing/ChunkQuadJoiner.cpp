@@ -74,9 +74,11 @@ bool ShadeStaysAlong(const JoinableFace& face, int32_t along) {
     return oneToTwoAlong ? shade[0] == shade[1] && shade[2] == shade[3] : shade[0] == shade[2] && shade[1] == shade[3];
 }
 
+// Every field compared, joined without a branch: which faces look alike changes from cell to cell.
 bool SameLook(const JoinableFace& a, const JoinableFace& b) {
-    return a.block == b.block && a.shape == b.shape && a.tile == b.tile && a.colorHex == b.colorHex &&
-           a.shades == b.shades && a.ownFace == b.ownFace;
+    return (a.block == b.block) & (a.shape == b.shape) & (a.tile == b.tile) & (a.colorHex == b.colorHex) &
+           (a.shades[0] == b.shades[0]) & (a.shades[1] == b.shades[1]) & (a.shades[2] == b.shades[2]) &
+           (a.shades[3] == b.shades[3]) & (a.ownFace == b.ownFace);
 }
 
 }  // namespace
@@ -164,10 +166,10 @@ int32_t ChunkQuadJoiner::Match(int32_t face, const int32_t cell[3]) const {
     }
     const JoinableFace& seed = mFaces[face];
     const int32_t other = mSlots[DirectionOf(seed.worldFace).index][CellIndex(cell)];
-    if (other < 0 || mJoined[other] || !SameLook(seed, mFaces[other])) {
-        return -1;
-    }
-    return other;
+    // A cell without a face is compared as the seed's own, and refused by its index.
+    const int32_t compared = other < 0 ? face : other;
+    const bool matches = (other >= 0) & (mJoined[compared] == 0) & SameLook(seed, mFaces[compared]);
+    return matches ? other : -1;
 }
 
 ChunkQuadJoiner::Rect ChunkQuadJoiner::Grow(int32_t face) const {
