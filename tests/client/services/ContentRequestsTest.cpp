@@ -85,6 +85,20 @@ TEST_F(ContentRequestsTest, APetsDetailsTakeOnlyTheirOwnReplyAndNeedNoBlobWithou
     EXPECT_EQ(pet->CatalogUniqueId, 12);
     ASSERT_TRUE(pet->Stats);
     EXPECT_EQ(pet->Stats->GetValue("PetActions"), 4);
+
+    // The statistics are read after "pa": a count that they carry is the one kept.
+    service->GetPetDetails(42, Keep("counted"), RecordError("counted"));
+    WireObject counted = PetReply(42, false);
+    WireObject stats;
+    stats.putInt("PetActions", 6);
+    stats.putInt("Likes", 2);
+    counted.putObject("st", stats);
+    Reply("pd", counted);
+    ASSERT_EQ(values.size(), 2u);
+    Ref<UserPetValueObject> countedPet = values[1].asObjectOf<UserPetValueObject>();
+    ASSERT_TRUE(countedPet && countedPet->Stats);
+    EXPECT_EQ(countedPet->Stats->GetValue("PetActions"), 6);
+    EXPECT_EQ(countedPet->Stats->GetValue("Likes"), 2);
 }
 
 TEST_F(ContentRequestsTest, APetWithAccessoriesButNoRegionEndsInTheNotFoundErrorOfPets) {

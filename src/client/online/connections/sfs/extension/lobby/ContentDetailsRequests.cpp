@@ -291,14 +291,15 @@ Ref<UserContentValueObject> GetPetDetailsExchange::ParseReply(const WireObject& 
     if (reply.containsKey("ecd")) {
         pet->setCameraData(SFSObjectHelper::getBytes(reply, "ecd").value_or(Bytes()));
     }
-    if (UserContentParser::StatsParser) {
-        UserContentParser::StatsParser->ParseEntry(reply, pet);
-    }
     if (reply.containsKey("pa")) {
         if (!pet->Stats) {
             pet->Stats = New<KeyValueCollection>();
         }
         pet->Stats->AddValue(PET_ACTIONS_STAT, reply.getInt("pa"));
+    }
+    // The statistics come last: a count that they carry is the server's own.
+    if (UserContentParser::StatsParser) {
+        UserContentParser::StatsParser->ParseEntry(reply, pet);
     }
     return pet;
 }
