@@ -1,4 +1,6 @@
 #include "LobbyRequestsFixture.h"
+#include "client/app/state/AppState.h"
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
@@ -237,6 +239,24 @@ TEST_F(ContentRequestsTest, ARobotsDetailsFillThePassiveSkillSlotsOfTheHighestLe
 
 // "gy" answers its own robot only; its function sees the record before the caller's callback, and the region is
 // taken in lower case.
+// A creation's details are handed over only while the GPU context can be used: a reply that comes while the game
+// is in the background waits for the game to be active again.
+TEST_F(ContentRequestsTest, DetailsThatArriveInTheBackgroundAreHandedOverOnceTheGameIsActiveAgain) {
+    const Ref<AppState>& app = ApplicationStateHandler::app;
+    ASSERT_TRUE(app);
+    New<VehicleService>()->GetVehicleDetails(21, Keep("robot"), RecordError("robot"));
+    WireObject reply;
+    reply.putInt("vid", 21);
+    reply.putBytes("cnd", {1, 2, 3});
+    app->isActivated = false;
+    Reply("ln", reply);
+    world.frameUntil([] { return false; }, 700);
+    EXPECT_TRUE(calls.empty()) << "nothing while the game is in the background";
+    app->isActivated = true;
+    ASSERT_TRUE(world.frameUntil([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"robot"}));
+}
+
 TEST_F(ContentRequestsTest, ARobotForABattleIsHandedToItsFunctionFirstAndTakesOnlyItsOwnReply) {
     std::vector<Ref<UserVehicleValueObject>> seen;
     auto record = [&](const std::string& name) {
