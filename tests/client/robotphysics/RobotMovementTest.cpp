@@ -2,13 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "RobotPhysicsWorld.h"
+#include "base/ByteArray.h"
 #include "client/config/RobotConfig.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
+#include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/models/ZKM3Loader.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/ResourceModels.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/materials/ShaderMaterial3D.h"
 #include "support/CountedAllocations.h"
 
 namespace tl {
@@ -477,6 +490,83 @@ TEST(RobotBlockReactionsTest, AConfusionBlockReversesTheInput) {
     world.input->pMovementForward = 1;
     world.frames(10);
     EXPECT_LT(world.feet().z, start);
+}
+
+/// The alpha that a fading writes into a material, or none when no fading slot reads the material.
+std::optional<float> FadingAlphaOf(const Ref<Material3D>& material) {
+    const auto shader = As<ShaderMaterial3D>(material);
+    if (!shader) {
+        return std::nullopt;
+    }
+    // The colour-replacing materials and the fading copies of shared ones carry the alpha under one name.
+    static_assert(ColorizableMaterial3D::CUSTOM_ALPHA_PARAM == Material3DUtils::FADING_ALPHA_PARAM);
+    const std::span<const float> values = shader->param(Material3DUtils::FADING_ALPHA_PARAM);
+    return values.empty() ? std::nullopt : std::optional<float>(values[0]);
+}
+
+/// The alpha of every surface of the meshes under a node.
+std::vector<std::optional<float>> SurfaceAlphas(const Pivot3D& node) {
+    std::vector<std::optional<float>> alphas;
+    for (const Ref<Pivot3D>& child : node.children()) {
+        if (const auto mesh = As<Mesh3D>(child)) {
+            for (const Ref<Surface3D>& surface : mesh->surfaces) {
+                alphas.push_back(FadingAlphaOf(surface->material));
+            }
+        }
+        const std::vector<std::optional<float>> below = SurfaceAlphas(*child);
+        alphas.insert(alphas.end(), below.begin(), below.end());
+    }
+    return alphas;
+}
+
+/// The compiled star model, read into a loader.
+Ref<ZKM3Loader> StarModel(const std::string& path) {
+    auto loader = New<ZKM3Loader>(path, nullptr, GlobalData::GetInstance()->scene3D());
+    std::ifstream file(std::filesystem::path("build/content") / path, std::ios::binary);
+    EXPECT_TRUE(file) << "the compiled starter pack";
+    ByteArray bytes(Bytes(std::istreambuf_iterator<char>(file), {}));
+    loader->loadBytesFrom3DFormat(bytes);
+    return loader;
+}
+
+// Whether the star model is in when the confusion asks for it or comes after, the stars fade with the robot.
+TEST(RobotBlockReactionsTest, TheConfusionsStarsFadeWithTheRobotOnceTheirModelIsIn) {
+    const std::string path = "assets/models/mesh/confused_stars_01.3d";
+    for (const bool modelComesLater : {true, false}) {
+        test::RobotPhysicsWorld world;
+        const auto stars = As<ResourceKorvanePivot3D>(ResourceManager::GetInstance()->AddDynamicResource(
+            RobotAvatarConfusionBehavior::CONFUSION_MESH_NAME, path, "korvane-mesh"));
+        ASSERT_TRUE(stars);
+        if (!modelComesLater) {
+            stars->Update(StarModel(path));
+        }
+        auto fading = New<RobotAvatarPostRenderBehavior>();
+        fading->pCalculateAlpha = false;
+        world.robot->AddBehavior(fading);
+        world.robot->DispatchReady();
+        world.put(PAD_X, 0, PAD_Z, SWIRL_BLOCK);
+        world.placeAt(PAD_X, 1, PAD_Z);
+        world.frames(12);
+        ASSERT_TRUE(world.running->isConfused());
+        if (modelComesLater) {
+            stars->Update(StarModel(path));
+        }
+        fading->UpdateRobotAlpha(0.25);
+        int32_t starNodes = 0;
+        for (const Ref<Pivot3D>& child : world.robot->children()) {
+            if (child->name != RobotAvatarConfusionBehavior::CONFUSION_NAME) {
+                continue;
+            }
+            ++starNodes;
+            const std::vector<std::optional<float>> alphas = SurfaceAlphas(*child);
+            ASSERT_FALSE(alphas.empty()) << "the model is in";
+            for (const std::optional<float>& alpha : alphas) {
+                EXPECT_EQ(alpha, 0.25f) << (modelComesLater ? "a model that comes later" : "a model already in");
+            }
+        }
+        EXPECT_EQ(starNodes, 2);
+        ResourceManager::GetInstance()->Reset();
+    }
 }
 
 }  // namespace

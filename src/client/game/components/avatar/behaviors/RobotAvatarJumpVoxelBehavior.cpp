@@ -211,20 +211,50 @@ void RobotAvatarConfusionBehavior::showStars() {
     if (!mClockwise) {
         mClockwise = New<DynamicMesh>(CONFUSION_NAME, STARS_LAYER);
         mClockwise->setPosition(0, CLOCKWISE_HEIGHT, 0);
-        mClockwise->Load(CONFUSION_MESH_NAME);
         mCounterClockwise = New<DynamicMesh>(CONFUSION_NAME, STARS_LAYER);
         mCounterClockwise->setPosition(0, COUNTER_CLOCKWISE_HEIGHT, 0);
         mCounterClockwise->setScale(COUNTER_CLOCKWISE_SCALE, COUNTER_CLOCKWISE_SCALE, COUNTER_CLOCKWISE_SCALE);
-        mCounterClockwise->Load(CONFUSION_MESH_NAME);
-        if (const auto fading =
-                As<RobotAvatarPostRenderBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_POST_RENDER))) {
-            fading->AddChildrenForAlpha(mClockwise);
-            fading->AddChildrenForAlpha(mCounterClockwise);
+        // A fading walks the meshes it is given: a model still on its way would give it none.
+        for (const Ref<DynamicMesh>& stars : {mClockwise, mCounterClockwise}) {
+            stars->loaded()->add(Bind(this, &RobotAvatarConfusionBehavior::onStarsLoaded));
         }
+        mClockwise->Load(CONFUSION_MESH_NAME);
+        mCounterClockwise->Load(CONFUSION_MESH_NAME);
     }
     for (const Ref<DynamicMesh>& stars : {mClockwise, mCounterClockwise}) {
         robot->addChild(stars);
         KorvaneRendererAlphaList::GetInstance()->Add(stars);
+    }
+}
+
+void RobotAvatarConfusionBehavior::onStarsLoaded() {
+    if (mDisposed || !mClockwise || !mCounterClockwise || !mClockwise->pIsLoaded || !mCounterClockwise->pIsLoaded) {
+        return;
+    }
+    stopWaitingForTheStars();
+    if (const Ref<RobotAvatar> robot = RobotOf(*this)) {
+        robot->WhenReady(Bind(this, &RobotAvatarConfusionBehavior::fadeStarsWithRobot));
+    }
+}
+
+void RobotAvatarConfusionBehavior::fadeStarsWithRobot(Ref<GameObject> owner) {
+    const auto robot = As<RobotAvatar>(owner);
+    if (mDisposed || mStarsFade || !robot) {
+        return;
+    }
+    if (const auto fading =
+            As<RobotAvatarPostRenderBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_POST_RENDER))) {
+        fading->AddChildrenForAlpha(mClockwise);
+        fading->AddChildrenForAlpha(mCounterClockwise);
+        mStarsFade = true;
+    }
+}
+
+void RobotAvatarConfusionBehavior::stopWaitingForTheStars() {
+    for (const Ref<DynamicMesh>& stars : {mClockwise, mCounterClockwise}) {
+        if (stars) {
+            stars->loaded()->remove(Bind(this, &RobotAvatarConfusionBehavior::onStarsLoaded));
+        }
     }
 }
 
@@ -252,13 +282,17 @@ void RobotAvatarConfusionBehavior::endConfusion() {
 
 void RobotAvatarConfusionBehavior::OnDispose() {
     hideStars();
+    stopWaitingForTheStars();
     const Ref<RobotAvatar> robot = RobotOf(*this);
+    if (robot) {
+        robot->UnregisterReadyCallback(Bind(this, &RobotAvatarConfusionBehavior::fadeStarsWithRobot));
+    }
     const auto fading =
         robot ? As<RobotAvatarPostRenderBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_POST_RENDER))
               : nullptr;
     for (Ref<DynamicMesh>* stars : {&mClockwise, &mCounterClockwise}) {
         if (*stars) {
-            if (fading) {
+            if (fading && mStarsFade) {
                 fading->RemoveChildrenFromAlpha(*stars);
             }
             (*stars)->Dispose();

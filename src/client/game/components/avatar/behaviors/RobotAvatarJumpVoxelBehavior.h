@@ -87,6 +87,10 @@ private:
     void endConfusion();
     void showStars();
     void hideStars();
+    /// Once both star models are in, they fade with the robot as soon as it is ready.
+    void onStarsLoaded();
+    void fadeStarsWithRobot(Ref<GameObject> robot);
+    void stopWaitingForTheStars();
 
     Weak<RobotAvatarCheckVoxelBelowBehavior> mSampler;
     bool mOnBlock = false;
@@ -98,6 +102,8 @@ private:
     Ref<class DynamicMesh> mCounterClockwise;
     double mClockwiseAngle = 0;
     double mCounterClockwiseAngle = 0;
+    /// The stars were handed to the robot's fading.
+    bool mStarsFade = false;
 };
 
 /// Gives the robot's node the product of its scale factors whenever they change.
