@@ -35,10 +35,11 @@ constexpr const char* WAYS_BACK[] = {"create_account_cancel_button",
                                      "cancel_button",
                                      "ok_button",
                                      "okay_button"};
-// What closes a popup over the lobby, topmost first: its close button, a choice overlay's way back, a question's no
-// and a message's OK. A yes here would lead on to somewhere else.
-constexpr const char* WAYS_OUT_OF_A_LOBBY_POPUP[] = {"close_button", "back_button", "cancel_button", "ok_button",
-                                                     "okay_button"};
+// What closes a popup over the lobby, topmost first: its close button, a choice overlay's way back, a question's no,
+// a message's OK, and the button that goes on from a character's card, which a tap on a character of the plaza opens.
+// A yes here would lead on to somewhere else.
+constexpr const char* WAYS_OUT_OF_A_LOBBY_POPUP[] = {"close_button", "back_button", "cancel_button",
+                                                     "ok_button",    "okay_button", "continue_button"};
 // What leads back to the lobby from any other scene: the leave question's "leave" (an editor's, without saving),
 // the rounds' and courses' way back, the yes of a scene's leave question, what closes a popup, the world editor's
 // way back from a try-out to the editing, and the lobby button of an editor, a mode or a room.

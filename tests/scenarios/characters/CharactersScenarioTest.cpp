@@ -96,7 +96,8 @@ TEST(CharactersScenario, ANewPlayerMeetsVuveOnHerCardAndThenPlays) {
     EXPECT_TRUE(Vuve()->robot()->parent()) << "the plaza's Vuve stays where she stands";
     Save(world, "vuve_card");
 
-    ASSERT_TRUE(world.TapOn("continue_button"));
+    // The way back to the lobby that every scenario takes goes on from a character's card too, by its button.
+    ASSERT_TRUE(ScenarioSteps::GoBackToTheLobby(world));
     ASSERT_TRUE(world.TurnUntil([] { return !QuestManager::GetInstance()->HasNPCQuestInProgress(VUVE); }, OPEN_WAIT))
         << "Vuve counts as met";
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));

@@ -550,11 +550,13 @@ void BuyTheChassisShopsBundle(ProgramWorld& world) {
         << "the bought bundle is celebrated, not " << PopupShown();
     EXPECT_TRUE(world.TurnUntil([diamonds] { return Balance(CurrencyModel::HARD) < diamonds; }, OPEN_WAIT))
         << "the bundle's price is paid";
-    world.Turns(3 * SETTLE_TURNS);
-    SaveAtBothSizes(world, "shop-bought");
-    // The celebration's button flies the items into the shop's own tab, and the shop shows again.
+    // The box bursts and the entries pop up before the celebration's button rises from below the stage.
     const Ref<BundlePurchasedPopup> celebration = ShownPopup<BundlePurchasedPopup>();
     ASSERT_TRUE(celebration);
+    ASSERT_TRUE(world.TurnUntil([&celebration] { return !celebration->entering(); }, OPEN_WAIT))
+        << "the celebration's way in ends";
+    SaveAtBothSizes(world, "shop-bought");
+    // The celebration's button flies the items into the shop's own tab, and the shop shows again.
     const Ref<DisplayObject> checkThemOut = celebration->GetComponentByName<DisplayObject>("action_button");
     ASSERT_TRUE(checkThemOut);
     world.TapOn(checkThemOut);

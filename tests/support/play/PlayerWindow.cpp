@@ -71,6 +71,10 @@ constexpr const char* START_UP_QUEUE_THROUGH = "popups: a queue has shown all th
 /// there that a slow machine missed is made again after a while.
 constexpr int BESIDE_POPUPS_FROM_BOTTOM = 6;
 constexpr int RETAP_BESIDE_POPUP_MS = 2000;
+/// A press that lets go within this many pixels of where it began is a tap there for the game, not a drag (its taps
+/// allow four times the gesture slop, 32 pixels on a 96 dpi screen): a shorter drag would tap whatever lies under its
+/// start, a lobby character or a button, rather than turn the view.
+constexpr int TAP_REACH = 48;
 
 bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
     for (int shift = 0; shift <= 16; shift += 8) {
@@ -135,6 +139,30 @@ std::string ColourText(uint32_t colour) {
 
 std::string SpotText(int x, int y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+/// The steps of a press at (x, y) that moves by (dx, dy), one of them 0, in steps of `step` pixels, and lets go there.
+/// A move shorter than a tap's reach goes past its end by that reach and comes back, in the same press: the game sees
+/// a drag by the whole move.
+std::vector<std::string> PressAndMove(int x, int y, int dx, int dy, int step) {
+    const int distance = dx != 0 ? dx : dy;
+    std::vector<std::string> steps = {"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1"};
+    const auto moveBy = [&steps, dx, step](int pixels) {
+        for (int done = 0; done < std::abs(pixels); done += step) {
+            const std::string part = std::to_string(std::min(step, std::abs(pixels) - done) * (pixels >= 0 ? 1 : -1));
+            steps.insert(steps.end(),
+                         {"mousemove_relative", "--", dx != 0 ? part : "0", dx != 0 ? "0" : part, "sleep", "0.03"});
+        }
+    };
+    if (std::abs(distance) < TAP_REACH) {
+        const int past = distance > 0 ? TAP_REACH : -TAP_REACH;
+        moveBy(distance + past);
+        moveBy(-past);
+    } else {
+        moveBy(distance);
+    }
+    steps.insert(steps.end(), {"mouseup", "1"});
+    return steps;
 }
 
 }  // namespace
@@ -308,31 +336,23 @@ void PlayerWindow::Nudge() {
 }
 
 void PlayerWindow::Drag(int dx) {
+    if (dx == 0) {
+        return;
+    }
     constexpr int EDGE = 60;
     constexpr int STEP = 20;
     const int startX = dx >= 0 ? EDGE : mWidth - EDGE;
-    std::vector<std::string> steps = {"mousemove", std::to_string(startX), std::to_string(mHeight * 3 / 5), "mousedown",
-                                      "1"};
-    for (int done = 0; done < std::abs(dx); done += STEP) {
-        const int step = std::min(STEP, std::abs(dx) - done) * (dx >= 0 ? 1 : -1);
-        steps.insert(steps.end(), {"mousemove_relative", "--", std::to_string(step), "0", "sleep", "0.03"});
-    }
-    steps.insert(steps.end(), {"mouseup", "1"});
-    mDisplay.Xdotool(steps, WINDOW_TIMEOUT_MS);
+    mDisplay.Xdotool(PressAndMove(startX, mHeight * 3 / 5, dx, 0, STEP), WINDOW_TIMEOUT_MS);
 }
 
 void PlayerWindow::Tilt(int dy) {
+    if (dy == 0) {
+        return;
+    }
     // Near the left edge, as `Drag` starts, away from the robots in the middle that a tap would pick.
     constexpr int EDGE = 60;
     constexpr int STEP = 10;
-    std::vector<std::string> steps = {"mousemove", std::to_string(EDGE), std::to_string(mHeight / 2 - dy / 2),
-                                      "mousedown", "1"};
-    for (int done = 0; done < std::abs(dy); done += STEP) {
-        const int step = std::min(STEP, std::abs(dy) - done) * (dy >= 0 ? 1 : -1);
-        steps.insert(steps.end(), {"mousemove_relative", "--", "0", std::to_string(step), "sleep", "0.03"});
-    }
-    steps.insert(steps.end(), {"mouseup", "1"});
-    mDisplay.Xdotool(steps, WINDOW_TIMEOUT_MS);
+    mDisplay.Xdotool(PressAndMove(EDGE, mHeight / 2 - dy / 2, 0, dy, STEP), WINDOW_TIMEOUT_MS);
 }
 
 void PlayerWindow::Hold(const std::string& key, int milliseconds) {

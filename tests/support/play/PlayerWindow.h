@@ -94,11 +94,11 @@ public:
     /// Moves the mouse a little and back, as a player at the keyboard does now and then, so that the game does not
     /// take the player for away.
     void Nudge();
-    /// Drags across the middle of the screen by `dx` pixels (to the right when positive) with the button down, in
-    /// small steps as a hand would.
+    /// Drags across the screen, from near its edge, by `dx` pixels (to the right when positive) with the button down,
+    /// in small steps as a hand would. However short, it is a drag for the game, never a tap.
     void Drag(int dx);
-    /// Drags down (when positive) or up across the middle of the screen by `dy` pixels, as a hand tilting the view
-    /// would.
+    /// Drags down (when positive) or up across the screen, near its left edge, by `dy` pixels, as a hand tilting the
+    /// view would; never a tap either.
     void Tilt(int dy);
     /// Holds a key down for `milliseconds`.
     void Hold(const std::string& key, int milliseconds);
