@@ -24,6 +24,7 @@
 #include "backend/BackendProcess.h"
 #include "base/Amf3.h"
 #include "base/ByteArray.h"
+#include "base/Random.h"
 #include "base/Zlib.h"
 #include "client/app/GameProgram.h"
 #include "client/app/LaunchOptions.h"
@@ -43,6 +44,7 @@
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "protocol/WireFrame.h"
+#include "support/GamesSeed.h"
 #include "support/TurnWatchdog.h"
 
 namespace tl::test {
@@ -695,6 +697,8 @@ std::filesystem::path ProgramWorld::DefaultContent() {
 void ProgramWorld::Open() {
     // The desktop keyring of whoever runs the tests stays out of it: without one the game remembers no secret.
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // The game here and the backend draw from the test's seed, which a failed run prints for its replay.
+    RandomCustom::SeedDraws(GamesSeed());
     mBackend = std::make_unique<ScenarioBackend>(mRoot, mContent);
     if (!std::getenv("DISPLAY")) {
         mOpenError = "needs a display (./test runs one)";

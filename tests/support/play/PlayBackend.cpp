@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+#include "support/GamesSeed.h"
+
 namespace tl::test {
 namespace {
 
@@ -64,6 +66,8 @@ void PlayBackend::Kill() {
 }
 
 bool PlayBackend::Start() {
+    // It draws from the test's seed, which a failed run prints for its replay.
+    GamesSeed();
     const std::filesystem::path program = ProgramFolder() / "tessaloom-backend";
     const std::filesystem::path content =
         mContent.empty() ? std::filesystem::current_path() / "build" / "content" : mContent;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/image/Bitmap.h"
+#include "support/GamesSeed.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -284,6 +285,8 @@ bool PlayerWindow::WaitUntil(const std::string& step, const std::function<bool()
 }
 
 bool PlayerWindow::Start() {
+    // The game draws from the test's seed, which a failed run prints for its replay.
+    GamesSeed();
     const std::filesystem::path program = ProgramFolder() / "tessaloom";
     // The data folder stands alone in the player's folder: the app group that the maker's apps share lies beside it.
     std::vector<std::string> arguments = {"--backend", mBackend, "--data-dir", (mFolder / "data").string()};
