@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,15 +98,14 @@ std::pair<int64_t, LoggedProgram::WaitEnd> WaitForNothing(LoggedProgram& program
 }
 
 TEST(LoggedProgramTest, AProgramSilentThroughAWholeStepCutsItsNextWaitsShortUntilItWritesAgain) {
-    // It writes a line, falls silent, writes again when told (a file appears), then stays silent for good.
+    // It writes a line, falls silent and still, writes again when told (a line through a pipe that it waits on),
+    // then stays silent and still for good.
     const std::filesystem::path go = LogFolder() / "stall-go";
     std::filesystem::create_directories(LogFolder());
     std::filesystem::remove(go);
-    LoggedProgram program("sh",
-                          {"-c", "echo up; while [ ! -e " + go.string() +
-                                     " ]; do sleep 0.05; done; echo again; "
-                                     "sleep 600"},
-                          {}, LogFolder() / "stall.log");
+    ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
+    LoggedProgram program("sh", {"-c", "echo up; read word < " + go.string() + "; echo again; sleep 600"}, {},
+                          LogFolder() / "stall.log");
     program.setStallBounds(STALL_AFTER_MS, STALLED_WAIT_MS);
     ASSERT_TRUE(program.WaitForLine("up", GONE_TIMEOUT_MS));
 
@@ -119,7 +119,7 @@ TEST(LoggedProgramTest, AProgramSilentThroughAWholeStepCutsItsNextWaitsShortUnti
     EXPECT_TRUE(program.Stalled()) << "what the other players' waits ask";
 
     // Once it writes again, a wait is whole again.
-    std::ofstream(go).put('\n');
+    std::ofstream(go) << "go\n";
     ASSERT_TRUE(program.WaitForLine("again", GONE_TIMEOUT_MS));
     EXPECT_FALSE(program.Stalled());
     const auto [whole, ranOut] = WaitForNothing(program, WHOLE_WAIT_MS);
@@ -127,6 +127,20 @@ TEST(LoggedProgramTest, AProgramSilentThroughAWholeStepCutsItsNextWaitsShortUnti
     EXPECT_GE(whole, WHOLE_WAIT_MS);
     program.Stop(GONE_TIMEOUT_MS);
     EXPECT_FALSE(program.Stalled()) << "an ended program is not stalled";
+}
+
+TEST(LoggedProgramTest, AQuietProgramThatRunsOnIsNotTakenForStalled) {
+    // It writes a line, then works on without a word, as a game that draws frames and has nothing to say.
+    LoggedProgram program("sh", {"-c", "echo up; while :; do :; done"}, {}, LogFolder() / "quiet.log");
+    program.setStallBounds(STALL_AFTER_MS, STALLED_WAIT_MS);
+    ASSERT_TRUE(program.WaitForLine("up", GONE_TIMEOUT_MS));
+    const auto [whole, ranOut] = WaitForNothing(program, WHOLE_WAIT_MS);
+    EXPECT_EQ(ranOut, LoggedProgram::WaitEnd::RanOut);
+    EXPECT_GE(whole, WHOLE_WAIT_MS);
+    EXPECT_FALSE(program.Stalled());
+    ASSERT_TRUE(program.lastWaitRunMs());
+    EXPECT_GT(*program.lastWaitRunMs(), 0) << "its main thread ran through the wait";
+    program.Stop(GONE_TIMEOUT_MS);
 }
 
 TEST(LoggedProgramTest, AWaitEndsWhenItsThingComesOrTheProgramEnds) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -19,6 +20,10 @@ namespace tl::test {
 namespace {
 
 constexpr int POLL_INTERVAL_MS = 50;
+/// A program whose main thread ran for less than this share of a wait did not go on through it: it stood (in a lock,
+/// in a buffer swap that waits for starved threads). One that draws frames, however slowly, runs for more, even
+/// quietly, without writing a line.
+constexpr double STALLED_RUN_SHARE = 0.01;
 
 // This process's environment with `extra` set over it.
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& extra) {
@@ -120,9 +125,32 @@ LoggedProgram::~LoggedProgram() {
     }
 }
 
+std::optional<double> LoggedProgram::MainThreadRunMs() const {
+    // The main thread's own entry: its times, the 14th and 15th fields, follow the name in brackets, which may hold
+    // spaces.
+    std::ifstream stat("/proc/" + std::to_string(mPid) + "/task/" + std::to_string(mPid) + "/stat");
+    std::string text;
+    if (mPid <= 0 || !std::getline(stat, text) || text.rfind(')') == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream fields(text.substr(text.rfind(')') + 1));
+    constexpr int FIELDS_BEFORE_TIMES = 11;
+    std::string skipped;
+    for (int field = 0; field < FIELDS_BEFORE_TIMES && fields >> skipped; ++field) {
+    }
+    long long userTicks = 0;
+    long long systemTicks = 0;
+    if (!(fields >> userTicks >> systemTicks)) {
+        return std::nullopt;
+    }
+    return static_cast<double>(userTicks + systemTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 LoggedProgram::WaitEnd LoggedProgram::WaitUntil(const std::function<bool()>& arrived, int timeoutMs, int pollMs) {
     const auto start = std::chrono::steady_clock::now();
     const size_t linesAtStart = LinesWritten();
+    const std::optional<double> runAtStart = MainThreadRunMs();
+    mLastWaitRunMs.reset();
     while (!arrived()) {
         if (mStalledAtLines && LinesWritten() > *mStalledAtLines) {
             mStalledAtLines.reset();
@@ -132,7 +160,11 @@ LoggedProgram::WaitEnd LoggedProgram::WaitUntil(const std::function<bool()>& arr
         }
         const int bound = mStalledAtLines ? std::min(timeoutMs, mStalledWaitMs) : timeoutMs;
         if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(bound)) {
-            if (timeoutMs >= mStallAfterMs && LinesWritten() == linesAtStart) {
+            const std::optional<double> runAtEnd = MainThreadRunMs();
+            mLastWaitRunMs = runAtStart && runAtEnd ? std::optional<double>(*runAtEnd - *runAtStart) : std::nullopt;
+            // A quiet program that went on running is not stalled: the wait ran out, and the next gets its length.
+            const bool stood = !mLastWaitRunMs || *mLastWaitRunMs < STALLED_RUN_SHARE * bound;
+            if (timeoutMs >= mStallAfterMs && LinesWritten() == linesAtStart && stood) {
                 mStalledAtLines = linesAtStart;
             }
             return mStalledAtLines ? WaitEnd::Stalled : WaitEnd::RanOut;

@@ -29,7 +29,8 @@ public:
     /// How a wait of `WaitUntil` ended: what it waited for came; its time ran out; it ran out, or was cut short,
     /// while the program was stalled; the program ended.
     enum class WaitEnd { Arrived, RanOut, Stalled, Ended };
-    /// A wait of at least this long through which the program writes no line leaves it stalled.
+    /// A wait of at least this long through which the program writes no line, and its main thread hardly runs,
+    /// leaves it stalled.
     static constexpr int STALL_AFTER_MS = 10000;
     /// While the program is stalled (until it writes a line again), a wait lasts at most this long.
     static constexpr int STALLED_WAIT_MS = 5000;
@@ -38,12 +39,17 @@ public:
     const std::filesystem::path& logFile() const { return mLogFile; }
 
     /// Asks `arrived` every `pollMs` until it holds, for at most `timeoutMs`, or at most `stalledWaitMs` while the
-    /// program is stalled: a wait of `stallAfterMs` or more ran out with the program writing nothing, and it has
-    /// written nothing since. So a program that hangs fails each later step at once, and one that writes again gets
-    /// its full waits back.
+    /// program is stalled: a wait of `stallAfterMs` or more ran out with the program writing nothing and its main
+    /// thread standing, and it has written nothing since. So a program that hangs fails each later step at once, one
+    /// that writes again gets its full waits back, and a quiet one that draws on is not taken for hung.
     WaitEnd WaitUntil(const std::function<bool()>& arrived, int timeoutMs, int pollMs);
     /// Whether the program runs and is stalled: a wait of `WaitUntil` found it so and it has written nothing since.
     bool Stalled();
+    /// How long the program's main thread ran, in CPU milliseconds, from its start; none when the system does not
+    /// say.
+    std::optional<double> MainThreadRunMs() const;
+    /// How long the main thread ran through the latest wait of `WaitUntil` that ran out; none when unknown.
+    std::optional<double> lastWaitRunMs() const { return mLastWaitRunMs; }
     /// Other bounds for `WaitUntil` than `STALL_AFTER_MS` and `STALLED_WAIT_MS`.
     void setStallBounds(int stallAfterMs, int stalledWaitMs);
     /// Waits until a line written after the latest `WaitForLine` that found one contains `wanted`. False when the
@@ -96,6 +102,7 @@ private:
     int mStalledWaitMs = STALLED_WAIT_MS;
     /// How many lines the program had written when it was found stalled; none while it is not.
     std::optional<size_t> mStalledAtLines;
+    std::optional<double> mLastWaitRunMs;
 };
 
 }  // namespace tl::test

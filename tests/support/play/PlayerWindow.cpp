@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -236,8 +237,8 @@ void PlayerWindow::reportMissedStep(const std::string& step, int timeoutMs, Logg
         why << "the game has ended";
         break;
     case LoggedProgram::WaitEnd::Stalled:
-        why << "the game is stalled (it has written no line through a whole step's wait): this wait lasted at most "
-            << LoggedProgram::STALLED_WAIT_MS << " ms of its " << timeoutMs;
+        why << "the game is stalled (it has written no line through a whole step's wait, and its main thread hardly "
+            << "ran): this wait lasted at most " << LoggedProgram::STALLED_WAIT_MS << " ms of its " << timeoutMs;
         // Once a stall, where the game's own thread stands.
         if (mStackShownAtLines != mProgram->LinesWritten()) {
             mStackShownAtLines = mProgram->LinesWritten();
@@ -248,6 +249,9 @@ void PlayerWindow::reportMissedStep(const std::string& step, int timeoutMs, Logg
     default:
         why << "nothing came within " << timeoutMs << " ms";
         break;
+    }
+    if (const std::optional<double> ran = mProgram->lastWaitRunMs()) {
+        why << " (the game's main thread ran for " << std::lround(*ran) << " ms of the wait)";
     }
     ReportMissedStep(step, why.str());
 }
