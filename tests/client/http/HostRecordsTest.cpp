@@ -75,6 +75,44 @@ TEST_F(SFSConfigTest, TheDesktopEditionReadsTheWebFlag) {
     EXPECT_FALSE(SFSConfig::IsVersionUnderMaintenance("de"));
 }
 
+// Each edition reads the flag of its platform group: iOS its own, Android and the Chromebook "android", the
+// browser and the installed desktop "web".
+TEST_F(SFSConfigTest, EachEditionReadsTheActiveFlagOfItsPlatformGroup) {
+    struct Case {
+        const char* os;
+        const char* playerType;
+        double dpi;
+        std::string group;
+    };
+    const Case table[] = {
+        {"iPhone OS 17 iPhone12,1", "desktop", 400, "ios"},
+        {"Linux 5.10.43-android", "desktop", 400, "android"},
+        {"Linux 5.10.43-android", "desktop", 160, "android"},  // a Chromebook
+        {"Linux", "browser", 96, "web"},
+        {"Linux", "desktop", 96, "web"},
+        {"Windows 10", "desktop", 96, "web"},
+    };
+    for (const Case& c : table) {
+        PlatformDescription description;
+        description.os = c.os;
+        description.playerType = c.playerType;
+        description.screenDpi = c.dpi;
+        PlatformDescription::Set(description);
+        OSConfig::Initialize();
+        for (const std::string group : {"ios", "android", "web"}) {
+            Value file = Json(R"({"platforms": {}, "regions": {}})");
+            Value platforms = Value::MakeMap();
+            platforms.set(group, Value::MakeMap({{"active", true}}));
+            file.set("platforms", platforms);
+            ASSERT_TRUE(SFSConfig::LoadFromObject(file));
+            EXPECT_EQ(SFSConfig::IsVersionActive(), group == c.group)
+                << c.os << " " << c.playerType << " " << c.dpi << " with only " << group << " active";
+        }
+    }
+    PlatformDescription::Reset();
+    OSConfig::Initialize();
+}
+
 TEST_F(SFSConfigTest, TheFileIsValidForTenMinutesOfFrameTime) {
     ASSERT_TRUE(SFSConfig::LoadFromObject(Json(ENDPOINT_FILE)));
     DeltaTime::pLastTime = 1000 + SFSConfig::VALIDITY_MS - 1;
