@@ -14,6 +14,8 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/IAlignedPlane.h"
 #include "client/game/components/voxel/Chunk.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -36,6 +38,13 @@ public:
     explicit Sign(double key) : Pivot3D("sign"), key(key) {}
     double getDistance(const Vec3& /*cameraPosition*/, const Vec3& /*cameraDirection*/) override { return key; }
     double key;
+};
+
+/// A play scene that holds nothing but its own robot.
+class OwnRobotScene final : public GameScene {
+public:
+    OwnRobotScene() : GameScene(Value()) {}
+    std::string sceneName() const override { return "OwnRobotScene"; }
 };
 
 class RobotAvatarTest : public testing::Test {
@@ -352,6 +361,43 @@ TEST_F(RobotAvatarTest, HidingAnotherPlayersRobotHidesItsSubtreeAndTheLockHoldsT
     EXPECT_FALSE(robot->avoidRendering());
     EXPECT_TRUE(robot->pChassis->visible());
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+// Only the play scene's own robot gets materials that can fade and a name tag anchor that is always in view: not
+// another robot of the player's, a preview, nor any robot outside a play scene.
+TEST_F(RobotAvatarTest, OnlyThePlaySceneOwnRobotCanFadeAndKeepsItsTagAnchorInView) {
+    constexpr int32_t PLAYER = 31;
+    auto player = New<UserModel>();
+    player->ActorId = PLAYER;
+    GameModels::pUser = player;
+    auto scene = New<OwnRobotScene>();
+    const struct {
+        const char* name;
+        bool inScene;
+        bool sceneRobot;
+        int32_t owner;
+        bool fades;
+    } cases[] = {
+        {"the scene's own robot", true, true, PLAYER, true},
+        {"another robot of the player's", true, false, PLAYER, false},
+        {"another player's robot as the scene's", true, true, 8, false},
+        {"outside a play scene", false, false, PLAYER, false},
+    };
+    for (const auto& row : cases) {
+        SceneManager::GetInstance()->pCurrentScene = row.inScene ? Ref<BaseScene>(scene) : nullptr;
+        auto robot = New<RobotAvatar>();
+        scene->pMainUserRobot = row.sceneRobot ? robot : nullptr;
+        auto record = New<UserVehicleValueObject>();
+        record->CreateFrom(row.owner, Skin("body_wheels"));
+        record->OwnerId = row.owner;
+        robot->Init(record);
+        EXPECT_EQ(static_cast<bool>(robot->pMaterialParameters), row.fades) << row.name;
+        EXPECT_EQ(robot->pToolTipPivot->pAlwaysVisible, row.fades) << row.name;
+        scene->pMainUserRobot = nullptr;
+        robot->Dispose();
+    }
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
+    GameModels::pUser = nullptr;
 }
 
 // The own robot is drawn by its fading in the far-to-near pass: hidden, it only stops being drawn there and its body
