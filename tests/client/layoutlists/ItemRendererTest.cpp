@@ -13,8 +13,10 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/utils/actions/GameAction.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Scale9Image.h"
 #include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/textures/Texture.h"
 
 namespace tl::test {
 namespace {
@@ -53,6 +55,19 @@ protected:
     void OnInnerTap() override { ++innerTaps; }
 };
 
+constexpr const char* BUTTONS_LAYOUT = "item_renderer_buttons_json_sprite";
+constexpr const char* BUTTON_ART = "item_renderer_button_art";
+
+/// A cell of 100 x 60 with a plain button over its upper half and a composed button over its lower half.
+class ButtonsCell final : public ItemRenderer {
+public:
+    ButtonsCell() {
+        setForceWidth(ProbeCell::WIDTH);
+        setForceHeight(ProbeCell::HEIGHT);
+    }
+    std::optional<std::string> resourceId() const override { return std::string(BUTTONS_LAYOUT); }
+};
+
 Ref<ItemListItemInfo> RecordOf(int32_t index, const Value& data) {
     auto record = New<ItemListItemInfo>();
     record->pIndex = index;
@@ -72,6 +87,14 @@ protected:
             {"type": "9-slice-image", "name": "unlock_background", "width": 100, "height": 60}
         ]})")
                                .value());
+        buttons = ResourceManager::GetInstance()->AddDynamicResource(BUTTONS_LAYOUT, std::nullopt, "json");
+        buttons->setContent(ParseJson(R"({"children": [
+            {"type": "button", "name": "plain", "upTexture": "item_renderer_button_art"},
+            {"type": "composed-button", "name": "composed", "y": 30, "composedTextures": ["item_renderer_button_art"]}
+        ]})")
+                                .value());
+        buttonArt = ResourceManager::GetInstance()->AddDynamicResource(BUTTON_ART, std::nullopt, "plovette-texture");
+        buttonArt->setContent(Value(Texture::fromColor(100, 30, 0x3366CC, 1)));
         cell = New<ProbeCell>();
         cell->InitManually();
         cell->setX(10);
@@ -86,6 +109,8 @@ protected:
     }
 
     Ref<Resource> layout;
+    Ref<Resource> buttons;
+    Ref<Resource> buttonArt;
     Ref<ProbeCell> cell;
 };
 
@@ -147,6 +172,59 @@ TEST_F(ItemRendererTest, APressShrinksTheCellAboutItsCentreAndTheReleaseRestores
     up(2, 60, 50);
     steps(2);
     cell->pItemClick = nullptr;
+}
+
+// A touch that wanders beyond half the cell's longer side, or that lasts past 1,500 ms, is no tap.
+TEST_F(ItemRendererTest, ATouchThatMovesTooFarOrLastsTooLongIsNoTap) {
+    down(1, 30, 40);
+    step();
+    move(1, 90, 40);
+    steps(2);
+    EXPECT_DOUBLE_EQ(cell->scaleX(), 1) << "the cell is back in its home look";
+    EXPECT_DOUBLE_EQ(cell->x(), 10);
+    up(1, 90, 40);
+    steps(2);
+    EXPECT_EQ(cell->innerTaps, 0);
+
+    down(2, 60, 50);
+    steps(static_cast<int32_t>(1600 / FRAME_MS));
+    up(2, 60, 50);
+    steps(2);
+    EXPECT_EQ(cell->innerTaps, 0);
+    EXPECT_DOUBLE_EQ(cell->scaleX(), 1);
+}
+
+// When the list starts to scroll, a button that the cell's layout built through the button factories goes back up
+// without firing; a composed button is not among them.
+TEST_F(ItemRendererTest, AScrollStartReleasesTheCellsHeldButtonsButNotAComposedOne) {
+    auto holder = New<ButtonsCell>();
+    holder->InitManually();
+    holder->setX(200);
+    holder->setY(20);
+    top->addChild(holder);
+    const Ref<BaseButton> plain = holder->GetComponentByName<BaseButton>("plain");
+    const Ref<BaseButton> composed = holder->GetComponentByName<BaseButton>("composed");
+    ASSERT_TRUE(plain && composed);
+    int32_t plainFired = 0;
+    int32_t composedFired = 0;
+    plain->triggeredSignal()->add([&plainFired](const Ref<BaseButton>&) { ++plainFired; });
+    composed->triggeredSignal()->add([&composedFired](const Ref<BaseButton>&) { ++composedFired; });
+    struct Case {
+        double y;
+        int32_t* fired;
+        int32_t expected;
+    };
+    int32_t finger = 1;
+    for (const Case& c : {Case{35, &plainFired, 0}, Case{65, &composedFired, 1}}) {
+        down(finger, 250, c.y);
+        step();
+        holder->OnScrollStarted();
+        up(finger, 250, c.y);
+        steps(2);
+        EXPECT_EQ(*c.fired, c.expected) << c.y;
+        ++finger;
+    }
+    holder->Dispose();
 }
 
 TEST_F(ItemRendererTest, AFakeTapRunsTheCellsOwnReactionAlone) {
