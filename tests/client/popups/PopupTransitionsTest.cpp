@@ -97,6 +97,30 @@ TEST_F(PopupTransitionsTest, DocksPlaceTheVisibleRectangleAndSubtractItsOffset) 
     }
 }
 
+// A forced size is the placed rectangle, from the popup's origin, whatever the popup's face measures; a forced size
+// that is not set counts as -1.
+TEST_F(PopupTransitionsTest, AForcedSizeIsPlacedFromTheOriginInsteadOfTheMeasuredFace) {
+    struct Case {
+        double forceWidth;
+        double forceHeight;
+        double x;
+        double y;
+    };
+    for (const Case& c : {Case{400, 300, 312, 234}, Case{400, -1, 312, 384}}) {
+        popup = New<TransitionTestPopup>();
+        root->addChild(popup);
+        popup->setForceWidth(c.forceWidth);
+        popup->setForceHeight(c.forceHeight);
+        auto transition = New<NonePopupTransition>();
+        transition->Init(popup);
+        transition->Enter(time);
+        EXPECT_EQ(popup->x(), c.x) << c.forceWidth << " x " << c.forceHeight;
+        EXPECT_EQ(popup->y(), c.y) << c.forceWidth << " x " << c.forceHeight;
+        transition->Dispose();
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(PopupTransitionsTest, WithoutAnimationBothNoticesComeInsideTheCalls) {
     Ref<NonePopupTransition> transition = start<NonePopupTransition>();
     EXPECT_EQ(recorder->notices, (std::vector<std::string>{"entered@0"}));
