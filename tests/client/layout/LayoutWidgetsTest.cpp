@@ -14,6 +14,8 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/DisplayObjectEffects.h"
 #include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/utils/actions/GameAction.h"
@@ -296,6 +298,38 @@ TEST_F(LayoutButtonsTest, APressOrADisablingStopsTheButtonsEffectsAndAShakeTurns
         EXPECT_FALSE(effects->IsShaking());
         EXPECT_EQ(button->rotation(), 0);
         button->setEnabled(true);
+    }
+}
+
+// The pressed state shows the down texture once it is there, whichever of the two textures arrives first; until
+// then it shows the up texture.
+TEST_F(LayoutButtonsTest, TheDownTextureShowsWhenPressedWhicheverTextureArrivesFirst) {
+    for (const bool downFirst : {true, false}) {
+        SCOPED_TRACE(downFirst ? "down first" : "up first");
+        const Ref<ResourceManager>& resources = ResourceManager::GetInstance();
+        const std::string upId = downFirst ? "late_up_a" : "late_up_b";
+        const std::string downId = downFirst ? "late_down_a" : "late_down_b";
+        Ref<Resource> up = resources->AddDynamicResource(upId, std::nullopt, "plovette-texture");
+        Ref<Resource> down = resources->AddDynamicResource(downId, std::nullopt, "plovette-texture");
+        auto button = New<DynamicButton>("");
+        button->Load(upId, downId);
+        EXPECT_EQ(button->scaleWhenDown(), 1);
+        const Ref<Texture> upArt = Texture::fromColor(100, 40, 0x3FA9F5, 1);
+        const Ref<Texture> downArt = Texture::fromColor(100, 40, 0x1E6FC0, 1);
+        const auto shownWhenPressed = [&] {
+            return As<Image>(button->downStateDisp())->texture();
+        };
+        if (downFirst) {
+            down->setContent(Value(downArt));
+            up->setContent(Value(upArt));
+        } else {
+            up->setContent(Value(upArt));
+            EXPECT_EQ(shownWhenPressed(), upArt) << "the up texture stands in until the down one comes";
+            down->setContent(Value(downArt));
+        }
+        EXPECT_EQ(As<Image>(button->upStateDisp())->texture(), upArt);
+        EXPECT_EQ(shownWhenPressed(), downArt);
+        button->Dispose();
     }
 }
 

@@ -47,10 +47,11 @@ bool DynamicButtonLogic::TakeTexture(const Ref<Resource>& resource) {
     bool wasUp = false;
     if (resource == mUpResource && mUpId == resource->pId) {
         mButton.setUpState(texture);
-        // Until a down texture is shown the pressed state shows the up texture.
-        if (!mDownResource || !mDownResource->isLoaded()) {
-            mButton.setDownState(texture);
-        }
+        // Until a down texture is shown the pressed state shows the up texture; the base's up setter puts it there,
+        // so a down texture that came first is shown again.
+        const Ref<Texture> down =
+            mDownResource && mDownResource->isLoaded() ? mDownResource->content().asObjectOf<Texture>() : nullptr;
+        mButton.setDownState(down ? down : texture);
         wasUp = true;
     }
     if (resource == mDownResource && mDownId == resource->pId) {
