@@ -13,9 +13,12 @@
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
 #include "client/commonui/loading/LoadingScreenGameModesDisplayer.h"
 #include "client/commonui/loading/LoadingScreenSimple.h"
+#include "client/commonui/ui/ProgressBar9Slice.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -31,7 +34,8 @@ constexpr const char* COMPLEX_LAYOUT = R"({"name": "loading", "children": [
     {"type": "container", "name": "editor_container", "children": [
         {"type": "textfield", "name": "editor_title", "width": 300, "height": 30}]},
     {"type": "container", "name": "progress_bar_container", "children": [
-        {"type": "textfield", "name": "progress_bar_message", "width": 300, "height": 30}]},
+        {"type": "progress-bar-9-slice", "name": "progress_bar", "maxWidth": 300, "maxHeight": 20},
+        {"type": "textfield", "name": "progress_bar_message", "y": 24, "width": 300, "height": 30}]},
     {"type": "container", "name": "pre_downloading_container", "children": [
         {"type": "textfield", "name": "pre_downloading_fake_dots", "width": 60, "height": 30}]},
     {"type": "textfield", "name": "tip_message", "y": 700, "width": 900, "height": 30}]})";
@@ -102,11 +106,26 @@ TEST_F(LoadingScreensTest, AShowAnnouncesItselfFillsItsAreaAndAHideResetsIt) {
     EXPECT_TRUE(shown(*screen, "progress_bar_message"));
     EXPECT_EQ(screen->GetComponentByName<TextField>("progress_bar_message")->text(), "Building the world");
 
+    screen->pBaseDisplayer->UpdateLoadingBarProgress(1.5);
+    Ref<ProgressBar9Slice> bar = screen->GetComponentByName<ProgressBar9Slice>("progress_bar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->ratio(), 1) << "a report beyond the end fills the bar";
+
     screen->ShowForScene(15);
     EXPECT_EQ(entered, 2);
     EXPECT_TRUE(shown(*screen, "editor_container"));
     screen->Hide();
-    EXPECT_EQ(exited, 1);
+
+    // The editors' scenes show the creation being opened, or the logo while none is; the mine's training shows the
+    // logo, not the mine.
+    ASSERT_FALSE(UserSessionHelper::pEditor->pCurrentContent);
+    for (const int32_t scene : {1, 4, 6, 16}) {
+        screen->ShowForScene(scene);
+        EXPECT_TRUE(shown(*screen, "logo_container")) << scene;
+        EXPECT_FALSE(shown(*screen, "editor_container")) << scene;
+        screen->Hide();
+    }
+    EXPECT_EQ(exited, 5) << "every hide is announced";
     EXPECT_FALSE(screen->showing());
     EXPECT_FALSE(shown(*screen, "logo_container"));
     EXPECT_FALSE(shown(*screen, "editor_container"));
