@@ -16,6 +16,9 @@
 #include "client/layout/LayoutFixture.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/game/GameUserRecordData.h"
 #include "plovettecustom/text/TextField.h"
@@ -145,6 +148,13 @@ public:
     using BrowserUserCommentsDisplayerBase::BrowserUserCommentsDisplayerBase;
     int32_t fetches = 0;
 
+    /// The server's answer to a sent comment: its words, bare of its writer.
+    void AnswerSentComment() {
+        auto comment = New<CommentBaseValueObject>();
+        comment->message = "Mine";
+        ShowSentComment(Value(Ref<Object>(comment)));
+    }
+
 protected:
     void FetchOldData() override { ++fetches; }
     void SendComment() override {}
@@ -243,6 +253,27 @@ TEST_F(BrowserRefusedCommentsTest, ARefusedLaterPageIsAskedAgainOnlyAfterTheList
     list->GoToPage(0, true);
     play();
     EXPECT_EQ(comments->fetches, 3) << "back at the top, the refused page is asked again";
+}
+
+TEST_F(BrowserRefusedCommentsTest, ASentCommentShowsAsTheOwnPlayersWithTheirCountryAndProfile) {
+    auto player = New<UserModel>();
+    player->UserName = "Tansy";
+    player->Country = "SE";
+    player->Halvane = New<HalvaneModel>();
+    player->Halvane->ProfileId = "profile-7";
+    GameModels::pUser = player;
+    comments->Toggle();
+    comments->OnNewComments(PageOf(2));
+
+    comments->AnswerSentComment();
+    GameModels::pUser = nullptr;
+    ASSERT_EQ(comments->currentComments().size(), 3U);
+    const Ref<CommentBaseValueObject> sent = comments->currentComments().back().asObjectOf<CommentBaseValueObject>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->senderName.value_or(""), "Tansy");
+    EXPECT_EQ(sent->senderCountry.value_or(""), "SE");
+    EXPECT_EQ(sent->senderProfileId.value_or(""), "profile-7");
+    EXPECT_EQ(comments->totalComments(), 1);
 }
 
 // A comment's cell shows its writer's name and words as they were written: text that looks like markup is not read.

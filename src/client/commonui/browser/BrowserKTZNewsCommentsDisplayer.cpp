@@ -2,10 +2,6 @@
 
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
-#include "client/online/domain/CommentBaseValueObject.h"
-#include "client/online/models/GameModels.h"
-#include "client/online/models/UserModel.h"
-#include "client/online/models/player/HalvaneModel.h"
 #include "client/online/services/NewsService.h"
 #include "client/online/services/ServiceManager.h"
 
@@ -87,15 +83,6 @@ void BrowserKTZNewsCommentsDisplayer::SendComment() {
 void BrowserKTZNewsCommentsDisplayer::OnNewComment(const Value& comment) {
     if (mDisposed) {
         return;
-    }
-    if (const Ref<CommentBaseValueObject> record = comment.asObjectOf<CommentBaseValueObject>()) {
-        if (const Ref<UserModel>& user = GameModels::pUser) {
-            record->senderCountry = user->Country;
-            record->senderName = user->UserName;
-            if (user->Halvane) {
-                record->senderProfileId = user->Halvane->ProfileId;
-            }
-        }
     }
     ShowSentComment(comment);
 }

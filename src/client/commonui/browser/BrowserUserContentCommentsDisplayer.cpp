@@ -2,10 +2,7 @@
 
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
-#include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/UserModel.h"
-#include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ContentService.h"
@@ -82,15 +79,6 @@ void BrowserUserContentCommentsDisplayer::OnNewComment(const Value& comment) {
         return;
     }
     GameAction::ADD_COMMENT->DispatchWithParams(Value(Ref<Object>(mContent)));
-    if (const Ref<CommentBaseValueObject> record = comment.asObjectOf<CommentBaseValueObject>()) {
-        if (const Ref<UserModel>& user = GameModels::pUser) {
-            record->senderCountry = user->Country;
-            record->senderName = user->UserName;
-            if (user->Halvane) {
-                record->senderProfileId = user->Halvane->ProfileId;
-            }
-        }
-    }
     ShowSentComment(comment);
     if (mContent && mContent->Stats) {
         mContent->Stats->SetKeyValue(PANEL_COMMENTS_STAT, mTotalComments);

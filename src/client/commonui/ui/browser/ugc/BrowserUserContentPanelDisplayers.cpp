@@ -16,6 +16,7 @@
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/models/social/UserGamePermissionsModel.h"
@@ -321,6 +322,7 @@ void BrowserUserCommentsDisplayerBase::OnCommentFailed(const Ref<ServerError>& /
 
 void BrowserUserCommentsDisplayerBase::ShowSentComment(const Value& comment) {
     setSending(false);
+    stampWithOwnPlayer(comment);
     if (mInput) {
         mInput->setText(std::string());
     }
@@ -337,6 +339,20 @@ void BrowserUserCommentsDisplayerBase::ShowSentComment(const Value& comment) {
     }
     ++mTotalComments;
     showCount();
+}
+
+// The server's answer to a sent comment carries its text and time; who wrote it is the player here.
+void BrowserUserCommentsDisplayerBase::stampWithOwnPlayer(const Value& comment) {
+    const Ref<CommentBaseValueObject> record = comment.asObjectOf<CommentBaseValueObject>();
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!record || !user) {
+        return;
+    }
+    record->senderCountry = user->Country;
+    record->senderName = user->UserName;
+    if (user->Halvane) {
+        record->senderProfileId = user->Halvane->ProfileId;
+    }
 }
 
 void BrowserUserCommentsDisplayerBase::onDeleteComment(const Ref<GameAction>& /*action*/, const Value& params) {

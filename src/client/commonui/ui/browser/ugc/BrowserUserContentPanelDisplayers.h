@@ -92,7 +92,7 @@ protected:
     virtual void SetCommentsCount() = 0;
     void OnDispose() override;
     void showCount();
-    /// A comment sent by the player has come back from the server.
+    /// A comment sent by the player has come back from the server: it is marked as the player's and shown.
     void ShowSentComment(const Value& comment);
     void setSending(bool sending);
     int32_t requestSize() const;
@@ -118,6 +118,7 @@ private:
     void onInputAction(Ref<SmartInputText> input);
     void onDeleteComment(const Ref<GameAction>& action, const Value& params);
     void attachScrollBar();
+    static void stampWithOwnPlayer(const Value& comment);
 };
 
 }  // namespace tl
