@@ -295,6 +295,8 @@ public:
     static void FitBoxInContentScreenshot(CustomCamera3D& camera, const Bounds3D& box);
     /// The same for the box that a node's meshes fill in the world.
     static void FitNodeInContentScreenshot(CustomCamera3D& camera, Pivot3D& node);
+    /// The same, for the whole of the camera's view: a preview drawn into a texture of its own.
+    static void FitNodeInView(CustomCamera3D& camera, Pivot3D& node);
     /// Places a prefab preview's camera before the prefab by its largest extent, with the preset of its layout.
     static void FitPrefabInCameraView(const Ref<CustomCamera3D>& camera, const Ref<UserPrefabValueObject>& content);
     /// The screen point of a 3D point and its projected depth (negative behind the camera).

@@ -170,6 +170,10 @@ bool WindowHoldsBox(const Vec3& eye, const ViewAxes& axes, const ScreenshotWindo
     return true;
 }
 
+/// Backs a placed camera away along its view, and moves it sideways, until the box stands whole inside the window
+/// of its view, centred in it; a box already held whole leaves the camera where it is.
+void FitBoxInWindow(CustomCamera3D& camera, const Bounds3D& box, const ScreenshotWindow& window);
+
 }  // namespace
 
 Ref<Bitmap> Utils::CreateScreenshot(const Ref<Scene3D>& scene, int32_t width, int32_t height, bool alpha,
@@ -445,7 +449,28 @@ void Utils::FitBoxInContentScreenshot(CustomCamera3D& camera, const Bounds3D& bo
     if (box.empty || camera.viewWidth() <= 1 || camera.viewHeight() <= 1) {
         return;
     }
-    const ScreenshotWindow window = CroppedScreenshotWindow(camera.viewWidth(), camera.viewHeight());
+    FitBoxInWindow(camera, box, CroppedScreenshotWindow(camera.viewWidth(), camera.viewHeight()));
+}
+
+void Utils::FitNodeInContentScreenshot(CustomCamera3D& camera, Pivot3D& node) {
+    Bounds3D world;
+    AddShownMeshBounds(node, world);
+    world.finish();
+    FitBoxInContentScreenshot(camera, world);
+}
+
+void Utils::FitNodeInView(CustomCamera3D& camera, Pivot3D& node) {
+    Bounds3D world;
+    AddShownMeshBounds(node, world);
+    world.finish();
+    if (!world.empty) {
+        FitBoxInWindow(camera, world, ScreenshotWindow{});
+    }
+}
+
+namespace {
+
+void FitBoxInWindow(CustomCamera3D& camera, const Bounds3D& box, const ScreenshotWindow& window) {
     const ViewAxes axes = AxesOf(camera);
     Vec3 eye;
     camera.getPosition(eye, false);
@@ -476,12 +501,7 @@ void Utils::FitBoxInContentScreenshot(CustomCamera3D& camera, const Bounds3D& bo
                   placed.z + axes.forward.z * distance);
 }
 
-void Utils::FitNodeInContentScreenshot(CustomCamera3D& camera, Pivot3D& node) {
-    Bounds3D world;
-    AddShownMeshBounds(node, world);
-    world.finish();
-    FitBoxInContentScreenshot(camera, world);
-}
+}  // namespace
 
 void Utils::FitPrefabInCameraView(const Ref<CustomCamera3D>& camera, const Ref<UserPrefabValueObject>& content) {
     if (!camera || !content || !content->LayoutId || !content->PrefabVoxelComposition ||

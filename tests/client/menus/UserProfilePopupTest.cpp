@@ -10,8 +10,10 @@
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/specific/wall/BrowserUserWallPopup.h"
 #include "client/constants/CrossProductConstants.h"
+#include "client/constants/RendererConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/TransparentMesh.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -39,6 +41,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -47,6 +50,7 @@ namespace {
 
 constexpr const char* TEST_PROFILE_LAYOUT = R"({"name": "profile", "forceWidth": 780, "forceHeight": 500, "children": [
     {"type": "quad", "name": "background_blocker", "width": 780, "height": 500},
+    {"type": "quad", "name": "preview_background", "x": 20, "y": 20, "width": 300, "height": 300},
     {"type": "textfield", "name": "user_name_text", "x": 340, "y": 20, "width": 300, "height": 40},
     {"type": "textfield", "name": "member_since_text", "x": 340, "y": 120, "width": 300, "height": 30},
     {"type": "container", "name": "xp_star_content", "x": 700, "y": 20, "children": [
@@ -79,6 +83,9 @@ constexpr const char* TEST_PROFILE_LAYOUT = R"({"name": "profile", "forceWidth":
     {"type": "button", "name": "botton_corner_report_button", "x": 720, "y": 440, "width": 48, "height": 48}]})";
 
 constexpr const char* OWN_PROFILE = "own-profile";
+/// The layout's height, and its height without the currently-playing section: the preview's margins above and below.
+constexpr double FULL_HEIGHT = 500;
+constexpr double COMPACT_HEIGHT = 340;
 constexpr const char* COUNTRY = "de";
 
 class UserProfilePopupTest : public MenusFixture {
@@ -186,6 +193,7 @@ TEST_F(UserProfilePopupTest, TheOwnRobotStandsOnTheShadowOfItsChassis) {
         robot->ModifiedOn = modified;
         return robot;
     };
+    RendererConstants::InitCameras(GpuRect{0, 0, 200, 200});
     // The robot is drawn into the profile's preview image.
     Value layout = ParseJson(TEST_PROFILE_LAYOUT).value();
     Value children = layout.get("children");
@@ -204,6 +212,16 @@ TEST_F(UserProfilePopupTest, TheOwnRobotStandsOnTheShadowOfItsChassis) {
     EXPECT_EQ(shadow->parent(), Ref<Pivot3D>(avatar));
     EXPECT_DOUBLE_EQ(shadow->y(), UserProfilePopup::SHADOW_OFFSET);
     EXPECT_EQ(shadow->resourceId(), "mesh.shadows.round");
+    const auto preview = popup->GetComponentByName<RenderToTextureHandler>("ktz_render_to_texture_image");
+    ASSERT_TRUE(preview);
+    // Robots face +Z: the profile's camera stands before the robot, a little to its side, as its preset does.
+    ASSERT_TRUE(preview->camera());
+    Vec3 eye;
+    preview->camera()->getPosition(eye, false);
+    EXPECT_GT(eye.z, 0) << "the robot is seen from behind";
+    Vec3 preset;
+    RendererConstants::PROFILE_VEHICLE_CAMERA->getPosition(preset, false);
+    EXPECT_NEAR(eye.x / eye.z, preset.x / preset.z, 1e-6) << "from the preset's side";
     popup->NextRobot();
     ASSERT_EQ(popup->previewRobot()->ContentId, 12);
     EXPECT_EQ(As<ShadowMesh>(avatar->getChildByName(UserProfilePopup::SHADOW_NAME)), shadow) << "the same shadow";
@@ -217,6 +235,8 @@ TEST_F(UserProfilePopupTest, TheOwnProfileWithOneRobotHasNoStepping) {
     ASSERT_TRUE(popup);
     EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("next_robot_button")->visible());
     EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("prev_robot_button")->visible());
+    EXPECT_EQ(popup->height(), COMPACT_HEIGHT) << "the own profile never shows where one plays: no room is kept for it";
+    EXPECT_EQ(popup->GetComponentByName<DisplayObject>("background_blocker")->height(), COMPACT_HEIGHT);
 }
 
 // A selected robot that the player no longer has gives way to the newest; with no robot at all, no edit button.
@@ -358,6 +378,9 @@ TEST_F(UserProfilePopupTest, AFriendInARoomShowsWhereTheyPlay) {
         popup->pUserData()->pGameInstance = room;
         popup->SetActions();
         EXPECT_EQ(popup->GetComponentByName<DisplayObject>("currently_playing_container")->visible(), entry.shown);
+        EXPECT_EQ(popup->height(), entry.shown ? FULL_HEIGHT : COMPACT_HEIGHT);
+        EXPECT_EQ(popup->GetComponentByName<DisplayObject>("botton_corner_report_button")->y(),
+                  entry.shown ? 440 : 440 - (FULL_HEIGHT - COMPACT_HEIGHT));
         if (entry.shown) {
             EXPECT_EQ(popup->GetComponentByName<TextField>("currently_playing_ktz_button_name")->text(), entry.text);
             // A picture shows itself once it has loaded; the other one stays hidden.

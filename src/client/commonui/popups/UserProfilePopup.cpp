@@ -23,6 +23,7 @@
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/constants/CrossProductConstants.h"
+#include "client/constants/RendererConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/editor/BaseEditorState.h"
@@ -70,12 +71,14 @@
 #include "client/social/MingleronHandler.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/utils/BindWeak.h"
+#include "client/utils/Utils.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/stage/Clipboard.h"
 #include "plovettecustom/text/TextField.h"
@@ -191,6 +194,10 @@ bool UserProfilePopup::CloseRelatedToActorId(int32_t actorId) {
 
 void UserProfilePopup::OnComponentsCreated() {
     mBackground = GetComponentByName<DynamicScale9Image>("background_blocker");
+    mPanel = GetComponentByName<DisplayObject>("background_blocker");
+    mPanelShadow = GetComponentByName<DisplayObject>("profile_shadow");
+    mPreviewPanel = GetComponentByName<DisplayObject>("preview_background");
+    mFullHeight = forceHeight() != -1 ? forceHeight() : (mPanel ? mPanel->height() : 0);
     mUserName = GetComponentByName<TextField>("user_name_text");
     mMemberSince = GetComponentByName<TextField>("member_since_text");
     mLevelText = GetComponentByName<TextField>("xp_star_text");
@@ -256,6 +263,7 @@ void UserProfilePopup::OnComponentsCreated() {
     mOnlineStatus = New<OnlineStatusDisplayer>(*this);
     mAvatar = New<RobotAvatar>();
     mShadow = New<ShadowMesh>(SHADOW_NAME);
+    mPreviewCamera = New<CustomCamera3D>(std::string(PREVIEW_CAMERA_NAME));
     mOnPreviewReady = BindWeak(this, &UserProfilePopup::onPreviewReady);
 }
 
@@ -503,7 +511,10 @@ void UserProfilePopup::SetAvatar() {
     }
     mPreview->setVisible(true);
     mPreview->pRotate = false;
+    // Cleaning the preview gave it back its default camera, which sees a robot from behind.
+    mPreview->setCamera(mPreviewCamera);
     buildPreview(mPreviewRecord);
+    frameRobot();
     LoadShadow(mAvatar->pChassisCatalogItem, true);
 }
 
@@ -541,7 +552,14 @@ void UserProfilePopup::onPreviewReady(const Ref<GameObject>& /*robot*/) {
     if (!mAvatar->GetBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_ANIMATION)) {
         mAvatar->AddBehavior(New<RobotAvatarAnimationBehavior>());
     }
+    frameRobot();
     LogInfo("profile: the robot {} shows", mPreviewRecord ? mPreviewRecord->ContentId : 0);
+}
+
+// The profile's camera frames a robot of common size; a taller or wider one backs it away until it shows whole.
+void UserProfilePopup::frameRobot() {
+    RendererConstants::CopyCamera(RendererConstants::PROFILE_VEHICLE_CAMERA, mPreviewCamera);
+    Utils::FitNodeInView(*mPreviewCamera, *mAvatar);
 }
 
 // The own robots.
@@ -751,6 +769,30 @@ void UserProfilePopup::SetActions() {
     }
     if (mActions) {
         mActions->PlaceItems();
+    }
+    fitToPlayingSection();
+}
+
+void UserProfilePopup::fitToPlayingSection() {
+    if (!mPanel || !mPreviewPanel || mFullHeight <= 0) {
+        return;
+    }
+    // Without the section, the panel keeps the margin above the preview below it too.
+    const double compact = mPreviewPanel->y() * 2 + mPreviewPanel->height();
+    const double height = mPlaying && mPlaying->visible() ? mFullHeight : std::min(compact, mFullHeight);
+    const double shrink = mPanel->height() - height;
+    if (shrink == 0) {
+        return;
+    }
+    setForceHeight(height);
+    mPanel->setHeight(height);
+    if (mPanelShadow) {
+        mPanelShadow->setHeight(mPanelShadow->height() - shrink);
+    }
+    for (const Ref<BaseButton>& corner : {mReport, mReportBack}) {
+        if (corner) {
+            corner->setY(corner->y() - shrink);
+        }
     }
 }
 
@@ -1067,6 +1109,7 @@ void UserProfilePopup::OnInnerDispose() {
     }
     mUserData = nullptr;
     mPreviewRecord = nullptr;
+    mPreviewCamera = nullptr;
     mHome = nullptr;
 }
 

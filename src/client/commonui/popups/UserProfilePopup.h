@@ -15,6 +15,7 @@ class BodySkinCatalogItemValueObject;
 class DisplayObject;
 class DisplayObjectList;
 class DynamicImage;
+class CustomCamera3D;
 class DynamicScale9Image;
 class GameObject;
 class GameUserSnapshotDisplayer;
@@ -49,6 +50,7 @@ public:
     /// How far below the preview robot its blob shadow lies.
     static constexpr double SHADOW_OFFSET = -0.7375;
     static constexpr const char* SHADOW_NAME = "profile_shadow";
+    static constexpr const char* PREVIEW_CAMERA_NAME = "profile_preview_camera";
 
     /// Queues the profile of a person; a null record opens nothing.
     static void OpenWithFriend(const Ref<IFriend>& profile);
@@ -113,10 +115,13 @@ private:
     /// Gives the blob shadow the model of a chassis skin; the first time it also goes under the preview robot.
     void LoadShadow(const Ref<BodySkinCatalogItemValueObject>& chassis, bool firstTime);
     void onPreviewReady(const Ref<GameObject>& robot);
+    void frameRobot();
     void ChangeToRobot(int32_t index);
     void showEditNotification(const Ref<UserVehicleValueObject>& robot);
     void onBlockChanged(const Ref<IFriend>& profile);
     void askForHome();
+    /// Leaves a hidden currently-playing section out of the popup's bounds: the panel then ends under the preview.
+    void fitToPlayingSection();
 
     void colourFriendButton(const char* colours);
     void onFriendRequestSend(const Ref<BaseButton>& button);
@@ -146,6 +151,11 @@ private:
     double mAwaitedMs = 0;
 
     Ref<DynamicScale9Image> mBackground;
+    Ref<DisplayObject> mPanel;
+    Ref<DisplayObject> mPanelShadow;
+    Ref<DisplayObject> mPreviewPanel;
+    /// The layout's height, which holds the currently-playing section.
+    double mFullHeight = 0;
     Ref<TextField> mUserName;
     Ref<TextField> mMemberSince;
     Ref<TextField> mLevelText;
@@ -155,6 +165,8 @@ private:
     Ref<GameUserSnapshotDisplayer> mPicture;
     Ref<GameUserSnapshotDisplayer> mOtherAppPicture;
     Ref<RenderToTextureHandler> mPreview;
+    /// The profile's camera, framed for the robot shown.
+    Ref<CustomCamera3D> mPreviewCamera;
     Ref<DisplayObject> mRobotChange;
     Ref<BaseButton> mNextRobot;
     Ref<BaseButton> mPrevRobot;
