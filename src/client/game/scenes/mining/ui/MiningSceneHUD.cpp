@@ -214,6 +214,8 @@ void MiningSceneHUD::RefreshDepthGauge() {
     if (mDepthText) {
         mDepthText->setY(mDepthTextY + depth * scale);
         mDepthText->setText(std::to_string(depth));
+        // Until a first row is dug the fog's edge is the surface, where the own marker already says 0.
+        mDepthText->setVisible(depth > 0);
     }
     if (pChestDisplayer) {
         pChestDisplayer->UpdateChestByDepth(depth, true);
