@@ -170,11 +170,18 @@ TEST_F(TutorialManagerTest, WhileACutSceneHoldsTheTutorialNoHintComesAndNoneRuns
     RunUntilShown();
     ASSERT_EQ(Current(), "walk");
 
-    // Held again with the hint shown: its idle time stands still, so it is still there to hand on afterwards.
+    // Held again with the hint shown: it leaves the screen and its idle time stands still, so it is still there to
+    // hand on afterwards.
+    ASSERT_TRUE(manager->displayer()->bubble()->parent());
     manager->SetHeld(true);
+    EXPECT_FALSE(manager->displayer()->bubble()->parent()) << "nothing of a held hint shows";
+    EXPECT_FALSE(manager->displayer()->pointer());
     Run(IDLE_MS * 2);
     manager->SetHeld(false);
     EXPECT_EQ(Current(), "walk");
+    EXPECT_TRUE(manager->displayer()->bubble()->parent()) << "the hint comes back";
+    ASSERT_TRUE(manager->displayer()->pointer());
+    EXPECT_TRUE(manager->displayer()->pointer()->parent());
     GameAction::INPUT_SCHEME_MOVE->Dispatch();
     EXPECT_EQ(Current(), "jump");
 }

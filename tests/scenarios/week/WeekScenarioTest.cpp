@@ -30,6 +30,8 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/ui/popups/BundlePurchasedPopup.h"
+#include "client/game/components/ui/tutorial/TutorialDisplayer.h"
+#include "client/game/components/ui/tutorial/TutorialTextBubble.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
@@ -37,12 +39,15 @@
 #include "client/game/scenes/editors/robot/VehicleCreatorEditorState.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/ads/video/popups/GameVideoAdsConfirmationPopup.h"
 #include "client/managers/ads/video/popups/GameVideoAdsFallbackPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
@@ -52,6 +57,7 @@
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
+#include "plovettecustom/text/TextField.h"
 #include "scenarios/BrowserSteps.h"
 #include "scenarios/EditorSteps.h"
 #include "scenarios/HubsTwoPlayers.h"
@@ -285,10 +291,18 @@ void TakeUpThePhotographersCamera(ProgramWorld& world) {
         OPEN_WAIT))
         << "photo mode, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
+    // The plaza's first hints point at the lobby's controls, which photo mode puts away: they wait for its end.
+    const Ref<TutorialManager>& tutorial = TutorialManager::GetInstance();
+    const bool hinted = tutorial->currentShown();
+    EXPECT_FALSE(tutorial->displayer()->bubble()->stage()) << "a hint over the viewfinder";
+    EXPECT_FALSE(tutorial->displayer()->pointer()) << "a hint's pointer over the viewfinder";
     SaveAtBothSizes(world, "photo-mode");
     ASSERT_TRUE(world.TapOn("default_back_button"));
     ASSERT_TRUE(world.TurnUntil([] { return !CameraMode(); }, OPEN_WAIT)) << "photo mode left";
     world.Turns(SETTLE_TURNS);
+    if (hinted && tutorial->currentShown()) {
+        EXPECT_TRUE(tutorial->displayer()->bubble()->stage()) << "the waiting hint comes back";
+    }
 }
 
 /// The coin robot offers an advert for coins: the offer and the advert playing, pictured; then back to the lobby.
@@ -606,6 +620,12 @@ TEST(WeekScenario, ANewcomerPlaysEveryModeOfThePlayMenu) {
     {
         SCOPED_TRACE("the mine");
         QuickPlay(world, MINING_TILE, "mining", SceneManager::SCENE_ID_MINING_SCENE, "mine");
+        // Before anything is dug the gauge says the depth once, on the own marker.
+        const Ref<MiningScene> mine = MiningScene::current();
+        ASSERT_TRUE(mine && mine->pHud);
+        EXPECT_EQ(mine->pHud->GetComponentByName<TextField>("player_depth_indicator_text")->text(), "0");
+        EXPECT_FALSE(mine->pHud->GetComponentByName<DisplayObject>("depth_indicator_text")->visible())
+            << "the deepest dug depth beside the own marker's";
         BackToTheLobby(world);
     }
     {

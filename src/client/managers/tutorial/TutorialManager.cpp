@@ -182,6 +182,21 @@ void TutorialManager::CheckNextStep() {
     }
 }
 
+void TutorialManager::SetHeld(bool held) {
+    if (held == mHeld) {
+        return;
+    }
+    mHeld = held;
+    if (!mActiveHint || !mActiveHintShown) {
+        return;
+    }
+    if (held) {
+        mDisplayer->Hide();
+    } else {
+        mDisplayer->Show(mActiveHint);
+    }
+}
+
 void TutorialManager::Update(double /*time*/, double deltaTime) {
     if (mActive && !mHeld) {
         if (!mActiveHint) {
@@ -257,7 +272,8 @@ void TutorialManager::dropDisplayRequest() {
 
 void TutorialManager::onDisplayFrame() {
     Ref<TutorialManager> self(this);
-    if (++mFramecount < DISPLAY_FRAMES) {
+    // A hint asked for just before the hold waits for its end.
+    if (mHeld || ++mFramecount < DISPLAY_FRAMES) {
         return;
     }
     dropDisplayRequest();

@@ -39,10 +39,10 @@ public:
     /// A scene is being left: its time is stored (and sent), its hint hidden, the pending completions sent.
     void LeavingScene(int32_t scene);
     void Update(double time, double deltaTime);
-    /// While a cut-scene has taken the player's controls, the tutorial is held: no step is shown and neither the
-    /// scene time nor a shown hint's idle time runs, so that a hint does not come, or run out, while the player
-    /// cannot answer it.
-    void SetHeld(bool held) { mHeld = held; }
+    /// While a cut-scene has taken the player's controls, or photo mode has the screen, the tutorial is held: no
+    /// step is shown and neither the scene time nor a shown hint's idle time runs, so that a hint does not come, or
+    /// run out, while the player cannot answer it. A hint on screen leaves it meanwhile and comes back after.
+    void SetHeld(bool held);
     bool held() const { return mHeld; }
 
     /// Records the step stored under the id as completed; nothing for an id without step.

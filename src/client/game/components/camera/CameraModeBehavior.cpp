@@ -1,5 +1,7 @@
 #include "client/game/components/camera/CameraModeBehavior.h"
 
+#include <utility>
+
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/camera/CameraModeHUD.h"
@@ -12,6 +14,7 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/PhotoFiltersCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSConnection.h"
@@ -68,6 +71,7 @@ void CameraModeBehavior::OnInitialize() {
         chat->Disable();
     }
     hideSceneHud(scene);
+    holdTutorial();
     const Ref<RobotAvatar> robot = scene->pMainUserRobot;
     if (robot) {
         const Ref<RobotAvatarDynamicCameraBehavior> camera =
@@ -212,7 +216,23 @@ void CameraModeBehavior::showSceneHud() {
     mHiddenSceneHud = nullptr;
 }
 
+// The guided tutorial's hints point at the scene's interface, which a photo does not show: they wait for its end.
+void CameraModeBehavior::holdTutorial() {
+    const Ref<TutorialManager>& tutorial = TutorialManager::GetInstance();
+    if (!tutorial->held()) {
+        tutorial->SetHeld(true);
+        mHoldsTutorial = true;
+    }
+}
+
+void CameraModeBehavior::releaseTutorial() {
+    if (std::exchange(mHoldsTutorial, false)) {
+        TutorialManager::GetInstance()->SetHeld(false);
+    }
+}
+
 void CameraModeBehavior::OnDispose() {
+    releaseTutorial();
     const Ref<GameScene> scene = mScene.lock();
     if (scene && scene->chatLog()) {
         scene->chatLog()->Enable();

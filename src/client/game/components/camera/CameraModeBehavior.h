@@ -47,6 +47,8 @@ private:
     void onGameConnectionChanged();
     void hideSceneHud(const Ref<GameScene>& scene);
     void showSceneHud();
+    void holdTutorial();
+    void releaseTutorial();
 
     Weak<GameScene> mScene;
     Ref<CameraModeHUD> mHud;
@@ -54,6 +56,7 @@ private:
     Weak<DisplayObject> mHiddenSceneHud;  // the scene's play controls, out of the picture while photo mode is on
     Ref<UserPhotoValueObject> mPhoto;
     Ref<Bitmap> mSnapshot;
+    bool mHoldsTutorial = false;  // a hold of another's (a cut-scene) is left to it
 };
 
 }  // namespace tl
