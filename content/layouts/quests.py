@@ -2,10 +2,12 @@
 next quest with the button that opens it. Its background is tinted in code, green or light blue."""
 from compiler.interface import builders, theme
 
-WIDTH = 440
+# Narrow enough to rest beside what the play HUDs show in the middle under their clocks (the battle's places, the
+# course's best time, 260 wide) on the narrowest stage.
+WIDTH = 360
 HEIGHT = 132
-HEAD_SIZE = 104
-HEAD_X = 12
+HEAD_SIZE = 88
+HEAD_X = 10
 TEXT_X = HEAD_X + HEAD_SIZE + theme.SPACE_M
 TEXT_WIDTH = WIDTH - TEXT_X - theme.SPACE_M
 MARK_SIZE = 44

@@ -9,6 +9,8 @@
 
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/hud/CornerNotices.h"
+#include "client/commonui/hud/QuestStatusDisplayer.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
@@ -528,6 +530,23 @@ TEST_P(HudAnchorsTest, TheLobbysRobotButtonsTakeTheirOwnTapsWhateverStandsBeside
             EXPECT_TRUE(hit) << "a tap at (" << spot.x << ", " << spot.y << ") misses the button";
         }
     }
+}
+
+// The quest banner rests in the top-right corner under the top row while it shows; what a mode's HUD shows in the
+// middle under its clock, the battle's places and the course's best time, stays in sight beside it.
+TEST_P(HudAnchorsTest, TheQuestBannerRestsBesideTheMiddlesPlacesAndBestTime) {
+    preload({QuestStatusDisplayer::LAYOUT});
+    const Ref<QuestStatusDisplayer>& banner = root->pQuestStatusDisplayer;
+    banner->InitManually();
+    ASSERT_TRUE(banner->hasBeenCreated());
+    banner->setY(CornerNoticeRestY());
+    const Point corner = banner->localToGlobal(Point{0, 0});
+    const Rectangle resting{corner.x, corner.y, banner->width(), banner->height()};
+    EXPECT_NEAR(resting.right(), width, SLACK) << "in the corner";
+    const Ref<GameSceneHUD> battle = show(Ref<GameSceneHUD>(New<BattleHUD>(nullptr)));
+    const Ref<GameSceneHUD> course = show(Ref<GameSceneHUD>(New<ParkourSceneHUD>(nullptr)));
+    EXPECT_FALSE(overlap(resting, bounds(battle, "center_top_content"))) << "the banner covers the battle's places";
+    EXPECT_FALSE(overlap(resting, bounds(course, "personal_best_container"))) << "the banner covers the best time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudAnchorsTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),

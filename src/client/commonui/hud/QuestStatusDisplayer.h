@@ -20,6 +20,7 @@ class UserQuestValueObject;
 /// announced one after another.
 class QuestStatusDisplayer final : public DynamicSprite {
 public:
+    static constexpr const char* LAYOUT = "quests_status_displayer_json_sprite";
     static constexpr uint32_t COMPLETED_COLOR = 0x81D858;
     static constexpr uint32_t NEW_QUEST_COLOR = 0x83C8FF;
     static constexpr double FIRST_WAIT_MS = 1500;
@@ -50,7 +51,7 @@ public:
     size_t queuedCount() const { return mQueue.size(); }
 
 protected:
-    std::optional<std::string> resourceId() const override { return "quests_status_displayer_json_sprite"; }
+    std::optional<std::string> resourceId() const override { return LAYOUT; }
     bool autoInit() const override { return false; }
     void OnComponentsCreated() override;
     void OnUpdate(double time, double deltaTime) override;
