@@ -39,7 +39,7 @@ def _card(index: int, colour: int, badge: str) -> dict:
                        BADGE_HEIGHT),
         builders.heading(f"tier_name_{index}", "", theme.SPACE_XS, BADGE_HEIGHT + 4, CARD_WIDTH - 2 * theme.SPACE_XS,
                          theme.BODY_SIZE + 4),
-        builders.text(f"tier_perks_{index}", "", theme.SPACE_M, perks_top, CARD_WIDTH - 2 * theme.SPACE_M,
+        builders.text(f"tier_perks_{index}", "", theme.SPACE_S, perks_top, CARD_WIDTH - 2 * theme.SPACE_S,
                       theme.SMALL_SIZE + 2, theme.INK, align="left", lines=perks_lines) | {"vAlign": "top"},
         builders.container(f"tier_yours_{index}", CARD_WIDTH - 96, -12, [
             builders.panel(f"tier_yours_background_{index}", 0, 0, 100, 28, theme.GRASS, "flat_background_19"),

@@ -887,6 +887,10 @@ void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
         << "too few coins give a notice";
     const Ref<TextField> message = Shown<SimpleTextPopup>()->GetComponentByName<TextField>("message_text");
     EXPECT_TRUE(message && message->text() == localize(BrowserBuyContentConfirmationPopup::NOT_ENOUGH_COINS));
+    const Ref<TextField> title = Shown<SimpleTextPopup>()->GetComponentByName<TextField>("title_text");
+    EXPECT_TRUE(title && title->visible() &&
+                title->text() == localize(BrowserBuyContentConfirmationPopup::REFUSAL_TITLE))
+        << "the notice's title band says what happened";
     world.Turns(SETTLE_TURNS);
     Save(world, "dear-item-notice");
     EXPECT_FALSE(GameModels::PlayerOwns(dearItem->Id));

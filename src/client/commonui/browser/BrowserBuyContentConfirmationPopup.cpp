@@ -126,13 +126,13 @@ void BrowserBuyContentConfirmationPopup::ShowRefusal(const Ref<BaseCatalogItemVa
     }
     if (verdict->pType == ItemTransactionData::TYPE_AVAILABLE_TO_BUY &&
         verdict->pSubType == ItemTransactionData::SUB_TYPE_NOT_ENOUGH_MONEY) {
-        SimpleTextPopup::OpenWith(NOT_ENOUGH_COINS);
+        SimpleTextPopup::OpenWith(NOT_ENOUGH_COINS, REFUSAL_TITLE);
     } else if (verdict->pType == ItemTransactionData::TYPE_AVAILABLE_TO_BUY &&
                verdict->pSubType == ItemTransactionData::SUB_TYPE_NOT_ENOUGH_HARD_CURRENCY) {
-        SimpleTextPopup::OpenWith(NOT_ENOUGH_DIAMONDS);
+        SimpleTextPopup::OpenWith(NOT_ENOUGH_DIAMONDS, REFUSAL_TITLE);
     } else if (verdict->pType == ItemTransactionData::TYPE_LOCKED &&
                verdict->pSubType == ItemTransactionData::SUB_TYPE_LOCKED_BY_VIP) {
-        SimpleTextPopup::OpenWith(VIP_ONLY);
+        SimpleTextPopup::OpenWith(VIP_ONLY, REFUSAL_TITLE);
     } else {
         verdict->ShowFeedback();
     }

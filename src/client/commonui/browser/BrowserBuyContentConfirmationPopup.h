@@ -23,6 +23,8 @@ public:
     static constexpr const char* NOT_ENOUGH_COINS = "KT_NOT_ENOUGH_COINS";
     static constexpr const char* NOT_ENOUGH_DIAMONDS = "KT_NOT_ENOUGH_DIAMONDS";
     static constexpr const char* VIP_ONLY = "KT_VIP_ONLY";
+    /// The title of the notices that refuse a purchase, as the other refusals of a transaction have.
+    static constexpr const char* REFUSAL_TITLE = "DLVMOBILE_OOPS";
     static constexpr const char* BUY_FAILED = "KT_BUY_FAILED";
 
     BrowserBuyContentConfirmationPopup();
