@@ -51,6 +51,29 @@ def _slices() -> list:
     return nodes
 
 
+EXTRA_SPIN_WIDTH = 230
+EXTRA_SPIN_HEIGHT = 48
+EXTRA_PRICE_WIDTH = 90
+
+
+def _extra_spin() -> list:
+    """Today's one more spin of the normal wheel once its spins are used up, with its price in diamonds beside it,
+    where the count of spins left stands otherwise."""
+    x = WHEEL_X + (WHEEL - EXTRA_SPIN_WIDTH - theme.SPACE_S - EXTRA_PRICE_WIDTH) / 2
+    y = WHEEL_Y + WHEEL + 76
+    return [
+        builders.button("extra_spin_button", "KT_WHEEL_EXTRA_SPIN", x, y, EXTRA_SPIN_WIDTH, EXTRA_SPIN_HEIGHT,
+                        role="special", size=theme.BODY_SIZE) | {"visible": False},
+        builders.container("extra_spin_price_container", x + EXTRA_SPIN_WIDTH + theme.SPACE_S,
+                           y + (EXTRA_SPIN_HEIGHT - 32) / 2, [
+                               builders.image("extra_spin_price_icon", "icon_diamond_medium", 0, 0, 32, 32),
+                               builders.heading("extra_spin_price_text", "", 40, 0, EXTRA_PRICE_WIDTH - 40,
+                                                theme.BODY_SIZE + 2, colour=theme.SKY_DEEP, align="left")
+                               | {"nativeOutline": False},
+                           ], visible=False, touchable=False),
+    ]
+
+
 def wheel_popup() -> dict:
     spin_width = 240
     content = _tab("normal_wheel", "KT_WHEEL_NORMAL", WHEEL_X, "primary") + _tab(
@@ -64,6 +87,7 @@ def wheel_popup() -> dict:
         builders.button("spin_button", "KT_WHEEL_SPIN", WHEEL_X + (WHEEL - spin_width) / 2, WHEEL_Y + WHEEL + 10,
                         spin_width, role="confirm"),
         builders.text("spins_left_text", "", WHEEL_X, WHEEL_Y + WHEEL + 80, WHEEL, theme.BODY_SIZE, theme.INK_SOFT),
+        *_extra_spin(),
         builders.heading("result_text", "", RIGHT_X, TICKETS_Y + TICKETS_HEIGHT + theme.SPACE_M, RIGHT_WIDTH,
                          theme.HEADING_SIZE, colour=theme.CORAL),
         builders.text("days_text", "", RIGHT_X, TICKETS_Y + TICKETS_HEIGHT + 76, RIGHT_WIDTH, theme.BODY_SIZE,

@@ -42,13 +42,19 @@ int32_t ExtraSpinsToday(LobbyRequest& request) {
     return request.store.CountIn(request.account.actorId, EXTRA_SPINS, WheelDayOf(request.nowMs));
 }
 
-// The spins of a wheel today: the daily ones, and on the normal wheel those bought and those of adverts.
+// While king spins are on, each wheel gives one more spin a day after its daily ones: its king spin.
+int32_t KingSpins(const LobbyRequest& request) {
+    return request.prices.Parameter("wheel_of_fortune_king_spin_enabled") == "true" ? 1 : 0;
+}
+
+// The spins of a wheel today: the daily ones and the king spin, and on the normal wheel those bought and those of
+// adverts.
 int32_t SpinsToday(LobbyRequest& request, bool vipWheel) {
     if (vipWheel) {
-        return DailySpins(request, true);
+        return DailySpins(request, true) + KingSpins(request);
     }
     const int32_t advertSpins = request.store.CountIn(request.account.actorId, ADVERT_SPINS, WheelDayOf(request.nowMs));
-    return DailySpins(request, false) + ExtraSpinsToday(request) + advertSpins;
+    return DailySpins(request, false) + KingSpins(request) + ExtraSpinsToday(request) + advertSpins;
 }
 
 bool WheelEnabled(const LobbyRequest& request) {

@@ -23,8 +23,13 @@ Value Slice(int32_t uniqueId, bool vip, int32_t index, const std::string& type, 
 struct LobbyWheelTest : LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
+        ASSERT_TRUE(LoadWheel("false"));
+    }
+
+    /// One running season with a slice on each wheel, a daily spin of the normal wheel and two of the VIP one.
+    bool LoadWheel(const char* kingSpins) {
         // The season runs around the fixture's clock (2023-11-14).
-        ASSERT_TRUE(prices.LoadBundle(CatalogueBundleOf({
+        return prices.LoadBundle(CatalogueBundleOf({
             {"wheelSeasons", Value::MakeMap({{"season_7", Value::MakeMap({{"Id", "season_7"},
                                                                           {"UniqueId", 7},
                                                                           {"Purchasable", true},
@@ -35,8 +40,9 @@ struct LobbyWheelTest : LobbyFixture {
             {"gameParameters", Value::MakeMap({{"countryList", "de:3"},
                                                {"wheel_of_fortune_enabled", "true"},
                                                {"wheel_of_fortune_daily_spins", "1"},
-                                               {"wheel_of_fortune_daily_spins_vip", "2"}})},
-        })));
+                                               {"wheel_of_fortune_daily_spins_vip", "2"},
+                                               {"wheel_of_fortune_king_spin_enabled", kingSpins}})},
+        }));
     }
 
     WireObject Spin(const AccessClaims& claims, int32_t season, bool vip) {
@@ -71,6 +77,19 @@ TEST_F(LobbyWheelTest, ASpinPaysItsSliceAndTheDailySpinsRunOutUntilTheNextDay) {
 
     *now += DAY_MS;
     EXPECT_EQ(Spin(ann, 7, false).getInt("c"), LobbyWheelHandlers::CODE_SPUN);
+}
+
+TEST_F(LobbyWheelTest, WithKingSpinsOnEachWheelGivesItsKingSpinAfterItsDailyOnes) {
+    ASSERT_TRUE(LoadWheel("true"));
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const WireObject wheel = Ask(ann, "gud").getObject("wh");
+    EXPECT_EQ(wheel.getInt("n"), 2) << "the daily spin and the king spin";
+    EXPECT_EQ(Spin(ann, 7, false).getInt("c"), LobbyWheelHandlers::CODE_SPUN);
+    EXPECT_EQ(Spin(ann, 7, false).getInt("c"), LobbyWheelHandlers::CODE_SPUN);
+    EXPECT_EQ(Spin(ann, 7, false).getInt("c"), LobbyWheelHandlers::CODE_NO_SPINS_LEFT);
+    AccessClaims vip = SignedUp(202, "p-vip");
+    vip.vipTier = "gold";
+    EXPECT_EQ(Ask(vip, "gud").getObject("wh").getInt("v"), 3) << "the VIP wheel's two and its king spin";
 }
 
 TEST_F(LobbyWheelTest, OnlyAVipPlayerSpinsTheVipWheelAndOnlyInARunningSeason) {

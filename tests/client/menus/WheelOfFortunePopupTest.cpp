@@ -41,5 +41,66 @@ TEST(WheelOfFortunePopupTest, ASpinIsRefusedWithTheKindOfExplanationThatFitsTheP
     }
 }
 
+// While king spins are on, a wheel's last spin of the day is its king spin; the free spin before it is not.
+TEST(WheelOfFortunePopupTest, AWheelsLastSpinOfTheDayIsItsKingSpinWhileKingSpinsAreOn) {
+    struct Case {
+        const char* what;
+        bool kingSpins;
+        int32_t spins;
+        bool extraSpinBought;
+        bool king;
+    };
+    const Case cases[] = {
+        {"the free spin before the king spin", true, 2, false, false},
+        {"the day's last spin", true, 1, false, true},
+        {"no spin left", true, 0, false, false},
+        {"king spins off", false, 1, false, false},
+    };
+    const auto wheel = New<WheelModel>();
+    for (const Case& c : cases) {
+        wheel->KingSpinEnabled = c.kingSpins;
+        wheel->CanKingSpin = c.kingSpins;
+        wheel->CanBuyExtraSpin = !c.extraSpinBought;
+        for (const bool vipWheel : {false, true}) {
+            wheel->NormalSpinsLeft = vipWheel ? 0 : c.spins;
+            wheel->VipSpinsLeft = vipWheel ? c.spins : 0;
+            EXPECT_EQ(WheelOfFortunePopup::IsKingSpin(*wheel, vipWheel), c.king) << c.what << (vipWheel ? ", VIP" : "");
+        }
+    }
+    // The spin bought after the normal wheel's own is no king spin; the VIP wheel's last one still is.
+    wheel->KingSpinEnabled = true;
+    wheel->CanKingSpin = true;
+    wheel->CanBuyExtraSpin = false;
+    wheel->NormalSpinsLeft = 1;
+    wheel->VipSpinsLeft = 1;
+    EXPECT_FALSE(WheelOfFortunePopup::IsKingSpin(*wheel, false));
+    EXPECT_TRUE(WheelOfFortunePopup::IsKingSpin(*wheel, true));
+}
+
+// Today's extra spin is sold for diamonds on the normal wheel once its spins are used up, while the day allows one.
+TEST(WheelOfFortunePopupTest, TheExtraSpinIsOfferedOnlyOnTheNormalWheelOnceItsSpinsAreUsed) {
+    struct Case {
+        const char* what;
+        int32_t spins;
+        bool canBuy;
+        bool vipWheel;
+        int32_t price;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"spins used, one to buy", 0, true, false, 10, true},
+        {"a spin left", 1, true, false, 10, false},
+        {"today's extra spin bought", 0, false, false, 10, false},
+        {"on the VIP wheel", 0, true, true, 10, false},
+        {"no price set", 0, true, false, 0, false},
+    };
+    const auto wheel = New<WheelModel>();
+    for (const Case& c : cases) {
+        wheel->NormalSpinsLeft = c.spins;
+        wheel->CanBuyExtraSpin = c.canBuy;
+        EXPECT_EQ(WheelOfFortunePopup::OffersExtraSpin(*wheel, c.vipWheel, c.price), c.offered) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tl::test

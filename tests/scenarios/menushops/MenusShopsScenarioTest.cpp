@@ -24,12 +24,16 @@
 #include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/game/components/ui/popups/WheelOfFortuneInformationPopup.h"
 #include "client/game/components/ui/popups/WheelOfFortunePopup.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/PetsModel.h"
+#include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/WheelModel.h"
@@ -37,6 +41,7 @@
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/VipProductCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -282,27 +287,52 @@ bool OpenTheWheel(ProgramWorld& world) {
     return true;
 }
 
-/// The wheel's spin: the server draws the slice, the marker turns to it and the wheel says what it won; the day's
-/// only spin of a player without VIP is used then, and a second tap tells that VIPs spin more, whose button leads
-/// to the VIP shop.
+/// What the wheel's spin button says.
+std::string SpinLabel(const Ref<WheelOfFortunePopup>& wheel) {
+    const Ref<BaseButton> spin = wheel->GetComponentByName<BaseButton>("spin_button");
+    return spin && spin->textfield() ? spin->textfield()->text() : std::string();
+}
+
+int32_t Diamonds() {
+    return GameModels::pUser->Currency->GetValue(CurrencyModel::HARD);
+}
+
+/// One spin: the server draws the slice, the marker turns to it and the wheel says what it won.
+void SpinOnce(ProgramWorld& world, const Ref<WheelOfFortunePopup>& wheel, const std::string& picture) {
+    const int32_t spins = GameModels::pUser->Wheel->NormalSpinsLeft;
+    ASSERT_TRUE(world.TapOn("spin_button"));
+    ASSERT_TRUE(world.TurnUntil([&wheel] { return wheel->spinning(); }, OPEN_WAIT)) << "the server's draw";
+    world.Turns(10);
+    if (!picture.empty()) {
+        Save(world, picture);
+    }
+    ASSERT_TRUE(world.TurnUntil([&wheel] { return !wheel->spinning(); }, OPEN_WAIT));
+    ASSERT_TRUE(wheel->wonSlice());
+    EXPECT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, spins - 1);
+    const Ref<TextField> won = wheel->GetComponentByName<TextField>("result_text");
+    ASSERT_TRUE(won);
+    EXPECT_FALSE(won->text().empty()) << "the wheel says what it won";
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The wheel's day: a player without VIP has the day's spin and then the king spin, which the button names; once
+/// both are used a tap tells that VIPs spin more, whose button leads to the VIP shop; back at the wheel, one more
+/// spin is bought with diamonds and spun.
 void SpinTheWheel(ProgramWorld& world) {
     ASSERT_TRUE(OpenTheWheel(world)) << "the wheel with its slices";
     Save(world, "wheel-1024x768");
     const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
     EXPECT_FALSE(wheel->showsVipWheel()) << "a player without VIP sees the normal wheel";
-    ASSERT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, 1) << "a day's spin";
-    ASSERT_TRUE(world.TapOn("spin_button"));
-    ASSERT_TRUE(world.TurnUntil([&wheel] { return wheel->spinning(); }, OPEN_WAIT)) << "the server's draw";
-    world.Turns(10);
-    Save(world, "wheel_spinning");
-    ASSERT_TRUE(world.TurnUntil([&wheel] { return !wheel->spinning(); }, OPEN_WAIT));
-    ASSERT_TRUE(wheel->wonSlice());
-    EXPECT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, 0);
-    const Ref<TextField> won = wheel->GetComponentByName<TextField>("result_text");
-    ASSERT_TRUE(won);
-    EXPECT_FALSE(won->text().empty()) << "the wheel says what it won";
-    world.Turns(SETTLE_TURNS);
+    ASSERT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, 2) << "a day's spin and the king spin";
+    EXPECT_EQ(SpinLabel(wheel), localize(WheelOfFortunePopup::SPIN_TEXT));
+    SpinOnce(world, wheel, "wheel_spinning");
+    EXPECT_EQ(SpinLabel(wheel), localize(WheelOfFortunePopup::KING_SPIN_TEXT)) << "the day's last spin is the king's";
+    EXPECT_FALSE(world.FindShown("extra_spin_button")) << "no spin is sold while one is left";
+    Save(world, "wheel_king_spin");
+    SpinOnce(world, wheel, "");
     Save(world, "wheel_won");
+
+    ASSERT_TRUE(world.FindShown("extra_spin_button")) << "one more spin is offered once the day's are used";
     ASSERT_TRUE(world.TapOn("spin_button"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortuneInformationPopup>() != nullptr; }, OPEN_WAIT))
         << "no spin is left today";
@@ -315,6 +345,21 @@ void SpinTheWheel(ProgramWorld& world) {
     ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "close_button"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT))
         << "the wheel is there again";
+    world.Turns(SETTLE_TURNS);
+
+    const int32_t diamonds = Diamonds();
+    const int32_t price = CatalogsModel::pGameParameters->pWheelSpinsDiamondCosts;
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(TapInPopup<WheelOfFortunePopup>(world, "extra_spin_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return GameModels::pUser->Wheel->NormalSpinsLeft == 1; }, OPEN_WAIT))
+        << "the spin bought";
+    EXPECT_TRUE(world.TurnUntil([&] { return Diamonds() == diamonds - price; }, OPEN_WAIT)) << "paid in diamonds";
+    EXPECT_FALSE(GameModels::pUser->Wheel->CanBuyExtraSpin) << "one extra spin a day";
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(world.FindShown("extra_spin_button"));
+    EXPECT_EQ(SpinLabel(wheel), localize(WheelOfFortunePopup::SPIN_TEXT)) << "the spin bought is no king spin";
+    Save(world, "wheel_extra_spin");
+    SpinOnce(world, wheel, "");
 }
 
 /// Three tickets are bought at the day's first three prices, and the diamonds' prize is claimed with them.

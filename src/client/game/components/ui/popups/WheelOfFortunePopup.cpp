@@ -23,10 +23,12 @@
 #include "client/managers/sound/SoundConfig.h"
 #include "client/managers/timebased/wheel/WheelSeasonManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/WheelPrizesCatalogItemCollection.h"
 #include "client/online/connections/sfs/extension/lobby/WheelRequests.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/VipModel.h"
 #include "client/online/models/progress/WheelModel.h"
@@ -63,12 +65,22 @@ int32_t Held(const std::string& id) {
     return user && user->Inventory ? user->Inventory->GetAmount(id) : 0;
 }
 
+int32_t Diamonds() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    return user && user->Currency ? user->Currency->GetValue(CurrencyModel::HARD) : 0;
+}
+
 /// A slice's picture: a ticket shows its season's ticket, anything else its item's preview.
 std::string SlicePicture(const WheelRewardCatalogItemValueObject& slice) {
     if (As<FakeWheelTicketCatalogItemValueObject>(slice.RewardItem)) {
         return FakeWheelTicketCatalogItemValueObject::GetReminderIcon(slice.WheelSeasonId);
     }
     return slice.RewardItem ? slice.RewardItem->GetPreviewViewId(true) : std::string();
+}
+
+/// The diamonds that today's extra spin costs.
+int32_t ExtraSpinPrice() {
+    return CatalogsModel::pGameParameters ? CatalogsModel::pGameParameters->pWheelSpinsDiamondCosts : 0;
 }
 
 std::string CurrencyIcon(const std::optional<std::string>& currency) {
@@ -109,6 +121,17 @@ std::optional<int32_t> WheelOfFortunePopup::SpinRefusal(const WheelModel& wheel,
                                          : WheelOfFortuneInformationPopup::TYPE_VIP_DONE;
 }
 
+bool WheelOfFortunePopup::IsKingSpin(const WheelModel& wheel, bool vipWheel) {
+    // The extra spin is sold only once the normal wheel's spins, its king spin among them, are used: a spin left after
+    // it was bought is that spin.
+    const bool extraSpinBought = !vipWheel && !wheel.CanBuyExtraSpin;
+    return wheel.CanUseKingSpin() && wheel.GetSpinCount(vipWheel) == 1 && !extraSpinBought;
+}
+
+bool WheelOfFortunePopup::OffersExtraSpin(const WheelModel& wheel, bool vipWheel, int32_t price) {
+    return !vipWheel && !wheel.CanSpinWheel(false) && wheel.CanBuyExtraSpin && price > 0;
+}
+
 std::vector<std::string> WheelOfFortunePopup::dynamicDependencies() const {
     return {BACKGROUND, NORMAL_PLATE, VIP_PLATE, NORMAL_MARKER, VIP_MARKER, BrowserGameContentItemRenderer::LAYOUT};
 }
@@ -143,12 +166,15 @@ void WheelOfFortunePopup::OnComponentsCreated() {
     mTicketPriceIcon = find<DynamicImage>("ticket_price_icon");
     mSpinButton = find<BaseButton>("spin_button");
     mBuyTicketButton = find<BaseButton>("buy_ticket_button");
+    mExtraSpinButton = find<BaseButton>("extra_spin_button");
+    mExtraSpinPrice = find<DisplayObject>("extra_spin_price_container");
     mPrizes = find<ItemList>("prizes_list");
     const std::pair<const char*, void (WheelOfFortunePopup::*)(const Ref<BaseButton>&)> buttons[] = {
         {"normal_wheel_button", &WheelOfFortunePopup::onNormalWheel},
         {"vip_wheel_button", &WheelOfFortunePopup::onVipWheel},
         {"spin_button", &WheelOfFortunePopup::onSpin},
         {"buy_ticket_button", &WheelOfFortunePopup::onBuyTicket},
+        {"extra_spin_button", &WheelOfFortunePopup::onExtraSpin},
         {"close_button", &WheelOfFortunePopup::onClose},
     };
     for (const auto& [name, handler] : buttons) {
@@ -234,6 +260,24 @@ void WheelOfFortunePopup::showSpins() {
     const int32_t spins = wheel ? std::max(0, wheel->GetSpinCount(mVipWheel)) : 0;
     if (mSpinsText) {
         mSpinsText->setText(Text::ReplaceAll(localize(SPINS_TEXT), "{0}", std::to_string(spins)));
+    }
+    if (mSpinButton && mSpinButton->textfield()) {
+        const bool king = wheel && IsKingSpin(*wheel, mVipWheel);
+        mSpinButton->textfield()->setText(localize(king ? KING_SPIN_TEXT : SPIN_TEXT));
+    }
+    const int32_t price = ExtraSpinPrice();
+    const bool extra = wheel && seasonId() >= 0 && OffersExtraSpin(*wheel, mVipWheel, price);
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(mExtraSpinButton), mExtraSpinPrice}) {
+        if (part) {
+            part->setVisible(extra);
+        }
+    }
+    // The offer stands where the count of spins left, none, would.
+    if (mSpinsText) {
+        mSpinsText->setVisible(!extra);
+    }
+    if (const Ref<TextField> priceText = find<TextField>("extra_spin_price_text"); priceText && extra) {
+        priceText->setText(std::to_string(price));
     }
 }
 
@@ -350,6 +394,39 @@ void WheelOfFortunePopup::onSpinEnded() {
     if (const Ref<WheelModel> wheel = Wheel()) {
         wheel->WheelRewardWon->dispatch();
     }
+}
+
+// ---- The extra spin --------------------------------------------------------------------------------------------
+
+void WheelOfFortunePopup::onExtraSpin(const Ref<BaseButton>& /*button*/) {
+    const Ref<WheelModel> wheel = Wheel();
+    const int32_t price = ExtraSpinPrice();
+    if (mSpinning || mAsking || !wheel || seasonId() < 0 || !ServiceManager::pWheelService ||
+        !OffersExtraSpin(*wheel, mVipWheel, price)) {
+        return;
+    }
+    if (Diamonds() < price) {
+        SimpleTextPopup::OpenWith(NOT_ENOUGH_DIAMONDS_TEXT, NOT_ENOUGH_TITLE);
+        return;
+    }
+    mAsking = true;
+    LogInfo("wheel: buying the extra spin of season {}", seasonId());
+    const Ref<WheelOfFortunePopup> self(this);
+    ServiceManager::pWheelService->BuyExtraSpin(
+        seasonId(), true,
+        WheelOfFortuneService::SuccessCallback([self](const Value& code) { self->onExtraSpinBought(code); }),
+        WheelOfFortuneService::ErrorCallback([self](const Ref<ServerError>&) { self->onSpinRefused(); }));
+}
+
+void WheelOfFortunePopup::onExtraSpinBought(const Value& code) {
+    mAsking = false;
+    if (hasBeenDisposed) {
+        return;
+    }
+    if (code.asInt() != WheelBuySpinExchange::CODE_BOUGHT) {
+        SimpleTextPopup::OpenWith(REFUSED_TEXT);
+    }
+    showSpins();
 }
 
 // ---- Tickets and prizes ---------------------------------------------------------------------------------------

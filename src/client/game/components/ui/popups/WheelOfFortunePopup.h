@@ -35,6 +35,11 @@ public:
     static constexpr const char* SPINS_TEXT = "KT_WHEEL_SPINS_LEFT";
     static constexpr const char* WON_TEXT = "KT_WHEEL_YOU_WON";
     static constexpr const char* REFUSED_TEXT = "KT_GENERAL_ERROR";
+    static constexpr const char* SPIN_TEXT = "KT_WHEEL_SPIN";
+    /// The label of a wheel's last spin of the day while king spins are on.
+    static constexpr const char* KING_SPIN_TEXT = "KT_WHEEL_KING_SPIN";
+    static constexpr const char* NOT_ENOUGH_DIAMONDS_TEXT = "KT_NOT_ENOUGH_DIAMONDS";
+    static constexpr const char* NOT_ENOUGH_TITLE = "DLVMOBILE_OOPS";
 
     /// Queues the wheel on layer 1.
     static void Open();
@@ -45,6 +50,12 @@ public:
     /// Why a spin of a wheel cannot be made, as the information popup's type that explains it; none when it can:
     /// without VIP the VIP wheel or a day's spin used up, with VIP both wheels' spins used up, or only this one's.
     static std::optional<int32_t> SpinRefusal(const WheelModel& wheel, bool vipWheel, bool playerIsVip);
+    /// Whether a wheel's next spin is its king spin: king spins are on and it is the day's last of its own (not the
+    /// extra spin bought after them).
+    static bool IsKingSpin(const WheelModel& wheel, bool vipWheel);
+    /// Whether today's extra spin of the normal wheel is offered for diamonds: the day's spins are used up, the
+    /// player may still buy one and it has a price.
+    static bool OffersExtraSpin(const WheelModel& wheel, bool vipWheel, int32_t price);
 
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
     std::string popupName() const override { return "WheelOfFortunePopup"; }
@@ -79,6 +90,8 @@ private:
     void onSpun(const Value& response);
     void onSpinRefused();
     void onSpinEnded();
+    void onExtraSpin(const Ref<BaseButton>& button);
+    void onExtraSpinBought(const Value& code);
     void onBuyTicket(const Ref<BaseButton>& button);
     void onTicketBought(const Value& code);
     void onPrize(const Ref<ItemRenderer>& cell);
@@ -108,6 +121,8 @@ private:
     Ref<TextField> mTicketPriceText;
     Ref<DynamicImage> mTicketPriceIcon;
     Ref<BaseButton> mSpinButton;
+    Ref<BaseButton> mExtraSpinButton;
+    Ref<DisplayObject> mExtraSpinPrice;
     Ref<BaseButton> mBuyTicketButton;
     Ref<ItemList> mPrizes;
     using ButtonHandler = void (WheelOfFortunePopup::*)(const Ref<BaseButton>&);
