@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
+#include "client/managers/localization/LocalizationManager.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/social/BlockingModel.h"
@@ -212,6 +213,32 @@ TEST(ModerationSanction, ARefusedLoginBuildsALockFromItsSeconds) {
     EXPECT_EQ(sanction->popupTitleResourceId(), "KT_LONG_WORLD_BACKGROUND_TITLE");
     EXPECT_TRUE(sanction->popupShowRules);
     EXPECT_FALSE(sanction->popupShowHelpline);
+}
+
+TEST(ModerationSanction, ThePromptShowsItsDurationInDaysHoursOrMinutesByKind) {
+    test::PlayerWorld world;
+    const Ref<LocalizationManager>& locale = LocalizationManager::GetInstance();
+    ASSERT_TRUE(locale->ReadJsonPiece(R"({"WARNING": "Careful {0}", "KT_SANCTION": "For {0} and {0}"})"));
+    auto sanction = New<TovrinCategorisationModel>();
+    struct PromptCase {
+        const char* name;
+        int32_t minutes;
+        const char* shown;
+    };
+    // Locks count whole days (at least one), mutes over an hour count hours, the rest minutes; halves round up.
+    for (const PromptCase& row :
+         {PromptCase{"MuteForMinutes", 90, "For 2 and {0}"}, PromptCase{"MuteForMinutes", 45, "For 45 and {0}"},
+          PromptCase{"MuteFinal", 150, "For 3 and {0}"}, PromptCase{"LockForMinutes", 500, "For 1 and {0}"},
+          PromptCase{"LockForMinutes", 2160, "For 2 and {0}"}, PromptCase{"LockPermanent", 2160, "For 2160 and {0}"},
+          PromptCase{"FirstWarning", 30, "For 30 and {0}"}, PromptCase{"MuteForMinutes", 0, "For {0} and {0}"}}) {
+        sanction->FromString(std::string(R"({"Sanction": ")") + row.name + R"(", "MinutesRemaining": )" +
+                             std::to_string(row.minutes) + R"(, "AlertText": "KT_SANCTION", "AlertTitle": "KT_NONE"})");
+        EXPECT_EQ(sanction->GetFormattedMessage(), row.shown) << row.name << " " << row.minutes;
+    }
+    // An unknown key falls back to the default one, which takes the number as well.
+    sanction->FromString(R"({"Sanction": "MuteForMinutes", "MinutesRemaining": 90, "AlertTitle": "KT_NONE"})");
+    EXPECT_EQ(sanction->GetFormattedTitle(), "Careful 2");
+    locale->Reset();
 }
 
 TEST(ModerationSanction, EveryKindIsFoundByItsNumberAndItsNameAndAnythingElseIsNone) {

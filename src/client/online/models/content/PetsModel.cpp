@@ -157,25 +157,24 @@ constexpr int32_t ACCESSORY_SHOP_TAB = 1;
 
 }  // namespace
 
-void PetsModel::OpenAccesoryShop(const Ref<DisplayObject>& parent, const Ref<UserPetValueObject>& pet) {
+void PetsModel::OpenAccesoryShop(const Ref<ChoiceOverlayConfiguration>& parent, const Ref<UserPetValueObject>& pet) {
     if (pet && pet->Level >= CatalogsModel::pGameParameters->pPetLevelUnlockAccessories) {
         walkPetAlong(pet);
-        BrowserBasePopup::OpenWith(New<BrowserPetAccessoriesConfiguration>(nullptr), ACCESSORY_SHOP_TAB);
+        BrowserBasePopup::OpenWith(New<BrowserPetAccessoriesConfiguration>(parent), ACCESSORY_SHOP_TAB);
         return;
     }
     NativeDialogController::ShowSpinner("");
     if (!mMyPets.empty() || (!mIsLoading && !mHasMorePets)) {
-        finishAccessoryShop(parent);
+        finishAccessoryShop();
         return;
     }
     // The shop waits for the player's pets: the page on its way, or the next one asked for now.
     stopWaitingForPets();
     const Weak<PetsModel> weak(Ref<PetsModel>(this));
-    const Ref<DisplayObject> keptParent = parent;
-    mOnPetsForShop = Callback<void(const std::optional<PetList>&)>([weak, keptParent](const std::optional<PetList>&) {
+    mOnPetsForShop = Callback<void(const std::optional<PetList>&)>([weak](const std::optional<PetList>&) {
         if (const Ref<PetsModel> model = weak.lock()) {
             model->stopWaitingForPets();
-            model->finishAccessoryShop(keptParent);
+            model->finishAccessoryShop();
         }
     });
     pDataLoaded->add(mOnPetsForShop);
@@ -202,7 +201,7 @@ void PetsModel::stopWaitingForPets() {
     }
 }
 
-void PetsModel::finishAccessoryShop(const Ref<DisplayObject>& /*parent*/) {
+void PetsModel::finishAccessoryShop() {
     NativeDialogController::HideSpinner();
     if (!mMyPets.empty() && mMyPets.front()->Level >= 0) {
         BrowserPetAccessoryListPicker::Open(mMyPets);

@@ -9,7 +9,7 @@
 
 namespace tl {
 
-class DisplayObject;
+class ChoiceOverlayConfiguration;
 class GameAction;
 class UserPetValueObject;
 class Value;
@@ -34,8 +34,9 @@ public:
     void AddOwnPet(const Ref<UserPetValueObject>& pet);
     /// Stores a pet's level and experience; whether its level rose.
     bool SetPetXp(int32_t petId, int32_t level, double xp);
-    /// The accessory shop for a pet, or the picker of all pets below the unlock level.
-    void OpenAccesoryShop(const Ref<DisplayObject>& parent, const Ref<UserPetValueObject>& pet);
+    /// The accessory shop for a pet, under the given browser configuration (may be none), or the picker of all
+    /// pets below the unlock level.
+    void OpenAccesoryShop(const Ref<ChoiceOverlayConfiguration>& parent, const Ref<UserPetValueObject>& pet);
     void UpdateByVo(const Ref<UserPetValueObject>& vo);
     /// A new list of the same records.
     PetList GetList() const { return mMyPets; }
@@ -52,7 +53,7 @@ private:
     void onCreatePet(const Ref<GameAction>& action, const Value& params);
     void onPageLoaded(uint32_t generation, const PetList& pets, bool hasNextPage);
     void onPageFailed(uint32_t generation);
-    void finishAccessoryShop(const Ref<DisplayObject>& parent);
+    void finishAccessoryShop();
     /// The shop of another pet than the one that walks along: that pet joins the running scene (or leaves it).
     void walkPetAlong(const Ref<UserPetValueObject>& pet);
     void stopWaitingForPets();
