@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
 #include "PlayerTestSupport.h"
+#include "base/Json.h"
 #include "client/app/DeltaTime.h"
+#include "client/config/OSConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/GiftsCatalogItemCollection.h"
+#include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/models/content/CreateRateModel.h"
 #include "client/online/models/content/PhotoUserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
+#include "client/online/models/progress/FreeGiftsModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/online/models/progress/ParkourUserModel.h"
 #include "client/online/models/progress/VideoAdsModel.h"
 #include "client/online/models/progress/WheelModel.h"
 #include "client/online/models/progress/XpGiftModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -322,6 +329,53 @@ TEST(PhotoAllowance, GivingBackAtTheAllowanceYieldsAnExtraPhoto) {
     EXPECT_TRUE(photos->HasPhotos());
     CatalogsModel::pGameParameters->pCameraModeNormalDailyLimit = 0;
     CatalogsModel::pGameParameters->pCameraModeVIPDailyLimit = 0;
+}
+
+TEST(FreeGifts, TheOfferIsBuiltOncePerLoginAndAGiftIsClaimedOnce) {
+    test::PlayerWorld world;
+    OSConfig::Initialize();
+    ServiceManager::pUserService = New<UserService>();
+    Result<Value> gifts = ParseJson(R"({
+        "a": {"Id": "a", "UniqueId": 11, "Active": true, "PlatformFilter": "All"},
+        "b": {"Id": "b", "UniqueId": 12, "Active": true, "PlatformFilter": "All"},
+        "c": {"Id": "c", "UniqueId": 13, "Active": false, "PlatformFilter": "All"}})");
+    ASSERT_TRUE(gifts);
+    CatalogsModel::pGiftsCatalog->LoadFromObject(gifts.value(), "1");
+    const Ref<FreeGiftsModel>& free = world.user->FreeGifts;
+    const auto offered = [&free] {
+        std::vector<int32_t> ids;
+        for (const auto& gift : free->GetAvailableGifts()) {
+            ids.push_back(gift->UniqueId);
+        }
+        return ids;
+    };
+    const auto claimsSent = [&world] {
+        int claims = 0;
+        for (const WireObject& envelope : world.lobby.socket->TakeExtensions()) {
+            claims += envelope.getText("c") == SFSCommand::CLAIM_GIFT ? 1 : 0;
+        }
+        return claims;
+    };
+    claimsSent();
+
+    EXPECT_EQ(offered(), (std::vector<int32_t>{11, 12})) << "an inactive gift is never offered";
+    WireObject data;
+    data.putArray("cg", {WireValue::Int(11)});
+    free->FillWith(data);
+    EXPECT_EQ(offered(), (std::vector<int32_t>{11, 12})) << "the offer built before the data stays until the logout";
+    const Ref<BaseCatalogItemValueObject> second = free->GetAvailableGifts()[1];
+    free->ClaimGift(second);
+    free->ClaimGift(second);
+    EXPECT_EQ(claimsSent(), 1);
+    EXPECT_EQ(offered(), (std::vector<int32_t>{11, 12})) << "a claimed gift stays in the offer";
+
+    free->Clean();
+    free->FillWith(data);
+    EXPECT_EQ(offered(), (std::vector<int32_t>{12}))
+        << "the next login's offer leaves out what its data says was taken";
+    ServiceManager::pUserService = nullptr;
+    CatalogsModel::pGiftsCatalog->MarkToRefresh();
+    CatalogsModel::pGiftsCatalog->LoadFromObject(Value::MakeMap(), "0");
 }
 
 TEST(XpGifts, TheWaitRunsFromTheLastGift) {
