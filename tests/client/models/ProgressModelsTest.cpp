@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "client/app/DeltaTime.h"
 #include "client/config/OSConfig.h"
+#include "client/managers/popups/PopupQueueHandler.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
@@ -17,7 +18,9 @@
 #include "client/online/models/progress/FreeGiftsModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/online/models/progress/ParkourUserModel.h"
+#include "client/online/models/progress/TutorialModel.h"
 #include "client/online/models/progress/VideoAdsModel.h"
+#include "client/online/models/progress/WeeklyWinnersModel.h"
 #include "client/online/models/progress/WheelModel.h"
 #include "client/online/models/progress/XpGiftModel.h"
 #include "client/online/services/ServiceManager.h"
@@ -376,6 +379,65 @@ TEST(FreeGifts, TheOfferIsBuiltOncePerLoginAndAGiftIsClaimedOnce) {
     ServiceManager::pUserService = nullptr;
     CatalogsModel::pGiftsCatalog->MarkToRefresh();
     CatalogsModel::pGiftsCatalog->LoadFromObject(Value::MakeMap(), "0");
+}
+
+TEST(WeeklyWinners, WinsAreQueuedOnceInTheirOrderAndALaterFalseCancelsTheResetNotice) {
+    test::PlayerWorld world;
+    const Ref<WeeklyWinnersModel>& winners = world.user->WeeklyWinners;
+    const auto win = [](int32_t category, int32_t rank, int32_t score) {
+        WireObject entry;
+        entry.putInt("hswc", category);
+        entry.putInt("hswr", rank);
+        entry.putInt("hsws", score);
+        return WireValue::FromObject(entry);
+    };
+    const auto pending = [&winners] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> wins;
+        for (const WeeklyWinnerData& data : winners->winnersToShow()) {
+            wins.emplace_back(data.pCategory, data.pRank, data.pScore);
+        }
+        return wins;
+    };
+    WireObject first;
+    first.putBool("hr", true);
+    first.putArray("hsw", {win(1, 2, 300), WireValue::Text("not a win"), win(4, 1, 900)});
+    winners->FillWith(first);
+    WireObject second;
+    second.putBool("hr", false);
+    second.putArray("hsw", {win(7, 3, 50)});
+    winners->FillWith(second);
+    using Win = std::tuple<int32_t, int32_t, int32_t>;
+    EXPECT_EQ(pending(), (std::vector<Win>{{1, 2, 300}, {4, 1, 900}, {7, 3, 50}})) << "earlier wins stay in front";
+    EXPECT_FALSE(winners->showReset()) << "a later false cancels the notice before it was queued";
+
+    auto queue = New<PopupQueueHandler>();
+    winners->TryToEnqueueWinners(queue);
+    EXPECT_TRUE(pending().empty());
+    auto later = New<PopupQueueHandler>();
+    winners->TryToEnqueueWinners(later);
+    winners->TryToEnqueueReset(later);
+    // Showing the next of an empty queue ends it.
+    later->ShowNext();
+    EXPECT_FALSE(later->hasQueue()) << "each win is queued once, and no notice is due";
+    queue->Dispose();
+    later->Dispose();
+}
+
+TEST(TutorialSteps, AStepIsHeldOnceAndOnlyAFilledListReplacesTheSteps) {
+    test::PlayerWorld world;
+    const Ref<TutorialModel>& tutorial = world.user->Tutorial;
+    EXPECT_TRUE(tutorial->AddTutorialStep(40));
+    EXPECT_FALSE(tutorial->AddTutorialStep(40));
+    EXPECT_EQ(tutorial->Steps, std::vector<int32_t>{40});
+    EXPECT_TRUE(tutorial->HasTutorialStep(40));
+    WireObject empty;
+    empty.putArray("ts", {});
+    tutorial->FillWith(empty);
+    EXPECT_EQ(tutorial->Steps, std::vector<int32_t>{40}) << "an empty list keeps the steps held";
+    WireObject filled;
+    filled.putArray("ts", {WireValue::Int(7), WireValue::Int(8)});
+    tutorial->FillWith(filled);
+    EXPECT_EQ(tutorial->Steps, (std::vector<int32_t>{7, 8}));
 }
 
 TEST(XpGifts, TheWaitRunsFromTheLastGift) {
