@@ -4,14 +4,20 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
+#include "client/app/state/AppState.h"
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/TovrinCategorisationAction.h"
 #include "client/online/models/social/UserGamePermissionState.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
 #include "client/social/Friend.h"
 #include "client/social/INotification.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 
 namespace tl {
 namespace {
@@ -140,6 +146,22 @@ TEST_F(SocialModelTest, NameSearchIgnoresCaseAndSkipsNamelessFriends) {
     EXPECT_EQ(found.size(), 2u);
     social->GetFriendsByName(std::nullopt, found);
     EXPECT_TRUE(found.empty());
+}
+
+TEST_F(SocialModelTest, ThePlatformEndingTheSessionInTheBackgroundOnlyLogsOutOfThePlatform) {
+    social->Initialize(nullptr);
+    int logouts = 0;
+    const Callback<void()> countLogout([&logouts] { ++logouts; });
+    ServiceManager::pSocialService->pLogoutSignal->add(countLogout);
+    const Ref<AppState>& app = ApplicationStateHandler::app;
+    ASSERT_TRUE(app);
+    app->isActivated = false;
+    world.platform->pLoggedOutFromDLVSignal->dispatch();
+    EXPECT_EQ(logouts, 1);
+    EXPECT_TRUE(world.lobby.lobby->IsConnectedToServer()) << "the connections stay open";
+    EXPECT_FALSE(UserSessionHelper::pError->pValue) << "no error waits for a scene that does not come";
+    app->isActivated = true;
+    ServiceManager::pSocialService->pLogoutSignal->remove(countLogout);
 }
 
 TEST(BlockingModelTest, EachDirectionIsKeptApart) {
