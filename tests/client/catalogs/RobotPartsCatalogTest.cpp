@@ -6,6 +6,7 @@
 #include "CatalogTestSupport.h"
 #include "client/config/WeaponOffsetConfig.h"
 #include "client/managers/sound/SoundConfig.h"
+#include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
@@ -13,6 +14,7 @@
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -147,6 +149,25 @@ TEST_F(RobotPartsCatalogTest, AReloadUpdatesAPartInPlaceButMakesNewSkins) {
     EXPECT_NE(CatalogsModel::pVehicleBodyCatalog->GetByUniqueId(34), nullptr);
     SetUp();
     EXPECT_NE(CatalogsModel::pBodySkinsCatalog->GetValueObject("a_red"), skin);
+}
+
+TEST_F(RobotPartsCatalogTest, LookupsAcrossCataloguesShowAPartOrASkinBundleAsItsDefaultSkin) {
+    const auto bundle = CatalogsModel::pBodySkinsCatalog->GetBaseValueObject("bundle_1");
+    const auto defaultSkin = CatalogsModel::pBodySkinsCatalog->GetValueObject("a_default");
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_NE(bundle, defaultSkin);
+    // By space the stored object itself; without a space the skin catalogue's own answer, the default skin.
+    EXPECT_EQ(CatalogsModel::GetGameContentBy("bundle_1", &CatalogSpace::CATALOG_SPACE_BODYSKIN), bundle);
+    EXPECT_EQ(CatalogsModel::GetGameContent("bundle_1"), defaultSkin);
+    EXPECT_EQ(CatalogsModel::GetGameContent("a_red"), CatalogsModel::pBodySkinsCatalog->GetValueObject("a_red"));
+
+    // A recipe that makes a robot part shows the part's default skin.
+    const auto recipe = New<CraftingRecipeCatalogItemValueObject>();
+    recipe->ContentId = "body_a";
+    recipe->ContentCatalogSpace = &CatalogSpace::CATALOG_SPACE_BODY;
+    EXPECT_EQ(CatalogsModel::GetGameContentByRecipe(recipe.get()), defaultSkin);
+    recipe->ContentId = "body_bare";
+    EXPECT_EQ(CatalogsModel::GetGameContentByRecipe(recipe.get()), nullptr);
 }
 
 TEST_F(RobotPartsCatalogTest, TheOwnedSkinsAreTheHeldSkinsOfOwnedPartsThenTheirDefaults) {

@@ -243,6 +243,14 @@ void AppendDueNames(const std::array<std::string_view, Count>& list, std::vector
     }
 }
 
+// A catalogue's own lookup by text id: a skin catalogue answers a skin bundle's id with the bundle's default skin.
+Ref<BaseCatalogItemValueObject> OwnLookup(const BaseCatalogItemCollection& catalog, std::string_view id) {
+    if (const auto* skins = dynamic_cast<const BaseSkinsCatalogItemCollection*>(&catalog)) {
+        return skins->GetValueObject(id);
+    }
+    return catalog.GetBaseValueObject(id);
+}
+
 bool CanPay(const KeyValue& price) {
     const UserModel* user = GameModels::pUser.get();
     return user && user->Currency->Values->ContainsKeyValue(price);
@@ -325,7 +333,7 @@ Ref<BaseCatalogItemValueObject> CatalogsModel::GetGameContent(std::string_view i
         pWorldMusicCatalog.get(),
     };
     for (const BaseCatalogItemCollection* catalog : PROBE_ORDER) {
-        if (Ref<BaseCatalogItemValueObject> item = catalog->GetBaseValueObject(id)) {
+        if (Ref<BaseCatalogItemValueObject> item = OwnLookup(*catalog, id)) {
             return item;
         }
     }
