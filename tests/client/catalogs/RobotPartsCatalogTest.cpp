@@ -14,6 +14,8 @@
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
 #include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
 
 namespace tl {
@@ -219,6 +221,48 @@ TEST(RobotWeaponCatalogTest, WeaponsCutTheirNumbersAndNeverTurnAndTheirSkinsNeve
     const auto& found = CatalogsModel::pVehicleWeaponCatalog->SearchFor("kt_zap");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front(), weapon);
+}
+
+TEST(RobotWeaponCatalogTest, AFloatingWeaponSitsOutByItsOffsetsOnEachFaceWithOneOrientationAFace) {
+    auto weapon = New<WeaponSkinCatalogItemValueObject>();
+    weapon->LoadFromObject(CatalogObject(
+        {{"Id", "hover_gun"}, {"Layout", "w:1|d:1|[[1]]"}, {"FloatingOffset", "u:0.5"}, {"Rotate", true}}));
+    ASSERT_TRUE(weapon->Floating);
+    const auto data = weapon->OrientationData();
+    ASSERT_NE(data, nullptr);
+    struct Case {
+        int32_t face;
+        double x, y, z;
+        bool mirrored;
+    };
+    // Only the up offset is given: the top face and face 0 are raised by it, the others sit at the base deltas.
+    const Case cases[] = {{0, 0.5, 1, 0.5, false},  {32, 0.5, 1, 0.5, false},  {64, 0.5, 0.5, 0.5, false},
+                          {2, 0.5, 0.5, 0.5, true}, {4, 0.5, 0.5, 0.5, false}, {16, 0.5, 0.5, 0.5, false},
+                          {8, 0.5, 0.5, 0.5, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(data->GetCompositionsPerFace(c.face), nullptr) << c.face;
+        EXPECT_EQ(data->GetCompositionsPerFace(c.face)->size(), 1u) << c.face;
+        const auto composition = data->GetVoxelComposition(c.face, 0);
+        EXPECT_EQ((std::vector<double>{composition->pOffsetX, composition->pOffsetY, composition->pOffsetZ}),
+                  (std::vector<double>{c.x, c.y, c.z}))
+            << c.face;
+        EXPECT_EQ(composition->pFlippedX, c.mirrored) << c.face;
+        EXPECT_EQ((std::vector<double>{composition->pRotX, composition->pRotY, composition->pRotZ}),
+                  (std::vector<double>{0, 0, 0}))
+            << c.face;
+    }
+    EXPECT_EQ(data->GetDefaultOrientation(16), 2);
+}
+
+TEST(RobotWeaponCatalogTest, OfTwoSkinsMarkedDefaultTheLaterIsTheDefaultSkin) {
+    ReloadRobotCatalog(*CatalogsModel::pVehicleWeaponCatalog,
+                       CatalogObject({{"weapon_b", CatalogObject({{"Id", "weapon_b"}, {"UniqueId", 5}})}}));
+    ReloadRobotCatalog(*CatalogsModel::pWeaponSkinsCatalog,
+                       CatalogObject({{"b", Value::MakeList({RobotSkin("b_first", 30, 5, "first", true),
+                                                             RobotSkin("b_second", 31, 5, "second", true)})}}));
+    const auto weapon = CatalogsModel::pVehicleWeaponCatalog->GetValueObject("weapon_b");
+    EXPECT_EQ(CatalogsModel::pWeaponSkinsCatalog->GetDefaultSkin(*weapon)->Id, "b_second");
+    EXPECT_EQ(CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem("weapon_b", -1)->Id, "b_second");
 }
 
 }  // namespace

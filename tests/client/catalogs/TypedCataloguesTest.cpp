@@ -241,6 +241,14 @@ TEST(VehicleTemplatesCatalogTest, WeaponColoursDecodeFromTheirHexadecimalZlibFor
     EXPECT_EQ(robots[0]->WeaponColors()->size(), 2u);
     EXPECT_EQ(robots[0]->ParsedPassiveSkills, robots[1]->ParsedPassiveSkills);
     EXPECT_EQ(*robots[1]->ChassisColors(), std::vector<uint32_t>{0xFFFFFF});
+    // Decoded once a load: a second read leaves what the records hold, the next load decodes its own records.
+    robots[0]->setWeaponColors(std::nullopt);
+    EXPECT_FALSE(templates->valueObjects()[0]->WeaponColors().has_value());
+    templates->MarkToRefresh();
+    templates->LoadFromObject(CatalogObject({{"starter", CatalogObject({{"Id", "Starter"}, {"weaponColors", text}})}}),
+                              "2");
+    ASSERT_EQ(templates->valueObjects().size(), 1u);
+    EXPECT_EQ(templates->valueObjects()[0]->WeaponColors()->size(), 2u);
 }
 
 TEST(VehicleTemplatesCatalogTest, WeaponListsDecodeAtTheirVersionAndAListThatDoesNotReadGivesNoWeapons) {

@@ -14,6 +14,8 @@
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldThemesCatalogItemCollection.h"
 #include "client/online/services/content/ContentGroup.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 
 namespace tl {
@@ -76,6 +78,28 @@ TEST(VoxelMeshItemTest, CellTransformsAreTheStoredMappings) {
     EXPECT_EQ(Mesh::RotateAroundX(cell, 90), (Mesh::Cells{{1, 3, -2}}));
     EXPECT_EQ(Mesh::RotateAroundX(cell, 45), cell);
     EXPECT_EQ(Mesh::FlipY(cell), (Mesh::Cells{{1, -2, 3}}));
+}
+
+TEST(VoxelMeshItemTest, AOneCellLayoutTextSitsHalfACellInOnEverySideAndIsBuiltOnce) {
+    auto item = New<BaseVoxelMeshCatalogItemValueObject>();
+    item->LoadFromObject(CatalogObject({{"Id", "lamp"}, {"Layout", "w:1|d:1|[[1]]"}, {"Placement", "sideways"}}));
+    const auto offsetOf = [&item](int32_t face) {
+        const auto composition = item->OrientationData()->GetVoxelComposition(face, 0);
+        return std::vector<double>{composition->pOffsetX, composition->pOffsetY, composition->pOffsetZ};
+    };
+    ASSERT_NE(item->OrientationData(), nullptr);
+    EXPECT_EQ(offsetOf(2), (std::vector<double>{1, 0.5, 0.5}));
+    EXPECT_EQ(offsetOf(8), (std::vector<double>{0.5, 0.5, 1}));
+    // A placement text outside the three allows every face, no face included.
+    for (int32_t face : {0, 2, 4, 8, 16, 32, 64}) {
+        EXPECT_TRUE(item->IsFaceValidForPlacement(face)) << face;
+    }
+    // A later load changes the layout text but not the layout already built.
+    const auto layout = item->Layout();
+    item->LoadFromObject(CatalogObject({{"Id", "lamp"}, {"Layout", "w:2|d:2|[[1-1-1-1]]"}}));
+    EXPECT_EQ(item->RawLayout, "w:2|d:2|[[1-1-1-1]]");
+    EXPECT_EQ(item->Layout(), layout);
+    EXPECT_EQ(item->Layout()->pWidth, 1);
 }
 
 TEST(VoxelLayoutCatalogTest, ALayoutCarriesItsGridAndChoosesItsPreviewByContentGroup) {

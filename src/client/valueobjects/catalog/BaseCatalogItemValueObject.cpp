@@ -378,11 +378,11 @@ int32_t BaseCatalogItemValueObject::InventoryType() const {
 
 const Ref<ItemTransactionData>&
 BaseCatalogItemValueObject::GetTransactionData(const Ref<UserContentValueObject>& extraData) {
-    if (!mTransactionData) {
-        mTransactionData = New<ItemTransactionData>();
+    if (!mCatalogItemTransactionData) {
+        mCatalogItemTransactionData = New<ItemTransactionData>();
     }
-    mTransactionData->Process(Ref<BaseCatalogItemValueObject>(this), extraData);
-    return mTransactionData;
+    mCatalogItemTransactionData->Process(Ref<BaseCatalogItemValueObject>(this), extraData);
+    return mCatalogItemTransactionData;
 }
 
 }  // namespace tl

@@ -195,7 +195,7 @@ private:
     Ref<RequirementCollection> mBuyRules;
     Ref<RequirementCollection> mVisibilityRules;
     Ref<KeyValueCollection> mBuyCost;
-    Ref<ItemTransactionData> mTransactionData;
+    Ref<ItemTransactionData> mCatalogItemTransactionData;
 };
 
 }  // namespace tl

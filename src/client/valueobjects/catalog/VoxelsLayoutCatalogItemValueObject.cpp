@@ -297,8 +297,6 @@ constexpr int32_t ORIENTATION_FACE_BACK = 8;
 constexpr int32_t ORIENTATION_FACE_FRONT = 16;
 constexpr int32_t ORIENTATION_FACE_TOP = 32;
 constexpr int32_t ORIENTATION_FACE_BOTTOM = 64;
-// The front face's default index is 2 although the face holds one orientation; stored editors rely on it.
-constexpr int32_t FRONT_FACE_DEFAULT_ORIENTATION = 2;
 
 }  // namespace
 

@@ -103,6 +103,9 @@ public:
     const Ref<VoxelLayoutConfig>& Layout();
 
 protected:
+    // The front face's default index is 2 although the face holds one orientation; stored editors rely on it.
+    static constexpr int32_t FRONT_FACE_DEFAULT_ORIENTATION = 2;
+
     /// Builds the layout as the full box of the sizes, with its orientations; does nothing for sizes 0, 0, 0.
     void CreateFullLayout(int32_t width, int32_t height, int32_t depth);
     /// Collects the occupied cells of the parsed layout, up to `height` levels, and builds the orientations.

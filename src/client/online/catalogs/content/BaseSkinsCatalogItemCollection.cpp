@@ -27,7 +27,7 @@ void BaseSkinsCatalogItemCollection::OnLoadFromObject(const Value& object) {
         Ref<MeshSkinCatalogBundleValueObject> bundle =
             As<MeshSkinCatalogBundleValueObject>(GetBaseValueObject(bundleId));
         if (!bundle) {
-            bundle = CreateBundle();
+            bundle = getBundleClass().create();
             mValueObjects[bundleId] = bundle;
         }
         bundle->LoadFromObject(list);

@@ -50,8 +50,8 @@ public:
 protected:
     /// The result list that `SearchFor` and `GetPurchasableItems` of both skin catalogues share.
     static ItemList& SKINS_HELPER();
-    /// A new bundle of the catalogue's kind.
-    virtual Ref<MeshSkinCatalogBundleValueObject> CreateBundle() const = 0;
+    /// The class of the catalogue's bundles.
+    virtual ClassOf<MeshSkinCatalogBundleValueObject> getBundleClass() const = 0;
     /// The owned parts of the catalogue of the parts, in shop order.
     virtual const ItemList& OwnedParts() const = 0;
     void OnLoadFromObject(const Value& object) override;

@@ -12,8 +12,8 @@ public:
     CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_BODYSKIN; }
 
 protected:
-    Ref<MeshSkinCatalogBundleValueObject> CreateBundle() const override {
-        return New<BodySkinCatalogBundleValueObject>();
+    ClassOf<MeshSkinCatalogBundleValueObject> getBundleClass() const override {
+        return ClassOf<MeshSkinCatalogBundleValueObject>::Of<BodySkinCatalogBundleValueObject>();
     }
     const ItemList& OwnedParts() const override;
 };

@@ -12,8 +12,8 @@ public:
     CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_WEAPONSKIN; }
 
 protected:
-    Ref<MeshSkinCatalogBundleValueObject> CreateBundle() const override {
-        return New<WeaponSkinCatalogBundleValueObject>();
+    ClassOf<MeshSkinCatalogBundleValueObject> getBundleClass() const override {
+        return ClassOf<MeshSkinCatalogBundleValueObject>::Of<WeaponSkinCatalogBundleValueObject>();
     }
     const ItemList& OwnedParts() const override;
 };

@@ -163,8 +163,10 @@ void WeaponSkinCatalogItemValueObject::CreateOrientationData(const Cells& start)
     const double by = mLayout->pBaseDeltaY;
     const double bz = mLayout->pBaseDeltaZ;
     auto data = New<VoxelMeshOrientationData>();
+    // One orientation a face, unturned; the front face keeps the default index of the unfloating table.
     const auto add = [&](int32_t face, double x, double y, double z) {
         AddFace(*data, face, start, 0, 0, 0, x, y, z, VoxelComposition::ROTATION_ORDER_X_Y_Z);
+        data->SetDefaultOrientation(face, face == faceFront ? FRONT_FACE_DEFAULT_ORIENTATION : 0);
     };
     add(faceNone, bx, by + offsets->pOffsetUp, bz);
     add(faceTop, bx, by + offsets->pOffsetUp, bz);
@@ -210,7 +212,7 @@ void MeshSkinCatalogBundleValueObject::LoadFromObject(const Value& list) {
         const int32_t uniqueId = catalog::ReadInt(skinObject, "UniqueId");
         Ref<MeshSkinCatalogItemValueObject>& skin = mSkinsByUniqueId[uniqueId];
         if (!skin) {
-            skin = CreateSkin();
+            skin = GetItemClass().create();
         }
         skin->LoadFromObject(skinObject);
         if (skin->IsDefault) {

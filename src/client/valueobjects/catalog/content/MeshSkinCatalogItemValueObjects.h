@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ClassOf.h"
 #include "client/config/WeaponOffsetConfig.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
@@ -141,8 +142,10 @@ public:
     std::vector<Ref<MeshSkinCatalogItemValueObject>> pEntries;
 
 protected:
-    /// A new skin record of the bundle's kind.
-    virtual Ref<MeshSkinCatalogItemValueObject> CreateSkin() const { return New<MeshSkinCatalogItemValueObject>(); }
+    /// The class of the bundle's skin records.
+    virtual ClassOf<MeshSkinCatalogItemValueObject> GetItemClass() const {
+        return ClassOf<MeshSkinCatalogItemValueObject>::Of<MeshSkinCatalogItemValueObject>();
+    }
 
 private:
     std::map<int32_t, Ref<MeshSkinCatalogItemValueObject>> mSkinsByUniqueId;
@@ -154,7 +157,9 @@ public:
     BaseCatalogItemCollection* skinsParentCatalog() const override;
 
 protected:
-    Ref<MeshSkinCatalogItemValueObject> CreateSkin() const override { return New<BodySkinCatalogItemValueObject>(); }
+    ClassOf<MeshSkinCatalogItemValueObject> GetItemClass() const override {
+        return ClassOf<MeshSkinCatalogItemValueObject>::Of<BodySkinCatalogItemValueObject>();
+    }
 };
 
 /// The skins of one robot weapon.
@@ -163,7 +168,9 @@ public:
     BaseCatalogItemCollection* skinsParentCatalog() const override;
 
 protected:
-    Ref<MeshSkinCatalogItemValueObject> CreateSkin() const override { return New<WeaponSkinCatalogItemValueObject>(); }
+    ClassOf<MeshSkinCatalogItemValueObject> GetItemClass() const override {
+        return ClassOf<MeshSkinCatalogItemValueObject>::Of<WeaponSkinCatalogItemValueObject>();
+    }
 };
 
 }  // namespace tl
