@@ -49,6 +49,21 @@ TEST_F(CatalogServiceTest, AFullFetchLoadsTheStarterPackFromTheBackend) {
     EXPECT_GT(CatalogsModel::pGameParameters->pMaxWeaponsPerRobot, 0);
 }
 
+TEST_F(CatalogServiceTest, WithNothingDueARequestIsAnsweredAtOnceWithoutADownload) {
+    int answers = 0;
+    mService->GetAllCatalogs([&] { ++answers; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return answers > 0; }));
+    ASSERT_EQ(CatalogsModel::GetAllCatalogs(), std::vector<std::string>{});
+    // Answered before any frame runs: no download was made. A request may come without a callback.
+    mService->GetAllCatalogs();
+    mService->GetAllCatalogs([&] { ++answers; });
+    EXPECT_EQ(answers, 2);
+    bool empty = false;
+    mService->RetrieveCatalogsByName({}, [&](const CatalogRecordMap& records) { empty = records.empty(); });
+    EXPECT_TRUE(empty);
+    EXPECT_FALSE(mService->busy());
+}
+
 TEST_F(CatalogServiceTest, OverlappingRequestsAreEachAnsweredInTurn) {
     std::vector<std::string> answers;
     std::size_t recordsSeen = 0;

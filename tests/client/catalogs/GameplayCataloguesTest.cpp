@@ -10,6 +10,7 @@
 #include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
 #include "engine3d/Pivot3D.h"
 
 namespace tl {
@@ -161,7 +162,8 @@ TEST(SocialItemsCatalogTest, GameModesUsagesAndTextSignsAreReadAsTheBarExpects) 
         {"cake",
          CatalogObject(
              {{"Id", "cake"}, {"UniqueId", 2}, {"GameModes", "5,18"}, {"InteractionEffect", 7}, {"Tags", "party"}})},
-        {"nowhere", CatalogObject({{"Id", "nowhere"}, {"UniqueId", 3}, {"ActivateSound", false}})},
+        {"nowhere",
+         CatalogObject({{"Id", "nowhere"}, {"UniqueId", 3}, {"ActivateSound", false}, {"Layout", "w:1|d:1|[[1]]"}})},
     }));
     const auto sign = items->GetValueObject("sign");
     EXPECT_EQ(sign->GameModes, (std::vector<int32_t>{5, 9}));
@@ -177,7 +179,9 @@ TEST(SocialItemsCatalogTest, GameModesUsagesAndTextSignsAreReadAsTheBarExpects) 
     EXPECT_EQ(items->GetValueObject("cake")->GameModes, (std::vector<int32_t>{5, 18}));
     EXPECT_TRUE(items->GetValueObject("nowhere")->GameModes.empty());
     EXPECT_EQ(items->GetValueObject("nowhere")->pActivatedSound, nullptr);
+    // Without sizes a social item has no layout, whatever layout text its record carries.
     EXPECT_EQ(items->GetValueObject("nowhere")->Layout(), nullptr);
+    EXPECT_EQ(items->GetValueObject("nowhere")->OrientationData(), nullptr);
 
     BaseCatalogItemCollection::ItemList inMode;
     EXPECT_EQ(items->GetItemsByGameMode(inMode, 5).size(), 2u);

@@ -30,20 +30,22 @@ void ReloadWorldCatalog(ILoadeableCatalog& catalog, const Value& object) {
 
 TEST(WorldItemCatalogTest, AWorldItemOccupiesTheFullBoxAndKeepsOptionalKeysAcrossReloads) {
     auto items = New<WorldItemCatalogItemCollection>();
-    ReloadWorldCatalog(*items, CatalogObject({{"door", CatalogObject({{"Id", "door"},
-                                                                      {"UniqueId", 85},
-                                                                      {"Type", 85},
-                                                                      {"Width", 2},
-                                                                      {"Height", 3},
-                                                                      {"Depth", 1},
-                                                                      {"Layout", "ignored"},
-                                                                      {"GameMode", 4},
-                                                                      {"HasTooltip", true},
-                                                                      {"TriggerId", "front_door"},
-                                                                      {"Limit", 2},
-                                                                      {"TypeLimit", 5},
-                                                                      {"Placement", "top-only"}})},
-                                              {"flat", CatalogObject({{"Id", "flat"}, {"UniqueId", 2}})}}));
+    ReloadWorldCatalog(
+        *items,
+        CatalogObject({{"door", CatalogObject({{"Id", "door"},
+                                               {"UniqueId", 85},
+                                               {"Type", 85},
+                                               {"Width", 2},
+                                               {"Height", 3},
+                                               {"Depth", 1},
+                                               {"Layout", "ignored"},
+                                               {"GameMode", 4},
+                                               {"HasTooltip", true},
+                                               {"TriggerId", "front_door"},
+                                               {"Limit", 2},
+                                               {"TypeLimit", 5},
+                                               {"Placement", "top-only"}})},
+                       {"flat", CatalogObject({{"Id", "flat"}, {"UniqueId", 2}, {"Layout", "w:1|d:1|[[1]]"}})}}));
     const auto door = items->GetValueObject("door");
     ASSERT_NE(door->Layout(), nullptr);
     EXPECT_EQ(door->Layout()->pWidth, 2);
@@ -54,7 +56,9 @@ TEST(WorldItemCatalogTest, AWorldItemOccupiesTheFullBoxAndKeepsOptionalKeysAcros
     EXPECT_TRUE(door->IsFaceValidForPlacement(32));
     EXPECT_FALSE(door->IsFaceValidForPlacement(0));
     EXPECT_EQ(door->Get3DPreviewViewId(), "");
+    // Without sizes a world item has no layout, whatever layout text its record carries.
     EXPECT_EQ(items->GetValueObject("flat")->Layout(), nullptr);
+    EXPECT_EQ(items->GetValueObject("flat")->OrientationData(), nullptr);
     EXPECT_EQ(items->GetValueObject("flat")->GameMode, -1);
 
     ReloadWorldCatalog(*items,

@@ -100,7 +100,7 @@ public:
 
     /// The cells that the item occupies: parsed from its layout text on first use, or the full box of its sizes
     /// for items that give only sizes; null without either. Later loads of the item do not change it.
-    const Ref<VoxelLayoutConfig>& Layout();
+    virtual const Ref<VoxelLayoutConfig>& Layout();
 
 protected:
     // The front face's default index is 2 although the face holds one orientation; stored editors rely on it.

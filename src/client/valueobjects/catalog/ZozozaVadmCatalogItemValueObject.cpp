@@ -66,8 +66,11 @@ void ZozozaVadmCatalogItemValueObject::LoadFromObject(const Value& object) {
     if (Type == TYPE_TEXT_SIGN) {
         setDefaultColors(std::vector<uint32_t>{TEXT_SIGN_TEXT_COLOR, TEXT_SIGN_BOARD_COLOR});
     }
-    // A social item always occupies the full box of its sizes; its layout text is not used.
+}
+
+const Ref<VoxelLayoutConfig>& ZozozaVadmCatalogItemValueObject::Layout() {
     CreateFullLayout(Width, Height, Depth);
+    return mLayout;
 }
 
 void ZozozaVadmCatalogItemValueObject::loadUsageTypes(const Value& object) {

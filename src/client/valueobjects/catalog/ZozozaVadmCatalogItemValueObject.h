@@ -62,6 +62,9 @@ public:
     static constexpr double MS_PER_MINUTE = 60'000;
 
     void LoadFromObject(const Value& object) override;
+    /// The full box of the item's sizes, built on first use; none while the sizes are all 0. The layout text of
+    /// the record is never used.
+    const Ref<VoxelLayoutConfig>& Layout() override;
     std::string VideoViewId() const override { return mVideoViewId + "_explanation"; }
     const BuyType* GetBuyType() const override;
     Ref<GameAction> GetBuyAction() const override;

@@ -21,8 +21,11 @@ void WorldItemCatalogItemValueObject::LoadFromObject(const Value& object) {
     if (catalog::Has(object, "Development")) {
         Development = catalog::ReadBool(object, "Development");
     }
-    // A world item always occupies the full box of its sizes; its layout text is not used.
+}
+
+const Ref<VoxelLayoutConfig>& WorldItemCatalogItemValueObject::Layout() {
     CreateFullLayout(Width, Height, Depth);
+    return mLayout;
 }
 
 const BuyType* WorldItemCatalogItemValueObject::GetBuyType() const {

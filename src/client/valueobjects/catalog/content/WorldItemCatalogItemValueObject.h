@@ -167,6 +167,9 @@ public:
     static constexpr std::string_view TRIGGER_DEFAULT = "default";
 
     void LoadFromObject(const Value& object) override;
+    /// The full box of the item's sizes, built on first use; none while the sizes are all 0. The layout text of
+    /// the record is never used.
+    const Ref<VoxelLayoutConfig>& Layout() override;
     const BuyType* GetBuyType() const override;
     Ref<GameAction> GetBuyAction() const override;
     std::string OnGetPreviewViewId() override { return "world.item.preview." + ViewId(); }
