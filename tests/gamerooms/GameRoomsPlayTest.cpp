@@ -92,8 +92,6 @@ constexpr double PAST_THE_EDGE = 6;
 constexpr int AIM_SHOTS = 8;
 /// A pull of the trigger long enough for a slow frame to see it.
 constexpr int AIM_SHOT_MS = 400;
-/// The shortest drag, in pixels, that turns the view by all of its length.
-constexpr int SMALLEST_DRAG = 30;
 constexpr double HIT_RADIUS = 18;
 /// A shot that ended this far off the bearing of the target was not aimed along the line to it.
 constexpr double OFF_THE_LINE_DEGREES = 1.5;
@@ -164,17 +162,9 @@ std::optional<std::array<double, 3>> LastAimPoint(PlayerWindow& shooter) {
     return std::array<double, 3>{std::stod(found[1]), std::stod(found[2]), std::stod(found[3])};
 }
 
-/// Turns the player's view by `degrees`. A drag of a few pixels does not move the view at all, so a small turn is
-/// made of a larger one past it and one back.
+/// Turns the player's view by `degrees`; a drag however short turns it (`PlayerWindow::Drag`).
 void TurnView(PlayerWindow& player, double degrees) {
-    const int pixels = static_cast<int>(std::lround(degrees / MOUSE_DEGREES_PER_PIXEL));
-    if (pixels == 0 || std::abs(pixels) >= SMALLEST_DRAG) {
-        player.Drag(pixels);
-        return;
-    }
-    const int past = pixels > 0 ? SMALLEST_DRAG : -SMALLEST_DRAG;
-    player.Drag(pixels + past);
-    player.Drag(-past);
+    player.Drag(static_cast<int>(std::lround(degrees / MOUSE_DEGREES_PER_PIXEL)));
 }
 
 /// How a round of aiming ended: on the target, short of it on something in the way, or beside it.
