@@ -919,13 +919,19 @@ bool ProgramWorld::Reachable(const Ref<DisplayObject>& target) const {
 }
 
 std::string ProgramWorld::WhatATapReaches(const Ref<DisplayObject>& target) const {
-    const Ref<Plovette>& layer = Plovette::current();
-    if (!layer || !target) {
+    if (!target) {
         return "nothing";
     }
     const Rectangle bounds = target->getBounds(nullptr);
-    const Ref<DisplayObject> hit =
-        layer->stage()->hitTest(Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2), true);
+    return WhatATapReaches(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+std::string ProgramWorld::WhatATapReaches(double x, double y) const {
+    const Ref<Plovette>& layer = Plovette::current();
+    if (!layer) {
+        return "nothing";
+    }
+    const Ref<DisplayObject> hit = layer->stage()->hitTest(Point(x, y), true);
     std::string path;
     for (DisplayObject* at = hit.get(); at; at = at->parent()) {
         path += (path.empty() ? "" : " < ") + at->className() + " '" + at->name + "'";

@@ -203,6 +203,8 @@ public:
     bool Reachable(const Ref<DisplayObject>& target) const;
     /// The names of what a tap on the middle of `target` reaches, from the object hit up to the stage.
     std::string WhatATapReaches(const Ref<DisplayObject>& target) const;
+    /// The names of what a tap at the stage's point (x, y) reaches, from the object hit up to the stage.
+    std::string WhatATapReaches(double x, double y) const;
     /// Every button that a player sees now, topmost first.
     std::vector<Ref<DisplayObject>> ShownButtons() const;
     /// Taps the middle of the shown object of that name; false when none is shown.

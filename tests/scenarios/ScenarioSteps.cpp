@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
@@ -53,8 +55,11 @@ constexpr double FACING_NORTH = 180;
 // A character's name tag shows once the robot has come near, as the machine's clock allows.
 constexpr std::chrono::milliseconds NAME_TAG_WAIT{60000};
 
-// Where a tap lands on a popup's blocker, clear of the popups, which never reach the stage's last pixels.
-constexpr double BESIDE_A_POPUP_FROM_BOTTOM = 6;
+// Where a tap lands on a popup's blocker, clear of the popups, which never reach the stage's last pixels: at the foot
+// of the stage, since the activity bar along the top lies over the blocker, and its own picture opens the own
+// profile.
+constexpr double BESIDE_A_POPUP_X = ProgramWorld::STAGE_WIDTH / 2.0;
+constexpr double BESIDE_A_POPUP_Y = ProgramWorld::STAGE_HEIGHT - 6;
 
 /// Taps the first of `ways` that is within reach; whether there was one.
 template <size_t COUNT>
@@ -280,15 +285,20 @@ bool ScenarioSteps::GoBackToTheLobby(ProgramWorld& world) {
             const bool tapped = lobby ? TapTheFirstWithinReach(world, WAYS_OUT_OF_A_LOBBY_POPUP)
                                       : TapTheFirstWithinReach(world, WAYS_OUT_OF_A_SCENE);
             if (!tapped && !NoPopupShows()) {
-                // A popup without a way out of its own (a profile) goes with a tap beside it, on its blocker: at the
-                // foot of the stage, since the activity bar along the top lies over the blocker, and its own picture
-                // opens the own profile.
-                world.Tap(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT - BESIDE_A_POPUP_FROM_BOTTOM);
+                // A popup without a way out of its own (a profile) goes with a tap beside it, on its blocker.
+                world.Tap(BESIDE_A_POPUP_X, BESIDE_A_POPUP_Y);
             }
             return false;
         },
         SCENE_WAIT);
     if (!back) {
+        const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+        std::printf("[ missed   ] no way back to the lobby from scene %d (%s) under %s; a tap beside a popup reaches "
+                    "%s\n",
+                    world.SceneId(), world.SceneReady() ? "ready" : "not ready",
+                    current ? current->popupName().c_str() : "no popup",
+                    world.WhatATapReaches(BESIDE_A_POPUP_X, BESIDE_A_POPUP_Y).c_str());
+        std::fflush(stdout);
         SaveScreen("scenario_no_way_back", *world.context()->drawToBitmap());
     }
     return back;
