@@ -207,6 +207,41 @@ TEST_F(WheelSeasonTest, EachReminderTierIsShownOncePerPlayer) {
     EXPECT_TRUE(DueAt(end - 0.2 * DAY_MS)) << "another player on the device has marks of their own";
 }
 
+TEST_F(WheelSeasonTest, WithOnlyEndedSeasonsTheLatestStartStaysCurrentAndItsLastReminderShowsOnce) {
+    const Ref<WheelSeasonCatalogItemValueObject> kept = CatalogsModel::pWheelSeasonsCatalog->GetSeasonByUniqueId(4);
+    CatalogsModel::pWheelSeasonsCatalog->MarkToRefresh();
+    CatalogsModel::pWheelSeasonsCatalog->LoadFromObject(
+        Value::MakeMap({
+            {"a_earlier", Value::MakeMap({{"UniqueId", 3},
+                                          {"Purchasable", true},
+                                          {"StartDate", "2026-01-01 00:00:00"},
+                                          {"EndDate", "2026-01-20 00:00"}})},
+            {"b_latest", Value::MakeMap({{"UniqueId", 4},
+                                         {"Purchasable", true},
+                                         {"StartDate", "2026-02-01 00:00:00"},
+                                         {"EndDate", "2026-03-04 00:00"}})},
+            {"c_earliest", Value::MakeMap({{"UniqueId", 2},
+                                           {"Purchasable", true},
+                                           {"StartDate", "2025-12-01 00:00:00"},
+                                           {"EndDate", "2025-12-20 00:00"}})},
+            {"d_hidden", Value::MakeMap({{"UniqueId", 9},
+                                         {"Purchasable", false},
+                                         {"StartDate", "2026-02-20 00:00:00"},
+                                         {"EndDate", "2026-03-01 00:00"}})},
+        }),
+        std::nullopt);
+    EXPECT_EQ(CatalogsModel::pWheelSeasonsCatalog->GetSeasonByUniqueId(4), kept) << "a season keeps its object";
+
+    EXPECT_TRUE(DueAt(MARCH_5 + 2 * DAY_MS)) << "the last tier of an ended season";
+    EXPECT_EQ(WheelSeasonManager::GetInstance()->GetSeasonUniqueId(), 4) << "the latest start, not the last listed";
+    EXPECT_LE(WheelSeasonManager::GetInstance()->GetSeason()->DaysRemaining(), 0);
+    Seen();
+    for (const double later : {MARCH_5 + 3 * DAY_MS, MARCH_5 + 30 * DAY_MS}) {
+        EXPECT_FALSE(DueAt(later)) << "shown once, however long ago the season ended";
+        EXPECT_EQ(WheelSeasonManager::GetInstance()->GetSeasonUniqueId(), 4);
+    }
+}
+
 // The reminder marks itself when it shows: a start-up queue dropped before it came loses nothing.
 TEST_F(WheelSeasonTest, AReminderQueuedButNeverShownStaysDue) {
     const double end = MARCH_5 + 15 * DAY_MS;
