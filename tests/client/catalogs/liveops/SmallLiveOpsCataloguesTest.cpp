@@ -6,14 +6,18 @@
 #include "../CatalogTestSupport.h"
 #include "base/Json.h"
 #include "client/config/OSConfig.h"
+#include "client/managers/ads/video/GameAdsController.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/GameVideoAdItemCollection.h"
 #include "client/online/catalogs/liveops/PhotoFiltersCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/PowerUpsCatalogItemCollection.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/progress/VideoAdsModel.h"
 #include "client/online/services/host/BackendAddresses.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "platform/PlatformDescription.h"
 #include "platform/image/Bitmap.h"
 
 namespace tl {
@@ -41,6 +45,52 @@ TEST(SmallLiveOpsCataloguesTest, TheDesktopTakesEveryAdvertButOffersNoneWithoutA
     EXPECT_FALSE(ads->IsAdAvailable(GameVideoAdValueObject::PLACEMENT_LOBBY));
     player.user->Country = "IT";
     EXPECT_FALSE(ads->IsAdAvailable(GameVideoAdValueObject::PLACEMENT_WHEEL));
+}
+
+/// Starts the advert player of an edition: the installed desktop's plays adverts, the browser's needs its page.
+void StartAdvertsOf(const char* edition) {
+    PlatformDescription description;
+    description.playerType = edition;
+    PlatformDescription::Set(description);
+    OSConfig::Initialize();
+    GameAdsController::Initialize(nullptr);
+}
+
+TEST(SmallLiveOpsCataloguesTest, WithAnAdvertPlayerAPlacementIsOfferedWhileItIsActiveAndUsesAreLeft) {
+    StartAdvertsOf("desktop");
+    ASSERT_TRUE(GameAdsController::IsVideoAdSupported());
+    test::SignedInPlayer player;
+    player.user->Country = "de";
+    const auto ads = LoadedFrom<GameVideoAdItemCollection>(R"({
+        "DE": [{"Placement": "lobby_currency_video", "Platform": "Mobile", "Limit": 3, "Purchasable": true},
+               {"Placement": "lobby_currency_video", "Platform": "Desktop-Web", "Limit": 2, "Purchasable": true,
+                "SoftCurrency": 50},
+               {"Placement": "wheel_spin_video", "Platform": "Mobile", "Limit": 4, "Purchasable": false}],
+        "FR": [{"Placement": "wheel_spin_video", "Platform": "Desktop-Web", "Limit": 0, "Purchasable": true}]})");
+    const auto lobbyAd = ads->GetAdForPlacement(GameVideoAdValueObject::PLACEMENT_LOBBY);
+    ASSERT_TRUE(lobbyAd) << "the installed edition takes an advert of either platform";
+    EXPECT_EQ(lobbyAd->SoftCurrency, 50) << "the later entry of a placement wins";
+    EXPECT_TRUE(ads->IsAdAvailable(GameVideoAdValueObject::PLACEMENT_LOBBY));
+    player.user->VideoAds->UpdatePlacement(std::string(GameVideoAdValueObject::PLACEMENT_LOBBY), 2);
+    EXPECT_FALSE(ads->IsAdAvailable(GameVideoAdValueObject::PLACEMENT_LOBBY)) << "its uses are spent";
+    EXPECT_EQ(ads->GetAdForPlacement(GameVideoAdValueObject::PLACEMENT_WHEEL), nullptr) << "stored, not offered";
+    EXPECT_FALSE(ads->IsAdAvailable(GameVideoAdValueObject::PLACEMENT_WHEEL));
+
+    struct Case {
+        const char* country;
+        const char* placement;
+        bool offered;
+    };
+    for (const Case& row : {Case{"fr", "wheel_spin_video", true}, Case{"it", "lobby_currency_video", false}}) {
+        player.user->Country = row.country;
+        EXPECT_EQ(static_cast<bool>(ads->GetAdForPlacement(row.placement)), row.offered) << row.country;
+        EXPECT_FALSE(ads->IsAdAvailable(row.placement)) << row.country << ": a limit of 0, or no adverts at all";
+    }
+
+    StartAdvertsOf("browser");
+    EXPECT_FALSE(GameAdsController::IsVideoAdSupported()) << "a browser page without adverts";
+    PlatformDescription::Reset();
+    OSConfig::Initialize();
 }
 
 TEST(SmallLiveOpsCataloguesTest, AnAdvertsAddressFillsTheFirstFieldsOfTheTemplate) {
