@@ -5,14 +5,17 @@
 #include "client/app/DeltaTime.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/popups/PopupQueueHandler.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/GiftsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/SeasonsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/models/content/CreateRateModel.h"
 #include "client/online/models/content/PhotoUserModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/ArcaneCrystalsModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
 #include "client/online/models/progress/FreeGiftsModel.h"
@@ -438,6 +441,42 @@ TEST(TutorialSteps, AStepIsHeldOnceAndOnlyAFilledListReplacesTheSteps) {
     filled.putArray("ts", {WireValue::Int(7), WireValue::Int(8)});
     tutorial->FillWith(filled);
     EXPECT_EQ(tutorial->Steps, (std::vector<int32_t>{7, 8}));
+}
+
+TEST(ArcaneCrystals, ACrystalIsItsSeasonModeAndCellAndAnotherSeasonFindsItAgain) {
+    test::PlayerWorld world;
+    // 2026-03-05 00:00 UTC, inside the season below.
+    constexpr double MARCH_5 = 1'772'668'800'000;
+    CatalogsModel::pSeasonsCatalog->MarkToRefresh();
+    CatalogsModel::pSeasonsCatalog->LoadFromObject(
+        Value::MakeMap({{"spring", Value::MakeMap({{"UniqueId", 2},
+                                                   {"ViewId", "spring"},
+                                                   {"Purchasable", true},
+                                                   {"StartDate", "2026-03-01 00:00:00"},
+                                                   {"EndDate", "2026-03-20 00:00"},
+                                                   {"EnabledCountries", Value::MakeList()},
+                                                   {"CrystalSeasonId", 20}})}}),
+        std::nullopt);
+    SeasonManager::GetInstance()->InitByTime(MARCH_5);
+    ASSERT_EQ(SeasonManager::GetInstance()->GetCurrentCrystalSeason(), 20);
+    const Ref<ArcaneCrystalsModel>& crystals = world.user->ArcaneCrystals;
+    WireObject picked;
+    picked.putInt("gm", 8);
+    picked.putInt("x", 1);
+    picked.putInt("y", 2);
+    picked.putInt("z", 3);
+    WireObject data;
+    data.putArray("otc", {WireValue::FromObject(picked)});
+    crystals->FillWith(data);
+    EXPECT_FALSE(crystals->IsCrystalAvailible(8, 1, 2, 3));
+    for (const auto& [mode, x, y, z] :
+         {std::tuple{9, 1, 2, 3}, std::tuple{8, 0, 2, 3}, std::tuple{8, 1, 0, 3}, std::tuple{8, 1, 2, 0}}) {
+        EXPECT_TRUE(crystals->IsCrystalAvailible(mode, x, y, z)) << mode << " " << x << " " << y << " " << z;
+    }
+    SeasonManager::GetInstance()->InitByTime(0);
+    EXPECT_TRUE(crystals->IsCrystalAvailible(8, 1, 2, 3)) << "a crystal of the old season is there again";
+    CatalogsModel::pSeasonsCatalog->MarkToRefresh();
+    CatalogsModel::pSeasonsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 TEST(XpGifts, TheWaitRunsFromTheLastGift) {
