@@ -58,6 +58,8 @@ inline void LoadVipGroups(std::initializer_list<std::pair<std::string, std::stri
         products.set("product_" + std::to_string(index++),
                      Value::MakeMap({{"Category", Value(group)}, {"Effects", Value(effects)}}));
     }
+    // A loaded catalogue takes a new load only once marked, or an earlier test's groups would stay.
+    CatalogsModel::pVipProductsCatalog->MarkToRefresh();
     CatalogsModel::pVipProductsCatalog->LoadFromObject(products, std::nullopt);
 }
 
