@@ -5,6 +5,7 @@
 #include "engine3d/Collider.h"
 #include "engine3d/Light3D.h"
 #include "engine3d/Mesh3D.h"
+#include "engine3d/Scene3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/materials/CubeTexture3D.h"
 #include "engine3d/materials/Shader3D.h"
@@ -228,6 +229,34 @@ TEST(ContainerNodesTest, NodesWithoutWhatTheirKindNeedsAreRefused) {
     for (const Row& row : rows) {
         EXPECT_THROW(BuildNodes(row.node, row.sections), DecodeError) << row.what;
     }
+}
+
+// Models of one scene share a picture by its source while they ask for it in the same kind; a model that asks for
+// it in another kind gets its own texture, which then stands in the scene's library.
+TEST(ContainerNodesTest, ModelsOfOneSceneShareAMapsTextureOnlyInTheKindTheyAskFor) {
+    auto scene = New<Scene3D>();
+    const auto load = [&scene](const std::string& source, const std::string& type) {
+        ContainerBuilder builder;
+        builder.image("sky.imageC", 12, 8, 0xFF4080C0);
+        const Value maps = Value::MakeMap({{"map", Value::MakeMap({{"id", 0}, {"source", source}, {"type", type}})}});
+        auto loader = New<ZKM3Loader>(std::string("test/sky.3d"), nullptr, scene);
+        ByteArray bytes(builder.finish(Value::MakeMap({{"maps", maps}})));
+        loader->loadBytesFrom3DFormat(bytes);
+        loader->dispose();
+    };
+    load("sky.imageC", "2d");
+    const Ref<Texture3D> flat = scene->getTextureByName("sky.imageC");
+    ASSERT_TRUE(flat);
+    load("sky.imageC", "rgba");
+    EXPECT_EQ(scene->getTextureByName("sky.imageC"), flat) << "a second flat map decoded the picture again";
+    load("sky.imageC", "cube");
+    const Ref<Texture3D> cube = scene->getTextureByName("sky.imageC");
+    EXPECT_TRUE(As<CubeTexture3D>(cube)) << "a cube map was given the flat texture of the same picture";
+    load("sky.imageC", "2d");
+    EXPECT_FALSE(As<CubeTexture3D>(scene->getTextureByName("sky.imageC"))) << "a flat map was given the cube";
+    load("", "2d");
+    EXPECT_FALSE(scene->getTextureByName("")) << "a map without a picture is not put in the library";
+    scene->dispose();
 }
 
 }  // namespace

@@ -277,8 +277,12 @@ Ref<Texture3D> ZKM3Build::readMap(const Value& entry) {
         return found->second;
     }
     // Every texture of the game is plain RGBA: a map that asks for another format gets the same picture. A cube's
-    // picture holds its six faces three by two.
+    // picture holds its six faces three by two; a map of another kind than the shared texture decodes its own.
+    const bool cube = IsCubeType(entry.get("type").asText());
     Ref<Texture3D> texture = scene ? scene->getTextureByName(source) : nullptr;
+    if (texture && (As<CubeTexture3D>(texture) != nullptr) != cube) {
+        texture = nullptr;
+    }
     if (!texture) {
         Ref<Bitmap> picture;
         if (!data.textures) {
@@ -292,7 +296,7 @@ Ref<Texture3D> ZKM3Build::readMap(const Value& entry) {
             picture =
                 decoded ? decoded.value() : New<Bitmap>(MISSING_IMAGE_EDGE, MISSING_IMAGE_EDGE, false, 0xFFFF00FF);
         }
-        texture = IsCubeType(entry.get("type").asText()) ? CubeTexture3D::FromAtlas(picture, source) : nullptr;
+        texture = cube ? CubeTexture3D::FromAtlas(picture, source) : nullptr;
         if (!texture) {
             texture = New<Texture3D>(picture, source);
             texture->sampling.wrap = TextureSampling::Wrap::Repeat;
