@@ -27,8 +27,10 @@
 #include "client/utils/storage/StorageActionHandler.h"
 #include "client/utils/voxel/VoxelTextureConfig.h"
 #include "client/utils/voxel/VoxelTileOpaqueAreas.h"
+#include "engine3d/Material3D.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/SkinModifierCache.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/skin/SkinModifier.h"
 #include "platform/gpu/GpuContext.h"
@@ -403,6 +405,93 @@ TEST_F(ModelResourcesTest, AMalformedModelSignalsAnError) {
     EXPECT_FALSE(loaded);
     node->Dispose();
     std::ofstream(file, std::ios::binary) << original;
+}
+
+// A model node loads only the last id that it was asked for, once, and the same id again only after a clean; a
+// model already in arrives within the call.
+TEST_F(ModelResourcesTest, AModelNodeAttachesOnlyTheLastIdAskedAndAnIdAgainOnlyAfterAClean) {
+    Ref<DynamicMesh> node = New<DynamicMesh>("model", 900);
+    int32_t loads = 0;
+    node->loaded()->add([&loads] { ++loads; });
+    node->Load("mesh.arrow");
+    node->Load("mesh.arrow");
+    node->Load("mesh.arrow_marker");
+    ASSERT_TRUE(mFrames.StepUntil([&] { return loads > 0; }));
+    for (int32_t frame = 0; frame < 10; ++frame) {
+        mFrames.Step();
+    }
+    EXPECT_EQ(loads, 1) << "the abandoned model was attached too";
+    EXPECT_EQ(node->resourceId(), "mesh.arrow_marker");
+    EXPECT_EQ(node->mesh()->parent(), Ref<Pivot3D>(node));
+
+    node->Load("mesh.arrow_marker");
+    EXPECT_EQ(loads, 1) << "the same id loaded again";
+    Ref<DynamicMesh> copy = New<DynamicMesh>("copy", 900);
+    int32_t copyLoads = 0;
+    copy->loaded()->add([&copyLoads] { ++copyLoads; });
+    copy->Load("mesh.arrow_marker");
+    EXPECT_EQ(copyLoads, 1) << "a model already in did not arrive within the call";
+    copy->Dispose();
+
+    node->Clean();
+    EXPECT_FALSE(node->mesh());
+    EXPECT_FALSE(node->pIsLoaded);
+    node->Load("mesh.arrow_marker");
+    EXPECT_TRUE(mFrames.StepUntil([&] { return loads == 2; })) << "the id just cleaned was not loaded again";
+    EXPECT_TRUE(node->pIsLoaded);
+    node->Dispose();
+}
+
+// Mirroring turns a copy's faces round without touching the materials that other copies of the model share.
+TEST_F(ModelResourcesTest, MirroringCopiesTheSharedMaterialsOnceAndLeavesOtherCopiesAsTheyWere) {
+    const auto load = [this](bool allowMirroring) {
+        Ref<DynamicMesh> node = New<DynamicMesh>("model", 900, false, allowMirroring);
+        bool loaded = false;
+        node->loaded()->add([&loaded] { loaded = true; });
+        node->Load("mesh.arrow");
+        EXPECT_TRUE(mFrames.StepUntil([&] { return loaded; }));
+        return node;
+    };
+    const auto materialsOf = [](const Ref<DynamicMesh>& node) {
+        std::vector<Ref<Material3D>> materials;
+        for (const Ref<Mesh3D>& mesh : node->pSubMeshes) {
+            for (const Ref<Surface3D>& surface : mesh->surfaces) {
+                materials.push_back(surface->material);
+            }
+        }
+        return materials;
+    };
+    const auto facesOf = [&materialsOf](const Ref<DynamicMesh>& node) {
+        std::vector<TriangleFace> faces;
+        for (const Ref<Material3D>& material : materialsOf(node)) {
+            faces.push_back(material->cullFace);
+        }
+        return faces;
+    };
+    Ref<DynamicMesh> mirrored = load(true);
+    Ref<DynamicMesh> other = load(true);
+    Ref<DynamicMesh> unmirrorable = load(false);
+    ASSERT_FALSE(materialsOf(mirrored).empty());
+    const std::vector<Ref<Material3D>> shared = materialsOf(mirrored);
+    const std::vector<TriangleFace> back(shared.size(), TriangleFace::Back);
+    const std::vector<TriangleFace> front(shared.size(), TriangleFace::Front);
+
+    mirrored->FlipMaterials(false);
+    EXPECT_EQ(materialsOf(mirrored), shared) << "unmirroring before any mirroring copied the materials";
+    mirrored->FlipMaterials(true);
+    const std::vector<Ref<Material3D>> copies = materialsOf(mirrored);
+    EXPECT_EQ(facesOf(mirrored), front);
+    mirrored->FlipMaterials(true);
+    EXPECT_EQ(materialsOf(mirrored), copies) << "a second mirroring copied the materials again";
+    EXPECT_EQ(facesOf(other), back) << "another copy of the model was mirrored with it";
+    mirrored->FlipMaterials(false);
+    EXPECT_EQ(facesOf(mirrored), back);
+    EXPECT_EQ(materialsOf(mirrored), copies);
+    unmirrorable->FlipMaterials(true);
+    EXPECT_EQ(facesOf(unmirrorable), back) << "a node made without mirroring was mirrored";
+    for (const Ref<DynamicMesh>& node : {mirrored, other, unmirrorable}) {
+        node->Dispose();
+    }
 }
 
 }  // namespace
