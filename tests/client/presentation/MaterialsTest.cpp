@@ -34,20 +34,28 @@ TEST(MaterialPostProcessingTest, MarksInTheNameChooseTheGamesMaterials) {
     struct Row {
         const char* name;
         const char* expected;
+        bool keepsItsOwn;
     };
     const Row rows[] = {
-        {"Body_COLORIZE_Material1", "ColorizableMaterial3D"},
-        {"trim_colorize_rim_material2", "ColorizableRimMaterial3D"},
-        {"Wheel_Vertex_Color_Material", "custom_vertex_color_material"},
-        {"glass_vertex_alpha_material", "custom_vertex_alpha_material"},
+        {"Body_COLORIZE_Material1", "ColorizableMaterial3D", false},
+        {"trim_colorize_rim_material2", "ColorizableRimMaterial3D", false},
+        {"Wheel_Vertex_Color_Material", "custom_vertex_color_material", false},
+        {"glass_vertex_alpha_material", "custom_vertex_alpha_material", false},
+        // A material that already bears a shared material's name is that material; another case is not.
+        {"custom_vertex_color_material", "custom_vertex_color_material", true},
+        {"CUSTOM_Vertex_Color_Material", "custom_vertex_color_material", false},
+        {"custom_vertex_alpha_material", "custom_vertex_alpha_material", true},
+        {"plain", "plain", true},
     };
     for (const Row& row : rows) {
         auto mesh = New<Mesh3D>("mesh");
         mesh->addSurface(NamedSurface(row.name, true));
+        const Ref<Material3D> loaded = mesh->surfaces.front()->material;
         Material3DUtils::PostProcessMaterials(mesh, nullptr);
         const Ref<Material3D>& result = mesh->surfaces.front()->material;
         const std::string seen = As<ColorizableMaterial3D>(result) ? result->className() : result->name;
         EXPECT_EQ(seen, row.expected) << row.name;
+        EXPECT_EQ(result == loaded, row.keepsItsOwn) << row.name;
     }
     MaterialProvider::DisposePools();
 }
@@ -72,12 +80,13 @@ TEST(MaterialPostProcessingTest, SharedMaterialsChangeOnceAndCopiesKeepTheirOwn)
     auto mesh = New<Mesh3D>("robot");
     Ref<Surface3D> original = NamedSurface("plain", false);
     mesh->addSurface(original);
+    mesh->addSurface(NamedSurface("painted", true));
     auto parameters = New<MaterialParameters>(true);
     parameters->pUseVertexPaint = true;
     Material3DUtils::PostProcessMaterials(mesh, parameters);
     EXPECT_TRUE(mesh->surfaces.front()->material->transparent());
     EXPECT_FALSE(original->material->transparent()) << "the model's own material stays for other copies";
-    EXPECT_FALSE(parameters->pUseVertexPaint) << "the first surface has no vertex colours";
+    EXPECT_FALSE(parameters->pUseVertexPaint) << "the first surface has no vertex colours, the second has";
 }
 
 TEST(VoxelMaterialTest, FogIsRaisedToItsFloorAndReachesEveryLiveMaterial) {
