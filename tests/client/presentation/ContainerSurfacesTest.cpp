@@ -5,6 +5,7 @@
 
 #include "ContainerBuilder.h"
 #include "base/DecodeError.h"
+#include "client/game/components/models/ZKM3ByteData.h"
 #include "engine3d/Collider.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
@@ -142,6 +143,45 @@ TEST(ContainerSurfacesTest, CountsAndReferencesThatDoNotFitTheTreeAreRefused) {
     builder.vertices("s", 3);
     const Value tree = Value::MakeMap({{"surfaces", SurfaceEntry(1, "s")}, {"nodes", MeshEntry(10, "m", 7)}});
     EXPECT_THROW(Build(builder.finish(tree)), DecodeError) << "a mesh of a surface that does not exist";
+}
+
+// Records are told apart by type and name, whatever their order; records of no known type and empty ones are stepped
+// over without losing the records around them.
+TEST(ContainerRecordsTest, RecordsAreKeptByTypeAndNameInAnyOrderAndUnknownOnesAreSkipped) {
+    ContainerBuilder builder;
+    builder.record(ZKM3ByteData::PROPERTY_JSON_C, "main.jsonC", Bytes{9});
+    builder.record(ZKM3ByteData::PROPERTY_VERTEX, "s.vertex", Bytes{1});
+    builder.record(ZKM3ByteData::PROPERTY_NULL, "s.vertex", Bytes{7, 7});
+    builder.record(42, "s.vertex", Bytes{8});
+    builder.record(ZKM3ByteData::PROPERTY_VERTEX, "s.vertex", Bytes{2, 2});
+    builder.record(ZKM3ByteData::PROPERTY_BIN, "s.vertex", Bytes{});
+    builder.record(ZKM3ByteData::PROPERTY_VERTEX, "t.vertex", Bytes{3});
+    builder.record(ZKM3ByteData::PROPERTY_ANIMATION, "h\xc3\xa9lice.animation", Bytes{4});
+    ByteArray file(ZlibDeflate(builder.stream));
+    const ZKM3ByteData data(file);
+    ASSERT_TRUE(data.vertex && data.bin && data.animations && data.main);
+    EXPECT_FALSE(data.textures) << "a type without records has a map";
+    EXPECT_EQ(data.vertex->size(), 2u);
+    EXPECT_EQ(data.vertex->at("s.vertex").bytes(), (Bytes{2, 2})) << "the later record of a name is not the one kept";
+    EXPECT_EQ(data.vertex->at("t.vertex").bytes(), (Bytes{3}));
+    EXPECT_EQ(data.bin->at("s.vertex").length(), 0u);
+    EXPECT_EQ(data.animations->count("h\xc3\xa9lice.animation"), 1u);
+    EXPECT_EQ(data.main->bytes(), (Bytes{9}));
+
+    // The main record first builds the model that it builds last.
+    const Value tree = Value::MakeMap(
+        {{"surfaces", SurfaceEntry(1, "s")}, {"nodes", Value::MakeMap({{"node", MeshEntry(2, "part", 1)}})}});
+    ContainerBuilder mainLast;
+    mainLast.vertices("s", 6);
+    ContainerBuilder mainFirst;
+    mainFirst.record(ZKM3ByteData::PROPERTY_JSON_C, "main.jsonC",
+                     ZlibDeflate(EncodeAmf3(Value::MakeMap({{"km3", tree}}))));
+    mainFirst.vertices("s", 6);
+    for (const Ref<Pivot3D>& model : {Build(mainLast.finish(tree)), Build(ZlibDeflate(mainFirst.stream))}) {
+        Ref<Mesh3D> part = As<Mesh3D>(model->getChildByName("part"));
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->surfaces[0]->numVertices(), 6);
+    }
 }
 
 }  // namespace
