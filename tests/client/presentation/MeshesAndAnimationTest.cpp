@@ -98,6 +98,46 @@ TEST_F(MeshesAndAnimationTest, CompletionFollowsTheMainNodeOfTheModelThatIsLoade
     controller->Dispose();
 }
 
+// A looping clip completes at every wrap of the main node, a clip played once only at its end; a speed factor set
+// again to its value touches no node.
+TEST_F(MeshesAndAnimationTest, ALoopCompletesAtEveryWrapAndASpeedSetAgainTouchesNoNode) {
+    auto model = New<DynamicMesh>("robot", 900);
+    auto track = TrackNode("a");
+    scene->addChild(track);
+    auto controller = New<MeshAnimationController>(model);
+    auto node = New<MeshAnimationNode>(track);
+    node->RegisterAnimation(Clip("fire", 0));
+    controller->RegisterNode(node);
+    int32_t completions = 0;
+    controller->pAnimationCompletedSignal->add([&completions] { ++completions; });
+    const auto run = [this](int32_t updates) {
+        for (int32_t step = 0; step < updates; ++step) {
+            scene->updateNodes(step * 16.0, 16);
+        }
+    };
+    struct Row {
+        bool looped;
+        int32_t updates;
+        int32_t completions;
+    };
+    // The clip runs over frames 0 to 9, one frame an update.
+    const Row rows[] = {{true, 35, 3}, {false, 35, 1}};
+    for (const Row& row : rows) {
+        completions = 0;
+        controller->Fire(row.looped);
+        run(row.updates);
+        EXPECT_EQ(completions, row.completions) << (row.looped ? "looped" : "once");
+    }
+
+    controller->SetFrameSpeed(0.5, MeshAnimationController::FRAME_SPEED_TYPE_UNDERWATER);
+    track->setFrameSpeed(2);
+    controller->SetFrameSpeed(0.5, MeshAnimationController::FRAME_SPEED_TYPE_UNDERWATER);
+    EXPECT_EQ(track->frameSpeed(), 2) << "the same factor again was given to the nodes";
+    EXPECT_EQ(controller->GetFrameSpeed(), 0.5);
+    controller->Dispose();
+    EXPECT_EQ(track->currentFrame(), 0) << "a disposed controller leaves its nodes at frame 0";
+}
+
 // The shops' turning models are animated meshes: a tile that goes must leave none of its model behind.
 TEST_F(MeshesAndAnimationTest, AnAnimatedMeshThatIsDisposedLetsGoOfItsModelAndItsAnimations) {
     auto mesh = New<AnimatedCyclerMesh>("shop_item", 0);
