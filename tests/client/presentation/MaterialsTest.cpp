@@ -129,6 +129,20 @@ TEST(VoxelMaterialTest, GlowWindAndSwayAreComputedOncePerFrameTime) {
     EXPECT_FLOAT_EQ(a[0], static_cast<float>(1 + std::sin(1000 * VoxelMaterial::GLOW_SPEED)));
     EXPECT_EQ(std::vector<float>(a.begin(), a.end()), std::vector<float>(b.begin(), b.end()));
     EXPECT_FLOAT_EQ(first->param("user_position")[0], 1) << "without a robot the position is (1, 1, 1)";
+
+    // The wind rises over 20 s to its height, which the first computation that reaches it writes whole, and starts
+    // again from there. A time far beyond any earlier one reaches the height and starts a cycle.
+    constexpr double CYCLE_START = 1e9;
+    struct Row {
+        double time;
+        float wind;
+    };
+    const Row rows[] = {
+        {CYCLE_START, 2000}, {CYCLE_START + 5000, 500}, {CYCLE_START + 20000, 2000}, {CYCLE_START + 20016, 1.6F}};
+    for (const Row& row : rows) {
+        first->UpdateParamaters(row.time, 16, nullptr);
+        EXPECT_FLOAT_EQ(first->param("special_data")[1], row.wind) << "at " << row.time - CYCLE_START;
+    }
     first->Dispose();
     second->Dispose();
 }
