@@ -80,6 +80,18 @@ public:
     std::vector<int32_t> pRead;
 };
 
+/// Counts how often test play starts and stops.
+class TestPlayCountingBehavior final : public WorldItemBehavior {
+public:
+    TestPlayCountingBehavior() : WorldItemBehavior(BehaviorType::BEHAVIOR_WORLD_ITEM_SPAWN_POINT) {}
+    int32_t pStarts = 0;
+    int32_t pStops = 0;
+
+protected:
+    void StartClientTestMode() override { ++pStarts; }
+    void StopClientTestMode() override { ++pStops; }
+};
+
 /// The room's handler of a scene that no room drives, opened up to hand it updates directly.
 class OpenHandler final : public GameCommandHandler {
 public:
@@ -190,6 +202,47 @@ TEST_F(WorldItemsTest, AWorldItemUpdateStopsAtAnItemThisWorldLacks) {
     EXPECT_EQ(first->pRead, (std::vector<int32_t>{5, 6}));
     EXPECT_EQ(second->pRead, std::vector<int32_t>{7}) << "a stream cut short ends the push";
     handler->Dispose();
+}
+
+TEST_F(WorldItemsTest, AnItemOutsideAnyChainHasNoPredecessorToSwitchOff) {
+    Ref<PlaygroundScene> scene =
+        Enter({PlacedItem("world_item_jump_pad", 4, GROUND, 4), PlacedItem("world_item_jump_pad", 8, GROUND, 8)});
+    ASSERT_TRUE(scene);
+    const int32_t jumpPad = scene->pArena->GetMeshAt(4, GROUND, 4)->baseCatalogItem()->UniqueId;
+    const Ref<WorldItemBehavior> first = scene->pArena->GetWorldItemBehaviorAt(jumpPad, 4, GROUND, 4);
+    const Ref<WorldItemBehavior> second = scene->pArena->GetWorldItemBehaviorAt(jumpPad, 8, GROUND, 8);
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->catalogItem()->TriggerId.empty() && first->catalogItem()->NextTriggerId.empty());
+
+    // Neither names a trigger id, so neither comes before the other, nor before itself.
+    for (const Ref<WorldItemBehavior>& item : {second, first}) {
+        item->DisablePrevious();
+        EXPECT_TRUE(first->pActive);
+        EXPECT_TRUE(second->pActive);
+    }
+}
+
+TEST_F(WorldItemsTest, TestPlayStartsAndStopsOnlyWhenItChanges) {
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_jump_pad", 4, GROUND, 4)});
+    ASSERT_TRUE(scene);
+    const Ref<VoxelMeshObject> item = scene->pArena->GetMeshAt(4, GROUND, 4);
+    ASSERT_TRUE(item);
+    item->RemoveAllBehaviors(true, false);
+    auto counting = New<TestPlayCountingBehavior>();
+    item->AddBehavior(counting);
+    ASSERT_FALSE(counting->clientTestMode());
+
+    struct Step {
+        bool value;
+        int32_t starts;
+        int32_t stops;
+    };
+    const Step steps[] = {{false, 0, 0}, {true, 1, 0}, {true, 1, 0}, {false, 1, 1}, {false, 1, 1}, {true, 2, 1}};
+    for (const Step& step : steps) {
+        counting->setClientTestMode(step.value);
+        EXPECT_EQ(counting->pStarts, step.starts) << "after setting " << step.value;
+        EXPECT_EQ(counting->pStops, step.stops) << "after setting " << step.value;
+    }
 }
 
 TEST_F(WorldItemsTest, AScenicSoundWaitsForItsCooldownSinceCreationAndSinceItsLastPlay) {

@@ -201,7 +201,8 @@ void WorldItemBehavior::DisablePrevious() {
     }
     Ref<WorldItemBehavior> current(this);
     // Each step deactivates one active item, so a chain that loops back ends at an item already switched off.
-    while (current->mCatalogItem) {
+    // An item without a trigger id has no predecessor: the empty text is the catalogue's absent one.
+    while (current->mCatalogItem && !current->mCatalogItem->TriggerId.empty()) {
         const Ref<WorldItemBehavior> previous =
             arena->GetWorldItemBehaviorByNextTriggerId(current->mCatalogItem->TriggerId);
         if (!previous || !previous->pActive) {
