@@ -437,6 +437,36 @@ TEST_F(WorldItemsTest, WhileACharactersQuestRunsItsTagHidesTheNameOverAHaloAndAH
 namespace tl {
 namespace {
 
+TEST_F(WorldItemsTest, AnItemWithNothingToShowStandsAQuestionMarkThatThePressScalesUnderComingSoon) {
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lobby_builders_yard", 10, GROUND, 10)});
+    ASSERT_TRUE(scene);
+    const auto yard = BehaviorAt<LobbyAreaTriggerWorldItemBehavior>(*scene, 10, GROUND, 10,
+                                                                    BehaviorType::BEHAVIOR_WORLD_ITEM_LOBBY_AREA);
+    ASSERT_TRUE(yard && yard->titleTooltip());
+    yard->ShowEmptyContent();
+    yard->ShowEmptyContent();
+    const Ref<Pivot3D> item = yard->GetMesh();
+    const Ref<Pivot3D> mark = item->getChildByName("empty_content_mesh");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->parent(), item);
+    EXPECT_DOUBLE_EQ(mark->y(), 12);
+    EXPECT_EQ(yard->titleTooltip()->text(), localize("COMING_SOON"));
+
+    DriveTo(*scene, 11, 13);
+    ASSERT_TRUE(yard->titleTooltip()->enabled());
+    yard->TapStart();
+    world.frames(20);
+    Vec3 markScale;
+    Vec3 itemScale;
+    mark->getScale(markScale);
+    item->getScale(itemScale);
+    EXPECT_NEAR(markScale.x, 0.99, 1e-9) << "the press scales the question mark";
+    EXPECT_NEAR(itemScale.x, 1, 1e-9) << "and leaves the item as it stands";
+    yard->TapEnd();
+    mark->getScale(markScale);
+    EXPECT_NEAR(markScale.x, 1.25, 1e-9);
+}
+
 TEST_F(WorldItemsTest, AnAreaOfTheLobbyShowsItsNameWhileTheRobotIsNearItsCornerAndAPressSwellsIt) {
     Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lobby_builders_yard", 10, GROUND, 10)});
     ASSERT_TRUE(scene);
