@@ -1,5 +1,7 @@
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "base/Value.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
@@ -44,6 +46,7 @@ void BundleCatalogItemValueObject::TakeSaleRow(const BundleCatalogItemEntry& row
 
 void BundleCatalogItemValueObject::LoadFromObject(const Value& rows) {
     using namespace catalog;
+    ForgetItemReferences();
     ResetOwnFields();
     const Value* first = IsList(rows) && !rows.asList().empty() ? &rows.asList().front() : nullptr;
     if (first) {
@@ -65,6 +68,24 @@ void BundleCatalogItemValueObject::LoadFromObject(const Value& rows) {
         pEntries.push_back(entry);
     });
     ResolveEntries(hasParent);
+}
+
+void BundleCatalogItemValueObject::ForgetItemReferences() {
+    for (const Ref<BundleCatalogItemEntry>& entry : pEntries) {
+        const Ref<BaseCatalogItemValueObject>& item = entry->entity;
+        if (!item) {
+            continue;
+        }
+        if (item->ParentBundle.lock().get() == this) {
+            item->ParentBundle.reset();
+        }
+        if (item->Bundles) {
+            std::erase_if(*item->Bundles, [this](const auto& bundle) { return bundle.lock().get() == this; });
+            if (item->Bundles->empty()) {
+                item->Bundles.reset();
+            }
+        }
+    }
 }
 
 void BundleCatalogItemValueObject::ResolveEntries(bool hasParent) {

@@ -32,6 +32,9 @@ public:
     /// setting each item's reference back to the bundle.
     void LoadFromObject(const Value& rows) override;
 
+    /// Takes this bundle off the items that its entries resolved, so that a reload or a catalogue without it
+    /// leaves no reference behind.
+    void ForgetItemReferences();
     /// The item of an entry drawn at random; null without entries.
     Ref<BaseCatalogItemValueObject> GetRandomItem() const;
     Ref<GameAction> GetBuyAction() const override;

@@ -60,6 +60,11 @@ protected:
 };
 
 TEST_F(ShopCataloguesTest, AFamilyOfVariantsHangsOnItsParentAndASetIsListedBesideEachItem) {
+    // A first load of the same bundles: a reload lists each set once beside its item, not once a load.
+    LoadBundles(R"({
+        "set_one": [{"Id": "sky_a", "ItemType": "Skydome", "UniqueId": 8}, {"Id": "sky_c", "ItemType": "Skydome"}],
+        "set_two": [{"Id": "sky_a", "ItemType": "Skydome", "UniqueId": 9}, {"Id": "sky_gone", "ItemType": "Skydome"}]
+    })");
     LoadBundles(R"({
         "family": [{"Id": "sky_a", "ItemType": "Skydome", "UniqueId": 7, "HideNonParents": true},
                    {"Id": "sky_b", "ItemType": "Skydome", "IsParent": true},
@@ -86,6 +91,12 @@ TEST_F(ShopCataloguesTest, AFamilyOfVariantsHangsOnItsParentAndASetIsListedBesid
     EXPECT_EQ(items[0], Sky("sky_a"));
     EXPECT_EQ(items[1], nullptr) << "an entry whose item is missing stands as null";
     EXPECT_EQ(Bundle("set_two")->pEntries[1]->entity, nullptr);
+
+    LoadBundles(R"({"set_one": [{"Id": "sky_a", "ItemType": "Skydome", "UniqueId": 8}]})");
+    ASSERT_TRUE(Sky("sky_a")->Bundles);
+    ASSERT_EQ(Sky("sky_a")->Bundles->size(), 1u) << "a bundle that the catalogue dropped is no longer listed";
+    EXPECT_EQ((*Sky("sky_a")->Bundles)[0].lock(), Bundle("set_one"));
+    EXPECT_FALSE(Sky("sky_b")->ParentBundle.lock()) << "nor is a dropped family's parent";
 }
 
 TEST_F(ShopCataloguesTest, TheLastSaleRowSellsTheBundleAndABundleWithoutOneIsNotForSale) {

@@ -17,6 +17,13 @@ BundleCatalogItemCollection::GetItemsFromBundle(const Ref<BaseCatalogItemValueOb
     return out;
 }
 
+void BundleCatalogItemCollection::OnLoadFromObject(const Value& object) {
+    for (const Ref<BundleCatalogItemValueObject>& bundle : valueObjects()) {
+        bundle->ForgetItemReferences();
+    }
+    TypedCatalogItemCollection<BundleCatalogItemValueObject>::OnLoadFromObject(object);
+}
+
 int32_t BundleCatalogItemCollection::UniqueIdOf(const Value& rows) const {
     if (!catalog::IsList(rows) || rows.asList().empty()) {
         return 0;

@@ -18,6 +18,9 @@ public:
     ItemList& GetItemsFromBundle(const Ref<BaseCatalogItemValueObject>& item, ItemList& out) const;
 
 protected:
+    /// The previous load's bundles first leave their items, so that a bundle that the new load drops is no longer
+    /// listed beside them.
+    void OnLoadFromObject(const Value& object) override;
     bool KeepsItemsByUniqueId() const override { return true; }
     bool SortsByShopOrder() const override { return false; }
     /// A bundle's unique id stands in its first row.
