@@ -146,5 +146,33 @@ TEST(PrefabCompositionTest, FloorRuleAndBulkEdits) {
     world->Dispose();
 }
 
+TEST(PrefabCompositionTest, ClearingATileCodeLowersTheCountsAndMarksOnlyTheChunksItTouched) {
+    // Three chunks along x: a marker and a block in the first, a marker alone in the second, a block in the third.
+    auto world = MakeWorld(3, 1, 1, 4);
+    PutBlock(*world, 1, 1, 1, STONE_BLOCK);
+    PutBlock(*world, 9, 1, 1, STONE_BLOCK);
+    CompositionDataEntry marker(0, 0, 0, CC::VOXEL_TYPE_MESH);
+    world->SetVoxelData(2, 1, 1, marker, true, false, false, false);
+    world->SetVoxelData(5, 1, 1, marker, true, false, false, false);
+    ASSERT_EQ(world->pTotalActiveVoxels, 4);
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        chunk->pDirty = false;
+        chunk->pIsFullyBlocked = true;
+    }
+
+    world->RemoveAllVoxels(CC::VOXEL_TYPE_MESH);
+
+    EXPECT_EQ(world->pTotalActiveVoxels, 2);
+    const int32_t counts[] = {1, 0, 1};
+    const bool dirty[] = {true, true, false};
+    for (int32_t i = 0; i < 3; ++i) {
+        const Chunk& chunk = *world->GetChunkByGridPos(i, 0, 0);
+        EXPECT_EQ(chunk.pVoxelsActiveCount, counts[i]) << "chunk " << i;
+        EXPECT_EQ(chunk.pDirty, dirty[i]) << "chunk " << i;
+        EXPECT_EQ(chunk.pIsFullyBlocked, !dirty[i]) << "chunk " << i;
+    }
+    world->Dispose();
+}
+
 }  // namespace
 }  // namespace tl

@@ -162,7 +162,8 @@ public:
     Ref<UserPrefabValueObject> ExtractAsPrefab(const PrefabAreaConfig& prefabConfig, const std::string& layoutId,
                                                int32_t contentGroup);
     void ReplaceAllVoxels(int32_t from, int32_t to);
-    /// Clears every cell of a tile code in the chunks' storage; counts, marks and the height map stay.
+    /// Clears every cell of a tile code, lowers the active counts by the cells cleared and marks their chunks to be
+    /// meshed again; the height map stays.
     void RemoveAllVoxels(int32_t type);
 
     // Frames and GPU.
@@ -218,6 +219,8 @@ private:
     static void ReportMarked(Chunk& chunk, std::vector<Chunk*>& marked);
     bool AffectsHeightMap(int32_t x, int32_t y, int32_t z) const;
     void DisposeChunks();
+    /// Empties the cells of a tile code in one chunk's storage and returns how many there were.
+    int32_t RemoveTileInChunk(Chunk& chunk, int32_t type) const;
 
     Ref<Pivot3D> mSceneRef;
     Ref<Camera3D> mMainCamera;

@@ -135,21 +135,38 @@ void ChunkManager::ReplaceAllVoxels(int32_t from, int32_t to) {
 }
 
 void ChunkManager::RemoveAllVoxels(int32_t type) {
+    if (type == CC::VOXEL_TYPE_NOT_VISIBLE) {
+        return;
+    }
     for (const Ref<Chunk>& chunk : pChunks) {
         if (!chunk || !chunk->hasStorage()) {
             continue;
         }
-        const int32_t cells = pVoxelsConfig->pChunkTotalVoxels;
-        for (int32_t i = 0; i < cells; ++i) {
-            if (chunk->GetTile(i) != type) {
-                continue;
-            }
-            chunk->SetTile(i, CC::VOXEL_TYPE_NOT_VISIBLE);
-            chunk->SetRotation(i, 0);
-            chunk->SetShape(i, CC::VOXEL_SHAPE_TYPE_CUBE);
-            chunk->SetColor(i, CC::VOXEL_COLOR_NONE);
+        const int32_t removed = RemoveTileInChunk(*chunk, type);
+        if (removed == 0) {
+            continue;
         }
+        // The counts stay the number of non-empty cells, and the chunk is meshed again without them.
+        chunk->pVoxelsActiveCount -= removed;
+        pTotalActiveVoxels -= removed;
+        MarkDirty(*chunk);
     }
+}
+
+int32_t ChunkManager::RemoveTileInChunk(Chunk& chunk, int32_t type) const {
+    int32_t removed = 0;
+    const int32_t cells = pVoxelsConfig->pChunkTotalVoxels;
+    for (int32_t i = 0; i < cells; ++i) {
+        if (chunk.GetTile(i) != type) {
+            continue;
+        }
+        chunk.SetTile(i, CC::VOXEL_TYPE_NOT_VISIBLE);
+        chunk.SetRotation(i, 0);
+        chunk.SetShape(i, CC::VOXEL_SHAPE_TYPE_CUBE);
+        chunk.SetColor(i, CC::VOXEL_COLOR_NONE);
+        ++removed;
+    }
+    return removed;
 }
 
 }  // namespace tl
