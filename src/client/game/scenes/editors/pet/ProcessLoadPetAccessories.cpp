@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "client/managers/resources/loader/plexo/CustomURLLoader.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/blob/BlobContent.h"
@@ -37,12 +38,16 @@ void ProcessLoadPetAccessories::onExecute() {
     Ref<ProcessLoadPetAccessories> self(this);
     content->GetPetDetails(
         mPet->ContentId, [self](const Value& reply) { self->onDetails(reply); },
-        [self](const Ref<ServerError>&) { self->onLoadFailed("details"); });
+        [self](const Ref<ServerError>& error) { self->onLoadFailed("details", error); });
 }
 
 void ProcessLoadPetAccessories::onDetails(const Value& reply) {
+    if (mDisposed) {
+        return;
+    }
     const Ref<UserPetValueObject> details = reply.asObjectOf<UserPetValueObject>();
-    if (mDisposed || !details) {
+    if (!details) {
+        onLoadFailed("readable details");
         return;
     }
     // The blob's address names the pet's region and is versioned by its last save.
@@ -84,11 +89,15 @@ void ProcessLoadPetAccessories::onBlob(const Value& data) {
     Finish();
 }
 
-void ProcessLoadPetAccessories::onLoadFailed(const char* what) {
+void ProcessLoadPetAccessories::onLoadFailed(const char* what, const Ref<ServerError>& error) {
     mLoader = nullptr;
-    if (!mDisposed && mPet) {
-        LogWarn("pet editor: no {} of pet {}: its accessories stay unknown", what, mPet->ContentId);
+    if (mDisposed || !mPet) {
+        return;
     }
+    LogWarn("pet editor: no {} of pet {}: its accessories stay unknown", what, mPet->ContentId);
+    // A bare pet would lose its accessories on the next save, so the editor does not open; the player learns why
+    // at once instead of at the preparation's time-out.
+    SceneManager::GetInstance()->AbandonPreparation(error ? error : ServerError::Unknown);
 }
 
 void ProcessLoadPetAccessories::dispose() {
