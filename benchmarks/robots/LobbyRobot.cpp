@@ -250,6 +250,19 @@ void LobbyRobot::Fire(const Vec3& origin, const Vec3& aim) {
     mRoom->SendExtension(SFSCommand::PROJECTILE_FIRE, shot, mRoomId);
 }
 
+std::optional<WireObject> LobbyRobot::AskLobby(const std::string& command, const WireObject& params) {
+    constexpr const char* REFUSAL = "rec";
+    mLobby->SendExtension(command, params);
+    while (const std::optional<WireMessage> message = mLobby->Expect(WireMessageKind::Extension, "", ENTRY_WAIT_MS)) {
+        const std::string& answered = message->body.getText("c");
+        const WireObject& answer = message->body.getObject("p");
+        if (answered == command || (answered == REFUSAL && answer.getText("cmd") == command)) {
+            return answer;
+        }
+    }
+    return std::nullopt;
+}
+
 void LobbyRobot::KeepAlive(int64_t deviceClockMs) {
     WireObject alive;
     alive.putLong("s", deviceClockMs);

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Object.h"
 #include "base/math/Vec3.h"
+#include "protocol/WireValue.h"
 #include "robots/RobotBackend.h"
 
 namespace tl::test {
@@ -59,6 +61,9 @@ public:
     /// Fires the robot's weapon from `origin` at `aim` ("prf"), as the game's ranged weapons do; the room decides
     /// whether the shot leaves.
     void Fire(const Vec3& origin, const Vec3& aim);
+    /// Asks the lobby `command` and waits for its answer: the reply's parameters, or for a refused request the
+    /// "rec" parameters with its error code under "cd"; none when no answer came in time or the connection is gone.
+    std::optional<WireObject> AskLobby(const std::string& command, const WireObject& params);
     /// Tells both connections that the robot is still there, as the game does every minute.
     void KeepAlive(int64_t deviceClockMs);
     /// Reads what has arrived on both connections: the places that the room relayed, arrivals and moves alike.
