@@ -24,6 +24,7 @@
 #include "platform/TimingLog.h"
 #include "support/play/LoggedProgram.h"
 #include "support/play/PlayBackend.h"
+#include "support/play/PlayMenu.h"
 #include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
 
@@ -179,11 +180,13 @@ const char* Verdict(bool holds) {
     return holds ? "holds" : "MISSED";
 }
 
-/// Where the measured stay is: the lobby among driving robots, a battle among robots that fire, or the chat rooms'
-/// hazard park among driving robots.
+/// Where the measured stay is: the lobby among driving robots, a battle among robots that fire, the chat rooms'
+/// hazard park among driving robots, or alone in a mine or in the world editor with a new world.
 struct Stay {
     bool battle = false;
     bool park = false;
+    bool mine = false;
+    bool editor = false;
     /// Each robot brings a pet of its own, which follows it.
     bool pets = false;
     int robots = 0;
@@ -194,12 +197,27 @@ struct Stay {
         if (battle) {
             return "battle, " + std::to_string(robots + 1) + " robots firing: frames a second";
         }
+        if (mine) {
+            return "mine, the player alone: frames a second";
+        }
+        if (editor) {
+            return "world editor, a new world: frames a second";
+        }
         return std::string(park ? "hazard park, " : "lobby, ") + std::to_string(robots + 1) + " robots" + withPets +
                ": frames a second";
     }
-    /// Whether the player drives through one of the lobby's portals into the stay's room.
-    bool throughAPortal() const { return battle || park; }
-    std::string picture() const { return battle ? "measure-battle" : park ? "measure-park" : "measure-lobby"; }
+    /// Whether the player leaves the lobby for the stay, through one of its portals or its menus: the ways follow
+    /// the game's debug lines.
+    bool awayFromTheLobby() const { return battle || park || mine || editor; }
+    /// Whether robots share the stay.
+    bool withRobots() const { return !mine && !editor && robots > 0; }
+    std::string picture() const {
+        return battle   ? "measure-battle"
+               : park   ? "measure-park"
+               : mine   ? "measure-mine"
+               : editor ? "measure-editor"
+                        : "measure-lobby";
+    }
     double cpuTargetMs() const { return battle ? BATTLE_CPU_TARGET_MS : CPU_TARGET_MS; }
 };
 
@@ -320,9 +338,10 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = std::filesystem::current_path() / "build" / "measure";
     CLI::App app{"Measures the game's launch, login, lobby or battle frames and memory against their targets."};
     app.add_option("--stay", where,
-                   "Where the frames are measured: the lobby, or a battle or the chat rooms' hazard park that "
-                   "the player drives into through the lobby's portal")
-        ->check(CLI::IsMember({"lobby", "battle", "park"}))
+                   "Where the frames are measured: the lobby, a battle or the chat rooms' hazard park that the "
+                   "player drives into through the lobby's portal, or a mine or the world editor that the player "
+                   "opens from the lobby's menus, alone")
+        ->check(CLI::IsMember({"lobby", "battle", "park", "mine", "editor"}))
         ->capture_default_str();
     CLI::Option* robotsOption =
         app.add_option("--robots", stay.robots, "Other players in the room (a battle's at most 11)")
@@ -335,6 +354,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     stay.battle = where == "battle";
     stay.park = where == "park";
+    stay.mine = where == "mine";
+    stay.editor = where == "editor";
+    if (stay.mine || stay.editor) {
+        stay.robots = 0;
+    }
     if (stay.battle) {
         stay.robots = robotsOption->count() > 0 ? std::min(stay.robots, BATTLE_ROBOTS) : BATTLE_ROBOTS;
     }
@@ -390,7 +414,7 @@ int main(int argc, char** argv) {
     // In the lobby and the park the robots are there before the player (the park's portal leads into the fullest
     // chat room, theirs); in a battle they follow the player into its room.
     std::unique_ptr<tl::test::LoggedProgram> robotsRunning;
-    if (!stay.battle) {
+    if (!stay.battle && stay.withRobots()) {
         robotsRunning = StartRobots(backend, stay, folder);
         if (!robotsRunning->WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
             return Fail("the robots did not enter the lobby:\n" + robotsRunning->Tail(10));
@@ -403,7 +427,7 @@ int main(int argc, char** argv) {
     // The way into a battle or the park follows the places that the game's debug lines give; the lobby's stay
     // leaves them out.
     player.setLaunchArguments({"--timing-log", timing.string()});
-    player.setDebugLines(stay.throughAPortal());
+    player.setDebugLines(stay.awayFromTheLobby());
     if (!player.Start()) {
         return Fail("the game's window did not come:\n" + player.program().Tail(20));
     }
@@ -429,6 +453,15 @@ int main(int argc, char** argv) {
             return Fail("the player did not reach the hazard park:\n" + player.program().Tail(30));
         }
     }
+    if (stay.mine && !tl::test::QuickPlayTheMine(player)) {
+        return Fail("the player did not reach the mine:\n" + player.program().Tail(30));
+    }
+    const auto pictureOfTheWay = [&player, &stay](const std::string& step) {
+        player.SaveScreen(stay.picture() + "-" + step);
+    };
+    if (stay.editor && !tl::test::BuildANewWorld(player, pictureOfTheWay)) {
+        return Fail("the player did not reach the world editor:\n" + player.program().Tail(30));
+    }
     if (stay.battle) {
         robotsRunning = StartRobots(backend, stay, folder);
         if (!robotsRunning->WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
@@ -437,11 +470,12 @@ int main(int argc, char** argv) {
         std::printf("  %d robots in the player's battle\n", stay.robots);
         std::fflush(stdout);
     }
-    if (stay.robots > 0 && !robotsRunning->WaitForLine("robots follow", SCENE_WAIT_MS)) {
+    if (robotsRunning && !robotsRunning->WaitForLine("robots follow", SCENE_WAIT_MS)) {
         return Fail("the robots never heard the player");
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
-    // What was measured, for people to look at: build/screens/play-measure-lobby.png, -battle.png or -park.png.
+    // What was measured, for people to look at: build/screens/play-measure-lobby.png, -battle, -park, -mine or
+    // -editor.png.
     player.SaveScreen(stay.picture());
 
     const pid_t game = player.program().pid();
@@ -456,7 +490,9 @@ int main(int argc, char** argv) {
     figures.memoryHolders = tl::measure::MemoryHolders::Of(game);
     figures.driver = DriverOf(player.program());
     player.Quit();
-    robotsRunning->Stop(QUIT_WAIT_MS);
+    if (robotsRunning) {
+        robotsRunning->Stop(QUIT_WAIT_MS);
+    }
 
     FillFrameFigures(TimingLog::Read(timing.string()).framesBetween(windowStart, windowEnd), figures);
     if (figures.frames < 2) {

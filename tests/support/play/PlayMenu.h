@@ -14,4 +14,9 @@ class PlayerWindow;
 /// "training-offer" and "menu" as each stands ready, for pictures. False when a step did not come.
 bool QuickPlayTheMine(PlayerWindow& player, const std::function<void(const std::string& step)>& shown = nullptr);
 
+/// A newcomer's way from the lobby into the world editor by the build menu: the build button, the new world's tile,
+/// the island's theme and the smallest size, until the editor's world stands. `shown` hears "themes" and "sizes" as
+/// each stands ready, for pictures. False when a step did not come.
+bool BuildANewWorld(PlayerWindow& player, const std::function<void(const std::string& step)>& shown = nullptr);
+
 }  // namespace tl::test
