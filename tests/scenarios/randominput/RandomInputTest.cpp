@@ -3,7 +3,9 @@
 // backend killed and started again under the game. Now and then the player takes a way into the screen it has seen
 // least, so that every screen a new player can reach gets its share of the input. Nothing may throw, and nothing may
 // log an error. The seed is printed: TL_SOAK_SEED=N replays a run's choices, and TL_SOAK_SECONDS sets its length
-// (600 for the long run; the default is the short run of CI).
+// (600 for the long run; the default is the short run of CI). TL_SOAK_EVERY_SCENE=1 puts every scene that the lobby
+// leads to into the rotation as well (the long runs do): the trainings, the horde, the online modes, a home, the VIP
+// lobby and the editors, for a player whose level and VIP tier open them all.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "client/utils/storage/LoginHelper.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
+#include "scenarios/SceneWays.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -64,8 +67,19 @@ const std::array<const char*, 10> TEXTS = {"hello",
 const std::array<std::pair<int32_t, int32_t>, 6> WINDOW_SIZES = {
     {{1024, 768}, {1920, 1080}, {800, 600}, {1280, 720}, {640, 480}, {1600, 900}}};
 
-// A run of this many actions has been everywhere: each way in below is taken well before it.
+// A run of this many actions has been everywhere: each way in below is taken well before it. With every scene in the
+// rotation there are three times as many screens, each a longer way from the others.
 constexpr int64_t ACTIONS_TO_REACH_EVERY_SCREEN = 150;
+constexpr int64_t ACTIONS_TO_REACH_EVERY_SCENE = 1500;
+/// What opens every scene of the rotation: the editors' and modes' levels, and the VIP lobby's tier.
+constexpr int32_t LEVEL_FOR_EVERY_SCENE = 10;
+constexpr int64_t XP_FOR_EVERY_SCENE = 5000;
+constexpr const char* VIP_TIER = "VIP";
+
+bool EveryScene() {
+    const char* text = std::getenv("TL_SOAK_EVERY_SCENE");
+    return text && std::string(text) == "1";
+}
 
 bool PopupShown(const char* className) {
     for (const Ref<BasePopup>& popup : PopupManager::GetInstance()->activePopups()) {
@@ -82,8 +96,8 @@ struct Screen {
     std::function<bool(const ProgramWorld&)> shown;
 };
 
-const std::vector<Screen>& Screens() {
-    static const std::vector<Screen> screens = {
+std::vector<Screen> ScreensOfTheLoginAndTheLobby() {
+    return {
         {"login",
          [](const ProgramWorld& world) {
              return world.SceneId() == SceneManager::SCENE_ID_LOGIN;
@@ -117,6 +131,21 @@ const std::vector<Screen>& Screens() {
              return PopupShown("SimpleYesNoPopup");
          }},
     };
+}
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = [] {
+        std::vector<Screen> all = ScreensOfTheLoginAndTheLobby();
+        if (EveryScene()) {
+            for (const SceneWay& way : ScenesFromTheLobby()) {
+                const int32_t scene = way.scene;
+                all.push_back({way.name, [scene](const ProgramWorld& world) {
+                                   return world.SceneId() == scene;
+                               }});
+            }
+        }
+        return all;
+    }();
     return screens;
 }
 
@@ -129,8 +158,8 @@ struct WayIn {
     std::function<void()> perform;
 };
 
-const std::vector<WayIn>& WaysIn() {
-    static const std::vector<WayIn> ways = {
+std::vector<WayIn> WaysInTheLoginAndTheLobby() {
+    return {
         {"sign-up", {"create_account_button"}, nullptr},
         // The login form goes back to the welcome panel, which offers the new account.
         {"sign-up", {"login_top_part_cancel_button", "create_account_button"}, nullptr},
@@ -148,7 +177,29 @@ const std::vector<WayIn>& WaysIn() {
         {"logout question", {}, &LoginHelper::ShowLogOutPrompt},
         {"login", {ScenarioSteps::YES_BUTTON}, &LoginHelper::ShowLogOutPrompt},
     };
+}
+
+const std::vector<WayIn>& WaysIn() {
+    static const std::vector<WayIn> ways = [] {
+        std::vector<WayIn> all = WaysInTheLoginAndTheLobby();
+        if (EveryScene()) {
+            for (const SceneWay& way : ScenesFromTheLobby()) {
+                all.push_back({way.name, {}, way.enter});
+            }
+        }
+        return all;
+    }();
     return ways;
+}
+
+/// Whether the game is in a scene that the lobby leads to: a way in from there leads back to the lobby first.
+bool AwayFromTheLobby(const ProgramWorld& world) {
+    for (const SceneWay& way : ScenesFromTheLobby()) {
+        if (world.SceneId() == way.scene) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// How often each screen was on show after an action, and the window sizes that a run went through.
@@ -283,6 +334,10 @@ private:
 
     /// Of the ways in open from here, one into the screen seen least; the dice choose between equals.
     void TakeAWayIn() {
+        if (AwayFromTheLobby(mWorld) && mWorld.SceneReady()) {
+            ScenarioSteps::GoBackToTheLobby(mWorld);
+            return;
+        }
         std::vector<const WayIn*> open;
         for (const WayIn& way : WaysIn()) {
             if (!CanTake(way)) {
@@ -393,6 +448,13 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "seed " << seed;
+    if (EveryScene()) {
+        // The first login made the game account, which the level and the tier are given to.
+        ASSERT_TRUE(ScenarioSteps::LogOut(world));
+        world.backend().SetPlayerLevel(PLAYER, LEVEL_FOR_EVERY_SCENE, XP_FOR_EVERY_SCENE);
+        world.backend().GrantVipTier(PLAYER, VIP_TIER);
+        ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "seed " << seed;
+    }
 
     RandomPlayer player(world, seed);
     const auto start = std::chrono::steady_clock::now();
@@ -427,7 +489,7 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n%s\n",
                 static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed,
                 player.reached().Report().c_str());
-    if (actions >= ACTIONS_TO_REACH_EVERY_SCREEN) {
+    if (actions >= (EveryScene() ? ACTIONS_TO_REACH_EVERY_SCENE : ACTIONS_TO_REACH_EVERY_SCREEN)) {
         EXPECT_TRUE(player.reached().missed().empty()) << "seed " << seed << ": " << actions << " actions never showed "
                                                        << ::testing::PrintToString(player.reached().missed());
     }

@@ -6,19 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include "base/Object.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/game/scenes/editors/ui/VehicleSimpleEditorDisplayer.h"
 #include "client/game/scenes/login/GameLoginScene.h"
-#include "client/managers/resources/Resource.h"
-#include "client/managers/resources/ResourceManager.h"
-#include "client/utils/process/runner/ProcessRunner.h"
-#include "client/utils/process/runner/ProcessRunnerQueue.h"
-#include "platform/net/HttpTransfer.h"
+#include "scenarios/LiveCounts.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -49,51 +43,6 @@ int32_t RoundsToRun() {
     const char* text = std::getenv("TL_SOAK_ROUNDS");
     const int32_t rounds = text ? std::atoi(text) : DEFAULT_ROUNDS;
     return std::max(rounds, MEASURED_ROUND + 1);
-}
-
-struct LiveCounts {
-    std::map<std::string, int64_t> objects;
-    GpuObjectCounts gpu;
-
-    static LiveCounts Now(const ProgramWorld& world) {
-        return {LiveObjects::Snapshot(), world.context()->liveObjects()};
-    }
-
-    std::string Describe() const {
-        std::ostringstream text;
-        text << total() << " live objects; on the GPU " << gpu.buffers << " buffers, " << gpu.textures << " textures, "
-             << gpu.programs << " programs, " << gpu.framebuffers << " framebuffers; " << HttpClient::runningCount()
-             << " transfers running";
-        return text.str();
-    }
-
-    int64_t total() const {
-        int64_t sum = 0;
-        for (const auto& [name, count] : objects) {
-            sum += count;
-        }
-        return sum;
-    }
-};
-
-/// Whether nothing that a measure counts is still on its way: no transfer runs, no resource loads, and no picture or
-/// model waits or loads in the job runner's queues.
-bool NothingInFlight() {
-    if (HttpClient::runningCount() > 0) {
-        return false;
-    }
-    for (const auto& [id, resource] : ResourceManager::GetInstance()->resources()) {
-        if (resource && resource->isLoading()) {
-            return false;
-        }
-    }
-    for (const int32_t type : {ProcessRunner::QUEUE_3D_RESOURCES, ProcessRunner::QUEUE_2D_RESOURCES}) {
-        const Ref<ProcessRunnerQueue> queue = ProcessRunner::GetQueue(type);
-        if (queue && (queue->waitingCount() > 0 || queue->runningCount() > 0)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 /// One arrow of the editor, and the turns until the robot that it brings has loaded.
@@ -156,29 +105,6 @@ LiveCounts Measure(ProgramWorld& world) {
     world.Turns(MEASURE_SETTLE_TURNS);
     EXPECT_TRUE(world.TurnUntil(NothingInFlight, FLIP_WAIT)) << "a transfer or a load still ran at the measure";
     return LiveCounts::Now(world);
-}
-
-/// The classes whose counts changed, with their change, largest first in the text.
-std::string Changes(const LiveCounts& before, const LiveCounts& after) {
-    std::multimap<int64_t, std::string, std::greater<>> changes;
-    std::map<std::string, int64_t> all = before.objects;
-    for (const auto& [name, count] : after.objects) {
-        all.emplace(name, 0);
-    }
-    for (const auto& [name, ignored] : all) {
-        const auto was = before.objects.find(name);
-        const auto is = after.objects.find(name);
-        const int64_t change =
-            (is == after.objects.end() ? 0 : is->second) - (was == before.objects.end() ? 0 : was->second);
-        if (change != 0) {
-            changes.emplace(change, name);
-        }
-    }
-    std::ostringstream text;
-    for (const auto& [change, name] : changes) {
-        text << "  " << name << " " << (change > 0 ? "+" : "") << change << "\n";
-    }
-    return text.str();
 }
 
 TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {

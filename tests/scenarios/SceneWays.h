@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tl::test {
+
+class ProgramWorld;
+
+/// A scene that a player goes to from the lobby, and how the game enters it there, as the menu's tile, the portal
+/// or the editor's button does: the trainings, the horde, quick play in each online mode, a home, the VIP lobby
+/// (for a VIP player) and the editors.
+struct SceneWay {
+    const char* name;
+    int32_t scene;
+    std::function<void()> enter;
+    /// What the player does first once the scene has entered, when it opens on a choice that holds the player in the
+    /// scene (the offline battles' weapons); whether it got through. None for the others: a new world's editor is
+    /// left from its choice of themes.
+    std::function<bool(ProgramWorld&)> arrive;
+};
+
+const std::vector<SceneWay>& ScenesFromTheLobby();
+
+}  // namespace tl::test
