@@ -29,5 +29,30 @@ void MeasureBlockAtlas(benchmark::State& state) {
 }
 BENCHMARK(MeasureBlockAtlas)->Unit(benchmark::kMillisecond);
 
+// The launch's largest pictures, the block atlas and its light atlas (2048 by 2048 pixels each), decoded from their
+// compiled files.
+void DecodeAtlasFile(benchmark::State& state, const char* fileName) {
+    std::ifstream in(std::string(TL_SOURCE_DIR) + "/build/content/assets/voxel/" + fileName, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        Result<Ref<Bitmap>> atlas = ImageProcessor::Decode(bytes, ImageProcessor::FORMAT_IMAGE_C);
+        if (!atlas) {
+            state.SkipWithError("no compiled block atlases: compile the content first (tools/compile-content)");
+            return;
+        }
+        benchmark::DoNotOptimize(atlas.value());
+    }
+}
+
+void DecodeBlockAtlas(benchmark::State& state) {
+    DecodeAtlasFile(state, "voxel_texture.imageC");
+}
+BENCHMARK(DecodeBlockAtlas)->Unit(benchmark::kMillisecond);
+
+void DecodeBlockLightAtlas(benchmark::State& state) {
+    DecodeAtlasFile(state, "voxel_texture_light.imageC");
+}
+BENCHMARK(DecodeBlockLightAtlas)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tl

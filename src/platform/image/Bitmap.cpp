@@ -48,19 +48,6 @@ BitmapTransform BitmapTransform::then(const BitmapTransform& next) const {
             next.b * tx + next.d * ty + next.ty};
 }
 
-uint32_t PremultiplyArgb(Argb color) {
-    const uint32_t alpha = color >> 24;
-    if (alpha == 255) {
-        return color;
-    }
-    uint32_t result = alpha << 24;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const uint32_t channel = (color >> shift) & 0xFF;
-        result |= ((channel * alpha + 127) / 255) << shift;
-    }
-    return result;
-}
-
 Argb UnpremultiplyArgb(uint32_t word) {
     const uint32_t alpha = word >> 24;
     if (alpha == 255 || alpha == 0) {

@@ -101,8 +101,20 @@ private:
     uint32_t* mPixels = nullptr;
 };
 
-/// Premultiplies one 0xAARRGGBB colour.
-uint32_t PremultiplyArgb(Argb color);
+/// `channel` times `alpha` / 255, rounded to the nearest, without a division.
+constexpr uint32_t ScaleChannelByAlpha(uint32_t channel, uint32_t alpha) {
+    const uint32_t product = channel * alpha + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Premultiplies one 0xAARRGGBB colour. It has neither a branch nor a division, since it runs over every word of
+/// each decoded picture, most of whose words are translucent in some.
+constexpr uint32_t PremultiplyArgb(Argb color) {
+    const uint32_t alpha = color >> 24;
+    return (alpha << 24) | (ScaleChannelByAlpha((color >> 16) & 0xFF, alpha) << 16) |
+           (ScaleChannelByAlpha((color >> 8) & 0xFF, alpha) << 8) | ScaleChannelByAlpha(color & 0xFF, alpha);
+}
+
 /// Undoes `PremultiplyArgb`; transparent black stays 0.
 Argb UnpremultiplyArgb(uint32_t word);
 

@@ -24,6 +24,22 @@ TEST(Bitmap, PixelsKeepTheirColourThroughPremultiplication) {
     }
 }
 
+TEST(Bitmap, PremultiplyingRoundsEveryChannelAtEveryAlphaToTheNearest) {
+    // Against the rounded division that the stored pictures were premultiplied with.
+    const auto scaled = [](uint32_t channel, uint32_t alpha) {
+        return (channel * alpha + 127) / 255;
+    };
+    for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+        for (uint32_t channel = 0; channel < 256; ++channel) {
+            const uint32_t other = 255 - channel;
+            const Argb color = alpha << 24 | channel << 16 | other << 8 | channel;
+            const uint32_t expected =
+                alpha << 24 | scaled(channel, alpha) << 16 | scaled(other, alpha) << 8 | scaled(channel, alpha);
+            ASSERT_EQ(PremultiplyArgb(color), expected) << "alpha " << alpha << ", channel " << channel;
+        }
+    }
+}
+
 TEST(Bitmap, OpaqueBitmapsIgnoreAlphaAndOutsideReadsNothing) {
     Ref<Bitmap> opaque = New<Bitmap>(3, 3, false, 0x00FF0000u);
     EXPECT_EQ(opaque->getPixel32(0, 0), 0xFFFF0000u);
