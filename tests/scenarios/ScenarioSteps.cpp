@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "client/commonui/GameBlocker.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
@@ -16,6 +17,7 @@
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tooltips/BaseTooltip.h"
@@ -23,6 +25,8 @@
 #include "client/online/controller/ConnectionController.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "fingrelcustom/core/Fingrel.h"
+#include "fingrelcustom/core/TouchesManager.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -113,6 +117,33 @@ bool LobbyWelcomePlays() {
     const Ref<LobbyScene> lobby = LobbyScene::current();
     const Ref<LobbyIntroFlow> welcome = lobby ? lobby->introFlow() : nullptr;
     return welcome && welcome->isRunning();
+}
+
+/// What holds a popup up: its state, its blocker's, the touches that the gesture system still counts, the busy
+/// overlay, and what a tap on each of the popup's ways out reaches.
+void ReportWhyNoWayBack(const ProgramWorld& world, const Ref<BasePopup>& current) {
+    const auto parentName = [](const Ref<DisplayObject>& object) {
+        return object && object->parent() ? object->parent()->name : std::string("none");
+    };
+    if (current) {
+        std::printf("[ missed   ] the popup: loaded %d, touchable %d, closed by its blocker %d, in %s\n",
+                    static_cast<int>(current->pIsLoaded), static_cast<int>(current->touchable),
+                    static_cast<int>(current->closeAfterBlockerClick()), parentName(current).c_str());
+    }
+    if (const Ref<GameBlocker>& blocker = PopupManager::GetInstance()->blocker()) {
+        std::printf("[ missed   ] its blocker: showing %d, touchable %d, in %s\n",
+                    static_cast<int>(blocker->isShowing()), static_cast<int>(blocker->touchable),
+                    parentName(blocker).c_str());
+    }
+    std::printf("[ missed   ] touches held %u, busy overlay %d\n", Fingrel::touchesManager()->activeTouchesCount(),
+                static_cast<int>(NativeDialogController::IsShowingSpinner()));
+    for (const char* button : WAYS_OUT_OF_A_LOBBY_POPUP) {
+        if (const Ref<DisplayObject> target = world.FindShown(button)) {
+            std::printf("[ missed   ] %s: within reach %d, a tap reaches %s\n", button,
+                        static_cast<int>(world.Reachable(target)), world.WhatATapReaches(target).c_str());
+        }
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -299,6 +330,7 @@ bool ScenarioSteps::GoBackToTheLobby(ProgramWorld& world) {
                     current ? current->popupName().c_str() : "no popup",
                     world.WhatATapReaches(BESIDE_A_POPUP_X, BESIDE_A_POPUP_Y).c_str());
         std::fflush(stdout);
+        ReportWhyNoWayBack(world, current);
         SaveScreen("scenario_no_way_back", *world.context()->drawToBitmap());
     }
     return back;

@@ -2,10 +2,18 @@
 // real taps through the stage's touch events, bulk removal, the queue handler and the stack order.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "LayoutFixture.h"
 #include "base/Json.h"
 #include "client/commonui/GameBlocker.h"
 #include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/nativedialog/NativeDialogWeb.h"
+#include "client/managers/nativedialog/NativeDialogWebPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -105,6 +113,20 @@ protected:
         ASSERT_TRUE(button);
         const Rectangle bounds = button->getBounds(button->stage());
         tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+    /// A press and release of the mouse, as the window delivers a click.
+    void click(double x, double y) {
+        mouse(StageEventType::MOUSE_DOWN, x, y);
+        frame();
+        mouse(StageEventType::MOUSE_UP, x, y);
+        frame();
+    }
+    void mouse(std::string_view type, double x, double y) {
+        StageEvent event;
+        event.type = type;
+        event.stageX = x;
+        event.stageY = y;
+        stage->dispatchEvent(event);
     }
     Ref<DisplayObjectContainer> topLayer() { return root->pActivityBarPopupLayer; }
 
@@ -302,5 +324,105 @@ TEST_F(PopupManagerTest, RequestsWhileInTheBackgroundAreShownWhenTheGameIsActive
     EXPECT_EQ(popups->activePopups().size(), 2u);
 }
 
+// The connection alert holds every tap while it shows; a popup that came in before it, under it or while its answer
+// was pressed takes the taps beside it, on its blocker, once the alert is answered.
+TEST_F(PopupManagerTest, APopupThatCameInAroundTheConnectionAlertClosesWithATapBesideItOnceTheAlertIsAnswered) {
+    const Ref<NativeDialogWeb> presenter = New<NativeDialogWeb>();
+    NativeDialogController::SetPresenter(presenter);
+    const auto showAlert = [] {
+        NativeDialogController::ShowAlert("CONNECTION PROBLEM", "Connection error.", "OK", {});
+    };
+    const auto answerSpot = [&presenter] {
+        const OverlayRect& button = presenter->alertDialog()->buttonBounds()[NativeDialogWebPopup::CANCEL_BUTTON];
+        return Point{button.x + button.width / 2, button.y + button.height / 2};
+    };
+    const auto answer = [this, &answerSpot] {
+        const Point spot = answerSpot();
+        click(spot.x, spot.y);
+    };
+    const Point aside{100, 100};
+    const std::vector<std::pair<std::string, std::function<void()>>> shapes = {
+        {"requested on the frame the alert shows",
+         [&] {
+             request<PlainTestPopup>();
+             showAlert();
+             settle();
+             answer();
+         }},
+        {"entering as the alert shows",
+         [&] {
+             request<PlainTestPopup>();
+             frames(5);
+             showAlert();
+             settle();
+             answer();
+         }},
+        {"requested under the alert",
+         [&] {
+             showAlert();
+             frames(3);
+             request<PlainTestPopup>();
+             settle();
+             click(900, 700);
+             settle();
+             EXPECT_EQ(popups->activePopups().size(), 1u) << "the alert holds the tap beside the popup";
+             answer();
+         }},
+        {"requested while a press lies on the alert's backdrop",
+         [&] {
+             showAlert();
+             mouse(StageEventType::MOUSE_DOWN, aside.x, aside.y);
+             request<PlainTestPopup>();
+             settle();
+             mouse(StageEventType::MOUSE_UP, aside.x, aside.y);
+             answer();
+         }},
+        {"requested between the answer's press and its release",
+         [&] {
+             showAlert();
+             const Point spot = answerSpot();
+             mouse(StageEventType::MOUSE_DOWN, spot.x, spot.y);
+             request<PlainTestPopup>();
+             settle();
+             mouse(StageEventType::MOUSE_UP, spot.x, spot.y);
+         }},
+        {"the alert dismissed from the code while a press is held",
+         [&] {
+             request<PlainTestPopup>();
+             showAlert();
+             settle();
+             mouse(StageEventType::MOUSE_DOWN, aside.x, aside.y);
+             presenter->DismissAllDialogs();
+             frame();
+             mouse(StageEventType::MOUSE_UP, aside.x, aside.y);
+         }},
+        {"the alert shown again while its answer is pressed",
+         [&] {
+             request<PlainTestPopup>();
+             showAlert();
+             settle();
+             const Point spot = answerSpot();
+             mouse(StageEventType::MOUSE_DOWN, spot.x, spot.y);
+             showAlert();
+             frame();
+             mouse(StageEventType::MOUSE_UP, spot.x, spot.y);
+             settle();
+             answer();
+         }},
+    };
+    for (const auto& [shape, play] : shapes) {
+        SCOPED_TRACE(shape);
+        play();
+        settle();
+        ASSERT_FALSE(presenter->alertDialog()->shown());
+        ASSERT_EQ(popups->activePopups().size(), 1u);
+        click(900, 700);
+        settle();
+        EXPECT_TRUE(popups->activePopups().empty()) << "the blocker takes the tap beside the popup";
+        popups->RemoveAll();
+        settle();
+    }
+    NativeDialogController::SetPresenter(nullptr);
+}
 }  // namespace
 }  // namespace tl::test
