@@ -6,6 +6,7 @@
 #include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
 #include "client/online/connections/sfs/objects/ExtensionRequestCustom.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/services/host/config/SFSConfig.h"
@@ -439,6 +440,100 @@ TEST_F(SFSConnectionFixture, EachKindOfLossLeadsWhereItsReasonSays) {
     }
 }
 
+// A quiet loss keeps the scene only when there is a ready one to keep: during a scene change it ends at the login.
+TEST_F(SFSConnectionFixture, AQuietLossWhileTheSceneIsBeingPreparedEndsAtTheLogin) {
+    LogIn();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    scenes->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    ASSERT_FALSE(scenes->IsSceneReady());
+    socket->Drop();
+    EXPECT_EQ(lobby->pLastDisconnectReason, "unknown");
+    EXPECT_FALSE(ConnectionController::GetInstance()->hasBeenDisconnected());
+    EXPECT_EQ(UserSessionHelper::pError->pValue, ServerError::UserNotConnected);
+    world.frameUntil([&] { return scenes->currentScene() == SceneManager::SCENE_ID_LOGIN; });
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOGIN);
+    UserSessionHelper::pError->Reset();
+}
+
+// The controller's table of map classes, seen through what each mode's connection can send and receive: battle
+// shots only in battle rooms, the co-editing push only in co-building rooms, the parkour and mining pushes only in
+// theirs, and every untabled mode (the team battle, the lobby's room) takes the common map.
+TEST_F(SFSConnectionFixture, EachGameModeGetsTheCommandMapOfItsFamily) {
+    struct Case {
+        int32_t mode;
+        bool shots;
+        bool coEditing;
+        bool parkour;
+        bool mining;
+        const char* postRound;
+        bool deathmatchSnapshot;
+    };
+    const Case cases[] = {
+        {0, true, false, false, false, "BattlePostRoundDataExchange", true},
+        {1, false, false, false, false, "GamePostRoundDataExchange", false},
+        {2, false, true, false, false, "GamePostRoundDataExchange", false},
+        {4, false, false, true, false, "GamePostRoundDataExchange", false},
+        {5, false, false, false, false, "GamePostRoundDataExchange", false},
+        {7, false, false, true, false, "GamePostRoundDataExchange", false},
+        {8, false, false, false, true, "BattlePostRoundDataExchange", true},
+        {10, false, false, false, false, "GamePostRoundDataExchange", false},
+    };
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const Ref<SFSGameConnection> connection = controller->GetOrCreateConnectionFor(c.mode);
+        EXPECT_EQ(static_cast<bool>(connection->GetExtension("prf")), c.shots);
+        EXPECT_EQ(static_cast<bool>(connection->RegisterGameEventReceive("mws", nullptr)), c.shots);
+        EXPECT_TRUE(connection->GetExtension("sea")) << "every room sends co-editing steps";
+        EXPECT_EQ(static_cast<bool>(connection->RegisterGameEventReceive("sea", nullptr)), c.coEditing);
+        EXPECT_EQ(static_cast<bool>(connection->RegisterGameEventReceive("psc", nullptr)), c.parkour);
+        EXPECT_EQ(static_cast<bool>(connection->RegisterGameEventReceive("amp", nullptr)), c.mining);
+        EXPECT_EQ(connection->GetExtension("gprd")->ToString(), c.postRound);
+        EXPECT_EQ(
+            static_cast<bool>(As<DeathmatchInitialReceive>(connection->RegisterGameEventReceive("ouib", nullptr))),
+            c.deathmatchSnapshot);
+        EXPECT_FALSE(connection->GetExtension("gbq")) << "no lobby request on a room";
+    }
+    EXPECT_NE(controller->GetOrCreateConnectionFor(4)->GetExtension("es"),
+              controller->GetOrCreateConnectionFor(7)->GetExtension("es"))
+        << "two modes of one family share neither map nor requests";
+    EXPECT_EQ(lobby->GetExtension("cit")->ToString(), "CraftItemExchange");
+    EXPECT_EQ(controller->GetOrCreateConnectionFor(3)->GetExtension("cit")->ToString(), "CraftTemporaryItemExchange");
+    EXPECT_FALSE(lobby->GetExtension("es"));
+}
+
+// The accessors never make a connection they are not asked to make: a mode without one gets the shared placeholder,
+// which knows no command; a connection that exists but is not connected is no ready one.
+TEST_F(SFSConnectionFixture, TheAccessorsHandOutThePlaceholderAndMakeOnlyWhatTheyAreAskedFor) {
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    const int32_t mode = BaseScene::current()->gameMode();
+    const Ref<SFSGameConnection> placeholder = activeGameConnection();
+    EXPECT_EQ(placeholder, ConnectionController::FAKE_SFS_CONNECTION);
+    EXPECT_FALSE(controller->ConnectionForGameModeExists(mode));
+    EXPECT_FALSE(placeholder->GetExtension("es"));
+    EXPECT_FALSE(placeholder->RegisterGameEventReceive("uvm", nullptr));
+    EXPECT_EQ(controller->GetConnectionFor(CHAT_ROOM_MODE), placeholder);
+    EXPECT_FALSE(controller->ConnectionForGameModeExists(CHAT_ROOM_MODE));
+
+    const Ref<SFSGameConnection> made = getGameConnection(mode);
+    EXPECT_NE(made, placeholder);
+    EXPECT_EQ(activeGameConnection(), made);
+    EXPECT_TRUE(controller->ConnectionForGameModeExists(mode));
+    EXPECT_FALSE(isGameConnectionReady()) << "made, never connected";
+
+    int32_t changes = 0;
+    const Callback<void()> counted([&changes] { ++changes; });
+    controller->pGameConnectionChanged->add(counted);
+    disconnectGameConnections();
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(controller->ConnectionForGameModeExists(mode));
+    disconnectGameConnections();
+    EXPECT_EQ(changes, 2) << "told also when there was nothing to close";
+    controller->DisposeGameConnection(mode);
+    EXPECT_EQ(changes, 2) << "a mode without a connection changes nothing";
+    controller->pGameConnectionChanged->remove(counted);
+}
+
 TEST_F(SFSConnectionFixture, FiveIdleMinutesDropTheConnectionsAndInputResetsTheCount) {
     LogIn();
     const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
@@ -456,6 +551,26 @@ TEST_F(SFSConnectionFixture, FiveIdleMinutesDropTheConnectionsAndInputResetsTheC
     EXPECT_FALSE(lobby->IsConnectedToServer());
     EXPECT_NE(controller->pPersistentConnection, lobby);
     EXPECT_EQ(controller->idleTime(), 0);
+}
+
+// Idle seconds count only while the lobby is up; going to the background leaves a minute.
+TEST_F(SFSConnectionFixture, IdleTimeStandsStillWithoutTheLobbyAndTheBackgroundLeavesAMinute) {
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    for (int i = 0; i < 400; ++i) {
+        world.frame(1000);
+    }
+    EXPECT_EQ(controller->idleTime(), 0) << "the lobby is not connected";
+    LogIn();
+    controller->StartDelayedDispose();
+    EXPECT_EQ(controller->GetAFKTime(), 60000);
+    for (int i = 0; i < 55; ++i) {
+        world.frame(1000);
+    }
+    EXPECT_TRUE(lobby->IsConnectedToServer());
+    EXPECT_LE(controller->GetAFKTime(), 5000);
+    controller->StopDelayedDispose();
+    EXPECT_EQ(controller->GetAFKTime(), ConnectionController::CLIENT_AFK_TIMEOUT);
+    EXPECT_TRUE(lobby->IsConnectedToServer());
 }
 
 }  // namespace

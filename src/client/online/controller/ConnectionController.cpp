@@ -37,15 +37,19 @@ Ref<ConnectionController>& ControllerSlot() {
     return *instance;
 }
 
-// The shared placeholder game connection: never given a map and never connected.
-Ref<SFSGameConnection>& PlaceholderGameConnection() {
-    static auto* placeholder = new Ref<SFSGameConnection>();
-    return *placeholder;
+template <class T>
+Ref<SFSCommandMapBase> MakeCommandMap() {
+    return New<T>();
 }
 
 }  // namespace
 
-ConnectionController::ConnectionController() {
+ConnectionController::ConnectionController()
+    : mCommandMapGame{
+          {0, &MakeCommandMap<SFSCommandMapGameBattle>},  {2, &MakeCommandMap<SFSCommandMapGameCoop>},
+          {4, &MakeCommandMap<SFSCommandMapGameParkour>}, {7, &MakeCommandMap<SFSCommandMapGameParkour>},
+          {8, &MakeCommandMap<SFSCommandMapGameMining>},
+      } {
     pPersistentConnection = NewLobbyConnection();
     mOnEnterFrame = Bind(this, &ConnectionController::OnEnterFrame);
     mOnUpdateReconnection = Bind(this, &ConnectionController::OnUpdateReconnection);
@@ -79,25 +83,14 @@ void ConnectionController::ResetInstance() {
         instance->Dispose();
     }
     ControllerSlot() = nullptr;
-    if (Ref<SFSGameConnection> placeholder = std::exchange(PlaceholderGameConnection(), nullptr)) {
+    if (Ref<SFSGameConnection> placeholder = std::exchange(FAKE_SFS_CONNECTION, nullptr)) {
         placeholder->DisposeConnection();
     }
 }
 
-Ref<SFSCommandMapBase> ConnectionController::CommandMapFor(int32_t gameMode) {
-    switch (gameMode) {
-    case 0:
-        return New<SFSCommandMapGameBattle>();
-    case 2:
-        return New<SFSCommandMapGameCoop>();
-    case 4:
-    case 7:
-        return New<SFSCommandMapGameParkour>();
-    case 8:
-        return New<SFSCommandMapGameMining>();
-    default:
-        return New<SFSCommandMapGame>();
-    }
+Ref<SFSCommandMapBase> ConnectionController::CommandMapFor(int32_t gameMode) const {
+    auto found = mCommandMapGame.find(gameMode);
+    return found != mCommandMapGame.end() ? found->second() : New<SFSCommandMapGame>();
 }
 
 Ref<SFSLobbyConnection> ConnectionController::NewLobbyConnection() const {
@@ -120,11 +113,10 @@ Ref<SFSGameConnection> ConnectionController::GetConnectionFor(int32_t gameMode) 
     if (found != mGameConnections.end()) {
         return found->second;
     }
-    Ref<SFSGameConnection>& placeholder = PlaceholderGameConnection();
-    if (!placeholder) {
-        placeholder = New<SFSGameConnection>(gameMode);
+    if (!FAKE_SFS_CONNECTION) {
+        FAKE_SFS_CONNECTION = New<SFSGameConnection>(gameMode);
     }
-    return placeholder;
+    return FAKE_SFS_CONNECTION;
 }
 
 bool ConnectionController::IsGameConnectionReady(int32_t gameMode) const {

@@ -32,6 +32,13 @@ public:
     /// Given to the lock calls to change no bit.
     static constexpr int32_t LOCK_UNCHANGED = -1;
 
+    /// Makes the command map of one family of game modes.
+    using CommandMapClass = Ref<SFSCommandMapBase> (*)();
+
+    /// The shared placeholder that `GetConnectionFor` returns for a mode without a connection: never given a map and
+    /// never connected, so every send on it is dropped. Made on first need.
+    static inline Ref<SFSGameConnection> FAKE_SFS_CONNECTION;
+
     ConnectionController();
 
     /// The single controller, made on first use.
@@ -80,7 +87,8 @@ public:
     double idleTime() const { return mIdleTime; }
 
 private:
-    static Ref<SFSCommandMapBase> CommandMapFor(int32_t gameMode);
+    /// A fresh map of the mode's class; modes without an entry of their own take the common room map.
+    Ref<SFSCommandMapBase> CommandMapFor(int32_t gameMode) const;
     Ref<SFSLobbyConnection> NewLobbyConnection() const;
     void RunReconnection();
     void StopReconnection();
@@ -93,6 +101,8 @@ private:
     void OnTryToReconnectResponse(int32_t answer);
     void UnsubscribeWaits();
 
+    /// Game mode to the class of its connection's command map.
+    const std::map<int32_t, CommandMapClass> mCommandMapGame;
     std::map<int32_t, Ref<SFSGameConnection>> mGameConnections;
     bool mHasBeenDisconnected = false;
     bool mHasStartedReconnection = false;
