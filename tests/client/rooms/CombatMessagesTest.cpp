@@ -204,7 +204,8 @@ TEST_F(PostRoundDataTest, TheFiguresAreStoredAfreshAndAPlaceInTheTopTwoAsksForAR
         int32_t place;
         bool rate;
     };
-    for (const Case& c : {Case{1, true}, Case{2, true}, Case{3, false}}) {
+    // 0: a player outside the ranking, whom the round did not place.
+    for (const Case& c : {Case{1, true}, Case{2, true}, Case{3, false}, Case{0, false}}) {
         UserSessionHelper::pSession->pShouldTryToRate = false;
         UserSessionHelper::pGame->pGameRoundData->pEarnedCoins = 999;
         WireObject reply;

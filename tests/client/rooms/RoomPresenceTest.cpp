@@ -3,11 +3,18 @@
 #include "base/Base64.h"
 #include "client/online/connections/sfs/extension/join/EnterBattleExchange.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
+#include "client/online/connections/sfs/extension/join/UserVariablesReceiver.h"
 #include "client/online/domain/BaseGameInitialReceiveData.h"
 #include "client/online/domain/PositionInfo.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
 #include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
@@ -108,6 +115,49 @@ TEST(LeaveGameReceiveTest, AnotherPlayersExitIsHandedOnButNeverTheOwn) {
     receiver->Apply("dn", own);
     ASSERT_EQ(handed.values.size(), 1U);
     EXPECT_EQ(handed.values[0].asInt(), 12);
+}
+
+// The progress push changes only what it carries, experience before level, and a value that is already the
+// player's announces nothing.
+TEST(UserVariablesReceiverTest, EachValueChangesOnlyWhenPushedInOrderAndARepeatAnnouncesNothing) {
+    GameModels::pUser = New<UserModel>();
+    const Ref<UserModel>& user = GameModels::pUser;
+    user->Progression->Setup(3, 100);
+    user->Currency->OnSoftCurrencyChanged(50);
+    user->Currency->OnHardCurrencyChanged(5);
+    std::vector<std::string> changes;
+    const auto record = [&changes](const char* what) {
+        return [&changes, what](auto old, auto now) {
+            changes.push_back(std::string(what) + " " + std::to_string(static_cast<int32_t>(old)) + ">" +
+                              std::to_string(static_cast<int32_t>(now)));
+        };
+    };
+    const Callback<void(double, double)> xp(record("xp"));
+    const Callback<void(int32_t, int32_t)> level(record("lvl"));
+    const Callback<void(int32_t, int32_t)> soft(record("soft"));
+    const Callback<void(int32_t, int32_t)> hard(record("hard"));
+    user->Progression->XpChanged->add(xp);
+    user->Progression->LevelChanged->add(level);
+    user->Currency->SoftCurrencyChanged->add(soft);
+    user->Currency->HardCurrencyChanged->add(hard);
+    const Ref<UserVariablesReceiver> receiver = New<UserVariablesReceiver>("uvm");
+
+    WireObject softOnly;
+    softOnly.putInt("soft", 70);
+    receiver->Apply("uvm", softOnly);
+    WireObject all;
+    all.putInt("hard", 5);
+    all.putInt("soft", 70);
+    all.putInt("lvl", 4);
+    all.putLong("xp", 150);
+    receiver->Apply("uvm", all);
+    receiver->Apply("uvm", WireObject());
+
+    EXPECT_EQ(changes, (std::vector<std::string>{"soft 50>70", "xp 100>150", "lvl 3>4"}));
+    EXPECT_EQ(user->Progression->Level, 4);
+    EXPECT_EQ(user->Currency->GetValue(CurrencyModel::HARD), 5);
+    UserSessionHelper::pLevelUp->Reset();
+    GameModels::pUser = nullptr;
 }
 
 TEST(CharacterPositionTest, TheSentMotionArrivesPackedInThePositionRecord) {

@@ -71,7 +71,8 @@ void GamePostRoundDataExchange::ProcessSpecificResponse(GameRoundData&, const Wi
 
 void BattlePostRoundDataExchange::ProcessSpecificResponse(GameRoundData& round, const WireObject& reply) {
     round.pFinalPosition = reply.getInt(RESULT_FINAL_POSITION);
-    if (round.pFinalPosition <= RATING_PLACE) {
+    // Places count from 1; 0 is a player outside the ranking (or a reply without a place), who is not asked.
+    if (round.pFinalPosition >= FIRST_PLACE && round.pFinalPosition <= RATING_PLACE) {
         UserSessionHelper::pSession->pShouldTryToRate = true;
     }
 }

@@ -207,6 +207,8 @@ public:
 class BattlePostRoundDataExchange final : public GamePostRoundDataExchange {
 public:
     static constexpr const char* RESULT_FINAL_POSITION = "fp";
+    /// The winner's place.
+    static constexpr int32_t FIRST_PLACE = 1;
     /// Places up to this one ask the player for a rating in the lobby.
     static constexpr int32_t RATING_PLACE = 2;
 
