@@ -15,6 +15,7 @@
 #include "client/game/components/meshes/CollectibleHalo.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/objects/ShadowBehavior.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/ui/tutorial/TutorialCursorPointing.h"
@@ -663,6 +664,42 @@ TEST_F(WorldItemsTest, ALazyCharacterApproachedBeforeItsRobotFileArrivedAppearsW
 
 namespace tl {
 namespace {
+
+TEST_F(WorldItemsTest, ALazyCharacterScaledPastThreeCastsNoShadowAndAnotherCastsOneWithoutChecks) {
+    std::ifstream in("build/content/assets/robots/vehicle.npc.guide.vehicle", std::ios::binary);
+    ResourceManager::GetInstance()
+        ->AddDynamicResource("vehicle.lazy_npc", std::nullopt, "byte-array")
+        ->setContent(Value(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())));
+    const Ref<BaseCatalogItemValueObject> item =
+        CatalogsModel::pWorldItemsCatalog->GetBaseValueObject("world_item_lazy_npc");
+    ASSERT_TRUE(item);
+    const double savedScale = item->GetPropertyAsNumber("scale");
+    const struct {
+        double scale;
+        bool shadow;
+    } cases[] = {{savedScale, true}, {3, true}, {4, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.scale);
+        item->SetPropertyAsNumber("scale", row.scale);
+        Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lazy_npc", 10, GROUND, 10, 2)});
+        ASSERT_TRUE(scene);
+        const auto lazy =
+            BehaviorAt<LobbyRobotLazyNPCBehavior>(*scene, 10, GROUND, 10, BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC);
+        ASSERT_TRUE(lazy && lazy->robot()) << "its file is in: it stands at once";
+        const Ref<RobotAvatar>& robot = lazy->robot();
+        const auto shadow = As<ShadowBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SHADOW));
+        EXPECT_EQ(static_cast<bool>(shadow), row.shadow);
+        if (shadow) {
+            EXPECT_FALSE(shadow->pValidatePosition) << "a character that stands still needs no position checks";
+        }
+        const auto activity =
+            As<RobotAvatarActivityBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY));
+        ASSERT_TRUE(activity);
+        EXPECT_LE(robot->pRobotVO->OwnerId, LobbyRobotLazyNPCBehavior::FIRST_LAZY_OWNER_ID);
+        EXPECT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_ANIMATION));
+    }
+    item->SetPropertyAsNumber("scale", savedScale);
+}
 
 TEST_F(WorldItemsTest, PictureOfACharacterBesideADisplayItemWithNothingToShow) {
     LoadRobotFile("vehicle.anchor_character");

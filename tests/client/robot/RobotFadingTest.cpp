@@ -4,12 +4,16 @@
 
 #include "RobotTestSupport.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
+#include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
 #include "support/SaveScreen.h"
 
 namespace tl {
@@ -164,6 +168,55 @@ TEST_F(RobotFadingTest, EveryPartOfAFadingRobotOnEachChassisAndItsWeaponFadesWhi
         EXPECT_EQ(otherChanged, 0) << id << ": of " << otherPixels << " pixels of the other robot";
         other->removeFromParent();
         other->Dispose();
+    }
+}
+
+/// The alpha that each colour-replacing material under a node carries.
+std::vector<float> AlphasUnder(const Ref<Pivot3D>& root) {
+    std::vector<Ref<Pivot3D>> nodes;
+    Utils::GetKorvaneChildrenByClass(root, nullptr, nodes);
+    nodes.push_back(root);
+    std::vector<float> alphas;
+    for (const Ref<Pivot3D>& node : nodes) {
+        const auto mesh = As<Mesh3D>(node);
+        for (const Ref<Surface3D>& surface : mesh ? mesh->surfaces : std::vector<Ref<Surface3D>>()) {
+            if (const auto material = As<ColorizableMaterial3D>(surface->material)) {
+                const std::span<const float> alpha = material->param(ColorizableMaterial3D::CUSTOM_ALPHA_PARAM);
+                alphas.push_back(alpha.empty() ? 1 : alpha[0]);
+            }
+        }
+    }
+    return alphas;
+}
+
+TEST_F(RobotFadingTest, AWeaponWhoseModelComesInAfterTheFadingStartedFadesWithTheRobot) {
+    constexpr float FADED = 0.25f;
+    const std::string lateModel = "weapon.cannon_late";
+    const std::string path = "assets/models/weapon/cannon_purple.3d";
+    const Ref<Resource> late = ResourceManager::GetInstance()->AddDynamicResource(lateModel, path, "korvane-mesh");
+    auto skin = As<WeaponSkinCatalogItemValueObject>(
+        CatalogsModel::pWeaponSkinsCatalog->GetValueObject("weapon_cannon_skin_blue"));
+    robot->ChangeWeapon(skin);
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon);
+    // The robot comes into the room while its weapon's model is still on its way.
+    weapon->ChangeView(lateModel);
+    ASSERT_FALSE(weapon->pIsReady);
+    auto fading = New<RobotAvatarPostRenderBaseBehavior>();
+    robot->AddBehavior(fading);
+
+    auto loader = New<ZKM3Loader>(path, nullptr, world.scene());
+    ByteArray bytes(test::RobotReadBytes(test::ROBOT_CONTENT / path));
+    loader->loadBytesFrom3DFormat(bytes);
+    As<ResourceKorvanePivot3D>(late)->Update(loader);
+    world.Frames(*robot, 2);
+    ASSERT_TRUE(weapon->pIsReady);
+
+    fading->UpdateRobotAlpha(FADED);
+    const std::vector<float> alphas = AlphasUnder(weapon);
+    ASSERT_FALSE(alphas.empty());
+    for (float alpha : alphas) {
+        EXPECT_FLOAT_EQ(alpha, FADED) << "a part of the weapon stays opaque in front of the camera";
     }
 }
 

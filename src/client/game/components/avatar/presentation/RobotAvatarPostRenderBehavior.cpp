@@ -63,7 +63,7 @@ void RobotAvatarPostRenderBaseBehavior::SetupRobotAlpha() {
         if (voxel->technique() != VoxelMaterial::SHADER_ALPHA_TECHNIQUE) {
             voxel->setTechnique(VoxelMaterial::SHADER_ALPHA_TECHNIQUE);
         }
-        mSlots.push_back(AlphaSlot{voxel, CUSTOM_ALPHA, 0});
+        mSlots.push_back(AlphaShaderKeyValue{voxel, CUSTOM_ALPHA, 0});
     }
     walk(robot, true);
     mReady = true;
@@ -190,12 +190,12 @@ void RobotAvatarPostRenderBaseBehavior::prepareMaterial(const Ref<ShaderMaterial
     if (!colorizable && !isFadingCopy(material)) {
         return;
     }
-    for (const AlphaSlot& slot : mSlots) {
+    for (const AlphaShaderKeyValue& slot : mSlots) {
         if (slot.material == material) {
             return;
         }
     }
-    mSlots.push_back(AlphaSlot{
+    mSlots.push_back(AlphaShaderKeyValue{
         material, colorizable ? ColorizableMaterial3D::CUSTOM_ALPHA_PARAM : Material3DUtils::FADING_ALPHA_PARAM, 0});
 }
 
@@ -206,7 +206,7 @@ void RobotAvatarPostRenderBaseBehavior::unprepareMaterial(const Ref<ShaderMateri
         }
         return;
     }
-    auto found = std::find_if(mSlots.begin(), mSlots.end(), [&](const AlphaSlot& slot) {
+    auto found = std::find_if(mSlots.begin(), mSlots.end(), [&](const AlphaShaderKeyValue& slot) {
         return slot.material == material && slot.parameter == ColorizableMaterial3D::CUSTOM_ALPHA_PARAM;
     });
     if (found != mSlots.end()) {
@@ -215,7 +215,7 @@ void RobotAvatarPostRenderBaseBehavior::unprepareMaterial(const Ref<ShaderMateri
     }
 }
 
-void RobotAvatarPostRenderBaseBehavior::writeSlot(const AlphaSlot& slot, double alpha) {
+void RobotAvatarPostRenderBaseBehavior::writeSlot(const AlphaShaderKeyValue& slot, double alpha) {
     std::array<float, 4> values{1, 0, 0, 0};
     const std::span<const float> present = slot.material->param(slot.parameter);
     std::copy_n(present.begin(), std::min<size_t>(present.size(), values.size()), values.begin());
@@ -225,7 +225,7 @@ void RobotAvatarPostRenderBaseBehavior::writeSlot(const AlphaSlot& slot, double 
 
 void RobotAvatarPostRenderBaseBehavior::UpdateRobotAlpha(double alpha) {
     pLastAlpha = alpha;
-    for (const AlphaSlot& slot : mSlots) {
+    for (const AlphaShaderKeyValue& slot : mSlots) {
         writeSlot(slot, alpha);
     }
 }

@@ -52,7 +52,7 @@ protected:
 
 private:
     /// One material parameter that carries the robot's alpha in one element.
-    struct AlphaSlot {
+    struct AlphaShaderKeyValue {
         Ref<ShaderMaterial3D> material;
         std::string_view parameter;
         int32_t index = 0;
@@ -77,9 +77,9 @@ private:
     bool isFadingCopy(const Ref<ShaderMaterial3D>& material) const;
     void prepareMaterial(const Ref<ShaderMaterial3D>& material);
     void unprepareMaterial(const Ref<ShaderMaterial3D>& material);
-    static void writeSlot(const AlphaSlot& slot, double alpha);
+    static void writeSlot(const AlphaShaderKeyValue& slot, double alpha);
 
-    std::vector<AlphaSlot> mSlots;
+    std::vector<AlphaShaderKeyValue> mSlots;
     std::vector<OwnSurface> mOwnSurfaces;
     /// Each shared material with the robot's fading copy of it.
     std::vector<std::pair<Ref<Material3D>, Ref<ShaderMaterial3D>>> mFadingCopies;

@@ -2,6 +2,10 @@
 
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/npc/RobotAvatarFactory.h"
+#include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
+#include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
+#include "client/game/components/objects/ShadowBehavior.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/seasons/SeasonManager.h"
@@ -41,10 +45,20 @@ Ref<RobotAvatar> LobbyRobotLazyNPCBehavior::GetRobot() {
     if (!mRobotFile || !mRobotFile->IsFullyLoaded()) {
         return nullptr;
     }
-    Ref<RobotAvatar> robot = RobotAvatarFactory::GetNPCFromResourceId(mRobotFile->pId, true);
-    if (robot && robot->pRobotVO) {
-        robot->pRobotVO->OwnerId = sNextOwnerId--;
+    Ref<RobotAvatar> robot = RobotAvatarFactory::GetNPCFromResourceId(mRobotFile->pId, false);
+    if (!robot || !robot->pRobotVO) {
+        return robot;
     }
+    const int32_t ownerId = sNextOwnerId--;
+    robot->pRobotVO->OwnerId = ownerId;
+    robot->AddBehavior(New<RobotAvatarAnimationBehavior>());
+    robot->AddBehavior(New<RobotAvatarWeaponAnimationBehavior>());
+    // A character scaled up past the shadow's reach casts none; the shadow of one that stands still needs no
+    // checks of where it stands or faces.
+    if (ShouldAddShadow()) {
+        robot->AddBehavior(New<ShadowBehavior>(false, false, true));
+    }
+    robot->AddBehavior(New<RobotAvatarActivityBehavior>(ownerId));
     return robot;
 }
 
