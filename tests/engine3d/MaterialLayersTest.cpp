@@ -29,6 +29,14 @@ Ref<Texture3D> QuadrantTexture() {
     return texture;
 }
 
+/// A texture map laid over the layers below it, taking part by an alpha.
+Ref<TextureMapFilter> TextureOver(const Ref<Texture3D>& texture, double alpha) {
+    auto map = New<TextureMapFilter>(texture);
+    map->blend = TextureMapFilter::Blend::Over;
+    map->alpha = alpha;
+    return map;
+}
+
 class MaterialLayersTest : public test::SceneRenderFixture {
 protected:
     Ref<Shader3D> unlit() { return New<Shader3D>("unlit", false); }
@@ -41,9 +49,12 @@ TEST_F(MaterialLayersTest, EveryLayerBuildsAloneAndTogether) {
     const std::vector<Ref<ShaderFilter>> layers = {
         New<ColorFilter>(0x808080),
         New<TextureMapFilter>(SolidTexture(0xFFFFFFFF)),
+        TextureOver(SolidTexture(0xFFFFFFFF), 0.5),
+        New<ColorFilter>(0xFFFFFF, 0.5, ColorFilter::Blend::Alpha),
         New<VertexColorFilter>(),
         New<SelfIlluminationFilter>(0x202020),
         New<SpecularFilter>(),
+        New<SpecularMapFilter>(SolidTexture(0xFFFFFFFF), 20, 1),
         New<NormalMapFilter>(SolidTexture(0xFF8080FF)),
         New<LightMapFilter>(SolidTexture(0xFFFFFFFF)),
         New<ReflectionFilter>(cube, 0.2),
@@ -195,6 +206,51 @@ TEST_F(MaterialLayersTest, LightingLayersAddAndMultiply) {
     }
 }
 
+// A texture over a colour covers it by the texture's alpha; a multiplied one tints by it. An opacity layer over both
+// keeps the colour it is laid on.
+TEST_F(MaterialLayersTest, ATextureOverAColourCoversItByItsAlphaAndAnOpacityKeepsTheColour) {
+    struct Case {
+        const char* name;
+        std::vector<Ref<ShaderFilter>> layers;
+        uint32_t expected;
+    };
+    const Ref<Texture3D> blue = SolidTexture(0xFF0000FF);
+    const Case cases[] = {
+        {"a blue texture at 0.6 over red", {New<ColorFilter>(0xFF0000), TextureOver(blue, 0.6)}, 0x660099},
+        {"a blue texture at full strength over red", {New<ColorFilter>(0xFF0000), TextureOver(blue, 1)}, 0x0000FF},
+        {"a black texture multiplied at 0.5 into red",
+         {New<ColorFilter>(0xFF0000),
+          [] {
+              auto map = New<TextureMapFilter>(SolidTexture(0xFF000000));
+              map->alpha = 0.5;
+              return Ref<ShaderFilter>(map);
+          }()},
+         0x800000},
+        {"green at half opacity over black",
+         {New<ColorFilter>(0x00FF00), New<ColorFilter>(0xFFFFFF, 0.5, ColorFilter::Blend::Alpha)},
+         0x008000},
+    };
+    int32_t column = 0;
+    for (const Case& each : cases) {
+        auto material = unlit();
+        for (const Ref<ShaderFilter>& layer : each.layers) {
+            material->addFilter(layer);
+        }
+        material->setBlendMode(BlendMode::AlphaBlended);
+        constexpr double SIDE = 8;
+        wall(50, SIDE, material, (column - 1.5) * SIDE * 1.25);
+        ++column;
+    }
+    const GpuPixels pixels = drawAcrossLoss("texture_over_colour");
+    column = 0;
+    for (const Case& each : cases) {
+        Vec3 at;
+        scene->camera()->project(Vec3((column - 1.5) * 10, 0, 50), at);
+        ExpectColor(pixels, static_cast<int32_t>(at.x), MIDDLE, each.expected, each.name);
+        ++column;
+    }
+}
+
 TEST_F(MaterialLayersTest, SpecularHighlightsFaceTheLight) {
     scene->setAmbientColor(0, 0, 0);
     auto light = New<Light3D>("sun", 0xFFFFFF, 0.5);
@@ -204,9 +260,18 @@ TEST_F(MaterialLayersTest, SpecularHighlightsFaceTheLight) {
     material->addFilter(New<ColorFilter>(0x808080));
     wall(50, 200, material);
     const uint32_t plain = Rgb(draw(), MIDDLE, MIDDLE);
-    material->addFilter(New<SpecularFilter>(20, 1));
+    auto highlight = New<SpecularFilter>(20, 1);
+    material->addFilter(highlight);
     const uint32_t shiny = Rgb(draw(), MIDDLE, MIDDLE);
     EXPECT_GT(shiny & 0xFF, (plain & 0xFF) + 60) << std::hex << plain << " " << shiny;
+    // A specular map scales the highlight texel by texel: black takes it away, white gives it whole.
+    material->removeFilter(highlight);
+    auto dull = New<SpecularMapFilter>(SolidTexture(0xFF000000), 20, 1);
+    material->addFilter(dull);
+    EXPECT_EQ(Rgb(draw(), MIDDLE, MIDDLE), plain) << "a black specular map";
+    material->removeFilter(dull);
+    material->addFilter(New<SpecularMapFilter>(SolidTexture(0xFFFFFFFF), 20, 1));
+    EXPECT_EQ(Rgb(draw(), MIDDLE, MIDDLE), shiny) << "a white specular map";
 }
 
 TEST_F(MaterialLayersTest, ReflectionsReadTheCubeFaceTheyMirror) {

@@ -18,6 +18,7 @@ constexpr int32_t FILTER_UNIT_NORMAL = 1;
 constexpr int32_t FILTER_UNIT_LIGHT = 2;
 constexpr int32_t FILTER_UNIT_REFLECTION = 3;
 constexpr int32_t FILTER_UNIT_SPHERE_REFLECTION = 4;
+constexpr int32_t FILTER_UNIT_SPECULAR = 5;
 
 uint64_t NextFilterVersion() {
     static uint64_t counter = 0;
@@ -37,6 +38,17 @@ void BindFilterTexture(DrawContext& context, int32_t unit, const Ref<Texture3D>&
     }
 }
 
+/// Scale and offset of a layer's texture coordinates, with the set they are read from.
+void ApplyCoordinates(RenderState& state, const GpuUniformName& transformUniform, const GpuUniformName& setUniform,
+                      const TextureCoordinates& coordinates) {
+    const std::array<float, 4> transform = {
+        static_cast<float>(coordinates.scaleU), static_cast<float>(coordinates.scaleV),
+        static_cast<float>(coordinates.offsetU), static_cast<float>(coordinates.offsetV)};
+    state.setConstants(transformUniform, transform);
+    const std::array<float, 1> set = {static_cast<float>(coordinates.set)};
+    state.setConstants(setUniform, set);
+}
+
 }  // namespace
 
 ShaderFilter::ShaderFilter() : mVersion(NextFilterVersion()) {}
@@ -45,7 +57,11 @@ void ShaderFilter::touch() {
     mVersion = NextFilterVersion();
 }
 
-ColorFilter::ColorFilter(uint32_t color, double alpha) : mColor(color), mAlpha(alpha) {}
+ColorFilter::ColorFilter(uint32_t color, double alpha, Blend blend) : mColor(color), mAlpha(alpha), mBlend(blend) {}
+
+std::string_view ColorFilter::define() const {
+    return mBlend == Blend::Alpha ? "COLOR_ALPHA_LAYER" : "COLOR_LAYER";
+}
 
 void ColorFilter::setColor(uint32_t color) {
     mColor = color;
@@ -59,11 +75,12 @@ void ColorFilter::setAlpha(double alpha) {
 
 void ColorFilter::applyConstants(RenderState& state) const {
     static const GpuUniformName colorUniform("uColor");
-    state.setConstants(colorUniform, FilterColor(mColor, mAlpha));
+    static const GpuUniformName alphaColorUniform("uAlphaColor");
+    state.setConstants(mBlend == Blend::Alpha ? alphaColorUniform : colorUniform, FilterColor(mColor, mAlpha));
 }
 
 Ref<ShaderFilter> ColorFilter::clone() const {
-    return New<ColorFilter>(mColor, mAlpha);
+    return New<ColorFilter>(mColor, mAlpha, mBlend);
 }
 
 TextureMapFilter::TextureMapFilter(const Ref<Texture3D>& texture) : texture(texture) {}
@@ -76,6 +93,9 @@ void TextureMapFilter::applyConstants(RenderState& state) const {
     const std::array<float, 1> threshold = {static_cast<float>(alphaThreshold)};
     static const GpuUniformName alphaThresholdUniform("uAlphaThreshold");
     state.setConstants(alphaThresholdUniform, threshold);
+    const std::array<float, 2> stage = {static_cast<float>(alpha), static_cast<float>(coordinateSet)};
+    static const GpuUniformName textureMapUniform("uTextureMap");
+    state.setConstants(textureMapUniform, stage);
 }
 
 void TextureMapFilter::bindTextures(DrawContext& context) const {
@@ -88,6 +108,9 @@ Ref<ShaderFilter> TextureMapFilter::clone() const {
     copy->scaleV = scaleV;
     copy->offsetU = offsetU;
     copy->offsetV = offsetV;
+    copy->coordinateSet = coordinateSet;
+    copy->alpha = alpha;
+    copy->blend = blend;
     copy->alphaThreshold = alphaThreshold;
     return copy;
 }
@@ -140,14 +163,44 @@ Ref<ShaderFilter> SpecularFilter::clone() const {
     return New<SpecularFilter>(mPower, mLevel, mColor);
 }
 
+SpecularMapFilter::SpecularMapFilter(const Ref<Texture3D>& texture, double power, double level)
+    : texture(texture), mPower(power), mLevel(level) {}
+
+void SpecularMapFilter::applyConstants(RenderState& state) const {
+    static const GpuUniformName specularUniform("uSpecular");
+    const auto level = static_cast<float>(mLevel);
+    state.setConstants(specularUniform, std::array<float, 4>{level, level, level, static_cast<float>(mPower)});
+    static const GpuUniformName transformUniform("uSpecularUvTransform");
+    static const GpuUniformName setUniform("uSpecularUvSet");
+    ApplyCoordinates(state, transformUniform, setUniform, coordinates);
+}
+
+void SpecularMapFilter::bindTextures(DrawContext& context) const {
+    BindFilterTexture(context, FILTER_UNIT_SPECULAR, texture);
+}
+
+Ref<ShaderFilter> SpecularMapFilter::clone() const {
+    auto copy = New<SpecularMapFilter>(texture, mPower, mLevel);
+    copy->coordinates = coordinates;
+    return copy;
+}
+
 NormalMapFilter::NormalMapFilter(const Ref<Texture3D>& texture) : texture(texture) {}
+
+void NormalMapFilter::applyConstants(RenderState& state) const {
+    static const GpuUniformName transformUniform("uNormalUvTransform");
+    static const GpuUniformName setUniform("uNormalUvSet");
+    ApplyCoordinates(state, transformUniform, setUniform, coordinates);
+}
 
 void NormalMapFilter::bindTextures(DrawContext& context) const {
     BindFilterTexture(context, FILTER_UNIT_NORMAL, texture);
 }
 
 Ref<ShaderFilter> NormalMapFilter::clone() const {
-    return New<NormalMapFilter>(texture);
+    auto copy = New<NormalMapFilter>(texture);
+    copy->coordinates = coordinates;
+    return copy;
 }
 
 LightMapFilter::LightMapFilter(const Ref<Texture3D>& texture, double intensity)

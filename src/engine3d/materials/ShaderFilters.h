@@ -35,35 +35,59 @@ private:
     bool mEnabled = true;
 };
 
-/// A flat colour (0xRRGGBB) and opacity that the other layers are multiplied with.
+/// A flat colour (0xRRGGBB) and opacity that the other layers are multiplied with. A multiplying layer lies
+/// under the texture; an alpha layer lies over the surface's colour (texture and vertex colours), so that an
+/// opacity applies to what a texture laid over a colour shows. A material has at most one layer of each blend.
 class ColorFilter final : public ShaderFilter {
 public:
-    explicit ColorFilter(uint32_t color = 0xFFFFFF, double alpha = 1);
+    enum class Blend { Multiply, Alpha };
+
+    explicit ColorFilter(uint32_t color = 0xFFFFFF, double alpha = 1, Blend blend = Blend::Multiply);
     uint32_t color() const { return mColor; }
     double alpha() const { return mAlpha; }
+    Blend blend() const { return mBlend; }
     void setColor(uint32_t color);
     void setAlpha(double alpha);
-    std::string_view define() const override { return "COLOR_LAYER"; }
+    std::string_view define() const override;
     void applyConstants(RenderState& state) const override;
     Ref<ShaderFilter> clone() const override;
 
 private:
     uint32_t mColor;
     double mAlpha;
+    Blend mBlend;
 };
 
-/// The diffuse texture, on the first set of texture coordinates, with a scale and an offset of them.
+/// Which set of a surface's texture coordinates a textured layer reads (0 the first), and the scale and offset
+/// applied to them.
+struct TextureCoordinates {
+    int32_t set = 0;
+    double scaleU = 1;
+    double scaleV = 1;
+    double offsetU = 0;
+    double offsetV = 0;
+};
+
+/// The diffuse texture, with a scale and an offset of its texture coordinates. Multiplied, it tints the layers
+/// below; laid over them, it covers them by its alpha, so that a texture at 0.6 lets 40 % of the colour below show.
 class TextureMapFilter final : public ShaderFilter {
 public:
+    enum class Blend { Multiply, Over };
+
     explicit TextureMapFilter(const Ref<Texture3D>& texture);
     Ref<Texture3D> texture;
     double scaleU = 1;
     double scaleV = 1;
     double offsetU = 0;
     double offsetV = 0;
+    /// The set of texture coordinates read, 0 the first.
+    int32_t coordinateSet = 0;
+    /// How much of the texture takes part, 0 to 1.
+    double alpha = 1;
+    Blend blend = Blend::Multiply;
     /// Texels with less alpha than this are not drawn; 0 draws them all.
     double alphaThreshold = 0;
-    std::string_view define() const override { return "TEXTURE_MAP"; }
+    std::string_view define() const override { return blend == Blend::Over ? "TEXTURE_MAP_OVER" : "TEXTURE_MAP"; }
     void applyConstants(RenderState& state) const override;
     void bindTextures(DrawContext& context) const override;
     Ref<ShaderFilter> clone() const override;
@@ -114,12 +138,32 @@ private:
     uint32_t mColor;
 };
 
-/// A tangent-space normal map on the first texture coordinates (unit 1).
+/// Highlights of the directional lights whose strength a texture's colour scales texel by texel (unit 5).
+class SpecularMapFilter final : public ShaderFilter {
+public:
+    SpecularMapFilter(const Ref<Texture3D>& texture, double power, double level);
+    Ref<Texture3D> texture;
+    TextureCoordinates coordinates;
+    double power() const { return mPower; }
+    double level() const { return mLevel; }
+    std::string_view define() const override { return "SPECULAR_MAP"; }
+    void applyConstants(RenderState& state) const override;
+    void bindTextures(DrawContext& context) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    double mPower;
+    double mLevel;
+};
+
+/// A tangent-space normal map (unit 1).
 class NormalMapFilter final : public ShaderFilter {
 public:
     explicit NormalMapFilter(const Ref<Texture3D>& texture);
     Ref<Texture3D> texture;
+    TextureCoordinates coordinates;
     std::string_view define() const override { return "NORMAL_MAP"; }
+    void applyConstants(RenderState& state) const override;
     void bindTextures(DrawContext& context) const override;
     Ref<ShaderFilter> clone() const override;
 };

@@ -1,9 +1,15 @@
 // The layered material of the 3D scene. Each layer is a technique:
-// COLOR_LAYER, TEXTURE_MAP, VERTEX_COLOR or VERTEX_COLOR_OVERLAY, LIGHTING, SELF_ILLUMINATION, SPECULAR, NORMAL_MAP,
+// COLOR_LAYER, TEXTURE_MAP or TEXTURE_MAP_OVER, VERTEX_COLOR or VERTEX_COLOR_OVERLAY, COLOR_ALPHA_LAYER, LIGHTING,
+// SELF_ILLUMINATION, SPECULAR or SPECULAR_MAP, NORMAL_MAP,
 // LIGHT_MAP, REFLECTION or REFLECTION_ADD (a cube), SPHERE_REFLECTION (a flat picture round the sky), RIM; the scene adds SKIN (four weights, 34 bones) and FOG (linear, by distance from the camera).
 // A technique of small geometry may add FOG_AT_CORNERS: the distance taken at the vertices and interpolated.
 
 #include "engine3d/shaders/scene.glsli"
+
+// A texture laid over the layers below is a texture map all the same.
+#if defined(TEXTURE_MAP_OVER) && !defined(TEXTURE_MAP)
+#define TEXTURE_MAP
+#endif
 
 #ifdef TL_VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -13,8 +19,6 @@ layout(location = 3) in vec2 aUv1;
 layout(location = 4) in vec4 aColor0;
 layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
-
-uniform vec4 uUvTransform;
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -34,11 +38,7 @@ void main() {
     vCameraDistance = length(world.xyz - uCameraPosition);
 #endif
     vNormal = worldNormal;
-#ifdef TEXTURE_MAP
-    vUv0 = aUv0 * uUvTransform.xy + uUvTransform.zw;
-#else
     vUv0 = aUv0;
-#endif
     vUv1 = aUv1;
     vColor = aColor0;
     gl_Position = tl_ToClip(uViewProjection * world);
@@ -60,7 +60,15 @@ uniform sampler2D uTexture1;  // normal map
 uniform sampler2D uTexture2;  // light map
 uniform sampler2D uTexture3;  // reflection cube, three faces by two
 uniform sampler2D uTexture4;  // reflection sphere, longitude across, latitude down
+uniform sampler2D uTexture5;  // specular map
+uniform vec4 uUvTransform;  // texture map: scale, offset
+uniform vec2 uTextureMap;  // texture map: alpha, coordinate set
+uniform vec4 uNormalUvTransform;
+uniform float uNormalUvSet;
+uniform vec4 uSpecularUvTransform;
+uniform float uSpecularUvSet;
 uniform vec4 uColor;
+uniform vec4 uAlphaColor;
 uniform float uAlphaThreshold;
 uniform vec4 uSelfIllumination;
 uniform vec4 uSpecular;
@@ -69,6 +77,11 @@ uniform vec2 uReflection;  // amount, face size in texels
 uniform float uSphereReflection;  // amount
 uniform vec4 uRim;
 out vec4 fragColor;
+
+// A layer's texture coordinates: the set it reads (0 the first), scaled and offset.
+vec2 tl_StageUv(vec4 transform, float set) {
+    return (set > 0.5 ? vUv1 : vUv0) * transform.xy + transform.zw;
+}
 
 #if defined(REFLECTION) || defined(REFLECTION_ADD)
 // Faces +X, -X, +Y / -Y, +Z, -Z, each face's v running down as in images.
@@ -115,16 +128,17 @@ vec3 tl_SurfaceNormal() {
     vec3 normal = tl_UnitNormal(vNormal);
 #ifdef NORMAL_MAP
     // A tangent frame from the screen-space derivatives of position and texture coordinates.
+    vec2 uv = tl_StageUv(uNormalUvTransform, uNormalUvSet);
     vec3 dp1 = dFdx(vWorldPosition);
     vec3 dp2 = dFdy(vWorldPosition);
-    vec2 duv1 = dFdx(vUv0);
-    vec2 duv2 = dFdy(vUv0);
+    vec2 duv1 = dFdx(uv);
+    vec2 duv2 = dFdy(uv);
     vec3 dp2perp = cross(dp2, normal);
     vec3 dp1perp = cross(normal, dp1);
     vec3 tangent = dp2perp * duv1.x + dp1perp * duv2.x;
     vec3 bitangent = dp2perp * duv1.y + dp1perp * duv2.y;
     float scale = inversesqrt(max(dot(tangent, tangent), dot(bitangent, bitangent)) + 1e-20);
-    vec3 mapped = texture(uTexture1, vUv0).xyz * 2.0 - 1.0;
+    vec3 mapped = texture(uTexture1, uv).xyz * 2.0 - 1.0;
     // v runs down in images, so the map's green points against the bitangent.
     normal = normalize(mat3(tangent * scale, -bitangent * scale, normal) * mapped);
 #endif
@@ -137,9 +151,14 @@ void main() {
     color *= uColor;
 #endif
 #ifdef TEXTURE_MAP
-    vec4 texel = texture(uTexture0, vUv0);
+    vec4 texel = texture(uTexture0, tl_StageUv(uUvTransform, uTextureMap.y));
     // Textures hold premultiplied colour.
-    color *= vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
+    vec4 straight = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
+#ifdef TEXTURE_MAP_OVER
+    color = mix(color, straight, uTextureMap.x);
+#else
+    color *= mix(vec4(1.0), straight, uTextureMap.x);
+#endif
     if (texel.a < uAlphaThreshold) {
         discard;
     }
@@ -149,6 +168,9 @@ void main() {
 #endif
 #ifdef VERTEX_COLOR_OVERLAY
     color = vec4(tl_Overlay(color.rgb, vColor.rgb), color.a * vColor.a);
+#endif
+#ifdef COLOR_ALPHA_LAYER
+    color *= uAlphaColor;
 #endif
     vec3 normal = tl_SurfaceNormal();
     vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
@@ -161,7 +183,10 @@ void main() {
     lit = baked.rgb * uLightMapIntensity;
 #endif
     color.rgb *= lit;
-#if defined(LIGHTING) && defined(SPECULAR)
+#if defined(LIGHTING) && defined(SPECULAR_MAP)
+    vec3 glossy = texture(uTexture5, tl_StageUv(uSpecularUvTransform, uSpecularUvSet)).rgb;
+    color.rgb += tl_SpecularLight(normal, toCamera, max(uSpecular.w, 1.0)) * uSpecular.rgb * glossy;
+#elif defined(LIGHTING) && defined(SPECULAR)
     color.rgb += tl_SpecularLight(normal, toCamera, max(uSpecular.w, 1.0)) * uSpecular.rgb;
 #endif
 #ifdef SELF_ILLUMINATION

@@ -22,6 +22,7 @@ class ShaderFilter;
 class Surface3D;
 class Texture3D;
 class ZKM3Loader;
+struct TextureCoordinates;
 
 /// The state of one build of a packed model container, and its readers. Everything that does not fit the tree
 /// throws `DecodeError`, which the loader's caller reports.
@@ -67,6 +68,7 @@ struct ZKM3Build {
     Ref<ShaderFilter> readReflection(const Value& reflection);
     Ref<Texture3D> readTextureMapFromObject(const Value& channel);
     const Value& mapEntry(int32_t position) const;
+    TextureCoordinates readMapFromObject(int32_t position) const;
 
     // Nodes and colliders.
     void readNodes();

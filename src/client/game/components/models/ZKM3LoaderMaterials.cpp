@@ -140,6 +140,25 @@ TriangleFace FaceNamed(std::string_view name, TriangleFace otherwise) {
     return otherwise;
 }
 
+CompareMode CompareNamed(std::string_view name, CompareMode otherwise) {
+    static constexpr std::pair<std::string_view, CompareMode> NAMES[] = {
+        {"never", CompareMode::Never},
+        {"less", CompareMode::Less},
+        {"equal", CompareMode::Equal},
+        {"lessEqual", CompareMode::LessEqual},
+        {"greater", CompareMode::Greater},
+        {"notEqual", CompareMode::NotEqual},
+        {"greaterEqual", CompareMode::GreaterEqual},
+        {"always", CompareMode::Always},
+    };
+    for (const auto& [each, mode] : NAMES) {
+        if (each == name) {
+            return mode;
+        }
+    }
+    return otherwise;
+}
+
 }  // namespace
 
 void ZKM3Build::readFilters() {
@@ -233,6 +252,26 @@ const Value& ZKM3Build::mapEntry(int32_t position) const {
     return list.isList() ? list.at(static_cast<size_t>(position)) : list;
 }
 
+TextureCoordinates ZKM3Build::readMapFromObject(int32_t position) const {
+    const Value& entry = mapEntry(position);
+    TextureCoordinates coordinates;
+    coordinates.set = entry.get("channel").asInt(0);
+    // Entries written without repeat or offset keep the stage's own: the packs' maps leave them out.
+    const double uRepeat = entry.get("uRepeat").get("value").asNumber(1);
+    const double vRepeat = entry.get("vRepeat").get("value").asNumber(1);
+    if (uRepeat != 1 || vRepeat != 1) {
+        coordinates.scaleU = uRepeat;
+        coordinates.scaleV = vRepeat;
+    }
+    const double uOffset = entry.get("uOffset").get("value").asNumber(0);
+    const double vOffset = entry.get("vOffset").get("value").asNumber(0);
+    if (uOffset != 0 || vOffset != 0) {
+        coordinates.offsetU = uOffset;
+        coordinates.offsetV = vOffset;
+    }
+    return coordinates;
+}
+
 Ref<Texture3D> ZKM3Build::readTextureMapFromObject(const Value& channel) {
     auto found = textures.find(channel.get("map").asInt(-1));
     if (found == textures.end()) {
@@ -253,12 +292,15 @@ Ref<Material3D> ZKM3Build::readLayeredMaterial(const Value& item) {
     if (item.has("bump")) {
         const Value& bump = item.get("bump");
         if (bump.has("map")) {
-            material->addFilter(New<NormalMapFilter>(readTextureMapFromObject(bump)));
+            auto normal = New<NormalMapFilter>(readTextureMapFromObject(bump));
+            normal->coordinates = readMapFromObject(bump.get("map").asInt(-1));
+            material->addFilter(normal);
         }
     }
     if (item.has("diffuse")) {
         const Value& diffuse = item.get("diffuse");
         if (diffuse.has("map")) {
+            // The packs' maps at full strength leave "level" out.
             const double level = diffuse.get("level").asNumber(PERCENT);
             if (level != PERCENT) {
                 if (!diffuse.has("color")) {
@@ -267,15 +309,16 @@ Ref<Material3D> ZKM3Build::readLayeredMaterial(const Value& item) {
                 material->addFilter(New<ColorFilter>(ColorOf(diffuse.get("color")), 1));
             }
             auto map = New<TextureMapFilter>(readTextureMapFromObject(diffuse));
-            const Value& entry = mapEntry(diffuse.get("map").asInt(-1));
-            const double uRepeat = entry.get("uRepeat").get("value").asNumber(1);
-            const double vRepeat = entry.get("vRepeat").get("value").asNumber(1);
-            if (uRepeat != 1 || vRepeat != 1) {
-                map->scaleU = uRepeat;
-                map->scaleV = vRepeat;
-            }
-            map->offsetU = entry.get("uOffset").get("value").asNumber(0);
-            map->offsetV = entry.get("vOffset").get("value").asNumber(0);
+            const TextureCoordinates coordinates = readMapFromObject(diffuse.get("map").asInt(-1));
+            map->coordinateSet = coordinates.set;
+            map->scaleU = coordinates.scaleU;
+            map->scaleV = coordinates.scaleV;
+            map->offsetU = coordinates.offsetU;
+            map->offsetV = coordinates.offsetV;
+            // Below full level the texture lies over its colour by the level. At full level it stands alone, which
+            // multiplying gives as well, and a tint that the game adds to the material later still shows.
+            map->blend = level == PERCENT ? TextureMapFilter::Blend::Multiply : TextureMapFilter::Blend::Over;
+            map->alpha = level / PERCENT;
             material->addFilter(map);
         } else if (diffuse.has("color")) {
             material->addFilter(New<ColorFilter>(ColorOf(diffuse.get("color")), 1));
@@ -291,15 +334,20 @@ Ref<Material3D> ZKM3Build::readLayeredMaterial(const Value& item) {
     }
     if (item.has("specular")) {
         const Value& specular = item.get("specular");
+        const double power = specular.get("glossiness").asNumber();
         const double level = specular.get("level").asNumber() / PERCENT;
-        if (specular.has("map") || level > 0) {
-            material->addFilter(New<SpecularFilter>(specular.get("glossiness").asNumber(), level));
+        if (specular.has("map")) {
+            auto map = New<SpecularMapFilter>(readTextureMapFromObject(specular), power, level);
+            map->coordinates = readMapFromObject(specular.get("map").asInt(-1));
+            material->addFilter(map);
+        } else if (level > 0) {
+            material->addFilter(New<SpecularFilter>(power, level));
         }
     }
     if (item.has("opacity")) {
         const double opacity = item.get("opacity").asNumber(PERCENT);
         if (opacity != PERCENT) {
-            material->addFilter(New<ColorFilter>(0xFFFFFF, opacity / PERCENT));
+            material->addFilter(New<ColorFilter>(0xFFFFFF, opacity / PERCENT, ColorFilter::Blend::Alpha));
         }
         material->setBlendMode(BlendMode::AlphaBlended);
     }
@@ -321,6 +369,7 @@ Ref<Material3D> ZKM3Build::readLayeredMaterial(const Value& item) {
                 BlendModeOfFactors(shader.get("sourceFactor").asText(), shader.get("destFactor").asText()));
         }
         material->cullFace = FaceNamed(shader.get("cullFace").asText(), material->cullFace);
+        material->depthCompare = CompareNamed(shader.get("depthCompare").asText(), material->depthCompare);
         if (shader.has("depthWrite")) {
             material->depthWrite = shader.get("depthWrite").asBool();
         }
