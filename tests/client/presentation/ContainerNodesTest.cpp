@@ -231,6 +231,70 @@ TEST(ContainerNodesTest, NodesWithoutWhatTheirKindNeedsAreRefused) {
     }
 }
 
+// A node's own flag, layer and user data are its entry's alone; a mesh takes the bounds its entry gives.
+TEST(ContainerNodesTest, NodesKeepTheirOwnVisibilityLayerAndUserDataAndMeshesTheirGivenBounds) {
+    Value lens = NodeEntry(3, "lens", "helper");
+    Value camera = NodeEntry(2, "eye", "camera", Value::MakeMap({{"node", lens}}).asMap());
+    Value mesh = test::MeshEntry(4, "body", 1);
+    mesh.set("modifiers", Numbers({20, 21, 22}));
+    mesh.set("radius", 0.5);
+    // Without "visible".
+    const Value root = Value::MakeMap({{"id", 1},
+                                       {"name", "root"},
+                                       {"type", "helper"},
+                                       {"transform", Identity()},
+                                       {"layer", 3},
+                                       {"node", Value::MakeList({camera, mesh})}});
+    const auto userData = [](int32_t id, Value::List data) {
+        return Value::MakeMap({{"id", id}, {"type", "userData"}, {"data", Value(std::move(data))}});
+    };
+    const auto pair = [](const char* name, double value) {
+        return Value::MakeMap({{"name", name}, {"value", value}});
+    };
+    const Value modifiers = Value::MakeMap(
+        {{"modifier",
+          Value::MakeList({userData(20, {pair("a", 1), pair("b", 2)}), userData(21, {pair("b", 3)}),
+                           // Named by the mesh, put on the camera node: the naming changes nothing.
+                           Value::MakeMap({{"id", 22}, {"type", "collider"}, {"target", 2}, {"shape", 1}})})}});
+    ContainerBuilder builder;
+    builder.vertices("s", 3);
+    Value::Map sections;
+    sections.set("surfaces", SurfaceEntry(1, "s"));
+    sections.set("modifiers", modifiers);
+    sections.set("nodes", Value::MakeMap({{"node", root}}));
+    const Bytes file = builder.finish(Value(sections));
+
+    const Ref<Pivot3D> model = Build(file);
+    const Ref<Pivot3D> top = model->getChildByName("root");
+    ASSERT_TRUE(top);
+    EXPECT_FALSE(top->visible()) << "a node without \"visible\" starts invisible";
+    const Ref<Pivot3D> eye = top->getChildByName("eye");
+    EXPECT_TRUE(eye->visible());
+    EXPECT_FALSE(As<Mesh3D>(eye)) << "a camera is a plain node";
+    EXPECT_TRUE(eye->getChildByName("lens"));
+    EXPECT_EQ(top->layer(), 3);
+    EXPECT_EQ(eye->layer(), 0) << "a node's layer is not passed on to its children";
+    EXPECT_TRUE(eye->collider());
+    const Ref<Mesh3D> body = As<Mesh3D>(top->getChildByName("body"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->userData.get("a").asNumber(), 1);
+    EXPECT_EQ(body->userData.get("b").asNumber(), 3) << "the later table's value";
+    EXPECT_FALSE(body->collider());
+    // The entry's box is 0 to 1 although the vertices reach x 2.
+    EXPECT_EQ(body->bounds().max.x, 1);
+    EXPECT_EQ(body->bounds().radius, 0.5);
+
+    // Under a parent that is invisible at the time, the top-level nodes start hidden with their whole subtree.
+    auto loader = New<ZKM3Loader>(std::string("test/hidden.3d"));
+    loader->hide();
+    ByteArray bytes{Bytes(file)};
+    loader->loadBytesFrom3DFormat(bytes);
+    EXPECT_FALSE(loader->getChildByName("eye")->visible());
+    EXPECT_FALSE(loader->getChildByName("lens")->visible());
+    loader->dispose();
+    model->dispose();
+}
+
 // Models of one scene share a picture by its source while they ask for it in the same kind; a model that asks for
 // it in another kind gets its own texture, which then stands in the scene's library.
 TEST(ContainerNodesTest, ModelsOfOneSceneShareAMapsTextureOnlyInTheKindTheyAskFor) {

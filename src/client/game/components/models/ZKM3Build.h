@@ -10,6 +10,7 @@
 #include "base/Value.h"
 #include "base/math/Mat44.h"
 #include "client/game/components/models/ZKM3ByteData.h"
+#include "engine3d/Bounds3D.h"
 #include "engine3d/primitives/Shape3D.h"
 
 namespace tl {
@@ -64,7 +65,7 @@ struct ZKM3Build {
     void readMaterials();
     Ref<Material3D> readMaterialFromObject(const Value& item);
     Ref<Material3D> readShaderMaterial(const Value& item);
-    Ref<Material3D> readLayeredMaterial(const Value& item);
+    Ref<Material3D> readShaderFromObject(const Value& item);
     Ref<ShaderFilter> readReflection(const Value& reflection);
     Ref<Texture3D> readTextureMapFromObject(const Value& channel);
     const Value& mapEntry(int32_t position) const;
@@ -77,6 +78,7 @@ struct ZKM3Build {
     Ref<Pivot3D> readLight(const Value& entry, bool projector);
     Ref<Pivot3D> readShape(const Value& entry);
     void readMesh(Mesh3D& mesh, const Value& entry);
+    static Bounds3D readBoundsFromObject(const Value& entry);
     const Value* getModifiersForId(int32_t id) const;
     void readColliderFromObject(const Value& item);
 

@@ -209,7 +209,7 @@ void ZKM3Build::readMaterials() {
 }
 
 Ref<Material3D> ZKM3Build::readMaterialFromObject(const Value& item) {
-    return item.has("kvsh") ? readShaderMaterial(item) : readLayeredMaterial(item);
+    return item.has("kvsh") ? readShaderMaterial(item) : readShaderFromObject(item);
 }
 
 Ref<Material3D> ZKM3Build::readShaderMaterial(const Value& item) {
@@ -284,7 +284,7 @@ Ref<Texture3D> ZKM3Build::readTextureMapFromObject(const Value& channel) {
     return found->second;
 }
 
-Ref<Material3D> ZKM3Build::readLayeredMaterial(const Value& item) {
+Ref<Material3D> ZKM3Build::readShaderFromObject(const Value& item) {
     const bool hasShader = item.has("shader");
     const Value& shader = item.get("shader");
     Ref<Shader3D> material =

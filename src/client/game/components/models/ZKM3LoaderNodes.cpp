@@ -195,9 +195,23 @@ void ZKM3Build::readMesh(Mesh3D& mesh, const Value& entry) {
             mesh.addSurface(used);
         }
     }
-    if (!entry.has("center") || !entry.has("min") || !entry.has("max")) {
-        Fail("mesh " + mesh.name + " without its bounds");
+    mesh.setBounds(readBoundsFromObject(entry));
+}
+
+Bounds3D ZKM3Build::readBoundsFromObject(const Value& entry) {
+    const std::vector<double> center = NumbersOf(entry.get("center"));
+    const std::vector<double> min = NumbersOf(entry.get("min"));
+    const std::vector<double> max = NumbersOf(entry.get("max"));
+    if (center.size() < 3 || min.size() < 3 || max.size() < 3) {
+        Fail("mesh " + entry.get("name").asText() + " without its bounds");
     }
+    Bounds3D bounds;
+    bounds.center = Vec3Of(center);
+    bounds.min = Vec3Of(min);
+    bounds.max = Vec3Of(max);
+    bounds.radius = entry.get("radius").asNumber(0);
+    bounds.empty = false;
+    return bounds;
 }
 
 const Value* ZKM3Build::getModifiersForId(int32_t id) const {
