@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/math/Vec3.h"
+#include "client/catalogs/CatalogTestSupport.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 
 #include "client/online/connections/sfs/extension/join/EnterBattleExchange.h"
 #include "client/online/connections/sfs/extension/join/PlayGameExchange.h"
@@ -117,6 +120,82 @@ TEST(GameInstanceAggregateTest, CloneSharesTheServerRecordButNotTheOwnerGameId) 
     EXPECT_EQ(room->numberOfPlayers(), -1);
     EXPECT_EQ(room->ownerId(), 42);
     EXPECT_TRUE(room->publicMode());
+}
+
+/// A game-mode catalogue of a battle, a mine (both on sale) and a co-building mode that is not.
+class GameModesOnSale : public ::testing::Test {
+protected:
+    static constexpr int32_t BATTLE = 0;
+    static constexpr int32_t COOP = 2;
+    static constexpr int32_t MINING = 8;
+
+    void SetUp() override {
+        using test::CatalogObject;
+        CatalogsModel::pGameModeCatalog->MarkToRefresh();
+        CatalogsModel::pGameModeCatalog->LoadFromObject(
+            CatalogObject(
+                {{"battle", CatalogObject({{"Id", "0"}, {"UniqueId", 0}, {"Purchasable", true}, {"ShopOrder", 2}})},
+                 {"coop", CatalogObject({{"Id", "2"}, {"UniqueId", 2}, {"Purchasable", false}, {"ShopOrder", 1}})},
+                 {"mining", CatalogObject({{"Id", "8"}, {"UniqueId", 8}, {"Purchasable", true}, {"ShopOrder", 3}})}}),
+            "1");
+    }
+    void TearDown() override {
+        CatalogsModel::pGameModeCatalog->MarkToRefresh();
+        CatalogsModel::pGameModeCatalog->LoadFromObject(test::CatalogObject({}), std::nullopt);
+        CatalogsModel::pGameModeCatalog->MarkToRefresh();
+    }
+};
+
+// A room is a game to show on a profile only with a room id, in a mode on sale, and never in a mine.
+TEST_F(GameModesOnSale, ARoomIsAGameWithARoomIdInAModeOnSaleOtherThanTheMine) {
+    struct Case {
+        int32_t mode;
+        std::optional<std::string> uuid;
+        bool game;
+    };
+    const Case cases[] = {
+        {BATTLE, std::string("room"), true},  {BATTLE, std::nullopt, false},      {BATTLE, std::string(), false},
+        {MINING, std::string("room"), false}, {COOP, std::string("room"), false}, {5, std::string("room"), false},
+    };
+    for (const Case& c : cases) {
+        auto room = New<GameInstanceAggregate>();
+        room->Setup(c.uuid, 1, 1, std::string("de"), c.mode);
+        EXPECT_EQ(room->HasGame(), c.game) << c.mode << " " << c.uuid.value_or("(none)");
+    }
+    std::vector<int32_t> empty;
+    for (const Ref<GameInstanceAggregate>& room : GameInstanceAggregate::GetEmptyAggregates()) {
+        EXPECT_FALSE(room->HasRoomInformation());
+        empty.push_back(room->gameMode());
+    }
+    EXPECT_EQ(empty, (std::vector<int32_t>{BATTLE, MINING})) << "one empty room per mode on sale";
+}
+
+// A profile's room: the layout only when it is sent, the track id in lower case; two rooms are the same when room,
+// world, mode and privacy agree.
+TEST(GameInstanceAggregateTest, AProfilesRoomReadsItsKeysAndComparesByRoomWorldModeAndPrivacy) {
+    WireObject object;
+    object.putText("laf", "DE");
+    object.putText("uid", "room-7");
+    object.putInt("lid", 77);
+    object.putInt("lv", 3);
+    object.putInt("ap", 4);
+    object.putText("ln", "Castle");
+    object.putInt("gm", 10);
+    Ref<GameInstanceAggregate> room = GameInstanceAggregate::FromSfsObject(object);
+    EXPECT_EQ(room->uuid(), "room-7");
+    EXPECT_EQ(room->numberOfPlayers(), 4);
+    EXPECT_EQ(room->levelName(), "Castle");
+    EXPECT_FALSE(room->layoutId()) << "no layout without its key";
+    EXPECT_EQ(room->levelTrackId(), "de_77");
+    object.putText("laid", "tall");
+    EXPECT_EQ(GameInstanceAggregate::FromSfsObject(object)->layoutId(), "tall");
+
+    Ref<GameInstanceAggregate> same = room->Clone();
+    same->setNumberOfPlayers(9);
+    EXPECT_TRUE(room->IsEquals(same));
+    EXPECT_FALSE(room->IsEquals(nullptr));
+    same->setPublicMode(false);
+    EXPECT_FALSE(room->IsEquals(same));
 }
 
 TEST(KTZClientDisconnectionReasonTest, OnlyTheQuietReasonsAreNotKickOuts) {

@@ -183,8 +183,18 @@ TEST_F(LiveRoomFixture, TheRoomFlowJoinsEntersAndKeepsTheRoomForTheSession) {
     EXPECT_EQ(UserSessionHelper::pGame->pLevel->pAggregate, room);
     EXPECT_TRUE(isGameConnectionReady() || getGameConnection(CHAT_ROOM_MODE)->IsConnectedToServer());
 
-    // Joining again closes the old connection first, so the room holds the player once.
+    // Joining again closes the old connection first, so the room holds the player once, and asks the lobby for the
+    // room's host 15 frames later.
     flow->Start();
+    EXPECT_FALSE(getGameConnection(CHAT_ROOM_MODE)->IsConnectedToServer());
+    int32_t askedOnFrame = 0;
+    for (int32_t frame = 1; frame <= 30 && askedOnFrame == 0; ++frame) {
+        world.frame();
+        if (!persistentConnection()->pExtensionReceiveHandler->registered("hj").empty()) {
+            askedOnFrame = frame;
+        }
+    }
+    EXPECT_EQ(askedOnFrame, GameJoiner::RECONNECT_WAIT_FRAMES);
     ASSERT_TRUE(world.frameUntil([&] { return completed > 1 || failed > 0; }));
     EXPECT_EQ(failed, 0);
     std::unique_ptr<WireTestClient> bobLobby;

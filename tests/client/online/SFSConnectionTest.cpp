@@ -2,13 +2,20 @@
 
 #include "ConnectionTestSupport.h"
 #include "client/app/state/AppState.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/NetworkConnection.h"
 #include "client/config/OSConfig.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/extension/join/DisconnectWithReasonReceive.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
 #include "client/online/connections/sfs/objects/ExtensionRequestCustom.h"
+#include "client/online/controller/KTZClientDisconnectionReason.h"
 #include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/game/GameModeQuickPlayFlow.h"
+#include "client/online/services/LevelService.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/smartfox/BaseSmartfoxConnection.h"
 #include "client/utils/errors/ServerError.h"
@@ -440,6 +447,26 @@ TEST_F(SFSConnectionFixture, EachKindOfLossLeadsWhereItsReasonSays) {
     }
 }
 
+// The server's "dwr" ends the session by itself: every connection goes before the notice of its reason, so the
+// socket that closes after it starts no reconnection.
+TEST_F(SFSConnectionFixture, ADisconnectionWithAReasonDropsEveryConnectionBeforeTheSocketCloses) {
+    LogIn();
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    getGameConnection(CHAT_ROOM_MODE);
+    WireObject notice;
+    notice.putInt(DisconnectWithReasonReceive::KEY_REASON, KTZClientDisconnectionReason::CUSTOM_MULTIPLE_LOGIN);
+    socket->PushExtension("dwr", notice);
+    EXPECT_NE(controller->pPersistentConnection, lobby);
+    EXPECT_FALSE(controller->ConnectionForGameModeExists(CHAT_ROOM_MODE));
+    EXPECT_FALSE(PopupManager::GetInstance()->IsAvailable()) << "the notice is on its way";
+    socket->Drop();
+    FramesFor(500);
+    EXPECT_FALSE(controller->hasBeenDisconnected());
+    EXPECT_FALSE(controller->isReconnecting());
+    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+    PopupManager::GetInstance()->RemoveAll(true);
+}
+
 // A quiet loss keeps the scene only when there is a ready one to keep: during a scene change it ends at the login.
 TEST_F(SFSConnectionFixture, AQuietLossWhileTheSceneIsBeingPreparedEndsAtTheLogin) {
     LogIn();
@@ -453,6 +480,60 @@ TEST_F(SFSConnectionFixture, AQuietLossWhileTheSceneIsBeingPreparedEndsAtTheLogi
     world.frameUntil([&] { return scenes->currentScene() == SceneManager::SCENE_ID_LOGIN; });
     EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOGIN);
     UserSessionHelper::pError->Reset();
+}
+
+/// A scene that plays the lobby's mode and nothing else.
+class LobbyModeTestScene final : public BaseScene {
+public:
+    using BaseScene::BaseScene;
+    static constexpr int32_t SCENE_ID = 100;
+    std::string sceneName() const override { return "LobbyModeTestScene"; }
+    int32_t gameMode() const override { return 1; }
+};
+
+// Quick play asks the lobby for a room of the mode (saying whether it comes from the lobby), then for the world of
+// the room's level (-1 when the reply names none); a failure on the way reaches the caller once.
+TEST_F(SFSConnectionFixture, AQuickPlayAsksForARoomThenItsWorldAndAFailureReachesTheCallerOnce) {
+    struct Case {
+        int32_t scene;
+        bool fromLobby;
+    };
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    scenes->RegisterScene(LobbyModeTestScene::SCENE_ID, "LobbyModeTestScene",
+                          [](const Value& params) -> Ref<BaseScene> { return New<LobbyModeTestScene>(params); });
+    ServiceManager::pLevelService = New<LevelService>();
+    LogIn();
+    for (const Case& c : {Case{LobbyModeTestScene::SCENE_ID, true}, Case{SceneManager::SCENE_ID_TEST_EMPTY, false}}) {
+        SCOPED_TRACE(c.scene);
+        scenes->ChangeScene(c.scene);
+        ASSERT_TRUE(world.frameUntil([&] { return scenes->currentScene() == c.scene && scenes->IsSceneReady(); }));
+        socket->TakeExtensions();
+        int32_t failures = 0;
+        New<GameModeQuickPlayFlow>(0, true, Callback<void()>([&failures] { ++failures; }));
+        std::vector<WireObject> asked = socket->TakeExtensions();
+        ASSERT_EQ(asked.size(), 1U);
+        EXPECT_EQ(asked[0].getText("c"), "gbq");
+        EXPECT_EQ(asked[0].getObject("p").getInt("g"), 0);
+        EXPECT_FALSE(asked[0].getObject("p").getBool("p")) << "a public room";
+        EXPECT_EQ(asked[0].getObject("p").getBool("fn"), c.fromLobby);
+
+        WireObject room;
+        room.putText("host", "127.0.0.1");
+        room.putText("uuid", "room-1");
+        socket->PushExtension("gbq", room);
+        std::vector<WireObject> level = socket->TakeExtensions();
+        ASSERT_EQ(level.size(), 1U);
+        EXPECT_EQ(level[0].getText("c"), "js");
+        EXPECT_EQ(level[0].getObject("p").getInt("d"), -1) << "a reply without a level";
+
+        WireObject refused;
+        refused.putInt("cd", ServerError::GameNotFound->value);
+        refused.putText("cmd", "js");
+        socket->PushExtension("rec", refused);
+        socket->PushExtension("rec", refused);
+        EXPECT_EQ(failures, 1);
+    }
+    ServiceManager::pLevelService = nullptr;
 }
 
 // The controller's table of map classes, seen through what each mode's connection can send and receive: battle
@@ -598,6 +679,34 @@ TEST_F(SFSConnectionFixture, AReconnectionRunWhileEverythingIsUpPassesQuicklyOve
     EXPECT_EQ(controller->lockState(), 0);
 }
 
+// A step that finds the network gone neither finishes nor fails: the run is called off, and the whole queue runs
+// again once the network is back.
+TEST_F(SFSConnectionFixture, ARunThatFindsTheNetworkGoneWaitsForItAndRunsAgainWhole) {
+    LogIn();
+    GameModels::pUser->IsInitialized = true;
+    SFSConfig::LoadFromObject(Value::MakeMap({{"platforms", Value::MakeMap()}, {"regions", Value::MakeMap()}}));
+    const Ref<NetworkConnection>& network = ApplicationStateHandler::network;
+    ASSERT_TRUE(network);
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    controller->DeactivateTemporary(ConnectionController::LOCK_NONE);
+    controller->Reactivate(ConnectionController::LOCK_NONE);
+    ASSERT_TRUE(controller->isReconnecting());
+    network->available = false;  // before the platform step's 500 ms are up
+    FramesFor(1000);
+    EXPECT_FALSE(controller->isReconnecting()) << "called off";
+    FramesFor(1000);
+    EXPECT_FALSE(controller->isReconnecting()) << "nothing starts while the network is away";
+
+    network->available = true;
+    network->connection_changed->dispatch(true);
+    ASSERT_TRUE(controller->isReconnecting()) << "the whole queue again";
+    ASSERT_TRUE(world.frameUntil([&controller] { return !controller->isReconnecting(); }));
+    EXPECT_EQ(controller->pPersistentConnection, lobby);
+    EXPECT_TRUE(lobby->IsConnectedToServer());
+    network->connection_changed->dispatch(true);
+    EXPECT_FALSE(controller->isReconnecting()) << "the wait ended with the run";
+}
+
 TEST_F(SFSConnectionFixture, AReconnectionWithoutAPlayerModelFailsAndLeavesTheLobbyConnected) {
     LogIn();
     GameModels::pUser->IsInitialized = false;
@@ -607,8 +716,19 @@ TEST_F(SFSConnectionFixture, AReconnectionWithoutAPlayerModelFailsAndLeavesTheLo
     controller->Reactivate(ConnectionController::LOCK_NONE);
     ASSERT_TRUE(world.frameUntil([&controller] { return !controller->isReconnecting(); }));
     // A failure with the lobby up moves the player to the lobby scene.
-    world.frameUntil([] { return SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_LOBBY; });
-    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_LOBBY);
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    world.frameUntil([&scenes] { return scenes->currentScene() == SceneManager::SCENE_ID_LOBBY; });
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOBBY);
+
+    // One that fails in the lobby leaves the player there: no new change of scene.
+    ASSERT_TRUE(world.frameUntil([&scenes] { return scenes->IsSceneReady(); }, 10000));
+    const Ref<BaseScene> lobbyScene = BaseScene::current();
+    controller->DeactivateTemporary(ConnectionController::LOCK_NONE);
+    controller->Reactivate(ConnectionController::LOCK_NONE);
+    ASSERT_TRUE(world.frameUntil([&controller] { return !controller->isReconnecting(); }));
+    FramesFor(200);
+    EXPECT_TRUE(scenes->IsSceneReady());
+    EXPECT_EQ(BaseScene::current(), lobbyScene);
 }
 
 TEST_F(SFSConnectionFixture, AReconnectionThatFailsOnTheWayToTheLoginSceneLetsThePlayerGoThere) {
