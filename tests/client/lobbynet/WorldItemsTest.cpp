@@ -12,6 +12,8 @@
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/drops/GameDrop.h"
 #include "client/game/components/meshes/CollectibleHalo.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -29,6 +31,7 @@
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
+#include "client/game/components/worlditems/quests/WorldItemQuestDropBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/input/InputScheme.h"
 #include "client/lobby/LobbyWorld.h"
@@ -38,19 +41,25 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/seasons/SeasonManager.h"
+#include "client/managers/sound/Sound3D.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/QuestsCatalogItemCollection.h"
 #include "client/online/domain/PositionInfo.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/progress/ArcaneCrystalsModel.h"
 #include "client/online/models/room/GameModePetData.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
@@ -246,6 +255,86 @@ TEST_F(WorldItemsTest, TestPlayStartsAndStopsOnlyWhenItChanges) {
     }
 }
 
+/// The player has one open quest that asks for visits to the quest drop item, of which `done` are counted.
+void OpenTheDropQuest(int32_t done) {
+    constexpr int32_t DROP_QUEST = 9173;
+    CatalogsModel::pQuestsCatalog->MarkToRefresh();
+    CatalogsModel::pQuestsCatalog->LoadFromObject(
+        Value::MakeMap({{"visit", Value::MakeMap({{"Uniqueid", DROP_QUEST},
+                                                  {"Path", 3},
+                                                  {"Name", "KT_QUEST_TALK_VUVE_TITLE"},
+                                                  {"Description", "KT_QUEST_TALK_VUVE_DESCRIPTION"},
+                                                  {"GameAction", "NEAR_WORLD_ITEM_DROP_QUEST_AREA"},
+                                                  {"GameActionParameterConditions", "catalog_id:world_item_quest_drop"},
+                                                  {"HasProgress", true},
+                                                  {"ConditionValue", 2}})}}),
+        std::nullopt);
+    WireObject entry;
+    entry.putInt("uni", DROP_QUEST);
+    entry.putInt("pro", done);
+    WireObject reply;
+    reply.putArray("que", {WireValue::FromObject(std::move(entry))});
+    QuestManager::GetInstance()->Clean();
+    QuestManager::GetInstance()->LoadFromSfsObject(reply);
+}
+
+TEST_F(WorldItemsTest, AQuestDropLiesOnlyWhileItsQuestIsOpenAndIsTakenOnlyOnANewApproach) {
+    std::ifstream in("content/catalogues/collectibles.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    CatalogsModel::pCollectiblesCatalog->MarkToRefresh();
+    CatalogsModel::pCollectiblesCatalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+    OpenTheDropQuest(0);
+    GameModels::Create();
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_quest_drop", 10, GROUND, 10)});
+    ASSERT_TRUE(scene && scene->pDropManager);
+    const auto item =
+        BehaviorAt<WorldItemQuestDropBehavior>(*scene, 10, GROUND, 10, BehaviorType::BEHAVIOR_WORLD_ITEM_QUEST_DROP);
+    ASSERT_TRUE(item);
+    int32_t visits = 0;
+    const GameAction::Observer counter = [&visits](const Ref<GameAction>&, const Value&) {
+        ++visits;
+    };
+    GameAction::NEAR_WORLD_ITEM_DROP_QUEST_AREA->Register(counter);
+    const std::vector<Ref<GameDrop>>& drops = scene->pDropManager->pDrops;
+
+    // Until the room's state has made its drops, nothing lies there and a visit counts nothing.
+    DriveTo(*scene, 10, 11);
+    EXPECT_TRUE(item->triggered());
+    EXPECT_FALSE(item->spawned());
+    EXPECT_EQ(visits, 0);
+
+    // The drop appears under the robot standing there: it waits for the robot to come again.
+    GameModels::pUser->ArcaneCrystals->SpawnListeners->dispatch();
+    ASSERT_TRUE(item->spawned());
+    ASSERT_EQ(drops.size(), 1u);
+    const Ref<GameDrop> first = drops.front();
+    EXPECT_EQ(first->pPosition.x, ToInt32(item->pWorldX)) << "at the item's centre, cut to whole units";
+    EXPECT_EQ(first->pPosition.z, ToInt32(item->pWorldZ));
+    world.frames(10);
+    EXPECT_FALSE(first->pUsed);
+    DriveTo(*scene, 20, 20);
+    DriveTo(*scene, 10, 11);
+    EXPECT_TRUE(first->pUsed) << "taken on the new approach";
+    EXPECT_FALSE(item->spawned());
+    EXPECT_EQ(visits, 1);
+
+    // The quest still asks for another: its next change lays a new drop; once done, a change lays none.
+    OpenTheDropQuest(1);
+    QuestManager::GetInstance()->pQuestChangedSignal->dispatch();
+    EXPECT_TRUE(item->spawned());
+    DriveTo(*scene, 20, 20);
+    DriveTo(*scene, 10, 11);
+    EXPECT_FALSE(item->spawned());
+    EXPECT_EQ(visits, 2);
+    OpenTheDropQuest(2);
+    QuestManager::GetInstance()->pQuestChangedSignal->dispatch();
+    EXPECT_FALSE(item->spawned()) << "a finished quest asks for nothing";
+
+    GameAction::NEAR_WORLD_ITEM_DROP_QUEST_AREA->Unregister(counter);
+    QuestManager::GetInstance()->Clean();
+}
+
 TEST_F(WorldItemsTest, AScenicSoundWaitsForItsCooldownSinceCreationAndSinceItsLastPlay) {
     Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_sound_emitter", 4, GROUND, 4)});
     ASSERT_TRUE(scene);
@@ -325,6 +414,56 @@ void StartQuest(int32_t uniqueId) {
     reply.putArray("que", {WireValue::FromObject(std::move(entry))});
     QuestManager::GetInstance()->Clean();
     QuestManager::GetInstance()->LoadFromSfsObject(reply);
+}
+
+TEST_F(WorldItemsTest, AScenicSoundOfAQuestPlaysOnlyWhileThePlayerHasTheQuestOpenAndRestartsItsCooldownEitherWay) {
+    constexpr int32_t SHORT_COOLDOWN = 300;
+    constexpr int32_t RUNNING_QUEST = 9105;
+    constexpr int32_t MISSING_QUEST = 9106;
+    const Ref<BaseCatalogItemValueObject> item =
+        CatalogsModel::pWorldItemsCatalog->GetBaseValueObject("world_item_sound_emitter");
+    ASSERT_TRUE(item);
+    const int32_t savedCooldown = item->GetPropertyAsInt("cooldown");
+    const int32_t savedQuest = item->GetPropertyAsInt("related_quest");
+    item->SetPropertyAsInt("cooldown", SHORT_COOLDOWN);
+    StartQuest(RUNNING_QUEST);
+    // The pack's sound is listed as stored, so that a play shows among the positional sounds.
+    const std::string birds =
+        std::string(WorldItemSoundBehavior::SOUND_PREFIX) + item->GetPropertyAsString("sound_id").value_or("");
+    ResourceManager::GetInstance()->AddDynamicResource(birds, birds + ".wav", "sound")->pExistInStorage = true;
+    const struct {
+        const char* name;
+        int32_t quest;
+        bool plays;
+    } cases[] = {
+        {"no quest", 0, true}, {"a quest that runs", RUNNING_QUEST, true}, {"a quest not had", MISSING_QUEST, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        item->SetPropertyAsInt("related_quest", each.quest);
+        Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_sound_emitter", 4, GROUND, 4)});
+        ASSERT_TRUE(scene);
+        const auto sound =
+            BehaviorAt<WorldItemSoundBehavior>(*scene, 4, GROUND, 4, BehaviorType::BEHAVIOR_WORLD_ITEM_SCENIC_SOUND);
+        ASSERT_TRUE(sound);
+        DriveTo(*scene, 20, 20);
+        world.frames(2 * SHORT_COOLDOWN / 16);
+        const auto scenic = [] {
+            int32_t count = 0;
+            for (const Ref<Sound3D>& playing : Sound3DHandler::GetInstance()->sounds()) {
+                const Ref<SoundConfig>& config = playing->soundConfig();
+                count += config && config->pPath.starts_with(WorldItemSoundBehavior::SOUND_PREFIX) ? 1 : 0;
+            }
+            return count;
+        };
+        const int32_t before = scenic();
+        DriveTo(*scene, 4, 5);
+        ASSERT_TRUE(sound->triggered());
+        EXPECT_LT(sound->timeSinceTrigger(), 100) << "the cooldown starts again";
+        EXPECT_EQ(scenic() > before, each.plays);
+    }
+    item->SetPropertyAsInt("cooldown", savedCooldown);
+    item->SetPropertyAsInt("related_quest", savedQuest);
+    QuestManager::GetInstance()->Clean();
 }
 
 bool InAlphaPass(const Ref<Object>& entry) {
