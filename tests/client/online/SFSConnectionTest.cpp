@@ -9,6 +9,7 @@
 #include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/extension/chat/ChatMessages.h"
 #include "client/online/connections/sfs/extension/join/DisconnectWithReasonReceive.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
 #include "client/online/connections/sfs/objects/ExtensionRequestCustom.h"
@@ -18,6 +19,7 @@
 #include "client/online/services/LevelService.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/smartfox/BaseSmartfoxConnection.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -74,6 +76,7 @@ public:
     void MapMultipleInstancesCommands(ExchangeClassTable& table) override {
         mLobby->MapMultipleInstancesCommands(table);
         table[DELAYED_MANY] = &MakeSendModeExchange<SendModeExchange<false, true, false>, DELAYED_MANY>;
+        table[SFSCommand::INVITE_TO_GAME] = ExchangeClassOf<InviteToGameSend>();
     }
     void MapReceiverCommands(ReceiverClassTable& table) override { mLobby->MapReceiverCommands(table); }
 
@@ -263,6 +266,23 @@ TEST_F(SFSConnectionFixture, ARoomRequestWithoutARoomIsDroppedAndLeavesNothingFo
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0].getInt("r"), 9);
     EXPECT_FALSE(sent[0].getObject("p").containsKey("n")) << "the dropped send's parameters do not leak";
+}
+
+// An invitation tells the game of each invited friend while it is filled, so also when it is then dropped for want of
+// a joined room; before the login it is not even filled.
+TEST_F(SFSConnectionFixture, AnInvitationWithoutAJoinedRoomIsToldButNotSentAndBeforeTheLoginNeither) {
+    int32_t told = 0;
+    const GameAction::Observer counter = [&told](const Ref<GameAction>&, const Value&) {
+        ++told;
+    };
+    GameAction::INVITE_FRIEND_TO_GAME->Register(counter);
+    lobby->SendOnly(SFSCommand::INVITE_TO_GAME, Value::MakeList({"p-bob", "p-cleo"}));
+    EXPECT_EQ(told, 0);
+    LogIn();
+    lobby->SendOnly(SFSCommand::INVITE_TO_GAME, Value::MakeList({"p-bob", "p-cleo"}));
+    GameAction::INVITE_FRIEND_TO_GAME->Unregister(counter);
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(socket->TakeExtensions().empty());
 }
 
 TEST_F(SFSConnectionFixture, EnqueueableRequestsLeaveOneAtATimeAlsoAfterAnErrorReturn) {
@@ -465,6 +485,34 @@ TEST_F(SFSConnectionFixture, ADisconnectionWithAReasonDropsEveryConnectionBefore
     EXPECT_FALSE(controller->isReconnecting());
     EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
     PopupManager::GetInstance()->RemoveAll(true);
+}
+
+/// Stands in for the automatic login, which would log in by itself.
+class AutoLoginStandInScene final : public BaseScene {
+public:
+    using BaseScene::BaseScene;
+    std::string sceneName() const override { return "AutoLoginStandInScene"; }
+};
+
+// A kick-out that would lead to the automatic login leads to the login scene when the automatic login is where the
+// player already is.
+TEST_F(SFSConnectionFixture, AKickOutDuringTheAutomaticLoginEndsAtTheLogin) {
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    scenes->RegisterScene(SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, "AutoLoginStandInScene",
+                          [](const Value& params) -> Ref<BaseScene> { return New<AutoLoginStandInScene>(params); });
+    scenes->ChangeScene(SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV);
+    ASSERT_TRUE(world.frameUntil([&] {
+        return scenes->currentScene() == SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV && scenes->IsSceneReady();
+    }));
+    LogIn();
+    WireObject notice;
+    notice.putText("rs", "cheating");
+    socket->Push(WireMessageKind::Disconnect, notice);
+    socket->Drop();
+    EXPECT_EQ(UserSessionHelper::pError->pValue, ServerError::UserNotConnected);
+    world.frameUntil([&] { return scenes->currentScene() == SceneManager::SCENE_ID_LOGIN; });
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOGIN);
+    UserSessionHelper::pError->Reset();
 }
 
 // A quiet loss keeps the scene only when there is a ready one to keep: during a scene change it ends at the login.

@@ -1,6 +1,5 @@
 #include "client/online/controller/ConnectionProcesses.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
