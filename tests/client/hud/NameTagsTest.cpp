@@ -132,6 +132,18 @@ TEST_P(NameTagsTest, AFlagFollowsTheNameInsideThePillWhateverTheNamesLength) {
     }
 }
 
+// A character's tag takes the width of its pill as its own layout width, as a player's does: the press shrinks the
+// tag about the pill's middle.
+TEST_P(NameTagsTest, ACharactersTagTakesItsPillsWidthAsItsLayoutWidth) {
+    auto tag = New<UserNameNPCTagTooltip>(New<Pivot3D>(), nullptr);
+    mTags.push_back(tag);
+    ASSERT_TRUE(tag->hasBeenCreated());
+    const Ref<DisplayObject> fill = tag->GetComponentByName<DisplayObject>("background_fill");
+    ASSERT_TRUE(fill);
+    EXPECT_GT(fill->width(), 0);
+    EXPECT_DOUBLE_EQ(tag->forceWidth(), fill->width());
+}
+
 TEST_P(NameTagsTest, AFarTagDrawsFromItsCompiledPictureAndShowsEachChangeOfItsPlayer) {
     preload({"flat_background_18", "flat_background_11"});
     const Ref<GameModeUserData> player = Player(7, "Bruno", false);

@@ -9,10 +9,16 @@
 #include "client/commonui/popups/DropDownBaseItemRenderer.h"
 #include "client/commonui/popups/DropDownBasePopup.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/commonui/popups/NotOnWebPopup.h"
+#include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/nativedialog/NativeDialogWeb.h"
 #include "client/managers/popups/transitions/SlideFromBottomPopupTransition.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SeasonCatalogItemValueObjects.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
@@ -27,6 +33,11 @@ constexpr const char* LEVEL_LOCK_LAYOUT = R"({"name": "lock", "forceWidth": 420,
     {"type": "list", "name": "buttons_list", "x": 40, "y": 240, "padding": 20, "children": [
         {"type": "button", "name": "okay_button", "width": 150, "height": 50},
         {"type": "button", "name": "quests_button", "width": 150, "height": 50}]}]})";
+
+constexpr const char* NOT_ON_WEB_LAYOUT = R"({"name": "web", "forceWidth": 420, "forceHeight": 320, "children": [
+    {"type": "textfield", "name": "message_text", "x": 20, "y": 20, "width": 380, "height": 60},
+    {"type": "image", "name": "content_image", "x": 160, "y": 100, "width": 100, "height": 100},
+    {"type": "button", "name": "download_button", "x": 150, "y": 240, "width": 120, "height": 50}]})";
 
 constexpr const char* OPTION_LIST_LAYOUT = R"({"name": "options", "forceWidth": 400, "forceHeight": 400, "children": [
     {"type": "textfield", "name": "title_text", "x": 20, "y": 10, "width": 360, "height": 30},
@@ -43,6 +54,9 @@ protected:
     void SetUp() override {
         PopupsFixture::SetUp();
         addDocument("jsonsprite.not_enough_level_json_sprite", ParseJson(LEVEL_LOCK_LAYOUT).value());
+        addDocument("jsonsprite.not_on_web_json_sprite", ParseJson(NOT_ON_WEB_LAYOUT).value());
+        addDocument(QuestsPopup::LAYOUT, ParseJson(R"({"name": "quests", "children": []})").value());
+        addDocument(QuestItemRenderer::LAYOUT, ParseJson(R"({"name": "quest", "children": []})").value());
         addDocument(DropDownBasePopup::ROW_LAYOUT, ParseJson(OPTION_ROW_LAYOUT).value());
         // As the manifest has it: the list's layout depends on its rows' layout, both loaded.
         const Value optionList = ParseJson(OPTION_LIST_LAYOUT).value();
@@ -102,6 +116,52 @@ TEST_F(LockAndOptionPopupsTest, TheUserLevelLockOffersQuestsAndThePetLockCentres
     tapAt(5, 5);
     settle();
     EXPECT_TRUE(popups->IsAvailable());
+}
+
+// The quests button leads to every path's quests with the guide's own lines, as the main menu's quests do.
+TEST_F(LockAndOptionPopupsTest, TheQuestsButtonOpensEveryPathsQuestsWithTheGuidesLines) {
+    NotEnoughLevelPopup::OpenWithUserLevelLock(12);
+    settle();
+    tapOn("quests_button");
+    settle();
+    Ref<QuestsPopup> quests = As<QuestsPopup>(popups->GetCurrent());
+    ASSERT_TRUE(quests);
+    EXPECT_EQ(quests->pParams.get(QuestsPopup::PARAM_PATHS).size(), QuestsCatalogItemValueObject::PATHS_ALL.size());
+    EXPECT_EQ(quests->pParams.get(QuestsPopup::PARAM_MESSAGES).size(),
+              QuestsCatalogItemValueObject::MESSAGES_VUZ.size());
+    EXPECT_EQ(popups->activePopups().size(), 1u) << "the lock notice has closed";
+}
+
+// Each kind that is only in the installed edition has its own text and picture; a season's free spins show its
+// own ticket.
+TEST_F(LockAndOptionPopupsTest, TheInstalledEditionNoticeNamesEachKindWithItsOwnTextAndPicture) {
+    auto block = New<BaseBlockCatalogItemValueObject>();
+    block->UniqueId = 40;
+    auto season = New<WheelSeasonCatalogItemValueObject>();
+    season->UniqueId = 3;
+    auto particles = New<WorldItemCatalogItemValueObject>();
+    particles->UniqueId = 41;
+    const struct {
+        const char* kind;
+        Ref<BaseCatalogItemValueObject> item;
+        const char* message;
+        std::string picture;
+    } cases[] = {
+        {"a block", block, "KT_DOWNLOADABLE_ONLY_BLOCKS", block->GetPreviewViewId(true)},
+        {"a wheel season", season, "KT_DOWNLOADABLE_ONLY_FREE_SPIN", "big_asset.ticket_3_wheel_ticket_icon"},
+        {"a world item", particles, "KT_DOWNLOADABLE_ONLY_PARTICLES", particles->GetPreviewViewId(true)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.kind);
+        NotOnWebPopup::OpenItem(row.item);
+        settle();
+        Ref<NotOnWebPopup> notice = As<NotOnWebPopup>(popups->GetCurrent());
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->pParams.get(NotOnWebPopup::PARAM_TEXT).asText(), row.message);
+        EXPECT_EQ(notice->pParams.get(NotOnWebPopup::PARAM_IMAGE).asText(), row.picture);
+        popups->RemoveAll();
+        settle();
+    }
 }
 
 TEST_F(LockAndOptionPopupsTest, PickingARowHandsOverItsOptionOnceAndAnOutsideTapPicksNothing) {

@@ -14,6 +14,7 @@
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* LEVEL_LOCK_PICTURE = "level_lock_icon_medium";
 constexpr const char* PET_LEVEL_LOCK_PICTURE = "pet_level_lock_icon_medium";
 constexpr const char* QUESTS_PICTURE = "big_asset.tutorial_thumb_vuz";
-constexpr int32_t QUEST_PATH_COUNT = 19;
 // The editors (world, robot, prefab, pet) show the notice with one centred button.
 constexpr int32_t EDITOR_SCENES[] = {1, 4, 6, 17};
 
@@ -157,11 +157,9 @@ void NotEnoughLevelPopup::onOkay(const Ref<BaseButton>& /*button*/) {
 }
 
 void NotEnoughLevelPopup::onQuests(const Ref<BaseButton>& /*button*/) {
-    std::vector<int32_t> allPaths;
-    for (int32_t path = 0; path < QUEST_PATH_COUNT; ++path) {
-        allPaths.push_back(path);
-    }
-    QuestsPopup::OpenWith(allPaths, QUESTS_PICTURE, "KT_QUESTS", {}, true);
+    using Quests = QuestsCatalogItemValueObject;
+    QuestsPopup::OpenWith(Quests::PATHS_ALL, QUESTS_PICTURE, "KT_QUESTS",
+                          std::vector<std::string>(Quests::MESSAGES_VUZ.begin(), Quests::MESSAGES_VUZ.end()), true);
     CloseMe();
 }
 

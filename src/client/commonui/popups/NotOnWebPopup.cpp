@@ -7,8 +7,10 @@
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SeasonCatalogItemValueObjects.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/system/SystemBrowser.h"
 #include "plovettecustom/text/TextField.h"
@@ -17,27 +19,36 @@ namespace tl {
 
 namespace {
 
-// The items that are only in the installed edition, by kind: the message key of each.
-const char* NotOnWebMessageOf(const Ref<BaseCatalogItemValueObject>& item) {
+/// What the notice says and shows for one item that is only in the installed edition.
+struct NotOnWebNotice {
+    const char* message;
+    std::string picture;
+};
+
+std::optional<NotOnWebNotice> NotOnWebNoticeOf(const Ref<BaseCatalogItemValueObject>& item) {
     if (As<BaseBlockCatalogItemValueObject>(item)) {
-        return "KT_DOWNLOADABLE_ONLY_BLOCKS";
+        return NotOnWebNotice{"KT_DOWNLOADABLE_ONLY_BLOCKS", item->GetPreviewViewId(true)};
+    }
+    if (As<WheelSeasonCatalogItemValueObject>(item)) {
+        return NotOnWebNotice{"KT_DOWNLOADABLE_ONLY_FREE_SPIN",
+                              FakeWheelTicketCatalogItemValueObject::GetReminderIcon(item->UniqueId)};
     }
     if (As<WorldItemCatalogItemValueObject>(item)) {
-        return "KT_DOWNLOADABLE_ONLY_PARTICLES";
+        return NotOnWebNotice{"KT_DOWNLOADABLE_ONLY_PARTICLES", item->GetPreviewViewId(true)};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
 
 void NotOnWebPopup::OpenItem(const Ref<BaseCatalogItemValueObject>& item) {
-    const char* message = item ? NotOnWebMessageOf(item) : nullptr;
-    if (!message) {
+    const std::optional<NotOnWebNotice> notice = item ? NotOnWebNoticeOf(item) : std::nullopt;
+    if (!notice) {
         return;
     }
     Value params = Value::MakeMap();
-    params.set(PARAM_TEXT, message);
-    params.set(PARAM_IMAGE, item->GetPreviewViewId(true));
+    params.set(PARAM_TEXT, notice->message);
+    params.set(PARAM_IMAGE, notice->picture);
     PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<NotOnWebPopup>(), ClassOf<BasePopupTransition>(),
                                               params, PopupManager::TOP_LAYER, PopupManager::DOCK_CENTER);
 }
@@ -62,7 +73,7 @@ void NotOnWebPopup::onDownload(const Ref<BaseButton>& /*button*/) {
     }
     // A fresh query value each time, so that no cache answers in place of the page.
     const std::string separator = address->find('?') == std::string::npos ? "?" : "&";
-    SystemBrowser::Open(*address + separator + "version=" + std::to_string(RandomCustom::NumberBetween(0.0, 1.0)));
+    SystemBrowser::Open(*address + separator + "version=" + std::to_string(RandomCustom::Fraction()));
 }
 
 }  // namespace tl

@@ -20,7 +20,8 @@ public:
     static constexpr const char* PARAM_TEXT = "t";
     static constexpr const char* PARAM_IMAGE = "i";
 
-    /// The notice for a block or a world item; other kinds have no text of their own and open nothing.
+    /// The notice for a block, a wheel season (its free spins) or a world item; other kinds have no text of their own
+    /// and open nothing.
     static void OpenItem(const Ref<BaseCatalogItemValueObject>& item);
 
     std::optional<std::string> resourceId() const override { return "jsonsprite.not_on_web_json_sprite"; }

@@ -261,12 +261,16 @@ void BaseUserNameTagTooltip::FitBackground(double left, double width) {
     const double margin = FRAME_MARGIN * screenScale();
     SizeBackground(left - margin, width + margin);
     setPivotX(left + width / 2);
-    setForceWidth(width + margin);
+    ForceTagWidth(width + margin);
+    Settle();
+}
+
+void BaseUserNameTagTooltip::ForceTagWidth(double width) {
+    setForceWidth(width);
     if (mPressEffects) {
-        mPressEffects->setForceWidth(width + margin);
+        mPressEffects->setForceWidth(width);
         mPressEffects->setForceHeight(forceHeight());
     }
-    Settle();
 }
 
 void BaseUserNameTagTooltip::PlaceLevel(double centre) {

@@ -50,6 +50,8 @@ protected:
     void FitBackground(double left, double width);
     /// Gives the frame, the fill and the near rim round them one left edge and width.
     void SizeBackground(double x, double width);
+    /// The tag's layout width, which its press effects shrink about, with the tag's own height.
+    void ForceTagWidth(double width);
     /// Lets the tag draw from its flattened batches while nothing in it moves (`Settle`), for tags that show nothing
     /// but the layout's pictures and texts.
     void DrawFlattened();

@@ -249,6 +249,7 @@ void UserNameNPCTagTooltip::LayoutBackground() {
     const double extra = wide ? 27 : 15;
     SizeBackground(bounds.x - margin * s, width + extra * s);
     setPivotX(bounds.x + width / 2);
+    ForceTagWidth(width + extra * s);
     if (mIcon && mFill) {
         mIcon->setX(bounds.x);
         mIcon->setY(mFill->height() / 2 - mIcon->height() / 2);
