@@ -8,6 +8,7 @@
 #include "client/game/components/worlditems/handlers/base/BaseProcessMoveCamera.h"
 #include "client/game/components/worlditems/handlers/base/BaseProcessPivotLookAt.h"
 #include "client/game/components/worlditems/handlers/intro/IntroCameraProcesses.h"
+#include "client/game/components/worlditems/handlers/intro/IntroNodeProcesses.h"
 #include "client/game/components/worlditems/handlers/intro/IntroRobotProcesses.h"
 #include "client/robot/RobotTestSupport.h"
 #include "client/utils/process/ProcessQueue.h"
@@ -119,6 +120,50 @@ TEST_F(ScriptStepsTest, ACameraSetUpWithoutOffsetsLooksAtTheTargetFromTheLookAtS
     EXPECT_NEAR(swung.z, target.z, 1e-6);
     const Vec3 facing = facingOf(*camera);
     EXPECT_NEAR(facing.x * (target.x - swung.x) + facing.z * (target.z - swung.z), 50, 1e-6);
+}
+
+TEST_F(ScriptStepsTest, ACameraTurnKeepsItsPlaceANodeMoveArrivesExactlyAndNoDurationActsInTheFirstFrame) {
+    const Ref<CustomCamera3D>& camera = world.camera();
+    const Vec3 point(50, 10, 0);
+    const Vec3 spot(30, 5, -10);
+    auto node = New<Pivot3D>("moved");
+    for (double duration : {300.0, 0.0}) {
+        SCOPED_TRACE(duration);
+        camera->setPosition(0, 26, -60, false);
+        camera->lookAt(0, 10, 0);
+        finished = false;
+        run(New<IntroProcessCameraLookAt>(point, duration));
+        frames(1);
+        EXPECT_EQ(finished, duration == 0);
+        frames(duration / FRAME_MS + 1);
+        EXPECT_TRUE(finished);
+        const Vec3 at = positionOf(*camera);
+        EXPECT_NEAR(at.x, 0, 1e-9);
+        EXPECT_NEAR(at.y, 26, 1e-9);
+        EXPECT_NEAR(at.z, -60, 1e-9) << "the camera only turns";
+        Vec3 toPoint(point.x - at.x, point.y - at.y, point.z - at.z);
+        toPoint.normalize(toPoint);
+        const Vec3 facing = facingOf(*camera);
+        EXPECT_NEAR(facing.x, toPoint.x, 1e-6);
+        EXPECT_NEAR(facing.z, toPoint.z, 1e-6);
+
+        node->setPosition(0, 0, 0);
+        finished = false;
+        run(New<IntroProcessPivotPosition>(node, spot, duration));
+        frames(1);
+        EXPECT_EQ(finished, duration == 0);
+        if (duration > 0) {
+            const Vec3 midway = positionOf(*node);
+            EXPECT_GT(midway.x, 0);
+            EXPECT_LT(midway.x, spot.x);
+        }
+        frames(duration / FRAME_MS + 1);
+        EXPECT_TRUE(finished);
+        const Vec3 arrived = positionOf(*node);
+        EXPECT_DOUBLE_EQ(arrived.x, spot.x);
+        EXPECT_DOUBLE_EQ(arrived.y, spot.y);
+        EXPECT_DOUBLE_EQ(arrived.z, spot.z);
+    }
 }
 
 TEST_F(ScriptStepsTest, ADriveCutsItsTargetTowardsZeroAndArrivesAfterItsDuration) {

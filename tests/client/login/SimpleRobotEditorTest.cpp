@@ -200,5 +200,35 @@ TEST_F(SimpleRobotEditorTest, LeavingTheRobotWithoutAWeaponIsRecordedAsAChange) 
     EXPECT_FALSE(robot->GetWeapon());
 }
 
+TEST_F(SimpleRobotEditorTest, OpeningTheWeaponRowGivesTheRobotTheSkinsColoursWhenItsOwnAreOfAnotherCount) {
+    const auto cannon = As<WeaponSkinCatalogItemValueObject>(
+        CatalogsModel::pWeaponSkinsCatalog->GetValueObject("weapon_cannon_skin_blue"));
+    ASSERT_TRUE(cannon && cannon->DefaultColors());
+    const Colors defaults = *cannon->DefaultColors();
+    ASSERT_EQ(defaults.size(), 2u);
+    const bool wasColorizable = cannon->Colorizable;
+    cannon->Colorizable = true;
+    auto editor = makePanel<VehicleSimpleWeaponEditorDisplayer>();
+    editor->InitWithData({Skin("body_wheels_skin_default")}, {}, {cannon, nullptr});
+    robot->ChangeWeapon(cannon);
+
+    const struct {
+        const char* name;
+        Colors own;
+        Colors after;
+    } rows[] = {
+        {"one colour for a skin of two", {A}, defaults},
+        {"three colours for a skin of two", {A, B, C}, defaults},
+        {"as many as the skin has", {A, B}, {A, B}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        robot->ChangeWeaponColors(row.own);
+        editor->OnWeapon();
+        EXPECT_EQ(robot->pRobotVO->WeaponColors(), row.after);
+    }
+    cannon->Colorizable = wasColorizable;
+}
+
 }  // namespace
 }  // namespace tl
