@@ -92,6 +92,147 @@ void ConvertSkinIndices(Surface3D& surface, int32_t bonesOfSurface) {
     }
 }
 
+/// One part of a surface whose triangles together use at most the bones a draw can take.
+struct BonePiece {
+    std::vector<int32_t> bones;  // indices into the skin's bones, in slot order
+    std::vector<uint16_t> corners;
+};
+
+/// The bones that a corner's weights use, as indices into the surface's own bone list.
+void CornerBones(const Surface3D& surface, int32_t vertex, std::vector<int32_t>& out) {
+    const VertexElement* indices = surface.element(VertexAttribute::SkinIndices);
+    const VertexElement* weights = surface.element(VertexAttribute::SkinWeights);
+    const std::vector<float>& indexData = *surface.vertexData(indices->stream);
+    const size_t at = static_cast<size_t>(vertex) * static_cast<size_t>(surface.sizePerVertex(indices->stream)) +
+                      static_cast<size_t>(indices->offset);
+    for (int32_t slot = 0; slot < indices->size; ++slot) {
+        float weight = 1;
+        if (weights && slot < weights->size) {
+            const size_t weightAt =
+                static_cast<size_t>(vertex) * static_cast<size_t>(surface.sizePerVertex(weights->stream)) +
+                static_cast<size_t>(weights->offset + slot);
+            weight = (*surface.vertexData(weights->stream))[weightAt];
+        }
+        if (weight != 0) {
+            out.push_back(static_cast<int32_t>(indexData[at + static_cast<size_t>(slot)]));
+        }
+    }
+}
+
+/// Cuts a surface's drawn triangles, in their order, into pieces of at most `limit` bones each.
+std::vector<BonePiece> PiecesByBones(const Surface3D& surface, const std::vector<int32_t>& surfaceBones,
+                                     int32_t limit) {
+    std::vector<BonePiece> pieces(1);
+    const std::vector<uint16_t>& triangles = *surface.indexData();
+    const size_t first = static_cast<size_t>(std::max(surface.firstIndex, 0));
+    const size_t end = std::min(triangles.size(), first + static_cast<size_t>(surface.drawnTriangles()) * 3);
+    std::vector<int32_t> used;
+    for (size_t corner = first; corner + 3 <= end; corner += 3) {
+        used.clear();
+        for (size_t each = corner; each < corner + 3; ++each) {
+            CornerBones(surface, triangles[each], used);
+        }
+        std::vector<int32_t> added;
+        for (const int32_t local : used) {
+            const int32_t bone = surfaceBones[static_cast<size_t>(local)];
+            const std::vector<int32_t>& have = pieces.back().bones;
+            if (std::find(have.begin(), have.end(), bone) == have.end() &&
+                std::find(added.begin(), added.end(), bone) == added.end()) {
+                added.push_back(bone);
+            }
+        }
+        if (static_cast<int32_t>(pieces.back().bones.size() + added.size()) > limit) {
+            pieces.emplace_back();
+            added.clear();
+            for (const int32_t local : used) {
+                const int32_t bone = surfaceBones[static_cast<size_t>(local)];
+                if (std::find(added.begin(), added.end(), bone) == added.end()) {
+                    added.push_back(bone);
+                }
+            }
+        }
+        BonePiece& piece = pieces.back();
+        piece.bones.insert(piece.bones.end(), added.begin(), added.end());
+        piece.corners.insert(piece.corners.end(), triangles.begin() + static_cast<std::ptrdiff_t>(corner),
+                             triangles.begin() + static_cast<std::ptrdiff_t>(corner + 3));
+    }
+    return pieces;
+}
+
+/// A surface of a piece's triangles alone, with vertices of its own whose skin indices count in the piece's bones.
+Ref<Surface3D> SurfaceOfPiece(const Surface3D& surface, const std::vector<int32_t>& surfaceBones,
+                              const BonePiece& piece) {
+    const VertexElement* indices = surface.element(VertexAttribute::SkinIndices);
+    std::vector<int32_t> vertexOf(static_cast<size_t>(surface.numVertices(0)), -1);
+    std::vector<int32_t> kept;
+    auto corners = std::make_shared<std::vector<uint16_t>>();
+    corners->reserve(piece.corners.size());
+    for (const uint16_t vertex : piece.corners) {
+        if (vertexOf[vertex] < 0) {
+            vertexOf[vertex] = static_cast<int32_t>(kept.size());
+            kept.push_back(vertex);
+        }
+        corners->push_back(static_cast<uint16_t>(vertexOf[vertex]));
+    }
+    Ref<Surface3D> out = surface.clone();
+    out->firstIndex = 0;
+    out->numTriangles = Surface3D::ALL_TRIANGLES;
+    for (int32_t stream = 0; stream < Surface3D::STREAM_COUNT; ++stream) {
+        const std::shared_ptr<std::vector<float>>& source = surface.vertexData(stream);
+        if (!source) {
+            continue;
+        }
+        const size_t perVertex = static_cast<size_t>(surface.sizePerVertex(stream));
+        auto vertices = std::make_shared<std::vector<float>>();
+        vertices->reserve(kept.size() * perVertex);
+        for (const int32_t vertex : kept) {
+            const auto from = source->begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(vertex) * perVertex);
+            vertices->insert(vertices->end(), from, from + static_cast<std::ptrdiff_t>(perVertex));
+        }
+        if (stream == indices->stream) {
+            for (size_t at = static_cast<size_t>(indices->offset); at < vertices->size(); at += perVertex) {
+                for (int32_t slot = 0; slot < indices->size; ++slot) {
+                    float& value = (*vertices)[at + static_cast<size_t>(slot)];
+                    const int32_t bone = surfaceBones[static_cast<size_t>(value)];
+                    const auto found = std::find(piece.bones.begin(), piece.bones.end(), bone);
+                    // A slot of no weight may name any bone of the piece.
+                    value = found == piece.bones.end() ? 0.0F : static_cast<float>(found - piece.bones.begin());
+                }
+            }
+        }
+        out->setVertexData(vertices, stream);
+    }
+    out->setIndexData(corners);
+    return out;
+}
+
+/// Splits the skinned surfaces of a mesh into surfaces of at most `limit` bones each, and gives the skin one bone
+/// list for each of them.
+void SplitSurfacesByBones(Mesh3D& mesh, SkinModifier& skin, const std::vector<std::vector<int32_t>>& surfaceLists,
+                          int32_t limit) {
+    std::vector<Ref<Surface3D>> split;
+    std::vector<std::vector<int32_t>> lists;
+    for (size_t index = 0; index < mesh.surfaces.size(); ++index) {
+        const Ref<Surface3D>& surface = mesh.surfaces[index];
+        // Surfaces past the end of the lists use the first.
+        const std::vector<int32_t>& bones = surfaceLists[index < surfaceLists.size() ? index : 0];
+        if (!surface->element(VertexAttribute::SkinIndices) || !surface->indexData()) {
+            split.push_back(surface);
+            lists.push_back(bones);
+            continue;
+        }
+        for (const BonePiece& piece : PiecesByBones(*surface, bones, limit)) {
+            split.push_back(SurfaceOfPiece(*surface, bones, piece));
+            lists.push_back(piece.bones);
+        }
+    }
+    mesh.surfaces.clear();
+    for (size_t index = 0; index < split.size(); ++index) {
+        mesh.addSurface(split[index]);
+        skin.setSurfaceBones(static_cast<int32_t>(index), std::move(lists[index]));
+    }
+}
+
 }  // namespace
 
 void ZKM3Build::readSkinFromObject(const Value& item) {
@@ -121,6 +262,8 @@ void ZKM3Build::readSkinFromObject(const Value& item) {
         Fail("a skin without meshes");
     }
     std::vector<Ref<Surface3D>> sources;
+    // The bone list of each modifier surface, of a new skin.
+    std::vector<std::vector<int32_t>> boneLists;
     for (const Value& id : surfaceIds) {
         auto found = surfaces.find(id.asInt(-1));
         if (found == surfaces.end() || found->second.empty()) {
@@ -213,17 +356,19 @@ void ZKM3Build::readSkinFromObject(const Value& item) {
                     used.push_back(bone);
                 }
             }
-            if (static_cast<int32_t>(used.size()) > MAX_BONES_PER_SURFACE) {
+            // Without lists of their own, surfaces of more bones than a draw takes are split below.
+            if (item.has("surfaces") && static_cast<int32_t>(used.size()) > MAX_BONES_PER_SURFACE) {
                 Fail("a surface of more than 34 bones");
             }
-            skin->setSurfaceBones(static_cast<int32_t>(index), used);
+            boneLists.push_back(std::move(used));
         }
     }
     for (size_t index = 0; index < sources.size(); ++index) {
         const void* key = sources[index]->vertexData(0).get();
         if (convertedSkinData.insert(key).second) {
-            ConvertSkinIndices(*sources[index],
-                               static_cast<int32_t>(skin->surfaceBones(static_cast<int32_t>(index)).size()));
+            const size_t bonesOfSurface =
+                shared ? skin->surfaceBones(static_cast<int32_t>(index)).size() : boneLists[index].size();
+            ConvertSkinIndices(*sources[index], static_cast<int32_t>(bonesOfSurface));
         }
     }
     for (const Ref<Mesh3D>& mesh : targets) {
@@ -232,6 +377,16 @@ void ZKM3Build::readSkinFromObject(const Value& item) {
             mesh->frames.assign(static_cast<size_t>(totalFrames), mesh->transform());
         }
         mesh->setSkin(skin);
+    }
+    if (!shared) {
+        if (!item.has("surfaces") && static_cast<int32_t>(skin->bones().size()) > MAX_BONES_PER_SURFACE &&
+            !boneLists.empty()) {
+            SplitSurfacesByBones(*targets.back(), *skin, boneLists, MAX_BONES_PER_SURFACE);
+        } else {
+            for (size_t index = 0; index < boneLists.size(); ++index) {
+                skin->setSurfaceBones(static_cast<int32_t>(index), std::move(boneLists[index]));
+            }
+        }
     }
     (void)TRANSFORM_NUMBERS;
 }

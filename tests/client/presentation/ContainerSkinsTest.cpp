@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ContainerBuilder.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/skin/SkinModifier.h"
+
+namespace tl {
+namespace {
+
+using test::Build;
+using test::ContainerBuilder;
+using test::Identity;
+using test::MeshEntry;
+using test::Numbers;
+
+constexpr int32_t SKINNED_FLOATS_PER_VERTEX = 16;
+constexpr int32_t FIRST_BONE_ID = 100;
+constexpr int32_t SKIN_INDEX_STRIDE = 3;
+
+Value Ids(int32_t first, int32_t count) {
+    Value::List ids;
+    for (int32_t id = first; id < first + count; ++id) {
+        ids.emplace_back(id);
+    }
+    return Value(std::move(ids));
+}
+
+/// A skinned mesh "body" of `triangles` triangles under `bones` bones: triangle t lies at x = t and follows, with
+/// its whole weight, the bone at `slotOf(t)` of its surface's bone list.
+Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<int32_t(int32_t)>& slotOf,
+                        std::optional<Value> surfaces = std::nullopt) {
+    std::vector<float> values;
+    for (int32_t triangle = 0; triangle < triangles; ++triangle) {
+        const float x = static_cast<float>(triangle);
+        const float corners[3][3] = {{x, 0, 0}, {x, 1, 0}, {x, 0, 1}};
+        for (const auto& corner : corners) {
+            const float vertex[SKINNED_FLOATS_PER_VERTEX] = {corner[0],
+                                                             corner[1],
+                                                             corner[2],
+                                                             0,
+                                                             0,
+                                                             -1,
+                                                             0,
+                                                             0,
+                                                             1,
+                                                             0,
+                                                             0,
+                                                             0,
+                                                             static_cast<float>(SKIN_INDEX_STRIDE * slotOf(triangle)),
+                                                             0,
+                                                             0,
+                                                             0};
+            values.insert(values.end(), std::begin(vertex), std::end(vertex));
+        }
+    }
+    ContainerBuilder builder;
+    builder.vertexValues("body", values);
+    Value::List boneNodes;
+    for (int32_t bone = 0; bone < bones; ++bone) {
+        boneNodes.push_back(Value::MakeMap({{"id", FIRST_BONE_ID + bone},
+                                            {"name", "bone" + std::to_string(bone)},
+                                            {"type", "helper"},
+                                            {"visible", true},
+                                            {"transform", Identity()}}));
+    }
+    const Value skeleton = Value::MakeMap({{"id", 99},
+                                           {"name", "skeleton"},
+                                           {"type", "helper"},
+                                           {"visible", true},
+                                           {"transform", Identity()},
+                                           {"node", Value(std::move(boneNodes))}});
+    Value skin = Value::MakeMap(
+        {{"id", 50}, {"type", "skin"}, {"target", 10}, {"bones", Ids(FIRST_BONE_ID, bones)}, {"modifierSurfaces", 1}});
+    if (surfaces) {
+        skin.set("surfaces", *surfaces);
+    }
+    const Value surface =
+        Value::MakeMap({{"id", 1},
+                        {"source", "body"},
+                        {"inputs", Value::MakeList({"POSITION", "NORMAL", "UV0", "SKIN_WEIGHTS", "SKIN_INDICES"})},
+                        {"formats", Value::MakeList({"float3", "float3", "float2", "float4", "float4"})}});
+    const Value tree =
+        Value::MakeMap({{"surfaces", surface},
+                        {"modifiers", Value::MakeMap({{"modifier", skin}})},
+                        {"nodes", Value::MakeMap({{"node", Value::MakeList({skeleton, MeshEntry(10, "body", 1)})}})}});
+    const Ref<Pivot3D> model = Build(builder.finish(tree));
+    return As<Mesh3D>(model->getChildByName("body"));
+}
+
+/// The bone, as an index into the skin's bones, that each triangle of a surface follows.
+std::vector<std::pair<int32_t, int32_t>> BoneOfEachTriangle(const Mesh3D& mesh, size_t surfaceIndex) {
+    const Surface3D& surface = *mesh.surfaces[surfaceIndex];
+    const std::vector<int32_t>& list = mesh.skin()->surfaceBones(static_cast<int32_t>(surfaceIndex));
+    const VertexElement* position = surface.element(VertexAttribute::Position);
+    const VertexElement* indices = surface.element(VertexAttribute::SkinIndices);
+    const std::vector<float>& data = *surface.vertexData(0);
+    const auto perVertex = static_cast<size_t>(surface.sizePerVertex(0));
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const uint16_t vertex : *surface.indexData()) {
+        const size_t at = vertex * perVertex;
+        const auto triangle = static_cast<int32_t>(data[at + static_cast<size_t>(position->offset)]);
+        const auto slot = static_cast<size_t>(data[at + static_cast<size_t>(indices->offset)]);
+        out.emplace_back(triangle, slot < list.size() ? list[slot] : -1);
+    }
+    return out;
+}
+
+// Without lists of their own, the surfaces of a skin of more bones than a draw takes are cut into surfaces of at most
+// 34 bones, each with its list; every triangle still follows its own bone.
+TEST(ContainerSkinsTest, ASkinOfMoreBonesThanADrawTakesSplitsItsSurfacesIntoPiecesOfAtMost34) {
+    struct Row {
+        const char* what;
+        int32_t bones;
+        std::vector<size_t> listSizes;
+    };
+    const Row rows[] = {
+        {"40 bones", 40, {34, 6}},
+        {"34 bones", 34, {34}},
+        {"80 bones", 80, {34, 34, 12}},
+    };
+    for (const Row& row : rows) {
+        const Ref<Mesh3D> body = SkinnedBody(row.bones, row.bones, [](int32_t triangle) { return triangle; });
+        ASSERT_TRUE(body && body->skin()) << row.what;
+        ASSERT_EQ(body->surfaces.size(), row.listSizes.size()) << row.what;
+        int32_t triangles = 0;
+        for (size_t index = 0; index < body->surfaces.size(); ++index) {
+            EXPECT_EQ(body->skin()->surfaceBones(static_cast<int32_t>(index)).size(), row.listSizes[index])
+                << row.what << ", surface " << index;
+            for (const auto& [triangle, bone] : BoneOfEachTriangle(*body, index)) {
+                EXPECT_EQ(bone, triangle) << row.what << ": triangle " << triangle << " follows another bone";
+            }
+            triangles += body->surfaces[index]->drawnTriangles();
+        }
+        EXPECT_EQ(triangles, row.bones) << row.what << ": every triangle is kept once";
+    }
+}
+
+// A skin's surfaces with lists of their own are never split, and a list of one bone index is a list of one.
+TEST(ContainerSkinsTest, SurfacesWithListsOfTheirOwnKeepThemAndAreNotSplit) {
+    const Value three = Value::MakeMap({{"surface", Value::MakeMap({{"data", Numbers({37, 38, 39})}})}});
+    const Ref<Mesh3D> body = SkinnedBody(
+        40, 3, [](int32_t triangle) { return triangle; }, three);
+    ASSERT_EQ(body->surfaces.size(), 1u);
+    EXPECT_EQ(body->skin()->surfaceBones(0), (std::vector<int32_t>{37, 38, 39}));
+    EXPECT_EQ(BoneOfEachTriangle(*body, 0).back().second, 39);
+
+    const Value one = Value::MakeMap({{"surface", Value::MakeMap({{"data", 5}})}});
+    const Ref<Mesh3D> single = SkinnedBody(
+        40, 2, [](int32_t) { return 0; }, one);
+    EXPECT_EQ(single->skin()->surfaceBones(0), (std::vector<int32_t>{5}));
+
+    // Without "surfaces", a skin that fits keeps one list of every bone in order.
+    const Ref<Mesh3D> plain = SkinnedBody(3, 3, [](int32_t triangle) { return triangle; });
+    EXPECT_EQ(plain->skin()->surfaceBones(0), (std::vector<int32_t>{0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace tl
