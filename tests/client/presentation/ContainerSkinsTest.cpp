@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ContainerBuilder.h"
+#include "client/game/components/models/ZKM3ByteData.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/skin/SkinModifier.h"
@@ -30,10 +31,13 @@ Value Ids(int32_t first, int32_t count) {
     return Value(std::move(ids));
 }
 
+/// Adds to a skinned model's container before it is finished: records, and keys of the bone nodes and the tree.
+using ContainerExtras = std::function<void(ContainerBuilder&, Value::List& boneNodes, Value::Map& tree)>;
+
 /// A skinned mesh "body" of `triangles` triangles under `bones` bones: triangle t lies at x = t and follows, with
 /// its whole weight, the bone at `slotOf(t)` of its surface's bone list.
 Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<int32_t(int32_t)>& slotOf,
-                        std::optional<Value> surfaces = std::nullopt) {
+                        std::optional<Value> surfaces = std::nullopt, const ContainerExtras& extras = {}) {
     std::vector<float> values;
     for (int32_t triangle = 0; triangle < triangles; ++triangle) {
         const float x = static_cast<float>(triangle);
@@ -68,6 +72,10 @@ Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<in
                                             {"visible", true},
                                             {"transform", Identity()}}));
     }
+    Value::Map tree;
+    if (extras) {
+        extras(builder, boneNodes, tree);
+    }
     const Value skeleton = Value::MakeMap({{"id", 99},
                                            {"name", "skeleton"},
                                            {"type", "helper"},
@@ -84,11 +92,10 @@ Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<in
                         {"source", "body"},
                         {"inputs", Value::MakeList({"POSITION", "NORMAL", "UV0", "SKIN_WEIGHTS", "SKIN_INDICES"})},
                         {"formats", Value::MakeList({"float3", "float3", "float2", "float4", "float4"})}});
-    const Value tree =
-        Value::MakeMap({{"surfaces", surface},
-                        {"modifiers", Value::MakeMap({{"modifier", skin}})},
-                        {"nodes", Value::MakeMap({{"node", Value::MakeList({skeleton, MeshEntry(10, "body", 1)})}})}});
-    const Ref<Pivot3D> model = Build(builder.finish(tree));
+    tree.set("surfaces", surface);
+    tree.set("modifiers", Value::MakeMap({{"modifier", skin}}));
+    tree.set("nodes", Value::MakeMap({{"node", Value::MakeList({skeleton, MeshEntry(10, "body", 1)})}}));
+    const Ref<Pivot3D> model = Build(builder.finish(Value(std::move(tree))));
     return As<Mesh3D>(model->getChildByName("body"));
 }
 
@@ -157,6 +164,46 @@ TEST(ContainerSkinsTest, SurfacesWithListsOfTheirOwnKeepThemAndAreNotSplit) {
     // Without "surfaces", a skin that fits keeps one list of every bone in order.
     const Ref<Mesh3D> plain = SkinnedBody(3, 3, [](int32_t triangle) { return triangle; });
     EXPECT_EQ(plain->skin()->surfaceBones(0), (std::vector<int32_t>{0, 1, 2}));
+}
+
+/// Frames of one pose, `count` times, as an animation record holds them.
+Bytes FramesRecord(int32_t count) {
+    ByteArray out;
+    for (int32_t frame = 0; frame < count; ++frame) {
+        for (const float number : {1.0F, 0.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F}) {
+            out.writeFloat(number);
+        }
+    }
+    return out.bytes();
+}
+
+// Every track below the skeleton's root, bones or not, runs as long as the longest; shorter ones hold their last
+// frame, and the skin counts that many frames.
+TEST(ContainerSkinsTest, TracksBelowTheSkeletonRootRunAsLongAsTheLongest) {
+    const ContainerExtras extras = [](ContainerBuilder& builder, Value::List& boneNodes, Value::Map& tree) {
+        builder.record(ZKM3ByteData::PROPERTY_ANIMATION, "skin_even_bone.animation", FramesRecord(2));
+        builder.record(ZKM3ByteData::PROPERTY_ANIMATION, "skin_even_tip.animation", FramesRecord(5));
+        tree.set("animations",
+                 Value::MakeMap(
+                     {{"animation",
+                       Value::MakeList(
+                           {Value::MakeMap({{"id", 7}, {"source", "skin_even_bone"}, {"format", "float3x4"}}),
+                            Value::MakeMap({{"id", 8}, {"source", "skin_even_tip"}, {"format", "float3x4"}})})}}));
+        boneNodes[1].set("animation", 7);
+        // A node hanging below a bone, with a longer track than any bone's.
+        boneNodes[0].set("node", Value::MakeMap({{"id", 90},
+                                                 {"name", "tip"},
+                                                 {"type", "helper"},
+                                                 {"visible", true},
+                                                 {"animation", 8},
+                                                 {"transform", Identity()}}));
+    };
+    const Ref<Mesh3D> body = SkinnedBody(
+        3, 3, [](int32_t triangle) { return triangle; }, std::nullopt, extras);
+    EXPECT_EQ(body->skin()->totalFrames(), 5);
+    EXPECT_EQ(body->skin()->bones()[1]->frames.size(), 5u);
+    EXPECT_TRUE(body->skin()->bones()[0]->frames.empty()) << "a node without a track keeps none";
+    EXPECT_EQ(body->frames.size(), 5u) << "the mesh follows the skin's frame count";
 }
 
 }  // namespace

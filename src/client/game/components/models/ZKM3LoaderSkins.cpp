@@ -92,6 +92,30 @@ void ConvertSkinIndices(Surface3D& surface, int32_t bonesOfSurface) {
     }
 }
 
+/// Lets every track of the nodes below the skeleton's root run as long as the longest, at least `frames`: shorter
+/// ones hold their last frame. Answers that length.
+int32_t EvenFramesBelow(const Pivot3D& root, int32_t frames) {
+    std::vector<Pivot3D*> below;
+    std::vector<const Pivot3D*> pending = {&root};
+    while (!pending.empty()) {
+        const Pivot3D* node = pending.back();
+        pending.pop_back();
+        for (const Ref<Pivot3D>& child : node->children()) {
+            below.push_back(child.get());
+            pending.push_back(child.get());
+        }
+    }
+    for (const Pivot3D* node : below) {
+        frames = std::max(frames, static_cast<int32_t>(node->frames.size()));
+    }
+    for (Pivot3D* node : below) {
+        if (!node->frames.empty()) {
+            node->frames.resize(static_cast<size_t>(frames), node->frames.back());
+        }
+    }
+    return frames;
+}
+
 /// One part of a surface whose triangles together use at most the bones a draw can take.
 struct BonePiece {
     std::vector<int32_t> bones;  // indices into the skin's bones, in slot order
@@ -330,13 +354,7 @@ void ZKM3Build::readSkinFromObject(const Value& item) {
             }
         }
         skin->root()->hide();
-        // Every bone's track runs as long as the longest; shorter ones hold their last frame.
-        for (const Ref<Pivot3D>& bone : bones) {
-            if (!bone->frames.empty()) {
-                bone->frames.resize(static_cast<size_t>(totalFrames), bone->frames.back());
-            }
-        }
-        skin->setTotalFrames(totalFrames);
+        skin->setTotalFrames(EvenFramesBelow(*skin->root(), totalFrames));
         const Value& surfaceLists = item.get("surfaces").get("surface");
         const std::vector<Value> lists = AsArray(surfaceLists);
         for (size_t index = 0; index < sources.size(); ++index) {
