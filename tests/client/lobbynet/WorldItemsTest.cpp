@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "base/ByteArray.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
+#include "base/Random.h"
 #include "client/arena/ArenaTestWorld.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
@@ -29,6 +31,7 @@
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
 #include "client/game/components/worlditems/quests/WorldItemQuestDropBehavior.h"
@@ -60,6 +63,8 @@
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
@@ -352,6 +357,50 @@ TEST_F(WorldItemsTest, AScenicSoundWaitsForItsCooldownSinceCreationAndSinceItsLa
     world.frames(SOUND_COOLDOWN / 16);
     DriveTo(*scene, 4, 5);
     EXPECT_LT(sound->timeSinceTrigger(), 100) << "played, and its cooldown starts again";
+}
+
+/// A character of the given code and number of random greetings, whose greeting key a test can ask for.
+class GreetingProbe final : public LobbyRobotBaseNPCBehavior {
+public:
+    GreetingProbe(int32_t code, int32_t greetings) {
+        mNpcCode = code;
+        mRandomMessageCount = greetings;
+    }
+    using LobbyRobotBaseNPCBehavior::greetingKey;
+};
+
+TEST(CharacterGreetingTest, AGreetingKeyCarriesTwoDigitsAndEveryRandomLineIsAsLikelyAsTheOthers) {
+    constexpr int32_t DRAWS = 3000;
+    RandomCustom::SeedDraws(7);
+    const struct {
+        int32_t code;
+        int32_t greetings;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {4, 3, {"KT_LOBBY_NPC_04_RANDOM_00", "KT_LOBBY_NPC_04_RANDOM_01", "KT_LOBBY_NPC_04_RANDOM_02"}},
+        {12, 2, {"KT_LOBBY_NPC_12_RANDOM_00", "KT_LOBBY_NPC_12_RANDOM_01"}},
+        {0, 1, {"KT_LOBBY_NPC_00_RANDOM_00"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.code);
+        auto probe = New<GreetingProbe>(each.code, each.greetings);
+        std::map<std::string, int32_t> seen;
+        for (int32_t draw = 0; draw < DRAWS; ++draw) {
+            ++seen[probe->greetingKey()];
+        }
+        ASSERT_EQ(seen.size(), each.keys.size());
+        for (const std::string& key : each.keys) {
+            EXPECT_NEAR(seen[key], DRAWS / each.greetings, DRAWS / 20) << key;
+        }
+    }
+
+    // On the first visit to the lobby every greeting is the introduction's.
+    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
+    ASSERT_TRUE(session);
+    const bool firstTime = session->pFirstTimeInLobby;
+    session->pFirstTimeInLobby = true;
+    EXPECT_EQ(New<GreetingProbe>(4, 3)->greetingKey(), "KT_LOBBY_NPC_04_INTRODUCTION");
+    session->pFirstTimeInLobby = firstTime;
 }
 
 /// Loads a compiled robot of the pack under its resource id, as the content server hands it over.

@@ -184,8 +184,7 @@ std::string LobbyRobotBaseNPCBehavior::greetingKey() const {
     if (session && session->pFirstTimeInLobby) {
         return prefix + "_INTRODUCTION";
     }
-    const int32_t pick =
-        std::min(mRandomMessageCount - 1, ToInt32(RandomCustom::NumberBetween(0, mRandomMessageCount)));
+    const int32_t pick = ToInt32(RandomCustom::NumberBetween(0, mRandomMessageCount - 1));
     return prefix + fmt::format("_RANDOM_{:02d}", pick);
 }
 
