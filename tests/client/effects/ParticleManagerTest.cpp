@@ -2,6 +2,7 @@
 
 #include "client/constants/RendererConstants.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/objects/GameObject.h"
 #include "client/managers/particles/IParticleHandler.h"
 #include "client/managers/particles/IParticleRenderer.h"
 #include "client/managers/particles/ParticleHandler.h"
@@ -150,6 +151,51 @@ TEST_F(ParticleManagerTest, PlacementsOnANodeFollowItAndGoWithIt) {
     EXPECT_EQ(manager->rendererCount(), 1);
     manager->RemoveParticleFromPivot(nullptr);
     manager->RemoveParticle(nullptr);
+}
+
+// Drawn, a placement poses the one shared model: at a followed game object's cached place and heading, or at the
+// node's own; a direction fixed by `ChangeOrientation` stays while the place still follows; an area given once stays
+// on the shared emitters for placements that have none.
+TEST_F(ParticleManagerTest, APlacementPosesTheSharedModelFromWhatItFollowsAndItsOwnSettings) {
+    auto robot = New<GameObject>("robot");
+    world.scene()->addChild(robot);
+    robot->setPosition(1, 1, 1);
+    robot->pPosition = Vec3(30, 5, -2);
+    robot->pDir = Vec3(1, 0, 0);
+    auto onRobot = As<ParticleRendererSingleDrawData>(manager->SpawnParticleOn(robot, "puff", false));
+    ASSERT_TRUE(onRobot);
+    onRobot->draw();
+    Vec3 at;
+    puffModel->getPosition(at, false);
+    EXPECT_EQ(at, Vec3(30, 5, -2)) << "the object's cached place, not its node's";
+    Vec3 facing;
+    puffModel->getDir(facing, false);
+    EXPECT_NEAR(facing.x, 1, 1e-9);
+
+    auto node = New<Pivot3D>("crate");
+    world.scene()->addChild(node);
+    node->setPosition(-4, 0, 6);
+    auto onNode = As<ParticleRendererSingleDrawData>(manager->SpawnParticleOn(node, "puff", false));
+    onNode->ChangeOrientation(0, 0, -1);
+    onNode->setArea(3, 4, 5);
+    node->setPosition(-8, 0, 6);
+    onNode->draw();
+    puffModel->getPosition(at, false);
+    EXPECT_EQ(at, Vec3(-8, 0, 6));
+    puffModel->getDir(facing, false);
+    EXPECT_NEAR(facing.z, -1, 1e-9) << "the fixed direction, not the node's";
+    const auto& emitters = As<ParticleHandler>(onNode->pParticleRendererSingleDraw.lock()->handler())->emitters();
+    ASSERT_FALSE(emitters.empty());
+    onRobot->draw();
+    EXPECT_EQ(emitters.front()->settings.area, Vec3(3, 4, 5)) << "a placement without an area leaves the last one";
+
+    // A world-space handle keeps its point cut to whole numbers and moves its copy to the exact one.
+    Ref<IParticleRenderer> jet = manager->SpawnParticleAt(0, 0, 0, "jet", false);
+    jet->ChangePosition(10.5, 0, 0);
+    EXPECT_TRUE(jet->IsInPosition(10, 0, 0));
+    EXPECT_EQ(jet->handler()->particlePivot()->x(), 10.5);
+    node->dispose();
+    robot->dispose();
 }
 
 TEST_F(ParticleManagerTest, TheRingOfEightHandsTheFirstCopyToTheNinthSpawn) {
