@@ -124,6 +124,45 @@ TEST_F(InstancedBatchesDrawTest, InstancesOutOfViewTakeNoPlaceInAGroup) {
     EXPECT_TRUE(instances[0]->pVisible);
 }
 
+// Each surface of a batch walks the instances afresh: 25 visible instances on two surfaces draw 20 and 5 on each.
+TEST_F(InstancedBatchesDrawTest, EverySurfaceOfABatchDrawsTheInstancesInGroupsOfItsOwn) {
+    collection = New<MeshBatchesCollection>(scene, RendererConstants::KORVANE_LAYER_MESH_RENDER_BATCHES);
+    auto cube = New<Cube3D>("cube", 6, 6, 6, 1, Shader3D::SolidColor(0x30B0FF));
+    auto twoSurfaces = New<Mesh3D>("two");
+    twoSurfaces->addSurface(cube->surfaces.front());
+    twoSurfaces->addSurface(cube->surfaces.front()->clone());
+    collection->AddViewMesh(nullptr, "two_surfaces", twoSurfaces, MeshBatchConfiguration::Get());
+    Ref<EntityMeshBatch3D> batch = collection->GetBatch("two_surfaces");
+    grid(batch, 25);
+    batch->Update(0, 16);
+    draw();
+    EXPECT_EQ(batch->lastDrawCalls(), 4);
+}
+
+// The camera test of an instance takes its culling radius times its scale; billboards of one frame share one reading
+// of the camera's turn, however the camera moves between their updates.
+TEST_F(InstancedBatchesDrawTest, TheCullingRadiusScalesAndBillboardsReadTheCameraOnceAFrame) {
+    draw();
+    auto near = New<EntityMesh>();
+    // Seven units behind the camera: a sphere of 10 reaches into the view, one of 5 does not.
+    near->SetPosition(0, 0, -107);
+    near->Update(0, 16);
+    EXPECT_TRUE(near->pVisible);
+    near->pPosW = 0.5;
+    near->Update(0, 16);
+    EXPECT_FALSE(near->pVisible);
+
+    auto first = New<BillboardMesh>();
+    auto second = New<BillboardMesh>();
+    first->Update(1000, 16);
+    camera->setRotation(0, 90, 0);
+    second->Update(1000, 16);
+    EXPECT_EQ(second->pRotY, first->pRotY);
+    EXPECT_EQ(second->pRotW, first->pRotW);
+    second->Update(1017, 16);
+    EXPECT_NE(second->pRotY, first->pRotY) << "a new frame reads the turned camera";
+}
+
 TEST_F(InstancedBatchesDrawTest, TheFirstRequestForAViewIdFixesItsOptions) {
     collection = New<MeshBatchesCollection>(nullptr, RendererConstants::KORVANE_LAYER_MESH_RENDER_BATCHES);
     auto cube = New<Cube3D>("cube", 6, 6, 6);
