@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "client/commonui/ui/progressbar/UnitBasedProgressBarDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/game/scenes/battle/ui/BattleHUD.h"
 #include "client/game/scenes/battletutorial/ui/BattleTutorialHUD.h"
 #include "client/game/scenes/chat/ui/ChatSceneHUD.h"
@@ -144,6 +146,36 @@ TEST_P(SceneHudsTest, EveryHudBuildsWithTheSharedPlayControlsAndItsBanner) {
         }
         hud->Dispose();
     }
+}
+
+// A scene's HUD goes with the scene, and its carried items' strip and social actions panel with it: they give their
+// layouts back, which would otherwise keep them, and everything they hold, alive for the whole session.
+TEST_P(SceneHudsTest, ADisposedHudLetsGoOfItsCarriedItemsAndItsSocialActions) {
+    preload({LobbyHUD::LAYOUT});
+    for (const std::vector<std::string>* layouts :
+         {&LobbyHUD::DEPENDENCIES(), &InventoryHud::DEPENDENCIES(), &SocialActionsHud::DEPENDENCIES()}) {
+        preload(std::set<std::string>(layouts->begin(), layouts->end()));
+    }
+    std::vector<HudKind> kinds = HudKinds();
+    kinds.push_back({"lobby_hud", [] { return Ref<GameSceneHUD>(New<LobbyHUD>(nullptr)); }, "options_button"});
+    int32_t panels = 0;
+    for (const HudKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Ref<GameSceneHUD> hud = kind.create();
+        root->addChild(hud);
+        run(2);
+        const Weak<SocialActionsHud> social(
+            As<SocialActionsHud>(hud->GetComponentByClass(ClassOf<Object>::Of<SocialActionsHud>())));
+        const Weak<InventoryHud> inventory(
+            As<InventoryHud>(hud->GetComponentByClass(ClassOf<Object>::Of<InventoryHud>())));
+        panels += social.expired() ? 0 : 1;
+        hud->Dispose();
+        hud = nullptr;
+        run(2);
+        EXPECT_TRUE(social.expired()) << "the social actions panel outlives its HUD";
+        EXPECT_TRUE(inventory.expired()) << "the carried items' strip outlives its HUD";
+    }
+    EXPECT_GT(panels, 1) << "the lobby's and the play scenes' HUDs have the social actions";
 }
 
 TEST_P(SceneHudsTest, ATapGoesThroughTheRoundsMessagesToWhatLiesUnderThem) {

@@ -121,6 +121,7 @@ void InventoryHud::OnDispose() {
         mListening = false;
     }
     mList = nullptr;
+    DynamicSprite::OnDispose();
 }
 
 }  // namespace tl

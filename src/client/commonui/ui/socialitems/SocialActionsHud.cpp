@@ -310,6 +310,7 @@ void SocialActionsHud::OnDispose() {
         mSlide = nullptr;
     }
     disposePages();
+    DynamicSprite::OnDispose();
 }
 
 }  // namespace tl
