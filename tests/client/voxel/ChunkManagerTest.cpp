@@ -2,6 +2,8 @@
 
 #include "VoxelTestWorld.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 namespace {
@@ -12,9 +14,23 @@ using test::PLAIN_BLOCK;
 using test::PutBlock;
 using test::STONE_BLOCK;
 
-constexpr int32_t PLANK_BLOCK = 14;      // may rotate
+constexpr int32_t PLANK_BLOCK = 14;      // offers a turn about the vertical
 constexpr int32_t FLOWER_BLOCK = 24;     // forced centred billboard, no height
 constexpr int32_t UNKNOWN_BLOCK = 4000;  // no catalogue entry
+
+/// Makes a starter block one that may not rotate for as long as it lives.
+class FixedBlock {
+public:
+    explicit FixedBlock(int32_t tile) : mBlock(CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(tile)) {
+        mBlock->Rotate = false;
+    }
+    ~FixedBlock() { mBlock->Rotate = true; }
+    FixedBlock(const FixedBlock&) = delete;
+    FixedBlock& operator=(const FixedBlock&) = delete;
+
+private:
+    Ref<BaseBlockCatalogItemValueObject> mBlock;
+};
 
 void CleanAllChunks(ChunkManager& world) {
     for (const Ref<Chunk>& chunk : world.pChunks) {
@@ -129,16 +145,24 @@ TEST(ChunkManagerTest, BlockRulesForceShapesAndUprightTurns) {
     EXPECT_EQ(world->GetVoxelShapeInTile(1, 1, 1), 0);
     EXPECT_EQ(world->GetVoxelRotationCaseInTile(1, 1, 1), 0);
 
+    // Stone is made a block that may not rotate; dirt and planks keep the catalogue's default, which lets any block
+    // take every turn (whether the editor offers a turn about the vertical is another setting).
+    const FixedBlock fixedStone(STONE_BLOCK);
     struct Case {
         int32_t tile, asked, stored;
     };
-    const Case cases[] = {{DIRT_BLOCK, 8, 0}, {DIRT_BLOCK, 4, 4}, {DIRT_BLOCK, 31, 31}, {PLANK_BLOCK, 8, 8}};
+    const Case cases[] = {{STONE_BLOCK, 8, 0},  {STONE_BLOCK, 4, 4}, {STONE_BLOCK, 31, 31},
+                          {STONE_BLOCK, 12, 0}, {DIRT_BLOCK, 8, 8},  {PLANK_BLOCK, 8, 8}};
     int32_t x = 3;
     for (const Case& c : cases) {
         PutBlock(*world, x, 0, 0, c.tile, 0, c.asked);
         EXPECT_EQ(world->GetVoxelRotationCaseInTile(x, 0, 0), c.stored) << c.tile << " " << c.asked;
         ++x;
     }
+    // The rules apply only when the tile changes: a turn written onto the cell's own tile is stored as asked.
+    CompositionDataEntry turn(0, 0, 0, STONE_BLOCK, -1, 8);
+    world->SetVoxelData(3, 0, 0, turn, true, false, false, true);
+    EXPECT_EQ(world->GetVoxelRotationCaseInTile(3, 0, 0), 8);
 }
 
 TEST(ChunkManagerTest, ThreeDirtyChunksRebuildOverThreeFrames) {
@@ -158,6 +182,86 @@ TEST(ChunkManagerTest, ThreeDirtyChunksRebuildOverThreeFrames) {
     }
     EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2}));
     EXPECT_FALSE(world->HasAnyGeometryToProcess());
+}
+
+void SetFarClip(CustomCamera3D& camera, double farClip) {
+    camera.setFarClip(farClip);
+    camera.updateProjection(100, 100);
+}
+
+/// A camera at the world's low x end looking along +x, which sees chunks up to `farClip` units ahead (plus the
+/// radius of one chunk edge that the view test allows).
+Ref<CustomCamera3D> CameraAlongX(double farClip) {
+    auto camera = New<CustomCamera3D>();
+    camera->setPosition(-50, 32, 32);
+    camera->lookAt(1000, 32, 32);
+    SetFarClip(*camera, farClip);
+    return camera;
+}
+
+TEST(ChunkManagerTest, ChunksThatLeaveTheViewAreDequeuedAndComeBackAtTheEndOfTheQueue) {
+    // Four chunks of 4 cells along x, each 64 units wide; the camera sees all at 300 units, the first two at 120.
+    auto world = MakeWorld(4, 1, 1, 4);
+    for (int32_t x : {1, 5, 9, 13}) {
+        PutBlock(*world, x, 1, 1, PLAIN_BLOCK);
+    }
+    const Ref<CustomCamera3D> camera = CameraAlongX(300);
+    world->pCamera = camera;
+    std::vector<int32_t> rebuilt;
+    auto frame = [&] {
+        std::vector<bool> dirty;
+        for (const Ref<Chunk>& chunk : world->pChunks) {
+            dirty.push_back(chunk->pDirty);
+        }
+        world->Update(0, 16);
+        for (const Ref<Chunk>& chunk : world->pChunks) {
+            if (dirty[chunk->pId] && !chunk->pDirty) {
+                rebuilt.push_back(chunk->pId);
+            }
+        }
+    };
+    frame();
+    EXPECT_EQ(rebuilt, (std::vector<int32_t>{0}));
+    PutBlock(*world, 2, 1, 1, PLAIN_BLOCK);  // chunk 0 changes again behind the others
+
+    SetFarClip(*camera, 120);
+    frame();
+    for (int32_t id : {2, 3}) {
+        const Chunk& gone = *world->pChunks[id];
+        EXPECT_TRUE(gone.pDirty) << id;
+        EXPECT_FALSE(gone.pToBeUpdated) << id << " left the queue";
+        EXPECT_FALSE(gone.pWasInView) << id;
+    }
+    EXPECT_TRUE(world->pChunks[1]->pWasInView);
+
+    SetFarClip(*camera, 300);
+    for (int32_t i = 0; i < 3; ++i) {
+        frame();
+    }
+    // Chunk 0 was queued while 2 and 3 were away; they come back behind it.
+    EXPECT_EQ(rebuilt, (std::vector<int32_t>{0, 1, 0, 2, 3}));
+    EXPECT_FALSE(world->HasAnyGeometryToProcess());
+    world->Dispose();
+}
+
+TEST(ChunkManagerTest, ProcessingAllAtOnceBuildsEveryChunkAndTheNextFrameReleasesWhatIsOutOfView) {
+    auto world = MakeWorld(4, 1, 1, 4);
+    for (int32_t x : {1, 5, 9, 13}) {
+        PutBlock(*world, x, 1, 1, PLAIN_BLOCK);
+    }
+    world->ProcessAllNow();
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        EXPECT_FALSE(chunk->pDirty) << chunk->pId;
+        EXPECT_TRUE(chunk->pWasInView) << chunk->pId;
+    }
+    EXPECT_TRUE(world->HasAnyVisibleGeometry(0));
+    world->pCamera = CameraAlongX(120);
+    world->Update(0, 16);
+    const std::vector<bool> inView = {world->pChunks[0]->pWasInView, world->pChunks[1]->pWasInView,
+                                      world->pChunks[2]->pWasInView, world->pChunks[3]->pWasInView};
+    EXPECT_EQ(inView, (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(world->HasAnyGeometryToProcess()) << "clean chunks are not queued";
+    world->Dispose();
 }
 
 TEST(ChunkManagerTest, GpuUseOffStopsTheFrameStep) {
@@ -180,7 +284,7 @@ TEST(ChunkManagerTest, MirroringSwapsColumnsAndMirrorsRotations) {
     world->MirrorX();
     EXPECT_EQ(world->GetVoxelInTile(0, 1, 2), 0);
     EXPECT_EQ(world->GetVoxelInTile(4, 1, 2), DIRT_BLOCK);
-    EXPECT_EQ(world->GetVoxelRotationCaseInTile(4, 1, 2), 0);  // 4 mirrors to 12, which dirt may not take
+    EXPECT_EQ(world->GetVoxelRotationCaseInTile(4, 1, 2), 12);
     EXPECT_EQ(world->GetVoxelInTile(1, 0, 0), STONE_BLOCK);
     EXPECT_EQ(world->GetVoxelRotationCaseInTile(2, 2, 2), 62);
     EXPECT_EQ(world->pTotalActiveVoxels, 3);

@@ -322,7 +322,7 @@ bool ChunkManager::SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionData
                         data.pShape = block->ForcedShape;
                         data.pRotation = 0;
                     }
-                    if (!block->RotateX && !data.HasHorizontalRotationCase()) {
+                    if (!block->Rotate && !data.HasHorizontalRotationCase()) {
                         data.pRotation = 0;
                     }
                 }
