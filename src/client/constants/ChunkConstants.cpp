@@ -112,9 +112,14 @@ double SnapCoordinate(double value, double half) {
     return value > 0 ? half : 0;
 }
 
+// Puts a turned corner on the cell's corners: each coordinate becomes -h, 0 or +h by its sign.
+void RoundVertexPosition(Vec3& point, double half) {
+    point.init(SnapCoordinate(point.x, half), SnapCoordinate(point.y, half), SnapCoordinate(point.z, half));
+}
+
 void SnapFace(VoxelFaceDefinition& face, double half) {
     for (Vec3* corner : {&face.pVertexOne, &face.pVertexTwo, &face.pVertexThree, &face.pVertexFour}) {
-        corner->init(SnapCoordinate(corner->x, half), SnapCoordinate(corner->y, half), SnapCoordinate(corner->z, half));
+        RoundVertexPosition(*corner, half);
     }
 }
 

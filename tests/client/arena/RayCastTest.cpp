@@ -7,6 +7,7 @@
 #include "client/utils/Utils.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/voxel/VoxelTestWorld.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 namespace {
@@ -144,21 +145,115 @@ TEST(RayCastTest, SimpleBoxTestsAndPassingThroughItemsWithoutCollision) {
 }
 
 TEST(RayCastTest, FreeCellsAndNormalsFollowTheFace) {
+    struct Case {
+        int32_t face;
+        int32_t freeX, freeY, freeZ;
+        int32_t normalX, normalY, normalZ;
+    };
+    const Case cases[] = {
+        {CC::FACE_LEFT, 3, 0, 7, -1, 0, 0},   {CC::FACE_RIGHT, 5, 0, 7, 1, 0, 0}, {CC::FACE_BACK, 4, 0, 6, 0, 0, -1},
+        {CC::FACE_FRONT, 4, 0, 8, 0, 0, 1},   {CC::FACE_TOP, 4, 1, 7, 0, 1, 0},   {CC::FACE_BOTTOM, 4, -1, 7, 0, -1, 0},
+        {CC::ALL_FACES, 4, 0, 7, 0, 0, 0},    {CC::NO_FACES, 4, 0, 7, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto result = New<VoxelRayCastResult>();
+        result->tileX = 4;
+        result->tileY = 0;
+        result->tileZ = 7;
+        result->face = c.face;
+        EXPECT_EQ(std::make_tuple(result->toAddTileX(), result->toAddTileY(), result->toAddTileZ()),
+                  std::make_tuple(c.freeX, c.freeY, c.freeZ))
+            << c.face;
+        EXPECT_EQ(std::make_tuple(result->normalX(), result->normalY(), result->normalZ()),
+                  std::make_tuple(c.normalX, c.normalY, c.normalZ))
+            << c.face;
+        // Writing a free cell puts the hit cell behind it.
+        result->setToAddTileX(c.freeX + 10);
+        result->setToAddTileY(c.freeY + 10);
+        result->setToAddTileZ(c.freeZ + 10);
+        EXPECT_EQ(std::make_tuple(result->tileX, result->tileY, result->tileZ), std::make_tuple(14, 10, 17)) << c.face;
+    }
     auto result = New<VoxelRayCastResult>();
-    result->tileX = 4;
-    result->tileY = 0;
-    result->tileZ = 7;
-    result->face = CC::FACE_TOP;
-    EXPECT_EQ(std::make_tuple(result->toAddTileX(), result->toAddTileY(), result->toAddTileZ()),
-              std::make_tuple(4, 1, 7));
-    EXPECT_EQ(result->normalY(), 1);
-    result->setToAddTileY(5);
-    EXPECT_EQ(result->tileY, 4);
     result->shapeType = 1;
+    result->rotationCase = 4;
+    result->color = 0x123456;
+    result->from = Vec3(1, 2, 3);
+    result->hitGrid = true;
     result->Reset();
-    EXPECT_EQ(result->shapeType, 1);
+    EXPECT_EQ(std::make_tuple(result->shapeType, result->rotationCase, result->color), std::make_tuple(1, 4, 0x123456));
+    EXPECT_EQ(result->from, Vec3(1, 2, 3));
     EXPECT_EQ(result->tileX, -1);
     EXPECT_FALSE(result->hit);
+    EXPECT_FALSE(result->hitGrid);
+}
+
+TEST(RayCastTest, RaysAlongAnEdgeTakeTheEarlierFaceOfTheFixedOrder) {
+    auto world = MakeWorld(1, 1, 1);
+    PutBlock(*world, 4, 2, 4, PLAIN_BLOCK);
+    BuildAllChunks(*world);
+    struct Case {
+        Vec3 from, dir;
+        int32_t face;
+    };
+    // Each ray meets the cell's box exactly on the edge between two of its open faces.
+    const Case cases[] = {
+        {Vec3(0, 112, 72), Vec3(1, -1, 0), CC::FACE_LEFT},     // left and top
+        {Vec3(72, 112, 0), Vec3(0, -1, 1), CC::FACE_BACK},     // back and top
+        {Vec3(144, 40, 144), Vec3(-1, 0, -1), CC::FACE_RIGHT}, // right and front
+        {Vec3(72, -32, 144), Vec3(0, 1, -1), CC::FACE_FRONT},  // front and bottom
+    };
+    for (const Case& c : cases) {
+        const auto cast = world->HitTest(c.from, c.dir);
+        ASSERT_TRUE(cast->hit) << c.face;
+        EXPECT_EQ(cast->face, c.face);
+        EXPECT_EQ(std::make_tuple(cast->tileX, cast->tileY, cast->tileZ), std::make_tuple(4, 2, 4));
+    }
+    world->Dispose();
+}
+
+TEST(RayCastTest, AnEnclosedCellEndsItsChunksSearchAndTheNextChunkIsTried) {
+    auto world = MakeWorld(2, 1, 1);
+    CompositionDataEntry item(0, 0, 0, CC::VOXEL_TYPE_MESH);
+    world->SetVoxelData(5, 5, 5, item, true, false, false, false);
+    for (const IntVector& side : {IntVector(4, 5, 5), IntVector(6, 5, 5), IntVector(5, 4, 5), IntVector(5, 6, 5),
+                                  IntVector(5, 5, 4), IntVector(5, 5, 6)}) {
+        PutBlock(*world, side.pX, side.pY, side.pZ, PLAIN_BLOCK);
+    }
+    PutBlock(*world, 20, 5, 5, PLAIN_BLOCK);
+    BuildAllChunks(*world);
+    // From inside the block left of the item: that block is entered behind the origin, so the item is the nearest.
+    const auto cast = world->HitTest(Vec3(4.5 * GRID, 5.5 * GRID, 5.5 * GRID), Vec3(1, 0, 0));
+    ASSERT_TRUE(cast->hit);
+    EXPECT_EQ(cast->tileX, 20);
+    EXPECT_EQ(cast->face, CC::FACE_LEFT);
+    world->Dispose();
+}
+
+TEST(RayCastTest, TheRayLengthLimitsOnlyWhereAChunkIsEntered) {
+    auto world = MakeWorld(1, 1, 1);
+    PutBlock(*world, 2, 1, 3, PLAIN_BLOCK);  // off the ray, but it starts the chunk's box at x = 2
+    PutBlock(*world, 14, 1, 1, PLAIN_BLOCK);
+    BuildAllChunks(*world);
+    const Vec3 from(-GRID, 1.5 * GRID, 1.5 * GRID);
+    const auto cast = world->HitTest(from, Vec3(1, 0, 0), 100);
+    ASSERT_TRUE(cast->hit);
+    EXPECT_EQ(cast->tileX, 14);
+    EXPECT_DOUBLE_EQ(cast->distance, 15 * GRID);
+    EXPECT_FALSE(world->HitTest(from, Vec3(1, 0, 0), 40)->hit) << "the box starts 48 units along the ray";
+    world->Dispose();
+}
+
+TEST(RayCastTest, TheCellInViewIsTheCellTheCameraLooksAt) {
+    auto world = MakeWorld(1, 1, 1);
+    PutBlock(*world, 3, 0, 3, PLAIN_BLOCK);
+    PutBlock(*world, 9, 4, 9, PLAIN_BLOCK);
+    BuildAllChunks(*world);
+    auto camera = New<CustomCamera3D>();
+    camera->setPosition(3.5 * GRID, 200, 3.5 * GRID);
+    camera->lookAt(3.5 * GRID, 0, 3.5 * GRID, Vec3(0, 0, 1));
+    const auto cell = world->GetFirstEmptyTileInCamera(camera);
+    EXPECT_EQ(std::make_tuple(cell->pX, cell->pY, cell->pZ), std::make_tuple(3, 0, 3)) << "the hit cell, not above it";
+    world->Dispose();
 }
 
 TEST(RayCastTest, ColumnQueries) {

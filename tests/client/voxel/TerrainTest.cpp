@@ -38,6 +38,25 @@ TEST(PerlinCustomTest, SeedsGiveTheOffsetsOfTheMinimalStandardGenerator) {
     }
 }
 
+TEST(PerlinCustomTest, ChangingTheOctavesOrThePersistenceWeighsTheOctavesAgain) {
+    PerlinCustom changed(SEED, 4, 0.5);
+    changed.setOctaves(3);
+    changed.setPersistence(0.3);
+    const PerlinCustom built(SEED, 3, 0.3);
+    for (double t = 0.05; t < 4; t += 0.37) {
+        EXPECT_EQ(changed.noise(t, t * 0.5, 0.2), built.noise(t, t * 0.5, 0.2)) << t;
+    }
+    // Three octaves of weights 1, 0.3 and 0.09: the sum of their noise, scaled by 1 / 1.39, lies in 0..1 again.
+    const double x = 0.3 + built.xOffset();
+    const double y = 0.7 + built.yOffset();
+    const double z = built.zOffset();
+    const double sum = PerlinCustom::ImprovedNoise(x, y, z) + 0.3 * PerlinCustom::ImprovedNoise(2 * x, 2 * y, 2 * z) +
+                       0.09 * PerlinCustom::ImprovedNoise(4 * x, 4 * y, 4 * z);
+    EXPECT_DOUBLE_EQ(built.noise(0.3, 0.7, 0), (sum / 1.39 + 1) * 0.5);
+    changed.setOctaves(40);
+    EXPECT_EQ(changed.octaves(), PerlinCustom::MAX_OCTAVES) << "there are frequencies for ten octaves";
+}
+
 TEST(TerrainTest, TheSameSeedBuildsTheSameLandscape) {
     auto first = MakeWorld(2, 2, 2);
     const int32_t seed = first->CreateTerrain("world_layout_00", SEED);
@@ -57,6 +76,53 @@ TEST(TerrainTest, TheSameSeedBuildsTheSameLandscape) {
     // Every column has at least its bottom cell; a random seed differs from the fixed one.
     EXPECT_EQ(columns, 32 * 32);
     EXPECT_NE(MakeWorld(1, 1, 1)->CreateTerrain("world_layout_00"), -1);
+}
+
+TEST(TerrainTest, EachColumnIsStoneBelowHalfItsHeightAndGrassOrRockAbove) {
+    constexpr int32_t MUD = 57;
+    constexpr int32_t DIRT = 13;
+    constexpr int32_t SNOW = 10;
+    constexpr int32_t STONE = 18;
+    constexpr int32_t GRASS = 58;
+    // 64 cells high: no column of the small set (at most 53) is cut at the top.
+    auto world = MakeWorld(2, 4, 2);
+    world->CreateTerrain("world_layout_00", SEED);
+    std::set<int32_t> seen;
+    for (int32_t x = 0; x < 32; ++x) {
+        for (int32_t z = 0; z < 32; ++z) {
+            const int32_t height = world->GetHeightAt(x, z);
+            for (int32_t y = 0; y <= height; ++y) {
+                const int32_t tile = world->GetVoxelInTile(x, y, z);
+                const int32_t color = world->GetVoxelColorCaseInTile(x, y, z);
+                seen.insert(tile);
+                const double share = height == 0 ? 0 : static_cast<double>(y) / height;
+                if (share < 0.5) {
+                    ASSERT_EQ(std::make_pair(tile, color), std::make_pair(STONE, 0xCCCCCC)) << x << " " << y << " " << z;
+                    continue;
+                }
+                switch (tile) {
+                case GRASS:
+                    EXPECT_EQ(color, -1);
+                    break;
+                case MUD:
+                    EXPECT_EQ(y, height) << "mud tops a low rocky column";
+                    EXPECT_EQ(color, 0x632D13);
+                    break;
+                case DIRT:
+                    EXPECT_EQ(color, 0x632D13);
+                    break;
+                case SNOW:
+                    EXPECT_GE(share, 0.9) << "snow caps only the top tenth";
+                    EXPECT_EQ(color, 0xFFFFFF);
+                    break;
+                default:
+                    ADD_FAILURE() << "tile " << tile << " at " << x << " " << y << " " << z;
+                }
+            }
+            ASSERT_EQ(world->GetVoxelInTile(x, height + 1, z), 0) << "nothing above the column";
+        }
+    }
+    EXPECT_TRUE(seen.count(GRASS) && seen.count(STONE)) << "a landscape of grass over stone";
 }
 
 TEST(TerrainTest, LayoutsChooseTheirParameterSets) {

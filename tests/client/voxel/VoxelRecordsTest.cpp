@@ -64,6 +64,42 @@ TEST(VoxelLayoutConfigTest, ParsesSizesOffsetsAndLevels) {
     EXPECT_TRUE(plain->isEqual(*VoxelLayoutConfig::CreateFromString("a:2|b:2|[[1-1-1-1];[1-0-0-1]]")));
 }
 
+TEST(VoxelLayoutConfigTest, TheFootprintRunsFromTheFirstToTheLastOccupiedBottomCellVisitedColumnByColumn) {
+    struct Case {
+        const char* text;
+        int32_t baseWidth, baseDepth;
+        double deltaX, deltaY, deltaZ;
+    };
+    const Case cases[] = {
+        // One cell wide and occupied along its whole depth: a single-cell footprint.
+        {"w:1|d:3|[[1-1-1]]", 1, 1, 0.5, 0.5, 0.5},
+        // An empty bottom level counts as one cell.
+        {"w:2|d:2|[[0-0-0-0];[1-1-1-1]]", 1, 1, 0.5, 1, 0.5},
+        {"w:3|d:2|[[0-1-1-0-1-1]]", 2, 2, 1, 1, 1},
+        // The last occupied cell is (1, 0): x is the outer loop, so the corner (0, 1) does not widen the depth.
+        {"w:2|d:2|[[1-1-1-0]]", 2, 1, 1, 1, 0.5},
+        // A level written as "0" has no cell list: the footprint is the width by the number of levels.
+        {"w:3|d:2|[0;0]", 3, 2, 1.5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const Ref<VoxelLayoutConfig> layout = VoxelLayoutConfig::CreateFromString(c.text);
+        ASSERT_TRUE(layout) << c.text;
+        EXPECT_FALSE(layout->pIsFull) << c.text;
+        EXPECT_EQ(std::make_pair(layout->pBaseWidth, layout->pBaseDepth), std::make_pair(c.baseWidth, c.baseDepth))
+            << c.text;
+        EXPECT_DOUBLE_EQ(layout->pBaseDeltaX, c.deltaX) << c.text;
+        EXPECT_DOUBLE_EQ(layout->pBaseDeltaY, c.deltaY) << c.text;
+        EXPECT_DOUBLE_EQ(layout->pBaseDeltaZ, c.deltaZ) << c.text;
+    }
+    EXPECT_EQ(VoxelLayoutConfig::CreateFromString("w:3|d:2|[0;0]")->pHeight, 2);
+    // A full layout of one cell's footprint stands half a cell up; a wider one a whole cell.
+    EXPECT_DOUBLE_EQ(VoxelLayoutConfig::CreateFull(1, 2, 1)->pBaseDeltaY, 0.5);
+    EXPECT_DOUBLE_EQ(VoxelLayoutConfig::CreateFull(2, 1, 1)->pBaseDeltaY, 1);
+    EXPECT_TRUE(VoxelLayoutConfig::CreateFull(2, 1, 1)->isEqual(*VoxelLayoutConfig::CreateFull(2, 1, 1)));
+    EXPECT_FALSE(VoxelLayoutConfig::CreateFromString("w:2|d:1|[[1-1]]")
+                     ->isEqual(*VoxelLayoutConfig::CreateFromString("w:2|d:1|[[1-0]]")));
+}
+
 TEST(CompositionDataEntryTest, HorizontalTurnsAndClearing) {
     for (int32_t code : {0, 4, 31, 34}) {
         EXPECT_TRUE(CompositionDataEntry(0, 0, 0, 10, -1, code).HasHorizontalRotationCase()) << code;

@@ -31,7 +31,9 @@ public:
     int32_t toAddTileX() const;
     int32_t toAddTileY() const;
     int32_t toAddTileZ() const;
+    void setToAddTileX(int32_t value);
     void setToAddTileY(int32_t value);
+    void setToAddTileZ(int32_t value);
 
     int32_t tileX = -1;
     int32_t tileY = -1;

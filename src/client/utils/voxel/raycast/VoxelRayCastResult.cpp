@@ -83,8 +83,16 @@ int32_t VoxelRayCastResult::toAddTileZ() const {
     return tileZ + normalZ();
 }
 
+void VoxelRayCastResult::setToAddTileX(int32_t value) {
+    tileX = value - normalX();
+}
+
 void VoxelRayCastResult::setToAddTileY(int32_t value) {
     tileY = value - normalY();
+}
+
+void VoxelRayCastResult::setToAddTileZ(int32_t value) {
+    tileZ = value - normalZ();
 }
 
 }  // namespace tl

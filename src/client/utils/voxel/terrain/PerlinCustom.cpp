@@ -58,12 +58,22 @@ double PerlinStep(double state) {
 
 PerlinCustom::PerlinCustom(double seed, int32_t octaves, double persistence)
     : mSeed(ToInt32(seed)), mOctaves(std::clamp(octaves, 0, MAX_OCTAVES)), mPersistence(persistence) {
-    SeedOffset();
-    SeedOffset();
+    seedOffset();
+    seedOffset();
     OctaveFrequencyPersistence();
 }
 
-void PerlinCustom::SeedOffset() {
+void PerlinCustom::setOctaves(int32_t octaves) {
+    mOctaves = std::clamp(octaves, 0, MAX_OCTAVES);
+    OctaveFrequencyPersistence();
+}
+
+void PerlinCustom::setPersistence(double persistence) {
+    mPersistence = persistence;
+    OctaveFrequencyPersistence();
+}
+
+void PerlinCustom::seedOffset() {
     mSeed = PerlinStep(mSeed);
     mXoffset = PerlinStep(mSeed);
     mSeed = PerlinStep(mSeed);
@@ -77,7 +87,7 @@ void PerlinCustom::OctaveFrequencyPersistence() {
     mOctavePersistency.assign(static_cast<size_t>(mOctaves), 0);
     double sum = 0;
     for (int32_t i = 0; i < mOctaves; ++i) {
-        mOctaveFrequency[i] = static_cast<double>(1 << i);
+        mOctaveFrequency[i] = POWERS_OF_TWO[i];
         mOctavePersistency[i] = std::pow(mPersistence, i);
         sum += mOctavePersistency[i];
     }

@@ -12,6 +12,8 @@ class Bitmap;
 class PerlinCustom final {
 public:
     static constexpr int32_t MAX_OCTAVES = 10;
+    /// The frequency of each octave.
+    static constexpr int32_t POWERS_OF_TWO[MAX_OCTAVES] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
     static constexpr double BASE_FACTOR = 0.015625;
 
     explicit PerlinCustom(double seed = 123, int32_t octaves = 4, double persistence = 0.5);
@@ -22,7 +24,10 @@ public:
     void fill(Bitmap& bitmap, double x = 0, double y = 0, double z = 0) const;
 
     int32_t octaves() const { return mOctaves; }
+    /// Both setters build the octaves' frequencies and weights again.
+    void setOctaves(int32_t octaves);
     double persistence() const { return mPersistence; }
+    void setPersistence(double persistence);
     void Dispose();
 
     /// One octave of improved noise, -1 to 1.
@@ -33,7 +38,7 @@ public:
     double zOffset() const { return mZoffset; }
 
 private:
-    void SeedOffset();
+    void seedOffset();
     void OctaveFrequencyPersistence();
     double OctaveSum(double x, double y, double z) const;
 
