@@ -151,9 +151,9 @@ TEST(RayCastTest, FreeCellsAndNormalsFollowTheFace) {
         int32_t normalX, normalY, normalZ;
     };
     const Case cases[] = {
-        {CC::FACE_LEFT, 3, 0, 7, -1, 0, 0},   {CC::FACE_RIGHT, 5, 0, 7, 1, 0, 0}, {CC::FACE_BACK, 4, 0, 6, 0, 0, -1},
-        {CC::FACE_FRONT, 4, 0, 8, 0, 0, 1},   {CC::FACE_TOP, 4, 1, 7, 0, 1, 0},   {CC::FACE_BOTTOM, 4, -1, 7, 0, -1, 0},
-        {CC::ALL_FACES, 4, 0, 7, 0, 0, 0},    {CC::NO_FACES, 4, 0, 7, 0, 0, 0},
+        {CC::FACE_LEFT, 3, 0, 7, -1, 0, 0}, {CC::FACE_RIGHT, 5, 0, 7, 1, 0, 0}, {CC::FACE_BACK, 4, 0, 6, 0, 0, -1},
+        {CC::FACE_FRONT, 4, 0, 8, 0, 0, 1}, {CC::FACE_TOP, 4, 1, 7, 0, 1, 0},   {CC::FACE_BOTTOM, 4, -1, 7, 0, -1, 0},
+        {CC::ALL_FACES, 4, 0, 7, 0, 0, 0},  {CC::NO_FACES, 4, 0, 7, 0, 0, 0},
     };
     for (const Case& c : cases) {
         auto result = New<VoxelRayCastResult>();
@@ -197,10 +197,10 @@ TEST(RayCastTest, RaysAlongAnEdgeTakeTheEarlierFaceOfTheFixedOrder) {
     };
     // Each ray meets the cell's box exactly on the edge between two of its open faces.
     const Case cases[] = {
-        {Vec3(0, 112, 72), Vec3(1, -1, 0), CC::FACE_LEFT},     // left and top
-        {Vec3(72, 112, 0), Vec3(0, -1, 1), CC::FACE_BACK},     // back and top
-        {Vec3(144, 40, 144), Vec3(-1, 0, -1), CC::FACE_RIGHT}, // right and front
-        {Vec3(72, -32, 144), Vec3(0, 1, -1), CC::FACE_FRONT},  // front and bottom
+        {Vec3(0, 112, 72), Vec3(1, -1, 0), CC::FACE_LEFT},      // left and top
+        {Vec3(72, 112, 0), Vec3(0, -1, 1), CC::FACE_BACK},      // back and top
+        {Vec3(144, 40, 144), Vec3(-1, 0, -1), CC::FACE_RIGHT},  // right and front
+        {Vec3(72, -32, 144), Vec3(0, 1, -1), CC::FACE_FRONT},   // front and bottom
     };
     for (const Case& c : cases) {
         const auto cast = world->HitTest(c.from, c.dir);

@@ -97,7 +97,8 @@ TEST(TerrainTest, EachColumnIsStoneBelowHalfItsHeightAndGrassOrRockAbove) {
                 seen.insert(tile);
                 const double share = height == 0 ? 0 : static_cast<double>(y) / height;
                 if (share < 0.5) {
-                    ASSERT_EQ(std::make_pair(tile, color), std::make_pair(STONE, 0xCCCCCC)) << x << " " << y << " " << z;
+                    ASSERT_EQ(std::make_pair(tile, color), std::make_pair(STONE, 0xCCCCCC))
+                        << x << " " << y << " " << z;
                     continue;
                 }
                 switch (tile) {

@@ -34,8 +34,8 @@ private:
 
     static Values Read() {
         const VoxelTextureConfig& atlas = *CatalogsModel::pGameParameters->pVoxelsTextureConfig;
-        return {atlas.pTilesTextureSize,     atlas.pTilesTextureTileSize, atlas.pTilesTextureUVRelation,
-                atlas.pTilesTextureUVRelationFix, atlas.pTilesTextureColumns, atlas.pTilesTextureColumnsPow};
+        return {atlas.pTilesTextureSize,          atlas.pTilesTextureTileSize, atlas.pTilesTextureUVRelation,
+                atlas.pTilesTextureUVRelationFix, atlas.pTilesTextureColumns,  atlas.pTilesTextureColumnsPow};
     }
     static void Write(const Values& values) {
         VoxelTextureConfig& atlas = *CatalogsModel::pGameParameters->pVoxelsTextureConfig;
@@ -95,7 +95,11 @@ TEST(VoxelTileConfigTest, AScrollingTileKeepsTheEdgesAlongWhichItScrolls) {
         {"top, scrolling along v", CC::FACE_TOP, 0, 3, {small, 0, TILE - small, TILE}},
         {"top, both speeds 0", CC::FACE_TOP, 0, 0, {0, 0, TILE, TILE}},
         {"the sides do not scroll", SIDES, 2, 0, {FIX, FIX, TILE - FIX, TILE - FIX}},
-        {"top and bottom: not all of them scroll", CC::FACE_TOP + CC::FACE_BOTTOM, 2, 0, {FIX, FIX, TILE - FIX, TILE - FIX}},
+        {"top and bottom: not all of them scroll",
+         CC::FACE_TOP + CC::FACE_BOTTOM,
+         2,
+         0,
+         {FIX, FIX, TILE - FIX, TILE - FIX}},
     };
     for (const Case& c : cases) {
         block->ScrollSpeedX = c.speedX;
