@@ -9,9 +9,13 @@
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/meshes/MeshAnimationNode.h"
 #include "client/game/components/projectiles/Trails3D.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/ResourceModels.h"
 #include "client/valueobjects/catalog/MeshAnimationCatalogItemValueObject.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/materials/RenderState.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/primitives/Primitives3D.h"
 #include "support/ExpectLog.h"
 
 namespace tl::test {
@@ -161,6 +165,91 @@ TEST_F(MeshesAndAnimationTest, AnAnimatedMeshThatIsDisposedLetsGoOfItsModelAndIt
     mesh = nullptr;
     EXPECT_TRUE(controller.expired()) << "the animations still hold their model, and it them";
     EXPECT_TRUE(shownModel.expired()) << "the model outlives its mesh";
+}
+
+/// A loaded model resource of one mesh whose surfaces carry layered materials of the given names.
+void PaintableModel(const std::string& id, const std::vector<std::string>& materialNames) {
+    auto root = New<Pivot3D>("model");
+    auto mesh = New<Mesh3D>("body");
+    for (const std::string& name : materialNames) {
+        auto cube = New<Cube3D>("part", 2, 2, 2, 1, New<Shader3D>(name));
+        mesh->addSurface(cube->surfaces.front());
+    }
+    root->addChild(mesh);
+    auto resource =
+        As<ResourceKorvanePivot3D>(ResourceManager::GetInstance()->AddDynamicResource(id, id + ".3d", "korvane-mesh"));
+    resource->Update(root);
+}
+
+// Colourable materials fill numbered slots from 1 by the last digit of their names, each distinct material counting
+// once towards the length a colour list must have; slot i + 1 takes colour i, and a list of another length is ignored.
+TEST_F(MeshesAndAnimationTest, AColourableMeshColoursItsSlotsFromOneAndIgnoresAListOfAnotherLength) {
+    constexpr uint32_t UNTOUCHED = 0x123456;
+    struct Row {
+        const char* what;
+        std::vector<std::string> materials;
+        int32_t total;
+        // The colour each surface shows after {red, green}, or after {red, green, blue} when that fits instead.
+        std::vector<uint32_t> shown;
+    };
+    const Row rows[] = {
+        {"three surfaces of slot 1, one of slot 2",
+         {"colorize_material_1", "colorize_material_1", "Colorize_Material_1", "colorize_material_2"},
+         2,
+         {0xFF0000, 0xFF0000, 0xFF0000, 0x00FF00}},
+        {"slot 0 from a 0 and from a letter",
+         {"colorize_material_0", "colorize_material_x"},
+         2,
+         {UNTOUCHED, UNTOUCHED}},
+        {"two materials of slot 1: one takes it", {"a_colorize_material_1", "b_colorize_material_1"}, 2, {}},
+        {"nothing colourable", {"plain"}, 0, {}},
+    };
+    int32_t model = 0;
+    for (const Row& row : rows) {
+        const std::string id = "mesh.paint_slots_" + std::to_string(model++);
+        PaintableModel(id, row.materials);
+        auto mesh = New<ColorizableMesh>("paint", 0);
+        scene->addChild(mesh);
+        mesh->setColors(std::vector<uint32_t>{0x0000FF, 0x0000FF});
+        mesh->Load(id);
+        ASSERT_TRUE(mesh->pIsLoaded) << row.what;
+        EXPECT_EQ(mesh->totalColorizableSurfaces(), row.total) << row.what;
+        std::vector<Ref<ColorizableMaterial3D>> materials;
+        for (const Ref<Surface3D>& surface : mesh->pSubMeshes.front()->surfaces) {
+            materials.push_back(As<ColorizableMaterial3D>(surface->material));
+        }
+        const auto colourOf = [](const Ref<ColorizableMaterial3D>& material) {
+            const std::span<const float> channels = material->param(ColorizableMaterial3D::COLOR_PARAM);
+            return (static_cast<uint32_t>(channels[0] * 255 + 0.5) << 16) |
+                   (static_cast<uint32_t>(channels[1] * 255 + 0.5) << 8) |
+                   static_cast<uint32_t>(channels[2] * 255 + 0.5);
+        };
+        for (const Ref<ColorizableMaterial3D>& material : materials) {
+            if (material) {
+                EXPECT_NE(colourOf(material), 0x0000FFu) << row.what << ": colours given before the load are not kept";
+                material->setColor(UNTOUCHED);
+            }
+        }
+        mesh->setColors(std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF});
+        for (const Ref<ColorizableMaterial3D>& material : materials) {
+            if (material) {
+                EXPECT_EQ(colourOf(material), UNTOUCHED) << row.what << ": a list of three is ignored";
+            }
+        }
+        mesh->setColors(std::vector<uint32_t>{0xFF0000, 0x00FF00});
+        if (!row.shown.empty()) {
+            for (size_t index = 0; index < materials.size(); ++index) {
+                ASSERT_TRUE(materials[index]) << row.what;
+                EXPECT_EQ(colourOf(materials[index]), row.shown[index]) << row.what << ", surface " << index;
+            }
+        } else if (row.total == 2) {
+            const int32_t coloured = (colourOf(materials[0]) == 0xFF0000) + (colourOf(materials[1]) == 0xFF0000);
+            EXPECT_EQ(coloured, 1) << row.what;
+        }
+        mesh->setColors(std::vector<uint32_t>{});
+        mesh->removeFromParent();
+        mesh->Dispose();
+    }
 }
 
 TEST_F(MeshesAndAnimationTest, AModelIdWithoutAResourceSignalsAnErrorAtOnce) {
