@@ -8,6 +8,7 @@
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/meshes/MeshAnimationNode.h"
+#include "client/game/components/meshes/TransparentMesh.h"
 #include "client/game/components/projectiles/Trails3D.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/ResourceModels.h"
@@ -167,18 +168,71 @@ TEST_F(MeshesAndAnimationTest, AnAnimatedMeshThatIsDisposedLetsGoOfItsModelAndIt
     EXPECT_TRUE(shownModel.expired()) << "the model outlives its mesh";
 }
 
-/// A loaded model resource of one mesh whose surfaces carry layered materials of the given names.
-void PaintableModel(const std::string& id, const std::vector<std::string>& materialNames) {
+/// A loaded model resource of one mesh with a surface for each material.
+void ModelOfMaterials(const std::string& id, const std::vector<Ref<Material3D>>& materials) {
     auto root = New<Pivot3D>("model");
     auto mesh = New<Mesh3D>("body");
-    for (const std::string& name : materialNames) {
-        auto cube = New<Cube3D>("part", 2, 2, 2, 1, New<Shader3D>(name));
+    for (const Ref<Material3D>& material : materials) {
+        auto cube = New<Cube3D>("part", 2, 2, 2, 1, material);
         mesh->addSurface(cube->surfaces.front());
     }
     root->addChild(mesh);
     auto resource =
         As<ResourceKorvanePivot3D>(ResourceManager::GetInstance()->AddDynamicResource(id, id + ".3d", "korvane-mesh"));
     resource->Update(root);
+}
+
+/// A loaded model resource of one mesh whose surfaces carry layered materials of the given names.
+void PaintableModel(const std::string& id, const std::vector<std::string>& materialNames) {
+    std::vector<Ref<Material3D>> materials;
+    for (const std::string& name : materialNames) {
+        materials.push_back(New<Shader3D>(name));
+    }
+    ModelOfMaterials(id, materials);
+}
+
+// A transparent mesh draws every material of its model in the model's own blend mode when it has one, else in the
+// chosen one, without depth writing; switched off, it draws as the model is. The model's materials never change, and a
+// mirror keeps the model's own settings as the ones to go back to.
+TEST_F(MeshesAndAnimationTest, ATransparentMeshBlendsByTheModelsModeOrItsOwnAndGoesBackToTheModelsSettings) {
+    auto plain = New<Shader3D>("plain");
+    auto glow = New<Shader3D>("glow");
+    glow->setBlendMode(BlendMode::Additive);
+    ModelOfMaterials("mesh.ghost_glowing", {plain, glow});
+    ModelOfMaterials("mesh.ghost_plain", {New<Shader3D>("plain")});
+    const auto settingsOf = [](const Ref<TransparentMesh>& mesh) {
+        std::vector<std::pair<BlendMode, bool>> settings;
+        for (const Ref<Surface3D>& surface : mesh->pSubMeshes.front()->surfaces) {
+            settings.emplace_back(surface->material->blendMode(), surface->material->depthWrite);
+        }
+        return settings;
+    };
+    using Settings = std::vector<std::pair<BlendMode, bool>>;
+
+    auto glowing = New<TransparentMesh>("preview");
+    scene->addChild(glowing);
+    glowing->Load("mesh.ghost_glowing");
+    ASSERT_TRUE(glowing->pIsLoaded);
+    EXPECT_EQ(settingsOf(glowing), (Settings{{BlendMode::Additive, false}, {BlendMode::Additive, false}}));
+    glowing->setTransparent(false);
+    EXPECT_EQ(settingsOf(glowing), (Settings{{BlendMode::None, true}, {BlendMode::Additive, true}}));
+    EXPECT_EQ(plain->blendMode(), BlendMode::None);
+    EXPECT_TRUE(plain->depthWrite) << "the model's own materials are left alone";
+
+    auto mirrored = New<TransparentMesh>("preview", false, true);
+    scene->addChild(mirrored);
+    mirrored->Load("mesh.ghost_plain");
+    EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::Screen, false}}));
+    mirrored->setScaleX(-1);
+    EXPECT_EQ(mirrored->pSubMeshes.front()->surfaces.front()->material->cullFace, TriangleFace::Front);
+    mirrored->setMultiply(true);
+    EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::Multiply, false}})) << "a refused place, mirrored";
+    mirrored->setTransparent(false);
+    EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::None, true}}));
+    for (const Ref<TransparentMesh>& mesh : {glowing, mirrored}) {
+        mesh->removeFromParent();
+        mesh->Dispose();
+    }
 }
 
 // Colourable materials fill numbered slots from 1 by the last digit of their names, each distinct material counting

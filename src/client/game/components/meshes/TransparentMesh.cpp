@@ -32,9 +32,18 @@ void TransparentMesh::setScaleX(double value) {
 }
 
 void TransparentMesh::OnMeshLoaded() {
+    // A mirror collects the materials again: they first carry the model's own settings, so that those are saved.
+    restoreSaved();
     FlipMaterials(mMirrored);
     collectMaterials();
     DynamicMesh::OnMeshLoaded();
+}
+
+void TransparentMesh::restoreSaved() {
+    for (const SavedMaterial& saved : mMaterials) {
+        saved.material->setBlendMode(saved.blendMode);
+        saved.material->depthWrite = saved.depthWrite;
+    }
 }
 
 void TransparentMesh::collectMaterials() {

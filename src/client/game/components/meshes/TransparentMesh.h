@@ -36,6 +36,8 @@ private:
     };
     void collectMaterials();
     void applyBlend();
+    /// Gives this mesh's copies of the materials their settings as loaded.
+    void restoreSaved();
 
     BlendMode mChosen = BlendMode::Screen;
     std::optional<BlendMode> mModelBlendMode;
