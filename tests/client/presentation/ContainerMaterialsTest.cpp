@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ContainerBuilder.h"
+#include "PresentationFixture.h"
 #include "base/DecodeError.h"
 #include "client/game/components/models/ZKM3ByteData.h"
 #include "engine3d/Mesh3D.h"
@@ -20,7 +21,7 @@ using test::MeshEntry;
 using test::Numbers;
 using test::SurfaceEntry;
 
-Value Rgb(double red, double green, double blue) {
+Value ColourEntry(double red, double green, double blue) {
     return Numbers({red, green, blue});
 }
 
@@ -82,10 +83,12 @@ TEST(ContainerMaterialsTest, ChannelsBecomeTheirStagesWithTheirLevelsAndTheirMap
     const Value materials = Value::MakeList({
         Value::MakeMap({{"id", 1},
                         {"name", "half_painted"},
-                        {"diffuse", Value::MakeMap({{"map", 0}, {"level", 60}, {"color", Rgb(255, 0, 0)}})}}),
+                        {"diffuse", Value::MakeMap({{"map", 0}, {"level", 60}, {"color", ColourEntry(255, 0, 0)}})}}),
         Value::MakeMap({{"id", 2}, {"name", "painted"}, {"diffuse", Value::MakeMap({{"map", 1}, {"level", 100}})}}),
-        Value::MakeMap(
-            {{"id", 3}, {"name", "glass"}, {"diffuse", Value::MakeMap({{"color", Rgb(0, 255, 0)}})}, {"opacity", 50}}),
+        Value::MakeMap({{"id", 3},
+                        {"name", "glass"},
+                        {"diffuse", Value::MakeMap({{"color", ColourEntry(0, 255, 0)}})},
+                        {"opacity", 50}}),
         Value::MakeMap({{"id", 4}, {"name", "clear"}, {"opacity", 100}}),
         Value::MakeMap({{"id", 5},
                         {"name", "glossy"},
@@ -96,7 +99,7 @@ TEST(ContainerMaterialsTest, ChannelsBecomeTheirStagesWithTheirLevelsAndTheirMap
         Value::MakeMap({{"id", 7},
                         {"name", "sky"},
                         {"kvsh", Value::MakeMap({{"byteCode", 9}})},
-                        {"diffuse", Value::MakeMap({{"color", Rgb(1, 2, 3)}})}}),
+                        {"diffuse", Value::MakeMap({{"color", ColourEntry(1, 2, 3)}})}}),
     });
     const Ref<Pivot3D> model = Build(ContainerOf(materials));
     const auto layered = [&](int32_t id) {
@@ -189,6 +192,67 @@ TEST(ContainerMaterialsTest, TheShaderObjectSwitchesLightsAndDepthAndSharesItsFi
     ASSERT_TRUE(a->filter<ColorFilter>());
     EXPECT_EQ(a->filter<ColorFilter>(), b->filter<ColorFilter>()) << "one filter object for both materials";
     EXPECT_EQ(a->filter<ColorFilter>()->alpha(), 0.25) << "a parameter the filter lacks is skipped, the next applied";
+}
+
+// Drawn, the stages give the look their levels say: a blue map at level 60 over red shows 40 % red; a green surface at
+// opacity 50 shows half green, half the sky behind it.
+class ContainerMaterialsDrawTest : public test::PresentationFixture {};
+
+TEST_F(ContainerMaterialsDrawTest, ADiffuseMapBelowFullLevelAndAnOpacityShowTheirShares) {
+    const auto unlit = [] {
+        return Value::MakeMap({{"shader", Value::MakeMap({})}, {"twoSided", true}});
+    };
+    Value halfPainted = unlit();
+    halfPainted.set("id", 1);
+    halfPainted.set("name", "half_painted");
+    halfPainted.set("diffuse", Value::MakeMap({{"map", 0}, {"level", 60}, {"color", ColourEntry(255, 0, 0)}}));
+    Value glass = unlit();
+    glass.set("id", 2);
+    glass.set("name", "glass");
+    glass.set("diffuse", Value::MakeMap({{"color", ColourEntry(0, 255, 0)}}));
+    glass.set("opacity", 50);
+
+    ContainerBuilder builder;
+    builder.image("blue.imageC", 4, 4, 0xFF0000FF);
+    // Two squares side by side, each two triangles, facing the camera.
+    std::vector<float> square;
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& corner : corners) {
+        const float vertex[test::CONTAINER_FLOATS_PER_VERTEX] = {corner[0] * 12,      corner[1] * 12,     0, 0, 0, -1,
+                                                                 (corner[0] + 1) / 2, (1 - corner[1]) / 2};
+        square.insert(square.end(), std::begin(vertex), std::end(vertex));
+    }
+    builder.vertexValues("square", square);
+    Value::List meshes;
+    for (int32_t id = 1; id <= 2; ++id) {
+        Value mesh = MeshEntry(100 + id, "m" + std::to_string(id), 1);
+        mesh.set("materials", id);
+        mesh.set("transform", Numbers({1, 0, 0, 0, 1, 0, 0, 0, 1, id == 1 ? -15.0 : 15.0, 0, 0}));
+        meshes.push_back(mesh);
+    }
+    const Value tree =
+        Value::MakeMap({{"maps", Value::MakeMap({{"map", Value::MakeMap({{"id", 0}, {"source", "blue.imageC"}})}})},
+                        {"materials", Value::MakeMap({{"material", Value::MakeList({halfPainted, glass})}})},
+                        {"surfaces", SurfaceEntry(1, "square")},
+                        {"nodes", Value::MakeMap({{"node", Value(meshes)}})}});
+    const Ref<Pivot3D> model = Build(builder.finish(tree));
+    scene->addChild(model);
+    const GpuPixels pixels = draw();
+    save("materials_levels");
+    const auto expect = [&](double x, uint32_t wanted, const char* what) {
+        Vec3 at;
+        camera->project(Vec3(x, 0, 0), at);
+        const uint32_t shown = Rgb(pixels, static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+        for (const int shift : {16, 8, 0}) {
+            EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFF), static_cast<int>((wanted >> shift) & 0xFF),
+                        COLOR_TOLERANCE)
+                << what << ": " << std::hex << shown;
+        }
+    };
+    expect(-15, 0x660099, "a blue map at level 60 over red");
+    // Half green over the sky (140, 204, 255).
+    expect(15, (70u << 16) | (230u << 8) | 128u, "green at opacity 50");
+    model->dispose();
 }
 
 TEST(ContainerMaterialsTest, ChannelsWithoutWhatTheyNeedFailTheBuild) {
