@@ -54,6 +54,15 @@ void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMater
         }
     }
     cellInfo.push_back(CellInfo::UNKNOWN_BLOCK);
+    borderKeys.resize(2 * blocks.size());
+    for (size_t tile = 0; tile < blocks.size(); ++tile) {
+        const auto code = static_cast<int32_t>(tile);
+        for (const int32_t shape : {CC::VOXEL_SHAPE_TYPE_CUBE, CC::VOXEL_SHAPE_TYPE_TRIANGLE}) {
+            const auto [opaque, seeThrough] = CoversOf(code, shape);
+            borderKeys[2 * tile + (shape == CC::VOXEL_SHAPE_TYPE_CUBE ? 0 : 1)] =
+                ChunkBorderBands::TileKey(code, opaque, seeThrough, KindOf(code, shape));
+        }
+    }
 }
 
 ChunkBorderBands::Kind TileCovers::KindOf(int32_t tile, int32_t shape) const {

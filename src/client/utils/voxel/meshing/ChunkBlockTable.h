@@ -39,11 +39,21 @@ struct TileCovers {
     /// Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape; one entry
     /// more, at `UnknownTile`, for every tile code beyond the catalogue's.
     std::vector<uint8_t> cellInfo;
+    /// Per tile, the part of a cell's border key that it decides (`ChunkBorderBands::TileKey`): as a cube at
+    /// `2 * tile`, as any other shape at `2 * tile + 1`.
+    std::vector<uint64_t> borderKeys;
 
     void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials);
     /// The entry of `cellInfo` for the tile codes that the catalogue does not hold.
     int32_t UnknownTile() const { return static_cast<int32_t>(cellInfo.size()) - 1; }
     ChunkBorderBands::Kind KindOf(int32_t tile, int32_t shape) const;
+    /// The part of the border key of a cell of `tile` (not 0) and `shape` that they decide.
+    uint64_t BorderKeyOf(int32_t tile, int32_t shape) const {
+        if (tile >= static_cast<int32_t>(coversOpaque.size())) {
+            return ChunkBorderBands::TileKey(tile, false, false, ChunkBorderBands::Kind::None);
+        }
+        return borderKeys[2 * static_cast<size_t>(tile) + (shape == CC::VOXEL_SHAPE_TYPE_CUBE ? 0 : 1)];
+    }
     /// Whether a cell covers the faces beside it of opaque blocks and of see-through ones, as the padded copy marks.
     std::pair<bool, bool> CoversOf(int32_t tile, int32_t shape) const {
         if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL ||

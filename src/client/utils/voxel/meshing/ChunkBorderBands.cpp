@@ -4,22 +4,6 @@ namespace tl {
 
 namespace {
 
-// The fields of a cell's key, from its lowest bit: tile, colour plus one (so that -1, the block's own colour, is 0),
-// shape, rotation and the two flags; what it covers and its kind take the top bits.
-constexpr int32_t TILE_BITS = 24;
-constexpr int32_t COLOR_SHIFT = TILE_BITS;
-constexpr int32_t COLOR_BITS = 25;
-constexpr int32_t SHAPE_SHIFT = COLOR_SHIFT + COLOR_BITS;
-constexpr int32_t SHAPE_BITS = 3;
-constexpr int32_t ROTATION_SHIFT = SHAPE_SHIFT + SHAPE_BITS;
-constexpr int32_t ROTATION_BITS = 6;
-constexpr int32_t TOP_IN_SHADOW_SHIFT = ROTATION_SHIFT + ROTATION_BITS;
-constexpr int32_t ON_BARE_FLOOR_SHIFT = TOP_IN_SHADOW_SHIFT + 1;
-
-uint64_t Field(int32_t value, int32_t bits, int32_t shift) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(value)) & ((uint64_t{1} << bits) - 1)) << shift;
-}
-
 // A 64-bit mix with every input bit reaching every output bit.
 uint64_t Mix(uint64_t value) {
     value ^= value >> 30;
@@ -42,11 +26,14 @@ uint64_t ChunkBorderBands::Key(int32_t tile, int32_t shape, int32_t rotation, in
     if (tile == 0) {
         return 0;
     }
+    return CellKey(TileKey(tile, coversOpaque, coversSeeThrough, kind), shape, rotation, colorHex, topInShadow,
+                   onBareFloor);
+}
+
+uint64_t ChunkBorderBands::TileKey(int32_t tile, bool coversOpaque, bool coversSeeThrough, Kind kind) {
     static_assert(ON_BARE_FLOOR_SHIFT < COVERS_OPAQUE_SHIFT);
-    return Field(tile, TILE_BITS, 0) | Field(colorHex + 1, COLOR_BITS, COLOR_SHIFT) |
-           Field(shape, SHAPE_BITS, SHAPE_SHIFT) | Field(rotation, ROTATION_BITS, ROTATION_SHIFT) |
-           (uint64_t{topInShadow} << TOP_IN_SHADOW_SHIFT) | (uint64_t{onBareFloor} << ON_BARE_FLOOR_SHIFT) |
-           CoverKey(coversOpaque, coversSeeThrough) | (static_cast<uint64_t>(kind) << KIND_SHIFT);
+    return Field(tile, TILE_BITS, 0) | CoverKey(coversOpaque, coversSeeThrough) |
+           (static_cast<uint64_t>(kind) << KIND_SHIFT);
 }
 
 uint64_t ChunkBorderBands::CoverKey(bool coversOpaque, bool coversSeeThrough) {

@@ -36,8 +36,22 @@ public:
     /// which faces beside it it covers, and its kind.
     static uint64_t Key(int32_t tile, int32_t shape, int32_t rotation, int32_t colorHex, bool topInShadow,
                         bool onBareFloor, bool coversOpaque, bool coversSeeThrough, Kind kind);
+    /// The part of a cell's key that its tile and whether it is a cube decide, held per tile by a build: the tile,
+    /// which faces beside it it covers, and its kind.
+    static uint64_t TileKey(int32_t tile, bool coversOpaque, bool coversSeeThrough, Kind kind);
+    /// The key of a cell whose tile, not 0, has the part `tileKey`: the same as `Key`.
+    static uint64_t CellKey(uint64_t tileKey, int32_t shape, int32_t rotation, int32_t colorHex, bool topInShadow,
+                            bool onBareFloor) {
+        return tileKey | Field(colorHex + 1, COLOR_BITS, COLOR_SHIFT) | Field(shape, SHAPE_BITS, SHAPE_SHIFT) |
+               Field(rotation, ROTATION_BITS, ROTATION_SHIFT) | (uint64_t{topInShadow} << TOP_IN_SHADOW_SHIFT) |
+               (uint64_t{onBareFloor} << ON_BARE_FLOOR_SHIFT);
+    }
     /// The key of a cell of the outer layers: only which faces beside it it covers.
     static uint64_t CoverKey(bool coversOpaque, bool coversSeeThrough);
+    /// The cover key of a cell whose key, or whose tile's part of it, is `key`.
+    static uint64_t CoverKeyOf(uint64_t key) {
+        return key & ((uint64_t{1} << COVERS_OPAQUE_SHIFT) | (uint64_t{1} << COVERS_SEE_THROUGH_SHIFT));
+    }
     static Kind KindOf(uint64_t key) { return static_cast<Kind>(key >> KIND_SHIFT); }
     /// Whether the cell covers the face of a cube beside it of the see-through class or of the opaque one.
     static bool Covers(uint64_t key, bool seeThroughFace) {
@@ -72,12 +86,27 @@ public:
     void FinishDigest(int32_t side);
 
 private:
+    // The fields of a cell's key, from its lowest bit: tile, colour plus one (so that -1, the block's own colour, is
+    // 0), shape, rotation and the two flags; what it covers and its kind take the top bits.
+    static constexpr int32_t TILE_BITS = 24;
+    static constexpr int32_t COLOR_SHIFT = TILE_BITS;
+    static constexpr int32_t COLOR_BITS = 25;
+    static constexpr int32_t SHAPE_SHIFT = COLOR_SHIFT + COLOR_BITS;
+    static constexpr int32_t SHAPE_BITS = 3;
+    static constexpr int32_t ROTATION_SHIFT = SHAPE_SHIFT + SHAPE_BITS;
+    static constexpr int32_t ROTATION_BITS = 6;
+    static constexpr int32_t TOP_IN_SHADOW_SHIFT = ROTATION_SHIFT + ROTATION_BITS;
+    static constexpr int32_t ON_BARE_FLOOR_SHIFT = TOP_IN_SHADOW_SHIFT + 1;
     static constexpr int32_t COVERS_OPAQUE_SHIFT = 60;
     static constexpr int32_t COVERS_SEE_THROUGH_SHIFT = 61;
     static constexpr int32_t KIND_SHIFT = 62;
     static constexpr uint64_t DIGEST_SEED = 0x243f6a8885a308d3ULL;
     static constexpr uint64_t DIGEST_FACTOR = 0x9e3779b97f4a7c15ULL;
     static constexpr size_t DIGEST_LANES = 8;
+
+    static uint64_t Field(int32_t value, int32_t bits, int32_t shift) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(value)) & ((uint64_t{1} << bits) - 1)) << shift;
+    }
 
     /// One key folded into a lane of a digest.
     static uint64_t Fold(uint64_t digest, uint64_t key) { return (std::rotl(digest, 23) ^ key) * DIGEST_FACTOR; }

@@ -98,14 +98,12 @@ struct BandKeyReader {
     uint64_t Key(const Chunk& holder, const int32_t cell[3], int32_t tile, int32_t shape, int32_t rotation,
                  int32_t colorHex) const {
         const bool bareFloor = context.chunk.pConfig.improveFloor && holder.pWorldGridY + cell[1] == 0;
-        const auto [coversOpaque, coversSeeThrough] = context.covers.CoversOf(tile, shape);
-        return ChunkBorderBands::Key(tile, shape, rotation, colorHex, TopInShadow<OWN>(holder, cell, tile, shape),
-                                     bareFloor, coversOpaque, coversSeeThrough, context.covers.KindOf(tile, shape));
+        return ChunkBorderBands::CellKey(context.covers.BorderKeyOf(tile, shape), shape, rotation, colorHex,
+                                         TopInShadow<OWN>(holder, cell, tile, shape), bareFloor);
     }
 
     uint64_t CoverKey(int32_t tile, int32_t shape) const {
-        const auto [opaque, seeThrough] = context.covers.CoversOf(tile, shape);
-        return ChunkBorderBands::CoverKey(opaque, seeThrough);
+        return ChunkBorderBands::CoverKeyOf(context.covers.BorderKeyOf(tile, shape));
     }
 
     // A billboard's faces stand off the lattice, turned across the cell, and cover nothing: to the faces along a
