@@ -107,6 +107,14 @@ FaceLatticeEdges FaceLatticeEdges::Of(const VoxelFaceDefinition& face, double gr
             edges.axes[k] = static_cast<int8_t>(from[0] != to[0] ? 0 : from[1] != to[1] ? 1 : 2);
         }
     }
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const int32_t before = (k + CORNERS - 1) % CORNERS;
+        for (const int32_t edge : {before, k}) {
+            if (edges.axes[edge] >= 0) {
+                edges.cornerPins[k] |= static_cast<uint8_t>(1u << edges.axes[edge]);
+            }
+        }
+    }
     return edges;
 }
 
@@ -138,19 +146,11 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
 
 void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdges& edges) {
     const int32_t cell[3] = {x, y, z};
-    // Everything is read before the first mark: a byte's store could otherwise be taken to change the edges.
     uint8_t* pins = mPins.data() + LatticeIndex(cell);
     const int32_t lattice = mLattice;
-    int32_t offsets[CORNERS];
-    uint8_t bits[CORNERS];
     for (int32_t k = 0; k < CORNERS; ++k) {
         const std::array<int8_t, 3>& corner = edges.corners[k];
-        offsets[k] = (corner[2] * lattice + corner[1]) * lattice + corner[0];
-        bits[k] = edges.axes[k] < 0 ? 0 : static_cast<uint8_t>(1u << edges.axes[k]);
-    }
-    for (int32_t k = 0; k < CORNERS; ++k) {
-        pins[offsets[k]] |= bits[k];
-        pins[offsets[(k + 1) % CORNERS]] |= bits[k];
+        pins[(corner[2] * lattice + corner[1]) * lattice + corner[0]] |= edges.cornerPins[k];
     }
 }
 

@@ -41,6 +41,8 @@ struct JoinableFace {
 struct FaceLatticeEdges {
     std::array<std::array<int8_t, 3>, 4> corners{};
     std::array<int8_t, 4> axes{-1, -1, -1, -1};
+    /// Per corner, a bit for the axis of each of its two edges that runs along one (`ChunkQuadJoiner::Pin`).
+    std::array<uint8_t, 4> cornerPins{};
 
     static FaceLatticeEdges Of(const VoxelFaceDefinition& face, double gridSize);
 };
