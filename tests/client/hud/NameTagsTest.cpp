@@ -10,14 +10,33 @@
 #include "base/Numbers.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/ui/tutorial/TutorialCursorPointing.h"
 #include "client/game/components/ui/tutorial/TutorialPointerTap.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/hud/HudFixture.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/tooltips/TooltipDistanceConstants.h"
 #include "engine3d/Pivot3D.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
+
+/// A play scene with nothing but its own robot, for the tags' near and far states.
+class OwnRobotScene final : public GameScene {
+public:
+    OwnRobotScene() : GameScene(Value()) {}
+    std::string sceneName() const override { return "OwnRobotScene"; }
+};
+
+/// A player's tag whose near or far decision runs when the test asks, as the tooltip manager runs it each frame
+/// while the tag is on screen.
+class DecidingTag final : public UserNameTagTooltip {
+public:
+    using UserNameTagTooltip::UserNameTagTooltip;
+    void Decide() { OnInnerUpdate(0, 0); }
+};
 
 class NameTagsTest : public HudFixture {
 protected:
@@ -142,6 +161,58 @@ TEST_P(NameTagsTest, ACharactersTagTakesItsPillsWidthAsItsLayoutWidth) {
     ASSERT_TRUE(fill);
     EXPECT_GT(fill->width(), 0);
     EXPECT_DOUBLE_EQ(tag->forceWidth(), fill->width());
+}
+
+// The near layer fades in only strictly inside the threshold and out again from wherever its fade stands; a tag
+// made beside the own robot shows it at once, and one made outside a play scene never does.
+TEST_P(NameTagsTest, TheNearLayerFollowsTheOwnRobotsDistanceAndAFreshTagStartsInItsState) {
+    auto scene = New<OwnRobotScene>();
+    SceneManager::GetInstance()->pCurrentScene = scene;
+    auto world = New<Pivot3D>();
+    auto robot = New<RobotAvatar>();
+    world->addChild(robot);
+    scene->pMainUserRobot = robot;
+    const double edge = std::sqrt(TooltipDistanceConstants::BUTTON_HIDING_DISTANCE);
+    const auto nearAlpha = [](const Ref<BaseUserNameTagTooltip>& tag) {
+        return tag->GetComponentByName<DisplayObject>("near_info_container")->alpha();
+    };
+
+    robot->setPosition(edge, 0, 0);  // exactly on the threshold: far
+    auto tag = New<DecidingTag>(New<Pivot3D>());
+    mTags.push_back(tag);
+    tag->SetData(Player(7, "Bruno"));
+    tag->Decide();
+    run(20);
+    EXPECT_EQ(nearAlpha(tag), 0);
+
+    robot->setPosition(edge - 1, 0, 0);
+    tag->Decide();
+    run(3);
+    const double halfway = nearAlpha(tag);
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1) << "the near layer fades in";
+    robot->setPosition(edge * 2, 0, 0);
+    tag->Decide();
+    run(3);
+    EXPECT_LT(nearAlpha(tag), halfway) << "walking off turns the fade round from where it stood";
+    EXPECT_GT(nearAlpha(tag), 0);
+    run(20);
+    EXPECT_EQ(nearAlpha(tag), 0);
+
+    robot->setPosition(10, 0, 0);
+    auto beside = New<DecidingTag>(New<Pivot3D>());
+    mTags.push_back(beside);
+    EXPECT_EQ(nearAlpha(beside), 1) << "made near: no fade";
+
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
+    auto outside = New<DecidingTag>(New<Pivot3D>());
+    mTags.push_back(outside);
+    outside->Decide();
+    run(20);
+    EXPECT_EQ(nearAlpha(outside), 0) << "no own robot outside a play scene";
+
+    scene->pMainUserRobot = nullptr;
+    robot->Dispose();
 }
 
 TEST_P(NameTagsTest, AFarTagDrawsFromItsCompiledPictureAndShowsEachChangeOfItsPlayer) {

@@ -11,6 +11,7 @@
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/NotOnWebPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/nativedialog/NativeDialogWeb.h"
@@ -203,6 +204,36 @@ TEST_F(LockAndOptionPopupsTest, TheDialogServicesPickerAnswersWithThePickedIndex
     tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     settle(60);
     EXPECT_EQ(picked, (std::vector<int32_t>{2}));
+}
+
+// A layout with a scroll bar gets it sized by the list of options.
+TEST_F(LockAndOptionPopupsTest, AScrollBarOfTheLayoutFollowsTheOptions) {
+    addTexture("bar_track", 20, 200);
+    addTexture("bar_thumb", 20, 40);
+    Value layout = ParseJson(OPTION_LIST_LAYOUT).value();
+    Value children = layout.get("children");
+    children.push(ParseJson(R"({"type": "scroll-bar", "name": "scroll_bar", "x": 380, "y": 60, "horizontal": false,
+        "scrollBarBackground": {"name": "options_track", "texture": "bar_track",
+                                "grid": {"x": 4, "y": 4, "w": 12, "h": 192}, "width": 20, "height": 300},
+        "scrollBarButton": {"name": "options_thumb", "texture": "bar_thumb",
+                            "grid": {"x": 4, "y": 4, "w": 12, "h": 32}, "width": 20, "height": 40}})")
+                      .value());
+    layout.set("children", children);
+    Ref<Resource> list = addDocument("jsonsprite.drop_down_base_popup_json_sprite", layout);
+    list->AppendDependencies({DropDownBasePopup::ROW_LAYOUT});
+    list->setContent(layout);
+    Value options = Value::MakeList();
+    for (int32_t index = 0; index < 30; ++index) {
+        options.push(Value("option " + std::to_string(index)));
+    }
+    std::vector<std::string> picks;
+    openOptions(options, Value(), &picks);
+    Ref<DropDownBasePopup> popup = As<DropDownBasePopup>(popups->GetCurrent());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->scrollBar());
+    EXPECT_TRUE(popup->scrollBar()->pContainer->visible());
+    EXPECT_GT(popup->scrollBar()->thumbHeight(), 0);
+    EXPECT_LT(popup->scrollBar()->thumbHeight(), 300) << "thirty rows of fifty do not fit in three hundred";
 }
 
 TEST_F(LockAndOptionPopupsTest, AnEmptyListShowsTheLegend) {

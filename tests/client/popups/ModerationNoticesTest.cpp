@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "PopupsFixture.h"
+#include "client/app/DeltaTime.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
+#include "client/commonui/popups/UserModerationMutedPopup.h"
 #include "client/commonui/popups/UserModerationWarningPopup.h"
+#include "client/managers/popups/PopupQueueHandler.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/social/TovrinCategorisationAction.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -28,14 +34,21 @@ constexpr const char* WARNING_LAYOUT = R"({"name": "warning", "forceWidth": 620,
         {"type": "button", "name": "confirm_button", "width": 150, "height": 50},
         {"type": "button", "name": "help_button", "width": 150, "height": 50}]}]})";
 
+constexpr const char* MUTED_LAYOUT = R"({"name": "muted", "forceWidth": 400, "forceHeight": 240, "children": [
+    {"type": "textfield", "name": "title_text", "x": 20, "y": 10, "width": 360, "height": 30},
+    {"type": "textfield", "name": "message_text", "x": 20, "y": 60, "width": 360, "height": 60},
+    {"type": "textfield", "name": "time_text", "x": 20, "y": 140, "width": 360, "height": 40}]})";
+
 class ModerationNoticesTest : public PopupsFixture {
 protected:
     void SetUp() override {
         PopupsFixture::SetUp();
         addDocument("jsonsprite.moderation.moderation_warning_popup_json_sprite", ParseJson(WARNING_LAYOUT).value());
+        addDocument("jsonsprite.moderation.moderation_user_muted_popup_json_sprite", ParseJson(MUTED_LAYOUT).value());
     }
     void TearDown() override {
         popups->RemoveAll();
+        GameModels::pTovrinCategorisation = nullptr;
         PopupsFixture::TearDown();
     }
     Ref<TovrinCategorisationModel> sanction(bool helpline, bool rules, bool helpCenter) {
@@ -95,6 +108,52 @@ TEST_F(ModerationNoticesTest, WithoutButtonsOnlyATapOutsideClosesTheWarningWithA
     settle();
     EXPECT_EQ(answers, std::vector<int32_t>{2});
     EXPECT_TRUE(popups->IsAvailable());
+}
+
+// The mute's countdown shows the time left within the day, the hours only when there are any, and takes a second
+// off after each whole second of frames.
+TEST_F(ModerationNoticesTest, TheMuteCountsDownBySecondsWithinTheDay) {
+    const struct {
+        int32_t minutes;
+        const char* first;
+        const char* afterASecond;
+    } cases[] = {
+        {1, "01:00", "00:59"},
+        {62, "01:02:00", "01:01:59"},
+        {25 * 60, "01:00:00", "59:59"},  // a day and an hour: the day is left out, then the hours
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.first);
+        auto state = New<TovrinCategorisationModel>();
+        state->action = TovrinCategorisationAction::MUTE_FOR_MINUTES;
+        state->durationInMinutes = row.minutes;
+        GameModels::pTovrinCategorisation = state;
+        UserModerationMutedPopup::Show();
+        settle(2);
+        ASSERT_TRUE(As<UserModerationMutedPopup>(popups->GetCurrent()));
+        const Ref<TextField> time = popups->GetCurrent()->GetComponentByName<TextField>("time_text");
+        EXPECT_EQ(time->text(), row.first);
+        settle(static_cast<int32_t>(1000 / FRAME_MS) + 1);
+        EXPECT_EQ(time->text(), row.afterASecond);
+        popups->RemoveAll();
+        settle();
+    }
+}
+
+// Queuing the warning marks the sanction as shown at once, so a second look before the queue reaches it finds
+// nothing pending.
+TEST_F(ModerationNoticesTest, AWarningWaitingInAQueueCountsAsShown) {
+    DeltaTime::pLastTime = 5000;
+    auto state = sanction(false, true, false);
+    state->action = TovrinCategorisationAction::MUTE_FOR_MINUTES;
+    state->durationInMinutes = 10;
+    ASSERT_TRUE(state->HasPendingPrompt());
+    auto queue = New<PopupQueueHandler>();
+    UserModerationWarningPopup::AddToPopupQueue(state, queue);
+    EXPECT_FALSE(state->HasPendingPrompt());
+    EXPECT_TRUE(popups->IsAvailable()) << "nothing shows before the queue runs";
+    queue->Dispose();
+    DeltaTime::pLastTime = 0;
 }
 
 }  // namespace

@@ -60,6 +60,16 @@ TEST_P(ShopBalancesTest, TheStripsPillsStandOnTheShopsOwnCounters) {
     EXPECT_NEAR(over.height, under.height, 0.5);
     EXPECT_NEAR(strip->alpha(), 1, 1e-6) << "over a shop the strip shows at once";
     save("browser-balances_over_a_shop");
+
+    // Shown again over the shop while it fades out (a notice over the confirmation came and went), it stays.
+    strip->Hide();
+    run(3);
+    ASSERT_LT(strip->alpha(), 1);
+    strip->Show();
+    EXPECT_NEAR(strip->alpha(), 1, 1e-6);
+    run(30);
+    EXPECT_NEAR(strip->alpha(), 1, 1e-6) << "the fade-out was stopped";
+    EXPECT_TRUE(strip->touchable);
     strip->Hide();
 }
 

@@ -137,6 +137,28 @@ TEST_F(EffectsTest, StopAllEndsEachRunningEffectWithItsSignal) {
     effects->Dispose();
 }
 
+// Stopping a shine or a shake by itself ends it quietly: no done signal, the filter off, the rotation straight.
+TEST_F(EffectsTest, StoppingAShineOrAShakeTellsNobody) {
+    Ref<Sprite> sprite = target();
+    auto effects = New<DisplayObjectEffects>(sprite);
+    int shaken = 0;
+    int shone = 0;
+    effects->pShakeDone = Counted(shaken);
+    effects->pShineDone = Counted(shone);
+    effects->Shine();
+    effects->Shake();
+    advance(50);
+    effects->StopShine();
+    effects->StopShake();
+    EXPECT_FALSE(sprite->filter());
+    EXPECT_EQ(0, sprite->rotation());
+    EXPECT_FALSE(effects->IsShaking());
+    advance(3000);
+    EXPECT_EQ(0, shaken);
+    EXPECT_EQ(0, shone);
+    effects->Dispose();
+}
+
 TEST_F(EffectsTest, FadeOutBrightensReportsAndVanishes) {
     Ref<Sprite> sprite = target();
     auto effects = New<DisplayObjectEffects>(sprite);
@@ -178,6 +200,26 @@ TEST_F(EffectsTest, ControllerRepeatsTheGivenNumberOfTimes) {
     EXPECT_EQ(4, shone);
     controller->Dispose();
     button->Dispose();
+}
+
+// Stopped while a shine plays, the controller lets the shine finish and then counts again towards the next one.
+TEST_F(EffectsTest, AControllerStoppedDuringAShineCountsAgainOnceItEnds) {
+    auto effects = New<DisplayObjectEffects>(target());
+    auto controller = New<UIEffectsController>();
+    controller->Register(effects);
+    int shone = 0;
+    effects->pShineDone = Counted(shone);
+    controller->Start();
+    advanceBoth(controller, 2100);
+    ASSERT_TRUE(controller->isAwaiting());
+    controller->Stop();
+    advanceBoth(controller, 2000);
+    EXPECT_EQ(1, shone);
+    EXPECT_NE(UIEffectsController::STOPPED, controller->countdown()) << "counting towards the next shine";
+    advanceBoth(controller, 2100);
+    EXPECT_TRUE(controller->isAwaiting());
+    controller->Dispose();
+    effects->Dispose();
 }
 
 TEST_F(EffectsTest, RandomModeNeverPicksTheLastOneTwiceInARow) {

@@ -1,5 +1,7 @@
 #include "client/commonui/hud/UserCurrencyDisplayer.h"
 
+#include <utility>
+
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
@@ -92,6 +94,8 @@ void UserCurrencyDisplayer::Show() {
         InitManually();
         return;
     }
+    // A fade-out still under way would otherwise take the strip away again.
+    StopFade();
     WriteBalances();
     const bool mine = InTheMine();
     if (mMiningButton) {
@@ -136,11 +140,14 @@ void UserCurrencyDisplayer::WriteBalances() {
     }
 }
 
-void UserCurrencyDisplayer::Fade(double to, double duration) {
-    if (mFade) {
-        mFade->Dispose();
-        mFade = nullptr;
+void UserCurrencyDisplayer::StopFade() {
+    if (Ref<TweenBase> running = std::exchange(mFade, nullptr)) {
+        running->Dispose();
     }
+}
+
+void UserCurrencyDisplayer::Fade(double to, double duration) {
+    StopFade();
     Ref<TweenBase> fade =
         TweenAlpha::Create()->Tween(Ref<Object>(this), alpha(), to, duration, EasingFunctionQuintic::Out);
     mFade = fade;
@@ -151,10 +158,7 @@ void UserCurrencyDisplayer::OnDispose() {
     const Ref<PopupManager>& popups = PopupManager::GetInstance();
     popups->pPopupEnter->remove(Bind(this, &UserCurrencyDisplayer::OnPopupChanged));
     popups->pPopupExited->remove(Bind(this, &UserCurrencyDisplayer::OnPopupChanged));
-    if (mFade) {
-        mFade->Dispose();
-        mFade = nullptr;
-    }
+    StopFade();
     DynamicSprite::OnDispose();
 }
 

@@ -38,6 +38,7 @@ private:
     void WriteBalances();
     double LeftEdge() const;
     void Fade(double to, double duration);
+    void StopFade();
 
     Ref<DisplayObject> mCurrencyButton;
     Ref<DynamicTextfield> mSoftText;

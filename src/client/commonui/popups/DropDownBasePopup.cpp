@@ -5,6 +5,7 @@
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/popups/DropDownBaseItemRenderer.h"
 #include "client/commonui/popups/PopupCallbackHolder.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/managers/localization/Localize.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -24,6 +25,7 @@ void DropDownBasePopup::OnComponentsCreated() {
     if (mList) {
         mList->setOnItemClick(Bind(this, &DropDownBasePopup::onRowTapped));
     }
+    mScrollBar = GetComponentByName<ScrollBar>("scroll_bar");
 }
 
 void DropDownBasePopup::Enter() {
@@ -45,6 +47,9 @@ void DropDownBasePopup::Enter() {
         return;
     }
     mList->FillWithData(pParams.get(PARAM_OPTIONS));
+    if (mScrollBar) {
+        mScrollBar->AttachToItemList(mList);
+    }
     if (pParams.has(PARAM_START_INDEX)) {
         mList->GoToItem(mList->GetItemInfoByIndex(pParams.get(PARAM_START_INDEX).asInt()), true);
     }

@@ -11,6 +11,7 @@ namespace tl {
 
 class ItemList;
 class ItemRenderer;
+class ScrollBar;
 
 /// Lets the player pick one option from a scrolling list: the picked row's option goes to the callback and the
 /// popup closes. A tap outside closes it without a pick.
@@ -37,6 +38,8 @@ public:
     std::string popupName() const override { return "DropDownBasePopup"; }
     bool closeAfterBlockerClick() const override { return true; }
     void Enter() override;
+    /// The layout's scroll bar, when it has one.
+    const Ref<ScrollBar>& scrollBar() const { return mScrollBar; }
 
 protected:
     void OnComponentsCreated() override;
@@ -45,6 +48,7 @@ private:
     void onRowTapped(const Ref<ItemRenderer>& row);
 
     Ref<ItemList> mList;
+    Ref<ScrollBar> mScrollBar;
 };
 
 }  // namespace tl
