@@ -34,10 +34,16 @@ Value Ids(int32_t first, int32_t count) {
 /// Adds to a skinned model's container before it is finished: records, and keys of the bone nodes and the tree.
 using ContainerExtras = std::function<void(ContainerBuilder&, Value::List& boneNodes, Value::Map& tree)>;
 
-/// A skinned mesh "body" of `triangles` triangles under `bones` bones: triangle t lies at x = t and follows, with
-/// its whole weight, the bone at `slotOf(t)` of its surface's bone list.
-Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<int32_t(int32_t)>& slotOf,
-                        std::optional<Value> surfaces = std::nullopt, const ContainerExtras& extras = {}) {
+/// A container being written, and its scene tree.
+struct SkinnedContainer {
+    ContainerBuilder builder;
+    Value::Map tree;
+};
+
+/// The tree of a skinned mesh "body" (node 10) of `triangles` triangles under `bones` bones: triangle t lies at x = t
+/// and follows, with its whole weight, the bone at `slotOf(t)` of its surface's bone list.
+SkinnedContainer SkinnedTree(int32_t bones, int32_t triangles, const std::function<int32_t(int32_t)>& slotOf,
+                             std::optional<Value> surfaces = std::nullopt, const ContainerExtras& extras = {}) {
     std::vector<float> values;
     for (int32_t triangle = 0; triangle < triangles; ++triangle) {
         const float x = static_cast<float>(triangle);
@@ -62,7 +68,8 @@ Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<in
             values.insert(values.end(), std::begin(vertex), std::end(vertex));
         }
     }
-    ContainerBuilder builder;
+    SkinnedContainer container;
+    ContainerBuilder& builder = container.builder;
     builder.vertexValues("body", values);
     Value::List boneNodes;
     for (int32_t bone = 0; bone < bones; ++bone) {
@@ -72,7 +79,7 @@ Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<in
                                             {"visible", true},
                                             {"transform", Identity()}}));
     }
-    Value::Map tree;
+    Value::Map& tree = container.tree;
     if (extras) {
         extras(builder, boneNodes, tree);
     }
@@ -95,8 +102,18 @@ Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<in
     tree.set("surfaces", surface);
     tree.set("modifiers", Value::MakeMap({{"modifier", skin}}));
     tree.set("nodes", Value::MakeMap({{"node", Value::MakeList({skeleton, MeshEntry(10, "body", 1)})}}));
-    const Ref<Pivot3D> model = Build(builder.finish(Value(std::move(tree))));
-    return As<Mesh3D>(model->getChildByName("body"));
+    return container;
+}
+
+Ref<Pivot3D> BuildModel(SkinnedContainer& container) {
+    return Build(container.builder.finish(Value(std::move(container.tree))));
+}
+
+/// The skinned mesh of `SkinnedTree`, built.
+Ref<Mesh3D> SkinnedBody(int32_t bones, int32_t triangles, const std::function<int32_t(int32_t)>& slotOf,
+                        std::optional<Value> surfaces = std::nullopt, const ContainerExtras& extras = {}) {
+    SkinnedContainer container = SkinnedTree(bones, triangles, slotOf, std::move(surfaces), extras);
+    return As<Mesh3D>(BuildModel(container)->getChildByName("body"));
 }
 
 /// The bone, as an index into the skin's bones, that each triangle of a surface follows.
@@ -164,6 +181,44 @@ TEST(ContainerSkinsTest, SurfacesWithListsOfTheirOwnKeepThemAndAreNotSplit) {
     // Without "surfaces", a skin that fits keeps one list of every bone in order.
     const Ref<Mesh3D> plain = SkinnedBody(3, 3, [](int32_t triangle) { return triangle; });
     EXPECT_EQ(plain->skin()->surfaceBones(0), (std::vector<int32_t>{0, 1, 2}));
+}
+
+// A second target whose surface is the skin source gets no stream of its own; one whose surface is another surface of
+// as many vertices takes the source's weights and indices beside its own vertices.
+TEST(ContainerSkinsTest, ATargetOfAnotherSurfaceTakesItsSkinSourcesWeightsAndIndices) {
+    SkinnedContainer container = SkinnedTree(3, 3, [](int32_t triangle) { return triangle; });
+    container.builder.vertices("shell", 9);
+    Value::Map& tree = container.tree;
+    tree.set("surfaces", Value::MakeList({tree.get("surfaces"), test::SurfaceEntry(2, "shell")}));
+    Value::List nodes = tree.get("nodes").get("node").asList();
+    nodes.push_back(MeshEntry(11, "shell", 2));
+    nodes.push_back(MeshEntry(12, "twin", 1));
+    tree.set("nodes", Value::MakeMap({{"node", Value(std::move(nodes))}}));
+    Value skin = tree.get("modifiers").get("modifier");
+    skin.set("target", Numbers({10, 11, 12}));
+    tree.set("modifiers", Value::MakeMap({{"modifier", skin}}));
+    const Ref<Pivot3D> model = BuildModel(container);
+
+    const Ref<Mesh3D> body = As<Mesh3D>(model->getChildByName("body"));
+    const Ref<Mesh3D> twin = As<Mesh3D>(model->getChildByName("twin"));
+    const Ref<Mesh3D> shell = As<Mesh3D>(model->getChildByName("shell"));
+    ASSERT_TRUE(body && twin && shell);
+    EXPECT_EQ(twin->surfaces.front()->vertexData(0), body->surfaces.front()->vertexData(0)) << "an instance shares";
+    EXPECT_FALSE(twin->surfaces.front()->vertexData(1));
+    const Surface3D& taken = *shell->surfaces.front();
+    const VertexElement* indices = taken.element(VertexAttribute::SkinIndices);
+    ASSERT_TRUE(indices && taken.element(VertexAttribute::SkinWeights));
+    EXPECT_EQ(indices->stream, 1);
+    const Surface3D& source = *body->surfaces.front();
+    const VertexElement* sourceIndices = source.element(VertexAttribute::SkinIndices);
+    for (int32_t vertex = 0; vertex < 9; ++vertex) {
+        const float shown =
+            (*taken.vertexData(1))[static_cast<size_t>(vertex * taken.sizePerVertex(1) + indices->offset)];
+        const float wanted =
+            (*source.vertexData(0))[static_cast<size_t>(vertex * source.sizePerVertex(0) + sourceIndices->offset)];
+        EXPECT_EQ(shown, wanted) << "vertex " << vertex;
+    }
+    EXPECT_EQ(shell->skin(), body->skin());
 }
 
 /// Frames of one pose, `count` times, as an animation record holds them.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "base/DecodeError.h"
@@ -90,6 +91,48 @@ void ConvertSkinIndices(Surface3D& surface, int32_t bonesOfSurface) {
             value = bone;
         }
     }
+}
+
+/// The reals of one attribute of a vertex.
+std::span<const float> AttributeOf(const Surface3D& surface, const VertexElement& element, int32_t vertex) {
+    const std::vector<float>& data = *surface.vertexData(element.stream);
+    const size_t at = static_cast<size_t>(vertex) * static_cast<size_t>(surface.sizePerVertex(element.stream)) +
+                      static_cast<size_t>(element.offset);
+    return {data.data() + at, static_cast<size_t>(element.size)};
+}
+
+/// Gives a surface that neither is its skin source nor shares its vertices (as an instance does) the source's skin
+/// weights and indices, in a second stream beside its own attributes.
+void TakeSkinFrom(Surface3D& surface, const Surface3D& source) {
+    if (surface.vertexData(0) == source.vertexData(0) || surface.element(VertexAttribute::SkinIndices)) {
+        return;
+    }
+    const VertexElement* weights = source.element(VertexAttribute::SkinWeights);
+    const VertexElement* indices = source.element(VertexAttribute::SkinIndices);
+    if (!weights || !indices || !surface.vertexData(0)) {
+        return;
+    }
+    const int32_t count = surface.numVertices(0);
+    if (count != source.numVertices(0)) {
+        ZKM3Build::Fail("a skinned surface of another vertex count than its skin source");
+    }
+    const auto kept = static_cast<size_t>(surface.sizePerVertex(1));
+    const std::shared_ptr<std::vector<float>>& own = surface.vertexData(1);
+    auto stream = std::make_shared<std::vector<float>>();
+    stream->reserve(static_cast<size_t>(count) * (kept + static_cast<size_t>(weights->size + indices->size)));
+    for (int32_t vertex = 0; vertex < count; ++vertex) {
+        if (own && kept > 0) {
+            const auto from = own->begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(vertex) * kept);
+            stream->insert(stream->end(), from, from + static_cast<std::ptrdiff_t>(kept));
+        }
+        for (const VertexElement* element : {weights, indices}) {
+            const std::span<const float> values = AttributeOf(source, *element, vertex);
+            stream->insert(stream->end(), values.begin(), values.end());
+        }
+    }
+    surface.addVertexFormat(VertexAttribute::SkinWeights, weights->size, 1);
+    surface.addVertexFormat(VertexAttribute::SkinIndices, indices->size, 1);
+    surface.setVertexData(stream, 1);
 }
 
 /// Lets every track of the nodes below the skeleton's root run as long as the longest, at least `frames`: shorter
@@ -390,6 +433,9 @@ void ZKM3Build::readSkinFromObject(const Value& item) {
         }
     }
     for (const Ref<Mesh3D>& mesh : targets) {
+        for (size_t index = 0; index < mesh->surfaces.size() && index < sources.size(); ++index) {
+            TakeSkinFrom(*mesh->surfaces[index], *sources[index]);
+        }
         const int32_t totalFrames = skin->totalFrames();
         if (static_cast<int32_t>(mesh->frames.size()) != totalFrames) {
             mesh->frames.assign(static_cast<size_t>(totalFrames), mesh->transform());
