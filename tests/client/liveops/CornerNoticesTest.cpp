@@ -163,6 +163,26 @@ TEST_P(CornerNoticesTest, AnUnclaimedBannerLeavesAfterItsSequence) {
     EXPECT_FALSE(banner()->currentQuest());
 }
 
+// The login's forced hide drops the banner on screen and every one queued behind it: none comes later.
+TEST_P(CornerNoticesTest, AForcedHideDropsTheQueuedBannersForGood) {
+    const Ref<UserQuestValueObject> quest = QuestManager::GetInstance()->GetQuestByUniqueId(1);
+    quest->SetProgress(1);
+    QuestManager::GetInstance()->pQuestCompleted->dispatch(quest);
+    ASSERT_TRUE(awaitBanner());
+    auto another = New<UserQuestValueObject>();
+    another->setCatalogItem(CatalogsModel::pQuestsCatalog->GetValueObject(2));
+    QuestManager::GetInstance()->pQuestCompleted->dispatch(another);
+    EXPECT_EQ(banner()->queuedCount(), 1u) << "one on screen, one waiting";
+    banner()->Hide(true);
+    EXPECT_FALSE(banner()->visible());
+    EXPECT_FALSE(banner()->currentQuest());
+    EXPECT_EQ(banner()->queuedCount(), 0u);
+    steps(static_cast<int32_t>(14000 / FRAME_MS));
+    EXPECT_FALSE(banner()->visible()) << "nothing queued came back";
+    EXPECT_FALSE(banner()->currentQuest());
+    another->Dispose();
+}
+
 TEST_P(CornerNoticesTest, TheLevelUpNoticeSlidesInWithItsButtonAndGoesAtOnceWhenForced) {
     const Ref<LevelUpStatusDisplayer>& notice = root->pLevelUpStatusDisplayer;
     notice->Show();

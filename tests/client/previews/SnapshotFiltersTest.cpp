@@ -79,7 +79,7 @@ TEST(SnapshotFiltersTest, VignetteDarkensTheCornersOnly) {
 }
 
 TEST(SnapshotFiltersTest, SharpenKernelSumsToOne) {
-    const std::vector<double> kernel = SnapshotFilters::SharpenKernel(5);
+    const std::vector<double> kernel = SnapshotFilters::SharpenFilter(5);
     EXPECT_EQ((std::vector<double>{-2.5, -5, -2.5, -5, 31, -5, -2.5, -5, -2.5}), kernel);
     Ref<Bitmap> flat = Filled(5, 5, 0xFF406080);
     Ref<Bitmap> result = SnapshotFilters::ApplyFilterById(SnapshotFilters::FILTER_SHARPEN, *flat);

@@ -85,6 +85,10 @@ TEST_F(ProgressBarsTest, ANineSliceBarKeepsItsEndsAndShowsItsRoundEndOnlyWhenFul
     auto bar = New<ProgressBar9Slice>(image, 300, 20);
     root->pIngameUILayer->addChild(bar);
     EXPECT_FALSE(image->visible());
+    // A hidden column keeps a trace of alpha.
+    const auto roundEndShown = [&image] {
+        return image->getQuadAlpha(Scale9Image::INDEX_TR) > 0.5;
+    };
     const struct {
         double ratio;
         double width;
@@ -94,7 +98,14 @@ TEST_F(ProgressBarsTest, ANineSliceBarKeepsItsEndsAndShowsItsRoundEndOnlyWhenFul
         bar->setRatio(c.ratio);
         EXPECT_NEAR(image->width(), c.width, 1e-9) << c.ratio;
         EXPECT_EQ(image->visible(), c.shown) << c.ratio;
+        EXPECT_EQ(roundEndShown(), c.ratio == 1) << "the round end, at " << c.ratio;
     }
+    // Without round ends the right column always shows.
+    bar->setRatio(0.5);
+    bar->setIsRound(false);
+    EXPECT_TRUE(roundEndShown());
+    bar->setIsRound(true);
+    EXPECT_FALSE(roundEndShown());
     bar->Dispose();
 }
 

@@ -34,10 +34,13 @@ void ProgressBar9Slice::UpdateView() {
         mImage->setWidth(mMaxWidth);
         mImage->setHeight(std::max(mMaxHeight * ratio, mMinHeight));
     }
-    if (mIsRound) {
-        mImage->setRightQuadsVisible(ratio == 1);
-    }
+    mImage->setRightQuadsVisible(!mIsRound || ratio == 1);
     mImage->setVisible(ratio > 0);
+}
+
+void ProgressBar9Slice::setIsRound(bool value) {
+    mIsRound = value;
+    redraw();
 }
 
 void ProgressBar9Slice::setColor(uint32_t value) {

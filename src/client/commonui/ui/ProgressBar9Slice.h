@@ -15,6 +15,9 @@ public:
     ProgressBar9Slice(const Ref<Scale9Image>& image, int32_t maxWidth, int32_t maxHeight);
 
     const Ref<Scale9Image>& pImage() const { return mImage; }
+    /// With round ends (the default) the right column shows only when the bar is full; without, always.
+    void setIsRound(bool value);
+    bool isRound() const { return mIsRound; }
     void setColor(uint32_t value) override;
     void setVertexColorValues(const uint32_t (&colors)[4]);
     void setVertexAlphaValues(const double (&alphas)[4]);

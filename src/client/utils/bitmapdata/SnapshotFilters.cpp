@@ -128,7 +128,7 @@ Ref<Bitmap> SnapshotFilters::BlackAndWhite(const Bitmap& source) {
 Ref<Bitmap> SnapshotFilters::Sharpen(const Bitmap& source) {
     Ref<Bitmap> result = source.clone();
     BitmapConvolution convolution;
-    convolution.matrix = SharpenKernel(SHARPEN_AMOUNT);
+    convolution.matrix = SharpenFilter(SHARPEN_AMOUNT);
     convolution.divisor = 1;
     convolution.bias = 0;
     convolution.preserveAlpha = true;
@@ -152,7 +152,7 @@ Ref<Bitmap> SnapshotFilters::Vignette(const Bitmap& source, double centerAlpha, 
     return result;
 }
 
-std::vector<double> SnapshotFilters::SharpenKernel(double amount) {
+std::vector<double> SnapshotFilters::SharpenFilter(double amount) {
     const double edge = -amount;
     const double corner = -amount / 2;
     return {corner, edge, corner, edge, 6 * amount + 1, edge, corner, edge, corner};

@@ -50,7 +50,7 @@ public:
     /// The source under a black vignette whose alpha runs from `centerAlpha` to `edgeAlpha` on the inscribed ellipse.
     static Ref<Bitmap> Vignette(const Bitmap& source, double centerAlpha = 0, double edgeAlpha = 1);
     /// The 3 x 3 kernel of a sharpening of that amount: edges -a, corners -a/2, centre 6a + 1.
-    static std::vector<double> SharpenKernel(double amount);
+    static std::vector<double> SharpenFilter(double amount);
 };
 
 }  // namespace tl
