@@ -16,15 +16,18 @@
 #include "client/commonui/notifications/GameNotificationsDisplayer.h"
 #include "client/commonui/notifications/ParkourNotifications.h"
 #include "client/hud/HudFixture.h"
+#include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
+#include "client/online/connections/sfs/extension/mining/MiningMessages.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "protocol/WireValue.h"
 
 namespace tl::test {
 namespace {
@@ -160,6 +163,47 @@ TEST_P(ToastsTest, TheMinesExtractionShowsEachCrystalKindAndTheTokensItWasWorth)
     CatalogsModel::pCollectiblesCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
     CatalogsModel::pCraftingMaterialsCatalog->MarkToRefresh();
     CatalogsModel::pCraftingMaterialsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+// A chest's rewards are announced in the order the room lists them, the ones held for the round first, and the
+// coins last.
+TEST_P(ToastsTest, AChestsRewardsShowTheRoundsFirstThenTheKeptOnesThenTheCoins) {
+    CatalogsModel::pCollectiblesCatalog->MarkToRefresh();
+    CatalogsModel::pCollectiblesCatalog->LoadFromObject(
+        Value::MakeMap({{"star", Value::MakeMap({{"Id", "star"},
+                                                 {"UniqueId", 1},
+                                                 {"Name", "KT_COLLECTIBLE_STAR"},
+                                                 {"PreviewViewId", "collectible_star"}})},
+                        {"shell", Value::MakeMap({{"Id", "shell"},
+                                                  {"UniqueId", 2},
+                                                  {"Name", "KT_COLLECTIBLE_SHELL"},
+                                                  {"PreviewViewId", "collectible_shell"}})}}),
+        std::nullopt);
+    const auto reward = [](int32_t uniqueId, int32_t amount) {
+        WireObject entry;
+        entry.putInt("a", amount);
+        entry.putInt("c", CatalogSpace::CATALOG_SPACE_COLLECTIBLE.Value);
+        entry.putInt("id", uniqueId);
+        return WireValue::FromObject(entry);
+    };
+    WireObject push;
+    push.putArray("r", {reward(1, 3)});
+    push.putArray("tr", {reward(1, 2), reward(2, 1)});
+    push.putInt("s", 25);
+    New<MiningChestRewardReceive>("mcr")->Apply("mcr", push);
+    // Toasts enter one per slide of 500 ms, three at most on screen: each is read as it comes in.
+    std::vector<std::string> texts;
+    runUntil([&] {
+        const std::string newestText = textOf(newest(bottom()), "message_text");
+        if (newest(bottom()) && (texts.empty() || texts.back() != newestText)) {
+            texts.push_back(newestText);
+        }
+        return texts.size() == 4;
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"+2 Star Shard", "+1 Sea Shell", "+3 Star Shard", "+25 Coins"}));
+    root->CleanAllNotifications();
+    CatalogsModel::pCollectiblesCatalog->MarkToRefresh();
+    CatalogsModel::pCollectiblesCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 TEST_P(ToastsTest, APlayersNameTurnsGoldOnlyForAVipMembership) {
