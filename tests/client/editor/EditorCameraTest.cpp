@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "EditorSceneFixture.h"
+#include "base/Object.h"
 #include "base/Random.h"
+#include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraLockPoint.h"
 #include "client/game/components/camera/CombinedMovementBehaviorConfiguration.h"
@@ -95,6 +97,17 @@ TEST_F(EditorCameraTest, TheClampPullsBackEightPercentOfTheOvershootAndTheLockPo
     scene->pCamera->getPosition(at, false);
     EXPECT_NEAR(at.x, 392 - 7.36, 1e-6);
     EXPECT_NEAR(at.y, 50, 1e-9);
+}
+
+// The ball and the wheel that turn the camera go with the editor's HUD, and their models with them: a model listens
+// to its own load, which must not keep it alive once its control is disposed.
+TEST_F(EditorCameraTest, ADisposedCameraControlLetsGoOfItsModel) {
+    const int64_t models = LiveObjects::Count("DynamicMesh");
+    Ref<RotationMeshDisplayer> ball = New<RotationMeshDisplayer>(nullptr, "", nullptr);
+    ASSERT_EQ(LiveObjects::Count("DynamicMesh"), models + 1);
+    ball->Dispose();
+    ball = nullptr;
+    EXPECT_EQ(LiveObjects::Count("DynamicMesh"), models) << "the control's model outlives it";
 }
 
 }  // namespace

@@ -68,8 +68,13 @@ RotationMeshDisplayer::RotationMeshDisplayer(const Ref<RenderToTextureHandler>& 
 void RotationMeshDisplayer::OnConstructed() {
     Object::OnConstructed();
     if (mModel) {
-        Ref<DynamicMesh> model = mModel;
-        mModel->loaded()->add([model] { model->hide(); });
+        // The model's own signal holds this callback: a strong hold of the model would keep it alive for good.
+        const Weak<DynamicMesh> model(mModel);
+        mModel->loaded()->add([model] {
+            if (const Ref<DynamicMesh> loaded = model.lock()) {
+                loaded->hide();
+            }
+        });
     }
     if (mHitArea) {
         mGesture = New<TransformGesture>(Ref<Object>(mHitArea));
@@ -241,7 +246,7 @@ void RotationMeshDisplayer::Dispose() {
         gesture->dispose();
     }
     if (Ref<DynamicMesh> model = std::move(mModel)) {
-        model->dispose();
+        model->Dispose();
     }
     mHitArea = nullptr;
     pHUD = nullptr;
