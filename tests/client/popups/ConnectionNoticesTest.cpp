@@ -4,15 +4,31 @@
 #include <vector>
 
 #include "PopupsFixture.h"
+#include "client/commonui/popups/ConnectionToGameFailedPopup.h"
 #include "client/commonui/popups/ReconnectionFailedPopup.h"
 #include "client/commonui/popups/ServerDisconnectionWithReasonPopup.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/controller/ConnectionController.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
+
+/// A scene that plays one game mode, as the play scenes do.
+class ModeScene final : public BaseScene {
+public:
+    ModeScene(Value params, int32_t mode) : BaseScene(std::move(params)), mMode(mode) {}
+    std::string sceneName() const override { return "ModeScene"; }
+    int32_t gameMode() const override { return mMode; }
+
+private:
+    int32_t mMode;
+};
+
+constexpr int32_t PLAYED_MODE = 4;
 
 class ConnectionNoticesTest : public PopupsFixture {
 protected:
@@ -97,6 +113,48 @@ TEST_F(ConnectionNoticesTest, OnlyOneReconnectionQuestionIsOpenAndOnlyItsCallbac
     ReconnectionFailedPopup::RemoveOpen();
     settle();
     EXPECT_TRUE(popups->IsAvailable());
+}
+
+// A failed join of the mode being played leads to the automatic login and calls nobody back; one of another mode only
+// closes, and its callback runs once it has gone.
+TEST_F(ConnectionNoticesTest, AFailedJoinOfTheModeBeingPlayedLogsInAgainAndAnotherOnlyCloses) {
+    SceneManager::ResetInstance();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    scenes->Init();
+    scenes->RegisterScene(SceneManager::SCENE_ID_BATTLE, "BattleScene",
+                          [](const Value& params) -> Ref<BaseScene> { return New<ModeScene>(params, PLAYED_MODE); });
+    scenes->RegisterScene(SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, "AutoLoginScene",
+                          [](const Value& params) -> Ref<BaseScene> { return New<ModeScene>(params, -1); });
+    const auto settleScenes = [&] {
+        for (int32_t index = 0; index < 60; ++index) {
+            step();
+            scenes->Update(sClock, FRAME_MS);
+        }
+    };
+    scenes->ChangeScene(SceneManager::SCENE_ID_BATTLE);
+    settleScenes();
+    ASSERT_TRUE(scenes->IsSceneReady());
+
+    int32_t calls = 0;
+    const ConnectionToGameFailedPopup::Closed counted([&calls] { ++calls; });
+    ConnectionToGameFailedPopup::OpenWith(PLAYED_MODE + 1, "", "", counted);
+    settle();
+    ASSERT_TRUE(As<ConnectionToGameFailedPopup>(popups->GetCurrent()));
+    EXPECT_EQ(popups->GetCurrent()->pLayer, PopupManager::CRITICAL_LAYER);
+    EXPECT_EQ(shownText("message_text"), "KT_CONNECTION_LOST_TEXT");
+    tapOn("ok_button");
+    settleScenes();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_BATTLE);
+
+    ConnectionToGameFailedPopup::OpenWith(PLAYED_MODE, "", "", counted);
+    settle();
+    tapOn("ok_button");
+    settleScenes();
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV);
+    EXPECT_TRUE(popups->IsAvailable()) << "the scene change took the notice away";
+    EXPECT_EQ(calls, 1) << "and never called back";
+    SceneManager::ResetInstance();
 }
 
 }  // namespace

@@ -176,6 +176,28 @@ TEST_F(SnapshotLoadingTest, JobsBeyondTwoWaitAndADisposedWaitingJobNeverDownload
     EXPECT_EQ(mRequests.load(), 2);
 }
 
+// With both slots busy, two holders of one new address both wait in the queue; whichever way the second is
+// served (by the first's finished download, or by joining it when its own turn comes), one download serves both.
+TEST_F(SnapshotLoadingTest, TwoWaitersOfOneAddressBehindBusySlotsShareOneDownload) {
+    mFirst->Load(mServer.base() + "/snap/a.png");
+    mFirst->Load(mServer.base() + "/snap/b.png");
+    const std::string url = mServer.base() + "/snap/shared.png";
+    mFirst->Load(url);
+    mSecond->Load(url);
+    Ref<ProcessRunnerQueue> queue = ProcessRunner::GetQueue(ProcessRunner::QUEUE_SNAPSHOTS);
+    EXPECT_EQ(queue->runningCount(), 2);
+    EXPECT_EQ(queue->waitingCount(), 2) << "both wait: no download of the address runs yet";
+    ASSERT_TRUE(StepUntilReports(3, 1));
+    EXPECT_EQ(mRequests.load(), 3);
+    ASSERT_TRUE(mFirst->pReports[2].success);
+    ASSERT_TRUE(mSecond->pReports[0].success);
+    EXPECT_EQ(mFirst->pReports[2].texture, mSecond->pReports[0].texture);
+    EXPECT_EQ(SnapshotLoader::Content->referenceCount(url), 2);
+    mFrames.StepForMs(100);
+    EXPECT_EQ(queue->waitingCount(), 0);
+    EXPECT_EQ(queue->runningCount(), 0);
+}
+
 TEST_F(SnapshotLoadingTest, AWaiterTakesItsOwnTurnWhenTheDownloadItReliedOnIsAbandoned) {
     const std::string url = mServer.base() + "/snap/home_4.png";
     mFirst->Load(url);
