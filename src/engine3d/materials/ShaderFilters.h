@@ -84,6 +84,7 @@ public:
     int32_t coordinateSet = 0;
     /// How much of the texture takes part, 0 to 1.
     double alpha = 1;
+    /// Set before the filter joins a material: it chooses the shader.
     Blend blend = Blend::Multiply;
     /// Texels with less alpha than this are not drawn; 0 draws them all.
     double alphaThreshold = 0;
