@@ -35,18 +35,23 @@ def shield_texture(edge: int = SHIELD_EDGE) -> np.ndarray:
     return rgba
 
 
-# The portals' pictures by resource id: the colour in the middle, the colour at the edge and the stars' colour.
+# The portals' pictures by resource id: the colour in the middle, the colour at the edge, the stars' colour, and
+# whether the picture is a disc (the lobbies' portals, whose swirl sits in a round ring) or fills its square (the
+# teaser portal's framed picture).
 PORTAL_TEXTURES = {
-    "texture.snapshot_nexus_portal": ((255, 255, 255), (64, 196, 255), (255, 255, 255)),
-    "texture.snapshot_vip_nexus_portal": ((255, 248, 220), (235, 181, 61), (255, 255, 255)),
-    "texture.teaser_portal": ((255, 236, 250), (124, 77, 255), (255, 210, 63)),
+    "texture.snapshot_nexus_portal": ((255, 255, 255), (64, 196, 255), (255, 255, 255), True),
+    "texture.snapshot_vip_nexus_portal": ((255, 248, 220), (235, 181, 61), (255, 255, 255), True),
+    "texture.teaser_portal": ((255, 236, 250), (124, 77, 255), (255, 210, 63), False),
 }
+# A disc's edge fades out over this share of its radius.
+PORTAL_DISC_FADE = 0.1
 PORTAL_EDGE = 128
 PORTAL_STARS = 14
 
 
-def portal_texture(inner, outer, star, edge: int = PORTAL_EDGE) -> np.ndarray:
-    """A whirl of light from `inner` in the middle to `outer` at the rim, with a ring of twinkling stars."""
+def portal_texture(inner, outer, star, disc: bool = False, edge: int = PORTAL_EDGE) -> np.ndarray:
+    """A whirl of light from `inner` in the middle to `outer` at the rim, with a ring of twinkling stars; a disc is
+    clear outside its rim."""
     y, x = np.mgrid[0:edge, 0:edge].astype(np.float64)
     centre = (edge - 1) / 2
     dx, dy = (x - centre) / centre, (y - centre) / centre
@@ -63,6 +68,8 @@ def portal_texture(inner, outer, star, edge: int = PORTAL_EDGE) -> np.ndarray:
     rgba = np.zeros((edge, edge, 4), dtype=np.uint8)
     rgba[..., :3] = np.clip(colour, 0, 255).astype(np.uint8)
     rgba[..., 3] = 255
+    if disc:
+        rgba[..., 3] = np.round(np.clip((1 - radius) / PORTAL_DISC_FADE, 0, 1) * 255).astype(np.uint8)
     return rgba
 
 
@@ -131,10 +138,10 @@ def compile_textures(source, out):
     jobs.write_output(out, path, imagec.encode_rgba(shield_texture()))
     files = [path]
     resources = [manifest.entry(SHIELD_ID, f"{FOLDER}/shield_texture.png", "korvane-texture", is_pot=True)]
-    for resource_id, (inner, outer, star) in PORTAL_TEXTURES.items():
+    for resource_id, (inner, outer, star, disc) in PORTAL_TEXTURES.items():
         name = resource_id.split(".", 1)[1]
         path = f"{FOLDER}/{name}.imageC"
-        jobs.write_output(out, path, imagec.encode_rgba(portal_texture(inner, outer, star)))
+        jobs.write_output(out, path, imagec.encode_rgba(portal_texture(inner, outer, star, disc)))
         files.append(path)
         resources.append(manifest.entry(resource_id, f"{FOLDER}/{name}.png", "korvane-texture", is_pot=True))
     path = f"{FOLDER}/lava_texture.imageC"

@@ -70,6 +70,12 @@
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
+#include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "protocol/WireValue.h"
@@ -775,6 +781,37 @@ TEST_F(PortalToNexusTest, ThePortalTakesTheRobotInAndLeavesForTheLobby) {
     EXPECT_EQ(portal->range(), 48);
     EXPECT_TRUE(scene->pMainUserRobot->behaviors().empty()) << "the robot keeps no behaviour on its way in";
     EXPECT_FALSE(pet->visible()) << "the own pet does not stay behind";
+}
+
+TEST_F(PortalToNexusTest, ThePortalsSwirlShowsItsLobbysPictureOnAMaterialOfItsOwn) {
+    const auto picture = New<Texture3D>(New<Bitmap>(4, 4), "lobby_portal_picture");
+    ResourceManager::GetInstance()
+        ->AddDynamicResource(SeasonManager::GetInstance()->GetPortalTextureFile(false), std::nullopt, "korvane-texture")
+        ->setContent(Value(Ref<Object>(picture)));
+    LeadTo(PortalToNexusWorldItemBehavior::GAME_MODE_LOBBY);
+    const Ref<PortalToNexusWorldItemBehavior> portal = EnterBesidePortal();
+    ASSERT_TRUE(portal);
+    const Ref<VoxelMeshObject> item = PlaygroundScene::current()->pArena->GetMeshAt(10, GROUND, 10);
+    ASSERT_TRUE(item && item->GetDynamicMesh());
+
+    // The portal's model as the pack draws it: a swirl of its own light in a layered material that every copy of
+    // the model shares.
+    const auto ownLight = New<Texture3D>(New<Bitmap>(2, 2), "model_swirl");
+    const Ref<Shader3D> shared = Shader3D::Textured(ownLight, "intro_portal_material");
+    auto model = New<Pivot3D>("intro_portal");
+    auto swirl = New<Mesh3D>(PortalToNexusWorldItemBehavior::PORTAL_MESH_NAME);
+    auto surface = New<Surface3D>();
+    surface->material = shared;
+    swirl->surfaces.push_back(surface);
+    model->addChild(swirl);
+    item->GetDynamicMesh()->addChild(model);
+    item->setReferenceMesh(model);
+
+    const auto shown = As<Shader3D>(swirl->surfaces.front()->material);
+    ASSERT_TRUE(shown && shown->filter<TextureMapFilter>());
+    EXPECT_EQ(shown->filter<TextureMapFilter>()->texture, picture) << "the swirl shows the lobby's picture";
+    EXPECT_NE(shown, shared);
+    EXPECT_EQ(shared->filter<TextureMapFilter>()->texture, ownLight) << "the model's other copies keep their light";
 }
 
 TEST_F(PortalToNexusTest, APortalToAModeThatIsNoLobbyLeavesThePlayerTheirRobotAndControls) {

@@ -35,6 +35,8 @@
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
 #include "platform/image/Bitmap.h"
 
@@ -107,11 +109,42 @@ void PortalToNexusWorldItemBehavior::applyTexture() {
     if (!texture || !surfaceMesh || surfaceMesh->surfaces.empty()) {
         return;
     }
-    const Ref<Surface3D>& surface = surfaceMesh->surfaces.front();
-    if (const auto material = As<ShaderMaterial3D>(surface->material)) {
-        material->setTexture(NEXUS_PORTAL_TEXTURE_UNIT, texture);
-        mMaterial = material;
+    Ref<Surface3D>& surface = surfaceMesh->surfaces.front();
+    const auto material = As<ShaderMaterial3D>(surface->material);
+    if (!material) {
+        return;
     }
+    // The copies of a model share their materials: this portal's swirl gets a material of its own, so that the
+    // picture reaches neither the model's other copies nor, at disposal, their blank.
+    const auto own = As<ShaderMaterial3D>(material->clone());
+    if (!own) {
+        return;
+    }
+    surface = surface->clone();
+    surface->material = own;
+    setPicture(own, texture);
+    mMaterial = own;
+}
+
+void PortalToNexusWorldItemBehavior::setPicture(const Ref<ShaderMaterial3D>& material, const Ref<Texture3D>& texture) {
+    // A layered material draws the texture of its texture map; a plain one the texture of its first unit.
+    if (const Ref<TextureMapFilter> map = pictureMapOf(material)) {
+        map->texture = texture;
+    } else {
+        material->setTexture(NEXUS_PORTAL_TEXTURE_UNIT, texture);
+    }
+}
+
+bool PortalToNexusWorldItemBehavior::hasPicture(const Ref<ShaderMaterial3D>& material) {
+    if (const Ref<TextureMapFilter> map = pictureMapOf(material)) {
+        return static_cast<bool>(map->texture);
+    }
+    return static_cast<bool>(material->texture(NEXUS_PORTAL_TEXTURE_UNIT));
+}
+
+Ref<TextureMapFilter> PortalToNexusWorldItemBehavior::pictureMapOf(const Ref<ShaderMaterial3D>& material) {
+    const auto layered = As<Shader3D>(material);
+    return layered ? layered->filter<TextureMapFilter>() : nullptr;
 }
 
 void PortalToNexusWorldItemBehavior::OnTrigger() {
@@ -215,8 +248,8 @@ void PortalToNexusWorldItemBehavior::OnDispose() {
     if (Ref<Resource> texture = std::move(mTextureResource)) {
         texture->Unload(Ref<IResourceListener>(this));
     }
-    if (Ref<ShaderMaterial3D> material = std::move(mMaterial)) {
-        material->setTexture(NEXUS_PORTAL_TEXTURE_UNIT, BlankTexture());
+    if (Ref<ShaderMaterial3D> material = std::move(mMaterial); material && hasPicture(material)) {
+        setPicture(material, BlankTexture());
     }
     WorldItemTriggeredBehavior::OnDispose();
 }
