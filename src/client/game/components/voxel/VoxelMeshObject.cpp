@@ -8,6 +8,7 @@
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/meshes/MeshAnimationNode.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/managers/particles/IParticleHandler.h"
 #include "client/managers/particles/IParticleRenderer.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -133,9 +134,9 @@ void VoxelMeshObject::RefreshRotation() {
 void VoxelMeshObject::ChangeView(const std::string& resourceId) {
     pIsReady = false;
     mViewId = resourceId;
-    if (mHasBeenVisibleOnce) {
-        mSkeletonId.reset();
-        LoadView();
+    // Once seen, the new model replaces the old one in place: no loading effect, no skeleton.
+    if (mHasBeenVisibleOnce && mDynamicMesh) {
+        mDynamicMesh->Load(mViewId);
     }
 }
 
@@ -156,22 +157,33 @@ void VoxelMeshObject::OnFirstTimeVisible() {
     if (!mDynamicMesh || mViewId.empty() || pIsReady) {
         return;
     }
-    LoadView();
-}
-
-void VoxelMeshObject::LoadView() {
-    if (useParticlesWhileLoading() && !mLoadingParticle && pVoxelMeshCatalogItem) {
-        const Ref<ChunkManager> world = mChunkManager.lock();
-        const Ref<VoxelLayoutConfig> layout = pVoxelMeshCatalogItem->Layout();
-        const double grid = world && world->pVoxelsConfig ? world->pVoxelsConfig->pGridSize : 1;
-        const double height = layout ? layout->pHeight * grid : grid;
-        mLoadingParticle = ParticleManager::GetInstance()->SpawnParticleAt(
-            pPosition.x, pPosition.y + height / 2, pPosition.z, std::string(LOADING_EFFECT), false);
+    if (useParticlesWhileLoading()) {
+        ShowLoadingEffect();
     }
     if (mSkeletonId) {
         mDynamicMesh->LoadWithSkeleton(mViewId, *mSkeletonId);
     } else {
         mDynamicMesh->Load(mViewId);
+    }
+}
+
+void VoxelMeshObject::ShowLoadingEffect() {
+    if (mLoadingParticle || !pVoxelMeshCatalogItem) {
+        return;
+    }
+    const Ref<ChunkManager> world = mChunkManager.lock();
+    const Ref<VoxelLayoutConfig> layout = pVoxelMeshCatalogItem->Layout();
+    const double grid = world && world->pVoxelsConfig ? world->pVoxelsConfig->pGridSize : 1;
+    // The effect fills the box of the item's cells.
+    const double width = layout ? layout->pWidth * grid : grid;
+    const double height = layout ? layout->pHeight * grid : grid;
+    const double depth = layout ? layout->pDepth * grid : grid;
+    mLoadingParticle = ParticleManager::GetInstance()->SpawnParticleAt(pPosition.x, pPosition.y + height / 2,
+                                                                       pPosition.z, std::string(LOADING_EFFECT), false);
+    if (mLoadingParticle) {
+        if (const Ref<IParticleHandler> handler = mLoadingParticle->handler()) {
+            handler->setArea(width, height, depth);
+        }
     }
 }
 

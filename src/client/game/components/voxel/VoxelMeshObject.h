@@ -60,6 +60,8 @@ public:
     void setReferenceMesh(const Ref<Pivot3D>& mesh);
 
     void Reset() override;
+    /// The loading effect while it shows, else null.
+    const Ref<IParticleRenderer>& loadingEffect() const { return mLoadingParticle; }
 
     /// The voxel-mesh item whose orientation table gives the composition: the catalogue item, else the skin.
     Ref<BaseVoxelMeshCatalogItemValueObject> pVoxelMeshCatalogItem;
@@ -81,7 +83,8 @@ protected:
     int32_t mLayer;
 
 private:
-    void LoadView();
+    /// The catalogue's loading effect over the box of the item's cells, until the model is in.
+    void ShowLoadingEffect();
     void RemoveLoadingEffect();
 
     Ref<CompositionSignal> mCompositionChanged;
