@@ -95,8 +95,7 @@ void ScrollBar::AttachToItemList(const Ref<ItemList>& list) {
         provider->pOnScrollChangedSignal->add(Bind(this, &ScrollBar::onListScrolled));
     }
     if (list->pages() > 0 || list->maxScroll() > 0) {
-        const Rectangle& bounds = list->rawBounds();
-        const double visible = std::trunc(mHorizontal ? bounds.width : bounds.height);
+        const double visible = std::trunc(viewLength(*list));
         const double total = std::trunc(visible + list->maxScroll());
         SetSize(std::min(visible, total), std::max(visible, total));
         if (provider) {
@@ -105,6 +104,17 @@ void ScrollBar::AttachToItemList(const Ref<ItemList>& list) {
     } else {
         SetSize(0, 0);
     }
+}
+
+double ScrollBar::viewLength(ItemList& list) const {
+    // The cells drawn reach past the view by the ones kept ready at its edge: the view's own size, when the list
+    // has one, is what the thumb stands for.
+    const int32_t view = mHorizontal ? list.pContainerWidth : list.pContainerHeight;
+    if (view > 0) {
+        return view;
+    }
+    const Rectangle& bounds = list.rawBounds();
+    return mHorizontal ? bounds.width : bounds.height;
 }
 
 void ScrollBar::onListScrolled(double scroll) {

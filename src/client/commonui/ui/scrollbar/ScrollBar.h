@@ -38,6 +38,8 @@ protected:
     void thumbMoved() override;
 
 private:
+    /// The length of the list's view along the bar.
+    double viewLength(ItemList& list) const;
     void onListScrolled(double scroll);
     void onWheel(const StageEvent& event);
 
