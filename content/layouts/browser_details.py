@@ -309,16 +309,27 @@ def playing_room_cell() -> dict:
             ]}
 
 
+COMMENT_PICTURE = 56
+
+
 def comment_cell() -> dict:
+    """One comment: its author's face on the left, then the name, how long ago, and the message."""
+    picture_y = (COMMENT_HEIGHT - 6 - COMMENT_PICTURE) / 2
+    text_x = COMMENT_PICTURE + 2 * theme.SPACE_S
     return {"name": "browser_user_content_comment_item_renderer", "forceWidth": COMMENT_WIDTH,
             "forceHeight": COMMENT_HEIGHT, "children": [
                 builders.panel("comment_background", 0, 0, COMMENT_WIDTH, COMMENT_HEIGHT - 6, theme.PAPER,
                                "flat_background_19"),
-                builders.text("comment_name", "", theme.SPACE_S, 4, COMMENT_WIDTH - 130, theme.SMALL_SIZE,
+                builders.panel("comment_avatar_background", theme.SPACE_S, picture_y, COMMENT_PICTURE,
+                               COMMENT_PICTURE, theme.SKY_LIGHT, "flat_background_19"),
+                {"type": "user-snapshot-displayer", "name": "comment_avatar_container", "x": theme.SPACE_S + 2,
+                 "y": picture_y + 2, "width": COMMENT_PICTURE - 4, "height": COMMENT_PICTURE - 4, "touchable": False,
+                 "snapshotType": "face"},
+                builders.text("comment_name", "", text_x, 4, COMMENT_WIDTH - text_x - 150, theme.SMALL_SIZE,
                               theme.SKY_DEEP, align="left", font=theme.BODY_BOLD_FONT),
                 builders.text("comment_age", "", COMMENT_WIDTH - 150, 4, 110, theme.SMALL_SIZE - 2, theme.INK_SOFT,
                               align="right"),
-                builders.text("comment_message", "", theme.SPACE_S, 28, COMMENT_WIDTH - 2 * theme.SPACE_S,
+                builders.text("comment_message", "", text_x, 28, COMMENT_WIDTH - text_x - theme.SPACE_S,
                               theme.SMALL_SIZE, theme.INK, align="left", lines=2),
                 builders.icon_button("comment_remove_button", "close_icon", COMMENT_WIDTH - 36, 4, 30, "cancel")
                 | {"visible": False},

@@ -242,5 +242,19 @@ TEST_F(SnapshotLoadingTest, AnUploadedPictureReplacesTheHeldTextureAndAMovedAvat
     EXPECT_FALSE(SnapshotLoader::Avatar->IsCached(newFace));
 }
 
+TEST_F(SnapshotLoadingTest, AnUploadedFaceBringsBackTheAddressThatFailedWhileThePlayerHadNone) {
+    // Before the first upload the player's address has no picture behind it; once uploaded it has, and a player
+    // who signs in next on this device is shown that address for them.
+    const std::string before = mServer.base() + "/missing/face_1.png";
+    Ref<ProcessSnapshotLoading> missing =
+        New<ProcessAvatarSnapshotLoading>(before, "profile-1", mFirst, Bind(mFirst, &PictureHolder::onJob));
+    mFirst->pJobs.push_back(missing);
+    ASSERT_TRUE(StepUntilReports(1, 0));
+    EXPECT_FALSE(mFirst->pReports[0].success);
+    ASSERT_TRUE(SnapshotLoader::Avatar->WillFail(before));
+    SnapshotLoader::Avatar->ReplaceEntries(before, mServer.base() + "/face/uploaded.png", New<Bitmap>(6, 6));
+    EXPECT_FALSE(SnapshotLoader::Avatar->WillFail(before));
+}
+
 }  // namespace
 }  // namespace tl::test

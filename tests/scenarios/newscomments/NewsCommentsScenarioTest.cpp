@@ -1,7 +1,8 @@
 // The comments of the game's news in the real program against the real backend: Ann opens the messages from the
 // activity bar, taps the welcome news, opens its comments beside the popup, whose body moves aside for them on the
 // narrow stage, and writes one; a tap on the body closes them. Bob, signed in later, sees the count on the news'
-// comments button and Ann's comment in the panel. Pictures in build/screens/news-comments-*.png.
+// comments button and Ann's comment in the panel, and answers: each comment shows its author's face. Both have
+// accepted the terms, which lets them write. Pictures in build/screens/news-comments-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,11 +13,13 @@
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/popups/messages/MessagesDisplayer.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
+#include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserPermissionsService.h"
+#include "client/social/IFriend.h"
 #include "client/valueobjects/messages/MessagesKTZNewsConversation.h"
 #include "client/valueobjects/messages/MessagesKTZNewsSystemMessage.h"
 #include "plovettecustom/display/DisplayObject.h"
@@ -33,6 +36,7 @@ constexpr const char* BOB = "Bobbin";
 constexpr const char* PASSWORD = "news-and-notes-5";
 constexpr const char* NEWS_ID = "news_welcome";
 constexpr const char* COMMENT = "Hello everyone!";
+constexpr const char* REPLY = "Hi Annelie!";
 // The messages and the comments come with what the backend answers, on the machine's clock.
 constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
@@ -123,6 +127,29 @@ Ref<BrowserKTZNewsCommentsDisplayer> OpenTheComments(ProgramWorld& world) {
     return comments;
 }
 
+/// A grown-up has accepted the terms for the signed-in player, which lets them write comments.
+void AcceptTheTerms(ProgramWorld& world) {
+    bool accepted = false;
+    ServiceManager::pUserPermissionsService->AcceptTermsAndConditions(Callback<void()>([&] { accepted = true; }),
+                                                                      nullptr);
+    ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_WAIT));
+}
+
+/// How many shown comments carry their own author's picture (not the placeholder of a missing one).
+int32_t AuthorsPictured(const Ref<BrowserKTZNewsCommentsDisplayer>& comments) {
+    int32_t pictured = 0;
+    const Ref<ItemList>& list = comments->list();
+    for (const Ref<ItemRenderer>& row : list ? list->visibleItems() : std::vector<Ref<ItemRenderer>>{}) {
+        const auto comment = row->pData.asObjectOf<CommentBaseValueObject>();
+        const auto picture = row->GetComponentByName<GameUserSnapshotDisplayer>("comment_avatar_container");
+        if (comment && picture && picture->hasLoaded() && !picture->failed() && picture->profile() &&
+            picture->profile()->profileId() == comment->senderProfileId.value_or("")) {
+            ++pictured;
+        }
+    }
+    return pictured;
+}
+
 void AnnCommentsOnTheNews(ProgramWorld& world) {
     OpenTheWelcomeNews(world);
     Save(world, "news");
@@ -159,6 +186,14 @@ void BobReadsAnnsComment(ProgramWorld& world) {
     EXPECT_EQ(comment->senderName.value_or(""), ANN);
     EXPECT_FALSE(comment->CanDelete()) << "Ann's comment is not Bob's to remove";
     Save(world, "bob_reads");
+    // Bob answers below Ann's comment; each of the two shows its own author's face.
+    ASSERT_TRUE(world.FillIn("comments_text_input", REPLY));
+    ASSERT_TRUE(TapInMessages(world, "comments_send_button"));
+    ASSERT_TRUE(world.TurnUntil([&] { return comments->currentComments().size() == 2; }, OPEN_WAIT));
+    EXPECT_TRUE(world.TurnUntil([&] { return AuthorsPictured(comments) == 2; }, OPEN_WAIT))
+        << "each comment shows its author's picture";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "two_authors");
 }
 
 // The program runs once a process, so the whole story is one test, step by step.
@@ -169,15 +204,12 @@ TEST(NewsCommentsScenario, APlayersCommentOnTheNewsIsReadByAnother) {
     world.backend().SignUp(BOB, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, ANN, PASSWORD));
     ScenarioSteps::CloseGreetings(world);
-    // A grown-up has accepted the terms, which opens the comments.
-    bool accepted = false;
-    ServiceManager::pUserPermissionsService->AcceptTermsAndConditions(Callback<void()>([&] { accepted = true; }),
-                                                                      nullptr);
-    ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_WAIT));
+    AcceptTheTerms(world);
     AnnCommentsOnTheNews(world);
     ASSERT_TRUE(ScenarioSteps::LogOut(world));
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, BOB, PASSWORD));
     ScenarioSteps::CloseGreetings(world);
+    AcceptTheTerms(world);
     BobReadsAnnsComment(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }

@@ -1,6 +1,7 @@
 #include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
 
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -11,6 +12,7 @@
 namespace tl {
 
 void BrowserUserContentCommentItemRenderer::OnInnerComponentsCreated() {
+    mAuthorPicture = GetComponentByName<GameUserSnapshotDisplayer>("comment_avatar_container");
     mName = GetComponentByName<TextField>("comment_name");
     mAge = GetComponentByName<TextField>("comment_age");
     mMessage = GetComponentByName<TextField>("comment_message");
@@ -24,6 +26,9 @@ void BrowserUserContentCommentItemRenderer::OnInnerComponentsCreated() {
 
 void BrowserUserContentCommentItemRenderer::OnSetData(const Value& data) {
     const Ref<CommentBaseValueObject> comment = data.asObjectOf<CommentBaseValueObject>();
+    if (mAuthorPicture) {
+        mAuthorPicture->ShowCommentOwner(comment);
+    }
     // Players' texts are shown as they are, never read as markup.
     if (mName) {
         mName->setText(comment ? comment->senderName.value_or("") : std::string());
@@ -37,6 +42,12 @@ void BrowserUserContentCommentItemRenderer::OnSetData(const Value& data) {
     if (mRemove) {
         const bool moderator = GameModels::pUser && GameModels::pUser->IsModerator;
         mRemove->setVisible(comment && (comment->CanDelete() || moderator));
+    }
+}
+
+void BrowserUserContentCommentItemRenderer::OnClean() {
+    if (mAuthorPicture) {
+        mAuthorPicture->Clean();
     }
 }
 

@@ -8,10 +8,11 @@
 namespace tl {
 
 class BaseButton;
+class GameUserSnapshotDisplayer;
 class TextField;
 
-/// One comment on a creation: who wrote it, how long ago, the message as plain text, and the remove button on the
-/// player's own comments and for moderators.
+/// One comment on a creation: its author's face, who wrote it, how long ago, the message as plain text, and the remove
+/// button on the player's own comments and for moderators.
 class BrowserUserContentCommentItemRenderer final : public ItemRenderer {
 public:
     static constexpr const char* LAYOUT = "browser_user_content_comment_item_renderer_json_sprite";
@@ -22,10 +23,12 @@ public:
 protected:
     void OnInnerComponentsCreated() override;
     void OnSetData(const Value& data) override;
+    void OnClean() override;
 
 private:
     void onRemove(const Ref<BaseButton>& button);
 
+    Ref<GameUserSnapshotDisplayer> mAuthorPicture;
     Ref<TextField> mName;
     Ref<TextField> mAge;
     Ref<TextField> mMessage;

@@ -203,6 +203,9 @@ void SnapshotLoader::AddOrUpdateCacheFromUrl(const std::string& url, const Ref<B
 }
 
 void SnapshotLoader::ReplaceEntries(const std::string& oldUrl, const std::string& newUrl, const Ref<Bitmap>& picture) {
+    // The player has just given their picture: the earlier address failed while they had none, and others who
+    // sign in on this device later are given that address for them.
+    mFailing.erase(oldUrl);
     auto found = mEntries.find(oldUrl);
     if (found == mEntries.end() || oldUrl == newUrl) {
         AddOrUpdateCacheFromUrl(newUrl, picture);
