@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "client/app/DeltaTime.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/notifications/GameNotificationLevelUp.h"
 #include "client/commonui/notifications/GameNotificationsDisplayer.h"
@@ -18,12 +20,18 @@
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogItemRenderer.h"
 #include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/lobby/LobbyWorld.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/social/Friend.h"
 #include "engine3d/Pivot3D.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -121,6 +129,113 @@ TEST_F(PlayHudTest, TheRateRulesHoldALineBackTooSoonAfterTheLastOrOverTheWindows
     }
     std::tie(parameters->pChatLogDelayBetweenMessages, parameters->pChatLogMaxMessagesPerMinute,
              parameters->pChatLogMaxMessagesTime) = kept;
+}
+
+TEST_F(PlayHudTest, LinesGatherAtTheBottomAndOnesArrivingWhileThePlayerReadsBackAreCountedOnTheButton) {
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    const int32_t kept = parameters->pChatLogMaxMessages;
+    parameters->pChatLogMaxMessages = 20;
+    world.registerLayout(ChatLogItemRenderer::LAYOUT);
+    world.registerLayout(ChatLogDisplayer::LAYOUT, {ChatLogItemRenderer::LAYOUT});
+    auto log = New<ChatLogDisplayer>();
+    ASSERT_TRUE(log->hasBeenCreated());
+    const Ref<ItemList> list = log->GetComponentByName<ItemList>("messages_list");
+    const Ref<BaseButton> pending = log->GetComponentByName<BaseButton>("pending_message_bubble_button");
+    ASSERT_TRUE(list && list->scrollProvider() && pending);
+    const Ref<GameModeUserData> sly = Player(71, "Sly");
+
+    // A first line stands at the bottom of the empty panel, under a spacer that fills the rest.
+    log->LogUserMessage(sly, "first");
+    ASSERT_EQ(log->lines().size(), 2u);
+    EXPECT_TRUE(log->lines().front()->isSpacer());
+    EXPECT_GT(log->lines().front()->pFixedHeight, 0);
+
+    // Lines until the panel overflows: the spacer goes and the newest line is in view.
+    int32_t said = 1;
+    while (log->lines().front()->isSpacer() && said < 20) {
+        log->LogUserMessage(sly, "line " + std::to_string(++said));
+    }
+    ASSERT_FALSE(log->lines().front()->isSpacer()) << "twenty lines fill the panel";
+    ASSERT_GT(list->maxScroll(), 0);
+    EXPECT_NEAR(list->scrollProvider()->GetScrollPercent(), 1, 1e-9);
+    EXPECT_FALSE(pending->visible());
+
+    // Read back to the top: new lines keep the view still and are counted on the button, at most the limit.
+    list->scrollProvider()->MoveToScrollPosition(0, true);
+    log->LogUserMessage(sly, "while reading");
+    EXPECT_TRUE(pending->visible());
+    EXPECT_EQ(pending->textfield()->text(), "KT_CHATLOG_NEW_MESSAGE");
+    EXPECT_DOUBLE_EQ(list->scrollProvider()->GetScrollPercent(), 0);
+    log->LogUserMessage(sly, "and another");
+    EXPECT_EQ(pending->textfield()->text(), "KT_CHATLOG_NEW_MESSAGES");
+    for (int32_t more = 0; more < 20; ++more) {
+        log->LogUserMessage(sly, "more");
+    }
+    EXPECT_EQ(static_cast<int32_t>(log->lines().size()), 20);
+    EXPECT_TRUE(pending->visible());
+    // The button takes the player to the newest line and goes.
+    pending->triggeredSignal()->dispatch(pending);
+    EXPECT_FALSE(pending->visible());
+    EXPECT_NEAR(list->scrollProvider()->GetScrollPercent(), 1, 1e-9);
+
+    // Blocking Sly takes all of Sly's lines and keeps the system line that names them.
+    log->LogUserSystemMessage("{username} joined", sly);
+    log->OnUserBlocked(New<Friend>("p-71"));
+    ASSERT_EQ(log->lines().size(), 2u) << "the system line over its spacer";
+    EXPECT_NE(log->lines().back()->pText.find("Sly"), std::string::npos);
+    EXPECT_FALSE(log->lines().back()->pProfileId);
+    log->Dispose();
+    parameters->pChatLogMaxMessages = kept;
+}
+
+TEST_F(PlayHudTest, ASendStopsAtTheFirstCheckThatRefusesItAndKeepsTheText) {
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    const double keptDelay = parameters->pChatLogDelayBetweenMessages;
+    parameters->pChatLogDelayBetweenMessages = 1000;
+    world.registerLayout(ChatLogItemRenderer::LAYOUT);
+    world.registerLayout(ChatLogDisplayer::LAYOUT, {ChatLogItemRenderer::LAYOUT});
+    GameModels::pUser->Password = "tulip77";
+    struct Row {
+        const char* why;
+        const char* text;
+        bool acceptedHalfASecondAgo;
+        bool red;
+        const char* systemLine;  // the line the log adds, if any
+    };
+    const Row rows[] = {
+        {"only white space", "  \t ", false, false, nullptr},
+        {"the player's own password", "my tulip77 is here", false, false, nullptr},
+        {"a word for password", "what is your password", false, false, nullptr},
+        {"an at sign", "mail me@home", false, true, nullptr},
+        {"too soon after the last line", "hello again", true, false, "KT_CHATLOG_SYSTEM_MESSAGE_RULE_1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        auto log = New<ChatLogDisplayer>();
+        ASSERT_TRUE(log->hasBeenCreated());
+        const Ref<SmartInputText> input = log->GetComponentByName<SmartInputText>("chat_input_text_input");
+        ASSERT_TRUE(input && input->fakeInputText());
+        const uint32_t startColor = input->fakeInputText()->color();
+        input->setText(std::string(row.text));
+        if (row.acceptedHalfASecondAgo) {
+            log->CountAcceptedMessage(DeltaTime::pLastTime - 500);
+        }
+        bool wentOut = false;
+        log->Send(Callback<void()>([&] { wentOut = true; }), nullptr);
+        EXPECT_FALSE(wentOut);
+        EXPECT_FALSE(log->isLocked());
+        EXPECT_EQ(input->text(), std::optional<std::string>(row.text)) << "the text stays for the player to mend";
+        EXPECT_EQ(input->fakeInputText()->color() != startColor, row.red);
+        if (row.systemLine) {
+            ASSERT_FALSE(log->lines().empty());
+            EXPECT_NE(log->lines().back()->pText.find(row.systemLine), std::string::npos) << log->lines().back()->pText;
+        } else {
+            EXPECT_FALSE(log->HasLines());
+        }
+        log->Dispose();
+    }
+    PopupManager::GetInstance()->RemoveAll(true);
+    parameters->pChatLogDelayBetweenMessages = keptDelay;
 }
 
 TEST_F(PlayHudTest, ANameColourStaysWithItsActorForTheWholeRun) {

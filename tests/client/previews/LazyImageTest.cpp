@@ -58,5 +58,46 @@ TEST_F(LazyImageTest, AnUnknownIdFailsAtOnceAndHidesTheSpinner) {
     picture->Dispose();
 }
 
+TEST_F(LazyImageTest, TheSpinnerBoxIsTheFitOnBoxAndFollowsAMovedImageOnlyWhenAskedTo) {
+    // The box of 60 x 40 at (10, 20) wins over the forced 100 x 100: the spinner stands at its centre.
+    Ref<LazyDynamicImage> picture = image();
+    picture->setFitOn(Rectangle{0, 0, 60, 40});
+    picture->setX(10);
+    picture->setY(20);
+    picture->CreateLoadingDisplay();
+    picture->ShowSpinner();
+    EXPECT_DOUBLE_EQ(40, picture->loadingDisplay()->x());
+    EXPECT_DOUBLE_EQ(40, picture->loadingDisplay()->y());
+    const struct {
+        bool resize;
+        double x;
+        double y;
+    } cases[] = {{false, 40, 40}, {true, 230, 320}};
+    for (const auto& c : cases) {
+        picture->HideSpinner();
+        picture->setX(200);
+        picture->setY(300);
+        picture->pResizeSpinnerOnLoad = c.resize;
+        picture->ShowSpinner();
+        EXPECT_DOUBLE_EQ(c.x, picture->loadingDisplay()->x()) << c.resize;
+        EXPECT_DOUBLE_EQ(c.y, picture->loadingDisplay()->y()) << c.resize;
+    }
+    picture->Dispose();
+}
+
+TEST_F(LazyImageTest, ACleanedImageLoadsTheSamePictureAgain) {
+    addTexture("badge_picture", 50, 50, 0xFFFFFFFF);
+    Ref<LazyDynamicImage> picture = image();
+    picture->Load("badge_picture");
+    frames(2);
+    picture->Clean();
+    EXPECT_FALSE(picture->visible());
+    picture->Load("badge_picture");
+    frames(2);
+    EXPECT_EQ(2, loadedCount);
+    EXPECT_TRUE(picture->visible());
+    picture->Dispose();
+}
+
 }  // namespace
 }  // namespace tl::test

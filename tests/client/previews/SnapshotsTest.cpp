@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -148,6 +149,36 @@ TEST_F(SnapshotsTest, TheProfilePicturesOfARobotHaveTheirSizesAndLeaveTheSceneAs
     expectSame(before, robot);
     taker->Dispose();
     EXPECT_FALSE(taker->pFaceSnapshot);
+}
+
+TEST_F(SnapshotsTest, TheProfilePicturesFrameTheRobotAlikeWhateverTheScreensWidthScale) {
+    // The camera stands the distance times the width scale away and then moves back in by the difference along its
+    // view: the robot fills the picture alike on every screen.
+    Ref<RobotAvatar> robot = placed<RobotAvatar>(6, 0);
+    const auto redPixels = [](const Bitmap& picture) {
+        int32_t red = 0;
+        for (int32_t y = 0; y < picture.height(); ++y) {
+            for (int32_t x = 0; x < picture.width(); ++x) {
+                const uint32_t argb = picture.getPixel32(x, y);
+                red += ((argb >> 16) & 0xFF) > 150 && ((argb >> 8) & 0xFF) < 100 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    std::vector<int32_t> faces;
+    std::vector<int32_t> bodies;
+    for (const double widthScale : {1.0, 2.0}) {
+        ApplicationStateHandler::screen->scale.width = widthScale;
+        auto taker = New<HalvaneSnapshotTaker>();
+        taker->TakeSnapshots(robot, world);
+        ASSERT_TRUE(taker->pFaceSnapshot && taker->pBodySnapshot);
+        faces.push_back(redPixels(*taker->pFaceSnapshot));
+        bodies.push_back(redPixels(*taker->pBodySnapshot));
+        taker->Dispose();
+    }
+    ASSERT_GT(faces[0], 0);
+    EXPECT_NEAR(faces[1], faces[0], faces[0] * 0.02);
+    EXPECT_NEAR(bodies[1], bodies[0], bodies[0] * 0.02);
 }
 
 TEST_F(SnapshotsTest, NoPictureWithoutAReadyContext) {

@@ -6,6 +6,7 @@
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "platform/overlay/OverlayGroup.h"
 #include "platform/textinput/TextEntry.h"
+#include "platform/textinput/TextEntryFocus.h"
 #include "plovettecustom/display/Sprite.h"
 
 namespace tl::test {
@@ -115,6 +116,19 @@ TEST_F(NativeTextTest, AFrozenEntryShowsAStillPictureInItsPlace) {
     EXPECT_FALSE(entry->frozen());
     EXPECT_TRUE(entry->entry()->view()->visible());
     EXPECT_EQ(As<OverlayGroup>(entry->view())->numChildren(), 1);
+}
+
+TEST_F(NativeTextTest, TakingTheFocusFromAnEntryThatHasItNotLeavesAnotherEntrysFocus) {
+    TextEntryFocus::Attach(stage, nullptr);
+    Ref<NativeText> typing = make();
+    Ref<NativeText> idle = make();
+    typing->assignFocus();
+    ASSERT_EQ(TextEntryFocus::Focused(), typing->entry());
+    idle->removeFocus();
+    EXPECT_EQ(TextEntryFocus::Focused(), typing->entry()) << "the player goes on typing where they were";
+    typing->removeFocus();
+    EXPECT_EQ(TextEntryFocus::Focused(), nullptr);
+    TextEntryFocus::Detach();
 }
 
 TEST_F(NativeTextTest, TheBrowserEntryIsAsLargeAsItIsToldAndOutsideTheLimits) {

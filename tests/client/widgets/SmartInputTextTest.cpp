@@ -125,6 +125,36 @@ TEST_F(SmartInputTextTest, ATapBringsTheEntryUpAndEnterPutsTheTextIntoTheCopy) {
     SmartInputText::pGlobalInputTextFocusChange()->clean();
 }
 
+TEST_F(SmartInputTextTest, EachActionKeyEndsTheInputWithoutTypingAlsoInAFieldOfSeveralLines) {
+    const struct {
+        const char* name;
+        uint32_t keyCode;
+        bool ctrl;
+    } keys[] = {{"Enter", KeyCode::ENTER, false},
+                {"Tab", KeyCode::TAB, false},
+                {"Ctrl+J", KeyCode::J, true},
+                {"Next", KeyCode::NEXT, false},
+                {"Search", KeyCode::SEARCH, false}};
+    for (const char* lines : {"1", "3"}) {
+        for (const auto& each : keys) {
+            SCOPED_TRACE(std::string(each.name) + " in a field of " + lines + " lines");
+            Ref<SmartInputText> input = build(std::string(R"(, "numberOfLines": )") + lines);
+            ASSERT_TRUE(input);
+            int32_t actions = 0;
+            input->inputActionSignal()->add(
+                Callback<void(Ref<SmartInputText>)>([&](Ref<SmartInputText>) { ++actions; }));
+            input->AssignFocus();
+            type("hi");
+            key(each.keyCode, each.ctrl);
+            EXPECT_EQ(actions, 1);
+            EXPECT_FALSE(input->hasFocus());
+            EXPECT_EQ(input->text(), "hi");
+            mReader->Dispose();
+            mReader = nullptr;
+        }
+    }
+}
+
 TEST_F(SmartInputTextTest, TapsCountUpToFiftyPixelsOutside) {
     Ref<SmartInputText> input = build();
     const Rectangle bounds = input->getBounds(nullptr);
