@@ -30,8 +30,12 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/social/Friend.h"
+#include "engine3d/Input3D.h"
 #include "engine3d/Pivot3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/frame/StageController.h"
+#include "platform/stage/KeyCode.h"
+#include "platform/textinput/TextEntryFocus.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -236,6 +240,43 @@ TEST_F(PlayHudTest, ASendStopsAtTheFirstCheckThatRefusesItAndKeepsTheText) {
     }
     PopupManager::GetInstance()->RemoveAll(true);
     parameters->pChatLogDelayBetweenMessages = keptDelay;
+}
+
+TEST_F(PlayHudTest, EnterOpensAnEmptyClosedRowAndClosesItTwoFramesLater) {
+    world.registerLayout(ChatLogItemRenderer::LAYOUT);
+    world.registerLayout(ChatLogDisplayer::LAYOUT, {ChatLogItemRenderer::LAYOUT});
+    // The keys go to a focused field as the game window sends them.
+    TextEntryFocus::Attach(StageController::getInstance()->stage(), nullptr);
+    auto log = New<ChatLogDisplayer>();
+    ASSERT_TRUE(log->hasBeenCreated());
+    log->Enable();
+    ASSERT_TRUE(log->pInputContainer && log->pChatButton && log->pCancelChatButton);
+    double now = 0;
+    const auto nextFrame = [&] {
+        Input3D::Update();
+        now += LobbyWorld::FRAME_MS;
+        log->Update(now, LobbyWorld::FRAME_MS);
+    };
+    const auto pressEnter = [&] {
+        world.key(KeyCode::ENTER, true);
+        world.key(KeyCode::ENTER, false);
+        nextFrame();
+    };
+    EXPECT_FALSE(log->pInputContainer->visible());
+    pressEnter();
+    EXPECT_TRUE(log->pInputContainer->visible()) << "the row opens";
+    EXPECT_FALSE(log->pChatButton->visible());
+    EXPECT_TRUE(log->pCancelChatButton->visible());
+    // Enter again on the empty row: it closes on the second frame after the key.
+    pressEnter();
+    EXPECT_TRUE(log->pInputContainer->visible()) << "the first frame after the key";
+    nextFrame();
+    EXPECT_FALSE(log->pInputContainer->visible()) << "the second frame after the key";
+    EXPECT_TRUE(log->pChatButton->visible());
+    EXPECT_FALSE(log->pCancelChatButton->visible());
+    EXPECT_EQ(TextEntryFocus::Focused(), nullptr) << "the focus left the input";
+    log->Dispose();
+    TextEntryFocus::Detach();
 }
 
 TEST_F(PlayHudTest, ANameColourStaysWithItsActorForTheWholeRun) {
