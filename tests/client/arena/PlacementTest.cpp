@@ -83,6 +83,24 @@ TEST(PlacementTest, SearchesBothDiagonalsOfTheFootprint) {
     PutBlock(*world, 4, 0, 5, PLAIN_BLOCK);
     EXPECT_FALSE(world->GetAllowedComposition(5, 0, 5, {single}, 2, 1)->pComposition);
 
+    // Each composition is tried on both diagonals before the next: A one cell back wins over B one cell ahead.
+    auto steps = MakeWorld(1, 1, 1);
+    const auto towardsFront = Cells({{0, 0, 0}, {0, 0, 1}});
+    const auto towardsBack = Cells({{0, 0, 0}, {0, 0, -1}});
+    PutBlock(*steps, 5, 0, 5, PLAIN_BLOCK);  // neither fits on the anchor
+    PutBlock(*steps, 6, 0, 6, PLAIN_BLOCK);  // only the second fits one cell ahead
+    const auto first = steps->GetAllowedComposition(5, 0, 5, {towardsFront, towardsBack}, 2, 1);
+    ASSERT_TRUE(first->pComposition);
+    EXPECT_EQ(first->pComposition, towardsFront);
+    EXPECT_EQ(first->pCompositionIndex, 0);
+    EXPECT_EQ(std::tie(first->pX, first->pZ), std::make_tuple(4, 5));
+    PutBlock(*steps, 4, 0, 6, PLAIN_BLOCK);
+    const auto second = steps->GetAllowedComposition(5, 0, 5, {towardsFront, towardsBack}, 2, 1);
+    EXPECT_EQ(second->pCompositionIndex, 1);
+    EXPECT_EQ(std::tie(second->pX, second->pZ), std::make_tuple(6, 5));
+    EXPECT_FALSE(steps->GetAllowedComposition(5, 0, 5, {towardsFront}, 0, 1)->pComposition) << "no footprint";
+    steps->Dispose();
+
     world->AddComposition(1, 1, 1, *Cells({{0, 0, 0}, {0, 1, 0}}), CC::VOXEL_TYPE_MESH);
     EXPECT_EQ(world->GetVoxelInTile(1, 2, 1), CC::VOXEL_TYPE_MESH);
     world->Dispose();
