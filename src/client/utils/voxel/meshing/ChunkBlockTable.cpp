@@ -54,14 +54,16 @@ void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMater
         }
     }
     cellInfo.push_back(CellInfo::UNKNOWN_BLOCK);
+    // As `CoversOf` and `KindOf` give them; the tiles below the blocks' cover nothing and have no kind.
     borderKeys.resize(2 * blocks.size());
     for (size_t tile = 0; tile < blocks.size(); ++tile) {
         const auto code = static_cast<int32_t>(tile);
-        for (const int32_t shape : {CC::VOXEL_SHAPE_TYPE_CUBE, CC::VOXEL_SHAPE_TYPE_TRIANGLE}) {
-            const auto [opaque, seeThrough] = CoversOf(code, shape);
-            borderKeys[2 * tile + (shape == CC::VOXEL_SHAPE_TYPE_CUBE ? 0 : 1)] =
-                ChunkBorderBands::TileKey(code, opaque, seeThrough, KindOf(code, shape));
-        }
+        const bool holdsBlock = code >= CC::VOXEL_TYPE_NORMAL;
+        const Kind kind = holdsBlock ? cubeKinds[tile] : Kind::None;
+        borderKeys[2 * tile] = ChunkBorderBands::TileKey(code, holdsBlock && coversOpaque[tile] != 0,
+                                                         holdsBlock && coversSeeThrough[tile] != 0, kind);
+        borderKeys[2 * tile + 1] =
+            ChunkBorderBands::TileKey(code, false, false, kind == Kind::None ? kind : Kind::Other);
     }
 }
 

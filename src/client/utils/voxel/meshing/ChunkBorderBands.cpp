@@ -23,21 +23,12 @@ std::array<int32_t, 2> ChunkBorderBands::AxesAlong(int32_t axis) {
 
 uint64_t ChunkBorderBands::Key(int32_t tile, int32_t shape, int32_t rotation, int32_t colorHex, bool topInShadow,
                                bool onBareFloor, bool coversOpaque, bool coversSeeThrough, Kind kind) {
+    static_assert(ON_BARE_FLOOR_SHIFT < COVERS_OPAQUE_SHIFT);
     if (tile == 0) {
         return 0;
     }
     return CellKey(TileKey(tile, coversOpaque, coversSeeThrough, kind), shape, rotation, colorHex, topInShadow,
                    onBareFloor);
-}
-
-uint64_t ChunkBorderBands::TileKey(int32_t tile, bool coversOpaque, bool coversSeeThrough, Kind kind) {
-    static_assert(ON_BARE_FLOOR_SHIFT < COVERS_OPAQUE_SHIFT);
-    return Field(tile, TILE_BITS, 0) | CoverKey(coversOpaque, coversSeeThrough) |
-           (static_cast<uint64_t>(kind) << KIND_SHIFT);
-}
-
-uint64_t ChunkBorderBands::CoverKey(bool coversOpaque, bool coversSeeThrough) {
-    return (uint64_t{coversOpaque} << COVERS_OPAQUE_SHIFT) | (uint64_t{coversSeeThrough} << COVERS_SEE_THROUGH_SHIFT);
 }
 
 void ChunkBorderBands::Prepare(int32_t size) {

@@ -38,7 +38,10 @@ public:
                         bool onBareFloor, bool coversOpaque, bool coversSeeThrough, Kind kind);
     /// The part of a cell's key that its tile and whether it is a cube decide, held per tile by a build: the tile,
     /// which faces beside it it covers, and its kind.
-    static uint64_t TileKey(int32_t tile, bool coversOpaque, bool coversSeeThrough, Kind kind);
+    static uint64_t TileKey(int32_t tile, bool coversOpaque, bool coversSeeThrough, Kind kind) {
+        return Field(tile, TILE_BITS, 0) | CoverKey(coversOpaque, coversSeeThrough) |
+               (static_cast<uint64_t>(kind) << KIND_SHIFT);
+    }
     /// The key of a cell whose tile, not 0, has the part `tileKey`: the same as `Key`.
     static uint64_t CellKey(uint64_t tileKey, int32_t shape, int32_t rotation, int32_t colorHex, bool topInShadow,
                             bool onBareFloor) {
@@ -47,7 +50,10 @@ public:
                (uint64_t{onBareFloor} << ON_BARE_FLOOR_SHIFT);
     }
     /// The key of a cell of the outer layers: only which faces beside it it covers.
-    static uint64_t CoverKey(bool coversOpaque, bool coversSeeThrough);
+    static uint64_t CoverKey(bool coversOpaque, bool coversSeeThrough) {
+        return (uint64_t{coversOpaque} << COVERS_OPAQUE_SHIFT) |
+               (uint64_t{coversSeeThrough} << COVERS_SEE_THROUGH_SHIFT);
+    }
     /// The cover key of a cell whose key, or whose tile's part of it, is `key`.
     static uint64_t CoverKeyOf(uint64_t key) {
         return key & ((uint64_t{1} << COVERS_OPAQUE_SHIFT) | (uint64_t{1} << COVERS_SEE_THROUGH_SHIFT));
