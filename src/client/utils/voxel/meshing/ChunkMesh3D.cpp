@@ -167,15 +167,20 @@ void ChunkMesh3D::GrowQuadCodes(size_t quads) {
 }
 
 void ChunkMesh3D::FileCorners(size_t quad, const ChunkSharedCorners* shared) {
-    std::array<uint16_t, VERTICES_PER_FACE>& corners = mQuadCorners[quad];
-    const auto first = static_cast<uint16_t>(vertexIndex);
-    if (!shared) {
-        corners = {first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
-                   static_cast<uint16_t>(first + 3)};
+    if (shared) {
+        FileSharedCorners(quad, *shared);
         return;
     }
+    const auto first = static_cast<uint16_t>(vertexIndex);
+    mQuadCorners[quad] = {first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+                          static_cast<uint16_t>(first + 3)};
+}
+
+void ChunkMesh3D::FileSharedCorners(size_t quad, const ChunkSharedCorners& shared) {
+    std::array<uint16_t, VERTICES_PER_FACE>& corners = mQuadCorners[quad];
+    const auto first = static_cast<uint16_t>(vertexIndex);
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-        const ChunkCornerSource& source = (*shared)[k];
+        const ChunkCornerSource& source = shared[k];
         const auto back = static_cast<size_t>(source.quadsBack);
         if (source.quadsBack > 0 && back <= quad) {
             corners[k] = mQuadCorners[quad - back][source.corner];

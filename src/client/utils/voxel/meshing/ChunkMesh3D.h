@@ -190,6 +190,8 @@ private:
     [[gnu::noinline]] void GrowQuadCodes(size_t quads);
     /// Notes the vertices that the corners of quad `quad` of the slice being filled take.
     void FileCorners(size_t quad, const ChunkSharedCorners* shared);
+    /// Out of line, so that filing a quad of corners of its own stays short.
+    [[gnu::noinline]] void FileSharedCorners(size_t quad, const ChunkSharedCorners& shared);
     void JoinAlphaPass(bool join);
     /// Whether the quads of the next build are grouped by the way they face: only for a material that draws opaque
     /// and culls back faces, since the groups change the order in which a mesh's quads are drawn.
