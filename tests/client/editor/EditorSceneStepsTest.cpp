@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "EditorSceneFixture.h"
+#include "base/Object.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/EditorActionReader.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveVoxelEditorAction.h"
+#include "client/game/scenes/test/TestEmptyScene.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
@@ -23,6 +27,9 @@ using test::EditorSceneFixture;
 
 constexpr int32_t OWN_ACTOR = 501;
 constexpr int32_t CO_EDITOR = 502;
+/// Long enough for the backdrop's model to load from the pack, and for a scene change to dispose the scene.
+constexpr int32_t BACKDROP_LOAD_FRAMES = 120;
+constexpr int32_t SCENE_CHANGE_FRAMES = 16;
 
 class EditorSceneStepsTest : public EditorSceneFixture {
 protected:
@@ -127,6 +134,27 @@ TEST_F(EditorSceneStepsTest, AStepOfACoEditorIsNotSentBackAndAStepWithNothingToD
 
 namespace tl {
 namespace {
+
+class EditorBackdropTest : public EditorSceneFixture {};
+
+// The editors' backdrop goes with the editor: a tube whose model was loaded lets go of it and is gone.
+TEST_F(EditorBackdropTest, LeavingTheEditorLetsGoOfItsBackdrop) {
+    const int64_t backdrops = LiveObjects::Count("EditorBackgroundMesh");
+    scene->pDefaultEditorBackground = New<EditorBackgroundMesh>();
+    scene->pKorvaneView->addChild(scene->pDefaultEditorBackground);
+    for (int32_t frame = 0; frame < BACKDROP_LOAD_FRAMES && !scene->pDefaultEditorBackground->pIsLoaded; ++frame) {
+        world.frame();
+    }
+    ASSERT_TRUE(scene->pDefaultEditorBackground->pIsLoaded) << "the tube's model loads";
+    ASSERT_EQ(LiveObjects::Count("EditorBackgroundMesh"), backdrops + 1);
+    SceneManager::GetInstance()->RegisterScene(SceneManager::SCENE_ID_LOBBY, "TestEmptyScene", [](const Value& params) {
+        return Ref<BaseScene>(New<TestEmptyScene>(params));
+    });
+    scene = nullptr;
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+    world.frames(SCENE_CHANGE_FRAMES);
+    EXPECT_EQ(LiveObjects::Count("EditorBackgroundMesh"), backdrops) << "the backdrop outlives its editor";
+}
 
 class EditorAnimationsTest : public test::EditorSceneFixture {
 protected:

@@ -157,7 +157,7 @@ std::optional<Bytes> EditorScene::RecoveryPayload() {
 void EditorScene::OnDispose3D() {
     GameScene::OnDispose3D();
     if (Ref<EditorBackgroundMesh> backdrop = std::move(pDefaultEditorBackground)) {
-        backdrop->dispose();
+        backdrop->Dispose();
     }
     if (Ref<WorldPrefabChunkManager> prefab = std::move(pPrefabChunkManager)) {
         prefab->Dispose();
