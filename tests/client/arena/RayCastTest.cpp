@@ -226,6 +226,11 @@ TEST(RayCastTest, AnEnclosedCellEndsItsChunksSearchAndTheNextChunkIsTried) {
     ASSERT_TRUE(cast->hit);
     EXPECT_EQ(cast->tileX, 20);
     EXPECT_EQ(cast->face, CC::FACE_LEFT);
+    // From inside the item the block beyond it is hit: an item's cell leaves the face it touches open.
+    const auto beyond = world->HitTest(Vec3(5.5 * GRID, 5.5 * GRID, 5.5 * GRID), Vec3(1, 0, 0));
+    ASSERT_TRUE(beyond->hit);
+    EXPECT_EQ(beyond->tileX, 6);
+    EXPECT_EQ(beyond->face, CC::FACE_LEFT);
     world->Dispose();
 }
 

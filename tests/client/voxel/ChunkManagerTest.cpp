@@ -291,14 +291,23 @@ TEST(ChunkManagerTest, MirroringSwapsColumnsAndMirrorsRotations) {
 }
 
 TEST(ChunkManagerTest, CleanEmptiesTheQueueAndTheHeightMap) {
-    auto world = MakeWorld(1, 1, 1);
+    auto world = MakeWorld(2, 1, 1);
     PutBlock(*world, 0, 3, 0, PLAIN_BLOCK);
-    world->pChunks[0]->pVoxelsActiveCount = 0;
+    PutBlock(*world, 20, 3, 0, PLAIN_BLOCK);
+    world->Update(0, 16);  // both queued, the first built
+    ASSERT_TRUE(world->pChunks[1]->pToBeUpdated);
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        chunk->pVoxelsActiveCount = 0;
+    }
     world->pTotalActiveVoxels = 0;  // as if nothing were left: chunks stay untouched
     world->Clean();
     EXPECT_EQ(world->GetHeightAt(0, 0), 0);
+    EXPECT_EQ(world->GetHeightAt(20, 0), 0);
     EXPECT_TRUE(world->pChunks[0]->hasStorage());
+    EXPECT_FALSE(world->pChunks[1]->pToBeUpdated);
+    EXPECT_FALSE(world->HasAnyGeometryToProcess());
     world->RemoveTileList(nullptr);
+    world->Dispose();
 }
 
 }  // namespace
