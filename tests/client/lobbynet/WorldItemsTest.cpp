@@ -27,6 +27,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
+#include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
@@ -363,6 +364,33 @@ TEST_F(WorldItemsTest, AScenicSoundWaitsForItsCooldownSinceCreationAndSinceItsLa
     world.frames(SOUND_COOLDOWN / 16);
     DriveTo(*scene, 4, 5);
     EXPECT_LT(sound->timeSinceTrigger(), 100) << "played, and its cooldown starts again";
+}
+
+TEST(FloatingItemTest, AFloatingModelBobsOneAndAHalfUnitsOverAQuarterPeriodAndTurnsByItsFrameTime) {
+    constexpr double FRAME_MS = 16;
+    constexpr double QUARTER_PERIOD_MS = 3.14159265358979323846 / 2 / 0.0025;
+    const struct {
+        const char* name;
+        double spin;
+        double degreesPerFrame;
+    } cases[] = {{"a key", 1, FRAME_MS * 0.0125}, {"a black hole", 8, FRAME_MS * 0.0125 * 8}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto item = New<VoxelMeshObject>();
+        item->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, each.spin));
+        const Ref<Pivot3D> model = item->GetDynamicMesh();
+        ASSERT_TRUE(model);
+        item->Update(0, FRAME_MS);
+        EXPECT_NEAR(model->y(), 0, 1e-9) << "at rest height when the sine is 0";
+        Vec3 turned;
+        model->getRotation(turned);
+        EXPECT_NEAR(turned.y, each.degreesPerFrame, 1e-9);
+        item->Update(QUARTER_PERIOD_MS, FRAME_MS);
+        EXPECT_NEAR(model->y(), 1.5, 1e-9) << "a quarter period later";
+        model->getRotation(turned);
+        EXPECT_NEAR(turned.y, 2 * each.degreesPerFrame, 1e-9);
+        item->Dispose();
+    }
 }
 
 /// A character of the given code and number of random greetings, whose greeting key a test can ask for.
