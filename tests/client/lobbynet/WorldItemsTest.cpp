@@ -244,6 +244,25 @@ TEST_F(WorldItemsTest, AnItemOutsideAnyChainHasNoPredecessorToSwitchOff) {
     }
 }
 
+TEST_F(WorldItemsTest, AnEmptyTriggerIdFindsNoItemWhileARealOneFindsItsItem) {
+    Ref<PlaygroundScene> scene = Enter(
+        {PlacedItem("world_item_jump_pad", 4, GROUND, 4), PlacedItem("world_item_lobby_area_trigger", 8, GROUND, 8)});
+    ASSERT_TRUE(scene);
+    const Arena& arena = *scene->pArena;
+    const int32_t areaTrigger = arena.GetMeshAt(8, GROUND, 8)->baseCatalogItem()->UniqueId;
+    const Ref<WorldItemBehavior> trigger = arena.GetWorldItemBehaviorAt(areaTrigger, 8, GROUND, 8);
+    ASSERT_TRUE(trigger);
+    ASSERT_EQ(trigger->catalogItem()->TriggerId, "area_play");
+
+    // The jump pad is in no chain: its trigger ids are the catalogue's empty texts, which name nothing.
+    EXPECT_FALSE(arena.GetWorldItemBehaviorByTriggerId(std::nullopt));
+    EXPECT_FALSE(arena.GetWorldItemBehaviorByTriggerId(std::string()));
+    EXPECT_FALSE(arena.GetWorldItemBehaviorByNextTriggerId(std::nullopt));
+    EXPECT_FALSE(arena.GetWorldItemBehaviorByNextTriggerId(std::string()));
+    EXPECT_EQ(arena.GetWorldItemBehaviorByTriggerId(std::string("area_play")), trigger);
+    EXPECT_FALSE(arena.GetWorldItemBehaviorByNextTriggerId(std::string("area_play")));
+}
+
 TEST_F(WorldItemsTest, TestPlayStartsAndStopsOnlyWhenItChanges) {
     Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_jump_pad", 4, GROUND, 4)});
     ASSERT_TRUE(scene);

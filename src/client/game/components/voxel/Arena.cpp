@@ -420,7 +420,8 @@ Ref<WorldItemBehavior> Arena::GetWorldItemBehaviorByType(int32_t type) const {
 }
 
 Ref<WorldItemBehavior> Arena::GetWorldItemBehaviorByTriggerId(const std::optional<std::string>& triggerId) const {
-    if (!triggerId) {
+    // The catalogue keeps an absent trigger id as empty text, so an empty id names no item.
+    if (!triggerId || triggerId->empty()) {
         return nullptr;
     }
     return FindWorldItemBehavior([&triggerId](const WorldItemBehavior& behavior, const GameObject&) {
@@ -429,7 +430,8 @@ Ref<WorldItemBehavior> Arena::GetWorldItemBehaviorByTriggerId(const std::optiona
 }
 
 Ref<WorldItemBehavior> Arena::GetWorldItemBehaviorByNextTriggerId(const std::optional<std::string>& triggerId) const {
-    if (!triggerId) {
+    // The catalogue keeps an absent trigger id as empty text, so an empty id names no item.
+    if (!triggerId || triggerId->empty()) {
         return nullptr;
     }
     return FindWorldItemBehavior([&triggerId](const WorldItemBehavior& behavior, const GameObject&) {
