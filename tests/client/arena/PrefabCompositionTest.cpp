@@ -30,6 +30,19 @@ Ref<PrefabCompositionData> NumberedBox() {
     return data;
 }
 
+/// A one-row prefab along x whose corrected base is its first cell, as a complete composition.
+PrefabComposition RowPrefab(const std::vector<CompositionDataEntry>& cells) {
+    auto data = New<PrefabCompositionData>();
+    data->pWidth = static_cast<int32_t>(cells.size());
+    data->pHeight = 1;
+    data->pDepth = 1;
+    data->pEntries = cells;
+    PrefabComposition composition;
+    composition.pPrefabRotationCases.push_back(data);
+    composition.FinishCreation();
+    return composition;
+}
+
 const CompositionDataEntry& EntryWithTile(const PrefabCompositionData& data, int32_t tile) {
     for (const CompositionDataEntry& entry : data.pEntries) {
         if (entry.pTileId == tile) {
@@ -172,6 +185,90 @@ TEST(PrefabCompositionTest, ClearingATileCodeLowersTheCountsAndMarksOnlyTheChunk
         EXPECT_EQ(chunk.pIsFullyBlocked, !dirty[i]) << "chunk " << i;
     }
     world->Dispose();
+}
+
+TEST(PrefabCompositionTest, AStampWritesOverEmptyWaitingAndBlockCellsOnlyAndItsUndoHoldsWhatWasThere) {
+    struct Target {
+        int32_t tile;
+        int32_t afterStamp;
+        int32_t undoTile;
+    };
+    // The undo entry of a cell that the stamp skips keeps the prefab's own tile.
+    const Target targets[] = {
+        {0, PLAIN_BLOCK, 0},
+        {CC::VOXEL_TYPE_WAITING_FOR_ANIMATION, PLAIN_BLOCK, CC::VOXEL_TYPE_WAITING_FOR_ANIMATION},
+        {STONE_BLOCK, PLAIN_BLOCK, STONE_BLOCK},
+        {CC::VOXEL_TYPE_MESH, CC::VOXEL_TYPE_MESH, PLAIN_BLOCK},
+        {CC::VOXEL_TYPE_NON_COLLISIONABLE_MESH, CC::VOXEL_TYPE_NON_COLLISIONABLE_MESH, PLAIN_BLOCK},
+    };
+    auto world = MakeWorld(1, 1, 1);
+    std::vector<CompositionDataEntry> row;
+    for (int32_t x = 0; x < 5; ++x) {
+        if (targets[x].tile != 0) {
+            CompositionDataEntry cell(x, 1, 0, targets[x].tile);
+            world->SetVoxelData(x, 1, 0, cell, true, false, false, false);
+        }
+        row.emplace_back(x, 0, 0, PLAIN_BLOCK, 0x00FF00);
+    }
+    row.emplace_back(5, 0, 0, 0);
+    PutBlock(*world, 5, 1, 0, DIRT_BLOCK);
+    const PrefabComposition prefab = RowPrefab(row);
+
+    const auto undo = world->AddPrefab(0, 1, 0, prefab, 0, true);
+
+    ASSERT_TRUE(undo);
+    const PrefabCompositionData& record = *undo->variant(0);
+    for (int32_t x = 0; x < 5; ++x) {
+        EXPECT_EQ(world->GetVoxelInTile(x, 1, 0), targets[x].afterStamp) << "cell " << x;
+        EXPECT_EQ(record.pEntries[x].pTileId, targets[x].undoTile) << "cell " << x;
+    }
+    EXPECT_EQ(std::tie(record.pEntries[0].pShape, record.pEntries[0].pRotation), std::make_tuple(0, 0));
+    EXPECT_EQ(world->GetVoxelInTile(5, 1, 0), DIRT_BLOCK) << "an empty entry clears nothing";
+    world->Dispose();
+}
+
+TEST(PrefabCompositionTest, ListedBlocksBecomeThePlainTileAndTheFloorRefusesBlocksNotMadeForIt) {
+    constexpr int32_t BRICK_BLOCK = 11;  // may not be used on the floor
+    struct Case {
+        const char* what;
+        CompositionDataEntry entry;
+        bool improveFloor;
+        int32_t tile;
+        int32_t shape;
+    };
+    const Case cases[] = {
+        {"listed slope", CompositionDataEntry(0, 0, 0, STONE_BLOCK, -1, 0, CC::VOXEL_SHAPE_TYPE_TRIANGLE), false,
+         PLAIN_BLOCK, CC::VOXEL_SHAPE_TYPE_TRIANGLE},
+        {"listed billboard", CompositionDataEntry(0, 0, 0, STONE_BLOCK, -1, 0, 2), false, PLAIN_BLOCK, 0},
+        {"unlisted", CompositionDataEntry(0, 0, 0, DIRT_BLOCK), false, DIRT_BLOCK, 0},
+        {"brick off the floor rule", CompositionDataEntry(0, 0, 0, BRICK_BLOCK), false, BRICK_BLOCK, 0},
+        {"brick on an improved floor", CompositionDataEntry(0, 0, 0, BRICK_BLOCK), true, 0, 0},
+    };
+    const std::vector<int32_t> list{STONE_BLOCK};
+    for (const Case& c : cases) {
+        ChunkManagerConfig flags;
+        flags.improveFloor = c.improveFloor;
+        auto world = MakeWorld(1, 1, 1, 16, flags);
+        world->AddPrefab(3, 0, 3, RowPrefab({c.entry}), 0, false, -1, false, nullptr, &list);
+        EXPECT_EQ(world->GetVoxelInTile(3, 0, 3), c.tile) << c.what;
+        EXPECT_EQ(world->GetVoxelShapeInTile(3, 0, 3), c.shape) << c.what;
+        world->Dispose();
+    }
+}
+
+TEST(PrefabCompositionTest, ReplacingATileKeepsColoursOnlyForAColourableTarget) {
+    constexpr int32_t UNCATALOGUED_TILE = 200;
+    constexpr int32_t GREEN = 0x00FF00;
+    for (const int32_t to : {STONE_BLOCK, UNCATALOGUED_TILE}) {
+        auto world = MakeWorld(1, 1, 1);
+        PutBlock(*world, 1, 1, 1, DIRT_BLOCK, 0, 0, GREEN);
+        PutBlock(*world, 2, 1, 1, PLAIN_BLOCK, 0, 0, GREEN);
+        world->ReplaceAllVoxels(DIRT_BLOCK, to);
+        EXPECT_EQ(world->GetVoxelInTile(1, 1, 1), to);
+        EXPECT_EQ(world->GetVoxelColorCaseInTile(1, 1, 1), to == STONE_BLOCK ? GREEN : -1) << to;
+        EXPECT_EQ(world->GetVoxelColorCaseInTile(2, 1, 1), GREEN) << "a cell of another tile keeps its colour";
+        world->Dispose();
+    }
 }
 
 }  // namespace
