@@ -43,6 +43,7 @@ TEST_F(HighlightAndPropTest, TheArrowBobsOverTheTooltipPivotAndLeavesAfterFiveSe
     frame(20);
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HIGHLIGHT));
     EXPECT_TRUE(highlight->isDisposed());
+    EXPECT_TRUE(arrow->isDisposed()) << "the arrow goes as a mesh, letting go of its model and its load";
 }
 
 TEST_F(HighlightAndPropTest, ThePhotoCameraSquashesWithTheBodyAndComesBackToTheFront) {
@@ -60,8 +61,12 @@ TEST_F(HighlightAndPropTest, ThePhotoCameraSquashesWithTheBodyAndComesBackToTheF
     frame(16);
     robot->pFrontPivot->getPosition(at);
     EXPECT_NEAR(at.y, front.y, 1e-9);
+    const auto& hanging = robot->pFrontPivot->children();
+    const Ref<DynamicMesh> camera = hanging.empty() ? nullptr : As<DynamicMesh>(hanging.front());
+    ASSERT_TRUE(camera) << "the photo camera hangs at the front";
     robot->UpdateActivity(RobotAvatar::ACTIVITY_PHOTO_MODE_CLOSED);
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_FRONT_PROP));
+    EXPECT_TRUE(camera->isDisposed()) << "the camera goes as a mesh, letting go of its model and its load";
 }
 
 TEST_F(HighlightAndPropTest, TheExclamationMarkPulsesBetweenItsSizeAndHalfAgain) {
@@ -79,8 +84,10 @@ TEST_F(HighlightAndPropTest, TheExclamationMarkPulsesBetweenItsSizeAndHalfAgain)
     }
     EXPECT_NEAR(smallest, 1, 0.01);
     EXPECT_NEAR(largest, 1.5, 0.01);
+    const Ref<DynamicMesh> shown = mark->mark();
     robot->RemoveBehavior(mark);
     EXPECT_FALSE(mark->mark());
+    EXPECT_TRUE(shown->isDisposed()) << "the mark goes as a mesh, letting go of its model and its load";
 }
 
 }  // namespace

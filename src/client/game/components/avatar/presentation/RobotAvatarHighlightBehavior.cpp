@@ -35,7 +35,7 @@ void RobotAvatarHighlightBehavior::OnUpdate(double, double deltaTime) {
 
 void RobotAvatarHighlightBehavior::OnDispose() {
     if (Ref<DynamicMesh> arrow = std::move(mArrow)) {
-        arrow->dispose();
+        arrow->Dispose();
     }
 }
 
@@ -61,7 +61,7 @@ void RobotAvatarExclamationMarkBehavior::OnUpdate(double, double deltaTime) {
 
 void RobotAvatarExclamationMarkBehavior::OnDispose() {
     if (Ref<DynamicMesh> mark = std::move(mMark)) {
-        mark->dispose();
+        mark->Dispose();
     }
 }
 
@@ -115,7 +115,7 @@ void RobotAvatarFrontPropBehavior::placePivot() {
 
 void RobotAvatarFrontPropBehavior::OnDispose() {
     if (Ref<DynamicMesh> prop = std::move(mProp)) {
-        prop->dispose();
+        prop->Dispose();
     }
 }
 
