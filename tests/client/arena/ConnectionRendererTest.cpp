@@ -68,6 +68,20 @@ TEST_F(ConnectionRendererTest, TwoLinkedItemsGetOneLineAndAOneWayLinkDependsOnTh
     EXPECT_EQ(mRenderer->activeArrowCount(), 0u);
 }
 
+TEST_F(ConnectionRendererTest, APartnerNamedTwiceIsJoinedToTheLaterAndARelatedIdToItsFirstItemOnly) {
+    // Two portals name the one at x 10, which names nobody: only the later of them is joined to it.
+    Place(Linked(2, 10));
+    Place(Linked(5, 10));
+    Place(PlacedItem("world_item_portal", 10, 1, 4, 3));
+    // A start relates to the ends and each end to the start: the start and the first end give one line.
+    Place(PlacedItem("world_item_parkour_start", 2, 1, 12));
+    Place(PlacedItem("world_item_parkour_end", 6, 1, 12));
+    Place(PlacedItem("world_item_parkour_end", 10, 1, 12));
+    mRenderer = New<ArenaWorldItemConnectionRenderer>(mView, mArena);
+    mRenderer->Refresh();
+    EXPECT_EQ(mRenderer->lineRenderer()->lineCount(), 2u);
+}
+
 TEST_F(ConnectionRendererTest, AnEmptyWorldShowsNothing) {
     mRenderer = New<ArenaWorldItemConnectionRenderer>(mView, mArena);
     mRenderer->Refresh();
