@@ -16,6 +16,10 @@
 #include "client/managers/resources/ResourceManager.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/Collider.h"
 #include "engine3d/Scene3D.h"
@@ -158,6 +162,69 @@ TEST_F(ArenaTest, TheSkyAndTheNightFollowTheProgramsClock) {
         EXPECT_EQ(fresh->IsNight(), isNight) << "decided at the first question";
         fresh->Dispose();
     }
+}
+
+TEST_F(ArenaTest, ATexturedWaterPlaneTakesALevelAndGoesWithLevelZero) {
+    auto record = WorldRecord();
+    record->WaterFogColor = 0x2040C0;
+    ASSERT_TRUE(mArena->Init(record));
+    ArenaRenderer& renderer = *mArena->pArenaRenderer;
+    renderer.ChangeWaterTexture(nullptr);
+    const Ref<WaterLevelMesh> textured = renderer.pWater;
+    ASSERT_TRUE(textured);
+    renderer.ChangeWaterLevel(40);
+    EXPECT_EQ(renderer.pWater, textured);
+    EXPECT_EQ(textured->height(), 40);
+    EXPECT_EQ(textured->color(), 0x2040C0u);
+    renderer.ChangeWaterLevel(0);
+    EXPECT_FALSE(renderer.pWater);
+    renderer.ChangeWaterLevel(10);
+    ASSERT_TRUE(renderer.pWater);
+    EXPECT_NE(renderer.pWater, textured) << "a new plane, without the texture";
+}
+
+TEST_F(ArenaTest, TheSkysColoursAndFogFollowItsCatalogueAndATriedSkyGoesBackToTheRecordsOwn) {
+    constexpr int32_t DAY = 3;   // colourisable, two default colours
+    constexpr int32_t DAWN = 10;  // not colourisable
+    constexpr int32_t NIGHT = 12;
+    const auto fogOf = [](uint32_t colour) {
+        return Vec3(((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
+    };
+    const auto sky = [](int32_t uniqueId) {
+        return As<WorldSkydomeCatalogItemValueObject>(CatalogsModel::pWorldSkydomesCatalog->GetByUniqueId(uniqueId));
+    };
+    const auto near = [](const Vec3& a, const Vec3& b) {
+        return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9 && std::abs(a.z - b.z) < 1e-9;
+    };
+
+    auto day = WorldRecord();
+    day->SkydomeUniqueId = DAY;
+    day->setSkydomeColors(std::vector<uint32_t>{0x111111, 0x222222, 0x333333});
+    ASSERT_TRUE(mArena->Init(day));
+    const auto dayDefaults = sky(DAY)->DefaultColors();
+    EXPECT_EQ(day->SkydomeColors(), dayDefaults) << "three colours for a sky of two are replaced";
+    EXPECT_TRUE(near(mArena->pArenaRenderer->pFogColor, fogOf(dayDefaults->front()))) << "a colourisable sky";
+
+    auto dawn = WorldRecord();
+    dawn->SkydomeUniqueId = DAWN;
+    dawn->setSkydomeColors(std::vector<uint32_t>{0x445566, 0x778899});
+    ASSERT_TRUE(mArena->Init(dawn));
+    ArenaRenderer& renderer = *mArena->pArenaRenderer;
+    const auto dawnSky = sky(DAWN);
+    EXPECT_TRUE(near(renderer.pFogColor, fogOf(static_cast<uint32_t>(dawnSky->FogColor)))) << "its own fog colour";
+    const std::string own = renderer.pSkyDome->resourceId();
+
+    renderer.RestoreTriedItem();
+    EXPECT_EQ(renderer.pSkyDome->resourceId(), own) << "nothing tried yet";
+    renderer.TryItem(CatalogsModel::pWorldItemsCatalog->GetValueObject("world_item_jump_pad"));
+    EXPECT_EQ(renderer.pSkyDome->resourceId(), own);
+    renderer.RestoreTriedItem();
+    EXPECT_EQ(renderer.pSkyDome->resourceId(), own);
+    renderer.TryItem(sky(NIGHT));
+    EXPECT_EQ(renderer.pSkyDome->resourceId(), "world.skydome.night.skydome_night");
+    renderer.RestoreTriedItem();
+    EXPECT_EQ(renderer.pSkyDome->resourceId(), own);
+    EXPECT_EQ(dawn->SkydomeColors(), (std::vector<uint32_t>{0x445566, 0x778899})) << "trying changes no record";
 }
 
 TEST_F(ArenaTest, TheRendererKeepsRobotsInsideWithWallsAndACeiling) {
