@@ -14,11 +14,11 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/managers/resources/ResourceManager.h"
-#include "client/utils/voxel/formats/chunks/ChunkParser.h"
-#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
+#include "client/utils/voxel/formats/chunks/ChunkParser.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/Collider.h"
@@ -184,7 +184,7 @@ TEST_F(ArenaTest, ATexturedWaterPlaneTakesALevelAndGoesWithLevelZero) {
 }
 
 TEST_F(ArenaTest, TheSkysColoursAndFogFollowItsCatalogueAndATriedSkyGoesBackToTheRecordsOwn) {
-    constexpr int32_t DAY = 3;   // colourisable, two default colours
+    constexpr int32_t DAY = 3;    // colourisable, two default colours
     constexpr int32_t DAWN = 10;  // not colourisable
     constexpr int32_t NIGHT = 12;
     const auto fogOf = [](uint32_t colour) {
