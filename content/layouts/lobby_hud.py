@@ -148,7 +148,7 @@ def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
     """A rounded pill: a frame and a gradient fill behind the name, the level in a darker disc on its left (characters
     carry an icon there, and a badge). What shows only when the player's robot is near lies over the pill itself: a
     bright rim round the frame that says the tag can be tapped, and the name again in its very place, so that the tag
-    stays one."""
+    stays one. Only the clear area over the name takes touches."""
     name_text = dict(x=40, y=3, width=TAG_WIDTH - 48, size=theme.SMALL_SIZE + 2, colour=theme.WHITE,
                      font=theme.BODY_BOLD_FONT, outline=True)
     inner = [
@@ -160,7 +160,9 @@ def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
          "width": TAG_WIDTH + 8, "height": TAG_HEIGHT + 8, "color": theme.hex_colour(0x1F6FB4)},
         {"type": "9-slice-image", "name": "background_fill", "texture": "flat_background_11", "x": 0, "y": 0,
          "width": TAG_WIDTH, "height": TAG_HEIGHT, "color": theme.hex_colour(0x359EF8)},
-        _picture("far_info_hit", 0, 0, TAG_WIDTH, TAG_HEIGHT) | {"alpha": 0},
+        # The tap area over the name: clear, but it takes the touches of a far tag.
+        {"type": "quad", "name": "far_info_hit", "x": 0, "y": 0, "width": TAG_WIDTH, "height": TAG_HEIGHT,
+         "alpha": 0, "touchable": True},
     ]
     if with_icon:
         inner.append(_picture("icon", 6, 3, 28, 28))

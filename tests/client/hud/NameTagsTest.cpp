@@ -2,12 +2,14 @@
 // the far one rather than beside it, and pictures of both states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/Numbers.h"
+#include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -15,6 +17,7 @@
 #include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/hud/HudFixture.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tooltips/TooltipDistanceConstants.h"
 #include "engine3d/Pivot3D.h"
@@ -211,6 +214,63 @@ TEST_P(NameTagsTest, TheNearLayerFollowsTheOwnRobotsDistanceAndAFreshTagStartsIn
     run(20);
     EXPECT_EQ(nearAlpha(outside), 0) << "no own robot outside a play scene";
 
+    scene->pMainUserRobot = nullptr;
+    robot->Dispose();
+}
+
+// A tap on the name opens the player's profile, far or near; a press shrinks the pill, and dragged off, the tap fails,
+// the pill is back at full size where it was and no profile opens.
+TEST_P(NameTagsTest, ATapOnTheNameOpensTheProfileAndAPressDraggedOffOpensNothing) {
+    PopupManager::GetInstance()->Init();
+    auto scene = New<OwnRobotScene>();
+    SceneManager::GetInstance()->pCurrentScene = scene;
+    auto world = New<Pivot3D>();
+    auto robot = New<RobotAvatar>();
+    world->addChild(robot);
+    scene->pMainUserRobot = robot;
+    const double edge = std::sqrt(TooltipDistanceConstants::BUTTON_HIDING_DISTANCE);
+    const auto profileOpen = [] {
+        const std::vector<Ref<BasePopup>>& open = PopupManager::GetInstance()->activePopups();
+        return std::ranges::any_of(
+            open, [](const Ref<BasePopup>& popup) { return static_cast<bool>(As<UserProfilePopup>(popup)); });
+    };
+    for (const bool nearLook : {false, true}) {
+        SCOPED_TRACE(nearLook ? "near" : "far");
+        robot->setPosition(nearLook ? 10 : edge * 2, 0, 0);
+        const Ref<UserNameTagTooltip> tag = playerTag(Player(7, "Bruno"));
+        place(tag, 300, 200, nearLook);
+        run(2);
+        const Rectangle name = tag->GetComponentByName<DisplayObject>("info_text")->getBounds(root.get());
+        tap(name.x + name.width / 2, name.y + name.height / 2);
+        run(6);
+        EXPECT_TRUE(profileOpen());
+        EXPECT_EQ(tag->GetComponentByName<DisplayObject>("scale_container")->scaleX(), 1) << "not left pressed";
+        PopupManager::GetInstance()->RemoveAll();
+        run(2);
+        tag->removeFromParent();
+    }
+
+    const Ref<UserNameTagTooltip> tag = playerTag(Player(8, "Alba"));
+    place(tag, 300, 200, false);
+    run(2);
+    const Ref<DisplayObject> pill = tag->GetComponentByName<DisplayObject>("scale_container");
+    const Rectangle name = tag->GetComponentByName<DisplayObject>("info_text")->getBounds(root.get());
+    const double x = name.x + name.width / 2;
+    const double y = name.y + name.height / 2;
+    touch(StageEventType::TOUCH_BEGIN, x, y);
+    run(5);
+    EXPECT_NEAR(pill->scaleX(), BaseUserNameTagTooltip::PRESSED_SCALE, 1e-9) << "pressed";
+    EXPECT_GT(pill->x(), 0) << "shrunk about its middle";
+    touch(StageEventType::TOUCH_MOVE, x + 300, y + 200);
+    run(2);
+    touch(StageEventType::TOUCH_END, x + 300, y + 200);
+    run(2);
+    EXPECT_EQ(pill->scaleX(), 1);
+    EXPECT_EQ(pill->x(), 0);
+    EXPECT_EQ(pill->y(), 0);
+    EXPECT_FALSE(profileOpen()) << "no profile opens";
+
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
     scene->pMainUserRobot = nullptr;
     robot->Dispose();
 }

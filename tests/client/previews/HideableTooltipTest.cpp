@@ -93,6 +93,19 @@ TEST_F(HideableTooltipTest, HideNowStopsAPopInAndADelayHoldsItBack) {
     made->Dispose();
 }
 
+// A negative delay counts as none: the pop-in starts at once and takes its 250 ms.
+TEST_F(HideableTooltipTest, ANegativeDelayPopsInAtOnce) {
+    Ref<CountingTooltip> made = tooltip("quad", -300);
+    made->HideNow();
+    made->Enable();
+    advance(60);
+    EXPECT_GT(made->ContainerScale(), 0);
+    EXPECT_TRUE(made->IsCurrentlyScaling());
+    advance(220);
+    EXPECT_EQ(1, made->ContainerScale());
+    made->Dispose();
+}
+
 TEST_F(HideableTooltipTest, AButtonContentReportsItsClicks) {
     Ref<CountingTooltip> made = tooltip("button");
     Ref<BaseButton> button = As<BaseButton>(made->content());

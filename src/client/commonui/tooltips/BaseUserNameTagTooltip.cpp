@@ -65,7 +65,8 @@ void BaseUserNameTagTooltip::OnComponentsCreated() {
     }
     setPivotX(forceWidth() / 2);
     mTap = New<TapGesture>(Ref<Object>(this));
-    mTap->gesturePossibleSignal()->add(Bind(this, &BaseUserNameTagTooltip::onTapStarted));
+    // The press shows as the finger lands; the gesture's possible state comes back only after each tap has ended.
+    mTap->tapStarted()->add(Bind(this, &BaseUserNameTagTooltip::onTapStarted));
     mTap->gestureStateChangeSignal()->add(Bind(this, &BaseUserNameTagTooltip::onTapState));
     mTap->gestureRecognizedSignal()->add(Bind(this, &BaseUserNameTagTooltip::onTapped));
     if (mScaleContainer) {
@@ -192,7 +193,7 @@ void BaseUserNameTagTooltip::Untrigger() {
 
 // Pressing and tapping.
 
-void BaseUserNameTagTooltip::onTapStarted(const Ref<Gesture>&) {
+void BaseUserNameTagTooltip::onTapStarted() {
     mPressed = true;
     Settle();
     if (mPressEffects) {

@@ -80,7 +80,7 @@ protected:
 private:
     void fadeNearContent(double alpha);
     void onTapState(const Ref<Gesture>& gesture);
-    void onTapStarted(const Ref<Gesture>& gesture);
+    void onTapStarted();
     void onTapped(const Ref<Gesture>& gesture);
     void resetPress();
     void moveTapTo(const Ref<DisplayObject>& target);
