@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/Object.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/game/components/ui/tutorial/TutorialCursorPinch.h"
 #include "client/game/components/ui/tutorial/TutorialCursorPointing.h"
@@ -14,6 +15,7 @@
 #include "client/game/components/ui/tutorial/TutorialPointerSwipes.h"
 #include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/game/components/ui/tutorial/TutorialTextBubble.h"
+#include "client/game/components/worlditems/handlers/miningtutorial/MiningTutorialBehavior.h"
 #include "client/layout/LayoutFixture.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -83,6 +85,17 @@ protected:
 
     Ref<Quad> target;
 };
+
+// The mine training's hints go with the training: their bubble gives its layout back, which would otherwise keep it
+// for the whole session, one bubble a visit.
+TEST_F(TutorialOverlayTest, ATrainingThatGoesTakesItsHintsBubbleWithIt) {
+    const int64_t bubbles = LiveObjects::Count("TutorialTextBubble");
+    Ref<MiningTutorialBehavior> training = New<MiningTutorialBehavior>(nullptr);
+    ASSERT_EQ(LiveObjects::Count("TutorialTextBubble"), bubbles + 1);
+    training->Dispose();
+    training = nullptr;
+    EXPECT_EQ(LiveObjects::Count("TutorialTextBubble"), bubbles) << "the hints' bubble outlives the training";
+}
 
 TEST_F(TutorialOverlayTest, EachKindHasOneSharedPointerAndOtherKeysNone) {
     for (const char* kind : {"tap", "horizontal_swipe", "vertical_swipe", "pinch", "circular_swipe", "awsd_keys",

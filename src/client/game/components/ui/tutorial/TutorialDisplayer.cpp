@@ -452,7 +452,7 @@ Ref<DisplayObject> TutorialDisplayer::GetTarget(const std::optional<std::string>
 void TutorialDisplayer::Show(const Ref<TutorialCatalogItemValueObject>& hint) {
     mHint = nullptr;
     mFollowsFrame = false;
-    if (!hint) {
+    if (!hint || mDisposed) {
         return;
     }
     mHint = hint;
@@ -558,6 +558,15 @@ void TutorialDisplayer::Hide() {
         pointer->Hide();
     }
     mBubble->Hide();
+}
+
+void TutorialDisplayer::Dispose() {
+    if (mDisposed) {
+        return;
+    }
+    Hide();
+    mDisposed = true;
+    mBubble->Dispose();
 }
 
 }  // namespace tl

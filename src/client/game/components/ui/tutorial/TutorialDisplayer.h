@@ -49,6 +49,9 @@ public:
                       const std::optional<std::string>& pointerBehavior = std::nullopt);
     void Update(double time, double deltaTime);
     void Hide();
+    /// Hides the hint and gives the bubble back, whose layout would otherwise keep it for the whole session; a
+    /// disposed displayer shows nothing more.
+    void Dispose();
 
     /// The display object of a target id, or none.
     Ref<DisplayObject> GetTarget(const std::optional<std::string>& targetId) const;
@@ -67,6 +70,7 @@ private:
     Ref<TutorialCatalogItemValueObject> mManualRecord;
     /// Whether the shown hint's pointer follows its target every frame.
     bool mFollowsFrame = false;
+    bool mDisposed = false;
 };
 
 }  // namespace tl

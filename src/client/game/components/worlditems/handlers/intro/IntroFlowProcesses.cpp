@@ -170,7 +170,7 @@ void IntroProcessChromebookControls::onExecute() {
         auto displayer = New<TutorialDisplayer>();
         displayer->Show(Hint(HINT_TEXT, "arrow_keys", "center", nullptr));
         const Ref<TweenTimeline> timer = TweenTimeline::Create()->Wait(HINT_MS);
-        timer->OnComplete(Callback<void(const Value&)>([displayer](const Value&) { displayer->Hide(); }));
+        timer->OnComplete(Callback<void(const Value&)>([displayer](const Value&) { displayer->Dispose(); }));
         timer->Start();
     }
     Finish();
@@ -227,8 +227,8 @@ void IntroProcessJumpHint::dispose() {
     if (mShowing) {
         mShowing = false;
         GameAction::INPUT_SCHEME_JUMP->Unregister(Bind(this, &IntroProcessJumpHint::onJump));
-        mDisplayer->Hide();
     }
+    mDisplayer->Dispose();
     BaseEnqueableProcess::dispose();
 }
 

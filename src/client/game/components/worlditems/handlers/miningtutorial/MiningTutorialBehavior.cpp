@@ -127,6 +127,9 @@ void MiningTutorialBehavior::OnUpdate(double time, double deltaTime) {
 
 void MiningTutorialBehavior::OnDispose() {
     BaseTutorialArenaBehavior::OnDispose();
+    if (Ref<TutorialDisplayer> hints = std::exchange(mHints, nullptr)) {
+        hints->Dispose();
+    }
     if (Ref<DynamicMesh> sign = std::exchange(mSign, nullptr)) {
         sign->Dispose();
     }
