@@ -113,6 +113,17 @@ TEST(PetCataloguesTest, TheClientMadeEntriesStandForWearingNothingOnEachAttachPo
     EXPECT_EQ(accessories->GetRandomAccessoryBySeed(3, "tail_attach"), nullptr);
 }
 
+TEST(PetCataloguesTest, AnAttachPointBeyondHatsAndGlassesKeepsItsAccessoriesInLoadOrder) {
+    const auto accessories = Loaded<PetAccessoriesCatalogItemCollection>(R"({
+        "tail_late": {"Id": "tail_late", "UniqueId": 7, "ShopOrder": 9, "AttachPoint": "tail_attach"},
+        "tail_early": {"Id": "tail_early", "UniqueId": 8, "ShopOrder": 2, "AttachPoint": "tail_attach"}})");
+    EXPECT_EQ(IdsOf(*accessories->AccessoriesOf("tail_attach")), (std::vector<std::string>{"tail_late", "tail_early"}));
+    const std::vector<std::string> items = IdsOf(accessories->valueObjects());
+    EXPECT_EQ((std::vector<std::string>(items.begin() + 2, items.end())),
+              (std::vector<std::string>{"tail_early", "tail_late"}))
+        << "the item list is still in shop order as numbers";
+}
+
 TEST(PetCataloguesTest, NeedsAreFoundByTheirActionAndActivitiesDeriveTheirClips) {
     const auto needs = Loaded<PetNeedsCatalogItemCollection>(R"({
         "hungry": {"Id": "hungry", "UniqueId": 1, "NeedAction": "PET_EAT_FOOD", "Description": "FOOD"},

@@ -34,6 +34,8 @@ public:
 
 protected:
     bool KeepsItemsByUniqueId() const override { return true; }
+    /// The item list is sorted once the attach points have taken their accessories in load order.
+    bool SortsByShopOrder() const override { return false; }
     void OnItemsLoaded() override;
 
 private:
