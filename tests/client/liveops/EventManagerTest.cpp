@@ -110,10 +110,14 @@ TEST_F(EventManagerTest, OverlappingEventsKeepEachOthersPatches) {
     EvaluateAt(AT_10 + 1.5 * HOUR_MS);
     EXPECT_EQ(PriceOf("weapon_flamer"), "soft:500");
     EXPECT_EQ(PriceOf("weapon_hammer"), "hard:3");
+    EXPECT_EQ(EventManager::GetInstance()->nextCheckTime(), AT_10 + 2 * HOUR_MS + END_GRACE_MS) << "the earlier end";
+    EventManager::GetInstance()->InitByTime(AT_10 + 1.6 * HOUR_MS);
+    EXPECT_FALSE(ServiceManager::pCatalogService->busy()) << "events that keep running download nothing again";
 
     EvaluateAt(AT_10 + 2.5 * HOUR_MS);
     EXPECT_EQ(PriceOf("weapon_flamer"), "soft:1000") << "the end of A gives back its price";
     EXPECT_EQ(PriceOf("weapon_hammer"), "hard:3") << "and leaves B's patch";
+    EXPECT_EQ(EventManager::GetInstance()->nextCheckTime(), AT_10 + 3 * HOUR_MS + END_GRACE_MS);
     EvaluateAt(AT_10 + 3.5 * HOUR_MS);
     EXPECT_EQ(PriceOf("weapon_hammer"), mHammerPrice);
 }

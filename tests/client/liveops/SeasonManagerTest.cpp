@@ -2,8 +2,13 @@
 // resources that have seasonal variants, and the wheel season's reminders of its end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "base/Json.h"
 #include "base/Value.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -146,6 +151,83 @@ TEST_F(SeasonManagerTest, ASeasonChosenByIdCountsItsWholeDaysLeft) {
     }
     SeasonManager::GetInstance()->SetSeasonById(404);
     EXPECT_EQ(Active(), -1) << "an unknown id leaves no season";
+}
+
+TEST_F(SeasonManagerTest, AReloadThatKeepsTheSeasonsIdKeepsItAndItsCountdown) {
+    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    ChooseAt(MARCH_5, "us");
+    const Ref<BaseSeasonCatalogItemValueObject> spring = seasons->GetSeason();
+    seasons->Update(0, 500);
+    const double left = seasons->nextSeasonChange();
+    CatalogsModel::pSeasonsCatalog->MarkToRefresh();
+    CatalogsModel::pSeasonsCatalog->LoadFromObject(
+        Value::MakeMap({{"renamed", Season(2, "spring", "2026-03-01 00:00:00", "2026-03-20 00:00")}}), std::nullopt);
+    ChooseAt(MARCH_5, "us");
+    EXPECT_EQ(seasons->GetSeason(), spring) << "the same object: no change of season";
+    EXPECT_DOUBLE_EQ(seasons->nextSeasonChange(), left) << "a running countdown is left as it is";
+}
+
+TEST_F(SeasonManagerTest, ACountdownThatEndsEarlyChoosesAgainEveryFrameUntilTheSeasonEnds) {
+    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    const double end = MARCH_5 + 5 * DAY_MS + DAY_MS / 2 + 10'000;
+    LoginHelper::pSite = "de";
+    world.lobby.lobby->SetServertime(end - 50);
+    ASSERT_EQ(Active(), 1);
+    seasons->Update(0, 100);
+    EXPECT_EQ(Active(), 1) << "the frames ran ahead of the clock";
+    EXPECT_LE(seasons->nextSeasonChange(), 0);
+    seasons->Update(0, 16.667);
+    EXPECT_EQ(Active(), 1);
+    EXPECT_LE(seasons->nextSeasonChange(), 0) << "not set again while the same season is chosen";
+    world.lobby.world.frame(50);
+    seasons->Update(0, 16.667);
+    EXPECT_EQ(Active(), 2) << "chosen once the clock reaches the end";
+    EXPECT_GT(seasons->nextSeasonChange(), 0);
+}
+
+TEST_F(SeasonManagerTest, ASeasonTextIsTheSeasonalKeyWhereTheLocaleHasIt) {
+    Ref<LocaleEntry> english = New<LocaleEntry>("en_US");
+    LocalizationManager::GetInstance()->InitMultiple(
+        english, {Value(std::string(R"({"KT_BOSS": "Boss", "KT_BOSS_SEASON_2": "Spring boss",
+                                        "KT_WAVE_SEASON_0": "Plain wave"})"))});
+    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    EXPECT_EQ(seasons->GetSeasonText("KT_BOSS"), "KT_BOSS") << "no season";
+    ChooseAt(MARCH_5, "us");
+    EXPECT_EQ(seasons->GetSeasonText("KT_BOSS"), "KT_BOSS_SEASON_2");
+    EXPECT_EQ(seasons->GetSeasonText("KT_WAVE"), "KT_WAVE") << "the locale lacks the seasonal key";
+    LocalizationManager::GetInstance()->Reset();
+}
+
+TEST_F(SeasonManagerTest, WithoutASeasonTheLoadingColoursFollowTheDevicesLocalHour) {
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> savedZone = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    ChooseAt(MARCH_5 - 6 * DAY_MS, "us");
+    const struct {
+        double sinceMidnightMs;
+        uint32_t first;
+        uint32_t second;
+    } hours[] = {
+        {3 * 3'600'000 + 59 * 60'000, 0x01122E, 0x185572},
+        {4 * 3'600'000, 0x233342, 0xD5471F},
+        {7 * 3'600'000, 0x4BB2EC, 0xA2F6FF},
+        {16 * 3'600'000, 0xF7BE0F, 0xB15E12},
+        {21 * 3'600'000, 0x01122E, 0x185572},
+    };
+    for (const auto& hour : hours) {
+        Clock::SetWallMs(static_cast<int64_t>(MARCH_5 + hour.sinceMidnightMs));
+        EXPECT_EQ(SeasonManager::GetInstance()->GetLoadingScreenColors(),
+                  (SeasonManager::LoadingColors{hour.first, hour.first, hour.second, hour.second}))
+            << hour.sinceMidnightMs;
+    }
+    Clock::UseRealClocks();
+    if (savedZone) {
+        setenv("TZ", savedZone->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 class WheelSeasonTest : public ::testing::Test {
