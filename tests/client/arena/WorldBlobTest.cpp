@@ -4,7 +4,9 @@
 #include "base/ByteArray.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/utils/voxel/formats/blobs/BlobTagReader.h"
 #include "client/utils/voxel/formats/blobs/ContentBlobParser.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParserSmall.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
@@ -24,6 +26,12 @@ using test::STONE_BLOCK;
 constexpr int32_t GRASS_BLOCK = 58;
 
 /// A small hand-built world: a hill with a slope and a turned stone, two placed items, water and scenery.
+Bytes Compressed(const Bytes& plain) {
+    ByteArray bytes(plain);
+    bytes.compress();
+    return bytes.takeBytes();
+}
+
 Ref<UserArenaValueObject> HandBuiltWorld() {
     auto builder = test::MakeWorld(2, 2, 2);
     for (int32_t x = 0; x < 32; ++x) {
@@ -252,6 +260,80 @@ TEST_F(WorldBlobTest, TheOtherKindsReadBackWhatTheyWrite) {
     const auto untouched = ContentBlobParser::Parse(painting, robot.bytes());
     ASSERT_TRUE(untouched.ok());
     EXPECT_FALSE(untouched.value());
+}
+
+TEST_F(WorldBlobTest, APrefabOrPhotoBlobCutInsideAValueChangesNothingAndThePrefabReadsTheTagsItDoesNotWrite) {
+    ByteArray prefab;
+    prefab.writeByte(2);
+    prefab.writeByte(ContentBlobParserPrefab::TYPE_LAYOUT_ID);
+    prefab.writeUTF("prefab_layout_03");
+    prefab.writeByte(ContentBlobParserPrefab::TYPE_ITEM_SELECTOR);
+    BlobTagReader::WriteBytesField(prefab, Bytes{4, 5});
+    prefab.writeByte(ContentBlobParserPrefab::TYPE_CAMERA_DATA);
+    BlobTagReader::WriteBytesField(prefab, Bytes{6});
+    const auto whole = ContentBlobParser::Prefab.Import(Compressed(prefab.bytes()));
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    EXPECT_EQ(whole.value()->LayoutId, std::optional<std::string>("prefab_layout_03"));
+    EXPECT_EQ(whole.value()->ItemSelectorData, (Bytes{4, 5}));
+    EXPECT_EQ(whole.value()->CameraData(), Bytes{6});
+
+    const Bytes photo = [] {
+        auto record = New<UserPhotoValueObject>();
+        record->PhotoRawData = Bytes{1, 2, 3};
+        record->FilterId = 4;
+        ByteArray plain(ContentBlobParser::Photo.Export(*record));
+        plain.uncompress();
+        return plain.bytes();
+    }();
+    // Cuts that end an entry are whole blobs of fewer entries; the others are refused and leave the record alone.
+    const auto cutsOf = [](const Bytes& plain) {
+        std::vector<Bytes> cuts;
+        for (size_t cut = 1; cut < plain.size(); ++cut) {
+            cuts.push_back(Compressed(Bytes(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(cut))));
+        }
+        return cuts;
+    };
+    for (const Bytes& cut : cutsOf(prefab.bytes())) {
+        auto record = New<UserPrefabValueObject>();
+        record->LayoutId = "kept";
+        if (!ContentBlobParser::Prefab.Import(cut, record).ok()) {
+            EXPECT_EQ(record->LayoutId, std::optional<std::string>("kept"));
+            EXPECT_TRUE(record->ItemSelectorData.empty());
+        }
+    }
+    size_t refusedPhotos = 0;
+    for (const Bytes& cut : cutsOf(photo)) {
+        auto record = New<UserPhotoValueObject>();
+        record->FilterId = 9;
+        if (!ContentBlobParser::Photo.Import(cut, record).ok()) {
+            ++refusedPhotos;
+            EXPECT_EQ(record->FilterId, 9);
+            EXPECT_FALSE(record->PhotoRawData);
+        }
+    }
+    EXPECT_GT(refusedPhotos, 0u);
+}
+
+TEST_F(WorldBlobTest, APetBlobWithoutAccessoriesColoursThoseTheRecordHas) {
+    auto accessory = New<BasePetAccessoryMeshValueObject>();
+    accessory->UniqueId = 44;
+    accessory->Colors = std::vector<uint32_t>{0x112233};
+    auto worn = New<UserPetValueObject>();
+    worn->Accessories = std::vector<Ref<BasePetAccessoryMeshValueObject>>{accessory};
+    ByteArray blob;
+    blob.writeByte(1);
+    blob.writeByte(ContentBlobParserPet::TYPE_ACCESSORY_COLORS);
+    blob.writeBytes(worn->GetColorsAsByteArray());
+
+    auto target = New<UserPetValueObject>();
+    auto bare = New<BasePetAccessoryMeshValueObject>();
+    bare->UniqueId = 44;
+    target->Accessories = std::vector<Ref<BasePetAccessoryMeshValueObject>>{bare};
+    ASSERT_TRUE(ContentBlobParser::Pet.Import(Compressed(blob.bytes()), target).ok());
+    ASSERT_TRUE(target->Accessories);
+    ASSERT_EQ(target->Accessories->size(), 1u);
+    EXPECT_EQ((*target->Accessories)[0]->Colors, accessory->Colors);
+    EXPECT_TRUE(target->HasAccessories);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "client/utils/voxel/formats/blobs/ContentBlobParserSmall.h"
 
-#include <optional>
 #include <vector>
 
 #include "base/DecodeError.h"
@@ -18,12 +17,47 @@ constexpr int8_t SMALL_BLOB_VERSION_1 = 1;
 constexpr int8_t PREFAB_BLOB_VERSION_3 = 3;
 constexpr size_t PET_ACCESSORY_ID_BYTES = 4;
 
+void MarkSeen(uint32_t& seen, int8_t tag) {
+    seen |= uint32_t{1} << tag;
+}
+
+bool WasSeen(uint32_t seen, int8_t tag) {
+    return (seen >> tag) & 1;
+}
+
 template <class Record>
 Result<Ref<Record>> Refuse(std::string_view kind, const std::string& why) {
     return Result<Ref<Record>>::Fail(std::string(kind) + " blob: " + why);
 }
 
 }  // namespace
+
+void ContentBlobParserPrefabV1::Import(ByteArray& bytes, UserPrefabValueObject& out, uint32_t& seen) {
+    using Tags = ContentBlobParserPrefab;
+    while (bytes.bytesAvailable() > 0) {
+        const int8_t tag = bytes.readByte();
+        switch (tag) {
+        case Tags::TYPE_CHUNK_DATA:
+            out.ChunkData = BlobTagReader::ReadBytesField(bytes);
+            break;
+        case Tags::TYPE_CHUNK_DATA_VERSION:
+            out.ChunkDataVersion = bytes.readInt();
+            break;
+        case Tags::TYPE_LAYOUT_ID:
+            out.LayoutId = bytes.readUTF();
+            break;
+        case Tags::TYPE_ITEM_SELECTOR:
+            out.ItemSelectorData = BlobTagReader::ReadBytesField(bytes);
+            break;
+        case Tags::TYPE_CAMERA_DATA:
+            out.setCameraData(BlobTagReader::ReadBytesField(bytes));
+            break;
+        default:
+            BlobTagReader::UnknownTag("prefab", tag);
+        }
+        MarkSeen(seen, tag);
+    }
+}
 
 Result<Ref<UserPrefabValueObject>> ContentBlobParserPrefab::Import(std::span<const uint8_t> rawBytes,
                                                                    Ref<UserPrefabValueObject> out) const {
@@ -39,47 +73,23 @@ Result<Ref<UserPrefabValueObject>> ContentBlobParserPrefab::Import(std::span<con
         if (version < SMALL_BLOB_VERSION_1 || version > PREFAB_BLOB_VERSION_3) {
             return Refuse<UserPrefabValueObject>("prefab", "unknown version " + std::to_string(version));
         }
-        std::optional<Bytes> chunkData;
-        std::optional<int32_t> chunkVersion;
-        std::optional<std::string> layoutId;
-        std::optional<Bytes> selector;
-        std::optional<Bytes> camera;
-        while (bytes.bytesAvailable() > 0) {
-            const int8_t tag = bytes.readByte();
-            switch (tag) {
-            case TYPE_CHUNK_DATA:
-                chunkData = BlobTagReader::ReadBytesField(bytes);
-                break;
-            case TYPE_CHUNK_DATA_VERSION:
-                chunkVersion = bytes.readInt();
-                break;
-            case TYPE_LAYOUT_ID:
-                layoutId = bytes.readUTF();
-                break;
-            case TYPE_ITEM_SELECTOR:
-                selector = BlobTagReader::ReadBytesField(bytes);
-                break;
-            case TYPE_CAMERA_DATA:
-                camera = BlobTagReader::ReadBytesField(bytes);
-                break;
-            default:
-                BlobTagReader::UnknownTag("prefab", tag);
-            }
+        auto read = New<UserPrefabValueObject>();
+        uint32_t seen = 0;
+        ContentBlobParserPrefabV1::Import(bytes, *read, seen);
+        if (WasSeen(seen, TYPE_CHUNK_DATA)) {
+            out->ChunkData = std::move(read->ChunkData);
         }
-        if (chunkData) {
-            out->ChunkData = std::move(chunkData);
+        if (WasSeen(seen, TYPE_CHUNK_DATA_VERSION)) {
+            out->ChunkDataVersion = read->ChunkDataVersion;
         }
-        if (chunkVersion) {
-            out->ChunkDataVersion = *chunkVersion;
+        if (WasSeen(seen, TYPE_LAYOUT_ID)) {
+            out->LayoutId = std::move(read->LayoutId);
         }
-        if (layoutId) {
-            out->LayoutId = std::move(layoutId);
+        if (WasSeen(seen, TYPE_ITEM_SELECTOR)) {
+            out->ItemSelectorData = std::move(read->ItemSelectorData);
         }
-        if (selector) {
-            out->ItemSelectorData = std::move(*selector);
-        }
-        if (camera) {
-            out->setCameraData(*camera);
+        if (WasSeen(seen, TYPE_CAMERA_DATA)) {
+            out->setCameraData(read->CameraData());
         }
         return out;
     } catch (const DecodeError& error) {
@@ -104,6 +114,36 @@ Result<Bytes> ContentBlobParserPrefab::Export(const ChunkManager& chunkManager, 
     return out.takeBytes();
 }
 
+void ContentBlobParserPetV1::Import(ByteArray& bytes, UserPetValueObject& out) {
+    using Tags = ContentBlobParserPet;
+    while (bytes.bytesAvailable() > 0) {
+        const int8_t tag = bytes.readByte();
+        if (tag == Tags::TYPE_ACCESSORIES) {
+            const int32_t count = bytes.readInt();
+            if (count < 0) {
+                throw DecodeError("negative count of accessories");
+            }
+            bytes.require(static_cast<size_t>(count) * PET_ACCESSORY_ID_BYTES, "accessories");
+            std::vector<Ref<BasePetAccessoryMeshValueObject>> accessories;
+            for (int32_t i = 0; i < count; ++i) {
+                auto accessory = New<BasePetAccessoryMeshValueObject>();
+                accessory->UniqueId = bytes.readInt();
+                accessories.push_back(accessory);
+            }
+            out.Accessories = std::move(accessories);
+        } else if (tag == Tags::TYPE_ACCESSORY_COLORS) {
+            // The colour block runs to the end of the blob: it carries no length of its own.
+            const Bytes block(bytes.data() + bytes.position(), bytes.data() + bytes.length());
+            bytes.setPosition(bytes.length());
+            if (!out.SetColorsFromByteArray(block)) {
+                throw DecodeError("accessory colours");
+            }
+        } else {
+            BlobTagReader::UnknownTag("pet", tag);
+        }
+    }
+}
+
 Result<Ref<UserPetValueObject>> ContentBlobParserPet::Import(std::span<const uint8_t> rawBytes,
                                                              Ref<UserPetValueObject> out) const {
     if (!out) {
@@ -118,36 +158,9 @@ Result<Ref<UserPetValueObject>> ContentBlobParserPet::Import(std::span<const uin
         if (version != SMALL_BLOB_VERSION_1) {
             return Refuse<UserPetValueObject>("pet", "unknown version " + std::to_string(version));
         }
-        std::optional<std::vector<Ref<BasePetAccessoryMeshValueObject>>> accessories;
-        std::optional<Bytes> colorBlock;
-        while (bytes.bytesAvailable() > 0) {
-            const int8_t tag = bytes.readByte();
-            if (tag == TYPE_ACCESSORIES) {
-                const int32_t count = bytes.readInt();
-                if (count < 0) {
-                    throw DecodeError("negative count of accessories");
-                }
-                bytes.require(static_cast<size_t>(count) * PET_ACCESSORY_ID_BYTES, "accessories");
-                accessories.emplace();
-                for (int32_t i = 0; i < count; ++i) {
-                    auto accessory = New<BasePetAccessoryMeshValueObject>();
-                    accessory->UniqueId = bytes.readInt();
-                    accessories->push_back(accessory);
-                }
-            } else if (tag == TYPE_ACCESSORY_COLORS) {
-                // The colour block runs to the end of the blob: it carries no length of its own.
-                const size_t start = bytes.position();
-                colorBlock = Bytes(bytes.data() + start, bytes.data() + bytes.length());
-                bytes.setPosition(bytes.length());
-            } else {
-                BlobTagReader::UnknownTag("pet", tag);
-            }
-        }
         auto read = New<UserPetValueObject>();
-        read->Accessories = accessories ? accessories : out->Accessories;
-        if (colorBlock && !read->SetColorsFromByteArray(*colorBlock)) {
-            throw DecodeError("accessory colours");
-        }
+        read->Accessories = out->Accessories;
+        ContentBlobParserPetV1::Import(bytes, *read);
         out->Accessories = read->Accessories;
         out->HasAccessories = out->Accessories && !out->Accessories->empty();
         return out;
@@ -171,6 +184,21 @@ Bytes ContentBlobParserPet::Export(const UserPetValueObject& pet) const {
     return out.takeBytes();
 }
 
+void ContentBlobParserPhotoV1::Import(ByteArray& bytes, UserPhotoValueObject& out, uint32_t& seen) {
+    using Tags = ContentBlobParserPhoto;
+    while (bytes.bytesAvailable() > 0) {
+        const int8_t tag = bytes.readByte();
+        if (tag == Tags::TYPE_RAW_IMAGE) {
+            out.PhotoRawData = BlobTagReader::ReadBytesField(bytes);
+        } else if (tag == Tags::TYPE_FILTER) {
+            out.FilterId = bytes.readInt();
+        } else {
+            BlobTagReader::UnknownTag("photo", tag);
+        }
+        MarkSeen(seen, tag);
+    }
+}
+
 Result<Ref<UserPhotoValueObject>> ContentBlobParserPhoto::Import(std::span<const uint8_t> rawBytes,
                                                                  Ref<UserPhotoValueObject> out) const {
     if (!out) {
@@ -185,23 +213,14 @@ Result<Ref<UserPhotoValueObject>> ContentBlobParserPhoto::Import(std::span<const
         if (version != SMALL_BLOB_VERSION_1) {
             return Refuse<UserPhotoValueObject>("photo", "unknown version " + std::to_string(version));
         }
-        std::optional<Bytes> picture;
-        std::optional<int32_t> filter;
-        while (bytes.bytesAvailable() > 0) {
-            const int8_t tag = bytes.readByte();
-            if (tag == TYPE_RAW_IMAGE) {
-                picture = BlobTagReader::ReadBytesField(bytes);
-            } else if (tag == TYPE_FILTER) {
-                filter = bytes.readInt();
-            } else {
-                BlobTagReader::UnknownTag("photo", tag);
-            }
+        auto read = New<UserPhotoValueObject>();
+        uint32_t seen = 0;
+        ContentBlobParserPhotoV1::Import(bytes, *read, seen);
+        if (WasSeen(seen, TYPE_RAW_IMAGE)) {
+            out->PhotoRawData = std::move(read->PhotoRawData);
         }
-        if (picture) {
-            out->PhotoRawData = std::move(picture);
-        }
-        if (filter) {
-            out->FilterId = *filter;
+        if (WasSeen(seen, TYPE_FILTER)) {
+            out->FilterId = read->FilterId;
         }
         return out;
     } catch (const DecodeError& error) {
