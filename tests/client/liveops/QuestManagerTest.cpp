@@ -8,8 +8,11 @@
 #include "client/models/PlayerTestSupport.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/QuestsCatalogItemCollection.h"
+#include "client/online/models/progress/VipModel.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/VipProductGroup.h"
+#include "platform/Clock.h"
 
 namespace tl::test {
 namespace {
@@ -63,6 +66,8 @@ protected:
                 {"like", QuestRow(102, 2, "GET_NEW_FRIEND", 1, {{"HasProgress", false}})},
                 {"next", QuestRow(103, 1, "LIKE_CONTENT", 1)},
                 {"daily", QuestRow(390, 3, "LIKE_CONTENT", 2, {{"Type", 1}})},
+                {"vip", QuestRow(104, 4, "BUY_VIP", 1)},
+                {"vuve", QuestRow(0, 5, "INTERACT_WITH_ANCHOR_CHARACTER", 1)},
                 {"season_1", QuestRow(1201, 12, "INTERACT_WITH_ANCHOR_CHARACTER", 1,
                                       {{"GameActionParameterConditions", "anchor_character:12"}})},
                 {"season_present", QuestRow(1601, 16, "NEAR_WORLD_ITEM_DROP_QUEST_AREA", 1,
@@ -210,6 +215,47 @@ TEST_F(QuestManagerTest, AFailedClaimOrSkipCanBeTriedAgain) {
     Reply("sq", {{"uni", WireValue::Int(390)}, {"res", WireValue::Bool(true)}});
     EXPECT_FALSE(manager()->CanSkipQuest()) << "one skip a day";
     EXPECT_GT(manager()->GetDailyResetTime(), static_cast<double>(PlayerWorld::NOW));
+}
+
+TEST_F(QuestManagerTest, ACountThatYieldsNothingStillReportsTheUnchangedProgress) {
+    manager()->LoadFromSfsObject(QuestList({{101, 2}}));
+    Enter(SceneManager::SCENE_ID_CHAT_SCENE);
+    GameAction::GET_NEW_FRIEND->DispatchWithParams(Value(0));
+    const std::vector<WireObject> updates = Sent("uq");
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].getInt("pro"), 2);
+}
+
+TEST_F(QuestManagerTest, AVipsBuyVipQuestCompletesAsItIsAddedAndIsReported) {
+    world.user->Vip->CatalogItem = New<VipProductGroup>("regular_vip");
+    world.user->Vip->EndingTimestamp = static_cast<double>(PlayerWorld::NOW) + 3'600'000;
+    ASSERT_TRUE(world.user->Vip->IsVip());
+    manager()->LoadFromSfsObject(QuestList({{104, 0}, {101, 0}}));
+    const std::vector<WireObject> updates = Sent("uq");
+    ASSERT_EQ(updates.size(), 1u) << "only the quest on BUY_VIP";
+    EXPECT_EQ(updates[0].getInt("uni"), 104);
+    EXPECT_EQ(updates[0].getInt("pro"), 1);
+    EXPECT_TRUE(completions.empty()) << "the automatic completion dispatches no completion";
+    world.user->Vip->CatalogItem = nullptr;
+}
+
+TEST_F(QuestManagerTest, APathWithoutDailiesEndsWithItsLastClaimAndTheSkipReturnsAtTheReset) {
+    manager()->LoadFromSfsObject(QuestList({{103, 1}, {390, 0}, {0, 0}}));
+    EXPECT_TRUE(manager()->HasNPCQuestInProgress(0)) << "code 0 is Vuve's quest, unique id 0";
+    EXPECT_FALSE(manager()->HasNPCQuestInProgress(4)) << "Vuz has none";
+    const Ref<UserQuestValueObject> last = manager()->GetQuestByUniqueId(103);
+    manager()->ClaimQuest(last);
+    Reply("cq", {{"uni", WireValue::Int(103)}, {"res", WireValue::Bool(true)}});
+    EXPECT_FALSE(manager()->GetQuestByPath(1)) << "no next quest and no dailies: the record leaves the list";
+
+    manager()->SkipQuest(manager()->GetQuestByUniqueId(390));
+    Reply("sq", {{"uni", WireValue::Int(390)}, {"res", WireValue::Bool(true)}});
+    const double reset = manager()->GetDailyResetTime();
+    Clock::SetWallMs(static_cast<int64_t>(reset) - 1);
+    EXPECT_FALSE(manager()->CanSkipQuest());
+    Clock::SetWallMs(static_cast<int64_t>(reset));
+    EXPECT_TRUE(manager()->CanSkipQuest()) << "the reset has come although the flag is still set";
+    Clock::SetWallMs(PlayerWorld::NOW);
 }
 
 TEST_F(QuestManagerTest, SeasonQuestsAreFoundByTheWholeValueOfTheirCondition) {
