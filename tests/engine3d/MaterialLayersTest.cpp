@@ -1,5 +1,6 @@
 #include "SceneRenderFixture.h"
 
+#include <iterator>
 #include <memory>
 
 #include "engine3d/Light3D.h"
@@ -218,6 +219,10 @@ TEST_F(MaterialLayersTest, ATextureOverAColourCoversItByItsAlphaAndAnOpacityKeep
     const Case cases[] = {
         {"a blue texture at 0.6 over red", {New<ColorFilter>(0xFF0000), TextureOver(blue, 0.6)}, 0x660099},
         {"a blue texture at full strength over red", {New<ColorFilter>(0xFF0000), TextureOver(blue, 1)}, 0x0000FF},
+        {"a clear texture at 0.6 over red", {New<ColorFilter>(0xFF0000), TextureOver(SolidTexture(0), 0.6)}, 0xFF0000},
+        {"a half-clear blue texture at full strength over red",
+         {New<ColorFilter>(0xFF0000), TextureOver(SolidTexture(0x800000FF), 1)},
+         0x800080},
         {"a black texture multiplied at 0.5 into red",
          {New<ColorFilter>(0xFF0000),
           [] {
@@ -230,6 +235,7 @@ TEST_F(MaterialLayersTest, ATextureOverAColourCoversItByItsAlphaAndAnOpacityKeep
          {New<ColorFilter>(0x00FF00), New<ColorFilter>(0xFFFFFF, 0.5, ColorFilter::Blend::Alpha)},
          0x008000},
     };
+    constexpr double CENTRE = (static_cast<double>(std::size(cases)) - 1) / 2;
     int32_t column = 0;
     for (const Case& each : cases) {
         auto material = unlit();
@@ -238,14 +244,14 @@ TEST_F(MaterialLayersTest, ATextureOverAColourCoversItByItsAlphaAndAnOpacityKeep
         }
         material->setBlendMode(BlendMode::AlphaBlended);
         constexpr double SIDE = 8;
-        wall(50, SIDE, material, (column - 1.5) * SIDE * 1.25);
+        wall(50, SIDE, material, (column - CENTRE) * SIDE * 1.25);
         ++column;
     }
     const GpuPixels pixels = drawAcrossLoss("texture_over_colour");
     column = 0;
     for (const Case& each : cases) {
         Vec3 at;
-        scene->camera()->project(Vec3((column - 1.5) * 10, 0, 50), at);
+        scene->camera()->project(Vec3((column - CENTRE) * 10, 0, 50), at);
         ExpectColor(pixels, static_cast<int32_t>(at.x), MIDDLE, each.expected, each.name);
         ++column;
     }

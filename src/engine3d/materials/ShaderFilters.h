@@ -69,7 +69,8 @@ struct TextureCoordinates {
 };
 
 /// The diffuse texture, with a scale and an offset of its texture coordinates. Multiplied, it tints the layers
-/// below; laid over them, it covers them by its alpha, so that a texture at 0.6 lets 40 % of the colour below show.
+/// below; laid over them, it covers them by its alpha times each texel's, so that an opaque texture at 0.6 lets 40 %
+/// of the colour below show and a clear texel all of it.
 class TextureMapFilter final : public ShaderFilter {
 public:
     enum class Blend { Multiply, Over };

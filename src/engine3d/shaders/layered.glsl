@@ -155,7 +155,9 @@ void main() {
     // Textures hold premultiplied colour.
     vec4 straight = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
 #ifdef TEXTURE_MAP_OVER
-    color = mix(color, straight, uTextureMap.x);
+    // The texture covers the layers below by its own alpha, texel by texel: a clear texel leaves them as they are.
+    float cover = uTextureMap.x * straight.a;
+    color = vec4(mix(color.rgb, straight.rgb, cover), cover + color.a * (1.0 - cover));
 #else
     color *= mix(vec4(1.0), straight, uTextureMap.x);
 #endif
