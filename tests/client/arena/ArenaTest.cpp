@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ArenaTestWorld.h"
+#include "base/ByteArray.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
@@ -79,6 +80,27 @@ TEST_F(ArenaTest, AWorldWithoutChunkDataGetsItsFloorAndItsItems) {
     EXPECT_FALSE(mArena->GetMeshAt(5, 1, 5));
     EXPECT_TRUE(mArena->GetMeshByCatalogId("world_item_spawn_point"));
     EXPECT_FALSE(mArena->HasUnreadableChunkData());
+}
+
+TEST_F(ArenaTest, ADevelopmentOnlyItemIsLeftOutOfTheWorldsItemList) {
+    const auto trampoline = CatalogsModel::pWorldItemsCatalog->GetValueObject("world_item_trampoline");
+    ASSERT_TRUE(trampoline);
+    ASSERT_FALSE(trampoline->Development);
+    ASSERT_TRUE(mArena->Init(
+        WorldRecord({PlacedItem("world_item_spawn_point", 3, 1, 3), PlacedItem("world_item_trampoline", 6, 1, 6),
+                     PlacedItem("world_item_spawn_point", 9, 1, 9)})));
+    ASSERT_EQ(mArena->gameObjects().size(), 3u);
+    trampoline->Development = true;
+    const Bytes list = MeshParser::Export(&mArena->gameObjects());
+    trampoline->Development = false;
+
+    ByteArray inflated(list);
+    inflated.uncompress();
+    EXPECT_EQ(inflated.readInt(), 2) << "the count";
+    const auto read = MeshParser::Import(list, MeshParser::VERSION_2);
+    ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_EQ(read.value().size(), 2u);
+    EXPECT_EQ(read.value()[1]->GridX, 9);
 }
 
 TEST_F(ArenaTest, PortalsWithoutPartnersAndItemsOverTheirLimitGo) {
