@@ -20,6 +20,7 @@
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/utils/voxel/formats/mining/MiningLayerParser.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/Collider.h"
@@ -101,6 +102,23 @@ TEST_F(ArenaTest, ADevelopmentOnlyItemIsLeftOutOfTheWorldsItemList) {
     ASSERT_TRUE(read.ok()) << read.error();
     ASSERT_EQ(read.value().size(), 2u);
     EXPECT_EQ(read.value()[1]->GridX, 9);
+}
+
+TEST_F(ArenaTest, AnArenasMiningLayerReadsBackIntoAMineOfItsSizeWithItsItems) {
+    ASSERT_TRUE(mArena->Init(WorldRecord({PlacedItem("world_item_spawn_point", 3, 1, 3)})));
+    test::PutBlock(*mArena->pChunkManager, 5, 2, 7, test::STONE_BLOCK);
+    const Bytes layer = MiningLayerParser::Export(*mArena);
+
+    const VoxelConfig& size = *mArena->pChunkManager->pVoxelsConfig;
+    auto mine = test::MakeWorld(size.pWidth, size.pHeight, size.pDepth, size.pChunkSize);
+    std::vector<Ref<BaseVoxelMeshValueObject>> items;
+    const auto read = MiningLayerParser::Import(*mine, 0, layer, items);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(mine->GetVoxelInTile(5, 2, 7), test::STONE_BLOCK);
+    EXPECT_EQ(mine->GetVoxelInTile(4, 0, 4), mArena->pChunkManager->GetVoxelInTile(4, 0, 4)) << "the floor";
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->CatalogId, std::optional<std::string>("world_item_spawn_point"));
+    mine->Dispose();
 }
 
 TEST_F(ArenaTest, PortalsWithoutPartnersAndItemsOverTheirLimitGo) {

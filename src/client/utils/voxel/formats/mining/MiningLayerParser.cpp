@@ -27,4 +27,9 @@ Result<bool> MiningLayerParser::Import(ChunkManager& chunkManager, int32_t depth
     }
 }
 
+Bytes MiningLayerParser::Export(const Arena& arena) {
+    static const Ref<IMiningLayerExporter> currentExporter = New<MiningLayerParserV3>();
+    return currentExporter->ExportMiningLayer(arena);
+}
+
 }  // namespace tl

@@ -4,11 +4,13 @@
 #include <span>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "base/Ref.h"
 #include "base/Result.h"
 
 namespace tl {
 
+class Arena;
 class BaseVoxelMeshValueObject;
 class ChunkManager;
 
@@ -27,6 +29,8 @@ public:
     /// not inflate or a layer that does not read is reported and changes nothing; another version reads nothing.
     static Result<bool> Import(ChunkManager& chunkManager, int32_t depth, std::span<const uint8_t> chunkData,
                                std::vector<Ref<BaseVoxelMeshValueObject>>& outMesh);
+    /// The layer file of an arena by the current writer.
+    static Bytes Export(const Arena& arena);
 };
 
 }  // namespace tl

@@ -7,7 +7,9 @@
 #include "base/DecodeError.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/mining/MiningModeCrystals.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
@@ -123,6 +125,16 @@ Bytes MiningLayerParserV3::ExportMiningLayer(const ChunkManager& chunkManager,
     out.writeBytes(list);
     out.compress();
     return out.takeBytes();
+}
+
+Bytes MiningLayerParserV3::ExportMiningLayer(const Arena& arena) {
+    std::vector<Ref<BaseVoxelMeshValueObject>> items;
+    for (const Ref<GameObject>& child : arena.gameObjects()) {
+        if (const auto placed = As<VoxelMeshObject>(child); placed && placed->pVO) {
+            items.push_back(placed->pVO);
+        }
+    }
+    return ExportMiningLayer(*arena.pChunkManager, items);
 }
 
 }  // namespace tl

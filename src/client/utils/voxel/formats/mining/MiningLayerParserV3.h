@@ -6,6 +6,7 @@
 #include "base/ByteArray.h"
 #include "base/Bytes.h"
 #include "base/Ref.h"
+#include "client/utils/voxel/formats/mining/IMiningLayerExporter.h"
 
 namespace tl {
 
@@ -18,7 +19,7 @@ class MiningModeCrystals;
 /// the cell, then the layer's placed items as a placed-item list behind its length, their rows counted from the
 /// layer's bottom row. Layer k fills the rows just below those of the layers before it, counting from the top of the
 /// mine.
-class MiningLayerParserV3 final {
+class MiningLayerParserV3 final : public IMiningLayerExporter {
 public:
     static constexpr int32_t VERSION = 3;
     /// The first and last codes of crystals.
@@ -33,6 +34,8 @@ public:
     /// The whole world as one layer, with the given placed items.
     static Bytes ExportMiningLayer(const ChunkManager& chunkManager,
                                    const std::vector<Ref<BaseVoxelMeshValueObject>>& items);
+    /// The arena's world as one layer, with the records of its placed items.
+    Bytes ExportMiningLayer(const Arena& arena) override;
 };
 
 }  // namespace tl
