@@ -36,7 +36,8 @@
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/Texture3D.h"
-#include "engine3d/materials/ShaderMaterial3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
 #include "platform/image/Bitmap.h"
 
 namespace tl {
@@ -228,10 +229,12 @@ TEST_F(LobbyDisplaysTest, TheTeaserPortalShowsTheSeasonsPictureUntilItGoes) {
     ASSERT_TRUE(teaser);
     LookAt(*scene, 6, 6);
     ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(teaser->material()); })) << "the picture is on";
-    const Ref<ShaderMaterial3D> material = teaser->material();
-    EXPECT_EQ(material->texture(0), teaserPicture);
+    // The pack's sheet is a layered material, which draws the texture of its texture map.
+    const auto material = As<Shader3D>(teaser->material());
+    ASSERT_TRUE(material && material->filter<TextureMapFilter>());
+    EXPECT_EQ(material->filter<TextureMapFilter>()->texture, teaserPicture) << "the sheet draws the season's picture";
     scene->pArena->RemoveGameObject(scene->pArena->GetMeshAt(6, GROUND, 6), true);
-    EXPECT_EQ(material->texture(0), LobbyFakePortalWorldItemBehavior::PlaceholderTexture())
+    EXPECT_EQ(material->filter<TextureMapFilter>()->texture, LobbyFakePortalWorldItemBehavior::PlaceholderTexture())
         << "the material no longer holds the released picture";
 }
 

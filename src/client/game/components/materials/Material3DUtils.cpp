@@ -10,7 +10,9 @@
 #include "client/game/components/materials/MaterialProvider.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
 
 namespace tl {
 
@@ -21,6 +23,8 @@ constexpr std::string_view VERTEX_COLOR_OVERLAY_MARK = "overlay";
 /// The technique of a fading copy of a shared vertex-colour material, and its define in the shader.
 constexpr std::string_view FADING_TECHNIQUE = "main_alpha";
 constexpr std::string_view FADING_DEFINE = "FADING";
+/// The texture unit of a plain material that shows a picture.
+constexpr int32_t PICTURE_TEXTURE_UNIT = 0;
 
 bool Contains(std::string_view text, std::string_view mark) {
     return text.find(mark) != std::string_view::npos;
@@ -112,6 +116,48 @@ Ref<ShaderMaterial3D> Material3DUtils::FadingCopyOfShared(const Ref<Material3D>&
     copy->cullFace = material->cullFace;
     copy->setParam(FADING_ALPHA_PARAM, {1, 0, 0, 0});
     return copy;
+}
+
+namespace {
+
+/// The texture map of a layered material, null for another material.
+Ref<TextureMapFilter> PictureMapOf(const Ref<ShaderMaterial3D>& material) {
+    const auto layered = As<Shader3D>(material);
+    return layered ? layered->filter<TextureMapFilter>() : nullptr;
+}
+
+}  // namespace
+
+void Material3DUtils::SetPicture(const Ref<ShaderMaterial3D>& material, const Ref<Texture3D>& texture) {
+    if (const Ref<TextureMapFilter> map = PictureMapOf(material)) {
+        map->texture = texture;
+    } else {
+        material->setTexture(PICTURE_TEXTURE_UNIT, texture);
+    }
+}
+
+Ref<Texture3D> Material3DUtils::PictureOf(const Ref<ShaderMaterial3D>& material) {
+    if (const Ref<TextureMapFilter> map = PictureMapOf(material)) {
+        return map->texture;
+    }
+    return material->texture(PICTURE_TEXTURE_UNIT);
+}
+
+Ref<ShaderMaterial3D> Material3DUtils::ShowPictureOnOwnMaterial(const Ref<Mesh3D>& mesh,
+                                                                const Ref<Texture3D>& texture) {
+    if (!mesh || mesh->surfaces.empty()) {
+        return nullptr;
+    }
+    Ref<Surface3D>& surface = mesh->surfaces.front();
+    const auto original = As<ShaderMaterial3D>(surface->material);
+    const auto own = original ? As<ShaderMaterial3D>(original->clone()) : nullptr;
+    if (!own) {
+        return nullptr;
+    }
+    surface = surface->clone();
+    surface->material = own;
+    SetPicture(own, texture);
+    return own;
 }
 
 Ref<Shader3D> Material3DUtils::TransparentCopy(const Ref<Shader3D>& material) {

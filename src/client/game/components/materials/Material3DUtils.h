@@ -15,6 +15,7 @@ class MaterialParameters;
 class Mesh3D;
 class Shader3D;
 class ShaderMaterial3D;
+class Texture3D;
 
 /// One of the game's shader programs: an embedded shader file and the define that picks its variant in it.
 struct GameShaderProgram {
@@ -52,6 +53,16 @@ public:
 
     /// A copy of a layered material that blends with what lies behind it.
     static Ref<Shader3D> TransparentCopy(const Ref<Shader3D>& material);
+
+    /// Shows a picture on a material: a layered material draws the texture of its texture map, a plain one the
+    /// texture of its first unit.
+    static void SetPicture(const Ref<ShaderMaterial3D>& material, const Ref<Texture3D>& texture);
+    /// The picture that `SetPicture` replaces; null when there is none.
+    static Ref<Texture3D> PictureOf(const Ref<ShaderMaterial3D>& material);
+    /// Gives the first surface of one copy of a model's mesh a copy of its material that shows `texture`, and
+    /// returns that material. The copies of a model share their surfaces and materials, so the picture reaches no
+    /// other copy. Null, with the mesh unchanged, when it has no surface with a shader material.
+    static Ref<ShaderMaterial3D> ShowPictureOnOwnMaterial(const Ref<Mesh3D>& mesh, const Ref<Texture3D>& texture);
 
     /// A fading robot's own copy of a shared vertex-colour material, as transparent as its `FADING_ALPHA_PARAM`
     /// (element 0) says, so that the robot fades while every other robot keeps drawing in the shared one; null for

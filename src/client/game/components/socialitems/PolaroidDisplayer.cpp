@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/objects/GameObject.h"
 #include "engine3d/Mesh3D.h"
-#include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
 #include "platform/image/Bitmap.h"
@@ -12,7 +12,6 @@
 namespace tl {
 namespace {
 
-constexpr int32_t PHOTO_TEXTURE_UNIT = 0;
 constexpr const char* TEXTURE_NAME = "polaroid_photo";
 
 }  // namespace
@@ -37,15 +36,10 @@ Ref<ShaderMaterial3D> PolaroidDisplayer::ShowOnOwnMaterial(const Ref<Pivot3D>& m
     if (!mesh || mesh->surfaces.empty() || !texture) {
         return nullptr;
     }
-    const Ref<Surface3D>& surface = mesh->surfaces.front();
-    const auto original = As<ShaderMaterial3D>(surface->material);
-    if (!original) {
-        return nullptr;
+    Ref<ShaderMaterial3D> own = Material3DUtils::ShowPictureOnOwnMaterial(mesh, texture);
+    if (own) {
+        own->download();
     }
-    Ref<ShaderMaterial3D> own = As<ShaderMaterial3D>(original->clone());
-    own->setTexture(PHOTO_TEXTURE_UNIT, texture);
-    own->download();
-    surface->material = own;
     return own;
 }
 

@@ -8,6 +8,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
@@ -30,7 +31,6 @@
 #include "engine3d/Collider.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
-#include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
 #include "platform/image/Bitmap.h"
@@ -39,7 +39,6 @@ namespace tl {
 namespace {
 
 constexpr int32_t FAKE_TEXTURE_SIZE = 2;
-constexpr int32_t SNAPSHOT_TEXTURE_UNIT = 0;
 
 /// The picture that a portal's material holds after its snapshot is gone, shared by all portals.
 const Ref<Texture3D>& FakeTexture() {
@@ -117,16 +116,11 @@ void BasePortalToBehavior::showSnapshot() {
     if (!surfaceMesh || surfaceMesh->surfaces.empty()) {
         return;
     }
-    const Ref<Surface3D>& surface = surfaceMesh->surfaces.front();
-    auto original = As<ShaderMaterial3D>(surface->material);
-    if (!original) {
-        return;
-    }
     // Portals of one model keep pictures of their own.
-    mCustomMaterial = As<ShaderMaterial3D>(original->clone());
-    mCustomMaterial->setTexture(SNAPSHOT_TEXTURE_UNIT, mSnapshot);
-    mCustomMaterial->download();
-    surface->material = mCustomMaterial;
+    mCustomMaterial = Material3DUtils::ShowPictureOnOwnMaterial(surfaceMesh, mSnapshot);
+    if (mCustomMaterial) {
+        mCustomMaterial->download();
+    }
 }
 
 void BasePortalToBehavior::OnLateUpdate(double time, double deltaTime) {
@@ -229,7 +223,7 @@ void BasePortalToBehavior::OnDispose() {
         ApplicationStateHandler::context->UnregisterNoClosure(Ref<IContext3DListener>(this));
     }
     if (Ref<ShaderMaterial3D> material = std::move(mCustomMaterial)) {
-        material->setTexture(SNAPSHOT_TEXTURE_UNIT, FakeTexture());
+        Material3DUtils::SetPicture(material, FakeTexture());
         material->dispose();
     }
     if (Ref<Texture3D> snapshot = std::move(mSnapshot)) {

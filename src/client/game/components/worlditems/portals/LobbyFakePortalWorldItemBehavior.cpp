@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/managers/resources/Resource.h"
@@ -17,7 +18,6 @@ namespace tl {
 namespace {
 
 constexpr const char* TEXTURE_TYPE = "korvane-texture";
-constexpr int32_t PORTAL_TEXTURE_UNIT = 0;
 constexpr int32_t PLACEHOLDER_SIZE = 2;
 
 }  // namespace
@@ -69,7 +69,7 @@ void LobbyFakePortalWorldItemBehavior::applyTexture() {
     }
     // The material is changed in place: every teaser portal of the model shows the one season's picture.
     if (const auto material = As<ShaderMaterial3D>(surfaceMesh->surfaces.front()->material)) {
-        material->setTexture(PORTAL_TEXTURE_UNIT, mTexture);
+        Material3DUtils::SetPicture(material, mTexture);
         mMaterial = material;
     }
 }
@@ -79,8 +79,8 @@ void LobbyFakePortalWorldItemBehavior::OnDispose() {
         resource->Unload(Ref<IResourceListener>(this));
     }
     mModelReady = false;
-    if (Ref<ShaderMaterial3D> material = std::move(mMaterial)) {
-        material->setTexture(PORTAL_TEXTURE_UNIT, PlaceholderTexture());
+    if (Ref<ShaderMaterial3D> material = std::move(mMaterial); material && Material3DUtils::PictureOf(material)) {
+        Material3DUtils::SetPicture(material, PlaceholderTexture());
     }
     mTexture = nullptr;
     WorldItemBehavior::OnDispose();

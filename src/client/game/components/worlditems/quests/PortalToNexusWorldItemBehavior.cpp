@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
@@ -33,10 +34,7 @@
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "engine3d/Mesh3D.h"
-#include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
-#include "engine3d/materials/Shader3D.h"
-#include "engine3d/materials/ShaderFilters.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
 #include "platform/image/Bitmap.h"
 
@@ -44,7 +42,6 @@ namespace tl {
 namespace {
 
 constexpr const char* NEXUS_TEXTURE_TYPE = "korvane-texture";
-constexpr int32_t NEXUS_PORTAL_TEXTURE_UNIT = 0;
 constexpr int32_t BLANK_TEXTURE_SIZE = 2;
 
 bool IsLobbyMode(int32_t mode) {
@@ -109,42 +106,9 @@ void PortalToNexusWorldItemBehavior::applyTexture() {
     if (!texture || !surfaceMesh || surfaceMesh->surfaces.empty()) {
         return;
     }
-    Ref<Surface3D>& surface = surfaceMesh->surfaces.front();
-    const auto material = As<ShaderMaterial3D>(surface->material);
-    if (!material) {
-        return;
-    }
     // The copies of a model share their materials: this portal's swirl gets a material of its own, so that the
     // picture reaches neither the model's other copies nor, at disposal, their blank.
-    const auto own = As<ShaderMaterial3D>(material->clone());
-    if (!own) {
-        return;
-    }
-    surface = surface->clone();
-    surface->material = own;
-    setPicture(own, texture);
-    mMaterial = own;
-}
-
-void PortalToNexusWorldItemBehavior::setPicture(const Ref<ShaderMaterial3D>& material, const Ref<Texture3D>& texture) {
-    // A layered material draws the texture of its texture map; a plain one the texture of its first unit.
-    if (const Ref<TextureMapFilter> map = pictureMapOf(material)) {
-        map->texture = texture;
-    } else {
-        material->setTexture(NEXUS_PORTAL_TEXTURE_UNIT, texture);
-    }
-}
-
-bool PortalToNexusWorldItemBehavior::hasPicture(const Ref<ShaderMaterial3D>& material) {
-    if (const Ref<TextureMapFilter> map = pictureMapOf(material)) {
-        return static_cast<bool>(map->texture);
-    }
-    return static_cast<bool>(material->texture(NEXUS_PORTAL_TEXTURE_UNIT));
-}
-
-Ref<TextureMapFilter> PortalToNexusWorldItemBehavior::pictureMapOf(const Ref<ShaderMaterial3D>& material) {
-    const auto layered = As<Shader3D>(material);
-    return layered ? layered->filter<TextureMapFilter>() : nullptr;
+    mMaterial = Material3DUtils::ShowPictureOnOwnMaterial(surfaceMesh, texture);
 }
 
 void PortalToNexusWorldItemBehavior::OnTrigger() {
@@ -248,8 +212,8 @@ void PortalToNexusWorldItemBehavior::OnDispose() {
     if (Ref<Resource> texture = std::move(mTextureResource)) {
         texture->Unload(Ref<IResourceListener>(this));
     }
-    if (Ref<ShaderMaterial3D> material = std::move(mMaterial); material && hasPicture(material)) {
-        setPicture(material, BlankTexture());
+    if (Ref<ShaderMaterial3D> material = std::move(mMaterial); material && Material3DUtils::PictureOf(material)) {
+        Material3DUtils::SetPicture(material, BlankTexture());
     }
     WorldItemTriggeredBehavior::OnDispose();
 }

@@ -13,7 +13,6 @@ class Resource;
 class ShaderMaterial3D;
 class Sound3D;
 class Texture3D;
-class TextureMapFilter;
 class TweenTimeline;
 
 /// The portal to the lobby or to the VIP lobby ("gamemode" 1 or 6): when the own robot comes near and the player
@@ -50,10 +49,6 @@ private:
     /// The own pet does not stay behind while its robot goes through the portal.
     static void hideOwnPet(GameScene& scene);
     void applyTexture();
-    static void setPicture(const Ref<ShaderMaterial3D>& material, const Ref<Texture3D>& texture);
-    static bool hasPicture(const Ref<ShaderMaterial3D>& material);
-    /// The texture map of a layered material, null for another material.
-    static Ref<TextureMapFilter> pictureMapOf(const Ref<ShaderMaterial3D>& material);
     void onSwellComplete();
 
     int32_t mGameMode = 0;
