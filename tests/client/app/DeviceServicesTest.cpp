@@ -44,9 +44,20 @@ public:
                                         const Callback<void()>& cancel, const Callback<void()>& confirm) override {
         ShowAlert(title, message, cancelLabel, labels, cancel, confirm);
     }
-    void ShowSpinner(const std::string& text) override { pSpinner = text; }
-    void HideSpinner(bool) override { pSpinner.clear(); }
+    void ShowSpinner(const std::string& text) override {
+        pSpinner = text;
+        pHiding = false;
+    }
+    /// With `pFades`, a hide that is not immediate leaves the spinner showing while it fades out.
+    void HideSpinner(bool now) override {
+        if (pFades && !now) {
+            pHiding = true;
+        } else {
+            pSpinner.clear();
+        }
+    }
     bool IsShowingSpinner() const override { return !pSpinner.empty(); }
+    bool IsHidingSpinner() const override { return pHiding; }
     std::string GetSpinnerText() const override { return pSpinner; }
     bool ShowProgressBar() override { return false; }
     void UpdateProgressBar(double) override {}
@@ -58,6 +69,8 @@ public:
 
     std::vector<std::string> pTitles;
     std::string pSpinner;
+    bool pFades = false;
+    bool pHiding = false;
     Callback<void()> pCancel;
     Callback<void()> pConfirm;
 };
@@ -86,6 +99,19 @@ TEST(NativeDialogController, ALaterAlertTakesTheAnswerOverAndItComesOnce) {
     EXPECT_EQ(NativeDialogController::GetSpinnerText(), "KT_ONE");  // keys read as themselves without a locale
     NativeDialogController::HideSpinner();
     EXPECT_FALSE(NativeDialogController::IsShowingSpinner());
+    NativeDialogController::SetPresenter(nullptr);
+}
+
+TEST(NativeDialogController, AShowThatArrivesWhileTheSpinnerFadesOutShowsItAgain) {
+    auto dialog = New<RecordingDialog>();
+    dialog->pFades = true;
+    NativeDialogController::SetPresenter(dialog);
+    NativeDialogController::ShowSpinner("KT_SAVING");
+    NativeDialogController::HideSpinner();
+    ASSERT_TRUE(dialog->IsHidingSpinner());
+    NativeDialogController::ShowSpinner("KT_FINDING_GAME");
+    EXPECT_FALSE(dialog->IsHidingSpinner()) << "the spinner stays up";
+    EXPECT_EQ(NativeDialogController::GetSpinnerText(), "KT_FINDING_GAME");
     NativeDialogController::SetPresenter(nullptr);
 }
 

@@ -71,11 +71,13 @@ void LoadingScreenSimple::Hide(bool now) {
         setVisible(false);
         return;
     }
+    mHiding = true;
     mFade = TweenAlpha::Create();
     mFade->Tween(Ref<Object>(this), alpha(), 0, FADE_DURATION);
     mFade->OnComplete([self = Weak<LoadingScreenSimple>(this)](const Value&) {
         if (Ref<LoadingScreenSimple> overlay = self.lock()) {
             overlay->mFade = nullptr;
+            overlay->mHiding = false;
             overlay->setAlpha(0);
             overlay->setVisible(false);
         }
@@ -103,6 +105,7 @@ void LoadingScreenSimple::OnUpdate(double /*time*/, double deltaTime) {
 }
 
 void LoadingScreenSimple::stopFade() {
+    mHiding = false;
     if (Ref<TweenAlpha> fade = std::exchange(mFade, nullptr)) {
         fade->Dispose();
     }

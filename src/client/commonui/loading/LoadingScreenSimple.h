@@ -32,6 +32,8 @@ public:
     void Hide(bool now = false);
     /// The message without its dots; none when shown without one.
     const std::optional<std::string>& GetRawText() const { return mRawText; }
+    /// Whether the overlay still shows but fades out after a hide.
+    bool isHiding() const { return mHiding; }
 
 protected:
     bool autoInit() const override { return false; }
@@ -49,6 +51,7 @@ private:
     std::optional<std::string> mRawText;
     int32_t mDotIndex = 0;
     double mTimeAccumulator = 0;
+    bool mHiding = false;
 };
 
 }  // namespace tl

@@ -22,6 +22,8 @@ public:
     virtual void ShowSpinner(const std::string& text) = 0;
     virtual void HideSpinner(bool now) = 0;
     virtual bool IsShowingSpinner() const = 0;
+    /// Whether a spinner that still shows is on its way out after a hide; false for a presenter that hides at once.
+    virtual bool IsHidingSpinner() const { return false; }
     virtual std::string GetSpinnerText() const = 0;
     /// Whether a bar is shown.
     virtual bool ShowProgressBar() = 0;

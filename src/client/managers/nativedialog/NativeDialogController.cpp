@@ -90,7 +90,9 @@ void NativeDialogController::ShowHardwareAccelerationPrompt(const std::string& t
 
 void NativeDialogController::ShowSpinner(const std::string& key) {
     Ref<INativeDialog> presenter = DialogState().presenter;
-    if (presenter && !presenter->IsShowingSpinner()) {
+    // A spinner that is fading out after a hide is going away: it is shown again, or the player would wait with no
+    // sign of it.
+    if (presenter && (!presenter->IsShowingSpinner() || presenter->IsHidingSpinner())) {
         presenter->ShowSpinner(localize(key));
     }
 }

@@ -67,6 +67,11 @@ bool NativeDialogWeb::IsShowingSpinner() const {
     return overlay && overlay->visible();
 }
 
+bool NativeDialogWeb::IsHidingSpinner() const {
+    Ref<LoadingScreenSimple> overlay = NativeDialogBusyOverlay();
+    return overlay && overlay->isHiding();
+}
+
 std::string NativeDialogWeb::GetSpinnerText() const {
     Ref<LoadingScreenSimple> overlay = NativeDialogBusyOverlay();
     return overlay && overlay->GetRawText() ? *overlay->GetRawText() : std::string();

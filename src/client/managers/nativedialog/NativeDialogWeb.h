@@ -21,6 +21,7 @@ public:
     void ShowSpinner(const std::string& text) override;
     void HideSpinner(bool now) override;
     bool IsShowingSpinner() const override;
+    bool IsHidingSpinner() const override;
     std::string GetSpinnerText() const override;
     bool ShowProgressBar() override;
     void UpdateProgressBar(double value) override;
