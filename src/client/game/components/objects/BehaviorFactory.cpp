@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "base/NotBuiltYet.h"
@@ -175,6 +177,50 @@ const WorldItemSet WORLD_ITEM_SETS[] = {
     {85, {"WorldItemDoorBehavior"}, true},
     {95, {"LobbySpecificGameContentTriggerWorldItemBehavior"}, true},
 };
+
+/// The behaviours of the sets above whose rules are not designed, reported through NotBuiltYet when a set asks for
+/// one: what the item is, and nothing more, is known of each. Until they are designed each such item stands as a
+/// plain item with its other behaviours.
+struct UndesignedBehavior {
+    std::string_view name;
+    std::string_view item;
+};
+
+constexpr UndesignedBehavior UNDESIGNED_BEHAVIORS[] = {
+    {"AutoTurretWorldItemBehavior", "automatic turret"},
+    {"BearTrapWorldItemBehavior", "bear trap"},
+    {"BlackHoleWorldItemBehavior", "black hole"},
+    {"IntroRobotNPCBehavior", "introduction robot character"},
+    {"LobbyArcaneCrystalWorldItemBehavior", "lobby crystal"},
+    {"LobbyBundlePreviewTriggerWorldItemBehavior", "bundle pedestal"},
+    {"LobbyContentBillboardWorldItemBehavior", "content billboard"},
+    {"LobbyFreeGiftWorldItemBehavior", "free gift"},
+    {"LobbyGdprTvWorldItemBehavior", "privacy notice screen"},
+    {"LobbyPetNPCBehavior", "lobby pet character"},
+    {"LobbyRedeemMachineWorldItemBehavior", "redeem machine"},
+    {"LobbyRobotRandomNPCBehavior", "random character"},
+    {"LobbyRobotRandomUniqueNPCBehavior", "random unique character"},
+    {"LobbyTopHighscoresTriggerWorldItemBehavior", "board of the best players"},
+    {"LobbyUserAvatarTriggerWorldItemBehavior", "pedestal of a player's robot"},
+    {"LobbyVideoPlayerWorldItemBehavior", "video screen"},
+    {"MagnetWorldItemBehavior", "magnet"},
+    {"MiningToolAddBlockBehavior", "block-adding mining tool"},
+    {"PickableCoinWorldItemBehavior", "coin to pick up"},
+    {"WorldItemParticleBehavior", "particle emitter"},
+    {"WorldItemQuestAreaBehavior", "quest area"},
+    {"WorldItemQuestClickableBehavior", "quest item to tap"},
+    {"WorldItemTransparentViewBehavior", "see-through item"},
+};
+
+/// Reports once that a behaviour of a set is not made, and why.
+void ReportUnmade(std::string_view name) {
+    const auto* undesigned = std::ranges::find(UNDESIGNED_BEHAVIORS, name, &UndesignedBehavior::name);
+    if (undesigned == std::end(UNDESIGNED_BEHAVIORS)) {
+        NotBuiltYet(name);
+        return;
+    }
+    NotBuiltYet(std::string(name) + ": the " + std::string(undesigned->item) + "'s rules are not designed yet");
+}
 
 /// One social-item type and its behaviours before the removal behaviour that every placed social item gets.
 struct SocialItemSet {
@@ -387,7 +433,7 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         // plain item until they are designed.
         NotBuiltYet("PetWorldItemBehavior: a placed pet's rules are not designed yet");
     } else if (!AddNamedSocial(mesh, name)) {
-        NotBuiltYet(name);
+        ReportUnmade(name);
     }
 }
 
