@@ -115,9 +115,14 @@ constexpr int32_t CHESTS[][2] = {{23, 23}, {40, 23}, {23, 40}, {40, 40}};
 /// her robot on the screen and of Bob, who came from the corner.
 constexpr int32_t ANN_FROM_CHEST[] = {4, 3};
 constexpr int32_t PIT_MIDDLE = 32;
-/// Bob backs off in short drives until the chest shows on his screen, above the HUD's bottom row.
-constexpr int32_t BACK_OFF_STEPS = 6;
+/// Bob backs off in short drives until the chest shows on his screen, above the HUD's bottom row. How far a drive
+/// of a given time takes him depends on how many frames his game draws meanwhile (the robot moves by the frame), so
+/// the steps are bounded by the way he backs off, not by their number: up to a few cells, and never on once a step
+/// no longer moves him.
 constexpr int BACK_OFF_MS = 300;
+constexpr double BACK_OFF_REACH = 8 * WORLD_CELL;
+constexpr double BACK_OFF_STUCK = 2;
+constexpr int32_t BACK_OFF_MOST_STEPS = 30;
 constexpr double STAGE_MARGIN = 60;
 /// Bob taps his claim button again when his game has not sent the claim after a while: the chest's message over the
 /// screen may have taken the tap.
@@ -406,23 +411,32 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     const std::string chestCell =
         "(" + std::to_string(cx) + ", " + std::to_string(CHEST_ROW) + ", " + std::to_string(cz) + ")";
 
+    const Place landed = bobAt;
     Vec3 onBobsScreen;
-    for (int32_t step = 0; step < BACK_OFF_STEPS; ++step) {
+    int32_t steps = 0;
+    for (;; ++steps) {
         StandWhereBobStands(ann, scene, bobAt);
         onBobsScreen = CellOnScreen(scene, cx, CHEST_ROW, cz);
-        if (OnTheStage(onBobsScreen)) {
+        if (OnTheStage(onBobsScreen) || steps == BACK_OFF_MOST_STEPS ||
+            std::hypot(bobAt.x - landed.x, bobAt.z - landed.z) > BACK_OFF_REACH) {
             break;
         }
         // Too near, below the view: Bob backs off a little, as a player does to see what lies at the robot's feet.
+        const Place before = bobAt;
         WhileAnnTurns(ann, [&bob, &bobAt] {
             bob.Hold("s", BACK_OFF_MS);
             std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
             bobAt = RestingPlace(bob, StandingPlace(bob));
             return true;
         });
+        if (std::hypot(bobAt.x - before.x, bobAt.z - before.z) < BACK_OFF_STUCK) {
+            break;
+        }
     }
     ASSERT_TRUE(OnTheStage(onBobsScreen))
-        << "the chest shows on Bob's screen, at " << onBobsScreen.x << ", " << onBobsScreen.y;
+        << "the chest shows on Bob's screen, at " << onBobsScreen.x << ", " << onBobsScreen.y << ", after " << steps
+        << " steps back from (" << landed.x << ", " << landed.z << ") to (" << bobAt.x << ", " << bobAt.z << ")\n"
+        << bob.program().Tail(20);
 
     const int32_t sx = cx < PIT_MIDDLE ? 1 : -1;
     const int32_t sz = cz < PIT_MIDDLE ? 1 : -1;
