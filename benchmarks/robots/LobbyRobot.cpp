@@ -127,8 +127,12 @@ std::vector<int32_t> LobbyRobot::FeaturedRobots() {
 }
 
 bool LobbyRobot::EnterLobbyRoom(int32_t vehicleId, std::string& error) {
+    return EnterRoomOfWorld(LOBBY_GAME_MODE, NO_LEVEL, vehicleId, error);
+}
+
+bool LobbyRobot::EnterRoomOfWorld(int32_t gameMode, int32_t levelId, int32_t vehicleId, std::string& error) {
     auto room = New<GameInstanceAggregate>();
-    room->Setup(std::nullopt, NO_LEVEL, NO_LEVEL, SITE, LOBBY_GAME_MODE);
+    room->Setup(std::nullopt, levelId, NO_LEVEL, SITE, gameMode);
     return enterRoom(room, vehicleId, error);
 }
 

@@ -44,6 +44,10 @@ public:
     std::vector<int32_t> FeaturedRobots();
     /// Asks the lobby for its room, logs in to it and enters with the robot `vehicleId`.
     bool EnterLobbyRoom(int32_t vehicleId, std::string& error);
+    /// Asks the lobby for the room of `gameMode` in the world `levelId` (-1: the mode's own place), as a scene that
+    /// joins its room by itself does (the VIP lobby with no level, the world editor's co-building room with the
+    /// player's own world), logs in to it and enters with the robot `vehicleId`.
+    bool EnterRoomOfWorld(int32_t gameMode, int32_t levelId, int32_t vehicleId, std::string& error);
     /// Asks for a room of `gameMode` by quick play, as the lobby's portals do, and enters it with the robot
     /// `vehicleId`: the open room with the most players, or a new one in the mode's world (a deathmatch in the
     /// starter arena, a chat room in the hazard park).

@@ -68,18 +68,27 @@ std::optional<RobotAccount> RobotBackend::SignUp(const std::string& name, const 
     if (!JsonReply(client.Post(CREATE_LOGIN_PATH, login.dump(), "application/json"), "sign-up of " + name, error)) {
         return std::nullopt;
     }
-    const httplib::Params grant = {{"grant_type", "password"}, {"username", name}, {"password", password}};
-    const std::optional<nlohmann::json> tokens = JsonReply(client.Post(TOKEN_PATH, grant), "login of " + name, error);
-    if (!tokens) {
+    const std::optional<RobotAccount> account = LogIn(name, password, error);
+    if (!account) {
         return std::nullopt;
     }
-    RobotAccount account{name, tokens->value("profileId", ""), tokens->value("access_token", "")};
-    const httplib::Headers bearer = {{"Authorization", "Bearer " + account.accessToken}};
+    const httplib::Headers bearer = {{"Authorization", "Bearer " + account->accessToken}};
     const httplib::Params details = {{"site", SITE}, {"name", name}};
     if (!JsonReply(client.Post(CREATE_ACCOUNT_PATH, bearer, details), "game account of " + name, error)) {
         return std::nullopt;
     }
     return account;
+}
+
+std::optional<RobotAccount> RobotBackend::LogIn(const std::string& name, const std::string& password,
+                                                std::string& error) {
+    const httplib::Params grant = {{"grant_type", "password"}, {"username", name}, {"password", password}};
+    const std::optional<nlohmann::json> tokens =
+        JsonReply(mImpl->client.Post(TOKEN_PATH, grant), "login of " + name, error);
+    if (!tokens) {
+        return std::nullopt;
+    }
+    return RobotAccount{name, tokens->value("profileId", ""), tokens->value("access_token", "")};
 }
 
 }  // namespace tl::robots

@@ -29,6 +29,9 @@ public:
     std::optional<uint16_t> MultiplayerPort(std::string& error);
     /// Makes the platform login of a new player, takes its tokens and makes its game account.
     std::optional<RobotAccount> SignUp(const std::string& name, const std::string& password, std::string& error);
+    /// Takes fresh tokens for a player that signed up before, as the login form does: they carry what the platform
+    /// now holds of the login, such as a VIP tier given since.
+    std::optional<RobotAccount> LogIn(const std::string& name, const std::string& password, std::string& error);
 
 private:
     struct Impl;

@@ -40,10 +40,15 @@ constexpr int ROBOTS = 50;
 constexpr int DEFAULT_SECONDS = 600;
 constexpr int KILLS = 3;
 constexpr const char* PASSWORD = "load-robot-password";
-/// The online modes that quick play opens a room of in a fresh backend, and the lobby's own room. The VIP lobby
-/// wants a VIP tier, and the parkour training is played alone, off the wire.
+/// The online modes that quick play opens a room of in a fresh backend; the lobby's own room and the VIP lobby's,
+/// which their scenes join with no world; and the co-building room of a world of the player's own. The parkour
+/// training is played alone, off the wire, so it has no room.
 constexpr int32_t LOBBY_MODE = 1;
-const std::vector<int32_t> MODES = {LOBBY_MODE, 0, 3, 4, 5, 8, 9, 10};
+constexpr int32_t COOP_BUILDING_MODE = 2;
+constexpr int32_t VIP_LOBBY_MODE = 6;
+const std::vector<int32_t> MODES = {LOBBY_MODE, 0, 3, 4, 5, 8, 9, 10, COOP_BUILDING_MODE, VIP_LOBBY_MODE};
+constexpr int32_t NO_WORLD = -1;
+constexpr const char* VIP_TIER = "VIP";
 /// The game sends its position every 100 ms.
 constexpr milliseconds STEP{100};
 /// Each player does one chore this often, the players' chores spread over the period.
@@ -61,8 +66,10 @@ constexpr int32_t PURCHASES_AFFORDED = 5;
 constexpr int32_t BUY_FOR_SOFT = 20;
 constexpr int32_t BOUGHT = 0;
 constexpr int32_t UNAFFORDABLE = 2;
-/// The pack's wheel season, running all this winter, and the wheel's answers.
+/// The pack's wheel season, running all this winter, and the wheel's answers. A day holds the wheel's daily spin
+/// and then its king spin: a spin paid beyond them is a reward that a restart forgot.
 constexpr int32_t WHEEL_SEASON = 1;
+constexpr int64_t SPINS_A_DAY = 2;
 constexpr int32_t SPUN = 0;
 constexpr int32_t NO_SPIN_LEFT = 2;
 /// The refusal of a prefab saved new by a player who holds as many as the game lets it.
@@ -84,10 +91,8 @@ struct Answers {
     std::map<int32_t, int64_t> versions;
     int32_t saves = 0;
     int32_t savesUnanswered = 0;
-    bool spun = false;
-    bool spinUnanswered = false;
-    /// Spins paid again after one was acknowledged on the same day: a reward forgotten by the restart.
-    int32_t spinsPaidAgain = 0;
+    int32_t spins = 0;
+    int32_t spinsUnanswered = 0;
     std::map<std::string, int32_t> refusals;
 };
 
@@ -99,12 +104,9 @@ public:
         : mAccount(std::move(account)), mMode(mode), mPurchaseTurns(purchaseTurns) {}
 
     bool Connect(uint16_t port, std::string& error) {
-        constexpr int32_t ANY_STARTER_ROBOT = 0;
         mRobot = std::make_unique<robots::LobbyRobot>(mAccount, port);
         try {
-            const bool entered = mRobot->LogInToLobby(error) &&
-                                 (mMode == LOBBY_MODE ? mRobot->EnterLobbyRoom(ANY_STARTER_ROBOT, error)
-                                                      : mRobot->EnterQuickPlayRoom(mMode, ANY_STARTER_ROBOT, error));
+            const bool entered = mRobot->LogInToLobby(error) && enterRoomOfMode(error);
             if (!entered) {
                 mRobot.reset();
             }
@@ -151,8 +153,49 @@ public:
     const robots::RobotAccount& account() const { return mAccount; }
     int32_t mode() const { return mMode; }
     const Answers& answers() const { return mAnswers; }
+    /// The world that a co-builder saved and opens its room in; none before its first save, and for other modes.
+    std::optional<int32_t> world() const { return mWorld; }
 
 private:
+    bool enterRoomOfMode(std::string& error) {
+        constexpr int32_t ANY_STARTER_ROBOT = 0;
+        switch (mMode) {
+        case LOBBY_MODE:
+            return mRobot->EnterLobbyRoom(ANY_STARTER_ROBOT, error);
+        case VIP_LOBBY_MODE:
+            return mRobot->EnterRoomOfWorld(VIP_LOBBY_MODE, NO_WORLD, ANY_STARTER_ROBOT, error);
+        case COOP_BUILDING_MODE:
+            return saveOwnWorld(error) &&
+                   mRobot->EnterRoomOfWorld(COOP_BUILDING_MODE, *mWorld, ANY_STARTER_ROBOT, error);
+        default:
+            return mRobot->EnterQuickPlayRoom(mMode, ANY_STARTER_ROBOT, error);
+        }
+    }
+
+    /// A co-building room is opened by the world's owner alone: the player saves a world of its own once, as the
+    /// world editor's first save does, and builds in it together after every restart.
+    bool saveOwnWorld(std::string& error) {
+        constexpr int32_t NEW_CREATION = 0;
+        constexpr int32_t CHUNK_VERSION = 3;
+        if (mWorld) {
+            return true;
+        }
+        WireObject params;
+        params.putInt("t", NEW_CREATION);
+        params.putBytes("d", PREFAB_VOXELS);
+        params.putInt("e", CHUNK_VERSION);
+        params.putText("n", mAccount.name + "'s world");
+        params.putBool("pb", false);
+        const std::optional<WireObject> reply = mRobot->AskLobby("sis", params);
+        if (!reply || !reply->containsKey("y") || reply->containsKey("cd")) {
+            error = mAccount.name + " could not save a world" +
+                    (reply && reply->containsKey("cd") ? ": error " + std::to_string(reply->getInt("cd")) : "");
+            return false;
+        }
+        mWorld = reply->getInt("y");
+        return true;
+    }
+
     void buy() {
         if (mOutOfMoney || mPurchaseTurnsTaken++ % mPurchaseTurns != 0) {
             return;
@@ -210,13 +253,10 @@ private:
         params.putBool("v", false);
         const std::optional<WireObject> reply = mRobot->AskLobby("stw", params);
         if (!reply) {
-            mAnswers.spinUnanswered = mAnswers.spinUnanswered || !mAnswers.spun;
+            ++mAnswers.spinsUnanswered;
         } else if (reply->getInt("c") == SPUN && !reply->containsKey("cd")) {
-            if (mAnswers.spun) {
-                ++mAnswers.spinsPaidAgain;
-            }
-            mAnswers.spun = true;
-        } else if (reply->getInt("c") != NO_SPIN_LEFT || mAnswers.spinUnanswered) {
+            ++mAnswers.spins;
+        } else if (reply->getInt("c") != NO_SPIN_LEFT) {
             refused("stw", *reply);
         }
     }
@@ -237,6 +277,7 @@ private:
     bool mOutOfMoney = false;
     bool mPrefabsFull = false;
     int32_t mSavesAgain = 0;
+    std::optional<int32_t> mWorld;
     Answers mAnswers;
 };
 
@@ -300,6 +341,18 @@ private:
     backend::SqliteDatabase mSocial;
 };
 
+/// Gives the login its VIP tier in the platform's store, as the data folder is edited by hand.
+void GrantVipTier(const std::filesystem::path& dataDir, const std::string& name) {
+    backend::SqliteDatabase social;
+    std::string error;
+    ASSERT_TRUE(social.Open(dataDir / backend::SocialStore::FILE_NAME, error)) << error;
+    social.Prepare("UPDATE logins SET vip_tier = ? WHERE name = ?")
+        .bind(1, std::string_view(VIP_TIER))
+        .bind(2, std::string_view(name))
+        .run();
+    ASSERT_EQ(social.changes(), 1) << "no login is called " << name;
+}
+
 std::filesystem::path LoadFolder() {
     return std::filesystem::current_path() / "build" / "load" / std::to_string(::getpid());
 }
@@ -323,7 +376,14 @@ TEST(BackendUnderLoad, KeepsWhatItAcknowledgedThroughThreeKillsAndTakesEveryPlay
         std::snprintf(name, sizeof(name), "Loader%02d", i);
         std::optional<robots::RobotAccount> account = http.SignUp(name, PASSWORD, error);
         ASSERT_TRUE(account) << error;
-        robots.emplace_back(std::move(*account), MODES[static_cast<size_t>(i - 1) % MODES.size()], purchaseTurns);
+        const int32_t mode = MODES[static_cast<size_t>(i - 1) % MODES.size()];
+        if (mode == VIP_LOBBY_MODE) {
+            // The tier reaches the player's connections through the tokens of its next login.
+            ASSERT_NO_FATAL_FAILURE(GrantVipTier(folder / "data", name));
+            account = http.LogIn(name, PASSWORD, error);
+            ASSERT_TRUE(account) << error;
+        }
+        robots.emplace_back(std::move(*account), mode, purchaseTurns);
         ASSERT_TRUE(robots.back().Connect(*port, error))
             << name << " in game mode " << robots.back().mode() << ": " << error;
     }
@@ -438,15 +498,18 @@ TEST(BackendUnderLoad, KeepsWhatItAcknowledgedThroughThreeKillsAndTakesEveryPlay
             EXPECT_TRUE(storedVersion) << name << ": the saved prefab " << prefab << " was lost";
             EXPECT_GE(storedVersion.value_or(-1), version) << name << ": a save of prefab " << prefab << " was lost";
         }
-        EXPECT_EQ(answers.spinsPaidAgain, 0) << name << ": the wheel paid again after a restart";
-        if (answers.spun) {
-            EXPECT_EQ(stored.SpinsTaken(*actor), 1) << name << ": an acknowledged spin was lost";
+        if (const std::optional<int32_t> world = robot.world()) {
+            EXPECT_TRUE(stored.VersionOf(*world, *actor)) << name << ": the world built together was lost";
         }
+        const int64_t spinsTaken = stored.SpinsTaken(*actor);
+        EXPECT_GE(spinsTaken, answers.spins) << name << ": an acknowledged spin was lost";
+        EXPECT_LE(spinsTaken, answers.spins + answers.spinsUnanswered) << name << ": a spin never made";
+        EXPECT_LE(answers.spins, SPINS_A_DAY) << name << ": the wheel paid again after a restart";
         all.purchases += answers.purchases;
         all.purchasesUnanswered += answers.purchasesUnanswered;
         all.savesUnanswered += answers.savesUnanswered;
         all.saves += answers.saves;
-        spins += answers.spun ? 1 : 0;
+        spins += answers.spins;
         for (const auto& [refusal, count] : answers.refusals) {
             all.refusals[refusal] += count;
         }
