@@ -497,6 +497,10 @@ TEST_F(WorldItemsTest, ACharacterStandsOnItsItemAndGreetsAVisitorWhoFacesIt) {
     world.frames(ToInt32(LobbyRobotBaseNPCBehavior::GREETING_INTERVAL / PlaySceneWorld::FRAME_MS));
     DriveTo(*scene, 10, 13, 180);
     EXPECT_EQ(Lines(*vuz->robot()), 1);
+
+    // Tapping the name takes up the greeting's invitation: the bubble goes with it.
+    vuz->ExecuteShortcut();
+    EXPECT_EQ(Lines(*vuz->robot()), 0);
 }
 
 /// Puts the own quest of a character's code in progress: one quest of the catalogue, not done yet.

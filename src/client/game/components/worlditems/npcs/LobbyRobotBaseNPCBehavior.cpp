@@ -157,11 +157,11 @@ void LobbyRobotBaseNPCBehavior::OnTrigger() {
     }
     mLastGreetingTime = now;
     Start();
-    if (QuestManager::GetInstance()->HasNPCQuestInProgress(mNpcCode) || !mRobot || mRandomMessageCount <= 0) {
+    if (QuestManager::GetInstance()->HasNPCQuestInProgress(mNpcCode) || mRandomMessageCount <= 0) {
         return;
     }
-    const auto activity = As<RobotAvatarActivityBehavior>(mRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY));
-    if (!activity) {
+    const Ref<RobotAvatarActivityBehavior> speaker = activity();
+    if (!speaker) {
         return;
     }
     // The player's name goes into the bubble's markup: it is escaped and kept to one line.
@@ -171,7 +171,7 @@ void LobbyRobotBaseNPCBehavior::OnTrigger() {
     LogInfo("lobby: character {} greets the player", mNpcCode);
     const std::optional<std::string> voice =
         mCatalogItem ? mCatalogItem->GetPropertyAsString("voice") : std::optional<std::string>();
-    activity->ShowMessage(text, EXPRESSION_TALK, false, voice);
+    speaker->ShowMessage(text, EXPRESSION_TALK, false, voice);
 }
 
 void LobbyRobotBaseNPCBehavior::OnUntriggered() {
@@ -188,19 +188,25 @@ std::string LobbyRobotBaseNPCBehavior::greetingKey() const {
     return prefix + fmt::format("_RANDOM_{:02d}", pick);
 }
 
+Ref<RobotAvatarActivityBehavior> LobbyRobotBaseNPCBehavior::activity() const {
+    return mRobot ? As<RobotAvatarActivityBehavior>(mRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY))
+                  : nullptr;
+}
+
 void LobbyRobotBaseNPCBehavior::SayMessage(const std::string& text) {
-    if (!mRobot) {
-        return;
-    }
-    if (const auto activity =
-            As<RobotAvatarActivityBehavior>(mRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY))) {
-        activity->ShowMessage(text, EXPRESSION_TALK);
+    if (const Ref<RobotAvatarActivityBehavior> speaker = activity()) {
+        speaker->ShowMessage(text, EXPRESSION_TALK);
     }
 }
 
 void LobbyRobotBaseNPCBehavior::ExecuteShortcut() {
     if (!pActive) {
         return;
+    }
+    // The greeting invites the player to tap the name: once tapped, it has said its piece and leaves the view to
+    // what the tap opens (a popup, or the photographer's viewfinder).
+    if (const Ref<RobotAvatarActivityBehavior> speaker = activity()) {
+        speaker->Clean();
     }
     if (const Ref<QuestsCatalogItemValueObject> quest =
             QuestManager::GetInstance()->GetSeasonNPCQuestInProgress(mNpcCode)) {

@@ -9,6 +9,7 @@ namespace tl {
 
 class BaseTooltip;
 class RobotAvatar;
+class RobotAvatarActivityBehavior;
 
 /// A character of the world: a robot that its world item makes, places and updates itself, which turns towards
 /// the own robot, greets the player who walks up to it facing it, carries a name tag and opens its feature when
@@ -85,6 +86,8 @@ private:
     void setUpRobot();
     void createNameTag();
     bool ownRobotFacesItem() const;
+    /// The speech bubble's owner on the character's robot; none before the robot is in.
+    Ref<RobotAvatarActivityBehavior> activity() const;
 
     bool mSpawned = false;
     bool mStarted = false;
