@@ -119,6 +119,10 @@ int32_t MakeAPlayerWithAPuppyInAHat(ProgramWorld& world, const std::string& play
     world.backend().SignUp(player, password);
     EXPECT_TRUE(ScenarioSteps::LogInToLobby(world, player, password));
     EXPECT_TRUE(ScenarioSteps::LogOut(world));
+    return GiveAPuppyInAHat(world, player, password);
+}
+
+int32_t GiveAPuppyInAHat(ProgramWorld& world, const std::string& player, const std::string& password) {
     PetGifts gifts;
     gifts.petKind = PUPPY;
     gifts.petName = PET_NAME;

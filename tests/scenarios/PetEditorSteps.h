@@ -32,6 +32,8 @@ Ref<BaseItemSelectorItemRenderer> PetBarCell(int32_t uniqueId);
 /// The player's first session makes the game account; then, while the player is away, the pet shop and the rounds
 /// played give the puppy in its hat and the level for both. The pet's id.
 int32_t MakeAPlayerWithAPuppyInAHat(ProgramWorld& world, const std::string& player, const std::string& password);
+/// The same gifts for a player that has its game account and is logged out, with the level for both.
+int32_t GiveAPuppyInAHat(ProgramWorld& world, const std::string& player, const std::string& password);
 /// The social panel's pets page: a tap on the puppy takes it along.
 void TakeThePuppyAlong(ProgramWorld& world, int32_t petId, const std::string& pictures);
 /// Build, the pet tile: the pet that walks with the player opens in the editor, in its hat.

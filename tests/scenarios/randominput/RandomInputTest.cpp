@@ -27,6 +27,7 @@
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "scenarios/PetEditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "scenarios/SceneWays.h"
@@ -155,8 +156,12 @@ struct WayIn {
     const char* screen;
     std::vector<const char*> buttons;
     /// In the lobby, with no popup in the way: what the screen's only way in does.
-    std::function<void()> perform;
+    std::function<void(ProgramWorld&)> perform;
 };
+
+void AskToLogOut(ProgramWorld&) {
+    LoginHelper::ShowLogOutPrompt();
+}
 
 std::vector<WayIn> WaysInTheLoginAndTheLobby() {
     return {
@@ -170,12 +175,12 @@ std::vector<WayIn> WaysInTheLoginAndTheLobby() {
         // A lobby character's action opens the collects; the menu's overlay that would also lead there is not built.
         {"collects",
          {},
-         [] {
+         [](ProgramWorld&) {
              GameShortcut::ExecuteShortcutAction("collects", std::nullopt, std::nullopt);
          }},
         // The question comes from the menu's overlay, which is not built; the game asks it as that would.
-        {"logout question", {}, &LoginHelper::ShowLogOutPrompt},
-        {"login", {ScenarioSteps::YES_BUTTON}, &LoginHelper::ShowLogOutPrompt},
+        {"logout question", {}, AskToLogOut},
+        {"login", {ScenarioSteps::YES_BUTTON}, AskToLogOut},
     };
 }
 
@@ -362,7 +367,7 @@ private:
         }
         const WayIn& way = *open[Pick(open.size())];
         if (way.perform) {
-            way.perform();
+            way.perform(mWorld);
         }
         for (const char* button : way.buttons) {
             if (!mWorld.TurnUntil([this, button] { return mWorld.Reachable(mWorld.FindShown(button)); },
@@ -451,9 +456,13 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     if (EveryScene()) {
         // The first login made the game account, which the level and the tier are given to.
         ASSERT_TRUE(ScenarioSteps::LogOut(world));
+        const int32_t petId = GiveAPuppyInAHat(world, PLAYER, PASSWORD);
+        ASSERT_NE(petId, 0);
         world.backend().SetPlayerLevel(PLAYER, LEVEL_FOR_EVERY_SCENE, XP_FOR_EVERY_SCENE);
         world.backend().GrantVipTier(PLAYER, VIP_TIER);
         ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "seed " << seed;
+        // The build menu's pet tile opens the pet that walks with the player.
+        ASSERT_NO_FATAL_FAILURE(TakeThePuppyAlong(world, petId, "random_input_pet-"));
     }
 
     RandomPlayer player(world, seed);

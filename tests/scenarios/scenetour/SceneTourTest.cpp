@@ -1,8 +1,8 @@
 // Tours of every scene a player goes to from the lobby, and back each time, leave nothing behind: the live objects
 // by class and the objects on the GPU in the lobby are the same after the last tour as after the first, within a
 // small slack. A tour is the trainings, the horde, quick play in each online mode, a home, the VIP lobby and the
-// editors, each entered as its menu tile or portal enters it; `TL_SOAK_SCENE_CHANGES` sets how many scene changes
-// the tours make at least (100 by default).
+// editors (the world's and the pet's by the build menu's taps), each entered as its menu tile or portal enters it;
+// `TL_SOAK_SCENE_CHANGES` sets how many scene changes the tours make at least (100 by default).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scenarios/LiveCounts.h"
+#include "scenarios/PetEditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "scenarios/SceneWays.h"
@@ -71,7 +72,7 @@ LiveCounts MeasureInTheLobby(ProgramWorld& world) {
 /// Enters the way's scene, stays a while and goes back to the lobby by the player's own taps: two scene changes.
 void Visit(ProgramWorld& world, const SceneWay& way, int32_t tour) {
     SCOPED_TRACE(std::string(way.name) + ", tour " + std::to_string(tour));
-    way.enter();
+    way.enter(world);
     ASSERT_TRUE(world.TurnUntil([&world, &way] { return world.SceneId() == way.scene && world.SceneReady(); },
                                 ScenarioSteps::SCENE_WAIT))
         << "the scene " << way.scene << " did not come; the game is in scene " << world.SceneId();
@@ -99,14 +100,15 @@ void Visit(ProgramWorld& world, const SceneWay& way, int32_t tour) {
 TEST(SceneTour, EveryScenesVisitLeavesTheLiveObjectsAndTheGpuObjectsFlat) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
-    world.backend().SignUp(PLAYER, PASSWORD);
-    // A first login makes the game account, which the level and the VIP tier are then given to.
-    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    ASSERT_TRUE(ScenarioSteps::LogOut(world));
+    // A first login makes the game account, which the pet, the level and the VIP tier are then given to.
+    const int32_t petId = MakeAPlayerWithAPuppyInAHat(world, PLAYER, PASSWORD);
+    ASSERT_NE(petId, 0);
     world.backend().SetPlayerLevel(PLAYER, PLAYER_LEVEL, PLAYER_XP);
     world.backend().GrantVipTier(PLAYER, VIP_TIER);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     ScenarioSteps::CloseGreetings(world);
+    // The build menu's pet tile opens the pet that walks with the player.
+    ASSERT_NO_FATAL_FAILURE(TakeThePuppyAlong(world, petId, "scene_tour_pet-"));
 
     const int32_t wanted = SceneChangesToMake();
     const int32_t changesATour = 2 * static_cast<int32_t>(ScenesFromTheLobby().size());
