@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -44,6 +45,7 @@
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "protocol/WireFrame.h"
+#include "support/GameLog.h"
 #include "support/GamesSeed.h"
 #include "support/TurnWatchdog.h"
 
@@ -62,6 +64,11 @@ constexpr const char* SCENARIO_VERSION = "0.0.0";
 constexpr useconds_t TURN_PAUSE_US = 1000;
 
 constexpr const char* CATALOGUE_BUNDLE = "app/precompiled_catalogs.bin";
+
+/// Where the game of this test program logs, beside the logs of the games that the play harness starts.
+std::filesystem::path GameLogFile() {
+    return std::filesystem::current_path() / "build" / "play" / program_invocation_short_name / "game.log";
+}
 
 /// The bundle's records rewritten with the replaced catalogues' data, each record's update time kept; a catalogue
 /// that the bundle lacks is added at its end. Empty when the bundle does not read.
@@ -695,6 +702,7 @@ std::filesystem::path ProgramWorld::DefaultContent() {
 }
 
 void ProgramWorld::Open() {
+    GameLog::KeepIn(GameLogFile());
     // The desktop keyring of whoever runs the tests stays out of it: without one the game remembers no secret.
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     // The game here and the backend draw from the test's seed, which a failed run prints for its replay.
@@ -725,6 +733,7 @@ ProgramWorld::~ProgramWorld() {
     }
     mBackend.reset();
     Clock::UseRealClocks();
+    GameLog::StopKeeping();
     std::error_code ignored;
     std::filesystem::remove_all(mRoot, ignored);
 }

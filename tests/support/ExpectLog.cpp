@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/GameLog.h"
+
 namespace tl::test {
 namespace {
 
@@ -13,14 +15,9 @@ int gExpectedErrors = 0;
 int gScopes = 0;
 
 void CountErrors(LogLevel level, std::string_view message) {
+    GameLog::Hear(level, message);
     if (level >= LogLevel::Error) {
         ++gExpectedErrors;
-    }
-}
-
-void FailOnError(LogLevel level, std::string_view message) {
-    if (level >= LogLevel::Error) {
-        ADD_FAILURE() << "logged error: " << message;
     }
 }
 

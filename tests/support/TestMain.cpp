@@ -7,19 +7,13 @@
 #include <string>
 
 #include "base/Log.h"
+#include "support/GameLog.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
 namespace {
-
-// A logged error is a failure of whatever test was running.
-void FailOnError(tl::LogLevel level, std::string_view message) {
-    if (level >= tl::LogLevel::Error) {
-        ADD_FAILURE() << "logged error: " << message;
-    }
-}
 
 /// Puts a desktop opener that does nothing first on the PATH, for this program and all that it starts: a link that
 /// a game under test opens (the privacy page, the shop) never reaches the browser of whoever runs the tests.
@@ -41,7 +35,9 @@ std::filesystem::path PutAsideTheDesktopOpener() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    tl::SetLogListener(&FailOnError);
+    // A logged error is a failure of whatever test was running; a game that runs in the program logs to a file.
+    tl::SetLogListener(&tl::test::FailOnError);
+    tl::test::GameLog::ShowTailAfterFailures();
     const std::filesystem::path opener = PutAsideTheDesktopOpener();
     const int result = RUN_ALL_TESTS();
     if (!opener.empty()) {
