@@ -27,6 +27,8 @@ struct KeptLog {
     /// How many lines have been kept, and how many of them a failure has shown.
     int64_t lines = 0;
     int64_t shownUpTo = 0;
+    /// Whether the program shows the tails, which a test program's main asks for and a benchmark's does not.
+    bool showingTails = false;
 };
 
 KeptLog& Kept() {
@@ -54,8 +56,7 @@ const char* LevelName(LogLevel level) {
 std::string FormatLine(LogLevel level, std::string_view message) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     return fmt::format("{:02}:{:02}:{:02}.{:03} {} {}", local.tm_hour, local.tm_min, local.tm_sec, millis,
@@ -96,6 +97,9 @@ void GameLog::KeepIn(const std::filesystem::path& file) {
     KeptLog& kept = Kept();
     {
         std::lock_guard lock(kept.guard);
+        if (!kept.showingTails) {
+            return;
+        }
         if (kept.path != file) {
             kept.file.close();
             std::error_code ignored;
@@ -113,9 +117,12 @@ void GameLog::KeepIn(const std::filesystem::path& file) {
 }
 
 void GameLog::StopKeeping() {
-    SetLogLevel(BuildsThreshold());
     KeptLog& kept = Kept();
     std::lock_guard lock(kept.guard);
+    if (!kept.file.is_open()) {
+        return;
+    }
+    SetLogLevel(BuildsThreshold());
     kept.file.close();
     kept.path.clear();
     kept.tail.clear();
@@ -164,6 +171,10 @@ std::string GameLog::UnshownTail() {
 }
 
 void GameLog::ShowTailAfterFailures() {
+    {
+        std::lock_guard lock(Kept().guard);
+        Kept().showingTails = true;
+    }
     // gtest owns its listeners; this one comes after the printer, so that the tail follows the failure.
     testing::UnitTest::GetInstance()->listeners().Append(new TailAfterFailures());
 }

@@ -15,7 +15,8 @@ public:
     /// How many of the game's last lines a failure shows.
     static constexpr int TAIL_LINES = 50;
 
-    /// From now on the lines go to `file` (appended to, with a heading naming the running test).
+    /// From now on the lines go to `file` (appended to, with a heading naming the running test). In a program that
+    /// does not show the tails, such as a benchmark, they stay where they are.
     static void KeepIn(const std::filesystem::path& file);
     /// The lines go to the test's output again.
     static void StopKeeping();

@@ -65,8 +65,7 @@ void TurnWatchdog::watch() {
 
 void TurnWatchdog::fire(std::chrono::milliseconds lasted) {
     std::cerr << "[ stuck    ] " << RunningTestName() << ": a turn of the game has not returned after "
-              << lasted.count() << " ms (the bound is " << mLongest.count()
-              << " ms)" << std::endl;
+              << lasted.count() << " ms (the bound is " << mLongest.count() << " ms)" << std::endl;
     std::cerr << GameLog::UnshownTail() << "[ stuck    ] every thread's stack:" << std::endl;
     const std::string debugger = "timeout " + std::to_string(STACK_SECONDS) + " gdb -p " + std::to_string(getpid()) +
                                  " -batch -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread|#)'";
