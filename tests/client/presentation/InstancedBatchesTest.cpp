@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "PresentationFixture.h"
@@ -14,6 +16,7 @@
 #include "engine3d/Surface3D.h"
 #include "engine3d/materials/RenderState.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
 #include "engine3d/primitives/Primitives3D.h"
 #include "support/CountedAllocations.h"
 
@@ -42,6 +45,40 @@ TEST(InstancedBatchesTest, ASurfaceHoldsAsManyCopiesAsFitTheVertexAndIndexLimits
         auto batch = New<EntityMeshBatch3D>();
         batch->InitFromMesh(MeshOfSize(row.vertices, row.indices));
         EXPECT_EQ(batch->copiesOf(0), row.copies) << row.vertices << " vertices, " << row.indices << " indices";
+        batch->dispose();
+    }
+}
+
+// A model's opacity is a layer of its own, after its colour: the batch takes both.
+TEST(InstancedBatchesTest, TheBatchTakesTheSourcesColourAndItsOpacityLayer) {
+    struct Row {
+        const char* what;
+        std::vector<Ref<ColorFilter>> layers;
+        std::array<float, 4> color;
+    };
+    const std::vector<Row> rows = {
+        {"a colour", {New<ColorFilter>(0x336699, 1)}, {0.2F, 0.4F, 0.6F, 1}},
+        {"a colour and an opacity",
+         {New<ColorFilter>(0x336699, 1), New<ColorFilter>(0xFFFFFF, 0.4, ColorFilter::Blend::Alpha)},
+         {0.2F, 0.4F, 0.6F, 0.4F}},
+        {"an opacity alone", {New<ColorFilter>(0xFFFFFF, 0.5, ColorFilter::Blend::Alpha)}, {1, 1, 1, 0.5F}},
+        {"an opacity before a colour of its own alpha",
+         {New<ColorFilter>(0xFFFFFF, 0.5, ColorFilter::Blend::Alpha), New<ColorFilter>(0x336699, 0.8)},
+         {0.2F, 0.4F, 0.6F, 0.4F}},
+    };
+    for (const Row& row : rows) {
+        auto material = New<Shader3D>("source");
+        for (const Ref<ColorFilter>& layer : row.layers) {
+            material->addFilter(layer);
+        }
+        auto cube = New<Cube3D>("cube", 6, 6, 6, 1, material);
+        auto batch = New<EntityMeshBatch3D>();
+        batch->InitFromMesh(cube);
+        const std::span<const float> color = batch->material()->param("base_color");
+        ASSERT_EQ(color.size(), 4U) << row.what;
+        for (size_t channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(color[channel], row.color[channel], 1e-6) << row.what << ", channel " << channel;
+        }
         batch->dispose();
     }
 }

@@ -35,17 +35,34 @@ struct SourceLook {
     bool lighted = true;
 };
 
+/// The colour comes from the first colour layer; a material's opacity is a layer of its own, and every layer's
+/// opacity multiplies in.
+void TakeColorLayers(const Shader3D& layered, SourceLook& look) {
+    bool colored = false;
+    double alpha = 1;
+    for (const Ref<ShaderFilter>& filter : layered.filters()) {
+        Ref<ColorFilter> color = As<ColorFilter>(filter);
+        if (!color) {
+            continue;
+        }
+        alpha *= color->alpha();
+        if (colored || color->blend() == ColorFilter::Blend::Alpha) {
+            continue;
+        }
+        colored = true;
+        const uint32_t rgb = color->color();
+        look.color[0] = static_cast<float>(((rgb >> 16) & 0xFF) * BATCH_INV_255);
+        look.color[1] = static_cast<float>(((rgb >> 8) & 0xFF) * BATCH_INV_255);
+        look.color[2] = static_cast<float>((rgb & 0xFF) * BATCH_INV_255);
+    }
+    look.color[3] = static_cast<float>(alpha);
+}
+
 SourceLook LookOf(const Ref<Material3D>& material) {
     SourceLook look;
     if (Ref<Shader3D> layered = As<Shader3D>(material)) {
         look.lighted = layered->lighted();
-        if (Ref<ColorFilter> color = layered->filter<ColorFilter>()) {
-            const uint32_t rgb = color->color();
-            look.color[0] = static_cast<float>(((rgb >> 16) & 0xFF) * BATCH_INV_255);
-            look.color[1] = static_cast<float>(((rgb >> 8) & 0xFF) * BATCH_INV_255);
-            look.color[2] = static_cast<float>((rgb & 0xFF) * BATCH_INV_255);
-            look.color[3] = static_cast<float>(color->alpha());
-        }
+        TakeColorLayers(*layered, look);
         if (Ref<TextureMapFilter> map = layered->filter<TextureMapFilter>()) {
             look.texture = map->texture;
         }
