@@ -158,8 +158,8 @@ void NotEnoughLevelPopup::onOkay(const Ref<BaseButton>& /*button*/) {
 
 void NotEnoughLevelPopup::onQuests(const Ref<BaseButton>& /*button*/) {
     using Quests = QuestsCatalogItemValueObject;
-    QuestsPopup::OpenWith(Quests::PATHS_ALL, QUESTS_PICTURE, "KT_QUESTS",
-                          std::vector<std::string>(Quests::MESSAGES_VUZ.begin(), Quests::MESSAGES_VUZ.end()), true);
+    QuestsPopup::OpenWith(Quests::PATHS_ALL, QUESTS_PICTURE, "KT_QUESTS", Quests::MessageTexts(Quests::MESSAGES_VUZ),
+                          true);
     CloseMe();
 }
 

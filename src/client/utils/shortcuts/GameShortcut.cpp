@@ -104,22 +104,20 @@ void OpenGameModeSelection(const Param&) {
     ChoiceOverlayBasePopup::OpenWith(selection);
 }
 
-std::vector<std::string> Texts(const QuestsCatalogItemValueObject::MessageList& keys) {
-    return std::vector<std::string>(keys.begin(), keys.end());
-}
-
 void OpenQuests(const Param& param) {
     if (!param || param->empty()) {
         QuestsPopup::OpenWith(QuestsCatalogItemValueObject::PATHS_ALL, ALL_QUESTS_PICTURE, ALL_QUESTS_TITLE,
-                              Texts(QuestsCatalogItemValueObject::MESSAGES_VUZ), true);
+                              QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::MESSAGES_VUZ),
+                              true);
         return;
     }
     // A parameter that is no number names path 0.
     int32_t path = 0;
     std::from_chars(param->data(), param->data() + param->size(), path);
-    QuestsPopup::OpenWith({path}, std::string(QuestsCatalogItemValueObject::GetBottomImageByPath(path)),
-                          std::string(QuestsCatalogItemValueObject::GetTitleByPath(path)),
-                          Texts(QuestsCatalogItemValueObject::GetMessagesByPath(path)), true);
+    QuestsPopup::OpenWith(
+        {path}, std::string(QuestsCatalogItemValueObject::GetBottomImageByPath(path)),
+        std::string(QuestsCatalogItemValueObject::GetTitleByPath(path)),
+        QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::GetMessagesByPath(path)), true);
 }
 
 void CloseQuests(const Param&) {

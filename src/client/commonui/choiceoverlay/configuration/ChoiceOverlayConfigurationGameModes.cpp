@@ -85,8 +85,7 @@ std::vector<int32_t> ChoiceOverlayConfigurationGameModes::questsPaths() const {
 }
 
 std::vector<std::string> ChoiceOverlayConfigurationGameModes::questMessages() const {
-    const auto& keys = QuestsCatalogItemValueObject::MESSAGES_VUVE;
-    return std::vector<std::string>(keys.begin(), keys.end());
+    return QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::MESSAGES_VUVE);
 }
 
 bool ChoiceOverlayConfigurationGameModes::IsCompatible(const GameModeCatalogItemValueObject& mode) const {

@@ -41,10 +41,6 @@ constexpr int32_t MENU_LAYER = 0;
 constexpr const char* ALL_QUESTS_PICTURE = "big_asset.tutorial_thumb_vuz";
 constexpr const char* ALL_QUESTS_TITLE = "KT_QUESTS";
 
-std::vector<std::string> Texts(const QuestsCatalogItemValueObject::MessageList& keys) {
-    return std::vector<std::string>(keys.begin(), keys.end());
-}
-
 std::vector<int32_t> Paths(const QuestsCatalogItemValueObject::PathList& paths) {
     return std::vector<int32_t>(paths.begin(), paths.end());
 }
@@ -101,7 +97,8 @@ void ChoiceOverlayConfigurationLobby::ExecuteChoice(const std::string& choice) {
         BrowserLeaderboardPopup::Open(self);
     } else if (choice == CHOICE_QUESTS) {
         QuestsPopup::OpenWith(Paths(QuestsCatalogItemValueObject::PATHS_ALL), ALL_QUESTS_PICTURE, ALL_QUESTS_TITLE,
-                              Texts(QuestsCatalogItemValueObject::MESSAGES_VUZ), true);
+                              QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::MESSAGES_VUZ),
+                              true);
     } else if (choice == CHOICE_SHOP) {
         ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationShop>(nullptr, self, MENU_LAYER));
     } else if (choice == CHOICE_COLLECTS) {
@@ -160,7 +157,7 @@ std::vector<int32_t> ChoiceOverlayConfigurationShop::questsPaths() const {
 }
 
 std::vector<std::string> ChoiceOverlayConfigurationShop::questMessages() const {
-    return Texts(QuestsCatalogItemValueObject::MESSAGES_ZUDED);
+    return QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::MESSAGES_ZUDED);
 }
 
 void ChoiceOverlayConfigurationShop::ExecuteChoice(const std::string& choice) {
@@ -200,7 +197,7 @@ std::vector<int32_t> ChoiceOverlayConfigurationBuild::questsPaths() const {
 }
 
 std::vector<std::string> ChoiceOverlayConfigurationBuild::questMessages() const {
-    return Texts(QuestsCatalogItemValueObject::MESSAGES_HARVALD);
+    return QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::MESSAGES_HARVALD);
 }
 
 void ChoiceOverlayConfigurationBuild::ExecuteChoice(const std::string& choice) {

@@ -55,8 +55,7 @@ std::vector<int32_t> ChoiceOverlayConfigurationCrafting::questsPaths() const {
 }
 
 std::vector<std::string> ChoiceOverlayConfigurationCrafting::questMessages() const {
-    const auto& keys = QuestsCatalogItemValueObject::MESSAGES_VIDOR;
-    return std::vector<std::string>(keys.begin(), keys.end());
+    return QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::MESSAGES_VIDOR);
 }
 
 void ChoiceOverlayConfigurationCrafting::ExecuteChoice(const std::string& choice) {

@@ -196,4 +196,8 @@ const Quest::MessageList& QuestsCatalogItemValueObject::GetMessagesByPath(int32_
     return *GroupOfPath(path).messages;
 }
 
+std::vector<std::string> QuestsCatalogItemValueObject::MessageTexts(const MessageList& keys) {
+    return std::vector<std::string>(keys.begin(), keys.end());
+}
+
 }  // namespace tl

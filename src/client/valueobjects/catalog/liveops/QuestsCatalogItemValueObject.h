@@ -93,6 +93,8 @@ public:
     static std::string_view GetTitleByPath(int32_t path);
     static std::string_view GetBottomImageByPath(int32_t path);
     static const MessageList& GetMessagesByPath(int32_t path);
+    /// A guide's message keys as the texts that the quest popup and the choice overlay take.
+    static std::vector<std::string> MessageTexts(const MessageList& keys);
 
     int32_t Path = 0;
     int32_t PathOrder = 0;

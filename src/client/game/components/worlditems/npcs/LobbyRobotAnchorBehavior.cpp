@@ -77,8 +77,7 @@ void LobbyRobotAnchorBehavior::OnExecuteShortcut() {
         break;
     case ANCHOR_CODE_VUZ:
         QuestsPopup::OpenWith(QuestsCatalogItemValueObject::PATHS_VUZ, VUZ_PICTURE, VUZ_TITLE,
-                              std::vector<std::string>(QuestsCatalogItemValueObject::MESSAGES_VUZ.begin(),
-                                                       QuestsCatalogItemValueObject::MESSAGES_VUZ.end()),
+                              QuestsCatalogItemValueObject::MessageTexts(QuestsCatalogItemValueObject::MESSAGES_VUZ),
                               true);
         break;
     case ANCHOR_CODE_VIRED:
