@@ -29,6 +29,10 @@ public:
     static void WriteBytesField(ByteArray& out, std::span<const uint8_t> bytes);
     static void WriteColorsField(ByteArray& out, const std::optional<std::vector<uint32_t>>& colors);
     [[noreturn]] static void UnknownTag(std::string_view kind, int8_t tag);
+    /// Marks `tag` as held in a blob's record of tags.
+    static void MarkSeen(uint32_t& seen, int8_t tag) { seen |= uint32_t{1} << tag; }
+    /// Whether a blob's record of tags holds `tag`.
+    static bool WasSeen(uint32_t seen, int8_t tag) { return (seen >> tag) & 1; }
 };
 
 }  // namespace tl

@@ -18,18 +18,10 @@ using ArenaTags = ContentBlobParserArena;
 constexpr int8_t WORLD_VERSION_1 = 1;
 constexpr int8_t WORLD_VERSION_2 = 2;
 
-void MarkSeen(uint32_t& seen, int8_t tag) {
-    seen |= uint32_t{1} << tag;
-}
-
-bool WasSeen(uint32_t seen, int8_t tag) {
-    return (seen >> tag) & 1;
-}
-
 /// Copies what a blob held from the record it was read into; the rest of `target` stays.
 void ApplyWorld(const UserArenaValueObject& read, uint32_t tags, UserArenaValueObject& target) {
     const auto seen = [tags](int8_t tag) {
-        return WasSeen(tags, tag);
+        return BlobTagReader::WasSeen(tags, tag);
     };
     if (seen(ArenaTags::TYPE_CHUNK_DATA)) {
         target.ChunkData = read.ChunkData;
@@ -139,7 +131,7 @@ void ContentBlobParserArenaV1::Import(ByteArray& bytes, UserArenaValueObject& ou
         default:
             BlobTagReader::UnknownTag("world", tag);
         }
-        MarkSeen(seen, tag);
+        BlobTagReader::MarkSeen(seen, tag);
     }
 }
 
@@ -161,10 +153,11 @@ Result<Ref<UserArenaValueObject>> ContentBlobParserArena::Import(std::span<const
         uint32_t tags = 0;
         ContentBlobParserArenaV1::Import(bytes, *read, tags);
         const bool hasItems =
-            WasSeen(tags, TYPE_MESH_DATA) ? read->MeshesData.has_value() : out->MeshesData.has_value();
-        const std::optional<Bytes>& items = WasSeen(tags, TYPE_MESH_DATA) ? read->MeshesData : out->MeshesData;
+            BlobTagReader::WasSeen(tags, TYPE_MESH_DATA) ? read->MeshesData.has_value() : out->MeshesData.has_value();
+        const std::optional<Bytes>& items =
+            BlobTagReader::WasSeen(tags, TYPE_MESH_DATA) ? read->MeshesData : out->MeshesData;
         const int32_t itemsVersion =
-            WasSeen(tags, TYPE_MESH_DATA_VERSION) ? read->MeshesDataVersion : out->MeshesDataVersion;
+            BlobTagReader::WasSeen(tags, TYPE_MESH_DATA_VERSION) ? read->MeshesDataVersion : out->MeshesDataVersion;
         MeshParser::Records parsed;
         if (hasItems && !items->empty()) {
             auto list = MeshParser::Import(*items, itemsVersion);

@@ -17,14 +17,6 @@ constexpr int8_t SMALL_BLOB_VERSION_1 = 1;
 constexpr int8_t PREFAB_BLOB_VERSION_3 = 3;
 constexpr size_t PET_ACCESSORY_ID_BYTES = 4;
 
-void MarkSeen(uint32_t& seen, int8_t tag) {
-    seen |= uint32_t{1} << tag;
-}
-
-bool WasSeen(uint32_t seen, int8_t tag) {
-    return (seen >> tag) & 1;
-}
-
 template <class Record>
 Result<Ref<Record>> Refuse(std::string_view kind, const std::string& why) {
     return Result<Ref<Record>>::Fail(std::string(kind) + " blob: " + why);
@@ -55,7 +47,7 @@ void ContentBlobParserPrefabV1::Import(ByteArray& bytes, UserPrefabValueObject& 
         default:
             BlobTagReader::UnknownTag("prefab", tag);
         }
-        MarkSeen(seen, tag);
+        BlobTagReader::MarkSeen(seen, tag);
     }
 }
 
@@ -76,19 +68,19 @@ Result<Ref<UserPrefabValueObject>> ContentBlobParserPrefab::Import(std::span<con
         auto read = New<UserPrefabValueObject>();
         uint32_t seen = 0;
         ContentBlobParserPrefabV1::Import(bytes, *read, seen);
-        if (WasSeen(seen, TYPE_CHUNK_DATA)) {
+        if (BlobTagReader::WasSeen(seen, TYPE_CHUNK_DATA)) {
             out->ChunkData = std::move(read->ChunkData);
         }
-        if (WasSeen(seen, TYPE_CHUNK_DATA_VERSION)) {
+        if (BlobTagReader::WasSeen(seen, TYPE_CHUNK_DATA_VERSION)) {
             out->ChunkDataVersion = read->ChunkDataVersion;
         }
-        if (WasSeen(seen, TYPE_LAYOUT_ID)) {
+        if (BlobTagReader::WasSeen(seen, TYPE_LAYOUT_ID)) {
             out->LayoutId = std::move(read->LayoutId);
         }
-        if (WasSeen(seen, TYPE_ITEM_SELECTOR)) {
+        if (BlobTagReader::WasSeen(seen, TYPE_ITEM_SELECTOR)) {
             out->ItemSelectorData = std::move(read->ItemSelectorData);
         }
-        if (WasSeen(seen, TYPE_CAMERA_DATA)) {
+        if (BlobTagReader::WasSeen(seen, TYPE_CAMERA_DATA)) {
             out->setCameraData(read->CameraData());
         }
         return out;
@@ -195,7 +187,7 @@ void ContentBlobParserPhotoV1::Import(ByteArray& bytes, UserPhotoValueObject& ou
         } else {
             BlobTagReader::UnknownTag("photo", tag);
         }
-        MarkSeen(seen, tag);
+        BlobTagReader::MarkSeen(seen, tag);
     }
 }
 
@@ -216,10 +208,10 @@ Result<Ref<UserPhotoValueObject>> ContentBlobParserPhoto::Import(std::span<const
         auto read = New<UserPhotoValueObject>();
         uint32_t seen = 0;
         ContentBlobParserPhotoV1::Import(bytes, *read, seen);
-        if (WasSeen(seen, TYPE_RAW_IMAGE)) {
+        if (BlobTagReader::WasSeen(seen, TYPE_RAW_IMAGE)) {
             out->PhotoRawData = std::move(read->PhotoRawData);
         }
-        if (WasSeen(seen, TYPE_FILTER)) {
+        if (BlobTagReader::WasSeen(seen, TYPE_FILTER)) {
             out->FilterId = read->FilterId;
         }
         return out;
