@@ -17,14 +17,6 @@
 namespace tl::test {
 namespace {
 
-/// A browser of its own class built on the shop's, as the pets and wall browsers are.
-class BuiltOnTheShop final : public BrowserBasePopup {};
-
-class BuiltOnTheShopConfiguration final : public BrowserConfiguration {
-public:
-    ClassOf<BasePopup> basePopupClass() const override { return ClassOf<BasePopup>::Of<BuiltOnTheShop>(); }
-};
-
 class ShopBalancesTest : public HudFixture {
 protected:
     void SetUp() override {
@@ -78,25 +70,6 @@ TEST_P(ShopBalancesTest, TheStripsPillsStandOnTheShopsOwnCounters) {
     run(30);
     EXPECT_NEAR(strip->alpha(), 1, 1e-6) << "the fade-out was stopped";
     EXPECT_TRUE(strip->touchable);
-    strip->Hide();
-}
-
-// The browsers built on the shop's (pets, walls, leaderboards) have their own counters too, but only the shop's own
-// class shows the strip at once.
-TEST_P(ShopBalancesTest, OverABrowserBuiltOnTheShopsTheStripFadesIn) {
-    auto shop = New<BuiltOnTheShopConfiguration>();
-    shop->pResourceId = "browser_game_content_popup_json_sprite";
-    BrowserBasePopup::OpenWith(shop);
-    ASSERT_TRUE(runUntil([&] {
-        const auto browser = As<BuiltOnTheShop>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
-        return browser && browser->pIsLoaded && browser->pTransition && browser->pTransition->pIdle;
-    }));
-    const Ref<UserCurrencyDisplayer>& strip = root->pCurrencyDisplayer;
-    strip->Show();
-    ASSERT_TRUE(runUntil([&] { return strip->GetComponentByName<DisplayObject>("currency_button") != nullptr; }));
-    EXPECT_LT(strip->alpha(), 1) << "over a browser built on the shop's the strip fades in";
-    run(40);
-    EXPECT_NEAR(strip->alpha(), 1, 1e-6);
     strip->Hide();
 }
 

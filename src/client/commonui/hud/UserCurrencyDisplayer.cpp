@@ -1,6 +1,5 @@
 #include "client/commonui/hud/UserCurrencyDisplayer.h"
 
-#include <typeinfo>
 #include <utility>
 
 #include "client/app/GlobalData.h"
@@ -61,14 +60,8 @@ Ref<BrowserBasePopup> UserCurrencyDisplayer::OpenBrowser() {
     return nullptr;
 }
 
-// Only the content browser itself counts: the browsers built on it (pets, walls, leaderboards) let the strip fade in.
-bool UserCurrencyDisplayer::ContentBrowserIsOpen() {
-    for (const Ref<BasePopup>& popup : PopupManager::GetInstance()->activePopups()) {
-        if (popup && typeid(*popup) == typeid(BrowserBasePopup)) {
-            return true;
-        }
-    }
-    return false;
+bool UserCurrencyDisplayer::BrowserIsOpen() {
+    return OpenBrowser() != nullptr;
 }
 
 // A browser stands in the middle of a stage wider than its own: the strip follows it sideways, so that its pills
@@ -115,8 +108,8 @@ void UserCurrencyDisplayer::Show() {
     setX(LeftEdge());
     setY(root ? root->GetActivityBarOffset() : 0);
     setVisible(true);
-    // Over the content browser the balances are there already, in its own bar: they show at once instead of fading in.
-    if (ContentBrowserIsOpen()) {
+    // Over a browser the balances are there already, in its own bar: they show at once instead of fading in.
+    if (BrowserIsOpen()) {
         setAlpha(1);
     } else {
         Fade(1, FADE_IN_MS);
