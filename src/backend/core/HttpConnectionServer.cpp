@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -126,6 +127,14 @@ std::string LocalAddress(int socket, int& port) {
         port = ntohs(ipv6.sin6_port);
     }
     return text;
+}
+
+/// Sends each write at once. The library writes an answer's headers and its body apart; with the system's coalescing
+/// of small writes, the body of every answer after a kept connection's first waited for the peer's delayed
+/// acknowledgement of the headers, some 40 ms an answer.
+void SendWritesAtOnce(int socket) {
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 }
 
 /// One connection's socket as the library reads and writes it. Until a request's headers have all arrived, every
@@ -282,6 +291,7 @@ void HttpConnectionServer::WidenBacklog() {
 
 bool HttpConnectionServer::process_and_close_socket(socket_t sock) {
     const std::string address = PeerAddress(sock);
+    SendWritesAtOnce(sock);
     std::optional<HttpConnectionRegistry::Handle> connection = mRegistry.Add(sock, address, tAcceptOrder);
     bool served = false;
     if (connection) {
