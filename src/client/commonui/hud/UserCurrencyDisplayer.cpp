@@ -1,5 +1,6 @@
 #include "client/commonui/hud/UserCurrencyDisplayer.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "client/app/GlobalData.h"
@@ -60,8 +61,14 @@ Ref<BrowserBasePopup> UserCurrencyDisplayer::OpenBrowser() {
     return nullptr;
 }
 
-bool UserCurrencyDisplayer::BrowserIsOpen() {
-    return OpenBrowser() != nullptr;
+// Only the content browser itself counts: the browsers built on it (pets, walls, leaderboards) let the strip fade in.
+bool UserCurrencyDisplayer::ContentBrowserIsOpen() {
+    for (const Ref<BasePopup>& popup : PopupManager::GetInstance()->activePopups()) {
+        if (popup && typeid(*popup) == typeid(BrowserBasePopup)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A browser stands in the middle of a stage wider than its own: the strip follows it sideways, so that its pills
@@ -108,8 +115,8 @@ void UserCurrencyDisplayer::Show() {
     setX(LeftEdge());
     setY(root ? root->GetActivityBarOffset() : 0);
     setVisible(true);
-    // Over a browser the balances are there already, in its own bar: they show at once instead of fading in.
-    if (BrowserIsOpen()) {
+    // Over the content browser the balances are there already, in its own bar: they show at once instead of fading in.
+    if (ContentBrowserIsOpen()) {
         setAlpha(1);
     } else {
         Fade(1, FADE_IN_MS);

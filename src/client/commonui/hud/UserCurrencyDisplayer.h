@@ -23,8 +23,8 @@ public:
     void Hide();
     /// Shows over a buy confirmation, hides over anything else.
     void OnPopupChanged();
-    /// Whether a browser is open under the current popup.
-    static bool BrowserIsOpen();
+    /// Whether the content browser itself, not one built on it, is open under the current popup.
+    static bool ContentBrowserIsOpen();
     /// The browser open under the current popup, or null.
     static Ref<BrowserBasePopup> OpenBrowser();
 

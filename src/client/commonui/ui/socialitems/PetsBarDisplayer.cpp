@@ -94,8 +94,9 @@ void PetsBarDisplayer::FillData() {
 
 void PetsBarDisplayer::onPageLoaded(const std::optional<std::vector<Ref<UserPetValueObject>>>&) {
     fill();
+    // A refused page ends the loading until the page is filled again, instead of asking again at once for ever.
     const Ref<UserModel>& user = GameModels::pUser;
-    if (user && user->Pets && user->Pets->hasMorePets() && !user->Pets->isLoading()) {
+    if (user && user->Pets && user->Pets->hasMorePets() && !user->Pets->isLoading() && !user->Pets->lastPageRefused()) {
         user->Pets->LoadNextPage();
     }
 }

@@ -84,6 +84,7 @@ void PetsModel::onPageLoaded(uint32_t generation, const PetList& pets, bool hasN
         return;
     }
     mIsLoading = false;
+    mLastPageRefused = false;
     ++mLastPageFetch;
     PetList added;
     for (const Ref<UserPetValueObject>& pet : pets) {
@@ -104,6 +105,7 @@ void PetsModel::onPageFailed(uint32_t generation) {
     }
     // The page may be asked for again; whoever waits hears that nothing was added.
     mIsLoading = false;
+    mLastPageRefused = true;
     if (!pDataLoaded->isEmpty()) {
         pDataLoaded->dispatch(PetList());
     }
@@ -216,6 +218,7 @@ void PetsModel::Clean() {
     mMyPetsById.clear();
     mHasMorePets = true;
     mIsLoading = false;
+    mLastPageRefused = false;
     mLastPageFetch = 0;
 }
 

@@ -48,6 +48,9 @@ public:
     bool hasMorePets() const { return mHasMorePets; }
     bool isLoading() const { return mIsLoading; }
     int32_t lastPageFetch() const { return mLastPageFetch; }
+    /// Whether the last page asked for was refused: those who load every page stop there instead of asking again
+    /// at once, which without an answer would ask without end.
+    bool lastPageRefused() const { return mLastPageRefused; }
 
 private:
     void onCreatePet(const Ref<GameAction>& action, const Value& params);
@@ -61,6 +64,7 @@ private:
 
     bool mHasMorePets = true;
     bool mIsLoading = false;
+    bool mLastPageRefused = false;
     int32_t mLastPageFetch = 0;
     /// Raised by `Clean`, so that a page asked for before the logout is not taken in after it.
     uint32_t mGeneration = 0;

@@ -171,7 +171,11 @@ void BrowserPetPopup::OnItemChosen(const Value& data) {
 
 void BrowserPetPopup::onPetsLoaded() {
     refreshRows();
-    loadMorePets();
+    // After a refused page the browser shows what it has; asking again at once would repeat the refusal for ever.
+    const Ref<PetsModel> pets = OwnPets();
+    if (pets && !pets->lastPageRefused()) {
+        loadMorePets();
+    }
 }
 
 // The player's pets come page by page; the browser asks for the next until all are there.
