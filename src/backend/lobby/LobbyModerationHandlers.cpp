@@ -46,6 +46,13 @@ const TextModeration& Moderation() {
     return moderation;
 }
 
+// The player's own pictures; the addresses that others are given lose their save time with them.
+void DeleteAvatarOf(LobbyRequest& request, int32_t actorId) {
+    request.store.DeletePicture(FACE_PICTURE, actorId);
+    request.store.DeletePicture(FULL_PICTURE, actorId);
+    request.service.NoteAvatarSaved(actorId, 0);
+}
+
 void DeletePicturesOf(LobbyRequest& request, const CreationRow& creation) {
     request.store.DeletePicture(std::string(LobbyPictureKindOfGroup(creation.group)), creation.id);
 }
@@ -122,8 +129,7 @@ void LobbyModerationHandlers::DeleteUserSnapshot(LobbyRequest& request) {
     if (!IsModerator(request, false)) {
         return;
     }
-    request.store.DeletePicture(FACE_PICTURE, request.params.getInt("a"));
-    request.store.DeletePicture(FULL_PICTURE, request.params.getInt("a"));
+    DeleteAvatarOf(request, request.params.getInt("a"));
 }
 
 void LobbyModerationHandlers::DeleteUser(LobbyRequest& request) {
@@ -154,8 +160,7 @@ void LobbyModerationHandlers::DeleteUser(LobbyRequest& request) {
     for (const CreationRow& home : request.store.FindCreations(query)) {
         DeletePicturesOf(request, home);
     }
-    request.store.DeletePicture(FACE_PICTURE, actorId);
-    request.store.DeletePicture(FULL_PICTURE, actorId);
+    DeleteAvatarOf(request, actorId);
 }
 
 void LobbyModerationHandlers::GetOffenderSubObject(LobbyRequest& request) {

@@ -1,7 +1,6 @@
 #include "backend/lobby/LobbyHandlers.h"
 
-#include <fmt/format.h>
-
+#include "backend/social/SocialService.h"
 #include "backend/store/CreationBlobs.h"
 #include "base/Log.h"
 
@@ -60,9 +59,10 @@ void LobbyPictureHandlers::UpdateUserSnapshot(LobbyRequest& request) {
         if (!body.empty()) {
             request.store.PutPicture(FULL, actor, FORMAT_PNG, body);
         }
-        // Relative to the platform's content delivery address; the time keeps caches from an older picture.
-        reply.putText("fai", fmt::format("avatars/{}_face.png?m={}", actor, request.nowMs));
-        reply.putText("fui", fmt::format("avatars/{}_full.png?m={}", actor, request.nowMs));
+        // Others are given the same addresses by the service platform.
+        request.service.NoteAvatarSaved(actor, request.nowMs);
+        reply.putText("fai", SocialService::AvatarPath(actor, SocialService::AVATAR_FACE, request.nowMs));
+        reply.putText("fui", SocialService::AvatarPath(actor, SocialService::AVATAR_FULL, request.nowMs));
     }
     reply.putBool("r", stored);
     request.Reply(std::move(reply));

@@ -5,6 +5,7 @@
 
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/lobby/LobbyStarterItems.h"
+#include "backend/social/SocialService.h"
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/CreationBlobs.h"
 #include "backend/store/FeaturedCreations.h"
@@ -413,6 +414,12 @@ LobbyOutcome LobbyService::Run(const AccessClaims& claims, const std::string& co
         outcome.errorCode = ERROR_DATABASE;
     }
     return outcome;
+}
+
+void LobbyService::NoteAvatarSaved(int32_t actorId, int64_t savedOn) const {
+    if (mSocial) {
+        mSocial->NoteAvatarSaved(actorId, savedOn);
+    }
 }
 
 int64_t LobbyService::NextModificationTime(int64_t previous) const {

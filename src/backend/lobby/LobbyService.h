@@ -210,6 +210,9 @@ public:
     std::vector<LobbyOpenRoom> OpenRoomsOn(int32_t levelId) const;
     /// The service platform, which knows who is whose friend; none until it is there.
     void setSocial(SocialService* social) { mSocial = social; }
+    /// Tells the service platform that a player's own pictures were saved at that time, or removed (0), so that
+    /// the addresses it gives others change with them.
+    void NoteAvatarSaved(int32_t actorId, int64_t savedOn) const;
     /// The room that a player is in, told only to the player's friends.
     std::optional<LobbyPlayerRoom> RoomOfFriend(const AccessClaims& caller, const std::string& profileId) const;
     /// A player changed robots in a room: one of their own becomes their selected robot; another's does not.

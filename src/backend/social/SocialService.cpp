@@ -30,7 +30,6 @@ constexpr const char* CHAT_MESSAGE = "ChatMessage";
 /// reported with the longest term that the shop sells, thirty days.
 constexpr int64_t HELD_MEMBERSHIP_SECONDS_LEFT = 30LL * 24 * 60 * 60;
 constexpr const char* ONE_TO_ONE = "OneToOne";
-constexpr const char* AVATAR_FOLDER = "avatars/";
 
 // Words that name suggestions are made of; each is safe for every age.
 constexpr std::array<const char*, 8> SUGGESTION_WORDS = {"Brave", "Clever", "Swift", "Bright",
@@ -135,12 +134,13 @@ int64_t MembershipSecondsLeft(const std::string& tier) {
 }
 
 json ProfileJson(const LoginRow& login) {
-    const std::string actor = std::to_string(login.actorId);
     return {
         {"profileId", login.profileId},
         {"name", login.name},
         {"site", login.region},
-        {"avatar", {{"face", AVATAR_FOLDER + actor + "_face.png"}, {"full", AVATAR_FOLDER + actor + "_full.png"}}},
+        {"avatar",
+         {{"face", SocialService::AvatarPath(login.actorId, SocialService::AVATAR_FACE, login.avatarSavedOn)},
+          {"full", SocialService::AvatarPath(login.actorId, SocialService::AVATAR_FULL, login.avatarSavedOn)}}},
     };
 }
 
@@ -827,6 +827,25 @@ SocialReply SocialService::Report(const AccessClaims& caller, const std::string&
 
 SocialReply SocialService::RecaptchaToken() {
     return Ok({{"data", {{"token", {{"success", true}, {"token", RandomHex(PUBLIC_ID_BYTES)}, {"error", nullptr}}}}}});
+}
+
+// Relative to the platform's content delivery address. The save time changes the address with each new picture, so
+// that no cache keeps an older one, nor a failure from before the first.
+std::string SocialService::AvatarPath(int32_t actorId, std::string_view kind, int64_t savedOn) {
+    std::string path = fmt::format("avatars/{}_{}.png", actorId, kind);
+    if (savedOn > 0) {
+        path += fmt::format("?m={}", savedOn);
+    }
+    return path;
+}
+
+void SocialService::NoteAvatarSaved(int32_t actorId, int64_t savedOn) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        mStore.UpdateAvatarSavedOn(actorId, savedOn);
+    } catch (const SqliteError& failure) {
+        LogError("social: the store failed: {}", failure.what());
+    }
 }
 
 std::vector<std::string> SocialService::FriendsOf(const std::string& profileId) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/core/AccessTokens.h"
@@ -67,6 +68,12 @@ public:
     static constexpr size_t MAX_MESSAGE_UTF16 = 512;
     static constexpr int32_t MAX_PAGE_SIZE = 100;
     static constexpr int64_t REDIRECT_TOKEN_LIFETIME_MS = 300'000;
+    /// The two pictures of a player: the face, and the whole robot.
+    static constexpr std::string_view AVATAR_FACE = "face";
+    static constexpr std::string_view AVATAR_FULL = "full";
+
+    /// Where a player's picture of that kind is found, marked with its save time (none while none is saved).
+    static std::string AvatarPath(int32_t actorId, std::string_view kind, int64_t savedOn);
 
     SocialService(SocialStore& store, const AccessTokens& tokens, const TextModeration& moderation,
                   std::function<int64_t()> clock);
@@ -136,6 +143,9 @@ public:
     /// The name that a verified caller's login signs in with, which the game account takes; none when the platform
     /// has no login of that profile and actor.
     std::optional<std::string> LoginName(const AccessClaims& caller);
+
+    /// The lobby has saved the player's own pictures at that time, or removed them (0): their addresses change.
+    void NoteAvatarSaved(int32_t actorId, int64_t savedOn);
 
     /// Friends of a profile, for the presence server.
     std::vector<std::string> FriendsOf(const std::string& profileId);

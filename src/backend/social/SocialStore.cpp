@@ -15,7 +15,8 @@ CREATE TABLE IF NOT EXISTS logins (
     region TEXT NOT NULL,
     email TEXT NOT NULL DEFAULT '',
     created INTEGER NOT NULL,
-    vip_tier TEXT NOT NULL DEFAULT ''
+    vip_tier TEXT NOT NULL DEFAULT '',
+    avatar_saved_on INTEGER NOT NULL DEFAULT 0
 );
 CREATE TABLE IF NOT EXISTS refresh_tokens (
     token_hash TEXT PRIMARY KEY,
@@ -82,14 +83,29 @@ CREATE TABLE IF NOT EXISTS reports (
 );
 )sql";
 
-constexpr const char* LOGIN_COLUMNS =
-    "SELECT actor_id, login_id, profile_id, name, password_hash, region, email, created, vip_tier FROM logins ";
+constexpr const char* LOGIN_COLUMNS = "SELECT actor_id, login_id, profile_id, name, password_hash, region, email, "
+                                      "created, vip_tier, avatar_saved_on FROM logins ";
 
-// A store made before logins had a VIP tier gets the column, empty for everyone.
-void AddVipTierColumn(SqliteDatabase& database) {
-    SqliteStatement columns = database.Prepare("SELECT 1 FROM pragma_table_info('logins') WHERE name = 'vip_tier'");
-    if (!columns.step()) {
-        database.ExecuteScript("ALTER TABLE logins ADD COLUMN vip_tier TEXT NOT NULL DEFAULT '';");
+/// A column that logins gained after stores were first made, with its value for the logins already there.
+struct AddedLoginColumn {
+    const char* name;
+    const char* definition;
+};
+
+// A store made before a column existed gets it, with its default for everyone.
+constexpr AddedLoginColumn ADDED_LOGIN_COLUMNS[] = {
+    {"vip_tier", "vip_tier TEXT NOT NULL DEFAULT ''"},
+    {"avatar_saved_on", "avatar_saved_on INTEGER NOT NULL DEFAULT 0"},
+};
+
+void AddMissingLoginColumns(SqliteDatabase& database) {
+    for (const AddedLoginColumn& column : ADDED_LOGIN_COLUMNS) {
+        SqliteStatement present = database.Prepare("SELECT 1 FROM pragma_table_info('logins') WHERE name = ?");
+        present.bind(1, std::string_view(column.name));
+        if (!present.step()) {
+            const std::string addition = std::string("ALTER TABLE logins ADD COLUMN ") + column.definition + ";";
+            database.ExecuteScript(addition.c_str());
+        }
     }
 }
 
@@ -106,7 +122,7 @@ bool SocialStore::Open(const std::filesystem::path& dataDir, std::string& error)
     }
     try {
         mDatabase.ExecuteScript(SOCIAL_SCHEMA);
-        AddVipTierColumn(mDatabase);
+        AddMissingLoginColumns(mDatabase);
     } catch (const SqliteError& failure) {
         error = std::string("the social store's schema failed: ") + failure.what();
         return false;
@@ -125,6 +141,7 @@ LoginRow SocialStore::ReadLogin(const SqliteStatement& row) {
     login.email = row.columnText(6);
     login.created = row.columnInt(7);
     login.vipTier = row.columnText(8);
+    login.avatarSavedOn = row.columnInt(9);
     return login;
 }
 
@@ -180,6 +197,13 @@ bool SocialStore::IsNameTaken(const std::string& name) {
 
 void SocialStore::UpdateEmail(int32_t actorId, const std::string& email) {
     mDatabase.Prepare("UPDATE logins SET email = ? WHERE actor_id = ?").bind(1, email).bind(2, actorId).run();
+}
+
+void SocialStore::UpdateAvatarSavedOn(int32_t actorId, int64_t savedOn) {
+    mDatabase.Prepare("UPDATE logins SET avatar_saved_on = ? WHERE actor_id = ?")
+        .bind(1, savedOn)
+        .bind(2, actorId)
+        .run();
 }
 
 std::vector<LoginRow> SocialStore::SearchLogins(const std::string& prefix, int32_t limit) {

@@ -24,6 +24,8 @@ struct LoginRow {
     /// The VIP membership tier; empty without one. Nothing here grants one: tests and scenarios set it in the data
     /// folder's social store.
     std::string vipTier;
+    /// When the player's own pictures were last saved (ms); 0 while none is stored.
+    int64_t avatarSavedOn = 0;
 };
 
 /// A conversation between players, as one member sees it.
@@ -72,6 +74,7 @@ public:
     std::optional<LoginRow> FindLoginByActor(int32_t actorId);
     bool IsNameTaken(const std::string& name);
     void UpdateEmail(int32_t actorId, const std::string& email);
+    void UpdateAvatarSavedOn(int32_t actorId, int64_t savedOn);
     /// Profiles whose names begin with the text, in any case; at most `limit`.
     std::vector<LoginRow> SearchLogins(const std::string& prefix, int32_t limit);
 

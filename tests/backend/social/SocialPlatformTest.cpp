@@ -211,7 +211,7 @@ TEST_F(SocialPlatformTest, AVipTierSetInTheDataFolderIsReadIntoTheNextTokenAndSh
     EXPECT_EQ(none["lastTierSecondsLeft"], 0);
 }
 
-TEST(SocialStoreTest, AStoreMadeBeforeVipTiersKeepsItsLoginsAndGainsTheColumn) {
+TEST(SocialStoreTest, AStoreMadeBeforeVipTiersKeepsItsLoginsAndGainsTheLaterColumns) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tl-social-store-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -233,6 +233,7 @@ TEST(SocialStoreTest, AStoreMadeBeforeVipTiersKeepsItsLoginsAndGainsTheColumn) {
     ASSERT_TRUE(ann);
     EXPECT_EQ(ann->name, "Ann");
     EXPECT_TRUE(ann->vipTier.empty());
+    EXPECT_EQ(ann->avatarSavedOn, 0) << "no picture saved since";
     std::filesystem::remove_all(folder);
 }
 
