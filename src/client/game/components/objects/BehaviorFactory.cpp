@@ -190,6 +190,8 @@ constexpr UndesignedBehavior UNDESIGNED_BEHAVIORS[] = {
     {"AutoTurretWorldItemBehavior", "automatic turret"},
     {"BearTrapWorldItemBehavior", "bear trap"},
     {"BlackHoleWorldItemBehavior", "black hole"},
+    {"HealingBotWorldItemBehavior", "healing bot"},
+    {"HealingTowerWorldItemBehavior", "healing tower"},
     {"IntroRobotNPCBehavior", "introduction robot character"},
     {"LobbyArcaneCrystalWorldItemBehavior", "lobby crystal"},
     {"LobbyBundlePreviewTriggerWorldItemBehavior", "bundle pedestal"},
@@ -512,8 +514,8 @@ void BehaviorFactory::addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Re
         AddPhysicsBody(mesh);
         return;
     case WorldItem::TYPE_HEALING_TOWER:
-        NotBuiltYet(record->UniqueId == HEALING_BOT_UNIQUE_ID ? "HealingBotWorldItemBehavior"
-                                                              : "HealingTowerWorldItemBehavior");
+        ReportUnmade(record->UniqueId == HEALING_BOT_UNIQUE_ID ? "HealingBotWorldItemBehavior"
+                                                               : "HealingTowerWorldItemBehavior");
         AddPhysicsBody(mesh);
         return;
     case 48:

@@ -129,13 +129,13 @@ void PetSoundBehavior::OnUpdate(double, double deltaTime) {
 PetNeedCheckerBehavior::PetNeedCheckerBehavior() : Behavior(BehaviorType::PET_NEED_CHECKER) {}
 
 void PetNeedCheckerBehavior::OnReady(const Ref<GameObject>&) {
-    NotBuiltYet("pet needs");
+    NotBuiltYet("PetNeedCheckerBehavior: a pet's needs are not designed yet, and no room sets any");
 }
 
 PetNeedsTooltipBehavior::PetNeedsTooltipBehavior() : Behavior(BehaviorType::PET_NEEDS) {}
 
 void PetNeedsTooltipBehavior::OnReady(const Ref<GameObject>&) {
-    NotBuiltYet("pet needs");
+    NotBuiltYet("PetNeedsTooltipBehavior: the tag of a pet's needs is not designed yet");
 }
 
 }  // namespace tl
