@@ -319,9 +319,7 @@ bool TutorialConditionEquippedWeapon::Validate(const Value* /*params*/) {
     return weapon && weapon->pVO && weapon->pVO->CatalogId == mParameter;
 }
 
-// The editors' conditions read the running editor and do not hold outside one. Nothing of the editors tells yet the
-// target of a change of tool or the erasable content in view: those two conditions do not hold, and their steps
-// wait.
+// The editors' conditions read the running editor and do not hold outside one.
 
 // The robot uses fewer microchip slots than the player's level opens; false while the level is not known.
 bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
