@@ -1,6 +1,7 @@
 // The bitmap fonts of the starter content, built from their textures and descriptions with the 2D layer up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -37,6 +38,8 @@
 #include "platform/image/Bitmap.h"
 #include "platform/storage/PrivateFiles.h"
 #include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/Image.h"
+#include "plovettecustom/display/PlovetteStage.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/display/particles/ParticleSystemOptions.h"
 #include "plovettecustom/text/BitmapFont.h"
@@ -169,6 +172,19 @@ protected:
 
     Ref<Resource> Get(const std::string& id) { return ResourceManager::GetInstance()->GetResource(id); }
 
+    /// The stage drawn with the texture stretched over it.
+    Ref<Bitmap> DrawnOnStage(const Ref<Texture>& texture) {
+        auto image = New<Image>(texture);
+        image->setWidth(mStage->stageWidth());
+        image->setHeight(mStage->stageHeight());
+        Ref<Sprite> root = As<Sprite>(mLayer->root());
+        root->addChild(image);
+        Ref<Bitmap> picture = mLayer->stage()->drawToBitmapData(nullptr, true);
+        root->removeChild(image);
+        image->dispose();
+        return picture;
+    }
+
     TemporaryFolder mFolder;
     ClientFrames mFrames;
     static inline std::filesystem::path sRoot;
@@ -254,27 +270,33 @@ TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestore
     ASSERT_TRUE(shared);
     EXPECT_GT(shared->korvaneTexture()->width(), 1);
     EXPECT_EQ(shared->korvaneTexture()->sampling.filter, TextureSampling::Filter::Nearest);
+    EXPECT_TRUE(shared->holdsPixels()) << "the pixels stay until the GPU has them";
     Ref<Texture> view = shared->plovetteTexture();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->nativeWidth(), shared->korvaneTexture()->width());
     EXPECT_EQ(shared->plovetteTexture(), view);
-    EXPECT_TRUE(shared->korvaneTexture()->hasBitmap()) << "the 3D texture keeps its pixels to restore itself";
+    EXPECT_FALSE(shared->holdsPixels()) << "once uploaded, the pixels live on the GPU alone";
+    const Ref<Bitmap> before = DrawnOnStage(view);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(std::ranges::any_of(before->words(), [](uint32_t word) { return word != 0; }));
 
-    // After a lost context the 3D texture is made again from its pixels and the 2D view around the new GPU object;
-    // the file is not read again.
+    // After a lost context the file is read again into the same shared texture, whose view is made anew around the
+    // new GPU object and shows the same pixels.
     Ref<ReloadCounter> holder = New<ReloadCounter>();
     tiles->Suscribe(holder);
     mContext->forceLoss();
     ASSERT_TRUE(mContext->restore());
     ResourceManager::GetInstance()->onContextRestored(mContext);
-    EXPECT_FALSE(tiles->isLoading()) << "a shared texture is not read again";
-    mFrames.StepFor(3);
-    EXPECT_EQ(holder->pLoaded, 0);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pLoaded == 1; }));
     EXPECT_EQ(tiles->content().asObjectOf<SharedTexture>(), shared);
     Ref<Texture> after = shared->plovetteTexture();
     ASSERT_TRUE(after);
     EXPECT_NE(after, view) << "the view is made again around the restored GPU object";
     EXPECT_EQ(after->nativeWidth(), shared->korvaneTexture()->width());
+    EXPECT_FALSE(shared->holdsPixels());
+    const Ref<Bitmap> restored = DrawnOnStage(after);
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(std::ranges::equal(restored->words(), before->words())) << "the restored texture shows the file";
     tiles->Unsuscribe(holder);
 }
 

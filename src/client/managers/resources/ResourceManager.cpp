@@ -353,8 +353,9 @@ void ResourceManager::RefreshExternalSources() {
 }
 
 void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
-    // The 2D textures keep no pixels once on the GPU: they read their files again. A shared texture's 3D texture is
-    // made again by the 3D engine from the pixels it holds; only its 2D view, made over the lost GPU object, goes.
+    // The 2D textures keep no pixels once on the GPU: they read their files again. A shared texture's 2D view, made
+    // over the lost GPU object, goes; its 3D texture is made again from its pixels, which it lets go once uploaded,
+    // so that its file is read again unless it was never drawn.
     std::vector<Ref<Resource>> textures;
     for (const auto& [id, resource] : mResources) {
         const bool shared = resource->pType == "shared-texture";
@@ -364,9 +365,11 @@ void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
         }
     }
     for (const Ref<Resource>& texture : textures) {
-        if (Ref<SharedTexture> shared = texture->content().asObjectOf<SharedTexture>()) {
+        Ref<SharedTexture> shared = texture->content().asObjectOf<SharedTexture>();
+        if (shared) {
             shared->reloaded();
-        } else {
+        }
+        if (!shared || !shared->holdsPixels()) {
             texture->Reload();
         }
     }

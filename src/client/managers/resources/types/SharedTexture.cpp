@@ -13,6 +13,9 @@ SharedTexture::SharedTexture(const Ref<Bitmap>& bitmap, const std::string& name)
     mKorvaneTexture->sampling.filter = TextureSampling::Filter::Nearest;
     mKorvaneTexture->sampling.mip = TextureSampling::Mip::Nearest;
     mKorvaneTexture->sampling.wrap = TextureSampling::Wrap::Clamp;
+    // The block atlas is the largest picture of the game (16 MB of pixels): once on the GPU its pixels go, and after
+    // a lost context its resource reads the file again.
+    mKorvaneTexture->keepsBitmap = false;
 }
 
 Ref<Texture> SharedTexture::plovetteTexture() {
@@ -30,8 +33,13 @@ Ref<Texture> SharedTexture::plovetteTexture() {
 }
 
 void SharedTexture::reloaded() {
-    // The view's GPU object went with the lost context; it is only forgotten, as the 3D texture makes a new one.
+    // The view's GPU object went with the lost context; it is only forgotten, as the 3D texture makes a new one once
+    // it has its pixels again.
     mPlovetteTexture = nullptr;
+}
+
+bool SharedTexture::holdsPixels() const {
+    return mKorvaneTexture->hasBitmap();
 }
 
 void SharedTexture::updateBitmapdata(const Ref<Bitmap>& bitmap) {

@@ -11,7 +11,7 @@ class Texture;
 class Texture3D;
 
 /// One picture for both layers (the voxel tiles): a texture of the 3D engine, and a 2D view over its GPU object.
-/// The 3D texture keeps its pixels, so that the 3D engine makes its GPU copy again after a lost context.
+/// The pixels live on the GPU alone once uploaded; after a lost context its resource reads the file again.
 class SharedTexture final : public virtual Object {
 public:
     /// Sampled nearest and clamped, as tiles must not bleed into each other.
@@ -23,6 +23,9 @@ public:
     /// After a lost context: the view is dropped, so that the next use wraps the new GPU object that the 3D texture
     /// makes from its pixels.
     void reloaded();
+    /// Whether the 3D texture still holds its pixels (until its first upload), so that it can make its GPU copy
+    /// without the file being read again.
+    bool holdsPixels() const;
     /// The picture becomes the 3D texture's image; the GPU copy follows at its next use.
     void updateBitmapdata(const Ref<Bitmap>& bitmap);
 
