@@ -1,8 +1,13 @@
 #include "platform/image/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/image/BitmapCanvas.h"
 
@@ -25,7 +30,48 @@ uint32_t PixelBlendOver(uint32_t source, uint32_t target) {
     return result;
 }
 
+uint32_t NativeFromBigEndian(uint32_t fileWord) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return __builtin_bswap32(fileWord);
+    }
+    return fileWord;
+}
+
+#if defined(__SSE2__)
+// Two file words widened to 16 bits a channel, [A R G B A R G B], premultiplied and in native order: each channel
+// is scaled as `ScaleChannelByAlpha` scales it, and alpha by 255, which keeps it.
+__m128i PremultiplyTwoWideWords(__m128i wide) {
+    constexpr int REVERSED = _MM_SHUFFLE(0, 1, 2, 3);
+    constexpr int ALPHA_EVERYWHERE = _MM_SHUFFLE(3, 3, 3, 3);
+    const __m128i native = _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, REVERSED), REVERSED);  // [B G R A] twice
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(native, ALPHA_EVERYWHERE), ALPHA_EVERYWHERE);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i scale =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(native, scale), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+#endif
+
 }  // namespace
+
+void PremultiplyBigEndianArgb(std::span<uint32_t> words) {
+    size_t index = 0;
+#if defined(__SSE2__)
+    constexpr size_t WORDS_A_STEP = 4;
+    const __m128i zero = _mm_setzero_si128();
+    for (; index + WORDS_A_STEP <= words.size(); index += WORDS_A_STEP) {
+        auto* at = reinterpret_cast<__m128i*>(words.data() + index);
+        const __m128i four = _mm_loadu_si128(at);
+        const __m128i low = PremultiplyTwoWideWords(_mm_unpacklo_epi8(four, zero));
+        const __m128i high = PremultiplyTwoWideWords(_mm_unpackhi_epi8(four, zero));
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; index < words.size(); ++index) {
+        words[index] = PremultiplyArgb(NativeFromBigEndian(words[index]));
+    }
+}
 
 PixelRect PixelRect::intersection(const PixelRect& other) const {
     const int64_t left = std::max<int64_t>(x, other.x);

@@ -115,6 +115,11 @@ constexpr uint32_t PremultiplyArgb(Argb color) {
            (ScaleChannelByAlpha((color >> 8) & 0xFF, alpha) << 8) | ScaleChannelByAlpha(color & 0xFF, alpha);
 }
 
+/// Premultiplies words as a picture file stores them, 0xAARRGGBB in big-endian byte order, into native words in
+/// place: each ends as `PremultiplyArgb` of the word read in the file's order. Decoding runs it over every word of a
+/// picture, so it takes four words a step where the processor can.
+void PremultiplyBigEndianArgb(std::span<uint32_t> words);
+
 /// Undoes `PremultiplyArgb`; transparent black stays 0.
 Argb UnpremultiplyArgb(uint32_t word);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/image/Bitmap.h"
 #include "platform/image/BitmapCanvas.h"
 
@@ -37,6 +40,31 @@ TEST(Bitmap, PremultiplyingRoundsEveryChannelAtEveryAlphaToTheNearest) {
                 alpha << 24 | scaled(channel, alpha) << 16 | scaled(other, alpha) << 8 | scaled(channel, alpha);
             ASSERT_EQ(PremultiplyArgb(color), expected) << "alpha " << alpha << ", channel " << channel;
         }
+    }
+}
+
+TEST(Bitmap, PremultiplyingAFilesWordsGivesEachWhatPremultiplyingItAloneGives) {
+    // Every channel at every alpha, and three more so that the words do not come out even in steps of four.
+    std::vector<Argb> colors;
+    for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+        for (uint32_t channel = 0; channel < 256; ++channel) {
+            colors.push_back(alpha << 24 | channel << 16 | (255 - channel) << 8 | (channel ^ 0x5A));
+        }
+    }
+    colors.insert(colors.end(), {0x80FF7F01u, 0x00FFFFFFu, 0xFF123456u});
+    // As a file holds them: each word's bytes from the highest down.
+    std::vector<uint8_t> fileBytes;
+    for (Argb color : colors) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            fileBytes.push_back(static_cast<uint8_t>(color >> shift));
+        }
+    }
+    std::vector<uint32_t> words(colors.size());
+    std::memcpy(words.data(), fileBytes.data(), fileBytes.size());
+    PremultiplyBigEndianArgb(words);
+    for (size_t index = 0; index < colors.size(); ++index) {
+        ASSERT_EQ(words[index], PremultiplyArgb(colors[index]))
+            << "word " << index << std::hex << ", " << colors[index];
     }
 }
 

@@ -102,9 +102,7 @@ Result<Ref<Bitmap>> ImageProcessor::DecodeImageC(std::span<const uint8_t> bytes)
     if (std::optional<std::string> error = body.finish(MAX_IMAGE_C_BODY - IMAGE_C_HEADER_BYTES - pixelBytes.size())) {
         return Result<Ref<Bitmap>>::Fail("imageC: " + *error);
     }
-    for (uint32_t& word : words) {
-        word = PremultiplyArgb(FromBigEndian(word));
-    }
+    PremultiplyBigEndianArgb(words);
     return bitmap;
 }
 
