@@ -7,6 +7,7 @@
 #include "client/app/GameProgram.h"
 #include "client/app/LaunchOptions.h"
 #include "client/config/Version.h"
+#include "platform/MemoryAllocator.h"
 #include "platform/TimingLog.h"
 
 namespace {
@@ -24,6 +25,7 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::MemoryAllocator::KeepLargeBlocksApart();
     tl::LaunchOptions options;
     options.dataDir = tl::LaunchOptions::DefaultDataDir();
     std::string size = std::to_string(options.stageWidth) + "x" + std::to_string(options.stageHeight);
