@@ -64,6 +64,12 @@ constexpr const char* SCENARIO_VERSION = "0.0.0";
 constexpr useconds_t TURN_PAUSE_US = 1000;
 
 constexpr const char* CATALOGUE_BUNDLE = "app/precompiled_catalogs.bin";
+// How far apart the points are that a search for a free spot of an object tries, and how far from the object's and
+// the stage's edges the first and last of them lie, in stage pixels.
+constexpr double POINT_SEARCH_STEP = 16;
+constexpr double POINT_SEARCH_MARGIN = 6;
+// An object that stands where it stood this many turns in a row has come to rest.
+constexpr int32_t TURNS_AT_REST = 3;
 
 /// Where the game of this test program logs, beside the logs of the games that the play harness starts.
 std::filesystem::path GameLogFile() {
@@ -912,19 +918,47 @@ Ref<DisplayObject> ProgramWorld::FindShown(const std::string& name) const {
 }
 
 bool ProgramWorld::Reachable(const Ref<DisplayObject>& target) const {
+    if (!target) {
+        return false;
+    }
+    const Rectangle bounds = target->getBounds(nullptr);
+    return ReachesAt(target, Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2));
+}
+
+bool ProgramWorld::ReachesAt(const Ref<DisplayObject>& target, const Point& point) const {
     const Ref<Plovette>& layer = Plovette::current();
     if (!layer || !target) {
         return false;
     }
-    const Rectangle bounds = target->getBounds(nullptr);
-    const Ref<DisplayObject> hit =
-        layer->stage()->hitTest(Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2), true);
+    const Ref<DisplayObject> hit = layer->stage()->hitTest(point, true);
     for (DisplayObject* at = hit.get(); at; at = at->parent()) {
         if (at == target.get()) {
             return true;
         }
     }
     return false;
+}
+
+std::optional<Point> ProgramWorld::PointReaching(const Ref<DisplayObject>& target) const {
+    if (!target) {
+        return std::nullopt;
+    }
+    const Rectangle bounds = target->getBounds(nullptr);
+    const double left = std::max(bounds.left(), 0.0) + POINT_SEARCH_MARGIN;
+    const double right = std::min(bounds.right(), static_cast<double>(STAGE_WIDTH)) - POINT_SEARCH_MARGIN;
+    const double top = std::max(bounds.top(), 0.0) + POINT_SEARCH_MARGIN;
+    const double bottom = std::min(bounds.bottom(), static_cast<double>(STAGE_HEIGHT)) - POINT_SEARCH_MARGIN;
+    const double middle = (left + right) / 2;
+    for (double y = bottom; y >= top; y -= POINT_SEARCH_STEP) {
+        for (double away = 0; middle - away >= left; away += POINT_SEARCH_STEP) {
+            for (const double x : {middle - away, middle + away}) {
+                if (ReachesAt(target, Point(x, y))) {
+                    return Point(x, y);
+                }
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::string ProgramWorld::WhatATapReaches(const Ref<DisplayObject>& target) const {
@@ -954,6 +988,26 @@ std::vector<Ref<DisplayObject>> ProgramWorld::ShownButtons() const {
         CollectShownButtons(layer->stage(), buttons);
     }
     return buttons;
+}
+
+bool ProgramWorld::TurnUntilAtRest(const std::string& name, int32_t maxTurns) {
+    std::optional<Rectangle> last;
+    int32_t turnsAtRest = 0;
+    return TurnUntil(
+        [this, &name, &last, &turnsAtRest] {
+            const Ref<DisplayObject> target = FindShown(name);
+            if (!Reachable(target)) {
+                last.reset();
+                return false;
+            }
+            const Rectangle bounds = target->getBounds(nullptr);
+            const bool still = last && bounds.x == last->x && bounds.y == last->y && bounds.width == last->width &&
+                               bounds.height == last->height;
+            turnsAtRest = still ? turnsAtRest + 1 : 0;
+            last = bounds;
+            return turnsAtRest >= TURNS_AT_REST;
+        },
+        maxTurns);
 }
 
 bool ProgramWorld::TapOn(const std::string& name) {

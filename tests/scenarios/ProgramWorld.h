@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/Ref.h"
 #include "base/Value.h"
 #include "platform/gpu/GpuContext.h"
+#include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
 class DisplayObject;
@@ -201,12 +203,21 @@ public:
     Ref<DisplayObject> FindShown(const std::string& name) const;
     /// Whether a tap on the middle of `target` reaches it, or something inside it: nothing lies over it.
     bool Reachable(const Ref<DisplayObject>& target) const;
+    /// A point of the stage where a tap reaches `target`, or something inside it, with nothing over it there: the
+    /// lowest such point, searched row by row up from the stage's foot and from the middle of each row outwards.
+    /// None when no part of it can be tapped.
+    std::optional<Point> PointReaching(const Ref<DisplayObject>& target) const;
     /// The names of what a tap on the middle of `target` reaches, from the object hit up to the stage.
     std::string WhatATapReaches(const Ref<DisplayObject>& target) const;
     /// The names of what a tap at the stage's point (x, y) reaches, from the object hit up to the stage.
     std::string WhatATapReaches(double x, double y) const;
     /// Every button that a player sees now, topmost first.
     std::vector<Ref<DisplayObject>> ShownButtons() const;
+    /// Turns until the shown object of that name is within reach and has stood still for a few turns, as a player
+    /// waits for a panel that slides or grows in to stop before tapping its button (the game holds some taps on a
+    /// panel that still moves, and a tap's press and release land on different points of one); whether it did
+    /// within `maxTurns`.
+    bool TurnUntilAtRest(const std::string& name, int32_t maxTurns);
     /// Taps the middle of the shown object of that name; false when none is shown.
     bool TapOn(const std::string& name);
     void TapOn(const Ref<DisplayObject>& target);
@@ -234,6 +245,8 @@ private:
     void PushMouseButton(double x, double y, bool down);
     void PushKey(int32_t key, uint16_t modifiers, bool down);
     void WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const;
+    /// Whether a tap at the stage's point reaches `target`, or something inside it.
+    bool ReachesAt(const Ref<DisplayObject>& target, const Point& point) const;
 
     std::filesystem::path mRoot;
     std::filesystem::path mContent;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "client/commonui/GameBlocker.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
@@ -48,22 +50,17 @@ constexpr const char* WAYS_OUT_OF_A_LOBBY_POPUP[] = {"close_button", "back_butto
                                                      "ok_button",    "okay_button", "continue_button"};
 // What leads back to the lobby from any other scene: the leave question's "leave" (an editor's, without saving),
 // the rounds' and courses' way back, the yes of a scene's leave question, what closes a popup, the world editor's
-// way back from a try-out to the editing, and the lobby button of an editor, a mode or a room.
+// way back from a try-out to the editing, the first weapon of the offline battles' choice (which holds the scene
+// until a weapon is taken), and the lobby button of an editor, a mode or a room.
 constexpr const char* WAYS_OUT_OF_A_SCENE[] = {
-    "exit_button", "back_to_lobby_button", "confirm_button",      "close_button", "back_button", "cancel_button",
-    "ok_button",   "okay_button",          "default_back_button", "lobby_button"};
+    "exit_button", "back_to_lobby_button", "confirm_button",      "close_button",  "back_button", "cancel_button",
+    "ok_button",   "okay_button",          "default_back_button", "weapon_tile_1", "lobby_button"};
 
 // Where the own robot stands to talk to a character of the plaza: this far south of it, facing north.
 constexpr double BEFORE_A_CHARACTER = 64;
 constexpr double FACING_NORTH = 180;
 // A character's name tag shows once the robot has come near, as the machine's clock allows.
 constexpr std::chrono::milliseconds NAME_TAG_WAIT{60000};
-
-// Where a tap lands on a popup's blocker, clear of the popups, which never reach the stage's last pixels: at the foot
-// of the stage, since the activity bar along the top lies over the blocker, and its own picture opens the own
-// profile.
-constexpr double BESIDE_A_POPUP_X = ProgramWorld::STAGE_WIDTH / 2.0;
-constexpr double BESIDE_A_POPUP_Y = ProgramWorld::STAGE_HEIGHT - 6;
 
 /// Taps the first of `ways` that is within reach; whether there was one.
 template <size_t COUNT>
@@ -76,6 +73,14 @@ bool TapTheFirstWithinReach(ProgramWorld& world, const char* const (&ways)[COUNT
         }
     }
     return false;
+}
+
+/// Where a tap lands on the popups' blocker and on nothing over it: neither a part of a popup (a full-stage one
+/// reaches close to the stage's foot) nor the activity bar along the top, whose own picture opens the own profile.
+/// None when the blocker does not show, or shows nowhere free.
+std::optional<Point> BesideThePopups(const ProgramWorld& world) {
+    const Ref<GameBlocker>& blocker = PopupManager::GetInstance()->blocker();
+    return blocker && blocker->isShowing() ? world.PointReaching(blocker) : std::nullopt;
 }
 
 /// Whether no popup is over the scene: none on show, loading or on its way out.
@@ -175,6 +180,8 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
         return false;
     }
     if (!world.FindShown(NAME_FIELD)) {
+        // The welcome panel may still slide in.
+        world.TurnUntilAtRest(WELCOME_LOGIN_BUTTON, SETTLE_TURNS * 5);
         world.TapOn(WELCOME_LOGIN_BUTTON);
     }
     return world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(NAME_FIELD)); }, SETTLE_TURNS * 5);
@@ -316,19 +323,25 @@ bool ScenarioSteps::GoBackToTheLobby(ProgramWorld& world) {
             const bool tapped = lobby ? TapTheFirstWithinReach(world, WAYS_OUT_OF_A_LOBBY_POPUP)
                                       : TapTheFirstWithinReach(world, WAYS_OUT_OF_A_SCENE);
             if (!tapped && !NoPopupShows()) {
-                // A popup without a way out of its own (a profile) goes with a tap beside it, on its blocker.
-                world.Tap(BESIDE_A_POPUP_X, BESIDE_A_POPUP_Y);
+                // A popup without a way out of its own (a profile, a choice overlay without its back button) goes
+                // with a tap beside it, on its blocker.
+                if (const std::optional<Point> beside = BesideThePopups(world)) {
+                    world.Tap(beside->x, beside->y);
+                }
             }
             return false;
         },
         SCENE_WAIT);
     if (!back) {
         const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
-        std::printf("[ missed   ] no way back to the lobby from scene %d (%s) under %s; a tap beside a popup reaches "
-                    "%s\n",
-                    world.SceneId(), world.SceneReady() ? "ready" : "not ready",
-                    current ? current->popupName().c_str() : "no popup",
-                    world.WhatATapReaches(BESIDE_A_POPUP_X, BESIDE_A_POPUP_Y).c_str());
+        const std::optional<Point> beside = BesideThePopups(world);
+        const std::string blockerFree = beside ? "a tap reaches the blocker at (" +
+                                                     std::to_string(static_cast<int32_t>(beside->x)) + ", " +
+                                                     std::to_string(static_cast<int32_t>(beside->y)) + ")"
+                                               : "no tap reaches a blocker";
+        std::printf("[ missed   ] no way back to the lobby from scene %d (%s) under %s; %s\n", world.SceneId(),
+                    world.SceneReady() ? "ready" : "not ready", current ? current->popupName().c_str() : "no popup",
+                    blockerFree.c_str());
         std::fflush(stdout);
         ReportWhyNoWayBack(world, current);
         SaveScreen("scenario_no_way_back", *world.context()->drawToBitmap());

@@ -43,6 +43,8 @@ constexpr const char* PASSWORD = "all-thumbs-42";
 constexpr int32_t ACTIONS_BEFORE_LOGIN_AGAIN = 40;
 constexpr int32_t MAX_TURNS_BETWEEN_ACTIONS = 4;
 constexpr int32_t MAX_HOLD_TURNS = 20;
+// A way's next button shows once a popup has grown in or a panel has slid in.
+constexpr int32_t MAX_WAY_TURNS = 300;
 constexpr int32_t MAX_DRAG_STEPS = 8;
 constexpr int32_t MAX_BACKEND_DOWN_TURNS = 400;
 // A context lost by the last action is made again by the game's next frames.
@@ -207,6 +209,11 @@ bool AwayFromTheLobby(const ProgramWorld& world) {
     return false;
 }
 
+/// Whether the game is in the lobby with a popup over it, which holds the taps of every way in.
+bool UnderAPopupInTheLobby(const ProgramWorld& world) {
+    return world.SceneId() == SceneManager::SCENE_ID_LOBBY && !PopupManager::GetInstance()->activePopups().empty();
+}
+
 /// How often each screen was on show after an action, and the window sizes that a run went through.
 class ScreensReached {
 public:
@@ -339,9 +346,12 @@ private:
 
     /// Of the ways in open from here, one into the screen seen least; the dice choose between equals.
     void TakeAWayIn() {
-        if (AwayFromTheLobby(mWorld) && mWorld.SceneReady()) {
-            ScenarioSteps::GoBackToTheLobby(mWorld);
-            return;
+        // Every way but the login scene's own starts from the lobby with nothing over it: a player on the way
+        // somewhere first leaves the scene or closes the popups that the other input opened.
+        if (mWorld.SceneReady() && (AwayFromTheLobby(mWorld) || UnderAPopupInTheLobby(mWorld))) {
+            if (!ScenarioSteps::GoBackToTheLobby(mWorld)) {
+                return;
+            }
         }
         std::vector<const WayIn*> open;
         for (const WayIn& way : WaysIn()) {
@@ -370,8 +380,7 @@ private:
             way.perform(mWorld);
         }
         for (const char* button : way.buttons) {
-            if (!mWorld.TurnUntil([this, button] { return mWorld.Reachable(mWorld.FindShown(button)); },
-                                  MAX_HOLD_TURNS)) {
+            if (!mWorld.TurnUntilAtRest(button, MAX_WAY_TURNS)) {
                 return;
             }
             mWorld.TapOn(button);
