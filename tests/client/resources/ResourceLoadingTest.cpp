@@ -31,6 +31,7 @@
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "platform/PlatformIo.h"
 #include "platform/storage/PrivateFiles.h"
 
 namespace tl::test {
@@ -207,6 +208,25 @@ TEST_F(ResourceLoadingTest, AColdStartDownloadsTwoAtATimeAndAWarmStartFetchesNot
     for (const auto& [id, bytes] : cold) {
         EXPECT_EQ(ResourceManager::GetInstance()->GetResource(id)->content().asBytes(), bytes) << id;
     }
+}
+
+// A local copy is read as the platform's input and output arrive, between frames: what the frame that started it
+// asked for is there before the next frame begins, as the main loop takes them in after each frame.
+TEST_F(ResourceLoadingTest, ALocalCopyIsReadBetweenFramesRightAfterTheFrameThatStartedIt) {
+    const std::vector<std::string> ids = IdsOfTypes({"xml"});
+    ASSERT_FALSE(ids.empty());
+    LoadTogether(ids);
+    StartAfresh();
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(ids.front());
+    ASSERT_FALSE(resource->willUpdateFromExternalSource()) << "its local copy is current";
+    Ref<RecordingHolder> holder = New<RecordingHolder>();
+    resource->LoadAndPointee(holder);
+    mFrames.Step();
+    EXPECT_TRUE(resource->isLoading()) << "the frame after the request starts the read";
+    EXPECT_EQ(holder->pLoaded, 0) << "the read is not done inside the frame";
+    PollPlatformIo();
+    EXPECT_EQ(holder->pLoaded, 1) << "done before the next frame";
+    resource->Unload(holder);
 }
 
 TEST_F(ResourceLoadingTest, TheLocaleStepInstallsBothFilesAndLocalizeResolvesKeys) {

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "client/app/NextFrame.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/resources/loader/LoaderContentDecoder.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "platform/DelayedCalls.h"
 #include "platform/storage/PrivateFiles.h"
 
 namespace tl {
@@ -55,11 +55,15 @@ void CustomAMBURLLoader::Start() {
         Fail(true);
         return;
     }
-    NextFrame::Execute(Bind(this, &CustomAMBURLLoader::Read));
+    // The read completes between frames, as the platform's input and output do: right after the frame that asked
+    // for it, so that what the file feeds goes on before the next frame rather than a frame later.
+    DelayedCalls::Cancel(mPendingRead);
+    mPendingRead = DelayedCalls::After(0, Bind(this, &CustomAMBURLLoader::Read));
 }
 
 void CustomAMBURLLoader::Read() {
     Ref<CustomAMBURLLoader> self(this);
+    mPendingRead = DelayedCalls::NO_HANDLE;
     Ref<PrivateFiles> files = PrivateFiles::Application();
     std::optional<Bytes> bytes = files ? files->Read(mPath) : std::nullopt;
     if (!bytes) {
@@ -108,7 +112,7 @@ void CustomAMBURLLoader::Fail(bool markMissing) {
 }
 
 void CustomAMBURLLoader::Detach() {
-    NextFrame::Unregister(Bind(this, &CustomAMBURLLoader::Read));
+    DelayedCalls::Cancel(std::exchange(mPendingRead, DelayedCalls::NO_HANDLE));
     mOnLoaded = nullptr;
     mOnError = nullptr;
 }

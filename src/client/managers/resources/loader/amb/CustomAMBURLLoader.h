@@ -6,11 +6,12 @@
 
 #include "client/managers/resources/loader/ILoader.h"
 #include "client/managers/resources/loader/LoaderTypeEntry.h"
+#include "platform/DelayedCalls.h"
 
 namespace tl {
 
-/// Reads a local file of the installed edition (a path in the private folder) on the next frame and hands over
-/// its text or bytes; its subclasses hand over what the bytes decode to.
+/// Reads a local file of the installed edition (a path in the private folder) between frames, right after the frame
+/// that started it, and hands over its text or bytes; its subclasses hand over what the bytes decode to.
 ///
 /// A path whose read failed is remembered as missing and then fails at once without touching the disk, until
 /// `Clear` or until a fresh copy of it is stored. A file whose size differs from the versioning data's is deleted,
@@ -59,6 +60,8 @@ private:
     ErrorCallback mOnError;
     bool mLoading = true;
     int64_t mLoadedBytes = 0;
+    /// The read waiting to run between frames; none once it ran or was withdrawn.
+    DelayedCalls::Handle mPendingRead = DelayedCalls::NO_HANDLE;
 };
 
 /// Kind 1 of the installed edition: a local PNG or JPEG picture, handed over as a bitmap.
