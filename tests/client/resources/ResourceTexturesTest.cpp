@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "ClientHttpFixture.h"
 #include "base/ByteArray.h"
@@ -227,44 +226,6 @@ TEST_F(ResourceTexturesTest, AFontLoadsAfterItsTextureAndDescriptionAndLetsTheDe
 
     ResourceManager::GetInstance()->DisposeLoadedResources();
     EXPECT_TRUE(Get(FONT_ID)->isLoaded()) << "an always-loaded font stays";
-}
-
-/// Notes the frame in which a resource reported loaded first.
-class FirstLoadFrame final : public IResourceListener {
-public:
-    explicit FirstLoadFrame(const int& frame) : mFrame(frame) {}
-    void onResourceLoaded(const Ref<Resource>&) override {
-        if (!pFrame) {
-            pFrame = mFrame;
-        }
-    }
-    void onResourceError(const Ref<Resource>&) override {}
-    std::optional<int> pFrame;
-
-private:
-    const int& mFrame;
-};
-
-// A resource whose last dependency arrives goes on in that frame, so a chain of them costs no frame a link: the
-// font, which has no file of its own, is made in the frame in which the later of its two files arrived.
-TEST_F(ResourceTexturesTest, AFontIsMadeInTheFrameInWhichItsLastFileArrives) {
-    int frame = 0;
-    Ref<FirstLoadFrame> font = New<FirstLoadFrame>(frame);
-    Ref<FirstLoadFrame> texture = New<FirstLoadFrame>(frame);
-    Ref<FirstLoadFrame> description = New<FirstLoadFrame>(frame);
-    Get("titan_bitmap_font_texture")->Suscribe(texture);
-    Get("titan_bitmap_font_xml")->Suscribe(description);
-    Get(FONT_ID)->LoadAndPointee(font);
-    ASSERT_TRUE(mFrames.StepUntil([&] {
-        ++frame;
-        return font->pFrame.has_value();
-    }));
-    ASSERT_TRUE(texture->pFrame && description->pFrame);
-    EXPECT_EQ(*font->pFrame, std::max(*texture->pFrame, *description->pFrame));
-
-    Get(FONT_ID)->Unload(font);
-    Get("titan_bitmap_font_texture")->Unload(texture);
-    Get("titan_bitmap_font_xml")->Unload(description);
 }
 
 TEST_F(ResourceTexturesTest, SmallLayoutPicturesShareTheAtlasAndLargeOnesKeepTheirOwnTextures) {

@@ -164,11 +164,7 @@ void Resource::onResourceLoaded(const Ref<Resource>&) {
     const bool allLoaded = std::all_of(mDependencies->begin(), mDependencies->end(),
                                        [](const Ref<Resource>& dependency) { return dependency->IsFullyLoaded(); });
     if (allLoaded) {
-        // Its own file starts now rather than a frame later, so that a chain of dependent resources (a layout on
-        // its atlas, the atlas on its picture and description) costs no frame a link. A start still waiting for
-        // the next frame is withdrawn: this is that start.
-        NextFrameNoClosure::Unregister(Ref<INextFrameListener>(this));
-        CheckDependenciesAndStartLoading();
+        ScheduleNextFrame();
     }
 }
 
