@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "client/hud/HudFixture.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/content/PetsModel.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
@@ -176,6 +178,31 @@ TEST_P(SceneHudsTest, ADisposedHudLetsGoOfItsCarriedItemsAndItsSocialActions) {
         EXPECT_TRUE(inventory.expired()) << "the carried items' strip outlives its HUD";
     }
     EXPECT_GT(panels, 1) << "the lobby's and the play scenes' HUDs have the social actions";
+}
+
+// The social actions' pets page lists the player's pets as their pages come. With no pet service here the first page
+// is refused: the page shows what it has and does not ask again, which would repeat the refusal for ever.
+TEST_P(SceneHudsTest, ThePetsPageAsksForARefusedPageOfThePlayersPetsOnce) {
+    preload({LobbyHUD::LAYOUT});
+    for (const std::vector<std::string>* layouts : {&LobbyHUD::DEPENDENCIES(), &SocialActionsHud::DEPENDENCIES()}) {
+        preload(std::set<std::string>(layouts->begin(), layouts->end()));
+    }
+    const Ref<PetsModel> pets = GameModels::pUser->Pets;
+    int32_t pages = 0;
+    const Callback<void(const std::optional<PetsModel::PetList>&)> countPages(
+        [&pages](const std::optional<PetsModel::PetList>&) { ++pages; });
+    pets->pDataLoaded->add(countPages);
+    const Ref<LobbyHUD> hud = show(New<LobbyHUD>(nullptr));
+    step(2);
+    const auto social = As<SocialActionsHud>(hud->GetComponentByClass(ClassOf<Object>::Of<SocialActionsHud>()));
+    ASSERT_TRUE(social);
+    social->ShowWith(SocialActionsHud::ACTION_PETS);
+    step(5);
+    EXPECT_EQ(pages, 1) << "the refused page was asked for once";
+    EXPECT_TRUE(pets->lastPageRefused());
+    social->Hide(true);
+    step(2);
+    pets->pDataLoaded->remove(countPages);
 }
 
 TEST_P(SceneHudsTest, ATapGoesThroughTheRoundsMessagesToWhatLiesUnderThem) {
