@@ -1,6 +1,7 @@
 // The popup transitions' placement by dock, their curves and the timing of their notices, and the blocker's fades.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "client/managers/popups/transitions/NonePopupTransition.h"
 #include "client/managers/popups/transitions/ScaleFromCenterPopupTransition.h"
 #include "client/managers/popups/transitions/SlideFromBottomPopupTransition.h"
+#include "client/managers/popups/transitions/special/BrowserPopupTransition.h"
 #include "plovettecustom/display/Quad.h"
 
 namespace tl::test {
@@ -190,6 +192,49 @@ TEST_F(PopupTransitionsTest, TheSlideComesUpFromBelowTheStageAndLeavesDownwards)
     run(*slide, 2000);
     EXPECT_EQ(popup->y(), 768);
     EXPECT_EQ(recorder->notices.back().substr(0, 7), "exited@");
+}
+
+// The frame clock is a sum of frames: for some starting times the time since the start, taken back out of the start
+// plus the duration, falls a hair short of the duration. Whatever the clock read when it began, a transition ends.
+TEST_F(PopupTransitionsTest, EveryTransitionEndsWhateverTheClockReadWhenItBegan) {
+    struct Kind {
+        const char* name;
+        std::function<Ref<BasePopupTransition>()> start;
+    };
+    const std::vector<Kind> kinds = {
+        {"fade",
+         [this] {
+             return Ref<BasePopupTransition>(start<FadePopupTransition>());
+         }},
+        {"slide",
+         [this] {
+             return Ref<BasePopupTransition>(start<SlideFromBottomPopupTransition>());
+         }},
+        {"scale",
+         [this] {
+             return Ref<BasePopupTransition>(start<ScaleFromCenterPopupTransition>());
+         }},
+        {"browser",
+         [this] {
+             return Ref<BasePopupTransition>(start<BrowserPopupTransition>());
+         }},
+    };
+    constexpr int32_t STARTING_FRAMES = 1000;
+    constexpr double FRAME_MS = 1000.0 / 60.0;
+    for (const Kind& kind : kinds) {
+        for (int32_t frame = 0; frame < STARTING_FRAMES; ++frame) {
+            SCOPED_TRACE(std::string(kind.name) + " from frame " + std::to_string(frame));
+            time = frame * FRAME_MS;
+            const Ref<BasePopupTransition> transition = kind.start();
+            run(*transition, 2500);
+            ASSERT_TRUE(transition->pIdle) << "it never came in";
+            transition->Exit(time);
+            run(*transition, 2500);
+            ASSERT_TRUE(transition->pIdle) << "it never left";
+            EXPECT_EQ(recorder->notices.back().substr(0, 7), "exited@");
+            popup->removeFromParent();
+        }
+    }
 }
 
 TEST_F(PopupTransitionsTest, TheBlockerFadesRestartsFromItsAlphaAndKeepsItsFirstSize) {

@@ -57,6 +57,10 @@ protected:
     Ref<BasePopup> popup() const { return mPopup.lock(); }
     /// Milliseconds since `startTime`, at most `duration`, so that curves end exactly on their end value.
     double elapsedWithin(double startTime, double duration) const;
+    /// Whether `duration` ms have passed since `startTime`. Asked of the clock itself: the start plus the time since,
+    /// rebuilt from `elapsedWithin`, can fall a hair short of the end, and a transition that waited for it would
+    /// never end.
+    bool hasElapsed(double startTime, double duration) const { return pCurrentTime - startTime >= duration; }
     void notifyEntered();
     void notifyExited();
 

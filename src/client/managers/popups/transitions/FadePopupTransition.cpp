@@ -28,7 +28,7 @@ void FadePopupTransition::OnEnterUpdate() {
         return;
     }
     const double now = mStartTime + elapsedWithin(mStartTime, DURATION);
-    const double alpha = Easing::Quintic.InOut(mStartTime, now, 0, 1, DURATION);
+    const double alpha = hasElapsed(mStartTime, DURATION) ? 1 : Easing::Quintic.InOut(mStartTime, now, 0, 1, DURATION);
     shown->setAlpha(alpha);
     if (alpha == 1) {
         ChangeState(STATE_ENTERED);
@@ -54,7 +54,8 @@ void FadePopupTransition::OnExitUpdate() {
         return;
     }
     const double now = mStartTime + elapsedWithin(mStartTime, DURATION);
-    const double alpha = Easing::Quad.In(mStartTime, now, mFromAlpha, 0, DURATION);
+    const double alpha =
+        hasElapsed(mStartTime, DURATION) ? 0 : Easing::Quad.In(mStartTime, now, mFromAlpha, 0, DURATION);
     shown->setAlpha(alpha);
     if (alpha == 0) {
         mStartTime = pCurrentTime;

@@ -36,7 +36,7 @@ void ScaleFromCenterPopupTransition::OnEnterUpdate() {
     if (!shown) {
         return;
     }
-    if (pCurrentTime - mStartTime >= SCALE_DURATION) {
+    if (hasElapsed(mStartTime, SCALE_DURATION)) {
         shown->setScale(1);
         shown->setAlpha(1);
         ChangeState(STATE_ENTERED);
@@ -62,7 +62,7 @@ void ScaleFromCenterPopupTransition::OnExitUpdate() {
     if (!shown) {
         return;
     }
-    if (pCurrentTime - mStartTime >= SCALE_DURATION) {
+    if (hasElapsed(mStartTime, SCALE_DURATION)) {
         shown->setScale(HIDDEN_SCALE);
         shown->setAlpha(0);
         ChangeState(STATE_EXITED);

@@ -45,7 +45,9 @@ void SlideFromBottomPopupTransition::OnEnterUpdate() {
         return;
     }
     const double now = mStartTime + elapsedWithin(mStartTime, mDuration);
-    const double y = mDuration > 0 ? ToInt32(Easing::Quintic.InOut(mStartTime, now, mStartY, mEndY, mDuration)) : mEndY;
+    const double y = hasElapsed(mStartTime, mDuration)
+                         ? mEndY
+                         : ToInt32(Easing::Quintic.InOut(mStartTime, now, mStartY, mEndY, mDuration));
     shown->setY(y);
     if (y == mEndY) {
         ChangeState(STATE_ENTERED);
@@ -67,7 +69,9 @@ void SlideFromBottomPopupTransition::OnExitUpdate() {
         return;
     }
     const double now = mStartTime + elapsedWithin(mStartTime, mDuration);
-    const double y = mDuration > 0 ? std::round(Easing::Cubic.In(mStartTime, now, mStartY, mEndY, mDuration)) : mEndY;
+    const double y = hasElapsed(mStartTime, mDuration)
+                         ? mEndY
+                         : std::round(Easing::Cubic.In(mStartTime, now, mStartY, mEndY, mDuration));
     shown->setY(y);
     if (y == mEndY) {
         ChangeState(STATE_EXITED);

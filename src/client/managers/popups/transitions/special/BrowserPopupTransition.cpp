@@ -32,13 +32,13 @@ void BrowserPopupTransition::OnEnterUpdate() {
     if (!shown) {
         return;
     }
-    const double now = mStartTime + elapsedWithin(mStartTime, ENTER_DURATION);
-    const double y = std::round(Easing::Quintic.Out(mStartTime, now, mStartY, mEndY, ENTER_DURATION));
-    shown->setY(y);
-    if (now - mStartTime >= ENTER_DURATION) {
+    if (hasElapsed(mStartTime, ENTER_DURATION)) {
         shown->setY(mEndY);
         ChangeState(STATE_ENTERED);
+        return;
     }
+    const double now = mStartTime + elapsedWithin(mStartTime, ENTER_DURATION);
+    shown->setY(std::round(Easing::Quintic.Out(mStartTime, now, mStartY, mEndY, ENTER_DURATION)));
 }
 
 void BrowserPopupTransition::OnExit() {
@@ -53,12 +53,13 @@ void BrowserPopupTransition::OnExitUpdate() {
     if (!shown) {
         return;
     }
-    const double now = mStartTime + elapsedWithin(mStartTime, EXIT_DURATION);
-    const double y = std::round(Easing::Cubic.In(mStartTime, now, mStartY, mEndY, EXIT_DURATION));
-    shown->setY(y);
-    if (now - mStartTime >= EXIT_DURATION) {
+    if (hasElapsed(mStartTime, EXIT_DURATION)) {
+        shown->setY(mEndY);
         ChangeState(STATE_EXITED);
+        return;
     }
+    const double now = mStartTime + elapsedWithin(mStartTime, EXIT_DURATION);
+    shown->setY(std::round(Easing::Cubic.In(mStartTime, now, mStartY, mEndY, EXIT_DURATION)));
 }
 
 }  // namespace tl
