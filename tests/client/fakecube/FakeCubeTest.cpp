@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "client/commonui/ui/FakeCube.h"
@@ -145,6 +146,22 @@ TEST_F(FakeCubeTest, ARestoredContextRedrawsInTheKeptColourAndLeavesAnEmptyCubeC
     empty->onContextRestored(context);
     EXPECT_FALSE(empty->visible());
     EXPECT_EQ(empty->batch()->pNumQuads, 0);
+}
+
+// A cube drawn before any world gives the light atlas its GPU copy; the world's voxels still take their light's tint
+// from the atlas's centre, a dark cell of the fixture's checker.
+TEST_F(FakeCubeTest, AWorldAfterACubeTintsItsLightByTheLightAtlasCentre) {
+    const Ref<FakeCube> shown = cube();
+    shown->ShowCatalogItemPreview(Block(PLAIN_BLOCK), 0xFFFFFF);
+    ASSERT_EQ(shown->lightBatch()->pNumQuads, 3) << "the cube draws over the light atlas's own GPU copy";
+
+    auto material = New<VoxelMaterial>(VoxelMaterial::SHADER_DEFAULT_TECHNIQUE);
+    const std::span<const float> tint = material->param("light_tint");
+    ASSERT_GE(tint.size(), 3u);
+    for (size_t channel = 0; channel < 3; ++channel) {
+        EXPECT_FLOAT_EQ(tint[channel], 0.75F) << channel;
+    }
+    material->Dispose();
 }
 
 TEST_F(FakeCubeTest, ShowingABlockAgainAllocatesNothing) {

@@ -354,8 +354,8 @@ void ResourceManager::RefreshExternalSources() {
 
 void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
     // The 2D textures keep no pixels once on the GPU: they read their files again. A shared texture's 2D view, made
-    // over the lost GPU object, goes; its 3D texture is made again from its pixels, which it lets go once uploaded,
-    // so that its file is read again unless it was never drawn.
+    // over the lost GPU object, goes; its 3D texture is made again from its pixels where it still holds them, and
+    // its file is read again where they went (the block atlas's, once uploaded).
     std::vector<Ref<Resource>> textures;
     for (const auto& [id, resource] : mResources) {
         const bool shared = resource->pType == "shared-texture";

@@ -1,5 +1,6 @@
 #include "client/managers/resources/types/SharedTexture.h"
 
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "engine3d/Texture3D.h"
 #include "platform/gpu/GpuResources.h"
 #include "platform/image/Bitmap.h"
@@ -14,8 +15,9 @@ SharedTexture::SharedTexture(const Ref<Bitmap>& bitmap, const std::string& name)
     mKorvaneTexture->sampling.mip = TextureSampling::Mip::Nearest;
     mKorvaneTexture->sampling.wrap = TextureSampling::Wrap::Clamp;
     // The block atlas is the largest picture of the game (16 MB of pixels): once on the GPU its pixels go, and after
-    // a lost context its resource reads the file again.
-    mKorvaneTexture->keepsBitmap = false;
+    // a lost context its resource reads the file again. The others keep theirs: the voxel material takes the light
+    // atlas's centre from its pixels, whether or not a flat cube has drawn it first.
+    mKorvaneTexture->keepsBitmap = name != VoxelMaterial::VOXEL_TEXTURE_NAME;
 }
 
 Ref<Texture> SharedTexture::plovetteTexture() {
