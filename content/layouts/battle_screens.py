@@ -136,8 +136,9 @@ def _title_row() -> dict:
 ACTIONS_Y = 40
 
 
-def _world_page(battle: bool, information: list = ()) -> dict:
-    """The world played: its card, the like and comments buttons, and what the player did in it."""
+def _world_page(battle: bool, information: list = (), with_world: bool = True) -> dict:
+    """The world played: its card, the like and comments buttons, and what the player did in it. A screen that shows
+    no world (the practice courses' hides its card) has what the player did in the middle of the page instead."""
     left = (STAGE_WIDTH - PAGE_WIDTH) / 2
     actions = {"type": "list", "name": "level_actions_list", "x": CARD_WIDTH + theme.SPACE_L, "y": ACTIONS_Y,
                "horizontal": False, "padding": theme.SPACE_M, "children": [
@@ -173,8 +174,8 @@ def _world_page(battle: bool, information: list = ()) -> dict:
                           theme.WHITE, align="right", font=theme.BODY_BOLD_FONT, outline=True),
         ]
     info += list(information)
-    information = builders.container("game_information_container", left, PAGE_Y + CARD_HEIGHT + theme.SPACE_L,
-                                     info)
+    information_y = PAGE_Y + CARD_HEIGHT + theme.SPACE_L if with_world else PAGE_Y + (CARD_HEIGHT + theme.SPACE_L) / 2
+    information = builders.container("game_information_container", left, information_y, info)
     return [world, information]
 
 
@@ -250,7 +251,7 @@ def _bottom_buttons(play_again: bool, next_name: str = "next_level_button") -> l
 
 
 def post_round_screen(name: str, battle: bool, play_again: bool = None, information: list = (),
-                      next_name: str = "next_level_button") -> dict:
+                      next_name: str = "next_level_button", with_world: bool = True) -> dict:
     """The base screen; a mode adds its own parts to the game information panel, and the play-again button, which
     the battle has, when it offers one."""
     children = [
@@ -259,7 +260,7 @@ def post_round_screen(name: str, battle: bool, play_again: bool = None, informat
         {"type": "quad", "name": "comments_back_quad", "width": STAGE_WIDTH, "height": STAGE_HEIGHT,
          "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "touchable": False},
         _title_row(),
-        *_world_page(battle, information),
+        *_world_page(battle, information, with_world),
         _rewards_page(),
         *_bottom_buttons(battle if play_again is None else play_again, next_name),
     ]
@@ -389,7 +390,8 @@ def layouts() -> dict:
         "parkour_post_round_json_sprite": post_round_screen("parkour_post_round", False, True, _parkour_times()),
         # The training's next button leads to the next practice course, not into a room.
         "parkour_training_post_round_json_sprite": post_round_screen(
-            "parkour_training_post_round", False, True, _parkour_times(bests=False), "training_next_level_button"),
+            "parkour_training_post_round", False, True, _parkour_times(bests=False), "training_next_level_button",
+            with_world=False),
         "generic_user_content_comment_item_renderer_json_sprite": comment_row(),
     }
 

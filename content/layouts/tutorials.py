@@ -59,8 +59,9 @@ def tutorial_text_bubble() -> dict:
             builders.image("anchor_snapshot_frame", "flat_composite_background_circle_c_4", theme.SPACE_M - 4,
                            picture_y - 4, PICTURE + 8, PICTURE + 8) | {"color": theme.hex_colour(theme.SKY)},
             builders.image("anchor_snapshot", "empty_background", theme.SPACE_M, picture_y, PICTURE, PICTURE),
+            # On the bubble's pale yellow a white heading fades away: the name is in the deep blue of the frame.
             builders.heading("anchor_name_text", "", text_x, theme.SPACE_S + 2, text_width, theme.HEADING_SIZE - 6,
-                             align="left"),
+                             colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
             builders.text("anchor_message_text", "", text_x, theme.SPACE_S + 40, text_width, theme.BODY_SIZE + 2,
                           theme.INK, align="left", lines=2),
         ]),

@@ -115,6 +115,31 @@ TEST_F(LobbyTooltipsTest, ACreationsPreviewNamesItAndItsMakerAsTheyWroteThem) {
     LocalizationManager::GetInstance()->Reset();
 }
 
+TEST_F(LobbyTooltipsTest, ACreationWhoseMakerIsUnknownShowsItsNameInTheMiddleOfTheTile) {
+    ASSERT_TRUE(LocalizationManager::GetInstance()->ReadJsonPiece(R"({"KT_LOBBY_CONTENT_BY": "by {0}"})"));
+    auto creation = New<UserVehicleValueObject>();
+    creation->ContentName = "Zippy";
+    const Ref<LobbyUserContentPreviewTooltip> preview = Make<LobbyUserContentPreviewTooltip>(false);
+    const Ref<DisplayObject> name = preview->GetComponentByName<DisplayObject>("item_name_text");
+    const Ref<DisplayObject> tile = preview->GetComponentByName<DisplayObject>("tile_background");
+    ASSERT_TRUE(name && tile);
+    const double laidOut = name->y();
+    const auto middleOf = [](const Ref<DisplayObject>& node) {
+        return node->y() + node->height() / 2;
+    };
+
+    preview->Setup(std::nullopt, creation);
+    EXPECT_EQ(TextOf(*preview, "item_info_text"), "");
+    EXPECT_NEAR(middleOf(name), middleOf(tile), 1.0) << "no empty band under the name";
+
+    // Set up again once the maker is known: the name goes back above the maker's line.
+    creation->OwnerName = "Pixel";
+    preview->Setup(std::nullopt, creation);
+    EXPECT_EQ(TextOf(*preview, "item_info_text"), "by Pixel");
+    EXPECT_EQ(name->y(), laidOut);
+    LocalizationManager::GetInstance()->Reset();
+}
+
 TEST_F(LobbyTooltipsTest, APortalsTitleNamesTheGameModeUnderTheDescription) {
     const Ref<LobbyFeaturedArenaTitleTooltip> title = Make<LobbyFeaturedArenaTitleTooltip>();
     title->Setup("The sky castle", 4);

@@ -22,6 +22,9 @@ void LobbyUserContentPreviewTooltip::Setup(const std::optional<std::string>& fir
 
 void LobbyUserContentPreviewTooltip::OnComponentsCreated() {
     LobbyTriggerTooltip::OnComponentsCreated();
+    if (const Ref<DynamicTextfield> name = GetComponentByName<DynamicTextfield>(NAME_TEXT)) {
+        mNameY = name->y();
+    }
     showCreation();
 }
 
@@ -29,14 +32,26 @@ void LobbyUserContentPreviewTooltip::showCreation() {
     if (!mCreation || !hasBeenCreated()) {
         return;
     }
+    const bool makerKnown = !mCreation->OwnerName.empty();
     // Plain text: markup in a player's name shows as written.
-    if (const Ref<DynamicTextfield> name = GetComponentByName<DynamicTextfield>("item_name_text")) {
+    if (const Ref<DynamicTextfield> name = GetComponentByName<DynamicTextfield>(NAME_TEXT)) {
         name->setText(mCreation->ContentName);
+        placeName(*name, makerKnown);
     }
-    if (const Ref<DynamicTextfield> maker = GetComponentByName<DynamicTextfield>("item_info_text")) {
+    if (const Ref<DynamicTextfield> maker = GetComponentByName<DynamicTextfield>(INFO_TEXT)) {
         const std::string by = Text::ReplaceFirst(localize(BY_TEXT), "{0}", mCreation->OwnerName);
-        maker->setText(mCreation->OwnerName.empty() ? std::string() : by);
+        maker->setText(makerKnown ? by : std::string());
     }
+}
+
+// Without a maker's line under it the name stands in the middle of the tile, not over an empty band.
+void LobbyUserContentPreviewTooltip::placeName(DynamicTextfield& name, bool makerKnown) const {
+    const Ref<DisplayObject> tile = GetComponentByName<DisplayObject>(TILE_BACKGROUND);
+    if (makerKnown || !tile) {
+        name.setY(mNameY);
+        return;
+    }
+    name.setY(tile->y() + (tile->height() - name.height()) / 2);
 }
 
 void LobbyUserContentPreviewTooltip::OnClick(const Ref<Object>& /*ref*/) {
