@@ -49,8 +49,9 @@ def battle_hud() -> dict:
     return _document("battle_hud", [
         _hit_side(), hud.crosshair_area(), hud.health_bar(), _passive_skills(),
         builders.container("left_top_content", 0, 0, [_clock("remain_time_text")]),
+        # The own row's names and score turn yellow (the HUD's highlight): both rows are deep enough to carry it.
         hud.centred_row("center_top_content", TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, PLACE_WIDTH, 84, [
-            _place_row("first_place", 0, theme.SUN_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)]),
+            _place_row("first_place", 0, theme.GRAPE_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)]),
         builders.container("right_top_corner_container", 0, 0, hud.corner_buttons([
             ("lobby_button", "lobby_door_icon", "cancel"),
             ("ranking_button", "toast_trophy_icon", "warm"),

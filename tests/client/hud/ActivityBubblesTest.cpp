@@ -90,6 +90,40 @@ TEST_P(ActivityBubblesTest, LinesSaidInARowStackWithoutCoveringEachOther) {
     root->pIngameUILayer->removeChild(tooltip);
 }
 
+// The newer line's text is laid out while it still grows from nothing: the older line still moves up by the newer
+// one's whole height, not by its small size of that moment.
+TEST_P(ActivityBubblesTest, ALineThatIsLaidOutWhileItGrowsStillPushesTheOlderOneClear) {
+    preload({"speech_bubble_green", "speech_bubble_green_arrow"});
+    const Ref<UserActivityTooltip> tooltip = bubble(-2);
+    root->pIngameUILayer->addChild(tooltip);
+    tooltip->setX(400);
+    tooltip->setY(500);
+    tooltip->setVisible(true);
+    tooltip->ShowMessage("Ha ha! Now try to blast me while I run around.");
+    const double said = DeltaTime::pLastTime;
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        for (const Ref<UserTextBubbleTooltip>& line : tooltip->bubbles()) {
+            line->Update(said + UserTextBubbleTooltip::DURATION_MS / 2, FRAME_MS);
+        }
+        tick();
+    }
+    tooltip->ShowMessage("Catch me if you can!");
+    const double answered = DeltaTime::pLastTime;
+    ASSERT_EQ(tooltip->bubbles().size(), 2u);
+    // Frame by frame from the moment it is said: the newer line's text fits during its first frames.
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        const Ref<UserTextBubbleTooltip>& newer = tooltip->bubbles()[1];
+        newer->Update(answered + frame * FRAME_MS, FRAME_MS);
+        tooltip->bubbles()[0]->Update(said + UserTextBubbleTooltip::DURATION_MS / 2, FRAME_MS);
+        tick();
+    }
+    const Rectangle older = tooltip->bubbles()[0]->body()->getBounds(nullptr);
+    const Rectangle newer = tooltip->bubbles()[1]->body()->getBounds(nullptr);
+    EXPECT_GT(newer.height, 0);
+    EXPECT_LE(older.y + older.height, newer.y + 1) << "the older line stands above the newer one";
+    root->pIngameUILayer->removeChild(tooltip);
+}
+
 // A line said by a robot with a name tag stands over the tag: the battle's tag stands on the anchor (level, name and
 // health bar above it), the lobby's hangs below it, its rim just touching the tail's tip. Both tooltips follow the
 // same anchor to one stage point.

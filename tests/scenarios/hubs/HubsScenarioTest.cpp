@@ -163,7 +163,8 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
     const auto tower =
         BehaviorAt<TeslaTowerWorldItemBehavior>(TESLA[0], TESLA[1], BehaviorType::BEHAVIOR_WORLD_ITEM_TESLA_TOWER);
     ASSERT_TRUE(tower);
-    StandOn(world, TESLA[0] - 2, TESLA[1], 90);
+    // Beside the tower, turned north: the tower stands at the robot's right in the picture, not hidden behind it.
+    StandOn(world, TESLA[0] - 2, TESLA[1]);
     bool struck = false;
     world.TurnUntil(
         [&] {

@@ -60,8 +60,9 @@ constexpr int32_t CHASSIS_PEDESTAL[] = {59, 32};
 constexpr int32_t FEATURED_PORTAL[] = {38, 66};
 constexpr int32_t TEASER_PORTAL[] = {42, 67};
 constexpr int32_t WHEEL[] = {22, 40};
-/// Before the wheel's face, which looks north, turned to it.
-constexpr int32_t BEFORE_THE_WHEEL[] = {24, 47};
+/// Before the wheel's face, which looks north, turned to it and a little east of it, so that the robot does not stand
+/// in front of the wheel in the picture.
+constexpr int32_t BEFORE_THE_WHEEL[] = {26, 47};
 constexpr double FACING_SOUTH = 180;
 constexpr int32_t JUKEBOX[] = {60, 40};
 /// South-west of the jukebox, well within the 96 units that its music is heard, turned so that the jukebox stands

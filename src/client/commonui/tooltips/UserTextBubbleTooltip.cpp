@@ -80,10 +80,23 @@ void UserTextBubbleTooltip::fitText(double textHeight) {
     mBody->setHeight(bodyHeight);
     mBody->setY(mArrow->y() - bodyHeight + ARROW_OVERLAP * scale);
     mMessage->setY(mBody->y() + TEXT_TOP * scale);
-    const double previous = std::exchange(mMaxHeight, height());
+    const double previous = std::exchange(mMaxHeight, fullSizeHeight());
     if (mMaxHeight != previous && pHeightChanged) {
         pHeightChanged();
     }
+}
+
+// A text may be laid out while the bubble still pops up: the owner stacks the other bubbles by this one's height at
+// full size, not by its small size of the moment, or they would cover it once it has grown.
+double UserTextBubbleTooltip::fullSizeHeight() {
+    if (!mContent) {
+        return height();
+    }
+    const double growth = mContent->scaleX();
+    mContent->setScale(1);
+    const double whole = height();
+    mContent->setScale(growth);
+    return whole;
 }
 
 void UserTextBubbleTooltip::setIsLast(bool value) {

@@ -53,6 +53,7 @@ protected:
 private:
     void stopMove();
     void fitText(double textHeight);
+    double fullSizeHeight();
 
     Ref<DynamicScale9Image> mBody;
     Ref<TextField> mMessage;
