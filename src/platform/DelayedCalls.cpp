@@ -1,6 +1,7 @@
 #include "platform/DelayedCalls.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -24,6 +25,25 @@ DelayedCalls::Handle& LastHandle() {
     return last;
 }
 
+/// The calls that the running poll has taken out and not yet run: one of them cancelled by an earlier call of the
+/// same poll must not run. Null while no poll runs.
+std::vector<PendingCall>*& Running() {
+    static std::vector<PendingCall>* running = nullptr;
+    return running;
+}
+
+/// Points `Running` at a poll's calls for as long as they run, even if one of them throws.
+class RunningCalls final {
+public:
+    explicit RunningCalls(std::vector<PendingCall>& calls) : mOuter(std::exchange(Running(), &calls)) {}
+    ~RunningCalls() { Running() = mOuter; }
+    RunningCalls(const RunningCalls&) = delete;
+    RunningCalls& operator=(const RunningCalls&) = delete;
+
+private:
+    std::vector<PendingCall>* mOuter;
+};
+
 }  // namespace
 
 DelayedCalls::Handle DelayedCalls::After(double delayMs, Callback<void()> call) {
@@ -35,6 +55,13 @@ DelayedCalls::Handle DelayedCalls::After(double delayMs, Callback<void()> call) 
 
 void DelayedCalls::Cancel(Handle handle) {
     std::erase_if(Pending(), [handle](const PendingCall& pending) { return pending.handle == handle; });
+    if (std::vector<PendingCall>* running = Running()) {
+        for (PendingCall& pending : *running) {
+            if (pending.handle == handle) {
+                pending.call = nullptr;
+            }
+        }
+    }
 }
 
 void DelayedCalls::Poll() {
@@ -51,9 +78,11 @@ void DelayedCalls::Poll() {
     }
     std::stable_sort(due.begin(), due.end(),
                      [](const PendingCall& a, const PendingCall& b) { return a.dueMs < b.dueMs; });
-    for (const PendingCall& call : due) {
-        if (call.call) {
-            call.call();
+    RunningCalls running(due);
+    for (PendingCall& pending : due) {
+        // Taken out of its slot first: a call that cancels itself clears the slot, not the callback that runs.
+        if (Callback<void()> call = std::exchange(pending.call, nullptr)) {
+            call();
         }
     }
 }

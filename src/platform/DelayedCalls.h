@@ -7,7 +7,8 @@
 namespace tl {
 
 /// One-shot calls after a delay on the process clock, independent of the frame clock: they run in
-/// `PollPlatformIo`, between frames, once their time has come. A handle cancels a call that has not run.
+/// `PollPlatformIo`, between frames, once their time has come. A handle cancels a call that has not run, even one
+/// due in the poll that is running.
 class DelayedCalls final {
 public:
     using Handle = uint32_t;

@@ -1,9 +1,14 @@
-// The poll that the main loop makes each frame: steady, it allocates nothing.
+// The poll that the main loop makes each frame: steady, it allocates nothing; a call withdrawn before its turn does
+// not run.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "LoopbackTcpServer.h"
 #include "PollUntil.h"
 #include "SoundFiles.h"
+#include "platform/DelayedCalls.h"
 #include "platform/PlatformIo.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundData.h"
@@ -47,6 +52,27 @@ TEST(PlatformIoPollTest, ASteadyPollAllocatesNothing) {
     EXPECT_EQ(test::CountedAllocations(), busyBefore) << "with a socket open and a sound playing";
     EXPECT_TRUE(playback->isPlaying());
     AudioMixer::Close();
+}
+
+// A loader stopped by what an earlier call of the same poll handed over withdraws its own call: it must not run.
+TEST(PlatformIoPollTest, ACallCancelledWhileThePollRunsDoesNotRun) {
+    std::vector<std::string> ran;
+    DelayedCalls::Handle second = DelayedCalls::NO_HANDLE;
+    DelayedCalls::Handle selfCancelling = DelayedCalls::NO_HANDLE;
+    DelayedCalls::After(0, [&] {
+        ran.emplace_back("first");
+        DelayedCalls::Cancel(second);
+    });
+    second = DelayedCalls::After(0, [&] { ran.emplace_back("second"); });
+    const std::string name = "cancels itself";
+    selfCancelling = DelayedCalls::After(0, [&ran, &selfCancelling, name] {
+        DelayedCalls::Cancel(selfCancelling);
+        ran.push_back(name);  // its own state outlives its cancellation
+    });
+    PollPlatformIo();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "cancels itself"}));
+    PollPlatformIo();
+    EXPECT_EQ(ran.size(), 2U) << "a cancelled call does not come back";
 }
 
 }  // namespace
