@@ -12,6 +12,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/voxel/meshing/ChunkGeometryBuilder.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
 
@@ -126,32 +127,42 @@ BenchTerrain& SharedCheckerboardTerrain() {
 
 // One rebuild of a surface chunk: its padded copy, visible faces, occlusion and the vertex records. With 1 each group
 // of quads that face one way is ordered from the nearest plane to the farthest, as the game builds them; with 0 the
-// quads keep the order in which they came.
+// quads keep the order in which they came. With `by_planes` 1 the plain cubes' faces are taken plane by plane, with 0
+// cell by cell.
 void MeshTerrainChunk(benchmark::State& state) {
     BenchTerrain& terrain = SharedBenchTerrain();
+    const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
     ChunkMesh3D::SetOrdersQuadsNearestFirst(state.range(0) != 0);
+    ChunkGeometryBuilder::SetBuildsByPlanes(state.range(1) != 0);
     for (auto _ : state) {
         terrain.chunk->ProcessGeometry();
         benchmark::ClobberMemory();
     }
     ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
+    ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
     state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
     state.counters["faces"] = BenchTerrain::Faces(*terrain.chunk);
 }
-BENCHMARK(MeshTerrainChunk)->Arg(0)->Arg(1)->ArgNames({"quads_nearest_first"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeshTerrainChunk)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"quads_nearest_first", "by_planes"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same chunk painted in a checkerboard of two colours, which leaves no face to join: the worst chunk of its
 // shape for the joining of quads.
 void MeshCheckerboardChunk(benchmark::State& state) {
     BenchTerrain& terrain = SharedCheckerboardTerrain();
+    const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+    ChunkGeometryBuilder::SetBuildsByPlanes(state.range(0) != 0);
     for (auto _ : state) {
         terrain.chunk->ProcessGeometry();
         benchmark::ClobberMemory();
     }
+    ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
     state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
     state.counters["faces"] = BenchTerrain::Faces(*terrain.chunk);
 }
-BENCHMARK(MeshCheckerboardChunk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeshCheckerboardChunk)->Arg(0)->Arg(1)->ArgNames({"by_planes"})->Unit(benchmark::kMicrosecond);
 
 // Every chunk of a world of the largest starting size, 12 by 9 by 12 chunks, built as a world is at its load.
 void MeshWholeWorld(benchmark::State& state) {
@@ -159,12 +170,15 @@ void MeshWholeWorld(benchmark::State& state) {
     constexpr int32_t HEIGHT = 9;
     constexpr int32_t DEPTH = 12;
     static const Ref<ChunkManager> world = BenchWorld(WIDTH, HEIGHT, DEPTH);
+    const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+    ChunkGeometryBuilder::SetBuildsByPlanes(state.range(0) != 0);
     for (auto _ : state) {
         for (const Ref<Chunk>& chunk : world->pChunks) {
             chunk->ProcessGeometry();
         }
         benchmark::ClobberMemory();
     }
+    ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
     int32_t quads = 0;
     int32_t faces = 0;
     for (const Ref<Chunk>& chunk : world->pChunks) {
@@ -175,7 +189,7 @@ void MeshWholeWorld(benchmark::State& state) {
     state.counters["quads"] = quads;
     state.counters["faces"] = faces;
 }
-BENCHMARK(MeshWholeWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshWholeWorld)->Arg(0)->Arg(1)->ArgNames({"by_planes"})->Unit(benchmark::kMillisecond);
 
 // What the rebuild yields, copied once: the floor that meshing is measured against.
 void MeshCopyBaseline(benchmark::State& state) {

@@ -51,6 +51,9 @@ void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMater
             cubeKinds[tile] = !JoinsOnEveryFace(*block, customMaterials) ? Kind::Other
                               : seesThrough[tile]                        ? Kind::PlainSeeThrough
                                                                          : Kind::PlainOpaque;
+            if (cubeKinds[tile] != Kind::Other) {
+                cellInfo[tile] |= CellInfo::PLAIN_CUBE;
+            }
         }
     }
     cellInfo.push_back(CellInfo::UNKNOWN_BLOCK);

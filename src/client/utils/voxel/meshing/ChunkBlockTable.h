@@ -22,10 +22,15 @@ struct CellInfo {
     static constexpr uint8_t CUBE_COVERS_OPAQUE = 1 << 3;
     static constexpr uint8_t CUBE_COVERS_SEE_THROUGH = 1 << 4;
     static constexpr uint8_t CUBE_COVERS = CUBE_COVERS_OPAQUE | CUBE_COVERS_SEE_THROUGH;
+    /// As an unturned cube, every face of the block joins the faces beside it that look alike: a plain kind at the
+    /// border bands, whose faces a build may take plane by plane.
+    static constexpr uint8_t PLAIN_CUBE = 1 << 5;
     /// A block the catalogue does not know: it shows nothing and covers nothing.
     static constexpr uint8_t UNKNOWN_BLOCK = OCCUPIED | BLOCK;
     static constexpr int32_t COVERS_OPAQUE_SHIFT = 3;
     static constexpr int32_t COVERS_SEE_THROUGH_SHIFT = 4;
+    /// The bits that only a cell holding a cube keeps.
+    static constexpr uint8_t CUBE_ONLY = CUBE_COVERS | PLAIN_CUBE;
 };
 
 /// What a build needs of each tile code's block, looked up once per build rather than once per cell.

@@ -13,6 +13,9 @@ struct VoxelFaceDefinition;
 
 namespace tl::chunkgeometry {
 
+/// The shade of a top face in the height map's shadow.
+constexpr double TOP_SHADOW_LIGHT = 0.75;
+
 /// The face templates of one voxel size as flat tables: shape, rotation, face order to a template or null, and the
 /// way the template faces.
 struct FlatFaceTemplates {

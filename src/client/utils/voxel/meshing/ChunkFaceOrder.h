@@ -42,4 +42,27 @@ inline bool TileRepeats(const Block& block, int32_t face, int32_t shape) {
            (block.ScrollFaces & face) == 0;
 }
 
+/// Which tile corner goes on vertices one to four of each own face: 0 the minimum, 1 the maximum of u and of v.
+struct UvCorners {
+    uint8_t u[4];
+    uint8_t v[4];
+};
+inline constexpr UvCorners FACE_UV_CORNERS[FACE_ORDER_COUNT] = {
+    {{0, 1, 0, 1}, {0, 0, 1, 1}}, {{0, 1, 0, 1}, {0, 0, 1, 1}}, {{0, 1, 0, 1}, {0, 0, 1, 1}},
+    {{1, 0, 1, 0}, {1, 1, 0, 0}}, {{1, 1, 0, 0}, {0, 1, 0, 1}}, {{1, 1, 0, 0}, {0, 1, 0, 1}},
+};
+
+/// The same as `JoinableFace::uvMaxCorners`: bits 0 to 3 the vertices at the tile's largest u, 4 to 7 at its largest v.
+constexpr uint8_t UvMaxCornersOf(const UvCorners& uv) {
+    uint8_t bits = 0;
+    for (int32_t k = 0; k < 4; ++k) {
+        bits |= static_cast<uint8_t>((uv.u[k] << k) | (uv.v[k] << (4 + k)));
+    }
+    return bits;
+}
+inline constexpr uint8_t FACE_UV_MAX_CORNERS[FACE_ORDER_COUNT] = {
+    UvMaxCornersOf(FACE_UV_CORNERS[0]), UvMaxCornersOf(FACE_UV_CORNERS[1]), UvMaxCornersOf(FACE_UV_CORNERS[2]),
+    UvMaxCornersOf(FACE_UV_CORNERS[3]), UvMaxCornersOf(FACE_UV_CORNERS[4]), UvMaxCornersOf(FACE_UV_CORNERS[5]),
+};
+
 }  // namespace tl::chunkgeometry

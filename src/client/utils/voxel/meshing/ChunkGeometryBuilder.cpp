@@ -13,6 +13,7 @@
 #include "client/utils/voxel/meshing/ChunkFaceEmitter.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkPaddedCopy.h"
+#include "client/utils/voxel/meshing/ChunkPlaneFaces.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 
 namespace tl::chunkgeometry {
@@ -27,6 +28,7 @@ TileCovers gTileCovers;
 PaddedChunk gPaddedChunk;
 ChunkQuadJoiner gQuadJoiner;
 ChunkBorderBands gBorderBands;
+PlaneFaces gPlaneFaces;
 std::vector<int32_t> gColumnHeights;
 
 // Widens the occupied box by the cells of row (y, z) whose bits `occupied` holds.
@@ -89,6 +91,10 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                             config.pGridSize,
                             ReadOwnColumnHeights(chunk, pad.size, gColumnHeights),
                             chunk.pConfig.improveFloor};
+        PlaneFaces* planes = joiner && sBuildsByPlanes ? &gPlaneFaces : nullptr;
+        if (planes) {
+            planes->Begin(emitter);
+        }
         const int32_t s = pad.size;
         for (int32_t z = 0, row = 0; z < s; ++z) {
             for (int32_t y = 0; y < s; ++y, ++row) {
@@ -108,9 +114,19 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                 const int32_t first = row * s;
                 const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
                                                 RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
-                for (uint32_t left = occupied & ~buried; left != 0; left &= left - 1) {
+                const uint32_t shows = occupied & ~buried;
+                const uint32_t plainCubes = planes ? shows & pad.ownRowsPlainCubes[row] : 0;
+                const uint32_t plainShown = plainCubes ? planes->CullRow(y, z, plainCubes, rowCovers) : 0;
+                for (uint32_t left = shows; left != 0; left &= left - 1) {
                     const auto x = static_cast<int32_t>(std::countr_zero(left));
                     const int32_t i = first + x;
+                    // A plain cube's faces are in the planes; it is touchable in the order of the cells.
+                    if ((plainCubes >> x) & 1u) {
+                        if ((plainShown >> x) & 1u) {
+                            chunk.mTouchableVoxels.push_back(i);
+                        }
+                        continue;
+                    }
                     const int32_t tile = pad.tiles[i];
                     if (tile < CC::VOXEL_TYPE_NORMAL) {
                         chunk.mTouchableVoxels.push_back(i);
@@ -124,7 +140,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
             }
         }
         if (joiner) {
-            joiner->Finish(*defaultMesh);
+            joiner->Finish(*defaultMesh, planes);
             RecordBorderDigests(chunk, gBorderBands);
         }
     } else {

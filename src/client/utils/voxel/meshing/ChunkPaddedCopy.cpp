@@ -125,6 +125,7 @@ void PaddedChunk::Prepare(int32_t chunkSize) {
         ownRows.assign(static_cast<size_t>(size) * size, 0);
         ownRowsBlocks.assign(static_cast<size_t>(size) * size, 0);
         ownRowsSeeThrough.assign(static_cast<size_t>(size) * size, 0);
+        ownRowsPlainCubes.assign(static_cast<size_t>(size) * size, 0);
         for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
             const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
             neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
@@ -155,7 +156,8 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     uint8_t* shapes = pad.shapes.data();
     PackedChannelReader(chunk.pVoxels).UnpackAll(cells, tiles);
     PackedChannelReader(chunk.pShapesTypes).UnpackAll(cells, shapes);
-    PackedChannelReader(chunk.pRotationCases).UnpackAll(cells, pad.rotations.data());
+    uint8_t* rotations = pad.rotations.data();
+    PackedChannelReader(chunk.pRotationCases).UnpackAll(cells, rotations);
     const uint8_t* infoOfTile = context.covers.cellInfo.data();
     const int32_t unknownTile = context.covers.UnknownTile();
     uint8_t* coversOpaque = pad.coversOpaque.data();
@@ -167,9 +169,11 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
             for (int32_t x = 0; x < s; ++x) {
                 // Without a branch a cell: the tiles and shapes of a surface change from cell to cell.
                 const uint8_t known = infoOfTile[std::min(tiles[first + x], unknownTile)];
-                // Only a cube covers the faces next to it.
+                // Only a cube covers the faces next to it, and only an unturned one is taken plane by plane.
                 const int32_t notCube = shapes[first + x] != CC::VOXEL_SHAPE_TYPE_CUBE;
-                info[x] = static_cast<uint8_t>(known & ~(CellInfo::CUBE_COVERS * notCube));
+                const int32_t turned = rotations[first + x] != 0;
+                info[x] = static_cast<uint8_t>(known & ~(CellInfo::CUBE_ONLY * notCube) &
+                                               ~(CellInfo::PLAIN_CUBE * turned));
             }
             const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
             const int32_t paddedFirst = paddedRow * pad.padded + 1;
@@ -180,6 +184,7 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
             pad.ownRows[row] = BitsOfBytes(info.data(), s, CellInfo::OCCUPIED);
             pad.ownRowsBlocks[row] = BitsOfBytes(info.data(), s, CellInfo::BLOCK);
             pad.ownRowsSeeThrough[row] = BitsOfBytes(info.data(), s, CellInfo::SEES_THROUGH);
+            pad.ownRowsPlainCubes[row] = BitsOfBytes(info.data(), s, CellInfo::PLAIN_CUBE);
         }
     }
 }

@@ -38,6 +38,8 @@ struct PaddedChunk {
     std::vector<uint32_t> ownRows;
     std::vector<uint32_t> ownRowsBlocks;
     std::vector<uint32_t> ownRowsSeeThrough;
+    // Per own row, a bit for each unturned cube whose every face may join (`CellInfo::PLAIN_CUBE`).
+    std::vector<uint32_t> ownRowsPlainCubes;
 
     /// Sizes the copy for chunks of `chunkSize` cells an edge and clears what the last build marked on its border;
     /// `FillOwnCells` writes the rest.

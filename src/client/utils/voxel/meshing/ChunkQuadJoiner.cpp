@@ -10,6 +10,8 @@
 #include "client/utils/voxel/VoxelTileConfig.h"
 #include "client/utils/voxel/meshing/ChunkBorderBands.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
+#include "client/utils/voxel/meshing/ChunkPaddedCopy.h"
+#include "client/utils/voxel/meshing/ChunkPlaneFaces.h"
 
 namespace tl {
 
@@ -221,10 +223,19 @@ ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToBorders(Rect rect) const {
     const Direction direction = DirectionOf(seed.worldFace);
     const int32_t cell[3] = {seed.x, seed.y, seed.z};
     const int32_t plane = cell[direction.normal] + (direction.positive ? 1 : 0);
+    const int32_t face = rect.face;
+    return FitToStops(rect, direction.normal, plane, [this, face](int32_t along) {
+        return Run(face, along);
+    });
+}
+
+template <typename RunAlong>
+ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToStops(Rect rect, int32_t normal, int32_t plane,
+                                                  const RunAlong& run) const {
     if (plane == 0 || plane == mSize) {
         return rect;
     }
-    const int32_t axes[2] = {PLANE_AXES[direction.normal][0], PLANE_AXES[direction.normal][1]};
+    const int32_t axes[2] = {PLANE_AXES[normal][0], PLANE_AXES[normal][1]};
     bool fits = false;
     while (!fits) {
         fits = true;
@@ -232,14 +243,13 @@ ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToBorders(Rect rect) const {
             const int32_t along = 1 - across;
             for (const bool high : {false, true}) {
                 if ((high ? rect.high[across] : rect.low[across]) != (high ? mSize : 0) ||
-                    EndsAtStops(StopsOf(direction.normal, plane, axes[across], high), rect.low[along],
-                                rect.high[along])) {
+                    EndsAtStops(StopsOf(normal, plane, axes[across], high), rect.low[along], rect.high[along])) {
                     continue;
                 }
                 // The rectangle's first face is its low corner: a row at its high end that it does not start in is
                 // left out, and a row that it starts in gives way to the run of faces along the line.
                 if (!high || rect.high[across] - 1 == rect.low[across]) {
-                    return Run(rect.face, along);
+                    return run(along);
                 }
                 rect.high[across] -= 1;
                 fits = false;
@@ -248,6 +258,91 @@ ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToBorders(Rect rect) const {
         }
     }
     return rect;
+}
+
+void ChunkQuadJoiner::JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkMesh3D& mesh) {
+    for (int32_t order = 0; order < chunkgeometry::FACE_ORDER_COUNT; ++order) {
+        for (int32_t plane = 0; plane < mSize; ++plane) {
+            JoinPlane(planes, order, plane, mesh);
+        }
+    }
+}
+
+void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane,
+                                ChunkMesh3D& mesh) {
+    using Look = chunkgeometry::PlaneFaces::Look;
+    // The faces of each row still open, which the rectangles take as they grow.
+    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open{};
+    uint32_t any = 0;
+    for (int32_t row = 0; row < mSize; ++row) {
+        open[row] = planes.Shown(order, plane, row);
+        any |= open[row];
+    }
+    if (any == 0) {
+        return;
+    }
+    const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
+    const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
+    const auto stays = [&](int32_t along, int32_t row, int32_t at) {
+        return ((planes.StaysAlong(along, order, plane, row) >> at) & 1u) != 0;
+    };
+    // Whether the `width` faces from `at` along row `row` are open and look as `look`.
+    const auto rowMatches = [&](int32_t row, int32_t at, int32_t width, Look look) {
+        const uint32_t span = ((1u << width) - 1) << at;
+        if ((open[row] & span) != span) {
+            return false;
+        }
+        for (int32_t k = 0; k < width; ++k) {
+            if (planes.LookAt(order, plane, row, at + k) != look) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // The row of faces from (at, row) along the plane's first axis (0) or its second (1).
+    const auto run = [&](int32_t row, int32_t at, int32_t along) {
+        const Look look = planes.LookAt(order, plane, row, at);
+        Rect rect{0, {at, row}, {at + 1, row + 1}};
+        if (stays(along, row, at)) {
+            while (rect.high[along] < mSize &&
+                   (along == 0 ? rowMatches(row, rect.high[0], 1, look) : rowMatches(rect.high[1], at, 1, look))) {
+                ++rect.high[along];
+            }
+        }
+        return rect;
+    };
+    for (int32_t row = 0; row < mSize; ++row) {
+        while (open[row] != 0) {
+            const auto at = static_cast<int32_t>(std::countr_zero(open[row]));
+            // The largest rectangle from the face, first along the plane's first axis, then its second.
+            Rect rect = run(row, at, 0);
+            const Look look = planes.LookAt(order, plane, row, at);
+            const int32_t width = rect.high[0] - at;
+            if (stays(1, row, at)) {
+                while (rect.high[1] < mSize && rowMatches(rect.high[1], at, width, look)) {
+                    ++rect.high[1];
+                }
+            }
+            // A face that joins nothing is drawn as it is, its corners pinned.
+            if (width == 1 && rect.high[1] - row == 1) {
+                open[row] &= ~(1u << at);
+                const std::array<int32_t, 3> cell = chunkgeometry::PlaneFaces::CellOf(order, plane, row, at);
+                Pin(cell[0], cell[1], cell[2], planes.EdgesOf(order));
+                planes.WriteFace(order, plane, row, at, mesh);
+                continue;
+            }
+            rect = FitToStops(rect, normal, lattice, [&](int32_t along) {
+                return run(row, at, along);
+            });
+            const uint32_t span = ((1u << (rect.high[0] - at)) - 1) << at;
+            for (int32_t taken = row; taken < rect.high[1]; ++taken) {
+                open[taken] &= ~span;
+            }
+            rect.face = static_cast<int32_t>(mFaces.size());
+            mFaces.push_back(planes.FaceAt(order, plane, row, at));
+            mRects.push_back(rect);
+        }
+    }
 }
 
 void ChunkQuadJoiner::Join(const Rect& rect) {
@@ -417,7 +512,7 @@ bool ChunkQuadJoiner::EndsAtStops(const BorderStops& line, int32_t low, int32_t 
     return line.open || (IsStop(low) && IsStop(high));
 }
 
-void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh) {
+void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh, const chunkgeometry::PlaneFaces* planes) {
     const auto faces = static_cast<int32_t>(mFaces.size());
     mJoined.assign(mFaces.size(), 0);
     for (int32_t face = 0; face < faces; ++face) {
@@ -425,15 +520,18 @@ void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh) {
             Join(FitToBorders(Grow(face)));
         }
     }
+    for (int32_t face = 0; face < faces; ++face) {
+        const int32_t cell[3] = {mFaces[face].x, mFaces[face].y, mFaces[face].z};
+        mSlots[DirectionOf(mFaces[face].worldFace).index][CellIndex(cell)] = -1;
+    }
+    if (planes) {
+        JoinPlanes(*planes, mesh);
+    }
     for (const Rect& rect : mRects) {
         PinRect(rect);
     }
     for (const Rect& rect : mRects) {
         Emit(rect, mesh);
-    }
-    for (const JoinableFace& face : mFaces) {
-        const int32_t cell[3] = {face.x, face.y, face.z};
-        mSlots[DirectionOf(face.worldFace).index][CellIndex(cell)] = -1;
     }
 }
 

@@ -12,6 +12,9 @@ class ChunkBorderBands;
 class ChunkMesh3D;
 class VoxelTileConfig;
 struct VoxelFaceDefinition;
+namespace chunkgeometry {
+class PlaneFaces;
+}
 
 /// One face of a cube that may join the faces beside it: its tile neither scrolling nor animated.
 struct JoinableFace {
@@ -85,8 +88,9 @@ public:
     void Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdges& edges);
     /// A face that may join; faces come in the order of their cells.
     void Add(const JoinableFace& face);
-    /// Joins the faces added since `Begin` and hands them to the mesh.
-    void Finish(ChunkMesh3D& mesh);
+    /// Joins the faces added since `Begin`, and those of `planes` when given, and hands them to the mesh. The faces
+    /// of the planes join only one another: they come from cells that hand the joiner none.
+    void Finish(ChunkMesh3D& mesh, const chunkgeometry::PlaneFaces* planes = nullptr);
 
 private:
     /// A rectangle of faces in one plane: its first face, and its lattice range along the plane's two axes.
@@ -144,6 +148,14 @@ private:
     Rect Run(int32_t face, int32_t along) const;
     /// Narrows a rectangle until each of its edges on a border line of its plane ends at stops.
     Rect FitToBorders(Rect rect) const;
+    /// The same for a rectangle in the plane at lattice `plane` across `normal`, where `run(along)` answers the row
+    /// of faces from the rectangle's first face along one of the plane's axes.
+    template <typename RunAlong>
+    Rect FitToStops(Rect rect, int32_t normal, int32_t plane, const RunAlong& run) const;
+    /// Joins the faces of every plane of `planes` into rectangles.
+    /// The faces that join nothing are drawn at once, into `mesh`.
+    void JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkMesh3D& mesh);
+    void JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane, ChunkMesh3D& mesh);
     void Join(const Rect& rect);
     void PinRect(const Rect& rect);
     bool Pinned(const int32_t point[3], int32_t axis, int32_t normal) const;

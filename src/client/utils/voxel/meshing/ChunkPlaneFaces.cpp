@@ -1,0 +1,204 @@
+#include "client/utils/voxel/meshing/ChunkPlaneFaces.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/utils/voxel/VoxelFaceDefinition.h"
+#include "client/utils/voxel/meshing/ChunkFaceEmitter.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
+
+namespace tl::chunkgeometry {
+
+namespace {
+
+constexpr int32_t FACE_CORNERS = 4;
+constexpr int32_t LOOK_LEVELS_SHIFT = 16;
+constexpr int32_t LOOK_SHADOW_SHIFT = 24;
+constexpr int32_t LOOK_COLOR_SHIFT = 32;
+constexpr PlaneFaces::Look LOOK_TILE_MASK = 0xFFFF;
+constexpr PlaneFaces::Look LOOK_LEVELS_MASK = 0xFF;
+// The packed levels of four corners at level 1: times a level, the four at that level.
+constexpr uint32_t UNIFORM_LEVELS = 0x55;
+
+/// The shades of a face's four corners and whether it is cut along the diagonal from corner one to four, as the
+/// cell-by-cell emitter finds them for an unturned face.
+struct CornerShades {
+    std::array<double, FACE_CORNERS> w{1, 1, 1, 1};
+    bool diagonal = false;
+};
+
+CornerShades ShadesOf(const FaceEmitter& emitter, int32_t order, uint32_t levels, bool shadow) {
+    double light = shadow ? TOP_SHADOW_LIGHT : 1;
+    light *= emitter.faceLight[FACE_BITS[order]];
+    CornerShades shades;
+    std::array<int32_t, FACE_CORNERS> level{};
+    for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+        level[k] = static_cast<int32_t>(levels >> (k * OcclusionGather::LEVEL_BITS)) & OcclusionGather::LEVEL_MASK;
+        shades.w[k] = emitter.occlusionCases[level[k]] * light;
+    }
+    shades.diagonal = level[0] + level[3] > level[1] + level[2];
+    return shades;
+}
+
+}  // namespace
+
+void PlaneFaces::Begin(const FaceEmitter& emitter) {
+    mEmitter = &emitter;
+    const int32_t size = emitter.pad.size;
+    if (mSize != size) {
+        mSize = size;
+        const size_t rows = static_cast<size_t>(FACE_ORDER_COUNT) * size * size;
+        mShown.assign(rows, 0);
+        for (std::vector<uint32_t>& stays : mStays) {
+            stays.assign(rows, 0);
+        }
+        mLooks.assign(rows * size, 0);
+    } else {
+        std::fill(mShown.begin(), mShown.end(), 0);
+        for (std::vector<uint32_t>& stays : mStays) {
+            std::fill(stays.begin(), stays.end(), 0);
+        }
+    }
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        const VoxelFaceDefinition* face = emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
+        const int32_t first = PLANE_AXES[NORMAL_OF_ORDER[order]][0];
+        const auto along = [first](const Vec3& point) {
+            return first == 0 ? point.x : first == 1 ? point.y : point.z;
+        };
+        mOneToTwoAlongFirst[order] = face && along(face->pVertexOne) != along(face->pVertexTwo);
+    }
+}
+
+uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]) {
+    const FaceEmitter& emitter = *mEmitter;
+    const uint32_t seeThrough = cubes & emitter.pad.ownRowsSeeThrough[z * mSize + y];
+    const uint32_t opaque = cubes & ~seeThrough;
+    // A bare floor shows only the tops of its row.
+    const bool sidesHidden = emitter.improveFloor && y + emitter.context.chunk.pWorldGridY == 0;
+    uint32_t shows = 0;
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        if (sidesHidden && FACE_BITS[order] != CC::FACE_TOP) {
+            continue;
+        }
+        const uint32_t covered =
+            (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
+        const uint32_t open = cubes & ~covered;
+        shows |= open;
+        for (uint32_t left = open; left != 0; left &= left - 1) {
+            const auto x = static_cast<int32_t>(std::countr_zero(left));
+            File(order, x, y, z, ((seeThrough >> x) & 1u) != 0);
+        }
+    }
+    return shows;
+}
+
+void PlaneFaces::File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough) {
+    const FaceEmitter& emitter = *mEmitter;
+    const PaddedChunk& pad = emitter.pad;
+    const int32_t index = (z * mSize + y) * mSize + x;
+    const int32_t tile = pad.tiles[index];
+    const Block& block = *emitter.context.blocks[tile];
+    uint32_t levels = 0;
+    bool shadow = false;
+    CornerShades shades;
+    if (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) {
+        const uint8_t* covers = seesThrough ? pad.coversSeeThrough.data() : pad.coversOpaque.data();
+        const int32_t face = FACE_BITS[order];
+        levels = pad.occlusionGathers[face].LevelsAt(covers + pad.PaddedIndex(x, y, z));
+        // An open top has nothing above it that covers it.
+        shadow = face == CC::FACE_TOP && emitter.columnHeights[x * mSize + z] > y + emitter.context.chunk.pWorldGridY;
+        // Corners at one level are lit alike, whatever the light.
+        if (levels != UNIFORM_LEVELS * (levels & OcclusionGather::LEVEL_MASK)) {
+            shades = ShadesOf(emitter, order, levels, shadow);
+        }
+    }
+    const std::array<double, FACE_CORNERS>& w = shades.w;
+    const bool oneToTwo = w[0] == w[1] && w[2] == w[3];
+    const bool oneToThree = w[0] == w[2] && w[1] == w[3];
+    // A face whose shade changes both ways across it joins nothing; otherwise it joins along the way its shade stays,
+    // compared as the joiner's records hold the shades.
+    bool staysFirst = false;
+    bool staysSecond = false;
+    if (oneToTwo || oneToThree) {
+        const float s[FACE_CORNERS] = {static_cast<float>(w[0]), static_cast<float>(w[1]), static_cast<float>(w[2]),
+                                  static_cast<float>(w[3])};
+        const bool litAlike = s[0] == s[1] && s[0] == s[2] && s[0] == s[3];
+        const bool alongOneToTwo = s[0] == s[1] && s[2] == s[3];
+        const bool alongOneToThree = s[0] == s[2] && s[1] == s[3];
+        const bool firstIsOneToTwo = mOneToTwoAlongFirst[order];
+        staysFirst = litAlike || (firstIsOneToTwo ? alongOneToTwo : alongOneToThree);
+        staysSecond = litAlike || (firstIsOneToTwo ? alongOneToThree : alongOneToTwo);
+    }
+    const int32_t normal = NORMAL_OF_ORDER[order];
+    const int32_t cell[3] = {x, y, z};
+    const int32_t at = cell[PLANE_AXES[normal][0]];
+    const int32_t row = RowIndex(order, cell[normal], cell[PLANE_AXES[normal][1]]);
+    const uint32_t bit = 1u << at;
+    mShown[row] |= bit;
+    mStays[0][row] |= staysFirst ? bit : 0;
+    mStays[1][row] |= staysSecond ? bit : 0;
+    mLooks[static_cast<size_t>(row) * mSize + at] =
+        static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
+        (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
+        (static_cast<Look>(static_cast<uint32_t>(emitter.context.chunk.pColorCases[index])) << LOOK_COLOR_SHIFT);
+}
+
+JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
+    const FaceEmitter& emitter = *mEmitter;
+    const Look look = LookAt(order, plane, row, at);
+    const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
+    const Block& block = *emitter.context.blocks[tile];
+    const std::array<int32_t, 3> cell = CellOf(order, plane, row, at);
+    JoinableFace face;
+    face.block = &block;
+    face.shape = emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
+    face.tile = TileOfFace(block, order).get();
+    face.x = cell[0];
+    face.y = cell[1];
+    face.z = cell[2];
+    face.ownFace = FACE_BITS[order];
+    face.worldFace = FACE_BITS[order];
+    face.faceGroup = emitter.templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
+    face.colorHex = static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT));
+    face.uvMaxCorners = FACE_UV_MAX_CORNERS[order];
+    if (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) {
+        const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
+        const bool shadow = ((look >> LOOK_SHADOW_SHIFT) & 1u) != 0;
+        const CornerShades shades = ShadesOf(emitter, order, levels, shadow);
+        for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+            face.shades[k] = static_cast<float>(shades.w[k]);
+        }
+        face.diagonal = shades.diagonal;
+    }
+    return face;
+}
+
+void PlaneFaces::WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at, ChunkMesh3D& mesh) const {
+    const JoinableFace face = FaceAt(order, plane, row, at);
+    const VoxelFaceDefinition& definition = *face.shape;
+    const Vec3* points[FACE_CORNERS] = {&definition.pVertexOne, &definition.pVertexTwo, &definition.pVertexThree,
+                                        &definition.pVertexFour};
+    const double g = mEmitter->gridSize;
+    const double cx = (face.x + 0.5) * g;
+    const double cy = (face.y + 0.5) * g;
+    const double cz = (face.z + 0.5) * g;
+    const UvCorners& corners = FACE_UV_CORNERS[order];
+    const double us[2] = {face.tile->uvMinX, face.tile->uvMaxX};
+    const double vs[2] = {face.tile->uvMinY, face.tile->uvMaxY};
+    ChunkVertex vertices[FACE_CORNERS];
+    ChunkUv uvs[FACE_CORNERS];
+    for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+        vertices[k] = {cx + points[k]->x, cy + points[k]->y, cz + points[k]->z, face.shades[k]};
+        uvs[k] = {us[corners.u[k]], vs[corners.v[k]]};
+    }
+    mesh.AddFace(face.x, face.y, face.z, face.ownFace, face.faceGroup, vertices[0], vertices[1], vertices[2],
+                 vertices[3], uvs[0], uvs[1], uvs[2], uvs[3], face.colorHex, face.diagonal, *face.block);
+}
+
+const FaceLatticeEdges& PlaneFaces::EdgesOf(int32_t order) const {
+    return mEmitter->templates.edges[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
+}
+
+}  // namespace tl::chunkgeometry

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "client/utils/voxel/meshing/ChunkFaceOrder.h"
+#include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
+
+namespace tl {
+class ChunkMesh3D;
+}
+
+namespace tl::chunkgeometry {
+
+struct FaceEmitter;
+struct RowCovers;
+
+/// The faces of a build's plain cubes (`CellInfo::PLAIN_CUBE`: unturned, every face a still tile of the default
+/// mesh), kept plane by plane for the joiner. Per way they face (a face order), per plane across that way and per row
+/// of the plane, a bit for each face that shows, by its place along the plane's first axis (`PLANE_AXES`), and per
+/// face one word for its look. The faces of a row of cells are culled together by bit operations on the padded copy's
+/// rows, and the joiner compares two faces' looks as one word; only a rectangle's first face becomes a face record.
+/// Kept between builds, so that a warm build allocates nothing.
+class PlaneFaces final {
+public:
+    /// The two axes of the plane across each normal axis, the faster one in the order of the cells first.
+    static constexpr int32_t PLANE_AXES[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    /// The axis that each face order faces along, and whether it faces the positive side.
+    static constexpr int32_t NORMAL_OF_ORDER[FACE_ORDER_COUNT] = {0, 0, 2, 2, 1, 1};
+    static constexpr bool POSITIVE_OF_ORDER[FACE_ORDER_COUNT] = {false, true, false, true, true, false};
+
+    /// A face's look: its tile code, its corners' occlusion levels and whether it lies in the height map's shadow
+    /// (both 0 for a block that is not shaded), and its colour. Faces of one plane and way look alike when their
+    /// looks are equal, as the joiner compares their records.
+    using Look = uint64_t;
+
+    /// Starts a build of the cells that `emitter` writes, forgetting the last build's faces.
+    void Begin(const FaceEmitter& emitter);
+    /// Files the open faces of the plain cubes `cubes` of own row (y, z), whose row's covers for opaque and
+    /// see-through blocks are `rowCovers`, and answers the bits of the cubes that show any face.
+    uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]);
+
+    int32_t size() const { return mSize; }
+    /// The faces shown in row `row` of the plane at `plane` (its cells' coordinate along the normal) that face as
+    /// face order `order` does, a bit for each by its place along the plane's first axis.
+    uint32_t Shown(int32_t order, int32_t plane, int32_t row) const { return mShown[RowIndex(order, plane, row)]; }
+    /// Of those, the faces whose shade stays the same along the plane's first axis (`along` 0) or its second (1).
+    uint32_t StaysAlong(int32_t along, int32_t order, int32_t plane, int32_t row) const {
+        return mStays[along][RowIndex(order, plane, row)];
+    }
+    Look LookAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
+        return mLooks[static_cast<size_t>(RowIndex(order, plane, row)) * mSize + at];
+    }
+    /// The record of a face, as the cell-by-cell emitter hands a joinable face to the joiner.
+    JoinableFace FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const;
+    /// Writes a face that joins no other to `mesh` as it is, as the cell-by-cell emitter draws one.
+    void WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at, ChunkMesh3D& mesh) const;
+    /// Where the corners of a face looking as face order `order` does lie on the lattice, for the joiner's pins.
+    const FaceLatticeEdges& EdgesOf(int32_t order) const;
+    /// The cell of a face at `at` along the first axis of row `row` of the plane at `plane` across `order`'s normal.
+    static std::array<int32_t, 3> CellOf(int32_t order, int32_t plane, int32_t row, int32_t at) {
+        const int32_t normal = NORMAL_OF_ORDER[order];
+        std::array<int32_t, 3> cell{};
+        cell[normal] = plane;
+        cell[PLANE_AXES[normal][0]] = at;
+        cell[PLANE_AXES[normal][1]] = row;
+        return cell;
+    }
+
+private:
+    int32_t RowIndex(int32_t order, int32_t plane, int32_t row) const { return (order * mSize + plane) * mSize + row; }
+    void File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough);
+
+    const FaceEmitter* mEmitter = nullptr;
+    int32_t mSize = 0;
+    std::vector<uint32_t> mShown;
+    std::array<std::vector<uint32_t>, 2> mStays;
+    std::vector<Look> mLooks;
+    /// Per face order, whether the template's corners one and two lie apart along the plane's first axis.
+    std::array<bool, FACE_ORDER_COUNT> mOneToTwoAlongFirst{};
+};
+
+}  // namespace tl::chunkgeometry
