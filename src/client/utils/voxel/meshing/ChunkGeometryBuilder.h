@@ -25,7 +25,7 @@ public:
 
 private:
     static inline uint64_t sBuilds = 0;
-    static inline bool sBuildsByPlanes = false;
+    static inline bool sBuildsByPlanes = true;
 };
 
 }  // namespace tl

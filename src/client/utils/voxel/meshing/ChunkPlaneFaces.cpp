@@ -6,6 +6,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/utils/voxel/VoxelFaceDefinition.h"
+#include "client/utils/voxel/VoxelTileConfig.h"
 #include "client/utils/voxel/meshing/ChunkFaceEmitter.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 
@@ -176,25 +177,33 @@ JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32
 }
 
 void PlaneFaces::WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at, ChunkMesh3D& mesh) const {
-    const JoinableFace face = FaceAt(order, plane, row, at);
-    const VoxelFaceDefinition& definition = *face.shape;
+    const FaceEmitter& emitter = *mEmitter;
+    const Look look = LookAt(order, plane, row, at);
+    const Block& block = *emitter.context.blocks[static_cast<int32_t>(look & LOOK_TILE_MASK)];
+    const VoxelTileConfig& tile = *TileOfFace(block, order);
+    CornerShades shades;
+    if (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) {
+        shades = ShadesOf(emitter, order, static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK),
+                          ((look >> LOOK_SHADOW_SHIFT) & 1u) != 0);
+    }
+    const VoxelFaceDefinition& definition = *emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
     const Vec3* points[FACE_CORNERS] = {&definition.pVertexOne, &definition.pVertexTwo, &definition.pVertexThree,
                                         &definition.pVertexFour};
-    const double g = mEmitter->gridSize;
-    const double cx = (face.x + 0.5) * g;
-    const double cy = (face.y + 0.5) * g;
-    const double cz = (face.z + 0.5) * g;
+    const std::array<int32_t, 3> cell = CellOf(order, plane, row, at);
+    const double g = emitter.gridSize;
+    const double centre[3] = {(cell[0] + 0.5) * g, (cell[1] + 0.5) * g, (cell[2] + 0.5) * g};
     const UvCorners& corners = FACE_UV_CORNERS[order];
-    const double us[2] = {face.tile->uvMinX, face.tile->uvMaxX};
-    const double vs[2] = {face.tile->uvMinY, face.tile->uvMaxY};
+    const double us[2] = {tile.uvMinX, tile.uvMaxX};
+    const double vs[2] = {tile.uvMinY, tile.uvMaxY};
     ChunkVertex vertices[FACE_CORNERS];
     ChunkUv uvs[FACE_CORNERS];
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-        vertices[k] = {cx + points[k]->x, cy + points[k]->y, cz + points[k]->z, face.shades[k]};
+        vertices[k] = {centre[0] + points[k]->x, centre[1] + points[k]->y, centre[2] + points[k]->z, shades.w[k]};
         uvs[k] = {us[corners.u[k]], vs[corners.v[k]]};
     }
-    mesh.AddFace(face.x, face.y, face.z, face.ownFace, face.faceGroup, vertices[0], vertices[1], vertices[2],
-                 vertices[3], uvs[0], uvs[1], uvs[2], uvs[3], face.colorHex, face.diagonal, *face.block);
+    mesh.AddFace(cell[0], cell[1], cell[2], FACE_BITS[order], emitter.templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][order],
+                 vertices[0], vertices[1], vertices[2], vertices[3], uvs[0], uvs[1], uvs[2], uvs[3],
+                 static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)), shades.diagonal, block);
 }
 
 const FaceLatticeEdges& PlaneFaces::EdgesOf(int32_t order) const {

@@ -52,6 +52,10 @@ public:
     Look LookAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
         return mLooks[static_cast<size_t>(RowIndex(order, plane, row)) * mSize + at];
     }
+    /// The looks of a plane's faces, row by row, `size()` to a row.
+    const Look* LooksOf(int32_t order, int32_t plane) const {
+        return mLooks.data() + static_cast<size_t>(RowIndex(order, plane, 0)) * mSize;
+    }
     /// The record of a face, as the cell-by-cell emitter hands a joinable face to the joiner.
     JoinableFace FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const;
     /// Writes a face that joins no other to `mesh` as it is, as the cell-by-cell emitter draws one.

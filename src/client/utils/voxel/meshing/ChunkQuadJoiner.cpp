@@ -283,6 +283,11 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     }
     const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
     const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
+    const Look* looks = planes.LooksOf(order, plane);
+    const int32_t size = mSize;
+    const auto lookAt = [looks, size](int32_t row, int32_t at) {
+        return looks[row * size + at];
+    };
     const auto stays = [&](int32_t along, int32_t row, int32_t at) {
         return ((planes.StaysAlong(along, order, plane, row) >> at) & 1u) != 0;
     };
@@ -293,7 +298,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             return false;
         }
         for (int32_t k = 0; k < width; ++k) {
-            if (planes.LookAt(order, plane, row, at + k) != look) {
+            if (lookAt(row, at + k) != look) {
                 return false;
             }
         }
@@ -301,7 +306,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     };
     // The row of faces from (at, row) along the plane's first axis (0) or its second (1).
     const auto run = [&](int32_t row, int32_t at, int32_t along) {
-        const Look look = planes.LookAt(order, plane, row, at);
+        const Look look = lookAt(row, at);
         Rect rect{0, {at, row}, {at + 1, row + 1}};
         if (stays(along, row, at)) {
             while (rect.high[along] < mSize &&
@@ -316,7 +321,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             const auto at = static_cast<int32_t>(std::countr_zero(open[row]));
             // The largest rectangle from the face, first along the plane's first axis, then its second.
             Rect rect = run(row, at, 0);
-            const Look look = planes.LookAt(order, plane, row, at);
+            const Look look = lookAt(row, at);
             const int32_t width = rect.high[0] - at;
             if (stays(1, row, at)) {
                 while (rect.high[1] < mSize && rowMatches(rect.high[1], at, width, look)) {
