@@ -120,7 +120,8 @@ DrawnTriangles Draw(const BuiltMesh& mesh, double gridSize) {
         for (size_t first = 0; first + 2 < indices.size(); first += 3) {
             Triangle triangle;
             for (int32_t k = 0; k < 3; ++k) {
-                triangle.corners[k] = mesh.vertices[slice].data() + static_cast<size_t>(indices[first + k]) * mesh.stride;
+                triangle.corners[k] =
+                    mesh.vertices[slice].data() + static_cast<size_t>(indices[first + k]) * mesh.stride;
             }
             triangle.group = GroupOfIndex(mesh.groups[slice], static_cast<int32_t>(first));
             const float* p = triangle.corners[0];
@@ -300,8 +301,7 @@ std::string FirstDifference(const BuiltChunk& expected, const BuiltChunk& actual
         const BuiltMesh& got = actual.meshes[mesh];
         const std::string which = "mesh " + std::to_string(mesh) + ": ";
         if (want.totalFaces != got.totalFaces) {
-            return which + std::to_string(want.totalFaces) + " visible faces against " +
-                   std::to_string(got.totalFaces);
+            return which + std::to_string(want.totalFaces) + " visible faces against " + std::to_string(got.totalFaces);
         }
         if (want.mayCutOut != got.mayCutOut) {
             return which + "whether it may cut out differs";

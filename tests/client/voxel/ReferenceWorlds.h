@@ -75,7 +75,8 @@ inline void ScatterCells(ChunkManager& world, int32_t seed, int32_t worldCells[3
                     const int32_t tile = kind == 0   ? ChunkConstants::VOXEL_TYPE_MESH
                                          : kind == 1 ? UNKNOWN_TILE
                                                      : tiles[pick(static_cast<int32_t>(tiles.size()))];
-                    const int32_t shape = pick(3) == 0 ? pick(ChunkConstants::SHAPE_COUNT) : ChunkConstants::VOXEL_SHAPE_TYPE_CUBE;
+                    const int32_t shape =
+                        pick(3) == 0 ? pick(ChunkConstants::SHAPE_COUNT) : ChunkConstants::VOXEL_SHAPE_TYPE_CUBE;
                     const int32_t rotation = pick(2) == 0 ? pick(ChunkConstants::ROTATION_COUNT) : 0;
                     PutBlock(world, x, y, z, tile, shape, rotation, COLORS[pick(4)]);
                 }

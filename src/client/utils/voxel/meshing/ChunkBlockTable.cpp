@@ -31,6 +31,7 @@ void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMater
     coversOpaque.assign(blocks.size(), 0);
     coversSeeThrough.assign(blocks.size(), 0);
     seesThrough.assign(blocks.size(), 0);
+    shaded.assign(blocks.size(), 0);
     cubeKinds.assign(blocks.size(), Kind::None);
     cellInfo.assign(blocks.size(), CellInfo::OCCUPIED);
     if (!cellInfo.empty()) {
@@ -45,6 +46,7 @@ void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMater
             coversOpaque[tile] = !customMaterials || !seeThrough;
             coversSeeThrough[tile] = !customMaterials || seeThrough;
             seesThrough[tile] = customMaterials && seeThrough;
+            shaded[tile] = (block->BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
             cellInfo[tile] |= static_cast<uint8_t>((seesThrough[tile] ? CellInfo::SEES_THROUGH : 0) |
                                                    (coversOpaque[tile] ? CellInfo::CUBE_COVERS_OPAQUE : 0) |
                                                    (coversSeeThrough[tile] ? CellInfo::CUBE_COVERS_SEE_THROUGH : 0));

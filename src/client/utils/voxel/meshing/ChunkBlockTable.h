@@ -39,6 +39,8 @@ struct TileCovers {
     std::vector<uint8_t> coversSeeThrough;
     /// The block looks at its neighbours as a see-through one does.
     std::vector<uint8_t> seesThrough;
+    /// The block's faces are shaded by the cells around their corners.
+    std::vector<uint8_t> shaded;
     /// How a cube of the block meets a chunk's side (`ChunkBorderBands::Kind`).
     std::vector<ChunkBorderBands::Kind> cubeKinds;
     /// Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape; one entry

@@ -172,8 +172,8 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
                 // Only a cube covers the faces next to it, and only an unturned one is taken plane by plane.
                 const int32_t notCube = shapes[first + x] != CC::VOXEL_SHAPE_TYPE_CUBE;
                 const int32_t turned = rotations[first + x] != 0;
-                info[x] = static_cast<uint8_t>(known & ~(CellInfo::CUBE_ONLY * notCube) &
-                                               ~(CellInfo::PLAIN_CUBE * turned));
+                info[x] =
+                    static_cast<uint8_t>(known & ~(CellInfo::CUBE_ONLY * notCube) & ~(CellInfo::PLAIN_CUBE * turned));
             }
             const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
             const int32_t paddedFirst = paddedRow * pad.padded + 1;

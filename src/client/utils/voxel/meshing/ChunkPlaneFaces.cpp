@@ -20,8 +20,6 @@ constexpr int32_t LOOK_SHADOW_SHIFT = 24;
 constexpr int32_t LOOK_COLOR_SHIFT = 32;
 constexpr PlaneFaces::Look LOOK_TILE_MASK = 0xFFFF;
 constexpr PlaneFaces::Look LOOK_LEVELS_MASK = 0xFF;
-// The packed levels of four corners at level 1: times a level, the four at that level.
-constexpr uint32_t UNIFORM_LEVELS = 0x55;
 
 /// The shades of a face's four corners and whether it is cut along the diagonal from corner one to four, as the
 /// cell-by-cell emitter finds them for an unturned face.
@@ -30,17 +28,88 @@ struct CornerShades {
     bool diagonal = false;
 };
 
-CornerShades ShadesOf(const FaceEmitter& emitter, int32_t order, uint32_t levels, bool shadow) {
+int32_t LevelOf(uint32_t levels, int32_t corner) {
+    return static_cast<int32_t>(levels >> (corner * OcclusionGather::LEVEL_BITS)) & OcclusionGather::LEVEL_MASK;
+}
+
+/// The light of a face before its corners' occlusion: by the way it looks, and dimmed in the height map's shadow.
+double LightOf(const FaceEmitter& emitter, int32_t order, bool shadow) {
     double light = shadow ? TOP_SHADOW_LIGHT : 1;
     light *= emitter.faceLight[FACE_BITS[order]];
+    return light;
+}
+
+CornerShades CornerShadesOf(const FaceEmitter& emitter, int32_t order, uint32_t levels, bool shadow) {
+    const double light = LightOf(emitter, order, shadow);
     CornerShades shades;
-    std::array<int32_t, FACE_CORNERS> level{};
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-        level[k] = static_cast<int32_t>(levels >> (k * OcclusionGather::LEVEL_BITS)) & OcclusionGather::LEVEL_MASK;
-        shades.w[k] = emitter.occlusionCases[level[k]] * light;
+        shades.w[k] = emitter.occlusionCases[LevelOf(levels, k)] * light;
     }
-    shades.diagonal = level[0] + level[3] > level[1] + level[2];
+    shades.diagonal = LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
     return shades;
+}
+
+// Along which of the plane's axes a face's shade stays, so that it may join: a bit for the first, one for the second.
+constexpr uint32_t STAYS_FIRST = 1;
+constexpr uint32_t STAYS_SECOND = 2;
+constexpr uint32_t STAYS_BOTH = STAYS_FIRST | STAYS_SECOND;
+
+/// Along which axes the shades `shades` stay (`STAYS_FIRST`, `STAYS_SECOND`), where corners one and two lie apart
+/// along the plane's first axis when `firstIsOneToTwo`. A face whose shade changes both ways joins nothing; the
+/// shades are compared as the cell-by-cell emitter compares them, then as the joiner's records hold them.
+template <typename Shade>
+constexpr uint32_t StaysOf(const std::array<Shade, FACE_CORNERS>& w, bool firstIsOneToTwo) {
+    if (!((w[0] == w[1] && w[2] == w[3]) || (w[0] == w[2] && w[1] == w[3]))) {
+        return 0;
+    }
+    const std::array<float, FACE_CORNERS> s = {static_cast<float>(w[0]), static_cast<float>(w[1]),
+                                               static_cast<float>(w[2]), static_cast<float>(w[3])};
+    const bool litAlike = s[0] == s[1] && s[0] == s[2] && s[0] == s[3];
+    const bool alongOneToTwo = litAlike || (s[0] == s[1] && s[2] == s[3]);
+    const bool alongOneToThree = litAlike || (s[0] == s[2] && s[1] == s[3]);
+    const bool first = firstIsOneToTwo ? alongOneToTwo : alongOneToThree;
+    const bool second = firstIsOneToTwo ? alongOneToThree : alongOneToTwo;
+    return (first ? STAYS_FIRST : 0) | (second ? STAYS_SECOND : 0);
+}
+
+uint32_t StaysOf(const CornerShades& shades, bool firstIsOneToTwo) {
+    return StaysOf(shades.w, firstIsOneToTwo);
+}
+
+/// `StaysOf` by the corners' packed levels alone, for when each level gives every face a shade of its own.
+constexpr std::array<std::array<uint8_t, 256>, 2> MakeStaysByLevels() {
+    std::array<std::array<uint8_t, 256>, 2> table{};
+    for (uint32_t levels = 0; levels < 256; ++levels) {
+        std::array<int32_t, FACE_CORNERS> level{};
+        for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+            level[k] = static_cast<int32_t>(levels >> (k * OcclusionGather::LEVEL_BITS)) & OcclusionGather::LEVEL_MASK;
+        }
+        for (int32_t firstIsOneToTwo = 0; firstIsOneToTwo < 2; ++firstIsOneToTwo) {
+            table[firstIsOneToTwo][levels] = static_cast<uint8_t>(StaysOf(level, firstIsOneToTwo != 0));
+        }
+    }
+    return table;
+}
+constexpr std::array<std::array<uint8_t, 256>, 2> STAYS_BY_LEVELS = MakeStaysByLevels();
+
+/// Whether, under every light a face of a build can take, two corners are shaded alike only at one level, in double
+/// and in single precision: then the levels alone tell along which axes a face's shade stays.
+bool LevelsDecideShades(const FaceEmitter& emitter) {
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        for (const bool shadow : {false, true}) {
+            const double light = LightOf(emitter, order, shadow);
+            for (int32_t one = 0; one <= OcclusionGather::LEVEL_MASK; ++one) {
+                for (int32_t other = one + 1; other <= OcclusionGather::LEVEL_MASK; ++other) {
+                    const double a = emitter.occlusionCases[one] * light;
+                    const double b = emitter.occlusionCases[other] * light;
+                    if (a == b || static_cast<float>(a) == static_cast<float>(b)) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -70,6 +139,7 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         };
         mOneToTwoAlongFirst[order] = face && along(face->pVertexOne) != along(face->pVertexTwo);
     }
+    mLevelsDecideShades = LevelsDecideShades(emitter);
 }
 
 uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]) {
@@ -83,8 +153,7 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCove
         if (sidesHidden && FACE_BITS[order] != CC::FACE_TOP) {
             continue;
         }
-        const uint32_t covered =
-            (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
+        const uint32_t covered = (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
         const uint32_t open = cubes & ~covered;
         shows |= open;
         for (uint32_t left = open; left != 0; left &= left - 1) {
@@ -100,46 +169,27 @@ void PlaneFaces::File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesT
     const PaddedChunk& pad = emitter.pad;
     const int32_t index = (z * mSize + y) * mSize + x;
     const int32_t tile = pad.tiles[index];
-    const Block& block = *emitter.context.blocks[tile];
     uint32_t levels = 0;
     bool shadow = false;
-    CornerShades shades;
-    if (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) {
+    uint32_t stays = STAYS_BOTH;
+    if (emitter.context.covers.shaded[tile]) {
         const uint8_t* covers = seesThrough ? pad.coversSeeThrough.data() : pad.coversOpaque.data();
         const int32_t face = FACE_BITS[order];
         levels = pad.occlusionGathers[face].LevelsAt(covers + pad.PaddedIndex(x, y, z));
         // An open top has nothing above it that covers it.
         shadow = face == CC::FACE_TOP && emitter.columnHeights[x * mSize + z] > y + emitter.context.chunk.pWorldGridY;
-        // Corners at one level are lit alike, whatever the light.
-        if (levels != UNIFORM_LEVELS * (levels & OcclusionGather::LEVEL_MASK)) {
-            shades = ShadesOf(emitter, order, levels, shadow);
-        }
-    }
-    const std::array<double, FACE_CORNERS>& w = shades.w;
-    const bool oneToTwo = w[0] == w[1] && w[2] == w[3];
-    const bool oneToThree = w[0] == w[2] && w[1] == w[3];
-    // A face whose shade changes both ways across it joins nothing; otherwise it joins along the way its shade stays,
-    // compared as the joiner's records hold the shades.
-    bool staysFirst = false;
-    bool staysSecond = false;
-    if (oneToTwo || oneToThree) {
-        const float s[FACE_CORNERS] = {static_cast<float>(w[0]), static_cast<float>(w[1]), static_cast<float>(w[2]),
-                                  static_cast<float>(w[3])};
-        const bool litAlike = s[0] == s[1] && s[0] == s[2] && s[0] == s[3];
-        const bool alongOneToTwo = s[0] == s[1] && s[2] == s[3];
-        const bool alongOneToThree = s[0] == s[2] && s[1] == s[3];
         const bool firstIsOneToTwo = mOneToTwoAlongFirst[order];
-        staysFirst = litAlike || (firstIsOneToTwo ? alongOneToTwo : alongOneToThree);
-        staysSecond = litAlike || (firstIsOneToTwo ? alongOneToThree : alongOneToTwo);
+        stays = mLevelsDecideShades ? STAYS_BY_LEVELS[firstIsOneToTwo][levels]
+                                    : StaysOf(CornerShadesOf(emitter, order, levels, shadow), firstIsOneToTwo);
     }
+    // The plane's place and the face's in it, as `CellOf` undoes them.
     const int32_t normal = NORMAL_OF_ORDER[order];
-    const int32_t cell[3] = {x, y, z};
-    const int32_t at = cell[PLANE_AXES[normal][0]];
-    const int32_t row = RowIndex(order, cell[normal], cell[PLANE_AXES[normal][1]]);
+    const int32_t at = normal == 0 ? y : x;
+    const int32_t row = RowIndex(order, normal == 0 ? x : normal == 1 ? y : z, normal == 2 ? y : z);
     const uint32_t bit = 1u << at;
     mShown[row] |= bit;
-    mStays[0][row] |= staysFirst ? bit : 0;
-    mStays[1][row] |= staysSecond ? bit : 0;
+    mStays[0][row] |= (stays & STAYS_FIRST) != 0 ? bit : 0;
+    mStays[1][row] |= (stays & STAYS_SECOND) != 0 ? bit : 0;
     mLooks[static_cast<size_t>(row) * mSize + at] =
         static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
         (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
@@ -167,7 +217,7 @@ JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32
     if (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) {
         const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
         const bool shadow = ((look >> LOOK_SHADOW_SHIFT) & 1u) != 0;
-        const CornerShades shades = ShadesOf(emitter, order, levels, shadow);
+        const CornerShades shades = CornerShadesOf(emitter, order, levels, shadow);
         for (int32_t k = 0; k < FACE_CORNERS; ++k) {
             face.shades[k] = static_cast<float>(shades.w[k]);
         }
@@ -181,11 +231,9 @@ void PlaneFaces::WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at
     const Look look = LookAt(order, plane, row, at);
     const Block& block = *emitter.context.blocks[static_cast<int32_t>(look & LOOK_TILE_MASK)];
     const VoxelTileConfig& tile = *TileOfFace(block, order);
-    CornerShades shades;
-    if (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) {
-        shades = ShadesOf(emitter, order, static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK),
-                          ((look >> LOOK_SHADOW_SHIFT) & 1u) != 0);
-    }
+    const bool shaded = (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
+    const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
+    const double light = shaded ? LightOf(emitter, order, ((look >> LOOK_SHADOW_SHIFT) & 1u) != 0) : 1;
     const VoxelFaceDefinition& definition = *emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
     const Vec3* points[FACE_CORNERS] = {&definition.pVertexOne, &definition.pVertexTwo, &definition.pVertexThree,
                                         &definition.pVertexFour};
@@ -198,12 +246,15 @@ void PlaneFaces::WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at
     ChunkVertex vertices[FACE_CORNERS];
     ChunkUv uvs[FACE_CORNERS];
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-        vertices[k] = {centre[0] + points[k]->x, centre[1] + points[k]->y, centre[2] + points[k]->z, shades.w[k]};
+        const double shade = shaded ? emitter.occlusionCases[LevelOf(levels, k)] * light : 1;
+        vertices[k] = {centre[0] + points[k]->x, centre[1] + points[k]->y, centre[2] + points[k]->z, shade};
         uvs[k] = {us[corners.u[k]], vs[corners.v[k]]};
     }
-    mesh.AddFace(cell[0], cell[1], cell[2], FACE_BITS[order], emitter.templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][order],
-                 vertices[0], vertices[1], vertices[2], vertices[3], uvs[0], uvs[1], uvs[2], uvs[3],
-                 static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)), shades.diagonal, block);
+    const bool diagonal = shaded && LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
+    mesh.AddFace(cell[0], cell[1], cell[2], FACE_BITS[order],
+                 emitter.templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][order], vertices[0], vertices[1], vertices[2],
+                 vertices[3], uvs[0], uvs[1], uvs[2], uvs[3],
+                 static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)), diagonal, block);
 }
 
 const FaceLatticeEdges& PlaneFaces::EdgesOf(int32_t order) const {

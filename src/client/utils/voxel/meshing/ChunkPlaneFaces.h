@@ -63,13 +63,13 @@ public:
     /// Where the corners of a face looking as face order `order` does lie on the lattice, for the joiner's pins.
     const FaceLatticeEdges& EdgesOf(int32_t order) const;
     /// The cell of a face at `at` along the first axis of row `row` of the plane at `plane` across `order`'s normal.
+    /// Chosen coordinate by coordinate rather than stored through the axes' table, which a read of the whole cell
+    /// would wait on.
     static std::array<int32_t, 3> CellOf(int32_t order, int32_t plane, int32_t row, int32_t at) {
         const int32_t normal = NORMAL_OF_ORDER[order];
-        std::array<int32_t, 3> cell{};
-        cell[normal] = plane;
-        cell[PLANE_AXES[normal][0]] = at;
-        cell[PLANE_AXES[normal][1]] = row;
-        return cell;
+        static_assert(PLANE_AXES[0][0] == 1 && PLANE_AXES[0][1] == 2 && PLANE_AXES[1][0] == 0 &&
+                      PLANE_AXES[1][1] == 2 && PLANE_AXES[2][0] == 0 && PLANE_AXES[2][1] == 1);
+        return {normal == 0 ? plane : at, normal == 0 ? at : normal == 1 ? plane : row, normal == 2 ? plane : row};
     }
 
 private:
@@ -83,6 +83,8 @@ private:
     std::vector<Look> mLooks;
     /// Per face order, whether the template's corners one and two lie apart along the plane's first axis.
     std::array<bool, FACE_ORDER_COUNT> mOneToTwoAlongFirst{};
+    /// Two corners of a face of this build are shaded alike exactly when they are at one level.
+    bool mLevelsDecideShades = false;
 };
 
 }  // namespace tl::chunkgeometry

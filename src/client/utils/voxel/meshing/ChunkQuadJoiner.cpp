@@ -224,14 +224,11 @@ ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToBorders(Rect rect) const {
     const int32_t cell[3] = {seed.x, seed.y, seed.z};
     const int32_t plane = cell[direction.normal] + (direction.positive ? 1 : 0);
     const int32_t face = rect.face;
-    return FitToStops(rect, direction.normal, plane, [this, face](int32_t along) {
-        return Run(face, along);
-    });
+    return FitToStops(rect, direction.normal, plane, [this, face](int32_t along) { return Run(face, along); });
 }
 
 template <typename RunAlong>
-ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToStops(Rect rect, int32_t normal, int32_t plane,
-                                                  const RunAlong& run) const {
+ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToStops(Rect rect, int32_t normal, int32_t plane, const RunAlong& run) const {
     if (plane == 0 || plane == mSize) {
         return rect;
     }
@@ -336,9 +333,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
                 planes.WriteFace(order, plane, row, at, mesh);
                 continue;
             }
-            rect = FitToStops(rect, normal, lattice, [&](int32_t along) {
-                return run(row, at, along);
-            });
+            rect = FitToStops(rect, normal, lattice, [&](int32_t along) { return run(row, at, along); });
             const uint32_t span = ((1u << (rect.high[0] - at)) - 1) << at;
             for (int32_t taken = row; taken < rect.high[1]; ++taken) {
                 open[taken] &= ~span;
