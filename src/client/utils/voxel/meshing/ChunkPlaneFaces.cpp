@@ -144,10 +144,20 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
 
 uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]) {
     const FaceEmitter& emitter = *mEmitter;
-    const uint32_t seeThrough = cubes & emitter.pad.ownRowsSeeThrough[z * mSize + y];
+    const PaddedChunk& pad = emitter.pad;
+    const int32_t worldY = y + emitter.context.chunk.pWorldGridY;
+    const uint32_t seeThrough = cubes & pad.ownRowsSeeThrough[z * mSize + y];
     const uint32_t opaque = cubes & ~seeThrough;
+    const int32_t first = (z * mSize + y) * mSize;
+    const int32_t paddedFirst = pad.PaddedIndex(0, y, z);
+    const RowReads reads{pad.tiles.data() + first,
+                         emitter.context.chunk.pColorCases.data() + first,
+                         emitter.context.covers.shaded.data(),
+                         {pad.coversOpaque.data() + paddedFirst, pad.coversSeeThrough.data() + paddedFirst},
+                         emitter.columnHeights,
+                         worldY};
     // A bare floor shows only the tops of its row.
-    const bool sidesHidden = emitter.improveFloor && y + emitter.context.chunk.pWorldGridY == 0;
+    const bool sidesHidden = emitter.improveFloor && worldY == 0;
     uint32_t shows = 0;
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         if (sidesHidden && FACE_BITS[order] != CC::FACE_TOP) {
@@ -156,31 +166,28 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCove
         const uint32_t covered = (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
         const uint32_t open = cubes & ~covered;
         shows |= open;
+        const OcclusionGather& gather = pad.occlusionGathers[FACE_BITS[order]];
         for (uint32_t left = open; left != 0; left &= left - 1) {
             const auto x = static_cast<int32_t>(std::countr_zero(left));
-            File(order, x, y, z, ((seeThrough >> x) & 1u) != 0);
+            File(order, x, y, z, ((seeThrough >> x) & 1u) != 0, reads, gather);
         }
     }
     return shows;
 }
 
-void PlaneFaces::File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough) {
-    const FaceEmitter& emitter = *mEmitter;
-    const PaddedChunk& pad = emitter.pad;
-    const int32_t index = (z * mSize + y) * mSize + x;
-    const int32_t tile = pad.tiles[index];
+void PlaneFaces::File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough, const RowReads& reads,
+                      const OcclusionGather& gather) {
+    const int32_t tile = reads.tiles[x];
     uint32_t levels = 0;
     bool shadow = false;
     uint32_t stays = STAYS_BOTH;
-    if (emitter.context.covers.shaded[tile]) {
-        const uint8_t* covers = seesThrough ? pad.coversSeeThrough.data() : pad.coversOpaque.data();
-        const int32_t face = FACE_BITS[order];
-        levels = pad.occlusionGathers[face].LevelsAt(covers + pad.PaddedIndex(x, y, z));
+    if (reads.shaded[tile]) {
+        levels = gather.LevelsAt(reads.covers[seesThrough] + x);
         // An open top has nothing above it that covers it.
-        shadow = face == CC::FACE_TOP && emitter.columnHeights[x * mSize + z] > y + emitter.context.chunk.pWorldGridY;
+        shadow = FACE_BITS[order] == CC::FACE_TOP && reads.heights[x * mSize + z] > reads.worldY;
         const bool firstIsOneToTwo = mOneToTwoAlongFirst[order];
         stays = mLevelsDecideShades ? STAYS_BY_LEVELS[firstIsOneToTwo][levels]
-                                    : StaysOf(CornerShadesOf(emitter, order, levels, shadow), firstIsOneToTwo);
+                                    : StaysOf(CornerShadesOf(*mEmitter, order, levels, shadow), firstIsOneToTwo);
     }
     // The plane's place and the face's in it, as `CellOf` undoes them.
     const int32_t normal = NORMAL_OF_ORDER[order];
@@ -193,7 +200,7 @@ void PlaneFaces::File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesT
     mLooks[static_cast<size_t>(row) * mSize + at] =
         static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
         (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
-        (static_cast<Look>(static_cast<uint32_t>(emitter.context.chunk.pColorCases[index])) << LOOK_COLOR_SHIFT);
+        (static_cast<Look>(static_cast<uint32_t>(reads.colors[x])) << LOOK_COLOR_SHIFT);
 }
 
 JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/utils/voxel/meshing/ChunkFaceOrder.h"
+#include "client/utils/voxel/meshing/ChunkOcclusion.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 
 namespace tl {
@@ -74,7 +75,19 @@ public:
 
 private:
     int32_t RowIndex(int32_t order, int32_t plane, int32_t row) const { return (order * mSize + plane) * mSize + row; }
-    void File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough);
+    /// What filing the faces of one row reads, found once a row: the row's own cells' tiles and colours, the
+    /// tiles that are shaded, the covers for opaque and for see-through viewers from the row's first padded cell, the
+    /// height map over the chunk's columns and the row's height in the world.
+    struct RowReads {
+        const int32_t* tiles;
+        const int32_t* colors;
+        const uint8_t* shaded;
+        std::array<const uint8_t*, 2> covers;
+        const int32_t* heights;
+        int32_t worldY;
+    };
+    void File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough, const RowReads& reads,
+              const OcclusionGather& gather);
 
     const FaceEmitter* mEmitter = nullptr;
     int32_t mSize = 0;
