@@ -116,6 +116,7 @@ bool LevelsDecideShades(const FaceEmitter& emitter) {
 
 void PlaneFaces::Begin(const FaceEmitter& emitter) {
     mEmitter = &emitter;
+    mPlanesShown.fill(0);
     const int32_t size = emitter.pad.size;
     if (mSize != size) {
         mSize = size;
@@ -165,6 +166,9 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCove
         }
         const uint32_t covered = (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
         const uint32_t open = cubes & ~covered;
+        if (open == 0) {
+            continue;
+        }
         shows |= open;
         const OcclusionGather& gather = pad.occlusionGathers[FACE_BITS[order]];
         for (uint32_t left = open; left != 0; left &= left - 1) {
@@ -192,8 +196,10 @@ void PlaneFaces::File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesT
     // The plane's place and the face's in it, as `CellOf` undoes them.
     const int32_t normal = NORMAL_OF_ORDER[order];
     const int32_t at = normal == 0 ? y : x;
-    const int32_t row = RowIndex(order, normal == 0 ? x : normal == 1 ? y : z, normal == 2 ? y : z);
+    const int32_t plane = normal == 0 ? x : normal == 1 ? y : z;
+    const int32_t row = RowIndex(order, plane, normal == 2 ? y : z);
     const uint32_t bit = 1u << at;
+    mPlanesShown[order] |= 1u << plane;
     mShown[row] |= bit;
     mStays[0][row] |= (stays & STAYS_FIRST) != 0 ? bit : 0;
     mStays[1][row] |= (stays & STAYS_SECOND) != 0 ? bit : 0;

@@ -42,7 +42,8 @@ public:
     /// see-through blocks are `rowCovers`, and answers the bits of the cubes that show any face.
     uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]);
 
-    int32_t size() const { return mSize; }
+    /// The planes across face order `order` that show any face, a bit for each by its place along the normal.
+    uint32_t PlanesShown(int32_t order) const { return mPlanesShown[order]; }
     /// The faces shown in row `row` of the plane at `plane` (its cells' coordinate along the normal) that face as
     /// face order `order` does, a bit for each by its place along the plane's first axis.
     uint32_t Shown(int32_t order, int32_t plane, int32_t row) const { return mShown[RowIndex(order, plane, row)]; }
@@ -53,7 +54,7 @@ public:
     Look LookAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
         return mLooks[static_cast<size_t>(RowIndex(order, plane, row)) * mSize + at];
     }
-    /// The looks of a plane's faces, row by row, `size()` to a row.
+    /// The looks of a plane's faces, row by row, a chunk's edge of cells to a row.
     const Look* LooksOf(int32_t order, int32_t plane) const {
         return mLooks.data() + static_cast<size_t>(RowIndex(order, plane, 0)) * mSize;
     }
@@ -92,6 +93,7 @@ private:
     const FaceEmitter* mEmitter = nullptr;
     int32_t mSize = 0;
     std::vector<uint32_t> mShown;
+    std::array<uint32_t, FACE_ORDER_COUNT> mPlanesShown{};
     std::array<std::vector<uint32_t>, 2> mStays;
     std::vector<Look> mLooks;
     /// Per face order, whether the template's corners one and two lie apart along the plane's first axis.

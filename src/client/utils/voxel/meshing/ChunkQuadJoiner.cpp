@@ -259,8 +259,8 @@ ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToStops(Rect rect, int32_t normal, int
 
 void ChunkQuadJoiner::JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkMesh3D& mesh) {
     for (int32_t order = 0; order < chunkgeometry::FACE_ORDER_COUNT; ++order) {
-        for (int32_t plane = 0; plane < mSize; ++plane) {
-            JoinPlane(planes, order, plane, mesh);
+        for (uint32_t shown = planes.PlanesShown(order); shown != 0; shown &= shown - 1) {
+            JoinPlane(planes, order, static_cast<int32_t>(std::countr_zero(shown)), mesh);
         }
     }
 }
@@ -270,13 +270,8 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     using Look = chunkgeometry::PlaneFaces::Look;
     // The faces of each row still open, which the rectangles take as they grow.
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open{};
-    uint32_t any = 0;
     for (int32_t row = 0; row < mSize; ++row) {
         open[row] = planes.Shown(order, plane, row);
-        any |= open[row];
-    }
-    if (any == 0) {
-        return;
     }
     const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
     const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
