@@ -34,6 +34,9 @@ constexpr int32_t RECT_FLOATS = 4;
 constexpr double SHADE_TOLERANCE = 1e-4;
 constexpr double UV_TOLERANCE = 1e-5;
 constexpr double FLAT_AREA = 1e-9;
+// Flat faces lie on the lattice's planes or, for some shapes, between them: planes are told apart in quarters of a
+// cell.
+constexpr double PLANE_QUARTERS = 4;
 // Points of each unit face at which both builds are compared: near its centre and near each corner, a little off the
 // lattice's lines and diagonals, so that no point lies on an edge of a fan's triangles.
 constexpr double SAMPLES[5][2] = {
@@ -94,14 +97,37 @@ struct DrawnTriangles {
     double gridSize = 1;
 };
 
-/// A unit cell of a plane by the axis across it, the side it faces, the plane's place and the cell's along the
-/// plane's two axes (`(axis + 1) % 3` and `(axis + 2) % 3`).
-uint64_t CellKey(int32_t axis, bool front, int32_t plane, int32_t a, int32_t b) {
-    constexpr int32_t SPAN = 1 << 12;
-    constexpr int32_t OFFSET = SPAN / 2;
-    return ((((static_cast<uint64_t>(axis) * 2 + front) * SPAN + plane + OFFSET) * SPAN + a + OFFSET) * SPAN) + b +
-           OFFSET;
-}
+/// A unit cell of a plane by the axis across it, the side it faces, the plane's place (in quarters of a cell) and
+/// the cell's along the plane's two axes (`(axis + 1) % 3` and `(axis + 2) % 3`), each kept in `KEY_SPAN` values
+/// from `-KEY_OFFSET`.
+struct CellKey {
+    static constexpr int32_t KEY_SPAN = 1 << 12;
+    static constexpr int32_t KEY_OFFSET = KEY_SPAN / 2;
+
+    int32_t axis = 0;
+    bool front = false;
+    int32_t plane = 0;
+    int32_t a = 0;
+    int32_t b = 0;
+
+    uint64_t Packed() const {
+        uint64_t packed = static_cast<uint64_t>(axis) * 2 + front;
+        for (const int32_t part : {plane, a, b}) {
+            packed = packed * KEY_SPAN + static_cast<uint64_t>(part + KEY_OFFSET);
+        }
+        return packed;
+    }
+    static CellKey Of(uint64_t packed) {
+        CellKey key;
+        for (int32_t* part : {&key.b, &key.a, &key.plane}) {
+            *part = static_cast<int32_t>(packed % KEY_SPAN) - KEY_OFFSET;
+            packed /= KEY_SPAN;
+        }
+        key.front = (packed & 1u) != 0;
+        key.axis = static_cast<int32_t>(packed / 2);
+        return key;
+    }
+};
 
 int32_t GroupOfIndex(const std::vector<ChunkFaceGroup>& groups, int32_t index) {
     for (size_t group = 0; group < groups.size(); ++group) {
@@ -157,10 +183,10 @@ DrawnTriangles Draw(const BuiltMesh& mesh, double gridSize) {
             const auto high = [&](int32_t axis) {
                 return static_cast<int32_t>(std::ceil(std::max({p[axis], q[axis], r[axis]}) / g));
             };
-            const auto plane = static_cast<int32_t>(std::lround(p[triangle.axis] / g * 4));
+            const auto plane = static_cast<int32_t>(std::lround(p[triangle.axis] / g * PLANE_QUARTERS));
             for (int32_t u = low(a); u < high(a); ++u) {
                 for (int32_t v = low(b); v < high(b); ++v) {
-                    drawn.byCell[CellKey(triangle.axis, triangle.front, plane, u, v)].push_back(index);
+                    drawn.byCell[CellKey{triangle.axis, triangle.front, plane, u, v}.Packed()].push_back(index);
                 }
             }
         }
@@ -251,18 +277,14 @@ std::string FirstCoverageDifference(const BuiltMesh& expected, const BuiltMesh& 
     }
     std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    constexpr int32_t SPAN = 1 << 12;
-    constexpr int32_t OFFSET = SPAN / 2;
     for (const uint64_t cell : cells) {
-        const auto b = static_cast<int32_t>(cell % SPAN) - OFFSET;
-        const auto a = static_cast<int32_t>((cell / SPAN) % SPAN) - OFFSET;
-        const auto plane = static_cast<int32_t>((cell / SPAN / SPAN) % SPAN) - OFFSET;
-        const auto axis = static_cast<int32_t>(cell / SPAN / SPAN / SPAN / 2);
+        const CellKey key = CellKey::Of(cell);
+        const int32_t axis = key.axis;
         for (const auto& sample : SAMPLES) {
             double point[3];
-            point[axis] = plane / 4.0 * gridSize;
-            point[(axis + 1) % 3] = (a + sample[0]) * gridSize;
-            point[(axis + 2) % 3] = (b + sample[1]) * gridSize;
+            point[axis] = key.plane / PLANE_QUARTERS * gridSize;
+            point[(axis + 1) % 3] = (key.a + sample[0]) * gridSize;
+            point[(axis + 2) % 3] = (key.b + sample[1]) * gridSize;
             const SeenAt before = SeeAt(want, cell, expected.stride, axis, point);
             const SeenAt after = SeeAt(got, cell, actual.stride, axis, point);
             const std::string at = " at " + Describe(point);
