@@ -80,8 +80,9 @@ def _preview_panel(layout_name: str, tile: dict, colour: int) -> dict:
 
 
 def _featured_arena_title() -> dict:
-    """A portal's title: the featured world's description above the name of the game mode it is played in."""
-    width, height = 300, 76
+    """A portal's title: the featured world's description above the name of the game mode it is played in. It is as
+    narrow as the other titles, so that from close by it stays clear of the balances in the top corner."""
+    width, height = TITLE_WIDTH, 72
     left, top = -width / 2, -height
     return {
         "name": "lobby_ui_featured_arena_title_tooltip_layout",
@@ -92,7 +93,7 @@ def _featured_arena_title() -> dict:
                 builders.text("title_text", "", left + theme.SPACE_M, top + theme.SPACE_S, width - 2 * theme.SPACE_M,
                               theme.BODY_SIZE, theme.WHITE, font=theme.BODY_BOLD_FONT, outline=True)
                 | {"touchable": False},
-                builders.text("game_mode_text", "", left + theme.SPACE_M, top + 42, width - 2 * theme.SPACE_M,
+                builders.text("game_mode_text", "", left + theme.SPACE_M, top + 40, width - 2 * theme.SPACE_M,
                               theme.SMALL_SIZE, theme.CREAM) | {"touchable": False},
             ]),
         ],

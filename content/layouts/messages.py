@@ -24,9 +24,11 @@ PICTURE = 60
 COMMENTS_BUTTON = 56
 COUNT_BADGE_WIDTH = 34
 COUNT_BADGE_HEIGHT = 22
-# The news item's comments slide open beside the popup's body, which moves aside when the stage is too narrow.
+# The news item's comments slide open beside the popup's body, which moves aside when the stage is too narrow; there
+# the panel lies over the body's right side, so it starts under the title band and leaves the close button free.
 COMMENTS_PANEL_X = WIDTH + theme.SPACE_S
-COMMENTS_PANEL_HEIGHT = HEIGHT - 2 * theme.SPACE_L
+COMMENTS_PANEL_Y = theme.POPUP_TITLE_HEIGHT + theme.SPACE_S
+COMMENTS_PANEL_HEIGHT = HEIGHT - COMMENTS_PANEL_Y - theme.SPACE_L
 
 
 def _input(name: str, hint: str, x: float, y: float, width: float, max_chars: int) -> dict:
@@ -120,7 +122,7 @@ def messages_main_popup() -> dict:
     # While the comments are open, a tap on the body closes them.
     close_area = {"type": "quad", "name": "right_side_panel_close_area", "x": 0, "y": 0, "width": WIDTH,
                   "height": HEIGHT, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "visible": False}
-    comments = builders.comments_side_panel(COMMENTS_PANEL_X, theme.SPACE_L, COMMENTS_PANEL_HEIGHT)
+    comments = builders.comments_side_panel(COMMENTS_PANEL_X, COMMENTS_PANEL_Y, COMMENTS_PANEL_HEIGHT)
     main = builders.container("main_popup", 0, 0, frame["children"] + [close_area, comments], forceWidth=WIDTH,
                               forceHeight=HEIGHT)
     return {"name": "messages_main_popup", "forceWidth": WIDTH, "forceHeight": HEIGHT, "children": [main]}

@@ -218,7 +218,8 @@ def world(new_world):
         tall("world_item_lobby_robot_vivero", 36, on_ground, 64),
         tall("world_item_lobby_robot_zoriru", cx + 6, on_ground, cz + 12),
         tall("world_item_lobby_robot_photographer", cx - 6, on_ground, cz + 12),
-        tall("world_item_lobby_robot_coins", cx, on_ground, cz + 14),
+        # Penny stands aside of the first visit's spawn point, out of the line of the camera that follows a newcomer.
+        tall("world_item_lobby_robot_coins", cx + 3, on_ground, cz + 15),
         # The displays along the plaza's southern edge: the latest creation and the creation of the day, the block
         # on sale, the weapon the server recommends and the hovercraft chassis.
         block("world_item_lobby_user_content_preview", 36, on_ground, 31, 2, 2, 2),

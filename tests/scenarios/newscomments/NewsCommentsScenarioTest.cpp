@@ -123,6 +123,12 @@ Ref<BrowserKTZNewsCommentsDisplayer> OpenTheComments(ProgramWorld& world) {
     if (panel) {
         const Rectangle bounds = panel->getBounds(nullptr);
         EXPECT_LE(bounds.x + bounds.width, ProgramWorld::STAGE_WIDTH) << "the whole panel is on the stage";
+        const Ref<DisplayObject> close = popup->GetComponentByName<DisplayObject>("close_button");
+        EXPECT_TRUE(close) << "the popup's close button";
+        if (close) {
+            const Rectangle closeBounds = close->getBounds(nullptr);
+            EXPECT_GE(bounds.y, closeBounds.y + closeBounds.height) << "the panel leaves the close button in view";
+        }
     }
     return comments;
 }
