@@ -25,9 +25,9 @@ COMMENTS_BUTTON = 56
 COUNT_BADGE_WIDTH = 34
 COUNT_BADGE_HEIGHT = 22
 # The news item's comments slide open beside the popup's body, which moves aside when the stage is too narrow; there
-# the panel lies over the body's right side, so it starts under the title band and leaves the close button free.
+# the panel lies over the body's right side, so it starts at the body's top and leaves the close button free.
 COMMENTS_PANEL_X = WIDTH + theme.SPACE_S
-COMMENTS_PANEL_Y = theme.POPUP_TITLE_HEIGHT + theme.SPACE_S
+COMMENTS_PANEL_Y = theme.POPUP_TITLE_HEIGHT
 COMMENTS_PANEL_HEIGHT = HEIGHT - COMMENTS_PANEL_Y - theme.SPACE_L
 
 
