@@ -247,6 +247,39 @@ TEST_P(SceneHudsTest, TheChatLogsBackingShowsOnlyWhileItHoldsALine) {
     }
 }
 
+TEST_P(SceneHudsTest, TheCollapsedChatLogsBackingLiesOnlyUnderItsLines) {
+    // One line at the foot of the list leaves its empty rows above untinted; the open panel is tinted whole.
+    constexpr double SMALLEST_LINE = 16;
+    for (const HudKind& kind : HudKinds()) {
+        SCOPED_TRACE(kind.name);
+        const Ref<GameSceneHUD> hud = show(kind.create());
+        const Ref<ChatLogDisplayer>& chat = hud->pChatLogDisplayer;
+        ASSERT_TRUE(chat);
+        const Ref<DisplayObject> backing = chat->GetComponentByName<DisplayObject>("chat_backing");
+        ASSERT_TRUE(backing);
+        chat->ToggleExpanded();
+        const double wholeTop = backing->y();
+        const double bottom = backing->y() + backing->height();
+        chat->ToggleExpanded();
+        chat->Reset();
+        chat->LogSystemMessage("KT_CHATLOG_SYSTEM_CONNECTED");
+        const double oneLineTop = backing->y();
+        EXPECT_GT(oneLineTop, (wholeTop + bottom) / 2) << "a line's backing reaches only over its line";
+        EXPECT_GE(backing->height(), SMALLEST_LINE) << "and covers the line";
+        EXPECT_DOUBLE_EQ(backing->y() + backing->height(), bottom) << "down to the list's foot";
+        chat->LogSystemMessage("KT_CHATLOG_SYSTEM_CONNECTED");
+        EXPECT_LE(backing->y(), oneLineTop - SMALLEST_LINE) << "a second line's backing grows over it";
+        for (int32_t line = 0; line < 20; ++line) {
+            chat->LogSystemMessage("KT_CHATLOG_SYSTEM_CONNECTED");
+        }
+        EXPECT_DOUBLE_EQ(backing->y(), wholeTop) << "a full log is tinted whole";
+        chat->ToggleExpanded();
+        chat->Reset();
+        EXPECT_DOUBLE_EQ(backing->y(), wholeTop) << "the open, empty panel";
+        chat->ToggleExpanded();
+    }
+}
+
 TEST_P(SceneHudsTest, TheMiningProgressLinesIconStaysHiddenWhenItsTextureArrivesLate) {
     // Obsidian; the line names the block under the laser.
     constexpr int32_t MINED_TILE = 139;

@@ -55,6 +55,8 @@ constexpr const char* SYSTEM_LINE = "<FONT COLOR=\"#{0}\"><i>&lt;{1}&gt;</i></FO
 constexpr const char* HIGHLIGHTED_SYSTEM_LINE = "<FONT COLOR=\"#{0}\"><i><b>&lt;{1}&gt;</i></b></FONT>";
 constexpr const char* USERNAME_PLACEHOLDER = "{username}";
 constexpr double FULLY_SCROLLED = 0.99;
+/// How far the collapsed log's backing reaches above its first line.
+constexpr double BACKING_MARGIN = 8;
 constexpr const char* FALLBACK_COLOR = "FFFFFF";
 
 /// A colour of the game parameters as six hex digits, without a "#" or "0x" in front.
@@ -151,6 +153,10 @@ void ChatLogDisplayer::OnComponentsCreated() {
     pCancelChatButton = GetComponentByName<BaseButton>("cancel_chat_button");
     mPendingButton = GetComponentByName<BaseButton>("pending_message_bubble_button");
     mBacking = GetComponentByName<DisplayObject>("chat_backing");
+    if (mBacking) {
+        mBackingTop = mBacking->y();
+        mBackingBottom = mBackingTop + mBacking->height();
+    }
     updateBacking();
     if (pChatButton) {
         pChatButton->setEnabled(false);
@@ -331,10 +337,20 @@ bool ChatLogDisplayer::HasLines() const {
                        [](const Ref<ChatMessageValueObject>& line) { return !line->isSpacer(); });
 }
 
+// A few lines at the foot of the list leave empty rows above them: the collapsed log tints only the lines, so that no
+// empty dark panel hangs over the scene. Open, the whole panel shows, with its input row.
 void ChatLogDisplayer::updateBacking() {
-    if (mBacking) {
-        mBacking->setVisible(mExpanded || HasLines());
+    if (!mBacking) {
+        return;
     }
+    mBacking->setVisible(mExpanded || HasLines());
+    double top = mBackingTop;
+    if (!mExpanded && mHasSpacer && mList && !mLines.empty()) {
+        const double listTop = mList->container() ? mList->container()->y() : 0;
+        top = std::max(mBackingTop, listTop + mLines.front()->pFixedHeight - BACKING_MARGIN);
+    }
+    mBacking->setY(top);
+    mBacking->setHeight(mBackingBottom - top);
 }
 
 void ChatLogDisplayer::addLine(const std::string& text, const std::optional<std::string>& profileId) {

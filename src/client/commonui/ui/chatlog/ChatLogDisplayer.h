@@ -120,6 +120,8 @@ private:
     Ref<ItemList> mList;
     Ref<BaseButton> mPendingButton;
     Ref<DisplayObject> mBacking;
+    double mBackingTop = 0;  // the backing's extent in its layout: under every row of the list
+    double mBackingBottom = 0;
     Ref<TapGesture> mListTap;
     Ref<TweenY> mSlide;
     Ref<ChatLogInputHandler> mInputHandler;
