@@ -24,11 +24,12 @@ SWITCH_HEIGHT = 64
 
 
 def choice_overlay_popup() -> dict:
-    title_size = theme.TITLE_SIZE + 10
+    # The title stands between the activity bar and the tiles, beside the lobby's balances on the right: at this size
+    # the longest title of a two-row menu ("Let's build!") ends before them.
+    title_size = theme.TITLE_SIZE + 4
     shortcut_x = SCREEN_WIDTH - SHORTCUT - theme.SPACE_XL
     shortcut_y = SCREEN_HEIGHT - SHORTCUT - 2 * theme.SPACE_XL - theme.SPACE_L
     return {"name": "choice_overlay_popup", "forceWidth": SCREEN_WIDTH, "forceHeight": SCREEN_HEIGHT, "children": [
-        # Below the currency bar that the lobby keeps at the top of the screen.
         builders.heading("title_text", "", (SCREEN_WIDTH - 640) / 2, 84, 640, title_size),
         builders.icon_button("back_button", "arrow_left_icon", theme.SPACE_L, theme.SPACE_L, theme.BUTTON_HEIGHT,
                              "cancel"),
