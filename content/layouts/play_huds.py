@@ -449,6 +449,8 @@ ROBOT_PANEL_ROWS = (("body", "KT_LOGIN_EDITOR_BODY", "palette_icon"),
                     ("weapon", "KT_SIMPLE_EDITOR_WEAPON", "palette_icon"))
 ROBOT_SHOP_WIDTH = 220
 ROBOT_PANEL_DROP = 44
+# From the panel's right edge to the colour strip's swatches; the strip's backing reaches 16 further left.
+ROBOT_PICKER_GAP = 24
 
 
 def vehicle_creator_hud() -> dict:
@@ -459,7 +461,8 @@ def vehicle_creator_hud() -> dict:
     panel = robot_panel.simple_robot_panel(ROBOT_PANEL_ROWS, "KT_LOGIN_EDITOR_TITLE", hud.EDGE,
                                            verticalCenterDock=ROBOT_PANEL_DROP)
     panel["visible"] = False
-    picker = robot_panel.small_picker("editor_simple_", hud.EDGE + robot_panel.EDITOR_WIDTH + 52)
+    # Close beside the panel: the robot stands in the middle of the stage, and the strip must not lie over its face.
+    picker = robot_panel.small_picker("editor_simple_", hud.EDGE + robot_panel.EDITOR_WIDTH + ROBOT_PICKER_GAP)
     picker["visible"] = False
     shop = builders.container("simple_editor_shop_container", hud.EDGE, 0, [
         builders.button("simple_editor_shop_button", "KT_SHOP", 0, 0, ROBOT_SHOP_WIDTH, role="primary",

@@ -25,6 +25,7 @@
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/permissions/PermissionTermsPopups.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraModeBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -48,6 +49,8 @@
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
@@ -179,12 +182,32 @@ bool HudComes(ProgramWorld& world) {
     return world.TurnUntil([&world] { return world.Reachable(world.FindShown(LOBBY_BUTTON)); }, SCENE_WAIT);
 }
 
+/// What the lobby still lacks for its room to count as back, for a failure's message.
+std::string WhatTheLobbyLacks(const ProgramWorld& world) {
+    std::string lacks;
+    const auto lack = [&lacks](bool missing, std::string_view what) {
+        if (missing) {
+            lacks += lacks.empty() ? "" : ", ";
+            lacks += what;
+        }
+    };
+    const Ref<SFSLobbyConnection> lobby = persistentConnection();
+    const Ref<GameScene> scene = GameScene::current();
+    lack(ScenarioSteps::Reconnecting(), "it is reconnecting");
+    lack(!lobby || !lobby->IsConnectedToServer(), "the lobby connection");
+    lack(!world.SceneReady(), "a ready scene");
+    lack(!isGameConnectionReady(), "the game connection");
+    lack(!scene || !scene->chatLog(), "a chat log");
+    lack(scene && scene->chatLog() && !scene->chatLog()->enabled(), "an enabled chat log");
+    return lacks.empty() ? "nothing" : lacks;
+}
+
 /// Leaves whatever shows for the lobby by the player's own taps, and waits until its room is back.
 void BackToTheLobby(ProgramWorld& world) {
     ASSERT_TRUE(ScenarioSteps::GoBackToTheLobby(world)) << "on the way back from scene " << world.SceneId();
     ASSERT_EQ(world.SceneId(), SceneManager::SCENE_ID_LOBBY);
     ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, SCENE_WAIT))
-        << "the lobby's room";
+        << "the lobby's room; it lacks " << WhatTheLobbyLacks(world);
     ScenarioSteps::DismissStartUpNotices(world);
     world.Turns(SETTLE_TURNS);
 }
