@@ -193,6 +193,7 @@ bool Surface3D::upload(const Ref<GpuContext>& context) {
             if (!buffers.vertices[stream]) {
                 return false;
             }
+            buffers.vertices[stream]->setLabel(gpuLabel());
             buffers.vertices[stream]->uploadFromFloats(*mVertices[stream], 0, count);
         }
     }
@@ -201,10 +202,15 @@ bool Surface3D::upload(const Ref<GpuContext>& context) {
         if (!buffers.indices) {
             return false;
         }
+        buffers.indices->setLabel(gpuLabel());
         buffers.indices->uploadFromIndices(*mIndices, 0, static_cast<int32_t>(mIndices->size()));
     }
     buffers.noteUploadedTo(context);
     return true;
+}
+
+std::string Surface3D::gpuLabel() const {
+    return "surface " + name + " of " + std::to_string(numVertices(0)) + " vertices";
 }
 
 bool Surface3D::GpuBuffers::knownUploadedTo(const Ref<GpuContext>& context) const {

@@ -123,6 +123,8 @@ private:
 
     /// Leaves the buffers shared with clones to them and starts with none of its own.
     void takeOwnBuffers();
+    /// What its GPU buffers are labelled with: its name and size.
+    std::string gpuLabel() const;
 
     std::vector<VertexElement> mFormat;
     int32_t mSizePerVertex[STREAM_COUNT] = {0, 0};

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SceneRenderFixture.h"
@@ -65,6 +66,11 @@ TEST_F(SurfaceBufferSharingTest, ClonesDrawTheirOwnMaterialsFromBuffersUploadedO
     EXPECT_EQ(surface->vertexBuffer(), left->surfaces.front()->vertexBuffer());
     EXPECT_EQ(surface->indexBuffer(), right->surfaces.front()->indexBuffer());
     EXPECT_EQ(0, drawCountingUploads()) << "a second frame uploads nothing";
+    // Listed on the GPU under the surface that owns them, so that a rise in the buffers says whose they are.
+    const std::string owner =
+        "surface " + surface->name + " of " + std::to_string(surface->numVertices()) + " vertices";
+    EXPECT_EQ(1, context->liveObjectsByLabel()["GpuVertexBuffer " + owner]);
+    EXPECT_EQ(1, context->liveObjectsByLabel()["GpuIndexBuffer " + owner]);
 }
 
 TEST_F(SurfaceBufferSharingTest, AClonesMaterialChangeKeepsTheSharedBuffers) {

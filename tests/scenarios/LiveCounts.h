@@ -15,17 +15,25 @@ class ProgramWorld;
 struct LiveCounts {
     std::map<std::string, int64_t> objects;
     GpuObjectCounts gpu;
+    /// The GPU's buffers, textures and programs by kind and label: whose a rise is.
+    std::map<std::string, int64_t> gpuByLabel;
 
     static LiveCounts Now(const ProgramWorld& world);
     std::string Describe() const;
     int64_t total() const;
 };
 
+/// Puts every surface of the 3D scene's graph on the GPU, as a frame that culled nothing would. A scene builds a
+/// surface's buffers when it first draws it, so what lives on the GPU otherwise depends on where the camera looked
+/// since the scene came; after this it is the scene's own surfaces, whatever the view, and whatever else is left.
+void UploadTheWholeScene();
+
 /// Whether nothing that a measure counts is still on its way: no transfer runs, no resource loads, and no picture or
 /// model waits or loads in the job runner's queues.
 bool NothingInFlight();
 
-/// The classes whose counts changed, with their change, largest first in the text.
+/// The classes whose counts changed, with their change, largest first in the text; then the GPU's objects whose
+/// counts changed, by label.
 std::string Changes(const LiveCounts& before, const LiveCounts& after);
 
 }  // namespace tl::test

@@ -389,8 +389,9 @@ Ref<GpuVertexBuffer> GpuContext::createVertexBuffer(int32_t numVertices, int32_t
     bindArrayBuffer(name);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(numVertices) * valuesPerVertex * GPU_BYTES_PER_VALUE, nullptr,
                  GL_DYNAMIC_DRAW);
-    ++mLiveObjects.buffers;
-    return New<GpuVertexBuffer>(Ref<GpuContext>(this), name, numVertices, valuesPerVertex);
+    auto buffer = New<GpuVertexBuffer>(Ref<GpuContext>(this), name, numVertices, valuesPerVertex);
+    countMade(*buffer, &GpuObjectCounts::buffers);
+    return buffer;
 }
 
 Ref<GpuIndexBuffer> GpuContext::createIndexBuffer(int32_t numIndices) {
@@ -402,8 +403,9 @@ Ref<GpuIndexBuffer> GpuContext::createIndexBuffer(int32_t numIndices) {
     bindIndexBuffer(name);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(numIndices) * sizeof(uint16_t), nullptr,
                  GL_DYNAMIC_DRAW);
-    ++mLiveObjects.buffers;
-    return New<GpuIndexBuffer>(Ref<GpuContext>(this), name, numIndices);
+    auto buffer = New<GpuIndexBuffer>(Ref<GpuContext>(this), name, numIndices);
+    countMade(*buffer, &GpuObjectCounts::buffers);
+    return buffer;
 }
 
 Ref<GpuTexture> GpuContext::createTexture(int32_t width, int32_t height) {
@@ -422,8 +424,9 @@ Ref<GpuTexture> GpuContext::createTexture(int32_t width, int32_t height) {
     bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     bindTexture(drawn);
-    ++mLiveObjects.textures;
-    return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, false);
+    auto texture = New<GpuTexture>(Ref<GpuContext>(this), name, width, height, false);
+    countMade(*texture, &GpuObjectCounts::textures);
+    return texture;
 }
 
 Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height) {
@@ -440,8 +443,9 @@ Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height
     bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     bindTexture(drawn);
-    ++mLiveObjects.textures;
-    return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, true);
+    auto texture = New<GpuTexture>(Ref<GpuContext>(this), name, width, height, true);
+    countMade(*texture, &GpuObjectCounts::textures);
+    return texture;
 }
 
 Ref<GpuProgram> GpuContext::createProgram(std::string_view shaderName,
@@ -487,8 +491,10 @@ Ref<GpuProgram> GpuContext::createProgramFromSource(std::string_view name, std::
     auto uniforms = ReadUniforms(program);
     BindSamplerUnits(program, uniforms);
     glUseProgram(mProgram && mProgram->isValid() ? mProgram->mHandle : 0);
-    ++mLiveObjects.programs;
-    return New<GpuProgram>(Ref<GpuContext>(this), program, std::move(uniforms));
+    auto made = New<GpuProgram>(Ref<GpuContext>(this), program, std::move(uniforms));
+    made->setLabel(std::string(name));
+    countMade(*made, &GpuObjectCounts::programs);
+    return made;
 }
 
 void GpuContext::setProgram(const Ref<GpuProgram>& program) {
@@ -803,6 +809,7 @@ void GpuContext::forceLoss() {
     }
     mLost = true;
     mLiveObjects = {};
+    mLiveResources.clear();
     forgetBindings();
     mProgram = nullptr;
     mRenderTexture = nullptr;
@@ -851,6 +858,7 @@ void GpuContext::dispose() {
         return;
     }
     mDisposed = true;
+    mLiveResources.clear();
     mListeners.clear();
     mProgram = nullptr;
     mRenderTexture = nullptr;
@@ -904,8 +912,27 @@ void GpuContext::forgetTexture(uint32_t name) {
     }
 }
 
+void GpuContext::countMade(const GpuResource& resource, int32_t GpuObjectCounts::*kind) {
+    ++(mLiveObjects.*kind);
+    mLiveResources.insert(&resource);
+}
+
+void GpuContext::countReleased(const GpuResource& resource, int32_t GpuObjectCounts::*kind) {
+    mLiveResources.erase(&resource);
+    countReleased(kind);
+}
+
 void GpuContext::countReleased(int32_t GpuObjectCounts::*kind) {
     --(mLiveObjects.*kind);
+}
+
+std::map<std::string, int32_t> GpuContext::liveObjectsByLabel() const {
+    std::map<std::string, int32_t> byLabel;
+    for (const GpuResource* resource : mLiveResources) {
+        const std::string& label = resource->label();
+        ++byLabel[resource->className() + " " + (label.empty() ? "(unlabelled)" : label)];
+    }
+    return byLabel;
 }
 
 void GpuContext::forgetBindings() {

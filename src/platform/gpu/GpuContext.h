@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Ref.h"
@@ -162,6 +164,9 @@ public:
 
     /// What lives on the GPU now, so that a test can show that a scene gives back all it made.
     const GpuObjectCounts& liveObjects() const { return mLiveObjects; }
+    /// The same buffers, textures and programs by kind and label ("GpuVertexBuffer hat of 24 vertices"), with how
+    /// many of each: whose they are when a count rises.
+    std::map<std::string, int32_t> liveObjectsByLabel() const;
     /// What the last frame asked, up to its `present` (off-screen too), which starts the count again.
     const GpuFrameCounts& presentedFrameCounts() const { return mPresentedFrameCounts; }
 
@@ -198,7 +203,9 @@ private:
     void forgetBuffer(uint32_t name);
     void forgetTexture(uint32_t name);
     void forgetBindings();
-    /// Counts a GPU object of this life as given back.
+    /// Counts a GPU object of this life as made, and as given back; a framebuffer is counted without an object.
+    void countMade(const GpuResource& resource, int32_t GpuObjectCounts::*kind);
+    void countReleased(const GpuResource& resource, int32_t GpuObjectCounts::*kind);
     void countReleased(int32_t GpuObjectCounts::*kind);
     void countUpload(size_t bytes) { mFrameCounts.uploadedBytes += static_cast<int64_t>(bytes); }
 
@@ -253,6 +260,9 @@ private:
     int32_t mActiveTextureUnit = 0;
     std::array<uint32_t, MAX_SAMPLERS> mBoundTextures = {};
     GpuObjectCounts mLiveObjects;
+    // The buffers, textures and programs of this life that were made and not given back yet; never followed but to
+    // read their labels.
+    std::unordered_set<const GpuResource*> mLiveResources;
     GpuFrameCounts mFrameCounts;
     GpuFrameCounts mPresentedFrameCounts;
     bool mLost = false;

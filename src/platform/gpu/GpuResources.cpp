@@ -88,7 +88,7 @@ void GpuVertexBuffer::destroyHandle() {
     glDeleteBuffers(1, &name);
     if (Ref<GpuContext> context = mContext.lock()) {
         context->forgetBuffer(name);
-        context->countReleased(&GpuObjectCounts::buffers);
+        context->countReleased(*this, &GpuObjectCounts::buffers);
     }
 }
 
@@ -119,7 +119,7 @@ void GpuIndexBuffer::destroyHandle() {
     glDeleteBuffers(1, &name);
     if (Ref<GpuContext> context = mContext.lock()) {
         context->forgetBuffer(name);
-        context->countReleased(&GpuObjectCounts::buffers);
+        context->countReleased(*this, &GpuObjectCounts::buffers);
     }
 }
 
@@ -241,7 +241,7 @@ void GpuTexture::destroyHandle() {
     Ref<GpuContext> context = mContext.lock();
     if (context) {
         context->forgetTexture(name);
-        context->countReleased(&GpuObjectCounts::textures);
+        context->countReleased(*this, &GpuObjectCounts::textures);
     }
     if (mFramebuffer != 0) {
         GLuint framebuffer = mFramebuffer;
@@ -290,7 +290,7 @@ const GpuProgram::Uniform* GpuProgram::uniform(const GpuUniformName& name) const
 void GpuProgram::destroyHandle() {
     glDeleteProgram(mHandle);
     if (Ref<GpuContext> context = mContext.lock()) {
-        context->countReleased(&GpuObjectCounts::programs);
+        context->countReleased(*this, &GpuObjectCounts::programs);
     }
 }
 

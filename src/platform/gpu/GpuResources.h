@@ -26,6 +26,10 @@ public:
     bool isValid() const;
     /// Gives the GPU memory back; idempotent.
     void dispose();
+    /// Says whose the object is (a surface's name, a batch), so that a list of what lives on the GPU tells the
+    /// objects of one owner from another's.
+    void setLabel(std::string label) { mLabel = std::move(label); }
+    const std::string& label() const { return mLabel; }
 
 protected:
     GpuResource(const Ref<GpuContext>& context, uint32_t handle);
@@ -45,6 +49,7 @@ protected:
 private:
     friend class GpuContext;
     mutable bool mWarned = false;
+    std::string mLabel;
 };
 
 /// Vertices of a fixed count, each a fixed number of 32-bit values.

@@ -319,6 +319,9 @@ void QuadBatch::createBuffers() {
         destroyBuffers();
         return;
     }
+    const std::string label = "quad batch " + name + " of " + std::to_string(numVertices) + " vertices";
+    mVertexBuffer->setLabel(label);
+    mIndexBuffer->setLabel(label);
     mUploaded.assign(mVertexData->rawData.begin(), mVertexData->rawData.end());
     mVertexBuffer->uploadFromFloats(mUploaded, 0, numVertices);
     followOtherWrites();

@@ -206,11 +206,15 @@ void FragmentFilter::createBuffers() {
     Ref<GpuContext> context = Plovette::context();
     if (!mVertexBuffer || !mVertexBuffer->isValid()) {
         mVertexBuffer = context->createVertexBuffer(FILTER_VERTICES, VertexData::ELEMENTS_PER_VERTEX);
+        if (mVertexBuffer) {
+            mVertexBuffer->setLabel(className());
+        }
     }
     if (!mIndexBuffer || !mIndexBuffer->isValid()) {
         mIndexBuffer = context->createIndexBuffer(FILTER_INDICES);
         static constexpr uint16_t QUAD_INDICES[FILTER_INDICES] = {0, 1, 2, 1, 3, 2};
         if (mIndexBuffer) {
+            mIndexBuffer->setLabel(className());
             mIndexBuffer->uploadFromIndices(QUAD_INDICES, 0, FILTER_INDICES);
         }
     }

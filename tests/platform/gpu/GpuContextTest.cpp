@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -538,4 +539,47 @@ TEST(GpuObjectCounting, CountsWhatLivesOnTheGpuUntilItIsGivenBackOrItsLifeEnds) 
 }
 
 }  // namespace
+TEST(GpuObjectCounting, ListsWhatLivesOnTheGpuByKindAndLabelUntilItGoes) {
+    std::string error;
+    Ref<GpuContext> context = GpuContext::CreateOffscreen(error);
+    ASSERT_TRUE(context) << error;
+    context->configureBackBuffer(TARGET_SIZE, TARGET_SIZE);
+    const std::map<std::string, int32_t> start = context->liveObjectsByLabel();
+    const auto made = [&context, &start] {
+        std::map<std::string, int32_t> since = context->liveObjectsByLabel();
+        for (const auto& [label, count] : start) {
+            if ((since[label] -= count) == 0) {
+                since.erase(label);
+            }
+        }
+        return since;
+    };
+
+    Ref<GpuVertexBuffer> hat = context->createVertexBuffer(4, 2);
+    Ref<GpuVertexBuffer> otherHat = context->createVertexBuffer(8, 2);
+    Ref<GpuIndexBuffer> indices = context->createIndexBuffer(6);
+    Ref<GpuTexture> picture = context->createTexture(4, 4);
+    Ref<GpuProgram> program = context->createProgramFromSource("depth", DEPTH_TEST_SHADER, {});
+    hat->setLabel("hat");
+    otherHat->setLabel("hat");
+    indices->setLabel("hat");
+    EXPECT_EQ(made(), (std::map<std::string, int32_t>{{"GpuIndexBuffer hat", 1},
+                                                      {"GpuProgram depth", 1},
+                                                      {"GpuTexture (unlabelled)", 1},
+                                                      {"GpuVertexBuffer hat", 2}}));
+
+    hat->dispose();
+    otherHat = nullptr;  // dropped, not disposed: its memory goes all the same
+    program->dispose();
+    EXPECT_EQ(made(), (std::map<std::string, int32_t>{{"GpuIndexBuffer hat", 1}, {"GpuTexture (unlabelled)", 1}}));
+
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    EXPECT_TRUE(context->liveObjectsByLabel().empty()) << "a lost life's objects are not listed";
+    indices->dispose();
+    picture = nullptr;
+    EXPECT_TRUE(context->liveObjectsByLabel().empty());
+    context->dispose();
+}
+
 }  // namespace tl

@@ -62,10 +62,12 @@ std::vector<std::string> RisingEveryTour(const std::vector<LiveCounts>& tours) {
     return rising;
 }
 
-/// Back in the lobby's room, settled, with nothing in flight: what the lobby holds now.
+/// Back in the lobby's room, settled, with nothing in flight: what the lobby holds now, with all of its surfaces on
+/// the GPU, since the player's heading differs from one return to the next.
 LiveCounts MeasureInTheLobby(ProgramWorld& world) {
     world.Turns(MEASURE_SETTLE_TURNS);
     EXPECT_TRUE(world.TurnUntil(NothingInFlight, SETTLE_WAIT)) << "a transfer or a load still ran at the measure";
+    UploadTheWholeScene();
     return LiveCounts::Now(world);
 }
 
@@ -92,8 +94,9 @@ void Visit(ProgramWorld& world, const SceneWay& way, int32_t tour) {
         << "the lobby's room after " << way.name;
     ScenarioSteps::DismissStartUpNotices(world);
     // The classes that a tour left behind show in the change between two tours; which scene left them shows here.
-    std::printf("back from the %s: %lld live objects\n", way.name,
-                static_cast<long long>(LiveCounts::Now(world).total()));
+    const LiveCounts now = LiveCounts::Now(world);
+    std::printf("back from the %s: %lld live objects, %d GPU buffers\n", way.name, static_cast<long long>(now.total()),
+                now.gpu.buffers);
     std::fflush(stdout);
 }
 
@@ -139,7 +142,8 @@ TEST(SceneTour, EveryScenesVisitLeavesTheLiveObjectsAndTheGpuObjectsFlat) {
         "after the first tour: " + first.Describe() + "\nafter the last: " + last.Describe() + "\n";
     EXPECT_LE(last.total() - first.total(), OBJECT_SLACK)
         << "the live objects grew " << figures << Changes(first, last);
-    EXPECT_LE(last.gpu.buffers - first.gpu.buffers, GPU_SLACK) << "the GPU buffers grew " << figures;
+    EXPECT_LE(last.gpu.buffers - first.gpu.buffers, GPU_SLACK)
+        << "the GPU buffers grew " << figures << Changes(first, last);
     EXPECT_LE(last.gpu.textures - first.gpu.textures, GPU_SLACK) << "the GPU textures grew " << figures;
     EXPECT_LE(last.gpu.programs - first.gpu.programs, GPU_SLACK) << "the GPU programs grew " << figures;
     EXPECT_LE(last.gpu.framebuffers - first.gpu.framebuffers, GPU_SLACK) << "the GPU framebuffers grew " << figures;

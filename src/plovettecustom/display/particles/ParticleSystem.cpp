@@ -29,6 +29,7 @@ namespace tl {
 namespace {
 
 constexpr int32_t PARTICLE_TABLE_SIZE = 2048;
+constexpr const char* PARTICLE_BUFFERS_LABEL = "the particle systems' shared buffers";
 constexpr int32_t PARTICLE_TABLE_MASK = PARTICLE_TABLE_SIZE - 1;
 constexpr double PARTICLE_TABLE_STEPS_PER_RADIAN = PARTICLE_TABLE_SIZE / (2 * std::numbers::pi);
 constexpr uint64_t PARTICLE_RANDOM_MULTIPLIER = 16807;
@@ -156,6 +157,7 @@ void CreateParticleBuffers() {
             ReleaseParticleBuffers();
             return;
         }
+        buffer->setLabel(PARTICLE_BUFFERS_LABEL);
         buffer->uploadFromFloats(shared.zeros, 0, numVertices);
         shared.vertexBuffers.push_back(std::move(buffer));
     }
@@ -167,6 +169,7 @@ void CreateParticleBuffers() {
         ReleaseParticleBuffers();
         return;
     }
+    shared.indexBuffer->setLabel(PARTICLE_BUFFERS_LABEL);
     shared.indexBuffer->uploadFromIndices(std::span<const uint16_t>(shared.indices.data(), numIndices), 0, numIndices);
 }
 
