@@ -33,6 +33,7 @@
 #include "client/utils/storage/StorageActionHandler.h"
 #include "platform/PlatformIo.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/ExpectLog.h"
 
 namespace tl::test {
 namespace {
@@ -362,6 +363,24 @@ TEST_F(ResourceLoadingTest, AFreshCopyIsNoLongerKnownMissing) {
     EXPECT_FALSE(CustomAMBURLLoader::IsKnownMissing(localPath)) << "storing the download clears the mark";
     StartAfresh();
     EXPECT_EQ(LoadTogether({"locale.en_US"}), 0u) << "the next start reads the copy instead of downloading again";
+}
+
+TEST_F(ResourceLoadingTest, ALocalCopyThatWentMissingFailsNamingTheFileAndWhereItWasLookedFor) {
+    EXPECT_EQ(LoadTogether({"locale.en_US"}), 1u);
+    StartAfresh();
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.en_US");
+    const std::string localPath = *resource->pLocalStoragePath;
+    // Gone after the resource found its copy current, as a copy deleted behind the game's back is.
+    ASSERT_TRUE(PrivateFiles::Application()->Erase(localPath));
+    RecordLoggedLines log;
+    Ref<RecordingHolder> holder = New<RecordingHolder>();
+    resource->LoadAndPointee(holder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pErrors > 0; }));
+    EXPECT_EQ(log.containing("no local copy at " + localPath).size(), 1u);
+    EXPECT_EQ(log.containing("resource \"locale.en_US\": " + *resource->pReferencePath + " could not be loaded from " +
+                             localPath)
+                  .size(),
+              1u);
 }
 
 TEST_F(ResourceLoadingTest, AnErrorWhileOfflineIsHeldBackUntilTheNetworkReturns) {

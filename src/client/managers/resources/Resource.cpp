@@ -201,7 +201,7 @@ void Resource::StartLoading() {
     mFileLoader = New<GenericFileLoader>(pId, pReferencePath.value_or(""), pLocalStoragePath.value_or(""),
                                          pExternalPath.value_or(""), pType, pFileExtension.value_or(""), pInSpritesheet,
                                          mustDownload, Bind(this, &Resource::OnLoaderCompleted),
-                                         Bind(this, &Resource::OnLoaderError));
+                                         Bind(this, &Resource::OnFileLoaderFailed));
     mFileLoaderWasExternal = mFileLoader->IsLoadingExternalSource();
     if (!mFileLoader->hasLoader()) {
         LogWarn("resource \"{}\": no loader for type \"{}\" and \"{}\"", pId, pType, pFileExtension.value_or(""));
@@ -292,6 +292,12 @@ void Resource::OnContentProcessed(Value content) {
         loader->Unload();
     }
     DispatchStateChanged();
+}
+
+void Resource::OnFileLoaderFailed() {
+    LogWarn("resource \"{}\": {} could not be loaded from {}", pId, pReferencePath.value_or("its file"),
+            mFileLoader ? mFileLoader->source() : std::string("its loader"));
+    OnLoaderError();
 }
 
 void Resource::OnContentFailed(const std::string& reason) {

@@ -108,6 +108,8 @@ protected:
 
 private:
     void CheckDependenciesAndStartLoading();
+    /// The file loader's failure: says which file could not be had from where, then fails as any error does.
+    void OnFileLoaderFailed();
     void OnLoaderError();
     void OnNetworkChanged(bool available);
     void OnContextReadyForDispose();

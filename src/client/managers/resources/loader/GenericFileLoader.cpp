@@ -109,6 +109,7 @@ GenericFileLoader::GenericFileLoader(std::string id, std::string referencePath, 
     const bool canUseLocal = CanUseLocal();
     const bool canWrite = ContentStorage::CanWriteToDisk(mReferencePath);
     if (isExternal && canUseLocal && canWrite) {
+        mSource = externalPath;
         mLoader = New<ExternalFileLoader>(id, mReferencePath, localStoragePath, externalPath, loadComplete, loadError);
         mIsExternalLoader = true;
         return;
@@ -123,6 +124,7 @@ GenericFileLoader::GenericFileLoader(std::string id, std::string referencePath, 
         path = std::move(externalPath);
         set = LOADER_SET_PLEXO;
     }
+    mSource = path;
     std::optional<LoaderTypeEntry> entry = GetLoaderType(type, extension);
     LoaderClass loaderClass = entry && set ? set->GetLoader(entry->pType) : LoaderClass{};
     if (loaderClass) {

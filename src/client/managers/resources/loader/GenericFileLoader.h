@@ -36,6 +36,8 @@ public:
     void Start();
     /// Whether the running loader is the download-and-store one.
     bool IsLoadingExternalSource() const { return mIsExternalLoader; }
+    /// Where the file is read from: the server's address or the local copy's path.
+    const std::string& source() const { return mSource; }
     /// Whether a loader was made at all.
     bool hasLoader() const { return static_cast<bool>(mLoader); }
     void Stop();
@@ -49,6 +51,7 @@ private:
     static bool CanUseLocal();
 
     std::string mReferencePath;
+    std::string mSource;
     Ref<ILoader> mLoader;
     bool mIsExternalLoader = false;
 

@@ -47,11 +47,13 @@ bool CustomAMBURLLoader::Accepts(const Value&) const {
 
 void CustomAMBURLLoader::Start() {
     if (KnownMissing().contains(mPath)) {
+        LogWarn("{}: its local copy {} was found missing before", mFileName, mPath);
         Fail(false);
         return;
     }
     Ref<PrivateFiles> files = PrivateFiles::Application();
     if (!files || !files->Exists(mPath)) {
+        LogWarn("{}: no local copy at {}", mFileName, mPath);
         Fail(true);
         return;
     }
@@ -67,6 +69,7 @@ void CustomAMBURLLoader::Read() {
     Ref<PrivateFiles> files = PrivateFiles::Application();
     std::optional<Bytes> bytes = files ? files->Read(mPath) : std::nullopt;
     if (!bytes) {
+        LogWarn("{}: the local copy {} cannot be read", mFileName, mPath);
         Fail(true);
         return;
     }
@@ -80,6 +83,7 @@ void CustomAMBURLLoader::Read() {
         return;
     }
     if (bytes->empty()) {
+        LogWarn("{}: the local copy {} is empty", mFileName, mPath);
         Fail(true);
         return;
     }
