@@ -483,6 +483,9 @@ TEST_F(LoginProgramWithoutAKeyring, AnAccountOfAnotherAppConfirmsItsFirstRobotIn
     ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("lobby_confirmed");
+    EXPECT_EQ(mPlayer->program().CountLines("no snapshot address for content"), 0)
+        << "the robot's pictures are refreshed at the stored robot's address\n"
+        << Tail();
     mPlayer->Quit();
 
     const Ref<UserVehicleValueObject> robot = StoredRobotOf("Clover");
