@@ -68,8 +68,6 @@ constexpr const char* CATALOGUE_BUNDLE = "app/precompiled_catalogs.bin";
 // the stage's edges the first and last of them lie, in stage pixels.
 constexpr double POINT_SEARCH_STEP = 16;
 constexpr double POINT_SEARCH_MARGIN = 6;
-// An object that stands where it stood this many turns in a row has come to rest.
-constexpr int32_t TURNS_AT_REST = 3;
 
 /// Where the game of this test program logs, beside the logs of the games that the play harness starts.
 std::filesystem::path GameLogFile() {
@@ -990,24 +988,23 @@ std::vector<Ref<DisplayObject>> ProgramWorld::ShownButtons() const {
     return buttons;
 }
 
+bool RestWatch::AtRest(const ProgramWorld& world, const Ref<DisplayObject>& target) {
+    if (!world.Reachable(target)) {
+        mLast.reset();
+        mTurnsAtRest = 0;
+        return false;
+    }
+    const Rectangle bounds = target->getBounds(nullptr);
+    const bool still = mLast && bounds.x == mLast->x && bounds.y == mLast->y && bounds.width == mLast->width &&
+                       bounds.height == mLast->height;
+    mTurnsAtRest = still ? mTurnsAtRest + 1 : 0;
+    mLast = bounds;
+    return mTurnsAtRest >= TURNS_AT_REST;
+}
+
 bool ProgramWorld::TurnUntilAtRest(const std::string& name, int32_t maxTurns) {
-    std::optional<Rectangle> last;
-    int32_t turnsAtRest = 0;
-    return TurnUntil(
-        [this, &name, &last, &turnsAtRest] {
-            const Ref<DisplayObject> target = FindShown(name);
-            if (!Reachable(target)) {
-                last.reset();
-                return false;
-            }
-            const Rectangle bounds = target->getBounds(nullptr);
-            const bool still = last && bounds.x == last->x && bounds.y == last->y && bounds.width == last->width &&
-                               bounds.height == last->height;
-            turnsAtRest = still ? turnsAtRest + 1 : 0;
-            last = bounds;
-            return turnsAtRest >= TURNS_AT_REST;
-        },
-        maxTurns);
+    RestWatch watch;
+    return TurnUntil([this, &name, &watch] { return watch.AtRest(*this, FindShown(name)); }, maxTurns);
 }
 
 bool ProgramWorld::TapOn(const std::string& name) {

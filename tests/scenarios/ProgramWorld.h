@@ -23,6 +23,7 @@ class GameProgram;
 namespace tl::test {
 
 class BackendProcess;
+class ProgramWorld;
 class TurnWatchdog;
 
 /// A player of the service platform as a player's own device knows it once signed in.
@@ -144,6 +145,19 @@ struct ServedPack {
 /// A copy of the starter pack in `folder` in which the scenario's catalogues replace those of their names, as a
 /// test's fixture of the content: the shipped pack stays as it is. No content when its bundle does not read.
 ServedPack CopyPackWith(const std::filesystem::path& folder, const std::vector<ReplacedCatalogue>& catalogues);
+
+/// Whether an object on show has come to rest, asked once a turn: within reach, and where it stood the turns before.
+class RestWatch final {
+public:
+    static constexpr int32_t TURNS_AT_REST = 3;
+
+    /// Whether `target` is within reach and has stood where it stands now for the last `TURNS_AT_REST` turns.
+    bool AtRest(const ProgramWorld& world, const Ref<DisplayObject>& target);
+
+private:
+    std::optional<Rectangle> mLast;
+    int32_t mTurnsAtRest = 0;
+};
 
 /// The whole client in this process, as `main` runs it, against the real backend: a hidden window under the test's
 /// virtual display, the main loop turned one turn at a time on a stepped frame clock, and input that goes in as the

@@ -156,8 +156,10 @@ void ReportWhyNoWayBack(const ProgramWorld& world, const Ref<BasePopup>& current
 
 bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
     int32_t turnsWithoutTheForm = 0;
+    // The welcome panel slides in and out (to the new account's form): its button is tapped once it stands still.
+    RestWatch welcome;
     const bool shown = world.TurnUntil(
-        [&world, &turnsWithoutTheForm] {
+        [&world, &turnsWithoutTheForm, &welcome] {
             // An alert (a connection problem) holds every tap until it is answered.
             if (world.AnswerAlert() || world.SceneId() != SceneManager::SCENE_ID_LOGIN || !world.SceneReady()) {
                 return false;
@@ -165,8 +167,8 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
             // A message over the form (a lost session's) holds the keys that would fill it in, even where the
             // field itself lies beside it.
             const bool formFree = NoPopupShows();
-            if (formFree && (world.Reachable(world.FindShown(NAME_FIELD)) ||
-                             world.Reachable(world.FindShown(WELCOME_LOGIN_BUTTON)))) {
+            const bool welcomeAtRest = welcome.AtRest(world, world.FindShown(WELCOME_LOGIN_BUTTON));
+            if (formFree && (world.Reachable(world.FindShown(NAME_FIELD)) || welcomeAtRest)) {
                 return true;
             }
             // Whatever the player left open goes, as a player would close it.
@@ -181,8 +183,6 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
         return false;
     }
     if (!world.FindShown(NAME_FIELD)) {
-        // The welcome panel may still slide in.
-        world.TurnUntilAtRest(WELCOME_LOGIN_BUTTON, SETTLE_TURNS * 5);
         world.TapOn(WELCOME_LOGIN_BUTTON);
     }
     return world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(NAME_FIELD)); }, SETTLE_TURNS * 5);
