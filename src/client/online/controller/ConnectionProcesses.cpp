@@ -28,6 +28,13 @@ namespace tl {
 
 namespace {
 
+/// Whether the lobby connection is up and past any login: a login that another part of the game began (a room join
+/// that found the lobby down) has its socket up before the server takes requests.
+bool LobbyLoggedIn() {
+    const Ref<SFSLobbyConnection> lobby = persistentConnection();
+    return lobby->IsConnectedToServer() && !lobby->isLoggingIn();
+}
+
 /// The root's activity bar; null before the 2D layer exists.
 Ref<ActivityBarRenderer> HalvaneActivityBar() {
     const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
@@ -197,7 +204,9 @@ void ConnectionProcessHalvane::RunConnection() {
 }
 
 void ConnectionProcessPersistent::RunConnection() {
-    if (persistentConnection()->IsConnectedToServer()) {
+    // With another's login under way the room step after this one would find a lobby that drops its join: the step
+    // logs in anew, and that login's caller waits for this one.
+    if (LobbyLoggedIn()) {
         ReportSceneAndFinish();
         return;
     }
@@ -230,6 +239,11 @@ void ConnectionProcessPersistent::StartReconnection() {
 }
 
 void ConnectionProcessPersistent::OnServerNode() {
+    // The other login may have ended while the node was asked for: a second one would only drop the first.
+    if (LobbyLoggedIn()) {
+        ReportSceneAndFinish();
+        return;
+    }
     const Ref<UserModel>& user = GameModels::pUser;
     Weak<ConnectionProcessPersistent> weak(Ref<ConnectionProcessPersistent>(this));
     persistentConnection()->ConnectToLobby(
