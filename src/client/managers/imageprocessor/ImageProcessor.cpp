@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <bit>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,20 +23,6 @@ constexpr size_t MAX_IMAGE_C_BODY =
 
 bool IsValidEdge(int32_t edge) {
     return edge >= 1 && edge <= Bitmap::MAX_EDGE;
-}
-
-/// A word of the file, which is big-endian, as the machine holds it.
-uint32_t FromBigEndian(uint32_t fileWord) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return __builtin_bswap32(fileWord);
-    }
-    return fileWord;
-}
-
-int32_t ReadBigEndianInt32(const uint8_t* bytes) {
-    uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof(word));
-    return static_cast<int32_t>(FromBigEndian(word));
 }
 
 }  // namespace
@@ -86,8 +70,9 @@ Result<Ref<Bitmap>> ImageProcessor::DecodeImageC(std::span<const uint8_t> bytes)
     if (std::optional<std::string> error = body.read(header)) {
         return Result<Ref<Bitmap>>::Fail("imageC: " + *error);
     }
-    const int32_t width = ReadBigEndianInt32(header.data());
-    const int32_t height = ReadBigEndianInt32(header.data() + sizeof(int32_t));
+    ByteArray edges(header);
+    const int32_t width = edges.readInt();
+    const int32_t height = edges.readInt();
     if (!IsValidEdge(width) || !IsValidEdge(height)) {
         return Result<Ref<Bitmap>>::Fail(fmt::format("imageC: a {} x {} image is not allowed", width, height));
     }
