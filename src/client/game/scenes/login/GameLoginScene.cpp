@@ -368,6 +368,17 @@ double GameLoginScene::HalfGridCell() const {
     return cells && cells->pVoxelsConfig ? cells->pVoxelsConfig->pGridSize * 0.5 : 0;
 }
 
+void GameLoginScene::TakeStoredRobotAddress(const UserVehicleValueObject& stored) {
+    const Ref<UserVehicleValueObject> shown = pMainUserRobot ? pMainUserRobot->pRobotVO : nullptr;
+    if (!shown) {
+        return;
+    }
+    shown->ContentId = stored.ContentId;
+    if (!stored.ContentSocialRegion.empty()) {
+        shown->ContentSocialRegion = stored.ContentSocialRegion;
+    }
+}
+
 // Arrival: whatever session existed ends here.
 
 void GameLoginScene::OnInitialized() {

@@ -14,6 +14,7 @@ class GameLoginSceneHUD;
 class ProcessResourcesBundleLoading;
 class GenericPickerSmall;
 class ITweenable;
+class UserVehicleValueObject;
 class VehicleSimpleEditorDisplayer;
 struct Vec3;
 
@@ -69,6 +70,11 @@ public:
     /// Where a robot stands on an arena cell: its corner plus half a cell in x and z.
     Vec3 CellStandPoint(const ArenaCell& cell) const;
     double HalfGridCell() const;
+
+    /// The robot on show takes the id and region under which the server stored it as the first robot, which make
+    /// its address: the pictures taken of it next are cached and refreshed there. A stored robot without a region
+    /// leaves the one it has.
+    void TakeStoredRobotAddress(const UserVehicleValueObject& stored);
 
     /// True while the first state is entered during preparation: moves jump to their end without sound.
     bool pFirstSetup = true;

@@ -83,12 +83,7 @@ void LoginRobotCreatorScene::onSaved(const Value& saved) {
         return;
     }
     if (stored) {
-        // The stored robot's region too: the pictures taken next are refreshed in the cache at the robot's address,
-        // which its region and id make.
-        pMainUserRobot->pRobotVO->ContentId = stored->ContentId;
-        if (!stored->ContentSocialRegion.empty()) {
-            pMainUserRobot->pRobotVO->ContentSocialRegion = stored->ContentSocialRegion;
-        }
+        TakeStoredRobotAddress(*stored);
     }
     stopListening();
     New<ProcessIsolatedAvatarSnapshot>()->Execute(pMainUserRobot, Bind(this, &LoginRobotCreatorScene::onPicturesDone));

@@ -67,12 +67,7 @@ void ProcessSaveFirstRobot::takePictures(const Ref<UserVehicleValueObject>& save
         finishIfLive();
         return;
     }
-    // The stored robot's region too: the pictures taken next are refreshed in the cache at the robot's address,
-    // which its region and id make.
-    robot->pRobotVO->ContentId = saved->ContentId;
-    if (!saved->ContentSocialRegion.empty()) {
-        robot->pRobotVO->ContentSocialRegion = saved->ContentSocialRegion;
-    }
+    scene->TakeStoredRobotAddress(*saved);
     Weak<ProcessSaveFirstRobot> weak{Ref<ProcessSaveFirstRobot>(this)};
     New<ProcessIsolatedAvatarSnapshot>()->Execute(robot, Callback<void(bool)>([weak](bool) {
                                                       if (Ref<ProcessSaveFirstRobot> step = weak.lock();
