@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
 #include "base/Value.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
@@ -326,11 +327,14 @@ void Tessaloom::obtainManagers() {
     mUser = GameModels::pUser;
 }
 
-void Tessaloom::invalidateRememberedLogin() {
+int32_t Tessaloom::StoredCredentialsWord() {
     const Value stored = SmartSharedObject::GetObject(USER_CREDENTIALS_KEY);
-    const int32_t storedWord = stored.isNumber() ? static_cast<int32_t>(stored.asNumber()) : 0;
+    return stored.isNumber() ? ToInt32(stored.asNumber()) : 0;
+}
+
+void Tessaloom::invalidateRememberedLogin() {
     const int32_t word = CatalogsModel::pGameParameters->pUserCredentialsWord;
-    if (storedWord != word) {
+    if (StoredCredentialsWord() != word) {
         LogInfo("start-up: the remembered login is forgotten, its magic word changed");
         LoginHelper::Reset();
         SmartSharedObject::SetObject(USER_CREDENTIALS_KEY, Value(static_cast<double>(word)));

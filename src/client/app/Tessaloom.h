@@ -67,6 +67,9 @@ public:
     static int32_t ChooseFirstScene(bool autoLogin, bool isWeb, bool isInstalled);
     /// The editor scene for a content view's type, or `fallback` for any other type.
     static int32_t SceneForContentType(int32_t contentType, int32_t fallback);
+    /// The integer stored under `USER_CREDENTIALS_KEY`: 0 when nothing or no number is stored there, and a number
+    /// from a damaged store wrapped into the integers as every real number is.
+    static int32_t StoredCredentialsWord();
 
     const Ref<Stage>& stage() const { return mStage; }
     const Ref<Preloader>& preloader() const { return mPreloader; }

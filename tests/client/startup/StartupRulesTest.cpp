@@ -1,7 +1,12 @@
 // The rules of start-up that do not need the running program: the preloader's bar, the launch parameters and the
-// choice of the first scene, the preview cameras' viewport, and the maintenance screen's retry.
+// choice of the first scene, the preview cameras' viewport, the maintenance screen's retry and the stored word that
+// forgets remembered logins.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,11 +20,14 @@
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/utils/storage/SmartSharedObject.h"
 #include "platform/Clock.h"
 #include "platform/frame/StageController.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/StageEvent.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/PrivateFiles.h"
 
 namespace tl::test {
 namespace {
@@ -94,6 +102,35 @@ TEST(FirstScene, LoginAutomaticLoginOrTheEditorOfAContentView) {
         EXPECT_EQ(Tessaloom::ChooseFirstScene(true, true, false), SceneManager::SCENE_ID_LOGIN) << row.contentType;
     }
     CrossProductController::Init();
+}
+
+// The word that forgets every remembered login when the game parameter changes is read back from the store's file,
+// which a damaged or foreign store may fill with any number.
+TEST(RememberedLogin, TheStoredCredentialsWordIsAnIntegerWhateverTheStoreHolds) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tl-startup-word-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    PrivateFiles::SetApplicationRoot(root);
+    LocalStore::ForgetOpened();
+    EXPECT_EQ(Tessaloom::StoredCredentialsWord(), 0) << "nothing stored";
+    struct Row {
+        Value stored;
+        int32_t word;
+    };
+    const std::vector<Row> rows = {
+        {Value(7), 7},
+        {Value("7"), 0},
+        {Value(-3.9), -3},
+        {Value(1e12), -727379968},  // wrapped as every real number is
+        {Value(std::nan("")), 0},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(
+            LocalStore::Open(SmartSharedObject::SHARED_OBJECT_NAME)->set(Tessaloom::USER_CREDENTIALS_KEY, row.stored));
+        EXPECT_EQ(Tessaloom::StoredCredentialsWord(), row.word) << row.stored.debugText();
+    }
+    LocalStore::ForgetOpened();
+    std::filesystem::remove_all(root);
 }
 
 TEST(PreviewCameras, CoverTheWholeScreenWithANotchsMarginsTakenBackOut) {
