@@ -2,6 +2,7 @@
 // the claim and the path's next quest, the level-up notice and the balances strip, with pictures of each state.
 #include <gtest/gtest.h>
 
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/hud/CornerNotices.h"
 #include "client/commonui/hud/LevelUpStatusDisplayer.h"
@@ -13,6 +14,7 @@
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/online/ConnectionTestSupport.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/QuestsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -20,6 +22,7 @@
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/tween/TweenManager.h"
+#include "plovettecustom/display/PlovetteStage.h"
 #include "protocol/WireValue.h"
 
 namespace tl::test {
@@ -43,6 +46,57 @@ WireObject OneQuest(int32_t uniqueId, int32_t progress) {
     reply.putArray("que", {WireValue::FromObject(std::move(entry))});
     return reply;
 }
+
+/// The lobby connection, logged in, over a socket through which the test plays the server's answers to claims;
+/// with the readiness of the current scene, which the lobby's replies wait for as in the game.
+class ScriptedLobby {
+public:
+    ScriptedLobby() {
+        ApplicationStateHandler::scene = New<ApplicationStateHandler::SceneState>();
+        ConnectionController::ResetInstance();
+        ServiceManager::pDistributorService = New<DistributorService>();
+        ServiceManager::pDistributorService->pServerInfo = New<ServerInfo>();
+        ServiceManager::pDistributorService->pServerInfo->pHost = "127.0.0.1";
+        lobby = New<SFSLobbyConnection>(socket);
+        lobby->Initialize(New<SFSCommandMapPersistent>());
+        ConnectionController::GetInstance()->pPersistentConnection = lobby;
+        lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([] {}), nullptr);
+        socket->Accept();
+        WireObject accepted;
+        accepted.putInt("id", 3);
+        socket->Push(WireMessageKind::LoginOk, accepted);
+        WireObject time;
+        time.putLong("t", 1'700'000'000'000);
+        socket->PushExtension("jv", time);
+        socket->TakeExtensions();
+    }
+    ~ScriptedLobby() {
+        ConnectionController::ResetInstance();
+        ServiceManager::pDistributorService = nullptr;
+        ApplicationStateHandler::scene = nullptr;
+    }
+    ScriptedLobby(const ScriptedLobby&) = delete;
+    ScriptedLobby& operator=(const ScriptedLobby&) = delete;
+
+    /// Takes the lobby down, as a lost connection does.
+    void Drop() { socket->Drop(); }
+    /// How many times a command has been sent since the last call.
+    size_t sent(const std::string& command) {
+        const std::vector<WireObject> envelopes = socket->TakeExtensions();
+        return std::count_if(envelopes.begin(), envelopes.end(),
+                             [&](const WireObject& envelope) { return envelope.getText("c") == command; });
+    }
+    void reply(const std::string& command, std::initializer_list<std::pair<std::string, WireValue>> keys) {
+        WireObject reply;
+        for (const auto& [key, value] : keys) {
+            reply.put(key, value);
+        }
+        socket->PushExtension(command, reply);
+    }
+
+    Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
+    Ref<SFSLobbyConnection> lobby;
+};
 
 class CornerNoticesTest : public PackFixture {
 protected:
@@ -112,6 +166,36 @@ protected:
 
     const Ref<QuestStatusDisplayer>& banner() { return root->pQuestStatusDisplayer; }
 
+    /// Completes the first quest and waits for its banner to offer the claim.
+    void AwaitTheClaimOffer() {
+        const Ref<UserQuestValueObject> quest = QuestManager::GetInstance()->GetQuestByUniqueId(1);
+        quest->SetProgress(1);
+        QuestManager::GetInstance()->pQuestCompleted->dispatch(quest);
+        ASSERT_TRUE(awaitBanner());
+        const Ref<BaseButton> claim = banner()->GetComponentByName<BaseButton>("claim_button");
+        ASSERT_TRUE(step([&] { return claim->enabled() && claim->visible() && claim->scaleX() == 1; },
+                         static_cast<int32_t>(8000 / FRAME_MS)))
+            << "the claim is offered";
+    }
+    void TapTheClaim() {
+        const Ref<BaseButton> claim = banner()->GetComponentByName<BaseButton>("claim_button");
+        const Rectangle bounds = claim->getBounds(claim->stage());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+    /// Whether a tap at the banner's middle reaches anything of it.
+    bool BannerTakesTaps() {
+        PlovetteStage* const top = root->stage();
+        const Rectangle bounds = banner()->getBounds(top);
+        const Ref<DisplayObject> hit =
+            top->hitTest(Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}, true);
+        for (DisplayObject* reached = hit.get(); reached; reached = reached->parent()) {
+            if (reached == banner().get()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool mWaitForIo = false;
 };
 
@@ -149,6 +233,85 @@ TEST_P(CornerNoticesTest, ACompletedQuestIsAnnouncedClaimedAndFollowedByTheNextQ
 
     ASSERT_TRUE(step([&] { return !banner()->visible(); }, static_cast<int32_t>(12000 / FRAME_MS)))
         << "the banner leaves on its own";
+}
+
+// After a claim the banner waits for nothing but the path's next quest, whose name and description are drawn whole
+// at once by the pack's fonts: it tells the new quest in full, offers its view and leaves on its own, clearing the
+// corner where a full-screen popup keeps its close button.
+TEST_P(CornerNoticesTest, AClaimedBannerTellsTheNextQuestInFullAndLeavesOnItsOwn) {
+    ScriptedLobby lobby;
+    AwaitTheClaimOffer();
+    TapTheClaim();
+    ASSERT_EQ(lobby.sent("cq"), 1u) << "the tap claims the quest";
+    steps(static_cast<int32_t>(1000 / FRAME_MS));
+    EXPECT_TRUE(banner()->visible()) << "the banner stays while the claim is answered";
+    lobby.reply("cq", {{"uni", WireValue::Int(1)}, {"res", WireValue::Bool(true)}, {"id", WireValue::Int(2)}});
+    ASSERT_TRUE(step([&] { return banner()->nextQuest() != nullptr; }, 10)) << "the answer moves the path on";
+    EXPECT_EQ(banner()->nextQuest(), CatalogsModel::pQuestsCatalog->GetValueObject(2));
+
+    const Ref<DynamicTextfield> description = banner()->GetComponentByName<DynamicTextfield>("quest_description");
+    const Ref<DisplayObject> view = banner()->GetComponentByName<DisplayObject>("view_button");
+    ASSERT_TRUE(step([&] { return description->visible() && view->visible(); }, static_cast<int32_t>(2000 / FRAME_MS)))
+        << "the description follows the name, and the view button follows the description";
+    EXPECT_EQ(description->text(), "Finish 2 battles.");
+    steps(static_cast<int32_t>(500 / FRAME_MS));
+    save("quest_banner_next_quest_told");
+    // 3500 ms of reading, then the texts give way to the view button.
+    ASSERT_TRUE(step([&] { return view->scaleX() == 1; }, static_cast<int32_t>(4000 / FRAME_MS)));
+    save("quest_banner_next_quest_view");
+
+    // 3500 ms more and the slide out.
+    ASSERT_TRUE(step([&] { return !banner()->visible(); }, static_cast<int32_t>(8000 / FRAME_MS)))
+        << "the banner leaves on its own";
+    EXPECT_FALSE(banner()->nextQuest());
+    EXPECT_FALSE(BannerTakesTaps()) << "nothing of it is left over the corner";
+}
+
+// A claim that ends without moving the path on leaves the banner nothing to wait for: it slides out, and the quest
+// stays to be claimed.
+TEST_P(CornerNoticesTest, AClaimThatDoesNotMoveThePathOnSlidesTheBannerOut) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedLobby&)> beforeTheTap;
+        size_t claimsSent;
+        std::function<void(ScriptedLobby&)> answer;
+    };
+    const auto nothing = [](ScriptedLobby&) {
+    };
+    const Case cases[] = {
+        {"refused", nothing, 1,
+         [](ScriptedLobby& lobby) {
+             lobby.reply("cq", {{"uni", WireValue::Int(1)}, {"res", WireValue::Bool(false)}});
+         }},
+        {"answered by an error", nothing, 1,
+         [](ScriptedLobby& lobby) {
+             lobby.reply("rec", {{"cd", WireValue::Int(21)}, {"cmd", WireValue::Text("cq")}});
+         }},
+        // The claim is dropped unsent, and the quest list of the next login tells that the quest is still to claim.
+        {"made while the lobby was down", [](ScriptedLobby& lobby) { lobby.Drop(); }, 0,
+         [](ScriptedLobby&) {
+             QuestManager::GetInstance()->LoadFromSfsObject(OneQuest(1, 1));
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ScriptedLobby lobby;
+        AwaitTheClaimOffer();
+        test.beforeTheTap(lobby);
+        TapTheClaim();
+        EXPECT_EQ(lobby.sent("cq"), test.claimsSent);
+        steps(static_cast<int32_t>(1000 / FRAME_MS));
+        EXPECT_TRUE(banner()->visible()) << "waiting for the answer";
+        test.answer(lobby);
+        EXPECT_TRUE(step([&] { return !banner()->visible(); }, static_cast<int32_t>(500 / FRAME_MS)))
+            << "the banner leaves";
+        EXPECT_FALSE(banner()->currentQuest());
+        const Ref<UserQuestValueObject> quest = QuestManager::GetInstance()->GetQuestByUniqueId(1);
+        ASSERT_TRUE(quest) << "the quest stays on its path";
+        EXPECT_FALSE(quest->pBeingProcessed) << "and can be claimed again";
+        QuestManager::GetInstance()->Clean();
+        QuestManager::GetInstance()->LoadFromSfsObject(OneQuest(1, 1));
+    }
 }
 
 TEST_P(CornerNoticesTest, AnUnclaimedBannerLeavesAfterItsSequence) {

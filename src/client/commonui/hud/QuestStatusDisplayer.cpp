@@ -69,6 +69,12 @@ void Show(const Ref<DisplayObject>& target, bool visible, std::optional<double> 
     }
 }
 
+/// Whether a reveal of the field's text runs and says when it is done: a text drawn natively, or an empty one, shows
+/// whole at once and its reveal does nothing.
+bool RevealsByGlyphs(const Ref<DynamicTextfield>& field) {
+    return !field->drawsNatively() && !field->text().empty();
+}
+
 }  // namespace
 
 void QuestStatusDisplayer::OnConstructed() {
@@ -254,12 +260,23 @@ void QuestStatusDisplayer::OnClaimButton(const Ref<BaseButton>& /*button*/) {
     Particle2DManager::GetInstance()->SpawnCurrency(mClaimButton, CLAIM_XP_TOKENS, CLAIM_SOFT_TOKENS, 0);
     Soma::GetInstance()->PlaySound(SoundConfig::QUEST_CLAIM());
     QuestManager::GetInstance()->ClaimQuest(quest);
+    mClaimPending = true;
 }
 
 void QuestStatusDisplayer::OnQuestChanged() {
-    if (!mCurrentQuest || ActiveQuestOf(mCurrentQuest)) {
+    if (!mCurrentQuest) {
         return;
     }
+    if (const Ref<UserQuestValueObject> active = ActiveQuestOf(mCurrentQuest)) {
+        // The claim was answered and the path did not move on (refused, failed, or the list came again after a lost
+        // connection): the banner has nothing more to show.
+        if (mClaimPending && !active->pBeingProcessed) {
+            mClaimPending = false;
+            SlideOut(y(), SLIDE_OUT_MS);
+        }
+        return;
+    }
+    mClaimPending = false;
     const Ref<UserQuestValueObject> onPath = QuestManager::GetInstance()->GetQuestByPath(mCurrentQuest->Path);
     mNextQuest = onPath ? onPath->catalogItem() : nullptr;
     if (mNextQuest && mNextQuest->UniqueId >= 0) {
@@ -309,30 +326,44 @@ void QuestStatusDisplayer::SwitchToNewQuestView() {
 void QuestStatusDisplayer::OnChangeSequenceDone() {
     mChangeSequence = nullptr;
     Show(mBlockingQuad, false, 0);
-    if (!mQuestName) {
-        OnNewQuestDescriptionTyped();
-        return;
-    }
-    Show(mQuestName, true, 1);
-    mQuestName->typeWriterDone()->add(Bind(this, &QuestStatusDisplayer::OnNewQuestTitleTyped));
-    mQuestName->StartTypeWriter();
+    RevealThen(mQuestName, &QuestStatusDisplayer::OnNewQuestTitleTyped);
 }
 
 void QuestStatusDisplayer::OnNewQuestTitleTyped() {
-    mQuestName->typeWriterDone()->remove(Bind(this, &QuestStatusDisplayer::OnNewQuestTitleTyped));
-    if (!mQuestDescription) {
-        OnNewQuestDescriptionTyped();
+    RevealThen(mQuestDescription, &QuestStatusDisplayer::OnNewQuestDescriptionTyped);
+}
+
+void QuestStatusDisplayer::RevealThen(const Ref<DynamicTextfield>& field, void (QuestStatusDisplayer::*next)()) {
+    StopWaitingForReveal();
+    if (field) {
+        Show(field, true, 1);
+    }
+    if (!field || !RevealsByGlyphs(field)) {
+        (this->*next)();
         return;
     }
-    Show(mQuestDescription, true, 1);
-    mQuestDescription->typeWriterDone()->add(Bind(this, &QuestStatusDisplayer::OnNewQuestDescriptionTyped));
-    mQuestDescription->StartTypeWriter();
+    mRevealing = field;
+    mAfterReveal = next;
+    field->typeWriterDone()->add(Bind(this, &QuestStatusDisplayer::OnRevealDone));
+    field->StartTypeWriter();
+}
+
+void QuestStatusDisplayer::OnRevealDone() {
+    const auto next = mAfterReveal;
+    StopWaitingForReveal();
+    if (next) {
+        (this->*next)();
+    }
+}
+
+void QuestStatusDisplayer::StopWaitingForReveal() {
+    if (const Ref<DynamicTextfield> field = std::exchange(mRevealing, nullptr)) {
+        field->typeWriterDone()->remove(Bind(this, &QuestStatusDisplayer::OnRevealDone));
+    }
+    mAfterReveal = nullptr;
 }
 
 void QuestStatusDisplayer::OnNewQuestDescriptionTyped() {
-    if (mQuestDescription) {
-        mQuestDescription->typeWriterDone()->remove(Bind(this, &QuestStatusDisplayer::OnNewQuestDescriptionTyped));
-    }
     if (mViewButton) {
         mViewButton->setVisible(true);
     }
@@ -384,6 +415,7 @@ void QuestStatusDisplayer::SlideOut(double from, double duration) {
 
 void QuestStatusDisplayer::Finish() {
     DisposeSequences();
+    mClaimPending = false;
     mCurrentQuest = nullptr;
     mNextQuest = nullptr;
     if (!mQueue.empty()) {
@@ -394,6 +426,7 @@ void QuestStatusDisplayer::Finish() {
 }
 
 void QuestStatusDisplayer::Hide(bool force) {
+    mClaimPending = false;
     mCurrentQuest = nullptr;
     mNextQuest = nullptr;
     mQueue.clear();
@@ -435,6 +468,7 @@ void QuestStatusDisplayer::OnDispose() {
 }
 
 void QuestStatusDisplayer::DisposeSequences() {
+    StopWaitingForReveal();
     for (Ref<TweenTimeline>* sequence : {&mShowSequence, &mChangeSequence}) {
         if (*sequence) {
             Ref<TweenTimeline> running = std::move(*sequence);

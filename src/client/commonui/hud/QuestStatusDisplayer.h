@@ -72,6 +72,11 @@ private:
     void OnChangeSequenceDone();
     void OnNewQuestTitleTyped();
     void OnNewQuestDescriptionTyped();
+    /// Shows a text of the new-quest view and reveals it, then goes on with `next`; a text that no reveal runs on
+    /// goes on at once, as it shows whole.
+    void RevealThen(const Ref<DynamicTextfield>& field, void (QuestStatusDisplayer::*next)());
+    void OnRevealDone();
+    void StopWaitingForReveal();
     void SlideOut(double from, double duration);
     void Finish();
     void DisposeSequences();
@@ -85,6 +90,9 @@ private:
     Ref<QuestsCatalogItemValueObject> mNextQuest;
     Ref<TweenTimeline> mShowSequence;
     Ref<TweenTimeline> mChangeSequence;
+    Ref<DynamicTextfield> mRevealing;  // the text whose reveal the new-quest view waits for, or null
+    void (QuestStatusDisplayer::*mAfterReveal)() = nullptr;
+    bool mClaimPending = false;  // the player claimed and no answer has come
     bool mWaitingForScene = false;
     bool mLoading = false;
 
