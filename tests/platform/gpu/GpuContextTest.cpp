@@ -538,7 +538,6 @@ TEST(GpuObjectCounting, CountsWhatLivesOnTheGpuUntilItIsGivenBackOrItsLifeEnds) 
     context->dispose();
 }
 
-}  // namespace
 TEST(GpuObjectCounting, ListsWhatLivesOnTheGpuByKindAndLabelUntilItGoes) {
     std::string error;
     Ref<GpuContext> context = GpuContext::CreateOffscreen(error);
@@ -582,4 +581,5 @@ TEST(GpuObjectCounting, ListsWhatLivesOnTheGpuByKindAndLabelUntilItGoes) {
     context->dispose();
 }
 
+}  // namespace
 }  // namespace tl
