@@ -8,7 +8,6 @@
 #include "platform/PlatformIo.h"
 #include "platform/TimingLog.h"
 #include "platform/gpu/GpuContext.h"
-#include "platform/net/HttpTransfer.h"
 #include "platform/overlay/OverlayCompositor.h"
 #include "platform/stage/StageWindow.h"
 
@@ -129,11 +128,12 @@ void MainLoop::waitForNextFrame() {
 }
 
 void MainLoop::sleepUntil(double atMs) {
-    // While requests run, the wait is spent on their sockets: a reply is delivered as it comes, and a chain of
-    // requests goes on without waiting a frame for each of its links. Only the time asleep counts as paced.
+    // While requests run or connections are open, the wait is spent on their sockets: a reply or a message is
+    // delivered as it comes, and a chain of requests goes on without waiting a frame for each of its links. Only
+    // the time asleep counts as paced.
     double before = MainLoopNowMs();
     for (double left = atMs - before; left > 0; left = atMs - before) {
-        if (!HttpClient::WaitForActivity(left)) {
+        if (!WaitForPlatformSockets(left)) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
             mPacedMs += MainLoopNowMs() - before;
             return;
@@ -143,7 +143,7 @@ void MainLoop::sleepUntil(double atMs) {
         if (woken >= atMs) {
             return;
         }
-        HttpClient::Poll();
+        PollPlatformSockets();
         before = MainLoopNowMs();
     }
 }

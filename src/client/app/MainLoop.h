@@ -12,8 +12,8 @@ class StageWindow;
 
 /// The client's one thread: each turn delivers the waiting runtime events and the platform's input and output
 /// (`PollPlatformIo`), then the frame event, then lays the overlay over the frame, takes in what arrived meanwhile,
-/// shows the frame, and waits so that frames come at most at the stage's frame rate; HTTP replies that come while
-/// it waits are delivered at once.
+/// shows the frame, and waits so that frames come at most at the stage's frame rate; HTTP replies and TCP data that
+/// come while it waits are delivered at once.
 ///
 /// An exception thrown while an event is delivered is logged and the loop goes on with the next event. A lost GPU
 /// context is made again before the next frame, whose owners then restore their objects.
@@ -38,7 +38,7 @@ private:
     void deliverFrame();
     void drawOverlay();
     void waitForNextFrame();
-    /// Waits until then, delivering the HTTP replies that come meanwhile.
+    /// Waits until then, delivering the HTTP replies and TCP data that come meanwhile.
     void sleepUntil(double atMs);
 
     Ref<StageWindow> mWindow;

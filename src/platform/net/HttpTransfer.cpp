@@ -23,6 +23,8 @@ struct HttpClientState {
     std::vector<Ref<HttpTransfer>> running;
     // Transfers refused before they started, answered at the next poll so that no callback runs inside Start.
     std::vector<std::pair<Ref<HttpTransfer>, HttpFailure>> refused;
+    // The other sockets of a wait, kept so that a steady wait allocates nothing.
+    std::vector<curl_waitfd> otherWaits;
 };
 
 HttpClientState& ClientState() {
@@ -401,13 +403,20 @@ void HttpClient::Poll() {
     }
 }
 
-bool HttpClient::WaitForActivity(double timeoutMs) {
+bool HttpClient::WaitForActivity(double timeoutMs, std::span<const SocketWait> others) {
     HttpClientState& state = ClientState();
-    if (state.running.empty() || timeoutMs <= 0) {
+    if ((state.running.empty() && others.empty()) || timeoutMs <= 0) {
         return false;
     }
+    state.otherWaits.clear();
+    for (const SocketWait& other : others) {
+        const auto events =
+            static_cast<short>((other.forReading ? CURL_WAIT_POLLIN : 0) | (other.forWriting ? CURL_WAIT_POLLOUT : 0));
+        state.otherWaits.push_back(curl_waitfd{other.descriptor, events, 0});
+    }
     int ready = 0;
-    curl_multi_poll(state.multi, nullptr, 0, static_cast<int>(std::ceil(timeoutMs)), &ready);
+    curl_multi_poll(state.multi, state.otherWaits.data(), static_cast<unsigned int>(state.otherWaits.size()),
+                    static_cast<int>(std::ceil(timeoutMs)), &ready);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "base/Callback.h"
 #include "base/GenericPool.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/SocketWait.h"
 
 namespace tl {
 
@@ -56,10 +58,11 @@ public:
     static void Poll();
     /// The number of transfers that have not ended.
     static int32_t runningCount();
-    /// Waits up to `timeoutMs` for a running transfer's socket to have something to read or write; false at once
-    /// when none runs. The caller then polls, so that a reply that comes while the loop waits for its next frame
-    /// is delivered, and the request that its callback starts sent, without waiting for that frame.
-    static bool WaitForActivity(double timeoutMs);
+    /// Waits up to `timeoutMs` for a running transfer's socket, or one of `others`, to have something to read or
+    /// write; false at once when none runs and there are no others. The caller then polls, so that a reply that
+    /// comes while the loop waits for its next frame is delivered, and the request that its callback starts sent,
+    /// without waiting for that frame.
+    static bool WaitForActivity(double timeoutMs, std::span<const SocketWait> others = {});
 
 private:
     friend class HttpTransfer;

@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
         : owner(socketOwner), resolver(SocketLoop()), socket(SocketLoop()), timer(SocketLoop()) {}
 
     void Start(const std::string& host, uint16_t port, int32_t timeoutMs) {
+        ConnectionsUnderWay().push_back(this);
         auto self = shared_from_this();
         timer.expires_after(std::chrono::milliseconds(timeoutMs));
         timer.async_wait([self](const asio::error_code& error) {
@@ -36,10 +38,31 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
                 self->Fail(TcpCloseKind::Failed, "the connection timed out");
             }
         });
+        // An address needs no look-up: connecting starts at once, and the wait between frames sees it end. A
+        // look-up ends on a thread of the library's, which only the next poll hears of.
+        asio::error_code notAnAddress;
+        const asio::ip::address address = asio::ip::make_address(host, notAnAddress);
+        if (!notAnAddress) {
+            socket.async_connect(asio::ip::tcp::endpoint(address, port),
+                                 [self](const asio::error_code& failure) { self->OnConnected(failure); });
+            return;
+        }
         resolver.async_resolve(host, std::to_string(port),
                                [self](const asio::error_code& error, asio::ip::tcp::resolver::results_type found) {
                                    self->OnResolved(error, found);
                                });
+    }
+
+    void AppendWait(std::vector<SocketWait>& waits) {
+        if (!socket.is_open()) {
+            return;  // still looking the host up
+        }
+        const int descriptor = static_cast<int>(socket.native_handle());
+        if (state == State::Connecting) {
+            waits.push_back(SocketWait{descriptor, false, true});
+        } else if (state == State::Connected) {
+            waits.push_back(SocketWait{descriptor, true, writing});
+        }
     }
 
     void OnResolved(const asio::error_code& error, const asio::ip::tcp::resolver::results_type& found) {
@@ -156,6 +179,8 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
 
     // Ends the connection without telling anyone.
     void End() {
+        std::vector<Connection*>& underWay = ConnectionsUnderWay();
+        underWay.erase(std::remove(underWay.begin(), underWay.end(), this), underWay.end());
         state = State::Ended;
         asio::error_code ignored;
         timer.cancel();
@@ -176,6 +201,12 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
     size_t queuedBytes = 0;
     bool writing = false;
 };
+
+// Each connection listed is held by its socket meanwhile; it is listed and taken off on the main thread.
+std::vector<TcpSocket::Connection*>& TcpSocket::ConnectionsUnderWay() {
+    static auto* connections = new std::vector<Connection*>();
+    return *connections;
+}
 
 TcpSocket::TcpSocket() = default;
 
@@ -233,6 +264,12 @@ void TcpSocket::PollAll() {
     asio::io_context& loop = SocketLoop();
     loop.poll();
     loop.restart();
+}
+
+void TcpSocket::AppendWaits(std::vector<SocketWait>& waits) {
+    for (Connection* connection : ConnectionsUnderWay()) {
+        connection->AppendWait(waits);
+    }
 }
 
 }  // namespace tl

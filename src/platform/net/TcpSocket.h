@@ -5,9 +5,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/GenericPool.h"
+#include "platform/net/SocketWait.h"
 
 namespace tl {
 
@@ -55,11 +57,16 @@ public:
     bool isConnected() const;
     bool isConnecting() const;
 
-    /// Runs every socket's completed work. Called once a frame by `PollPlatformIo`.
+    /// Runs every socket's completed work. Called once a frame by `PollPlatformIo`, and by the wait between frames
+    /// when a socket has something.
     static void PollAll();
+    /// Adds what each connection under way waits for: to be connected, or data to read and room to write.
+    static void AppendWaits(std::vector<SocketWait>& waits);
 
 private:
     struct Connection;
+    /// The connections between their start and their end, for the wait between frames.
+    static std::vector<Connection*>& ConnectionsUnderWay();
     void Deliver(const TcpClose& close);
 
     Handlers mHandlers;

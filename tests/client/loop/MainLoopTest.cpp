@@ -13,7 +13,9 @@
 
 #include "client/app/MainLoop.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/io/LoopbackTcpServer.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/net/TcpSocket.h"
 #include "platform/stage/GameControllers.h"
 #include "platform/stage/StageWindow.h"
 #include "support/ExpectLog.h"
@@ -229,6 +231,53 @@ TEST_F(MainLoopTest, AChainOfRequestsGoesOnWhileTheLoopWaitsForItsNextFrame) {
     // Each link was sent from the callback of the one before, and all of them were answered before the second
     // frame: none waited for a frame to be sent or delivered.
     EXPECT_EQ(answeredInFrame, (std::vector<int>(LINKS, 1)));
+    EXPECT_EQ(loop.framesDrawn(), 2);
+}
+
+TEST_F(MainLoopTest, AConnectionAndItsExchangesGoOnWhileTheLoopWaitsForItsNextFrame) {
+    // One frame a second, so that connecting and every exchange fit in the first wait with room to spare.
+    constexpr double FRAME_RATE = 1;
+    constexpr int EXCHANGES = 3;
+    test::LoopbackTcpServer echoing;
+    window->stage()->setFrameRate(FRAME_RATE);
+    int frames = 0;
+    int connectedInFrame = 0;
+    std::vector<int> echoedInFrame;
+    auto socket = New<TcpSocket>();
+    const auto sendNext = [&] {
+        const uint8_t exchange = static_cast<uint8_t>(echoedInFrame.size());
+        socket->Send(std::span<const uint8_t>(&exchange, 1));
+    };
+    socket->setHandlers({
+        .onConnected =
+            [&] {
+                connectedInFrame = frames;
+                sendNext();
+            },
+        .onData =
+            [&](std::span<const uint8_t> bytes) {
+                echoedInFrame.insert(echoedInFrame.end(), bytes.size(), frames);
+                if (static_cast<int>(echoedInFrame.size()) < EXCHANGES) {
+                    sendNext();
+                }
+            },
+        .onClosed = [](const TcpClose& close) { ADD_FAILURE() << close.reason; },
+    });
+    on(StageEventType::ENTER_FRAME, [&](const StageEvent&) {
+        if (++frames == 1) {
+            socket->Connect("127.0.0.1", echoing.port());
+        } else {
+            PushQuit();
+        }
+    });
+    MainLoop loop(window, context);
+    loop.run();
+    socket->Dispose();
+
+    // The connection was made, and each message sent from the echo of the one before was echoed, before the second
+    // frame: none waited for a frame to be delivered.
+    EXPECT_EQ(connectedInFrame, 1);
+    EXPECT_EQ(echoedInFrame, (std::vector<int>(EXCHANGES, 1)));
     EXPECT_EQ(loop.framesDrawn(), 2);
 }
 
