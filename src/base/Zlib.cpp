@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "base/Inflater.h"
+
 namespace tl {
 namespace {
 
@@ -139,73 +141,28 @@ Result<Bytes> ZlibInflate(std::span<const uint8_t> input, size_t limit) {
 }
 
 struct ZlibReader::Stream {
-    Stream() = default;
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
-    ~Stream() {
-        if (started) {
-            inflateEnd(&zlib);
-        }
-    }
-
-    z_stream zlib{};
-    bool started = false;
-    bool ended = false;
+    Inflater inflater;
 };
 
 ZlibReader::ZlibReader(std::span<const uint8_t> input) : mStream(std::make_unique<Stream>()), mInput(input) {
-    mStream->started = inflateInit(&mStream->zlib) == Z_OK;
+    mStream->inflater.start(input);
 }
 
 ZlibReader::~ZlibReader() = default;
 
 void ZlibReader::restart(std::span<const uint8_t> input) {
     mInput = input;
-    mConsumed = 0;
-    mStream->ended = false;
-    if (mStream->started) {
-        mStream->started = inflateReset(&mStream->zlib) == Z_OK;
-    }
+    mStream->inflater.start(input);
 }
 
 std::optional<std::string> ZlibReader::read(std::span<uint8_t> target) {
-    if (!mStream->started) {
-        return "inflate: zlib would not start";
+    Inflater& inflater = mStream->inflater;
+    const size_t written = inflater.read(target);
+    if (const std::optional<std::string>& error = inflater.error()) {
+        return "inflate: " + *error;
     }
-    z_stream& stream = mStream->zlib;
-    size_t produced = 0;
-    while (produced < target.size()) {
-        if (mStream->ended) {
-            return "inflate: the stream is cut short";
-        }
-        const size_t inPiece = std::min(mInput.size() - mConsumed, ZLIB_MAX_PIECE);
-        const size_t outPiece = std::min(target.size() - produced, ZLIB_MAX_PIECE);
-        stream.next_in = const_cast<Bytef*>(mInput.data() + mConsumed);
-        stream.avail_in = static_cast<uInt>(inPiece);
-        stream.next_out = target.data() + produced;
-        stream.avail_out = static_cast<uInt>(outPiece);
-        const int status = inflate(&stream, Z_NO_FLUSH);
-        mConsumed += inPiece - stream.avail_in;
-        produced += outPiece - stream.avail_out;
-        if (status == Z_STREAM_END) {
-            mStream->ended = true;
-            continue;
-        }
-        if (status == Z_NEED_DICT) {
-            return "inflate: the stream needs a preset dictionary";
-        }
-        if (status == Z_DATA_ERROR) {
-            return std::string("inflate: corrupt stream (") + (stream.msg ? stream.msg : "") + ")";
-        }
-        if (status == Z_MEM_ERROR) {
-            return "inflate: out of memory";
-        }
-        if (status != Z_OK && status != Z_BUF_ERROR) {
-            return "inflate: zlib failed with status " + std::to_string(status);
-        }
-        if (status == Z_BUF_ERROR && mConsumed == mInput.size()) {
-            return "inflate: the stream is cut short";
-        }
+    if (written < target.size()) {
+        return "inflate: the stream is cut short";
     }
     return std::nullopt;
 }
@@ -213,10 +170,10 @@ std::optional<std::string> ZlibReader::read(std::span<uint8_t> target) {
 std::optional<std::string> ZlibReader::finish(size_t limit) {
     constexpr size_t SCRATCH_BYTES = 4096;
     std::array<uint8_t, SCRATCH_BYTES> scratch{};
+    Inflater& inflater = mStream->inflater;
     size_t left = limit;
-    while (!mStream->ended) {
-        z_stream& stream = mStream->zlib;
-        const uLong before = stream.total_out;
+    while (!inflater.ended()) {
+        const uint64_t before = inflater.totalOut();
         const size_t piece = std::min(left, SCRATCH_BYTES);
         if (piece == 0) {
             // Full at the limit: it fails only if the stream has more to give.
@@ -225,11 +182,11 @@ std::optional<std::string> ZlibReader::finish(size_t limit) {
             if (!error) {
                 return "inflate: output over the limit of " + std::to_string(limit) + " bytes";
             }
-            return mStream->ended ? std::nullopt : error;
+            return inflater.ended() ? std::nullopt : error;
         }
         std::optional<std::string> error = read(std::span<uint8_t>(scratch.data(), piece));
-        left -= stream.total_out - before;
-        if (error && !mStream->ended) {
+        left -= static_cast<size_t>(inflater.totalOut() - before);
+        if (error && !inflater.ended()) {
             return error;
         }
     }

@@ -25,7 +25,8 @@ Bytes ZlibDeflate(std::span<const uint8_t> input);
 Result<Bytes> ZlibInflate(std::span<const uint8_t> input, size_t limit = DEFAULT_INFLATE_LIMIT);
 
 /// Inflates one zlib stream piece by piece into buffers of its caller, so that a decoder that learns from a header
-/// how much follows writes that straight into its target rather than through a buffer that grows.
+/// how much follows writes that straight into its target rather than through a buffer that grows. The stream lies
+/// whole in memory; its reading is our own (`Inflater`), which copies a picture's long runs many bytes at a time.
 class ZlibReader final {
 public:
     explicit ZlibReader(std::span<const uint8_t> input);
@@ -33,7 +34,7 @@ public:
     ZlibReader(const ZlibReader&) = delete;
     ZlibReader& operator=(const ZlibReader&) = delete;
 
-    /// Starts over on another stream, keeping zlib's state and window, so that a decoder of many small streams
+    /// Starts over on another stream, keeping the reader's buffers, so that a decoder of many small streams
     /// allocates nothing after its first.
     void restart(std::span<const uint8_t> input);
     /// Fills all of `target` with the stream's next bytes; the reason when the stream is corrupt, needs a preset
@@ -47,7 +48,6 @@ private:
     struct Stream;
     std::unique_ptr<Stream> mStream;
     std::span<const uint8_t> mInput;
-    size_t mConsumed = 0;
 };
 
 }  // namespace tl
