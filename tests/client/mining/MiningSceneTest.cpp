@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "BareMine.h"
 #include "base/Value.h"
 #include "base/math/Vec3.h"
@@ -7,6 +9,11 @@
 #include "client/app/state/Context3DHandler.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelRayCastResult.h"
+#include "client/game/scenes/mining/MiningChunkHider.h"
+#include "client/game/scenes/mining/MiningCommandHandler.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
@@ -103,6 +110,60 @@ TEST_F(MiningSceneWorldTest, ATeleportDownWithNothingRememberedArrivesWhereTheRo
     robot->setPosition(300, 700, 300);
     scene->miningContext()->TeleportDown();
     EXPECT_EQ(robotAt(), start);
+}
+
+/// The first cell along an axis from a cell that holds a block, by the mine's cells themselves.
+std::array<int32_t, 3> FirstSolidCell(const ChunkManager& mine, std::array<int32_t, 3> cell,
+                                      const std::array<int32_t, 3>& step) {
+    do {
+        for (size_t axis = 0; axis < 3; ++axis) {
+            cell[axis] += step[axis];
+        }
+    } while (mine.GetVoxelInTile(cell[0], cell[1], cell[2]) == 0);
+    return cell;
+}
+
+TEST_F(MiningSceneWorldTest, ABlastAcrossChunkBordersShowsItsWholeHoleInTheFrameItGoesOff) {
+    // Eight chunks of solid rock meet at the blast's middle; none has a face inside before the blast.
+    constexpr std::array<int32_t, 3> MIDDLE = {32, 96, 32};
+    constexpr int32_t RADIUS = 3;
+    constexpr int32_t EDGE = 16;
+    // The mine's chunk manager asks the running mining scene which rows it shows.
+    SceneManager::GetInstance()->pCurrentScene = scene;
+    scene->pArena->pChunkManager->Dispose();
+    scene->pArena->pChunkManager = test::BareMine();
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
+    ChunkManager& mine = *scene->pArena->pChunkManager;
+    for (int32_t x = MIDDLE[0] - EDGE; x < MIDDLE[0] + EDGE; ++x) {
+        for (int32_t y = MIDDLE[1] - EDGE; y < MIDDLE[1] + EDGE; ++y) {
+            for (int32_t z = MIDDLE[2] - EDGE; z < MIDDLE[2] + EDGE; ++z) {
+                ASSERT_TRUE(test::PutBlock(mine, x, y, z, test::DIRT_BLOCK));
+            }
+        }
+    }
+    scene->pChunkHider->Reset(2);
+    for (int32_t frame = 0; frame < 16 && (frame == 0 || mine.HasAnyGeometryToProcess()); ++frame) {
+        mine.Update(0, 16);
+    }
+    ASSERT_FALSE(mine.HasAnyGeometryToProcess()) << "the rock is built before the blast";
+
+    scene->miningCommandHandler()->OnDynamiteExploded(MIDDLE[0], MIDDLE[1], MIDDLE[2], RADIUS);
+    ASSERT_EQ(mine.GetVoxelInTile(MIDDLE[0], MIDDLE[1], MIDDLE[2]), 0);
+
+    // Without a frame in between, what a look from the hole's middle meets is the rock that is left around it.
+    const double grid = mine.pVoxelsConfig->pGridSize;
+    Vec3 eye;
+    mine.ToWorldPosition(MIDDLE[0], MIDDLE[1], MIDDLE[2], &eye);
+    eye.addEqual(Vec3(grid / 2, grid / 2, grid / 2));
+    for (const std::array<int32_t, 3>& step :
+         {std::array<int32_t, 3>{1, 0, 0}, std::array<int32_t, 3>{-1, 0, 0}, std::array<int32_t, 3>{0, 1, 0},
+          std::array<int32_t, 3>{0, -1, 0}, std::array<int32_t, 3>{0, 0, 1}, std::array<int32_t, 3>{0, 0, -1}}) {
+        const std::array<int32_t, 3> rock = FirstSolidCell(mine, MIDDLE, step);
+        const Ref<VoxelRayCastResult> hit = mine.HitTest(eye, Vec3(step[0], step[1], step[2]), EDGE * grid);
+        ASSERT_TRUE(hit && hit->hit) << "looking along " << step[0] << step[1] << step[2];
+        EXPECT_EQ((std::array<int32_t, 3>{hit->tileX, hit->tileY, hit->tileZ}), rock)
+            << "looking along " << step[0] << step[1] << step[2];
+    }
 }
 
 }  // namespace

@@ -571,6 +571,20 @@ void ChunkManager::Update(double time, double deltaTime) {
     OnUpdate(time, deltaTime);
 }
 
+void ChunkManager::RebuildShownNow(std::vector<Chunk*>& chunks) {
+    if (!mDisposed && mGpuUsage) {
+        for (Chunk* chunk : chunks) {
+            if (!chunk->pDirty || chunk->pIsFullyBlocked || !IsChunkInView(*chunk)) {
+                continue;
+            }
+            DequeueChunk(*chunk);
+            chunk->ProcessGeometry();
+            chunk->pWasInView = true;
+        }
+    }
+    chunks.clear();
+}
+
 void ChunkManager::ProcessNextQueuedChunk() {
     if (mRebuildQueue.empty()) {
         return;

@@ -94,6 +94,10 @@ public:
     /// Builds the meshes of chunks that an edit marked, and of their face-sharing neighbours that wait, at once
     /// instead of one a frame, so that the edit shows on the next frame; the list is emptied.
     void RebuildNow(std::vector<Chunk*>& chunks);
+    /// Builds at once those of the marked chunks that the per-frame update would show now, so that every chunk a
+    /// change opened up shows it in the same frame (one a frame, a hole across chunk borders shows its sides before
+    /// its floor, and the sky through it meanwhile); the others wait for the update as before. The list is emptied.
+    void RebuildShownNow(std::vector<Chunk*>& chunks);
     void AddTileList(const std::vector<CompositionDataEntry>* tileList, int32_t voxelType);
     void RemoveTileList(const std::vector<CompositionDataEntry>* tileList);
     /// Mirrors the world across the middle of its width.

@@ -68,6 +68,8 @@ constexpr int32_t MINED_FIRST_BLOCK_TILE = 10;
 constexpr const char* MINED_UNBREAKABLE = "16";
 constexpr const char* BLAST_PARTICLE = "editor_explosion_tool_effect_01";
 constexpr int32_t BLAST_EFFECT_EVERY = 3;
+/// A blast narrower than a chunk touches at most two chunks along each axis: eight, with their 24 outer neighbours.
+constexpr size_t CLEARED_CHUNKS_ROOM = 32;
 
 /// The pets' commands.
 constexpr const char* MINING_PET_COMMANDS[] = {
@@ -107,7 +109,9 @@ Ref<MiningUpgradesCatalogItemValueObject> DefaultUpgrade(std::string_view type) 
 }  // namespace
 
 MiningCommandHandler::MiningCommandHandler(const Ref<MiningScene>& scene)
-    : GameCommandHandler(scene), mMiningScene(scene) {}
+    : GameCommandHandler(scene), mMiningScene(scene) {
+    mClearedChunks.reserve(CLEARED_CHUNKS_ROOM);
+}
 
 void MiningCommandHandler::OnStartListening() {
     RegisterGameEventReceive(SFSCommand::MINING_BLOCK_MINED, Bind(this, &MiningCommandHandler::receiveBlockMined));
@@ -416,6 +420,7 @@ void MiningCommandHandler::OnBlockMined(const std::vector<int32_t>& actorIds, in
     ClearCell(x, y, z);
     forceOwnPhysicsUpdate();
     ReachedRow(y);
+    RemeshClearedCells();
 }
 
 void MiningCommandHandler::flyCrystal(const Ref<BaseCatalogItemValueObject>& reward, int32_t x, int32_t y, int32_t z,
@@ -700,6 +705,7 @@ void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, i
     if (lowest != std::numeric_limits<int32_t>::max()) {
         ReachedRow(lowest);
     }
+    RemeshClearedCells();
     forceOwnPhysicsUpdate();
 }
 
@@ -774,9 +780,18 @@ void MiningCommandHandler::ClearCell(int32_t x, int32_t y, int32_t z) {
         return;
     }
     CompositionDataEntry empty(x, y, z, 0);
-    scene->pArena->pChunkManager->SetVoxelData(x, y, z, empty, true, false, false, false);
+    scene->pArena->pChunkManager->SetVoxelData(x, y, z, empty, true, false, false, false, true, &mClearedChunks);
     // The crystal went with its block.
     scene->RemoveCrystalAt(x, y, z);
+}
+
+void MiningCommandHandler::RemeshClearedCells() {
+    const Ref<MiningScene> scene = miningScene();
+    if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
+        mClearedChunks.clear();
+        return;
+    }
+    scene->pArena->pChunkManager->RebuildShownNow(mClearedChunks);
 }
 
 void MiningCommandHandler::ReachedRow(int32_t y) {

@@ -13,6 +13,7 @@ namespace tl {
 
 class BaseCatalogItemValueObject;
 class Behavior;
+class Chunk;
 class GameModeUserData;
 class MiningBot;
 class MiningChest;
@@ -102,8 +103,10 @@ private:
     Ref<MiningChest> chestAt(int32_t x, int32_t y, int32_t z) const;
     /// The chest that the own laser left shows again after the room's players changed, unless it is opening.
     void showOwnChestAgain();
-    /// Empties a cell of the mine and re-meshes its chunk.
+    /// Empties a cell of the mine and marks its chunk, and the neighbours that show its sides, to be re-meshed.
     void ClearCell(int32_t x, int32_t y, int32_t z);
+    /// Re-meshes at once the shown chunks that the cleared cells marked, so that what they opened up shows whole.
+    void RemeshClearedCells();
     /// The own robot falls when the ground under it went.
     void forceOwnPhysicsUpdate();
     /// Records how deep a row lies and uncovers the chunk rows below it.
@@ -145,6 +148,8 @@ private:
         bool isFetching = false;
     };
     std::vector<WaitingPet> mWaitingPets;
+    /// The chunks that cleared cells marked since the last re-meshing; its room is kept from one to the next.
+    std::vector<Chunk*> mClearedChunks;
 };
 
 }  // namespace tl
