@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Value.h"
 #include "base/math/Vec3.h"
 #include "client/app/DeltaTime.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -10,6 +11,9 @@
 #include "client/game/components/worlditems/handlers/intro/IntroCameraProcesses.h"
 #include "client/game/components/worlditems/handlers/intro/IntroNodeProcesses.h"
 #include "client/game/components/worlditems/handlers/intro/IntroRobotProcesses.h"
+#include "client/game/components/worlditems/intro/IntroTriggeredEventFlows.h"
+#include "client/game/scenes/intro/IntroScene.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/robot/RobotTestSupport.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/tween/TweenManager.h"
@@ -217,6 +221,34 @@ TEST_F(ScriptStepsTest, ATeleportOutHidesTheRobotWhenAskedAndGivesItBackItsShape
     EXPECT_DOUBLE_EQ(scale.x, 1);
     EXPECT_TRUE(robot->avoidRendering());
     robot->Dispose();
+}
+
+TEST_F(ScriptStepsTest, TheWelcomesFirstShotStandsAboveTheGroundThatTheGuideAndTheRobotStandOn) {
+    // The guide stands on the ground, three cells up the path from the robot, whose origin rides a little higher.
+    constexpr double GROUND = 80;
+    const auto intro = New<IntroScene>(Value());
+    const auto guide = New<RobotAvatar>();
+    const auto own = New<RobotAvatar>();
+    guide->setPosition(264, GROUND, 24);
+    own->setPosition(264, GROUND + 4.25, -24);
+    intro->pAnchorCharacter = guide;
+    intro->pMainUserRobot = own;
+    SceneManager::GetInstance()->pCurrentScene = intro;
+    const auto welcome = New<IntroTriggeredWelcomeEventFlow>(nullptr, nullptr);
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
+    const Vec3 before = positionOf(*world.camera());
+    welcome->Execute({});
+    for (int32_t frame = 0; frame < 10 && positionOf(*world.camera()) == before; ++frame) {
+        time += FRAME_MS;
+        welcome->Update(time, FRAME_MS);
+    }
+    const Vec3 at = positionOf(*world.camera());
+    ASSERT_NE(at, before) << "the shot is set up";
+    EXPECT_GT(at.y, GROUND) << "the camera stands above the ground, not in it";
+    welcome->Dispose();
+    intro->Dispose();
+    guide->Dispose();
+    own->Dispose();
 }
 
 }  // namespace

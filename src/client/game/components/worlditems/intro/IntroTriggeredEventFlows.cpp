@@ -60,7 +60,8 @@ void IntroTriggeredWelcomeEventFlow::RegisterProcesses() {
     mMusic = seasons->GetIntroMusic();
     mAmbience = seasons->GetSceneAmbience(SceneManager::SCENE_ID_INTRO_SCENE, arena && arena->IsNight());
     mOwnPosition = PositionOf(mMainUserRobot);
-    mAnchorHead = PositionOf(mAnchorCharacter);
+    mAnchorPosition = PositionOf(mAnchorCharacter);
+    mAnchorHead = mAnchorPosition;
     mAnchorHead.y += ANCHOR_HEAD;
     mOwnHead = mOwnPosition;
     mOwnHead.y += LINE_HEIGHT;
@@ -89,7 +90,9 @@ void IntroTriggeredWelcomeEventFlow::RegisterProcesses() {
         queue->Register(New<ProcessPlaySound>(mAmbience, true));
     }
     queue->Register(New<ProcessPlaySound>(SoundConfig::INTRO_MUSIC_APERTURE()));
-    queue->Register(New<IntroProcessCameraSetup>(mAnchorHead, mOwnPosition, -18, 1.5, 110, 80, 0));
+    // The first shot lies on the line from the guide's feet through the robot, both on the ground: from the guide's
+    // head the line runs down past the robot and the camera stood in the ground, showing the island from below.
+    queue->Register(New<IntroProcessCameraSetup>(mAnchorPosition, mOwnPosition, -18, 1.5, 110, 80, 0));
     queue->Register(New<IntroProcessBlackBars>(true, 0));
     queue->Register(New<IntroProcessEnableCutsceneSkip>(self, true));
     queue->Register(

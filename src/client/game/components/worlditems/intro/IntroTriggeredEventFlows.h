@@ -24,6 +24,7 @@ private:
     Ref<SoundConfig> mMusic;
     Ref<SoundConfig> mAmbience;
     Vec3 mOwnPosition;
+    Vec3 mAnchorPosition;
     Vec3 mAnchorHead;
     Vec3 mOwnHead;
     Vec3 mPortalLook;
