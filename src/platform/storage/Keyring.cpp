@@ -1,5 +1,6 @@
 #include "platform/storage/Keyring.h"
 
+#include <gio/gio.h>
 #include <libsecret/secret.h>
 
 #include "base/Log.h"
@@ -38,9 +39,29 @@ void NoteKeyringFailure(GError* error) {
     g_clear_error(&error);
 }
 
+// The session's message bus, kept for the run as the library keeps it; none when it cannot be reached.
+GDBusConnection* ConnectToSessionBus() {
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!bus) {
+        NoteKeyringFailure(error);
+    }
+    return bus;
+}
+
+// Whether there can be a keyring, asked once a run. Asked at every call, the library would try to start a bus each
+// time where none runs: a child process of the whole game each time, some 15 ms on the measuring machine.
+bool HasSessionBus() {
+    static GDBusConnection* const bus = ConnectToSessionBus();
+    return bus != nullptr;
+}
+
 }  // namespace
 
 KeyringResult Keyring::Store(std::string_view key, std::string_view secret) {
+    if (!HasSessionBus()) {
+        return KeyringResult::NoKeyring;
+    }
     std::string keyText(key);
     std::string secretText(secret);
     std::string label = "Tessaloom: " + keyText;
@@ -56,6 +77,9 @@ KeyringResult Keyring::Store(std::string_view key, std::string_view secret) {
 }
 
 KeyringLookup Keyring::Lookup(std::string_view key) {
+    if (!HasSessionBus()) {
+        return {KeyringResult::NoKeyring, {}};
+    }
     std::string keyText(key);
     GError* error = nullptr;
     gchar* found = secret_password_lookup_sync(TessaloomSchema(), nullptr, &error, "application", KEYRING_APPLICATION,
@@ -73,6 +97,9 @@ KeyringLookup Keyring::Lookup(std::string_view key) {
 }
 
 KeyringResult Keyring::Erase(std::string_view key) {
+    if (!HasSessionBus()) {
+        return KeyringResult::NoKeyring;
+    }
     std::string keyText(key);
     GError* error = nullptr;
     gboolean removed = secret_password_clear_sync(TessaloomSchema(), nullptr, &error, "application",

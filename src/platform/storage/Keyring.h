@@ -19,7 +19,8 @@ struct KeyringLookup {
 };
 
 /// The desktop's keyring (the Secret Service), where the encrypted item store keeps its items. Without a keyring
-/// every call says so and nothing is stored anywhere else: there is no plain-text fallback.
+/// every call says so and nothing is stored anywhere else: there is no plain-text fallback. The session's message bus
+/// that it lives on is looked for once a run.
 class Keyring final {
 public:
     static KeyringResult Store(std::string_view key, std::string_view secret);

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "TempFolder.h"
 #include "platform/storage/Keyring.h"
@@ -31,6 +36,64 @@ TEST(KeyringTest, WithNoKeyringNothingSecretIsRemembered) {
     if (home && std::filesystem::is_directory(std::filesystem::path(home) / ".local/share/tessaloom")) {
         EXPECT_FALSE(test::AnyFileHolds(std::filesystem::path(home) / ".local/share/tessaloom", secret));
     }
+}
+
+/// Sets environment variables for a scope, and puts them back as they were.
+class ScopedEnvironment final {
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : mSaved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    void set(const std::string& name, const std::optional<std::string>& value) {
+        const char* old = std::getenv(name.c_str());
+        mSaved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> mSaved;
+};
+
+// A desktop without a session bus, where the library would start one: it tries at every call that reaches it, a
+// child process each time, so the keyring looks for the bus once a run.
+TEST(KeyringTest, WithoutASessionBusItIsLookedForOnceARun) {
+    test::TempFolder folder;
+    const std::filesystem::path launches = folder.path() / "launches";
+    const std::filesystem::path launcher = folder.path() / "dbus-launch";
+    std::ofstream(launcher) << "#!/bin/sh\necho launched >> '" << launches.string() << "'\nexit 1\n";
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    std::filesystem::create_directories(folder.path() / "run");
+    ScopedEnvironment environment;
+    environment.set("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    environment.set("DISPLAY", ":97");
+    environment.set("XDG_RUNTIME_DIR", (folder.path() / "run").string());
+    environment.set("PATH", folder.path().string());
+
+    EXPECT_EQ(Keyring::Store("login", "a secret"), KeyringResult::NoKeyring);
+    EXPECT_EQ(Keyring::Lookup("login").result, KeyringResult::NoKeyring);
+    EXPECT_EQ(Keyring::Erase("login"), KeyringResult::NoKeyring);
+    EXPECT_EQ(Keyring::Store("login", "a secret"), KeyringResult::NoKeyring);
+
+    // Once, or not at all when an earlier test of this run already found no bus.
+    int started = 0;
+    std::ifstream lines(launches);
+    for (std::string line; std::getline(lines, line);) {
+        ++started;
+    }
+    EXPECT_LE(started, 1);
 }
 
 // Runs in a process of its own, on a session bus of its own (the parent below starts it so), because the bus
