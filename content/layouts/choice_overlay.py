@@ -7,17 +7,19 @@ from compiler.interface.play_hud import badge as _badge
 
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
-TILE_WIDTH = 180
-TILE_HEIGHT = 224
-TILE_GAP = 16
+# Two rows of tiles, centred on the stage, stand clear of the lobby's balances and settings button above them and of
+# the quest shortcut in the corner below them.
+TILE_WIDTH = 160
+TILE_HEIGHT = 196
+TILE_GAP = 14
 TILES_PER_ROW = 4
 # Four tiles make a row; nine make an upper row of five, which the list's window must hold too.
 LIST_WIDTH = (TILES_PER_ROW + 1) * (TILE_WIDTH + TILE_GAP)
 # Room below the lower row for the tiles' shadows.
 LIST_HEIGHT = 2 * TILE_HEIGHT + TILE_GAP + 24
 BORDER = 6
-PICTURE = 124
-LABEL_HEIGHT = 52
+PICTURE = 108
+LABEL_HEIGHT = 46
 SHORTCUT = 112
 SWITCH_WIDTH = 300
 SWITCH_HEIGHT = 64
@@ -54,7 +56,7 @@ def choice_overlay_item_renderer() -> dict:
     label_y = TILE_HEIGHT - BORDER - LABEL_HEIGHT - theme.SPACE_S
     picture_x = (TILE_WIDTH - PICTURE) / 2
     picture_y = BORDER + theme.SPACE_M
-    lock = 84
+    lock = 76
     quantity_width = 76
     return {"name": "choice_overlay_item_renderer", "forceWidth": TILE_WIDTH, "forceHeight": TILE_HEIGHT,
             "children": [
@@ -69,8 +71,9 @@ def choice_overlay_item_renderer() -> dict:
             builders.image("sub_icon", "empty_background", TILE_WIDTH - BORDER - 48, BORDER + 4, 44, 44),
             builders.panel("label_background", BORDER + theme.SPACE_S, label_y, inner_width - 2 * theme.SPACE_S,
                            LABEL_HEIGHT, theme.WHITE, "flat_background_11"),
-            builders.heading("label", "", BORDER + theme.SPACE_M, label_y + (LABEL_HEIGHT - 30) / 2 - 3,
-                             inner_width - 2 * theme.SPACE_M, theme.BODY_SIZE + 2),
+            builders.heading("label", "", BORDER + theme.SPACE_S + theme.SPACE_XS,
+                             label_y + (LABEL_HEIGHT - 30) / 2 - 3, inner_width - 2 * (theme.SPACE_S + theme.SPACE_XS),
+                             theme.BODY_SIZE + 2),
             builders.container("item_quantity_container", TILE_WIDTH - quantity_width - BORDER - 4,
                                label_y - 36, [
                 builders.panel("item_quantity_background", 0, 0, quantity_width, 34, theme.WHITE, "flat_background_11"),
