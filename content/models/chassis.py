@@ -1,4 +1,5 @@
-"""Robot chassis: wheels, treads, legs, hover and jetpack, each in its default, red and gold skin.
+"""Robot chassis: wheels, treads, legs, hover and jetpack, each in its default, red and gold skin, and the VIPs'
+royal hover.
 
 Paint slot 1 is the body and slot 2 the trim, which the robot's colours fill; the skins differ in their fixed
 details. Every chassis has a friendly face of headlights on its front, towards +Z, the robot's forward. The legs walk on a skeleton of their own,
@@ -6,6 +7,8 @@ which other models can share under "skeleton.legs". Every chassis plays the same
 voxel body on its "pivot_feet" node; the chassis behaviours find its wheels, rollers, fans, turbines and thrust
 and trail points by name.
 """
+import math
+
 from compiler.modelling import Bone, Emitter, Model, Part
 
 TYRE = 0x2E2B38
@@ -13,6 +16,7 @@ HUB = 0xF2F4F8
 EYE = 0xFFFFFF
 PUPIL = 0x1E2A4A
 CHEEK = 0xFF8FA3
+WING = 0xFFF3C4
 SKIN_ACCENTS = {"default": 0x9BE15D, "red": 0xFF5252, "gold": 0xFFC93C}
 # The clips of every chassis, laid end to end in this order; the animation catalogue gives the same frames.
 CLIPS = (("idle", 40), ("drive", 12), ("drive_loop", 24), ("jump", 24), ("hit", 16), ("drive_back", 12),
@@ -168,6 +172,27 @@ def hover(skin, accent):
     return model
 
 
+def royal_hover(skin="royal", accent=0xFFC93C):
+    """The VIPs' hover: the hover with a golden crown rim round its skirt and a little wing on either side."""
+    model = hover(skin, accent)
+    for index in range(8):
+        angle = index * 45
+        model.add(Part("box", (1.2, 1.6, 1.2), (6.2 * _sin(angle), 4.6, 6.2 * _cos(angle)), "float", color=accent))
+    for side in (-1, 1):
+        model.add(Part("wedge", (4.0, 1.0, 5.0), (side * 7.4, 5.0, -1.0), "float", color=WING,
+                       turn=(0, 0, side * 20)),
+                  Part("box", (1.0, 1.2, 4.4), (side * 5.6, 5.0, -1.0), "float", color=accent))
+    return model
+
+
+def _sin(degrees):
+    return math.sin(math.radians(degrees))
+
+
+def _cos(degrees):
+    return math.cos(math.radians(degrees))
+
+
 def jetpack(skin, accent):
     model = Model(f"body.jetpack_{skin}")
     _clips(model)
@@ -203,6 +228,7 @@ def models():
     for skin, accent in SKIN_ACCENTS.items():
         built += [wheels(skin, accent), treads(skin, accent), legs(skin, accent), hover(skin, accent),
                   jetpack(skin, accent)]
+    built.append(royal_hover())
     # The classic chassis that stands in for one the catalogue cannot show.
     built.append(wheels("default", SKIN_ACCENTS["default"], resource_id="body.classic"))
     # The legs' skeleton, shared by every model that names it.

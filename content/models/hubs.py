@@ -1,11 +1,13 @@
 """The meeting places' own items: the door mat on which visitors to a home arrive, the gates (the key gate, the VIP
-gate and the two effect gates), the key that opens a key gate and the little key that points at it, and the VIP
-garden's flying disc."""
+gate and the two effect gates), the key that opens a key gate and the little key that points at it, the VIP
+garden's flying disc and the VIPs' throne."""
 from compiler.modelling import Model, Part
 
 MAT = 0xC0504D
 MAT_RIM = 0x8E3A38
 MAT_STRIPE = 0xFFD23F
+THRONE_GOLD = 0xEBB53D
+THRONE_CUSHION = 0xC0392B
 
 
 def _home_marker():
@@ -102,6 +104,24 @@ def _simple_mesh():
     return model
 
 
+def _royal_throne():
+    """The VIPs' throne: a golden chair with a red cushion and a tall back, crowned by a gem that turns in its
+    animation "idle"."""
+    model = Model("world.item.royal_throne")
+    model.bone("gem", pivot=(0, 17.5, -4.2))
+    model.add(Part("box", (11, 5, 10), (0, 2.5, 0), color=THRONE_GOLD),
+              Part("box", (9.6, 1.4, 8.6), (0, 5.7, 0.4), color=THRONE_CUSHION),
+              Part("box", (11, 11, 2.2), (0, 10.5, -4.2), color=THRONE_GOLD),
+              Part("box", (8.6, 8.6, 0.6), (0, 10.5, -3.0), color=THRONE_CUSHION))
+    for side in (-1, 1):
+        model.add(Part("box", (1.6, 3.2, 8.4), (side * 5.1, 7.0, 0.6), color=THRONE_GOLD),
+                  Part("ball", (1.1,), (side * 4.6, 16.6, -4.2), color=THRONE_GOLD))
+    model.add(Part("box", (2.0, 2.0, 2.0), (0, 0, 0), bone="gem", color=0x4FC3F7, turn=(45, 0, 45)))
+    model.clip("idle", 90)
+    model.bones["gem"].key("idle", 0, turn=(0, 0, 0)).key("idle", 90, turn=(0, 360, 0))
+    return model
+
+
 def _vip_disc():
     """The flying disc that robots ride in the VIP garden: a flat golden saucer with a glowing blue underside and a
     ring of lights round its rim, wide enough for a robot to stand on."""
@@ -119,4 +139,4 @@ def _vip_disc():
 def models():
     return [_vip_disc(), _home_marker(), _gate("world.item.key_enabled_gate", 0xFFD23F), _gate("world.item.vip_gate", 0xEBB53D),
             _gate("world.item.gravity_gate", 0x4FA3FF), _gate("world.item.server_effect_gate", 0x4CD964), _key(),
-            _key_indicator(), _wheel(), _music_player(), _simple_mesh()]
+            _key_indicator(), _wheel(), _music_player(), _simple_mesh(), _royal_throne()]

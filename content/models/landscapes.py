@@ -1,7 +1,7 @@
 """The models of the landscapes, one a theme: the scenery around a world, standing on the flat ground that the
 client lays out in the landscape's colours. Stepped voxel hills close the horizon; nearer, the theme's own things
 stand about: trees on the meadow, palms and rocks on the beach, pines and snowy peaks in the mountains, lollipops
-and gumdrops in the candy land, smoking cones in the volcano's land.
+and gumdrops in the candy land, smoking cones in the volcano's land, glittering spires in the crystal land.
 
 The model leaves a circle of CLEARANCE around its origin free for the world (the client scales it up for bigger
 worlds); its ground is y 0. Units are world units (a cell is 16).
@@ -135,6 +135,21 @@ def _cinder(rng, x, z) -> list:
             Part("box", (size * 0.3, 4, size * 0.3), (x, size * 0.72, z), color=0xFF7A1A)]
 
 
+def _crystal_spire(rng, x, z) -> list:
+    """A cluster of tall glassy spires, the middle one the tallest, each capped with a lighter tip."""
+    colour = rng.choice((0x9FE8FF, 0xC9A8FF, 0xFFB8E6))
+    tip = 0xFFFFFF
+    parts = []
+    for dx, dz, share in ((0, 0, 1.0), (-14, 8, 0.62), (12, -10, 0.5)):
+        height = rng.uniform(70, 120) * share
+        width = 16 * share + 6
+        parts += [Part("box", (width, height, width), (x + dx, height / 2, z + dz), color=colour,
+                       turn=(0, 45, 0)),
+                  Part("box", (width * 0.6, width * 0.6, width * 0.6), (x + dx, height + width * 0.2, z + dz),
+                       color=tip, turn=(45, 45, 0))]
+    return parts
+
+
 def _meadow(rng, x, z):
     return _tree(rng, x, z) if rng.random() < 0.8 else _rock(rng, x, z, 0x9AA3A8)
 
@@ -151,6 +166,10 @@ def _candy(rng, x, z):
     return _lollipop(rng, x, z) if rng.random() < 0.6 else _gumdrop(rng, x, z)
 
 
+def _crystal(rng, x, z):
+    return _crystal_spire(rng, x, z) if rng.random() < 0.7 else _rock(rng, x, z, 0x8C86B8)
+
+
 def _volcano(rng, x, z):
     return _cinder(rng, x, z) if rng.random() < 0.5 else _rock(rng, x, z, 0x2E1D14)
 
@@ -161,8 +180,9 @@ LANDS = {
     "mountains": Land(0x9AA1A8, 0x747C85, 60, _mountains, peak_top=0x8A9099, peak_side=0x69717A, seed=7),
     "candy": Land(0xFFB3DA, 0xF27DB8, 60, _candy, peak_top=0xC9A8FF, peak_side=0xA884F0, seed=11),
     "volcano": Land(0x5E3A26, 0x3F2619, 45, _volcano, peak_top=0x4B2A1A, peak_side=0x33190E, seed=13),
+    "crystal": Land(0xC7C2F2, 0x9D95D6, 55, _crystal, peak_top=0xB7E6FF, peak_side=0x8EC2E8, seed=17),
 }
-SNOW = {"volcano": 0xFF6A1A, "candy": 0xFFFFFF}
+SNOW = {"volcano": 0xFF6A1A, "candy": 0xFFFFFF, "crystal": 0xFFFFFF}
 
 
 def _on_bone(model: Model, bone: str, parts: list) -> list:

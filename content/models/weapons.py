@@ -1,4 +1,4 @@
-"""Robot weapons in their default, blue and purple skins, and the projectiles they fire.
+"""Robot weapons in their default, blue and purple skins, the VIPs' star blaster, and the projectiles they fire.
 
 A weapon points along +Z, the robot's forward, and its shots leave from the nodes named "shot_point_NN" at the
 muzzles. Its barrel recoils in its "fire" clip; paint slot 1 is its casing and slot 2 its trim. Bullets are small,
@@ -12,6 +12,7 @@ FACING_FORWARD = (0, 180, 0)
 
 SKIN_ACCENTS = {"default": 0xF2F4F8, "blue": 0x4FC3FF, "purple": 0xB388FF}
 DARK = 0x2E2B38
+STAR = 0xFFE066
 GLOW = {"blaster": 0x7CF7FF, "cannon": 0xFFB347, "flamer": 0xFF6E40, "rocket": 0xFF5E8A}
 # The clips of each weapon, laid end to end in this order; the animation catalogue gives the same frames. Shooting
 # weapons fire one "fire_N" clip a shot (N counting the clip down), the machine gun its "fire" clip; the hammer
@@ -61,6 +62,16 @@ def blaster(skin, accent):
               Part("cylinder", (1.1, 6), (0, 0, 4), "barrel", color=accent, axis="z"),
               Part("cylinder", (1.5, 0.8), (0, 0, 7), "barrel", color=GLOW["blaster"], axis="z"))
     _shot_points(model, "barrel", (0, 0, 7.6))
+    return model
+
+
+def star_blaster(accent=0xFFC93C):
+    """The VIPs' blaster: the blaster with a golden star on its muzzle and gold fins on its casing."""
+    model = blaster("star", accent)
+    for index in range(5):
+        model.add(Part("box", (0.9, 4.6, 0.6), (0, 0, 7.9), "barrel", color=STAR, turn=(0, 0, index * 72)))
+    for side in (-1, 1):
+        model.add(Part("wedge", (0.6, 1.6, 3.0), (side * 2.3, 1.0, -2.0), "root", color=accent))
     return model
 
 
@@ -137,6 +148,7 @@ def models():
     for skin, accent in SKIN_ACCENTS.items():
         built += [blaster(skin, accent), cannon(skin, accent), flamer(skin, accent), hammer(skin, accent),
                   rocket(skin, accent)]
+    built.append(star_blaster())
     for name, glow in GLOW.items():
         built += [_bullet(name, glow), _sparkle(name, glow)]
     return built

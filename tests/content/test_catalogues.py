@@ -1,4 +1,5 @@
-"""The catalogue sources: the starter pack's references all resolve, and a dangling one is refused by file and row."""
+"""The catalogue sources: the starter pack's references all resolve, and a dangling one is refused by file and row;
+every shop has something for its VIPs."""
 import copy
 import json
 import pathlib
@@ -83,6 +84,32 @@ class CatalogueReferenceTest(unittest.TestCase):
         sources = copy.deepcopy(self.sources)
         sources["gifts"]["gift_welcome"].pop("ContentType")
         catalogues.check_references(sources)
+
+
+    def test_every_shops_row_for_vips_has_something_on_sale_for_vips_alone(self):
+        # A shop's "For VIPs" row lists the items on sale whose buy rules ask for a VIP: without one it is a large
+        # empty panel under the newest items.
+        shops = {"browser_chassis": "carBodies", "browser_weapons": "carWeapons",
+                 "browser_arena_specials": "worldItems", "browser_world_music": "worldMusic",
+                 "browser_blocks": "gameBlocks", "browser_landscape": "worldLandscapes",
+                 "browser_skydome": "worldSkydomes"}
+        rows = sorted(row for row in self.sources["itemCategories"] if row.endswith(VIP_ROW))
+        self.assertTrue(rows)
+        for row in rows:
+            shop = row[:-len(VIP_ROW)]
+            with self.subTest(row=row):
+                self.assertIn(shop, shops, "a shop whose catalogue this test does not know")
+                for_vips = [key for key, item in catalogues._rows(self.sources[shops[shop]])
+                            if item.get("Purchasable") and "vip" in _rule_keys(item.get("BuyRules"))]
+                self.assertTrue(for_vips, f"{shops[shop]} sells nothing to VIPs alone")
+
+
+VIP_ROW = "_new_latest_vip"
+
+
+def _rule_keys(rules) -> set:
+    """The requirement kinds of a buy-rule text ("level:6;vip")."""
+    return {rule.split(":")[0].strip() for rule in (rules or "").split(";") if rule.strip()}
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -11,6 +12,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
@@ -43,6 +45,21 @@ TEST_F(SceneContextTest, AnOwnedSocialItemWithoutLimitsIsUsedAtOnce) {
     GameModels::pUser->Inventory->AddItem("confetti", 1, InventoryModel::TYPE_PERMANENT);
     mContext->UseOrBuyGameContent(item);
     EXPECT_EQ(std::count(mActions.begin(), mActions.end(), "USE_SOCIAL_ITEM"), 1);
+}
+
+TEST_F(SceneContextTest, AnItemThatOnlyVipsBuyLeadsToItsBuyQuestion) {
+    // Only the VIP members' exclusive content is shown without being sold: an item with a VIP buy rule is asked
+    // about, so that a VIP buys it and anyone else hears why not.
+    auto item = New<BaseCatalogItemValueObject>();
+    item->LoadFromObject(Value::MakeMap({{"Id", Value("body_royal_hover")},
+                                         {"Purchasable", Value(true)},
+                                         {"BuyCost", Value("soft:2000")},
+                                         {"BuyRules", Value("vip")}}));
+    ASSERT_TRUE(item->IsVip());
+    ASSERT_TRUE(PopupManager::GetInstance()->IsAvailable());
+    mContext->UseOrBuyGameContent(item);
+    EXPECT_FALSE(PopupManager::GetInstance()->IsAvailable()) << "the buy question is asked for";
+    PopupManager::GetInstance()->RemoveAll();
 }
 
 TEST_F(SceneContextTest, InvitesQueueOnceAndStartOneJoinWhichDisposalEnds) {

@@ -860,12 +860,12 @@ int32_t ExpectEmptyRowsShowTheirLegend(const Ref<BrowserBasePopup>& shop) {
     return empty;
 }
 
-/// A shop's row with nothing for a new player, its VIP row, says so in its legend.
+/// A shop's row with nothing in it, the music shop's row of tunes sold for diamonds, says so in its legend.
 void AnEmptyRowShowsItsLegend(ProgramWorld& world) {
-    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_weapons_new");
+    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_world_music_new");
     ASSERT_TRUE(shop);
     const int32_t empty = ExpectEmptyRowsShowTheirLegend(shop);
-    EXPECT_GT(empty, 0) << "the weapons shop has an empty row for a new player";
+    EXPECT_GT(empty, 0) << "the music shop sells no tune for diamonds";
     Save(world, "empty-row");
     shop->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));

@@ -28,6 +28,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/VipProductsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -66,8 +67,13 @@ bool IsSocialItem(const Ref<BaseCatalogItemValueObject>& item) {
 }
 
 /// Exclusive to VIP members: a VIP-only item is not offered for buying outside the VIP offers.
+/// Whether the item is among the content exclusive to VIP members, which the shops show but do not sell. An item
+/// that only a VIP may buy is not such content: a VIP buys it, and the buy question tells anyone else why not.
 bool IsVipExclusive(const Ref<BaseCatalogItemValueObject>& item) {
-    return item->IsVip();
+    const Ref<VipProductsCatalogItemCollection>& products = CatalogsModel::pVipProductsCatalog;
+    const auto exclusive = products ? products->GetExclusiveGameContent() : std::nullopt;
+    return exclusive && std::any_of(exclusive->begin(), exclusive->end(),
+                                    [&item](const auto& entry) { return entry && entry->Id == item->Id; });
 }
 
 Value ProfileIdList(const std::vector<std::string>& profileIds) {
