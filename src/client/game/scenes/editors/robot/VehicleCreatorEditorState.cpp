@@ -950,9 +950,15 @@ void VehicleCreatorEditorState::TakeProfileSnapshot(bool success) {
     if (!success || !owner || !avatar || !owner->pCamera || !avatar->pRobotVO) {
         return;
     }
-    const Mat44 stored = owner->pCamera->transform();
+    // The snapshot preset sets the lens as well as the place: both are put back, so that the editor's view keeps
+    // its own field of view after the pictures.
+    CustomCamera3D& camera = *owner->pCamera;
+    const Mat44 stored = camera.transform();
+    const double fieldOfView = camera.fieldOfView();
+    const double nearClip = camera.nearClip();
+    const double farClip = camera.farClip();
     if (const auto preset = CatalogsModel::pCameraCatalog->GetAutomaticSnapshotCameraConfig(avatar->pRobotVO.get())) {
-        CatalogsModel::pCameraCatalog->SetupCamera(owner->pCamera.get(), preset->Id);
+        CatalogsModel::pCameraCatalog->SetupCamera(&camera, preset->Id);
     }
     auto taker = New<HalvaneSnapshotTaker>();
     taker->TakeSnapshots(avatar, owner->pKorvaneView);
@@ -961,7 +967,10 @@ void VehicleCreatorEditorState::TakeProfileSnapshot(bool success) {
                                                            avatar->pRobotVO->ContentId, false, false);
     }
     taker->Dispose();
-    owner->pCamera->setTransform(stored);
+    camera.setTransform(stored);
+    camera.setFieldOfView(fieldOfView);
+    camera.setNearClip(nearClip);
+    camera.setFarClip(farClip);
 }
 
 void VehicleCreatorEditorState::OnPrepareForSnapshot() {
