@@ -42,7 +42,9 @@ def bundle_purchased_popup() -> dict:
         | {"horizontalCenterDock": 0},
         {"type": "image", "name": "bundle_icon", "x": 0, "y": 0, "forceWidth": BOX, "forceHeight": BOX,
          "visible": False},
-        _centred(builders.heading("title", "KT_BUNDLE_PURCHASED_TITLE", 0, 0, 700, theme.TITLE_SIZE), -110),
+        # The title stands on the glow's pale middle: deep violet, where white would barely show.
+        _centred(builders.heading("title", "KT_BUNDLE_PURCHASED_TITLE", 0, 0, 700, theme.TITLE_SIZE + 4,
+                                  theme.GRAPE_DEEP), -110),
         builders.container("bundle_item_list_container", 0, 0, [
             builders.item_list("bundle_item_list", 0, 0, LIST_WIDTH, LIST_HEIGHT, "BrowserBundleItemRenderer",
                                horizontal=True),
