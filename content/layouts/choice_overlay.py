@@ -74,8 +74,9 @@ def choice_overlay_item_renderer() -> dict:
             builders.heading("label", "", BORDER + theme.SPACE_S + theme.SPACE_XS,
                              label_y + (LABEL_HEIGHT - 30) / 2 - 3, inner_width - 2 * (theme.SPACE_S + theme.SPACE_XS),
                              theme.BODY_SIZE + 2),
-            builders.container("item_quantity_container", TILE_WIDTH - quantity_width - BORDER - 4,
-                               label_y - 36, [
+            # The count of created content stands at the picture's lower left, clear of the plus that the
+            # creation tiles' pictures carry at their lower right.
+            builders.container("item_quantity_container", BORDER + 4, label_y - 36, [
                 builders.panel("item_quantity_background", 0, 0, quantity_width, 34, theme.WHITE, "flat_background_11"),
                 builders.heading("item_quantity_text", "", 4, 3, quantity_width - 8, theme.BODY_SIZE),
             ], visible=False),
