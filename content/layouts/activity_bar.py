@@ -13,6 +13,7 @@ FRIENDS_X = NAME_X + NAME_WIDTH + theme.SPACE_S
 MESSAGES_X = FRIENDS_X + BUTTON + theme.SPACE_M
 ROW_X = MESSAGES_X + BUTTON + theme.SPACE_L
 COUNTER = 30
+VIP_BADGE = 52
 
 CELL_WIDTH = 76
 CELL_PICTURE = 54
@@ -45,8 +46,8 @@ def _own_player() -> list:
         ], forceWidth=AVATAR, forceHeight=AVATAR),
         builders.text("user_avatar_name", "", NAME_X, 16, NAME_WIDTH - 40, theme.BODY_SIZE, theme.WHITE,
                       align="left", font=theme.BODY_BOLD_FONT, outline=True),
-        {"type": "vip-badge", "name": "user_vip_icon", "x": NAME_X + NAME_WIDTH - 36, "y": 10,
-         "fitOn": {"x": 0, "y": 0, "width": 34, "height": 34}, "visible": False},
+        # The tier's badge hangs on the face picture's lower edge.
+        builders.vip_badge("user_vip_icon", AVATAR_X + (AVATAR - VIP_BADGE) / 2, top + AVATAR - 14, VIP_BADGE),
         builders.text("user_moderator_text", "KT_ACTIVITY_MODERATOR", NAME_X, 46, NAME_WIDTH, theme.SMALL_SIZE,
                       theme.SUN, align="left", font=theme.BODY_BOLD_FONT, outline=True) | {"visible": False},
     ]

@@ -302,7 +302,7 @@ def game_content_cell() -> dict:
                 {"type": "fake-cube", "name": "item_fake_cube", "x": 8 + (picture_width - 96) / 2, "y": 8,
                  "size": 96, "visible": False},
                 builders.heading("item_image_text", "", 8, 70, picture_width, theme.BODY_SIZE),
-                builders.vip_badge("item_vip_icon", 10, 10, 28),
+                builders.vip_badge("item_vip_icon", 12, 12, 52),
                 builders.image("gameplay_icon", "empty_background", CELL_WIDTH - 38, 10, 28, 28),
                 builders.container("item_tier_container", 0, 0, [
                     builders.panel("item_tier_background", 8, 80, 64, 22, theme.WHITE, "flat_background_19"),

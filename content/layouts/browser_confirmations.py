@@ -71,7 +71,7 @@ def _tile() -> list:
         builders.heading("item_image_text", "", PICTURE_X, PICTURE_Y + PICTURE - 70, PICTURE, theme.TITLE_SIZE),
         builders.panel("item_border", PICTURE_X - 4, PICTURE_Y - 4, PICTURE + 8, PICTURE + 8, theme.GOLD,
                        "flat_background_frame_18") | {"visible": False},
-        builders.vip_badge("item_vip_icon", PICTURE_X + 8, PICTURE_Y + 8, 40),
+        builders.vip_badge("item_vip_icon", PICTURE_X + 10, PICTURE_Y + 10, 72),
         builders.image("gameplay_icon", "empty_background", PICTURE_X + PICTURE - 48, PICTURE_Y + 8, 40, 40),
         builders.container("item_tier_holder", PICTURE_X + 8, PICTURE_Y + PICTURE - 38, [
             builders.panel("item_tier_background", 0, 0, 96, 30, theme.WHITE, "flat_background_19"),

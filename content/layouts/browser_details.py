@@ -246,7 +246,7 @@ def detail_popup() -> dict:
          "color": theme.hex_colour(theme.WHITE), "alpha": 0.01},
         {"type": "image", "name": "owner_country", "x": LEFT + 162, "y": owner_y + 2, "forceWidth": 30,
          "forceHeight": 20},
-        builders.vip_badge("owner_vip", LEFT + 196, owner_y - 2, 26),
+        builders.vip_badge("owner_vip", LEFT + 196, owner_y + 6, 26),
         builders.image("owner_level_icon", "xp_icon", LEFT + 224, owner_y - 2, 26, 26),
         builders.text("owner_level_text", "", LEFT + 252, owner_y + 2, 30, theme.SMALL_SIZE, theme.INK_SOFT,
                       align="left"),

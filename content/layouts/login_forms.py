@@ -181,7 +181,7 @@ def reset_password_popup() -> dict:
 TAG_WIDTH = 200
 TAG_HEIGHT = 44
 TAG_FLAG = 28
-TAG_BADGE = 30
+TAG_BADGE = 48
 TAG_SNAPSHOT = 56
 # The tag's resting offset drops it this far below its anchor, the top of its robot (the tooltip's REST_OFFSET); its
 # parts stand this much higher, and a gap more, so that the resting tag floats over the robot's head, not on its face.
@@ -201,9 +201,8 @@ def _tag_variant(prefix: str, container: str, with_flag: bool) -> dict:
         builders.text(f"{prefix}item_name", "", name_left, (TAG_HEIGHT - 28) / 2,
                       TAG_WIDTH - name_left - TAG_BADGE - theme.SPACE_M, theme.BODY_SIZE, theme.WHITE,
                       font=theme.BODY_BOLD_FONT, outline=True),
-        {"type": "vip-badge", "name": f"{prefix}vip_icon", "x": TAG_WIDTH - TAG_BADGE - theme.SPACE_S,
-         "y": (TAG_HEIGHT - TAG_BADGE) / 2, "fitOn": {"x": 0, "y": 0, "width": TAG_BADGE, "height": TAG_BADGE},
-         "visible": False},
+        builders.vip_badge(f"{prefix}vip_icon", TAG_WIDTH - TAG_BADGE - theme.SPACE_S,
+                           (TAG_HEIGHT - TAG_BADGE / builders.VIP_BADGE_RATIO) / 2, TAG_BADGE),
     ]
     if with_flag:
         nodes.append({"type": "image", "name": "flag", "x": theme.SPACE_S, "y": (TAG_HEIGHT - 20) / 2,

@@ -54,8 +54,7 @@ def _identity() -> list:
         ]),
         {"type": "image", "name": "user_country_flag", "x": INFO_X, "y": PREVIEW_Y + 62, "forceWidth": FLAG_WIDTH,
          "forceHeight": FLAG_HEIGHT},
-        {"type": "vip-badge", "name": "user_vip_badge", "x": INFO_X + FLAG_WIDTH + theme.SPACE_S,
-         "y": PREVIEW_Y + 56, "fitOn": {"x": 0, "y": 0, "width": 40, "height": 40}, "visible": False},
+        builders.vip_badge("user_vip_badge", INFO_X + FLAG_WIDTH + theme.SPACE_S, PREVIEW_Y + 66, 44),
         # A picture shows itself once loaded, so the code hides and shows the containers of the two marks.
         builders.container("online_status_online_icon", INFO_X + FLAG_WIDTH + 56, PREVIEW_Y + 60, [
             builders.image("online_status_online_picture", "online_icon", 0, 0, 32, 32),

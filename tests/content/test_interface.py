@@ -123,6 +123,24 @@ class InterfaceArtTest(unittest.TestCase):
 
 
 class LayoutBuildersTest(unittest.TestCase):
+    def test_every_rectangle_of_a_layout_is_given_by_its_corner_width_and_height(self):
+        # The reader takes a rectangle's "x", "y", "w" and "h" alone: a "width" key makes it empty, and a VIP badge
+        # fitted on such a rectangle never shows.
+        from compiler import interface
+        checked = 0
+        for path in sorted((CONTENT / interface.LAYOUT_SOURCE_FOLDER).glob("*.py")):
+            for resource_id, document in interface.load_layout_module(path).layouts().items():
+                for node in _nodes(document):
+                    for key in RECTANGLE_KEYS:
+                        if not isinstance(node.get(key), dict):
+                            continue
+                        checked += 1
+                        with self.subTest(layout=resource_id, node=node.get("name"), key=key):
+                            self.assertLessEqual(set(node[key]), {"x", "y", "w", "h"})
+                            self.assertGreater(node[key].get("w", 0), 0)
+                            self.assertGreater(node[key].get("h", 0), 0)
+        self.assertGreater(checked, 10)
+
     def test_texts_are_keys(self):
         with self.assertRaises(ValueError):
             builders.text("label", "Hello", 0, 0, 100)
@@ -157,6 +175,10 @@ class LayoutBuildersTest(unittest.TestCase):
         self.assertEqual(content["y"], theme.POPUP_TITLE_HEIGHT)
         close = next(node for node in frame["children"] if node["name"] == "close_button")
         self.assertLessEqual(close["x"] + close["width"], 500)
+
+
+# The layout keys whose value the reader takes as a rectangle scaled with the screen.
+RECTANGLE_KEYS = ("textBounds", "fitOn", "grid", "clipRect", "hitArea")
 
 
 def _nodes(node: dict) -> list:

@@ -90,10 +90,15 @@ def creation_picture(name: str, x: float, y: float, width: float, height: float)
             "forceHeight": height}
 
 
-def vip_badge(name: str, x: float, y: float, size: float) -> dict:
-    """The badge of a VIP tier, or of an item only VIP members may buy: hidden until it has one to show."""
-    return {"type": "vip-badge", "name": name, "x": x, "y": y, "fitOn": {"x": 0, "y": 0, "width": size, "height": size},
-            "visible": False}
+# The VIP tiers' badges are pills of this width for a height of one (control_art.py draws them 96 x 40).
+VIP_BADGE_RATIO = 96 / 40
+
+
+def vip_badge(name: str, x: float, y: float, width: float) -> dict:
+    """The badge of a VIP tier, or of an item only VIP members may buy, `width` wide and as tall as its pill's
+    shape allows: hidden until it has one to show."""
+    return {"type": "vip-badge", "name": name, "x": x, "y": y,
+            "fitOn": {"x": 0, "y": 0, "w": width, "h": round(width / VIP_BADGE_RATIO)}, "visible": False}
 
 
 def button(name: str, key: str, x: float, y: float, width: float = theme.BUTTON_MIN_WIDTH,
