@@ -212,6 +212,10 @@ void Plovette::onContextCreated() {
     }
     Ref<Plovette> self(this);
     initialize();
+    // The shared atlas's pages come back clear first, so that the owners of their pictures can write them again.
+    if (mSharedAtlas) {
+        mSharedAtlas->restorePages();
+    }
     // A listener may unregister itself or another while restoring, so the walk runs over a copy.
     std::vector<Ref<IContext3DRestoredListener>> listeners;
     listeners.reserve(mRestoreListeners.size());

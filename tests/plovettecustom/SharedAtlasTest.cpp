@@ -157,19 +157,40 @@ TEST_F(SharedAtlasTest, TextsTakeTheirRoomAsTheyGoAndPicturesTooLargeKeepTheirOw
     EXPECT_TRUE(atlas().place(*New<Bitmap>(4, 4), 1));
 }
 
-TEST_F(SharedAtlasTest, ThePagesComeBackWithTheirPicturesAfterALostContext) {
-    const Ref<Bitmap> picture = Picture(13, 9);
-    Ref<Texture> placed = atlas().place(*picture, 1);
-    const GpuPixels before = drawn(placed);
+TEST_F(SharedAtlasTest, AfterALostContextThePagesComeBackClearAndTheirOwnersWriteThemAgain) {
+    // A text drawn into the atlas, beside a picture that nobody writes again and one given back before the loss.
+    Ref<TextField> label = New<TextField>(60, 16, "Hello", "Verdana", 12, 0xFFFFFF);
+    root->addChild(label);
+    frame();
+    frame();
+    ASSERT_TRUE(As<SharedAtlasRegion>(label->image()->texture()));
+    Ref<Texture> placed = atlas().place(*Picture(13, 9), 1);
+    atlas().place(*New<Bitmap>(20, 9, true, 0xFFFFFFFF), 1)->dispose();
+    frame();
+    const GpuPixels text = context->drawToPixels();
+    save("display2d-atlas-text-before-loss");
+    const GpuPixels picture = drawn(placed);
+
     context->forceLoss();
     frame();
     ASSERT_TRUE(context->restore());
-    EXPECT_EQ(drawn(placed).rgba, before.rgba);
+    const GpuPixels cleared = drawn(placed);
+    int32_t shown = 0;
+    for (int32_t y = 0; y < STAGE_HEIGHT; ++y) {
+        for (int32_t x = 0; x < STAGE_WIDTH; ++x) {
+            shown += cleared.at(x, y) != 0x000000FFU ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(shown, 0) << "the page comes back clear where nobody wrote again";
+    root->removeChildren();
+    root->addChild(label);
+    frame();
+    save("display2d-atlas-text-after-loss");
+    EXPECT_EQ(context->drawToPixels().rgba, text.rgba) << "the text draws itself again into its place";
 
     // A picture loaded again after the loss is written into its own place.
-    placed->updateFromBitmapdata(New<Bitmap>(13, 9, true, 0xFF00FF00));
-    drawn(placed);
-    EXPECT_EQ(pixel(20, 10), 0x00FF00FFU);
+    placed->updateFromBitmapdata(Picture(13, 9));
+    EXPECT_EQ(drawn(placed).rgba, picture.rgba);
 }
 
 }  // namespace

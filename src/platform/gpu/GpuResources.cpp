@@ -204,11 +204,22 @@ void GpuTexture::uploadFromBitmapArea(const Bitmap& bitmap, const GpuRect& area)
 }
 
 void GpuTexture::uploadFromBitmapAtCorner(const Bitmap& bitmap) {
+    uploadFromBitmapPart(bitmap, bitmap.rect(), 0, 0);
+}
+
+void GpuTexture::uploadFromBitmapPart(const Bitmap& bitmap, const PixelRect& part, int32_t x, int32_t y) {
     if (!checkUsable("upload")) {
         return;
     }
-    if (bitmap.width() > mWidth || bitmap.height() > mHeight || bitmap.disposed()) {
-        LogError("a {} by {} bitmap does not fit a {} by {} texture", bitmap.width(), bitmap.height(), mWidth, mHeight);
+    const bool inBitmap = part.x >= 0 && part.y >= 0 && part.width >= 0 && part.height >= 0 &&
+                          part.width <= bitmap.width() - part.x && part.height <= bitmap.height() - part.y;
+    const bool inTexture = x >= 0 && y >= 0 && part.width <= mWidth - x && part.height <= mHeight - y;
+    if (!inBitmap || !inTexture || bitmap.disposed()) {
+        LogError("a {} by {} part of a {} by {} bitmap at {}, {} does not fit a {} by {} texture", part.width,
+                 part.height, bitmap.width(), bitmap.height(), x, y, mWidth, mHeight);
+        return;
+    }
+    if (part.isEmpty()) {
         return;
     }
     static_assert(std::endian::native == std::endian::little);
@@ -217,10 +228,14 @@ void GpuTexture::uploadFromBitmapAtCorner(const Bitmap& bitmap) {
     const uint32_t drawn = context->boundTexture();
     context->bindTexture(mHandle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // The rows of the part are read out of the whole bitmap's rows.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, words.data());
-    context->countUpload(static_cast<size_t>(bitmap.width()) * bitmap.height() * GPU_RESOURCE_BYTES_PER_PIXEL);
+    const uint32_t* first = words.data() + static_cast<size_t>(part.y) * bitmap.width() + part.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    context->countUpload(static_cast<size_t>(part.width) * part.height * GPU_RESOURCE_BYTES_PER_PIXEL);
     context->bindTexture(drawn);
 }
 

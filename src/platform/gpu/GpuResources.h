@@ -14,6 +14,7 @@
 namespace tl {
 
 class Bitmap;
+struct PixelRect;
 class GpuContext;
 
 /// Something that lives on the GPU: it belongs to one life of its context and is invalid after a loss. Dropping the
@@ -103,6 +104,10 @@ public:
     /// Uploads a premultiplied bitmap no larger than the texture into level 0 from its top-left corner; the rest of
     /// the texture keeps what it held.
     void uploadFromBitmapAtCorner(const Bitmap& bitmap);
+    /// Uploads one rectangle of a premultiplied bitmap of any size into level 0 with its top-left pixel at (x, y);
+    /// the rest of the texture keeps what it held. A rectangle outside the bitmap, or not wholly inside the texture
+    /// at that place, is refused.
+    void uploadFromBitmapPart(const Bitmap& bitmap, const PixelRect& part, int32_t x, int32_t y);
     /// Fills the levels below 0 from level 0 (power-of-two textures).
     void generateMipmaps();
 

@@ -683,21 +683,21 @@ Ref<DisplayObject> TextField::hitTest(const Point& localPoint, bool forTouch) {
 }
 
 void TextField::onContextRestored(const Ref<GpuContext>&) {
-    if (!mTexture || !drawsNatively()) {
+    if (!mTexture || !drawsNatively() || mTexture->rootTexture() == nullptr) {
         return;
     }
-    ConcreteTexture* root = mTexture->rootTexture();
-    if (root == nullptr || As<SharedAtlasRegion>(mTexture)) {
-        return;  // the shared atlas comes back with its pixels
-    }
-    Ref<ConcreteTexture> held(root);
     // The area that the texture was drawn from, not the hit area cut to whole points after it, so that the same
     // pixels come back.
     const Rectangle hitArea = std::exchange(mHitArea, mRenderedArea);
     Ref<Bitmap> bitmap = renderText(mTextureScale, nullptr);
     mHitArea = hitArea;
-    held->createBase();
-    held->uploadBitmapData(bitmap);
+    if (As<SharedAtlasRegion>(mTexture)) {
+        mTexture->updateFromBitmapdata(bitmap);  // into its own place on the page, which came back clear
+    } else {
+        Ref<ConcreteTexture> held(mTexture->rootTexture());
+        held->createBase();
+        held->uploadBitmapData(bitmap);
+    }
     bitmap->Dispose();
 }
 

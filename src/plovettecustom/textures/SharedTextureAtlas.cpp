@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "platform/gpu/GpuResources.h"
@@ -18,6 +19,8 @@ constexpr int32_t PICTURE_MARGIN = 1;
 constexpr int32_t SHELF_STEP = 4;
 /// Pages of one scale at most; a picture that finds no room on them keeps its own texture.
 constexpr size_t PAGES_PER_SCALE = 4;
+/// Rows of a page cleared by one upload: a band of clear pixels is all the memory that clearing a page takes.
+constexpr int32_t CLEARED_ROWS = 64;
 
 int32_t ShelfHeightFor(int32_t height) {
     return (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
@@ -34,6 +37,37 @@ bool ShelfSuits(int32_t shelfHeight, int32_t height, bool shelfEmpty) {
 PixelRect WithMargin(const PixelRect& picture) {
     return {picture.x - PICTURE_MARGIN, picture.y - PICTURE_MARGIN, picture.width + 2 * PICTURE_MARGIN,
             picture.height + 2 * PICTURE_MARGIN};
+}
+
+/// Fills the texture with clear pixels, band by band, without drawing into it.
+void ClearTexture(GpuTexture& texture) {
+    const Bitmap band(texture.width(), std::min(CLEARED_ROWS, texture.height()), true, 0);
+    for (int32_t y = 0; y < texture.height(); y += band.height()) {
+        const int32_t rows = std::min(band.height(), texture.height() - y);
+        texture.uploadFromBitmapPart(band, PixelRect{0, 0, band.width(), rows}, 0, y);
+    }
+}
+
+/// Repeats the outermost pixels of the picture inside `area` of the bitmap into the margin round it, corners
+/// included; `area` holds the picture and its margin.
+void RepeatEdgesIntoMargin(Bitmap& pixels, const PixelRect& area) {
+    const std::span<uint32_t> words = pixels.words();
+    const auto stride = static_cast<size_t>(pixels.width());
+    auto at = [&](int32_t x, int32_t y) -> uint32_t& {
+        return words[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
+    };
+    const int32_t left = area.x + PICTURE_MARGIN;
+    const int32_t right = area.x + area.width - PICTURE_MARGIN - 1;
+    const int32_t top = area.y + PICTURE_MARGIN;
+    const int32_t bottom = area.y + area.height - PICTURE_MARGIN - 1;
+    for (int32_t y = top; y <= bottom; ++y) {
+        at(left - 1, y) = at(left, y);
+        at(right + 1, y) = at(right, y);
+    }
+    for (int32_t x = left - 1; x <= right + 1; ++x) {
+        at(x, top - 1) = at(x, top);
+        at(x, bottom + 1) = at(x, bottom);
+    }
 }
 
 }  // namespace
@@ -113,14 +147,9 @@ void SharedAtlasPage::OnConstructed() {
     ConcreteTexture& root = *mTexture->rootTexture();
     mSize = std::min(root.nativeWidth(), root.nativeHeight());
     mPacker = ShelfPacker(mSize, mSize);
-    mPixels = New<Bitmap>(root.nativeWidth(), root.nativeHeight(), true, 0);
-    root.uploadBitmapData(mPixels);
-    // After a lost context the page comes back whole from its copy, whoever placed its pictures.
-    root.cached = true;
-    root.storedBitmapdata = mPixels;
-    if (Plovette::shouldHandleLostContext()) {
-        root.setRestoreType(Texture::RESTORE_TYPE_CACHED_BITMAPDATA);
-    }
+    ClearTexture(*root.baseTexture());
+    // The page makes its texture again itself, before the pictures' owners write into it.
+    root.setRestoreType(Texture::RESTORE_TYPE_NONE);
 }
 
 std::optional<PixelRect> SharedAtlasPage::allocate(int32_t width, int32_t height) {
@@ -138,34 +167,28 @@ void SharedAtlasPage::release(const PixelRect& picture) {
 }
 
 void SharedAtlasPage::write(const PixelRect& picture, const Bitmap& bitmap) {
-    if (!mPixels || mPixels->disposed()) {
+    if (!mTexture || mTexture->isDisposed()) {
         return;
     }
-    mPixels->fillRect(WithMargin(picture), 0);
-    mPixels->copyPixels(bitmap, PixelRect{0, 0, picture.width, picture.height}, picture.x, picture.y);
-    repeatEdgesIntoMargin(picture);
+    if (!mBand) {
+        mBand = New<Bitmap>(SharedTextureAtlas::LARGEST_WIDTH + 2 * PICTURE_MARGIN,
+                            SharedTextureAtlas::LARGEST_HEIGHT + 2 * PICTURE_MARGIN, true, 0);
+    }
     const PixelRect area = WithMargin(picture);
-    mTexture->baseTexture()->uploadFromBitmapArea(*mPixels, GpuRect{area.x, area.y, area.width, area.height});
+    const PixelRect inBand{0, 0, area.width, area.height};
+    mBand->fillRect(inBand, 0);
+    mBand->copyPixels(bitmap, PixelRect{0, 0, picture.width, picture.height}, PICTURE_MARGIN, PICTURE_MARGIN);
+    RepeatEdgesIntoMargin(*mBand, inBand);
+    mTexture->baseTexture()->uploadFromBitmapPart(*mBand, inBand, area.x, area.y);
 }
 
-void SharedAtlasPage::repeatEdgesIntoMargin(const PixelRect& picture) {
-    const std::span<uint32_t> words = mPixels->words();
-    const auto stride = static_cast<size_t>(mPixels->width());
-    auto at = [&](int32_t x, int32_t y) -> uint32_t& {
-        return words[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
-    };
-    const int32_t left = picture.x;
-    const int32_t right = picture.x + picture.width - 1;
-    const int32_t top = picture.y;
-    const int32_t bottom = picture.y + picture.height - 1;
-    for (int32_t y = top; y <= bottom; ++y) {
-        at(left - 1, y) = at(left, y);
-        at(right + 1, y) = at(right, y);
+void SharedAtlasPage::restore() {
+    if (!mTexture || mTexture->isDisposed()) {
+        return;
     }
-    for (int32_t x = left - 1; x <= right + 1; ++x) {
-        at(x, top - 1) = at(x, top);
-        at(x, bottom + 1) = at(x, bottom);
-    }
+    Ref<ConcreteTexture> root(mTexture->rootTexture());
+    root->createBase();
+    ClearTexture(*root->baseTexture());
 }
 
 void SharedAtlasPage::dispose() {
@@ -173,7 +196,7 @@ void SharedAtlasPage::dispose() {
         mTexture->dispose();
         mTexture = nullptr;
     }
-    mPixels = nullptr;
+    mBand = nullptr;
 }
 
 SharedAtlasRegion::SharedAtlasRegion(const Ref<SharedAtlasPage>& page, const PixelRect& picture)
@@ -288,6 +311,12 @@ int32_t SharedTextureAtlas::regionCount() const {
         count += page->regionCount();
     }
     return count;
+}
+
+void SharedTextureAtlas::restorePages() {
+    for (const Ref<SharedAtlasPage>& page : mPages) {
+        page->restore();
+    }
 }
 
 void SharedTextureAtlas::dispose() {

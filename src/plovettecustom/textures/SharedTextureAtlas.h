@@ -46,8 +46,9 @@ private:
     std::vector<Shelf> mShelves;
 };
 
-/// One texture of the shared atlas with its pixels kept in memory: a region is written into the copy and only its
-/// rectangle goes up to the GPU, and after a lost context the whole copy goes up again.
+/// One texture of the shared atlas. A picture goes up to the GPU into its own rectangle, through a band of memory
+/// as large as the largest picture, and lives on the GPU alone: after a lost context the page comes back clear, and
+/// whoever placed each picture writes it again (a layout's picture reads its file again, a text draws itself again).
 class SharedAtlasPage final : public virtual Object {
 public:
     SharedAtlasPage(int32_t size, double scale);
@@ -62,16 +63,17 @@ public:
     /// into the margin so that filtering at the edges reads what the picture's own texture would, and uploads it.
     void write(const PixelRect& picture, const Bitmap& bitmap);
     int32_t regionCount() const { return mRegionCount; }
+    /// Makes the page's texture again, clear, on the restored context.
+    void restore();
     void dispose();
 
 private:
-    void repeatEdgesIntoMargin(const PixelRect& picture);
-
     int32_t mSize;
     int32_t mRegionCount = 0;
     double mScale;
     ShelfPacker mPacker;
-    Ref<Bitmap> mPixels;
+    /// Where a picture and its margin are made before they go up; made at the first write.
+    Ref<Bitmap> mBand;
     Ref<Texture> mTexture;
 };
 
@@ -133,6 +135,8 @@ public:
     int32_t pageCount() const { return static_cast<int32_t>(mPages.size()); }
     /// The pictures placed and not yet disposed, on every page.
     int32_t regionCount() const;
+    /// Makes every page again, clear, after a lost context, before the pictures' owners write them again.
+    void restorePages();
     void dispose();
 
 private:

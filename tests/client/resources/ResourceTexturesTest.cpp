@@ -244,13 +244,22 @@ TEST_F(ResourceTexturesTest, SmallLayoutPicturesShareTheAtlasAndLargeOnesKeepThe
     EXPECT_FALSE(As<SharedAtlasRegion>(logo));
     const int32_t placed = mLayer->sharedAtlas()->regionCount();
 
-    // After a lost context the picture is read again into its own place: the same texture, the same room.
+    // After a lost context the atlas's page comes back clear and the picture is read again into its own place: the
+    // same texture, the same room, the same pixels.
+    const Ref<Bitmap> before = DrawnOnStage(art);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(std::ranges::any_of(before->words(), [](uint32_t word) { return word != 0; }));
     Ref<ReloadCounter> holder = New<ReloadCounter>();
     Get("flat_background_18")->Suscribe(holder);
+    mContext->forceLoss();
+    ASSERT_TRUE(mContext->restore());
     ResourceManager::GetInstance()->onContextRestored(mContext);
     ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pLoaded == 1; }));
     EXPECT_EQ(Get("flat_background_18")->content().asObjectOf<Texture>(), art);
     EXPECT_EQ(mLayer->sharedAtlas()->regionCount(), placed);
+    const Ref<Bitmap> restored = DrawnOnStage(art);
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(std::ranges::equal(restored->words(), before->words())) << "the picture shows as before the loss";
     Get("flat_background_18")->Unsuscribe(holder);
 
     mLoader->DisposeLoadedResources();
