@@ -33,6 +33,7 @@ const VertexElement* Surface3D::element(VertexAttribute attribute) const {
 void Surface3D::setVertexData(std::shared_ptr<std::vector<float>> vertices, int32_t stream) {
     stream = std::clamp(stream, 0, STREAM_COUNT - 1);
     mVertices[stream] = std::move(vertices);
+    mArraysLetGo = false;
     if (sharesBuffers()) {
         takeOwnBuffers();
     } else {
@@ -44,6 +45,7 @@ void Surface3D::setVertexData(std::shared_ptr<std::vector<float>> vertices, int3
 
 void Surface3D::setIndexData(std::shared_ptr<std::vector<uint16_t>> indices) {
     mIndices = std::move(indices);
+    mArraysLetGo = false;
     if (sharesBuffers()) {
         takeOwnBuffers();
     } else {
@@ -53,15 +55,41 @@ void Surface3D::setIndexData(std::shared_ptr<std::vector<uint16_t>> indices) {
 }
 
 int32_t Surface3D::numVertices(int32_t stream) const {
-    if (!mVertices[stream] || mSizePerVertex[stream] == 0) {
+    if (mSizePerVertex[stream] == 0) {
         return 0;
+    }
+    if (!mVertices[stream]) {
+        return mArraysLetGo ? mLetGoVertices[stream] : 0;
     }
     return static_cast<int32_t>(mVertices[stream]->size()) / mSizePerVertex[stream];
 }
 
+int32_t Surface3D::numIndices() const {
+    if (!mIndices) {
+        return mArraysLetGo ? mLetGoIndices : 0;
+    }
+    return static_cast<int32_t>(mIndices->size());
+}
+
 int32_t Surface3D::drawnTriangles() const {
-    const int32_t available = mIndices ? (static_cast<int32_t>(mIndices->size()) - firstIndex) / 3 : 0;
+    const int32_t indices = numIndices();
+    const int32_t available = indices > 0 ? (indices - firstIndex) / 3 : 0;
     return numTriangles < 0 ? std::max(0, available) : std::min(numTriangles, available);
+}
+
+void Surface3D::letArraysGo() {
+    if (mArraysLetGo || !isUploaded()) {
+        return;
+    }
+    // The bounds are taken from the arrays while they are here.
+    bounds();
+    for (int32_t stream = 0; stream < STREAM_COUNT; ++stream) {
+        mLetGoVertices[stream] = numVertices(stream);
+        mVertices[stream] = nullptr;
+    }
+    mLetGoIndices = numIndices();
+    mIndices = nullptr;
+    mArraysLetGo = true;
 }
 
 // Clones share the arrays that are uploaded here, so their shared buffers stay what the arrays hold.
@@ -121,6 +149,9 @@ void Surface3D::update(int32_t triangles, int32_t vertexCount, int32_t indexCoun
             mGpu->uploadedTo = nullptr;
             continue;
         }
+        if (!mVertices[stream]) {
+            continue;
+        }
         buffer->uploadFromFloats(*mVertices[stream], 0, count);
     }
     if (mGpu->indices && mIndices) {
@@ -142,8 +173,11 @@ const Bounds3D& Surface3D::bounds() {
 }
 
 void Surface3D::updateBounds() {
-    mBounds.reset();
     mBoundsDirty = false;
+    if (mArraysLetGo) {
+        return;  // the bounds of the arrays let go stay
+    }
+    mBounds.reset();
     const VertexElement* position = element(VertexAttribute::Position);
     if (!position || !mVertices[position->stream]) {
         return;
@@ -162,7 +196,8 @@ bool Surface3D::isUploaded() const {
         return false;
     }
     for (int32_t stream = 0; stream < STREAM_COUNT; ++stream) {
-        if (mVertices[stream] && mSizePerVertex[stream] > 0 &&
+        const bool holdsStream = mVertices[stream] || (mArraysLetGo && mLetGoVertices[stream] > 0);
+        if (holdsStream && mSizePerVertex[stream] > 0 &&
             (!buffers.vertices[stream] || !buffers.vertices[stream]->isValid())) {
             return false;
         }
@@ -267,6 +302,11 @@ Ref<Surface3D> Surface3D::clone() const {
         copy->mVertices[stream] = mVertices[stream];
     }
     copy->mIndices = mIndices;
+    copy->mArraysLetGo = mArraysLetGo;
+    std::copy(std::begin(mLetGoVertices), std::end(mLetGoVertices), std::begin(copy->mLetGoVertices));
+    copy->mLetGoIndices = mLetGoIndices;
+    copy->mBounds = mBounds;
+    copy->mBoundsDirty = mBoundsDirty;
     copy->mGpu = mGpu;
     return copy;
 }
@@ -277,6 +317,7 @@ void Surface3D::dispose() {
         vertices = nullptr;
     }
     mIndices = nullptr;
+    mArraysLetGo = false;
     material = nullptr;
     mBoundsDirty = true;
 }

@@ -75,12 +75,21 @@ public:
     const std::shared_ptr<std::vector<float>>& vertexData(int32_t stream = 0) const { return mVertices[stream]; }
     const std::shared_ptr<std::vector<uint16_t>>& indexData() const { return mIndices; }
     int32_t numVertices(int32_t stream = 0) const;
+    int32_t numIndices() const;
     /// The triangles a draw covers.
     int32_t drawnTriangles() const;
     /// Lets the triangles share each vertex that they repeat, alike to the bit in every attribute, so that a draw
     /// shades it once; the triangles and their order stay. A surface of two vertex streams stays as it is. Answers
     /// how many vertices were left out.
     int32_t shareRepeatedVertices();
+
+    /// Lets the arrays go once the GPU buffers hold them all, keeping their counts and bounds, for a surface whose
+    /// maker can give them again: it draws from its buffers until they are lost, and after that only once its maker
+    /// has set the arrays anew (`needsArrays`). Does nothing while the buffers are missing.
+    void letArraysGo();
+    /// True when the arrays were let go and the buffers that held them are lost: the maker sets them again.
+    bool needsArrays() const { return mArraysLetGo && !isUploaded(); }
+    bool arraysLetGo() const { return mArraysLetGo; }
 
     /// Sets the triangle count and uploads the first `vertexCount` vertices of every stream and the first
     /// `indexCount` indices; buffers too small for the arrays are made anew from the whole arrays.
@@ -130,6 +139,10 @@ private:
     int32_t mSizePerVertex[STREAM_COUNT] = {0, 0};
     std::shared_ptr<std::vector<float>> mVertices[STREAM_COUNT];
     std::shared_ptr<std::vector<uint16_t>> mIndices;
+    /// Set while the arrays are let go; the counts that they had.
+    bool mArraysLetGo = false;
+    int32_t mLetGoVertices[STREAM_COUNT] = {0, 0};
+    int32_t mLetGoIndices = 0;
     std::shared_ptr<GpuBuffers> mGpu = std::make_shared<GpuBuffers>();
 
 private:

@@ -142,6 +142,29 @@ TEST_F(InstancedBatchesDrawTest, FortyFiveInstancesDrawInGroupsOfTwentyTwentyAnd
     EXPECT_EQ(covered, 45);
 }
 
+TEST_F(InstancedBatchesDrawTest, TheCopiesLiveOnTheGpuAloneAndComeBackFromTheSourceAfterALostContext) {
+    Ref<EntityMeshBatch3D> batch = cubeBatch(MeshBatchConfiguration::Get()->WithColor(true));
+    grid(batch, 25);
+    batch->Update(0, 16);
+    const Surface3D& batched = *batch->surfaces[0];
+    const int32_t vertices = batched.numVertices(0);
+    const int32_t indices = batched.numIndices();
+    const GpuPixels before = draw();
+    EXPECT_FALSE(batched.vertexData(0)) << "the copies are let go once uploaded";
+    EXPECT_FALSE(batched.indexData());
+    EXPECT_EQ(batched.numVertices(0), vertices) << "their counts stay";
+    EXPECT_EQ(batched.numIndices(), indices);
+
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    context->configureBackBuffer(VIEW_WIDTH, VIEW_HEIGHT);
+    const GpuPixels after = draw();
+    save("batch_after_lost_context");
+    EXPECT_EQ(after.rgba, before.rgba) << "the batch draws as before the loss";
+    EXPECT_EQ(batch->lastDrawCalls(), 2);
+    EXPECT_FALSE(batched.vertexData(0)) << "the copies made again are let go again";
+}
+
 TEST_F(InstancedBatchesDrawTest, InstancesOutOfViewTakeNoPlaceInAGroup) {
     Ref<EntityMeshBatch3D> batch = cubeBatch(MeshBatchConfiguration::Get());
     std::vector<Ref<EntityMesh>> instances = grid(batch, 25);

@@ -176,38 +176,19 @@ void EntityMeshBatch3D::InitFromMesh(const Ref<Mesh3D>& source) {
     for (const Ref<Surface3D>& original : source->surfaces) {
         Ref<Surface3D> batched = New<Surface3D>("batch_" + original->name);
         BatchedSurface record;
-        const std::shared_ptr<std::vector<float>>& vertices = original->vertexData(0);
         const std::shared_ptr<std::vector<uint16_t>>& indices = original->indexData();
         const bool drawsAll = original->firstIndex == 0 && original->numTriangles == Surface3D::ALL_TRIANGLES;
-        if (drawsAll && vertices && indices && !indices->empty()) {
-            const int32_t vertexCount = original->numVertices(0);
-            const int32_t indexCount = static_cast<int32_t>(indices->size());
-            const int32_t perVertex = original->sizePerVertex(0);
-            record.copies = CopiesFor(vertexCount, indexCount);
-            record.trianglesPerCopy = indexCount / 3;
+        if (drawsAll && original->vertexData(0) && indices && !indices->empty()) {
+            record.source = original;
+            record.copies = CopiesFor(original->numVertices(0), static_cast<int32_t>(indices->size()));
+            record.trianglesPerCopy = static_cast<int32_t>(indices->size()) / 3;
             for (const VertexElement& element : original->format()) {
                 if (element.stream == 0) {
                     batched->addVertexFormat(element.attribute, element.size, 0);
                 }
             }
             batched->addVertexFormat(VertexAttribute::SkinIndices, 1, 1);
-            auto copiedVertices = std::make_shared<std::vector<float>>();
-            auto copyNumbers = std::make_shared<std::vector<float>>();
-            auto copiedIndices = std::make_shared<std::vector<uint16_t>>();
-            copiedVertices->reserve(static_cast<size_t>(record.copies) * vertexCount * perVertex);
-            copyNumbers->reserve(static_cast<size_t>(record.copies) * vertexCount);
-            copiedIndices->reserve(static_cast<size_t>(record.copies) * indexCount);
-            for (int32_t copy = 0; copy < record.copies; ++copy) {
-                copiedVertices->insert(copiedVertices->end(), vertices->begin(),
-                                       vertices->begin() + static_cast<ptrdiff_t>(vertexCount) * perVertex);
-                copyNumbers->insert(copyNumbers->end(), static_cast<size_t>(vertexCount), static_cast<float>(copy));
-                for (uint16_t index : *indices) {
-                    copiedIndices->push_back(static_cast<uint16_t>(index + copy * vertexCount));
-                }
-            }
-            batched->setVertexData(copiedVertices, 0);
-            batched->setVertexData(copyNumbers, 1);
-            batched->setIndexData(copiedIndices);
+            GiveCopies(*batched, *original, record.copies);
         }
         batched->material = mMaterial;
         addSurface(batched);
@@ -215,6 +196,33 @@ void EntityMeshBatch3D::InitFromMesh(const Ref<Mesh3D>& source) {
     }
     updateBounds();
     mLoaded = true;
+}
+
+void EntityMeshBatch3D::GiveCopies(Surface3D& batched, const Surface3D& original, int32_t copies) {
+    const std::shared_ptr<std::vector<float>>& vertices = original.vertexData(0);
+    const std::shared_ptr<std::vector<uint16_t>>& indices = original.indexData();
+    if (!vertices || !indices) {
+        return;
+    }
+    const int32_t vertexCount = original.numVertices(0);
+    const int32_t perVertex = original.sizePerVertex(0);
+    auto copiedVertices = std::make_shared<std::vector<float>>();
+    auto copyNumbers = std::make_shared<std::vector<float>>();
+    auto copiedIndices = std::make_shared<std::vector<uint16_t>>();
+    copiedVertices->reserve(static_cast<size_t>(copies) * vertexCount * perVertex);
+    copyNumbers->reserve(static_cast<size_t>(copies) * vertexCount);
+    copiedIndices->reserve(static_cast<size_t>(copies) * indices->size());
+    for (int32_t copy = 0; copy < copies; ++copy) {
+        copiedVertices->insert(copiedVertices->end(), vertices->begin(),
+                               vertices->begin() + static_cast<ptrdiff_t>(vertexCount) * perVertex);
+        copyNumbers->insert(copyNumbers->end(), static_cast<size_t>(vertexCount), static_cast<float>(copy));
+        for (uint16_t index : *indices) {
+            copiedIndices->push_back(static_cast<uint16_t>(index + copy * vertexCount));
+        }
+    }
+    batched.setVertexData(copiedVertices, 0);
+    batched.setVertexData(copyNumbers, 1);
+    batched.setIndexData(copiedIndices);
 }
 
 int32_t EntityMeshBatch3D::copiesOf(int32_t surfaceIndex) const {
@@ -283,6 +291,9 @@ void EntityMeshBatch3D::drawGroup(Scene3D& scene, size_t surfaceIndex, int32_t g
         mMaterial->setParam("rim_fill_color", mRimFillColors);
     }
     Surface3D& surface = *surfaces[surfaceIndex];
+    if (surface.needsArrays()) {
+        GiveCopies(surface, *mBatched[surfaceIndex].source, mBatched[surfaceIndex].copies);
+    }
     surface.numTriangles = mBatched[surfaceIndex].trianglesPerCopy * groupSize;
     scene.drawMeshSurface(*this, surfaceIndex, mMaterial.get(), nullptr);
     ++mLastDrawCalls;
@@ -340,6 +351,8 @@ void EntityMeshBatch3D::drawSelf(Scene3D& scene, Material3D* /*material*/) {
         if (group > 0) {
             drawGroup(scene, surfaceIndex, group);
         }
+        // The copies live on in the GPU buffers alone; a lost context has them made again from the source.
+        surfaces[surfaceIndex]->letArraysGo();
     }
 }
 

@@ -16,9 +16,11 @@ class IProcess;
 class MaterialParameters;
 class ProcessResourceLoading;
 class ShaderMaterial3D;
+class Surface3D;
 
 /// One source mesh copied up to 20 times in its GPU buffers, drawing up to 20 visible instances a draw call from
-/// arrays of shader constants.
+/// arrays of shader constants. The copies are kept in the GPU buffers alone, and made again from the source's arrays
+/// after a lost context.
 class EntityMeshBatch3D final : public CustomMesh3D {
 public:
     static constexpr int32_t GROUP_SIZE = 20;
@@ -66,9 +68,13 @@ protected:
 
 private:
     struct BatchedSurface {
+        /// The source's surface whose vertices are copied; null when the surface draws nothing.
+        Ref<Surface3D> source;
         int32_t copies = 0;
         int32_t trianglesPerCopy = 0;
     };
+    /// Sets the batched surface's arrays to the copies of the source's vertices, each copy numbered.
+    static void GiveCopies(Surface3D& batched, const Surface3D& original, int32_t copies);
     void OnProcessDone(Ref<IProcess> process, bool success);
     void buildMaterial(const Ref<Mesh3D>& source);
     void drawGroup(Scene3D& scene, size_t surfaceIndex, int32_t groupSize);
