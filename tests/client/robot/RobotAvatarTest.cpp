@@ -3,6 +3,7 @@
 #include "RobotTestSupport.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/components/avatar/chassis/ChassisModelRetry.h"
 #include "client/game/components/avatar/chassis/RobotAvatarBaseChassisBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
@@ -203,6 +204,105 @@ TEST_F(RobotAvatarTest, AChassisModelThatDoesNotLoadIsReplacedByTheDefaultChassi
     ASSERT_EQ(colors.size(), 2u);
     EXPECT_EQ(robot->pChassis->slot(1)->color(), colors[0]);
     EXPECT_EQ(robot->pChassis->slot(2)->color(), colors[1]);
+    robot->Dispose();
+}
+
+TEST_F(RobotAvatarTest, AChassisModelThatFailedWhileTheServerWasAwayIsPutOnOnceItLoads) {
+    test::StageFrames frames;
+    const auto step = [&frames](double ms) {
+        Clock::AdvanceProcessMs(ms);
+        frames.StepFor(3);
+    };
+    auto skin = Skin("body_hover", 111);
+    const std::string view = skin->ViewId();
+    skin->setViewId("hover_late");
+    const std::string path = "assets/models/body/" + view + ".3d";
+    const Ref<ResourceKorvanePivot3D> late = world.UnloadedModel("body.hover_late", path);
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, skin);
+    auto robot = New<RobotAvatar>();
+    robot->Init(record, true);
+    robot->InitializeNow();
+    frames.StepFor(3);
+    ASSERT_TRUE(robot->pIsReady) << "the stand-in carries the body meanwhile";
+    ASSERT_EQ(robot->pChassisCatalogItem->ViewId(), "classic");
+    robot->AddBodyBehaviors();
+    ASSERT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_WHEELS));
+
+    step(ChassisModelRetry::FIRST_PAUSE_MS);
+    EXPECT_EQ(robot->pChassisCatalogItem->ViewId(), "classic") << "the server still refuses";
+    EXPECT_FALSE(late->isLoading());
+
+    world.Fill(late, path);
+    step(ChassisModelRetry::FIRST_PAUSE_MS * 2);
+    ASSERT_TRUE(robot->pIsReady);
+    EXPECT_EQ(robot->pChassisCatalogItem, skin) << "the robot stands on its own chassis";
+    EXPECT_TRUE(robot->pChassis->pIsLoaded);
+    EXPECT_EQ(robot->pChassis->resourceId().value_or(""), "body.hover_late");
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_WHEELS));
+    EXPECT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HOVER_CRAFT)) << "its behaviour is its own chassis's";
+    EXPECT_EQ(record->ChassisSkinUniqueId, 111);
+    skin->setViewId(view);
+    robot->Dispose();
+}
+
+TEST_F(RobotAvatarTest, ARobotOnTheFallbackChassisWhoseModelFailedStandsOnItOnceItLoads) {
+    test::StageFrames frames;
+    auto skin = Skin(std::string(BaseSkinsCatalogItemCollection::FALLBACK_PART_ID));
+    const std::string view = skin->ViewId();
+    skin->setViewId("classic_late");
+    const std::string path = "assets/models/body/" + view + ".3d";
+    const Ref<ResourceKorvanePivot3D> late = world.UnloadedModel("body.classic_late", path);
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, skin);
+    auto robot = New<RobotAvatar>();
+    robot->Init(record, true);
+    robot->InitializeNow();
+    frames.StepFor(3);
+    EXPECT_FALSE(robot->pIsReady) << "the stand-in is the model that failed";
+
+    world.Fill(late, path);
+    Clock::AdvanceProcessMs(ChassisModelRetry::FIRST_PAUSE_MS);
+    frames.StepFor(3);
+    EXPECT_TRUE(robot->pIsReady);
+    EXPECT_TRUE(robot->pChassis->pIsLoaded);
+    EXPECT_EQ(robot->pChassis->resourceId().value_or(""), "body.classic_late");
+    skin->setViewId(view);
+    robot->Dispose();
+}
+
+TEST_F(RobotAvatarTest, AChassisChangeOrADisposalEndsTheAskingForAModelThatFailed) {
+    test::StageFrames frames;
+    auto skin = Skin("body_hover", 111);
+    const std::string view = skin->ViewId();
+    const std::string path = "assets/models/body/" + view + ".3d";
+    for (const bool dispose : {false, true}) {
+        const std::string lateView = dispose ? "hover_late_disposed" : "hover_late_changed";
+        const Ref<ResourceKorvanePivot3D> late = world.UnloadedModel("body." + lateView, path);
+        skin->setViewId(lateView);
+        auto record = New<UserVehicleValueObject>();
+        record->CreateFrom(0, skin);
+        auto robot = New<RobotAvatar>();
+        robot->Init(record, true);
+        robot->InitializeNow();
+        frames.StepFor(3);
+        ASSERT_EQ(robot->pChassisCatalogItem->ViewId(), "classic");
+        const Ref<BodySkinCatalogItemValueObject> chosen = Skin("body_treads", 104);
+        if (dispose) {
+            robot->Dispose();
+        } else {
+            robot->ChangeChassis(chosen);
+        }
+        world.Fill(late, path);
+        Clock::AdvanceProcessMs(ChassisModelRetry::LONGEST_PAUSE_MS);
+        frames.StepFor(3);
+        if (!dispose) {
+            EXPECT_EQ(robot->pChassisCatalogItem, chosen) << "the player's choice stands";
+            robot->Dispose();
+        }
+        EXPECT_EQ(late->pointerCount(), 0) << lateView << ": nothing asked for the model again";
+    }
+    skin->setViewId(view);
 }
 
 TEST_F(RobotAvatarTest, ABodyThatCannotBeReadIsKeptInTheRecordWhenTheRobotIsSaved) {

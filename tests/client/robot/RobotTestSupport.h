@@ -35,8 +35,11 @@
 #include "engine3d/Light3D.h"
 #include "engine3d/Scene3D.h"
 #include "platform/Clock.h"
+#include "platform/PlatformIo.h"
+#include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
+#include "platform/stage/Stage.h"
 
 namespace tl::test {
 
@@ -93,6 +96,25 @@ inline void LoadRobotPartCatalogues() {
     load(CatalogsModel::pWeaponSkinsCatalog, "carWeaponSkins.json");
     load(CatalogsModel::pBulletsCatalog, "bullets.json");
 }
+
+/// A stage between frames, so that next-frame calls, jobs and delayed calls run as between the game's frames.
+class StageFrames {
+public:
+    StageFrames() { StageController::getInstance()->init(mStage, &DeltaTime::GetTime); }
+    ~StageFrames() { StageController::getInstance()->unbind(); }
+    StageFrames(const StageFrames&) = delete;
+    StageFrames& operator=(const StageFrames&) = delete;
+
+    void StepFor(int32_t frames) {
+        for (int32_t frame = 0; frame < frames; ++frame) {
+            PollPlatformIo();
+            mStage->enterFrame();
+        }
+    }
+
+private:
+    Ref<Stage> mStage = New<Stage>(320, 240);
+};
 
 /// An off-screen 3D scene as start-up makes it, with the starter pack's robot catalogues and models registered as
 /// loaded resources, as a scene that preloaded them finds them.
@@ -160,13 +182,22 @@ public:
             }
             const std::string id = prefix + "." + entry.path().stem().string();
             const std::string path = "assets/models/" + folder + "/" + entry.path().filename().string();
-            auto loader = New<ZKM3Loader>(path, nullptr, mScene);
-            ByteArray bytes(RobotReadBytes(entry.path()));
-            loader->loadBytesFrom3DFormat(bytes);
-            auto resource = As<ResourceKorvanePivot3D>(
-                ResourceManager::GetInstance()->AddDynamicResource(id, path, "korvane-mesh"));
-            resource->Update(loader);
+            Fill(UnloadedModel(id, path), path);
         }
+    }
+
+    /// A model resource known to the registry and not loaded yet; the content storage lists none of them, so each
+    /// load of it fails as a download that the server refused.
+    Ref<ResourceKorvanePivot3D> UnloadedModel(const std::string& id, const std::string& path) {
+        return As<ResourceKorvanePivot3D>(ResourceManager::GetInstance()->AddDynamicResource(id, path, "korvane-mesh"));
+    }
+
+    /// Gives a model resource the compiled model at `path`, as a download that arrived would.
+    void Fill(const Ref<ResourceKorvanePivot3D>& resource, const std::string& path) {
+        auto loader = New<ZKM3Loader>(path, nullptr, mScene);
+        ByteArray bytes(RobotReadBytes(ROBOT_CONTENT / path));
+        loader->loadBytesFrom3DFormat(bytes);
+        resource->Update(loader);
     }
 
     /// A built-in robot of the starter pack, built from its blob and loaded at once; a player's own robot in a play

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <typeinfo>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -10,7 +11,9 @@
 #include "client/config/VoxelLayoutConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
+#include "client/game/components/avatar/chassis/ChassisModelRetry.h"
 #include "client/game/components/avatar/chassis/JoinedChassisParts.h"
+#include "client/game/components/avatar/chassis/RobotAvatarBaseChassisBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarJetpackMovementBehavior.h"
@@ -210,6 +213,7 @@ void RobotAvatar::Init(const Ref<UserVehicleValueObject>& record, bool preview) 
     }
     Ref<RobotAvatar> self(this);
     pIsReady = false;
+    stopChassisRetry();
     pChassisCatalogItem = resolveChassis(*record);
     pVoxelConfig = layoutGridOf(*record);
     if (!pVoxelConfig) {
@@ -359,11 +363,56 @@ void RobotAvatar::OnChassisError(Ref<DynamicMesh> /*mesh*/) {
         LogWarn("robot chassis model {} cannot be loaded, nor the default chassis", failed);
         return;
     }
-    LogWarn("robot chassis model {} cannot be loaded; showing the default chassis", failed);
+    LogWarn("robot chassis model {} cannot be loaded; showing the default chassis until it can", failed);
+    // A model that failed while the content server was away loads once it answers again: the robot is not left
+    // on the stand-in for its whole stay.
+    mChassisAwaited = pChassisCatalogItem;
+    if (!mChassisRetry) {
+        // Weak, so that a robot its owner lets go without disposing is not kept by the retry that it holds.
+        Weak<RobotAvatar> weak{Ref<RobotAvatar>(this)};
+        mChassisRetry = New<ChassisModelRetry>(Callback<void()>([weak] {
+            if (Ref<RobotAvatar> robot = weak.lock()) {
+                robot->OnOwnChassisModelLoaded();
+            }
+        }));
+    }
+    mChassisRetry->Start(failed, pRobotVO && pRobotVO->isOwn());
     mFallbackChassis = true;
     pChassisCatalogItem = As<BodySkinCatalogItemValueObject>(CatalogsModel::pBodySkinsCatalog->GetSkinForItem(
         BaseSkinsCatalogItemCollection::FALLBACK_PART_ID, UserVehicleValueObject::NO_SKIN));
     loadChassisModel();
+}
+
+void RobotAvatar::OnOwnChassisModelLoaded() {
+    const Ref<BodySkinCatalogItemValueObject> own = std::exchange(mChassisAwaited, nullptr);
+    if (pDisposed || !own || !pRobotVO) {
+        return;
+    }
+    Ref<RobotAvatar> self(this);
+    LogInfo("robot {} puts on its own chassis model {}", pRobotVO->ContentId, own->Get3DPreviewViewId());
+    // The chassis behaviours were chosen for the stand-in and hold its wheels: they are chosen again.
+    const bool hadChassisBehaviors = !GetBehaviorList<RobotAvatarBaseChassisBehavior>().empty();
+    if (hadChassisBehaviors) {
+        RemoveBehaviorByClass<RobotAvatarBaseChassisBehavior>();
+    }
+    pChassisCatalogItem = own;
+    mFallbackChassis = false;
+    // Cleaned first: when the record's chassis is the fallback itself, the chassis still names the model that
+    // failed and would not load it again.
+    if (pChassis) {
+        pChassis->Clean();
+    }
+    reloadChassisModel();
+    if (hadChassisBehaviors) {
+        AddBodyBehaviors();
+    }
+}
+
+void RobotAvatar::stopChassisRetry() {
+    mChassisAwaited = nullptr;
+    if (mChassisRetry) {
+        mChassisRetry->Stop();
+    }
 }
 
 void RobotAvatar::paintChassis() {
@@ -854,9 +903,14 @@ void RobotAvatar::ChangeChassis(const Ref<BodySkinCatalogItemValueObject>& newSk
     pRobotVO->setChassisColors(newSkin->DefaultColors());
     pChassisCatalogItem = newSkin;
     mFallbackChassis = false;
+    stopChassisRetry();
     if (oldSkin && oldSkin->ViewId() == newSkin->ViewId() && pChassis && pChassis->pIsLoaded) {
         return;
     }
+    reloadChassisModel();
+}
+
+void RobotAvatar::reloadChassisModel() {
     Ref<RobotAvatar> self(this);
     pWheels.clear();
     pWheelEffects.clear();
@@ -1088,6 +1142,10 @@ void RobotAvatar::OnDispose() {
         pChunkContainer = nullptr;
     }
     pChunkPivot = nullptr;
+    if (Ref<ChassisModelRetry> retry = std::exchange(mChassisRetry, nullptr)) {
+        retry->Dispose();
+    }
+    mChassisAwaited = nullptr;
     if (pChassis) {
         pChassis->Dispose();
         pChassis = nullptr;

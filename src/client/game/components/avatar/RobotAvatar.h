@@ -21,6 +21,7 @@ namespace tl {
 class AnimatedColorizableMesh;
 class BaseVoxelMeshValueObject;
 class BodySkinCatalogItemValueObject;
+class ChassisModelRetry;
 class ChunkColorData;
 class Collider;
 class CustomPivot3D;
@@ -205,6 +206,11 @@ private:
     void loadChassisModel();
     void OnChassisLoaded();
     void OnChassisError(Ref<DynamicMesh> mesh);
+    /// Puts on the record's own chassis, whose model has come in since the fallback chassis stood in for it.
+    void OnOwnChassisModelLoaded();
+    /// Drops the carried body and the wheels and loads the chassis model of `pChassisCatalogItem` afresh.
+    void reloadChassisModel();
+    void stopChassisRetry();
     void paintChassis();
     void AttachVoxelsToChassis();
     void collectWheels();
@@ -240,6 +246,10 @@ private:
     bool mBodyImportFailed = false;
     /// The chassis shows the catalogue's fallback chassis because the record's own cannot be shown.
     bool mFallbackChassis = false;
+    /// The record's own chassis while the fallback stands in for a model that did not load, and the retry that
+    /// asks for that model again; both null otherwise.
+    Ref<BodySkinCatalogItemValueObject> mChassisAwaited;
+    Ref<ChassisModelRetry> mChassisRetry;
 };
 
 }  // namespace tl

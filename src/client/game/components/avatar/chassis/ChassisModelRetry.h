@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "platform/DelayedCalls.h"
+
+namespace tl {
+
+class IProcess;
+class ProcessResourceLoading;
+
+/// Asks again, after growing pauses, for a chassis model that did not load, so that a robot drawn while the
+/// content server was away comes to stand on its own chassis once the server answers again. It shows nothing
+/// itself: it tells its robot once the model is in memory, and the robot puts it on.
+class ChassisModelRetry final : public virtual Object {
+public:
+    static constexpr double FIRST_PAUSE_MS = 2000;
+    static constexpr double LONGEST_PAUSE_MS = 60000;
+    /// Enough to outlast a restart of the servers; a model that still fails is left to the next stay.
+    static constexpr int32_t MAX_ATTEMPTS = 8;
+
+    explicit ChassisModelRetry(Callback<void()> onModelLoaded);
+
+    /// Starts asking for the model anew, after the first pause; an earlier model is given up.
+    void Start(const std::string& modelId, bool prioritized);
+    /// Gives up the model: no attempt is made and nothing is told any more.
+    void Stop();
+    /// `Stop`, and forgets whom to tell.
+    void Dispose();
+
+    /// Whether an attempt is due or running.
+    bool isActive() const { return !mModelId.empty(); }
+    int32_t attempts() const { return mAttempts; }
+
+private:
+    void scheduleAttempt();
+    void attempt();
+    void onAttemptDone(Ref<IProcess> process, bool success);
+    void disposeJob();
+
+    Callback<void()> mOnModelLoaded;
+    std::string mModelId;  // empty while nothing is asked for
+    bool mPrioritized = false;
+    int32_t mAttempts = 0;
+    double mPauseMs = FIRST_PAUSE_MS;
+    DelayedCalls::Handle mPendingAttempt = DelayedCalls::NO_HANDLE;
+    Ref<ProcessResourceLoading> mJob;
+};
+
+}  // namespace tl
