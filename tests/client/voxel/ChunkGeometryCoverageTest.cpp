@@ -379,5 +379,36 @@ TEST(ChunkGeometryCoverageTest, BuiltByPlanesEveryChunkOfThirtySixWorldsDrawsThe
     ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
 }
 
+TEST(ChunkGeometryCoverageTest, BlocksWhoseTileCodesShareTheirLowBitsKeepTheirOwnLooksInThePlanes) {
+    test::LoadStarterBlocks();
+    std::vector<Ref<BaseBlockCatalogItemValueObject>>& blocks = CatalogsModel::pGameBlocksCatalog->pTileIdDictionary;
+    const size_t shipped = blocks.size();
+    // Dirt under a code whose low 16 bits are the plain block's, and the plain block under a code past 23 bits.
+    constexpr int32_t FAR_DIRT = (1 << 16) + test::PLAIN_BLOCK;
+    constexpr int32_t FARTHEST_PLAIN = (1 << 23) + test::DIRT_BLOCK;
+    blocks.resize(FARTHEST_PLAIN + 1);
+    blocks[FAR_DIRT] = blocks[test::DIRT_BLOCK];
+    blocks[FARTHEST_PLAIN] = blocks[test::PLAIN_BLOCK];
+    {
+        const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+        ChunkGeometryBuilder::SetBuildsByPlanes(true);
+        auto world = test::MakeWorld(1, 1, 1);
+        // A floor of rows that alternate between the codes that look alike in their low bits.
+        constexpr int32_t ROWS[4] = {test::PLAIN_BLOCK, FAR_DIRT, test::DIRT_BLOCK, FARTHEST_PLAIN};
+        for (int32_t x = 0; x < 8; ++x) {
+            for (int32_t z = 0; z < 8; ++z) {
+                test::PutBlock(*world, x, 0, z, ROWS[(x / 2) % 4]);
+            }
+        }
+        Chunk& chunk = *world->pChunks[0];
+        const auto touchable = static_cast<int32_t>(test::BuildReferenceGeometry(chunk).size());
+        const BuiltChunk expected = Snapshot(chunk, touchable);
+        chunk.ProcessGeometry();
+        EXPECT_EQ(FirstDifference(expected, Snapshot(chunk, chunk.touchableVoxelsAmount()), 16), "");
+        ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
+    }
+    blocks.resize(shipped);
+}
+
 }  // namespace
 }  // namespace tl

@@ -50,9 +50,10 @@ void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMater
             cellInfo[tile] |= static_cast<uint8_t>((seesThrough[tile] ? CellInfo::SEES_THROUGH : 0) |
                                                    (coversOpaque[tile] ? CellInfo::CUBE_COVERS_OPAQUE : 0) |
                                                    (coversSeeThrough[tile] ? CellInfo::CUBE_COVERS_SEE_THROUGH : 0));
-            cubeKinds[tile] = !JoinsOnEveryFace(*block, customMaterials) ? Kind::Other
-                              : seesThrough[tile]                        ? Kind::PlainSeeThrough
-                                                                         : Kind::PlainOpaque;
+            const bool plainCode = tile < (size_t{1} << CellInfo::PLAIN_TILE_BITS);
+            cubeKinds[tile] = !plainCode || !JoinsOnEveryFace(*block, customMaterials) ? Kind::Other
+                              : seesThrough[tile]                                      ? Kind::PlainSeeThrough
+                                                                                       : Kind::PlainOpaque;
             if (cubeKinds[tile] != Kind::Other) {
                 cellInfo[tile] |= CellInfo::PLAIN_CUBE;
             }

@@ -25,6 +25,9 @@ struct CellInfo {
     /// As an unturned cube, every face of the block joins the faces beside it that look alike: a plain kind at the
     /// border bands, whose faces a build may take plane by plane.
     static constexpr uint8_t PLAIN_CUBE = 1 << 5;
+    /// The bits of the tile codes that the planes file in a face's look beside its shades and colour: a block
+    /// whose tile code needs more goes cell by cell, as one of another kind.
+    static constexpr int32_t PLAIN_TILE_BITS = 23;
     /// A block the catalogue does not know: it shows nothing and covers nothing.
     static constexpr uint8_t UNKNOWN_BLOCK = OCCUPIED | BLOCK;
     static constexpr int32_t COVERS_OPAQUE_SHIFT = 3;

@@ -15,10 +15,12 @@ namespace tl::chunkgeometry {
 namespace {
 
 constexpr int32_t FACE_CORNERS = 4;
-constexpr int32_t LOOK_LEVELS_SHIFT = 16;
-constexpr int32_t LOOK_SHADOW_SHIFT = 24;
+// A look's fields from its lowest bit: the tile code, the corners' levels, the shadow bit and the colour, whole.
+constexpr int32_t LOOK_LEVELS_SHIFT = CellInfo::PLAIN_TILE_BITS;
+constexpr int32_t LOOK_SHADOW_SHIFT = LOOK_LEVELS_SHIFT + FACE_CORNERS * OcclusionGather::LEVEL_BITS;
 constexpr int32_t LOOK_COLOR_SHIFT = 32;
-constexpr PlaneFaces::Look LOOK_TILE_MASK = 0xFFFF;
+static_assert(LOOK_SHADOW_SHIFT < LOOK_COLOR_SHIFT, "a look keeps the colour's 32 bits above its other fields");
+constexpr PlaneFaces::Look LOOK_TILE_MASK = (PlaneFaces::Look{1} << CellInfo::PLAIN_TILE_BITS) - 1;
 constexpr PlaneFaces::Look LOOK_LEVELS_MASK = 0xFF;
 
 /// The shades of a face's four corners and whether it is cut along the diagonal from corner one to four, as the
