@@ -18,6 +18,7 @@
 #include "engine3d/Surface3D.h"
 #include "platform/image/Bitmap.h"
 #include "support/CountedAllocations.h"
+#include "support/ExpectLog.h"
 
 namespace tl {
 namespace {
@@ -598,6 +599,22 @@ TEST(ChunkGeometryTest, AChunkOfAnOddSizeReadsItsLastCell) {
     EXPECT_EQ(chunk.touchableVoxelsAmount(), 2);
     EXPECT_DOUBLE_EQ(chunk.pBounds3D.max.x, 5 * 16);
     EXPECT_DOUBLE_EQ(chunk.pBounds3D.max.z, 5 * 16);
+}
+
+TEST(ChunkGeometryTest, AChunkWiderThanTheBuildsRowsIsDrawnEmptyAndSaysSo) {
+    // A layout may give any size; a row of 31 cells and its border is more than a build's 32-bit rows hold.
+    constexpr int32_t WIDE = 31;
+    test::RecordLoggedLines lines;
+    auto world = MakeWorld(2, 1, 1, WIDE);
+    for (const int32_t x : {WIDE - 2, WIDE - 1, WIDE, WIDE + 1}) {
+        PutBlock(*world, x, 0, WIDE - 1, PLAIN_BLOCK);
+    }
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        chunk->ProcessGeometry();
+        EXPECT_EQ(QuadCount(*chunk), 0);
+        EXPECT_EQ(chunk->touchableVoxelsAmount(), 0);
+    }
+    EXPECT_EQ(lines.containing("chunks of 31 cells an edge").size(), 1u);
 }
 
 TEST(ChunkGeometryTest, AChunkFullOfSlopesSplitsIntoTwoSurfaces) {

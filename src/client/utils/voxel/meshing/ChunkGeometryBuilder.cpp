@@ -4,6 +4,7 @@
 #include <bit>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Chunk.h"
@@ -41,6 +42,20 @@ void WidenBox(int32_t boxMin[3], int32_t boxMax[3], uint32_t occupied, int32_t y
     boxMax[2] = std::max(boxMax[2], z);
 }
 
+// Whether the padded copy's rows hold a chunk of `size` cells an edge; a larger one is drawn empty, once said.
+bool PaddedRowsHold(int32_t size) {
+    if (size <= MAX_CHUNK_SIZE) {
+        return true;
+    }
+    static bool told = false;
+    if (!told) {
+        told = true;
+        LogWarn("chunks of {} cells an edge are more than the {} a build takes: they are drawn empty", size,
+                MAX_CHUNK_SIZE);
+    }
+    return false;
+}
+
 }  // namespace
 
 }  // namespace tl::chunkgeometry
@@ -62,7 +77,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
     bool found = false;
     const VoxelConfig& config = *chunk.pVoxelConfig;
 
-    if (chunk.pVoxelsActiveCount > 0 && chunk.hasStorage()) {
+    if (chunk.pVoxelsActiveCount > 0 && chunk.hasStorage() && PaddedRowsHold(chunk.mChunkSize)) {
         const std::vector<Ref<Block>>& blocks = BlockTable();
         const bool customMaterials = chunk.pConfig.allowCustomMaterials;
         gTileCovers.Prepare(blocks, customMaterials);
