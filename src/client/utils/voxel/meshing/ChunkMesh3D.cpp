@@ -363,6 +363,54 @@ void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* 
     CommitFace(occlusionSpecialCase, faceGroup, shared);
 }
 
+ChunkFaceLook ChunkMesh3D::LookOfFace(int32_t face, int32_t faceGroup, const ChunkUv uvs[VERTICES_PER_FACE],
+                                      const BaseBlockCatalogItemValueObject& block) {
+    ChunkFaceLook look;
+    for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
+        look.uvs[k] = {static_cast<float>(uvs[k].u), static_cast<float>(uvs[k].v)};
+    }
+    look.blockColor = {static_cast<float>(block.Red), static_cast<float>(block.Green), static_cast<float>(block.Blue)};
+    const FaceMotion motion = MotionOf(face, block);
+    look.motion = {motion.glow, motion.scrollX, motion.scrollY, motion.scroll, motion.frame};
+    look.faceGroup = faceGroup;
+    const ChunkUv* const corners[] = {&uvs[0], &uvs[1], &uvs[2], &uvs[3]};
+    look.cutsOut = VoxelTileOpaqueAreas::CutsOutWithin(ReadRectangle(corners, ChunkTileRect{}));
+    return look;
+}
+
+std::array<float, 3> ChunkMesh3D::ColorOf(const ChunkFaceLook& look, int32_t colorHex) {
+    if (colorHex == -1) {
+        return look.blockColor;
+    }
+    const NumberVector& cached = CachedColor(colorHex);
+    return {static_cast<float>(cached.x), static_cast<float>(cached.y), static_cast<float>(cached.z)};
+}
+
+void ChunkMesh3D::AddUnitFace(const ChunkFaceLook& look,
+                              const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
+                              const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
+                              bool occlusionSpecialCase) {
+    const std::array<float, 3> color = ColorOf(look, colorHex);
+    NoteLookRead(look);
+    float* out = ReserveFace();
+    for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
+        out[0] = corners[k][0];
+        out[1] = corners[k][1];
+        out[2] = corners[k][2];
+        out[3] = look.uvs[k][0];
+        out[4] = look.uvs[k][1];
+        out[5] = color[0];
+        out[6] = color[1];
+        out[7] = color[2];
+        out[8] = shades[k];
+        std::memcpy(out + 9, look.motion.data(), sizeof(look.motion));
+        // A quad of one cell repeats no tile: its rectangle is 0.
+        std::memset(out + 14, 0, CHUNK_MESH_TILE_RECT_FLOATS * sizeof(float));
+        out += CHUNK_MESH_FLOATS_PER_VERTEX;
+    }
+    CommitFace(occlusionSpecialCase, look.faceGroup, nullptr);
+}
+
 void ChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
     surface.addVertexFormat(VertexAttribute::Position, 3);
     surface.addVertexFormat(VertexAttribute::Uv0, 2);

@@ -49,6 +49,18 @@ struct ChunkCornerSource {
 /// triangles of a corner that repeats an earlier one take that one's vertex, so that a draw shades it once.
 using ChunkSharedCorners = std::array<ChunkCornerSource, 4>;
 
+/// What every quad of one face of one tile writes alike in `ChunkMesh3D`'s own record: its corners' atlas
+/// coordinates, the block's colour, glow and motion, the way it faces, and whether the tile has a texel that a
+/// cut-out draw may cut. Found once a build for each tile's face, so that a face of one cell writes only its place,
+/// shades and colour (`AddUnitFace`).
+struct ChunkFaceLook {
+    std::array<std::array<float, 2>, 4> uvs{};
+    std::array<float, 3> blockColor{};
+    std::array<float, 5> motion{};
+    int32_t faceGroup = 0;
+    bool cutsOut = false;
+};
+
 /// The render geometry of one chunk for one material: quads packed into slices of at most 65,000 vertices, each
 /// drawn by one engine surface, hung under the world's node while there is geometry.
 ///
@@ -90,6 +102,18 @@ public:
                          const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
                          int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem, int32_t visibleFaces,
                          const ChunkSharedCorners* shared = nullptr);
+    /// The look of face `face` of `block` whose corners take the atlas coordinates `uvs`, as `AddFace` would write it.
+    static ChunkFaceLook LookOfFace(int32_t face, int32_t faceGroup, const ChunkUv uvs[VERTICES_PER_FACE],
+                                    const BaseBlockCatalogItemValueObject& block);
+    /// Appends the quad of one cell's face of look `look` in this class's record, as `AddFace` does: corners 1 to 4
+    /// at `corners`, shaded `shades`, of colour `colorHex`, cut along the diagonal from corner 1 to 4 when
+    /// `occlusionSpecialCase`. A variant whose record differs writes its own.
+    virtual void AddUnitFace(const ChunkFaceLook& look,
+                             const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
+                             const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
+                             bool occlusionSpecialCase);
+    /// The colour that a quad of colour `colorHex` and look `look` writes.
+    static std::array<float, 3> ColorOf(const ChunkFaceLook& look, int32_t colorHex);
     /// Whether the build may hand it quads over several cells: only a record that carries the tile's rectangle.
     bool joinsFaces() const { return mJoinsFaces; }
     /// Hands the build to the engine and attaches the mesh, or detaches it when the build is empty.
@@ -158,6 +182,8 @@ protected:
     /// closing the slice and opening a new one when full. A corner that would repeat one of an earlier slice keeps
     /// its own vertex.
     void CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared = nullptr);
+    /// Notes whether a quad of look `look` has a texel that a cut-out draw may cut, as `NoteTileRead` does.
+    void NoteLookRead(const ChunkFaceLook& look) { mMayCutOut = mMayCutOut || look.cutsOut; }
     /// Writes the four vertex records of one quad and files it: the one step that a variant with another record
     /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class.
     virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],

@@ -32,6 +32,15 @@ uint32_t BitsOfBytes(const uint8_t* bytes, int32_t count, uint8_t bit) {
     return bits;
 }
 
+// Whether the `count` tiles from `tiles` are all 0, read without a branch a tile.
+bool RowIsEmpty(const int32_t* tiles, int32_t count) {
+    int32_t any = 0;
+    for (int32_t x = 0; x < count; ++x) {
+        any |= tiles[x];
+    }
+    return any == 0;
+}
+
 // Writes bit `shift` of each of the first `count` bytes (at most 32) as a byte of 0 or 1.
 void CopyBitOfBytes(const uint8_t* bytes, int32_t count, int32_t shift, uint8_t* out) {
 #if defined(__SSE2__)
@@ -166,6 +175,20 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     for (int32_t z = 0, row = 0; z < s; ++z) {
         for (int32_t y = 0; y < s; ++y, ++row) {
             const int32_t first = row * s;
+            const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
+            const int32_t paddedFirst = paddedRow * pad.padded + 1;
+            // Most rows of a world lie in its air: they cover nothing and hold nothing.
+            if (RowIsEmpty(tiles + first, s)) {
+                std::memset(coversOpaque + paddedFirst, 0, s);
+                std::memset(coversSeeThrough + paddedFirst, 0, s);
+                pad.rowsOpaque[paddedRow] = 0;
+                pad.rowsSeeThrough[paddedRow] = 0;
+                pad.ownRows[row] = 0;
+                pad.ownRowsBlocks[row] = 0;
+                pad.ownRowsSeeThrough[row] = 0;
+                pad.ownRowsPlainCubes[row] = 0;
+                continue;
+            }
             for (int32_t x = 0; x < s; ++x) {
                 // Without a branch a cell: the tiles and shapes of a surface change from cell to cell.
                 const uint8_t known = infoOfTile[std::min(tiles[first + x], unknownTile)];
@@ -175,8 +198,6 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
                 info[x] =
                     static_cast<uint8_t>(known & ~(CellInfo::CUBE_ONLY * notCube) & ~(CellInfo::PLAIN_CUBE * turned));
             }
-            const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
-            const int32_t paddedFirst = paddedRow * pad.padded + 1;
             CopyBitOfBytes(info.data(), s, CellInfo::COVERS_OPAQUE_SHIFT, coversOpaque + paddedFirst);
             CopyBitOfBytes(info.data(), s, CellInfo::COVERS_SEE_THROUGH_SHIFT, coversSeeThrough + paddedFirst);
             pad.rowsOpaque[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_OPAQUE) << 1;

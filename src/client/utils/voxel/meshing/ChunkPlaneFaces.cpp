@@ -143,6 +143,24 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         mOneToTwoAlongFirst[order] = face && along(face->pVertexOne) != along(face->pVertexTwo);
     }
     mLevelsDecideShades = LevelsDecideShades(emitter);
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        for (const bool shadow : {false, true}) {
+            const double light = LightOf(emitter, order, shadow);
+            for (int32_t level = 0; level < OCCLUSION_LEVELS; ++level) {
+                mShades[order][shadow ? 1 : 0][level] = static_cast<float>(emitter.occlusionCases[level] * light);
+            }
+        }
+    }
+    // The faces' looks of the last build may have changed with the catalogue: each is found again when first written.
+    const size_t looks = emitter.context.blocks.size() * FACE_ORDER_COUNT;
+    if (mFaceLooks.size() < looks) {
+        mFaceLooks.resize(looks);
+        mFaceLookStamps.resize(looks, 0);
+    }
+    if (++mStamp == 0) {
+        std::fill(mFaceLookStamps.begin(), mFaceLookStamps.end(), 0);
+        mStamp = 1;
+    }
 }
 
 uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]) {
@@ -244,32 +262,47 @@ JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32
 void PlaneFaces::WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at, ChunkMesh3D& mesh) const {
     const FaceEmitter& emitter = *mEmitter;
     const Look look = LookAt(order, plane, row, at);
-    const Block& block = *emitter.context.blocks[static_cast<int32_t>(look & LOOK_TILE_MASK)];
-    const VoxelTileConfig& tile = *TileOfFace(block, order);
-    const bool shaded = (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
+    const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
+    const bool shaded = emitter.context.covers.shaded[tile] != 0;
     const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
-    const double light = shaded ? LightOf(emitter, order, ((look >> LOOK_SHADOW_SHIFT) & 1u) != 0) : 1;
+    const std::array<float, OCCLUSION_LEVELS>& shadeOfLevel =
+        mShades[order][((look >> LOOK_SHADOW_SHIFT) & 1u) != 0 ? 1 : 0];
     const VoxelFaceDefinition& definition = *emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
     const Vec3* points[FACE_CORNERS] = {&definition.pVertexOne, &definition.pVertexTwo, &definition.pVertexThree,
                                         &definition.pVertexFour};
     const std::array<int32_t, 3> cell = CellOf(order, plane, row, at);
     const double g = emitter.gridSize;
     const double centre[3] = {(cell[0] + 0.5) * g, (cell[1] + 0.5) * g, (cell[2] + 0.5) * g};
-    const UvCorners& corners = FACE_UV_CORNERS[order];
-    const double us[2] = {tile.uvMinX, tile.uvMaxX};
-    const double vs[2] = {tile.uvMinY, tile.uvMaxY};
-    ChunkVertex vertices[FACE_CORNERS];
-    ChunkUv uvs[FACE_CORNERS];
+    std::array<std::array<float, 3>, FACE_CORNERS> corners;
+    std::array<float, FACE_CORNERS> shades;
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-        const double shade = shaded ? emitter.occlusionCases[LevelOf(levels, k)] * light : 1;
-        vertices[k] = {centre[0] + points[k]->x, centre[1] + points[k]->y, centre[2] + points[k]->z, shade};
-        uvs[k] = {us[corners.u[k]], vs[corners.v[k]]};
+        corners[k] = {static_cast<float>(centre[0] + points[k]->x), static_cast<float>(centre[1] + points[k]->y),
+                      static_cast<float>(centre[2] + points[k]->z)};
+        shades[k] = shaded ? shadeOfLevel[LevelOf(levels, k)] : 1;
     }
     const bool diagonal = shaded && LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
-    mesh.AddFace(cell[0], cell[1], cell[2], FACE_BITS[order],
-                 emitter.templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][order], vertices[0], vertices[1], vertices[2],
-                 vertices[3], uvs[0], uvs[1], uvs[2], uvs[3],
-                 static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)), diagonal, block);
+    mesh.AddUnitFace(FaceLookOf(tile, order), corners, shades,
+                     static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)), diagonal);
+}
+
+const ChunkFaceLook& PlaneFaces::FaceLookOf(int32_t tile, int32_t order) const {
+    const size_t index = static_cast<size_t>(tile) * FACE_ORDER_COUNT + order;
+    if (mFaceLookStamps[index] != mStamp) {
+        const FaceEmitter& emitter = *mEmitter;
+        const Block& block = *emitter.context.blocks[tile];
+        const VoxelTileConfig& config = *TileOfFace(block, order);
+        const UvCorners& corners = FACE_UV_CORNERS[order];
+        const double us[2] = {config.uvMinX, config.uvMaxX};
+        const double vs[2] = {config.uvMinY, config.uvMaxY};
+        ChunkUv uvs[FACE_CORNERS];
+        for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+            uvs[k] = {us[corners.u[k]], vs[corners.v[k]]};
+        }
+        mFaceLooks[index] = ChunkMesh3D::LookOfFace(
+            FACE_BITS[order], emitter.templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][order], uvs, block);
+        mFaceLookStamps[index] = mStamp;
+    }
+    return mFaceLooks[index];
 }
 
 const FaceLatticeEdges& PlaneFaces::EdgesOf(int32_t order) const {

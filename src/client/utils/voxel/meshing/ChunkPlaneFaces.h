@@ -10,7 +10,8 @@
 
 namespace tl {
 class ChunkMesh3D;
-}
+struct ChunkFaceLook;
+}  // namespace tl
 
 namespace tl::chunkgeometry {
 
@@ -89,6 +90,10 @@ private:
     };
     void File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough, const RowReads& reads,
               const OcclusionGather& gather);
+    /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
+    const ChunkFaceLook& FaceLookOf(int32_t tile, int32_t order) const;
+
+    static constexpr int32_t OCCLUSION_LEVELS = OcclusionGather::LEVEL_MASK + 1;
 
     const FaceEmitter* mEmitter = nullptr;
     int32_t mSize = 0;
@@ -100,6 +105,12 @@ private:
     std::array<bool, FACE_ORDER_COUNT> mOneToTwoAlongFirst{};
     /// Two corners of a face of this build are shaded alike exactly when they are at one level.
     bool mLevelsDecideShades = false;
+    /// Per face order, out of the height map's shadow or in it, the shade of a corner at each occlusion level.
+    std::array<std::array<std::array<float, OCCLUSION_LEVELS>, 2>, FACE_ORDER_COUNT> mShades{};
+    /// Per tile code and face order, the look its faces write, current when its stamp is the build's.
+    mutable std::vector<ChunkFaceLook> mFaceLooks;
+    mutable std::vector<uint32_t> mFaceLookStamps;
+    uint32_t mStamp = 0;
 };
 
 }  // namespace tl::chunkgeometry

@@ -1,5 +1,7 @@
 #include "client/utils/voxel/meshing/RobotChunkMesh3D.h"
 
+#include <cstring>
+
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "engine3d/Surface3D.h"
@@ -57,6 +59,30 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
         out += ROBOT_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, faceGroup, shared);
+}
+
+void RobotChunkMesh3D::AddUnitFace(const ChunkFaceLook& look,
+                                   const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
+                                   const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
+                                   bool occlusionSpecialCase) {
+    const std::array<float, 3> color = ColorOf(look, colorHex);
+    NoteLookRead(look);
+    float* out = ReserveFace();
+    for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
+        out[0] = corners[k][0];
+        out[1] = corners[k][1];
+        out[2] = corners[k][2];
+        out[3] = look.uvs[k][0];
+        out[4] = look.uvs[k][1];
+        out[5] = color[0];
+        out[6] = color[1];
+        out[7] = color[2];
+        out[8] = shades[k];
+        // A quad of one cell repeats no tile: its rectangle is 0.
+        std::memset(out + 9, 0, ROBOT_TILE_RECT_FLOATS * sizeof(float));
+        out += ROBOT_FLOATS_PER_VERTEX;
+    }
+    CommitFace(occlusionSpecialCase, look.faceGroup, nullptr);
 }
 
 void RobotChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
