@@ -32,15 +32,6 @@ uint32_t BitsOfBytes(const uint8_t* bytes, int32_t count, uint8_t bit) {
     return bits;
 }
 
-// Whether the `count` tiles from `tiles` are all 0, read without a branch a tile.
-bool RowIsEmpty(const int32_t* tiles, int32_t count) {
-    int32_t any = 0;
-    for (int32_t x = 0; x < count; ++x) {
-        any |= tiles[x];
-    }
-    return any == 0;
-}
-
 // Writes bit `shift` of each of the first `count` bytes (at most 32) as a byte of 0 or 1.
 void CopyBitOfBytes(const uint8_t* bytes, int32_t count, int32_t shift, uint8_t* out) {
 #if defined(__SSE2__)
@@ -157,6 +148,75 @@ void PaddedChunk::Prepare(int32_t chunkSize) {
     ClearBorderRows(rowsSeeThrough.data(), padded);
 }
 
+namespace {
+
+// What the unpacking keeps of a cell whose tile's bits are `known` (`CellInfo`): only a cube covers the faces next to
+// it, and only an unturned one is taken plane by plane. Without a branch, as the cells of a surface change from cell
+// to cell.
+uint8_t InfoOfCell(uint8_t known, int32_t shape, int32_t rotation) {
+    const int32_t notCube = shape != CC::VOXEL_SHAPE_TYPE_CUBE;
+    const int32_t turned = rotation != 0;
+    return static_cast<uint8_t>(known & ~(CellInfo::CUBE_ONLY * notCube) & ~(CellInfo::PLAIN_CUBE * turned));
+}
+
+// Whether the `count` cells of a row hold one tile, shape and rotation, read without a branch a cell: most rows of a
+// world lie in its air or its ground.
+bool RowIsUniform(const int32_t* tiles, const uint8_t* shapes, const uint8_t* rotations, int32_t count) {
+#if defined(__SSE2__)
+    if (count == 16) {
+        constexpr int32_t TILES_A_VECTOR = 4;
+        const __m128i tile = _mm_set1_epi32(tiles[0]);
+        __m128i same = _mm_and_si128(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(shapes)), _mm_set1_epi8(shapes[0])),
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rotations)), _mm_set1_epi8(rotations[0])));
+        for (int32_t x = 0; x < count; x += TILES_A_VECTOR) {
+            same = _mm_and_si128(same,
+                                 _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tiles + x)), tile));
+        }
+        return _mm_movemask_epi8(same) == 0xFFFF;
+    }
+#endif
+    int32_t differs = 0;
+    for (int32_t x = 0; x < count; ++x) {
+        differs |= (tiles[x] ^ tiles[0]) | (shapes[x] ^ shapes[0]) | (rotations[x] ^ rotations[0]);
+    }
+    return differs == 0;
+}
+
+// Writes own row `row` (padded row `paddedRow`) whose cells' bits are `info`, one a cell.
+void WriteRow(PaddedChunk& pad, int32_t row, int32_t paddedRow, const uint8_t* info) {
+    const int32_t s = pad.size;
+    const int32_t paddedFirst = paddedRow * pad.padded + 1;
+    CopyBitOfBytes(info, s, CellInfo::COVERS_OPAQUE_SHIFT, pad.coversOpaque.data() + paddedFirst);
+    CopyBitOfBytes(info, s, CellInfo::COVERS_SEE_THROUGH_SHIFT, pad.coversSeeThrough.data() + paddedFirst);
+    pad.rowsOpaque[paddedRow] = BitsOfBytes(info, s, CellInfo::CUBE_COVERS_OPAQUE) << 1;
+    pad.rowsSeeThrough[paddedRow] = BitsOfBytes(info, s, CellInfo::CUBE_COVERS_SEE_THROUGH) << 1;
+    pad.ownRows[row] = BitsOfBytes(info, s, CellInfo::OCCUPIED);
+    pad.ownRowsBlocks[row] = BitsOfBytes(info, s, CellInfo::BLOCK);
+    pad.ownRowsSeeThrough[row] = BitsOfBytes(info, s, CellInfo::SEES_THROUGH);
+    pad.ownRowsPlainCubes[row] = BitsOfBytes(info, s, CellInfo::PLAIN_CUBE);
+}
+
+// The same for a row whose every cell's bits are `cell`.
+void WriteUniformRow(PaddedChunk& pad, int32_t row, int32_t paddedRow, uint8_t cell) {
+    const int32_t s = pad.size;
+    const int32_t paddedFirst = paddedRow * pad.padded + 1;
+    std::memset(pad.coversOpaque.data() + paddedFirst, (cell >> CellInfo::COVERS_OPAQUE_SHIFT) & 1, s);
+    std::memset(pad.coversSeeThrough.data() + paddedFirst, (cell >> CellInfo::COVERS_SEE_THROUGH_SHIFT) & 1, s);
+    const uint32_t whole = (1u << s) - 1;
+    const auto bits = [cell, whole](uint8_t flag) {
+        return (cell & flag) != 0 ? whole : 0u;
+    };
+    pad.rowsOpaque[paddedRow] = bits(CellInfo::CUBE_COVERS_OPAQUE) << 1;
+    pad.rowsSeeThrough[paddedRow] = bits(CellInfo::CUBE_COVERS_SEE_THROUGH) << 1;
+    pad.ownRows[row] = bits(CellInfo::OCCUPIED);
+    pad.ownRowsBlocks[row] = bits(CellInfo::BLOCK);
+    pad.ownRowsSeeThrough[row] = bits(CellInfo::SEES_THROUGH);
+    pad.ownRowsPlainCubes[row] = bits(CellInfo::PLAIN_CUBE);
+}
+
+}  // namespace
+
 void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     const Chunk& chunk = context.chunk;
     const int32_t s = pad.size;
@@ -169,43 +229,21 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     PackedChannelReader(chunk.pRotationCases).UnpackAll(cells, rotations);
     const uint8_t* infoOfTile = context.covers.cellInfo.data();
     const int32_t unknownTile = context.covers.UnknownTile();
-    uint8_t* coversOpaque = pad.coversOpaque.data();
-    uint8_t* coversSeeThrough = pad.coversSeeThrough.data();
     std::array<uint8_t, MAX_CHUNK_SIZE> info{};
     for (int32_t z = 0, row = 0; z < s; ++z) {
         for (int32_t y = 0; y < s; ++y, ++row) {
             const int32_t first = row * s;
             const int32_t paddedRow = (z + 1) * pad.padded + y + 1;
-            const int32_t paddedFirst = paddedRow * pad.padded + 1;
-            // Most rows of a world lie in its air: they cover nothing and hold nothing.
-            if (RowIsEmpty(tiles + first, s)) {
-                std::memset(coversOpaque + paddedFirst, 0, s);
-                std::memset(coversSeeThrough + paddedFirst, 0, s);
-                pad.rowsOpaque[paddedRow] = 0;
-                pad.rowsSeeThrough[paddedRow] = 0;
-                pad.ownRows[row] = 0;
-                pad.ownRowsBlocks[row] = 0;
-                pad.ownRowsSeeThrough[row] = 0;
-                pad.ownRowsPlainCubes[row] = 0;
+            if (RowIsUniform(tiles + first, shapes + first, rotations + first, s)) {
+                const uint8_t known = infoOfTile[std::min(tiles[first], unknownTile)];
+                WriteUniformRow(pad, row, paddedRow, InfoOfCell(known, shapes[first], rotations[first]));
                 continue;
             }
             for (int32_t x = 0; x < s; ++x) {
-                // Without a branch a cell: the tiles and shapes of a surface change from cell to cell.
                 const uint8_t known = infoOfTile[std::min(tiles[first + x], unknownTile)];
-                // Only a cube covers the faces next to it, and only an unturned one is taken plane by plane.
-                const int32_t notCube = shapes[first + x] != CC::VOXEL_SHAPE_TYPE_CUBE;
-                const int32_t turned = rotations[first + x] != 0;
-                info[x] =
-                    static_cast<uint8_t>(known & ~(CellInfo::CUBE_ONLY * notCube) & ~(CellInfo::PLAIN_CUBE * turned));
+                info[x] = InfoOfCell(known, shapes[first + x], rotations[first + x]);
             }
-            CopyBitOfBytes(info.data(), s, CellInfo::COVERS_OPAQUE_SHIFT, coversOpaque + paddedFirst);
-            CopyBitOfBytes(info.data(), s, CellInfo::COVERS_SEE_THROUGH_SHIFT, coversSeeThrough + paddedFirst);
-            pad.rowsOpaque[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_OPAQUE) << 1;
-            pad.rowsSeeThrough[paddedRow] = BitsOfBytes(info.data(), s, CellInfo::CUBE_COVERS_SEE_THROUGH) << 1;
-            pad.ownRows[row] = BitsOfBytes(info.data(), s, CellInfo::OCCUPIED);
-            pad.ownRowsBlocks[row] = BitsOfBytes(info.data(), s, CellInfo::BLOCK);
-            pad.ownRowsSeeThrough[row] = BitsOfBytes(info.data(), s, CellInfo::SEES_THROUGH);
-            pad.ownRowsPlainCubes[row] = BitsOfBytes(info.data(), s, CellInfo::PLAIN_CUBE);
+            WriteRow(pad, row, paddedRow, info.data());
         }
     }
 }
