@@ -228,6 +228,9 @@ size_t Inflater::read(std::span<uint8_t> target) {
             readBlockStart();
         }
     }
+    if (out == end) {
+        endIfNothingFollows(out);
+    }
     const auto written = static_cast<size_t>(out - target.data());
     mChecksum = Adler32(mChecksum, mChecksummedTo, static_cast<size_t>(out - mChecksummedTo));
     mTotalOut += written;
@@ -235,6 +238,40 @@ size_t Inflater::read(std::span<uint8_t> target) {
     mTargetBegin = nullptr;
     mChecksummedTo = nullptr;
     return written;
+}
+
+void Inflater::endIfNothingFollows(uint8_t* out) {
+    // As the reference library does, a target that the stream's last bytes fill also reads the end of the stream,
+    // so that its reader learns of the end without asking for more.
+    if (mError || mEnded || mRepeatLeft > 0) {
+        return;
+    }
+    if (mBlock == Block::Coded && !takeEndOfBlock()) {
+        return;
+    }
+    const size_t bitsLeft = static_cast<size_t>(mBitCount - mBitCount % 8) + 8 * (mInput.size() - mInputAt);
+    if (mBlock != Block::None || !mLastBlock || bitsLeft < 32) {
+        return;
+    }
+    mChecksum = Adler32(mChecksum, mChecksummedTo, static_cast<size_t>(out - mChecksummedTo));
+    mChecksummedTo = out;
+    mEnded = readTrailer();
+}
+
+bool Inflater::takeEndOfBlock() {
+    if (mBitCount < Code::MAX_BITS) {
+        refill();
+    }
+    const uint16_t entry = mLengthCode->fast[mBits & ((1U << Code::FAST_BITS) - 1)];
+    int length = entry & 0x0F;
+    const int symbol = entry != 0 ? entry >> 4 : findLong(*mLengthCode, length);
+    if (symbol != END_OF_BLOCK || length > mBitCount) {
+        return false;
+    }
+    mBits >>= length;
+    mBitCount -= length;
+    mBlock = Block::None;
+    return true;
 }
 
 void Inflater::fail(std::string reason) {
@@ -464,27 +501,35 @@ int Inflater::decode(const Code& code) {
 }
 
 int Inflater::decodeLong(const Code& code) {
+    int length = 0;
+    const int symbol = findLong(code, length);
+    if (symbol >= 0) {
+        mBits >>= length;
+        mBitCount -= length;
+        return symbol;
+    }
+    fail(length <= Code::MAX_BITS ? "the stream is cut short" : "corrupt stream (invalid code)");
+    return -1;
+}
+
+int Inflater::findLong(const Code& code, int& length) const {
     // Bit by bit along the canonical code: its codes of each length follow those of the length before.
     int first = 0;
     int index = 0;
     int value = 0;
-    for (int length = 1; length <= Code::MAX_BITS; ++length) {
+    for (length = 1; length <= Code::MAX_BITS; ++length) {
         if (length > mBitCount) {
-            fail("the stream is cut short");
             return -1;
         }
         value |= static_cast<int>((mBits >> (length - 1)) & 1);
         const int count = code.counts[static_cast<size_t>(length)];
         if (value - first < count) {
-            mBits >>= length;
-            mBitCount -= length;
             return code.symbols[static_cast<size_t>(index + value - first)];
         }
         index += count;
         first = (first + count) << 1;
         value <<= 1;
     }
-    fail("corrupt stream (invalid code)");
     return -1;
 }
 

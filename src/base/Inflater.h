@@ -45,6 +45,8 @@ public:
 private:
     enum class Block : uint8_t { None, Stored, Coded };
 
+    void endIfNothingFollows(uint8_t* out);
+    bool takeEndOfBlock();
     void fail(std::string reason);
     void refill();
     bool need(int bits);
@@ -56,6 +58,9 @@ private:
     /// The next symbol of `code`, or -1 when the stream is corrupt or cut short.
     int decode(const Code& code);
     int decodeLong(const Code& code);
+    /// The symbol of a code longer than the table's, and its length; -1 when the bits held are too few (the length
+    /// is then beyond them) or give no code.
+    int findLong(const Code& code, int& length) const;
     void inflateCoded(uint8_t*& out, uint8_t* end);
     void copyStored(uint8_t*& out, uint8_t* end);
     void copyRepeat(uint8_t*& out, uint8_t* end);

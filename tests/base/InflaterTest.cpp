@@ -84,6 +84,8 @@ Bytes ReadInPieces(const Bytes& packed, size_t size, size_t piece, Inflater& inf
         }
         at += written;
     }
+    // A target that the last bytes fill ends the stream too, so that a reader of many streams need not ask again.
+    EXPECT_TRUE(size == 0 || inflater.ended()) << "not ended by the target that its last bytes filled";
     uint8_t beyond = 0;
     EXPECT_EQ(inflater.read(std::span<uint8_t>(&beyond, 1)), 0U);
     EXPECT_TRUE(inflater.ended()) << (inflater.error() ? *inflater.error() : std::string());
