@@ -7,6 +7,7 @@
 #include "base/math/Vec3.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
+#include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/Chunk.h"
@@ -164,6 +165,50 @@ TEST_F(MiningSceneWorldTest, ABlastAcrossChunkBordersShowsItsWholeHoleInTheFrame
         EXPECT_EQ((std::array<int32_t, 3>{hit->tileX, hit->tileY, hit->tileZ}), rock)
             << "looking along " << step[0] << step[1] << step[2];
     }
+}
+
+TEST_F(MiningSceneWorldTest, TheBlockUnderAMinedOneCanBePointedAtAfterTheFewFramesThatASlowMachineDrawsMeanwhile) {
+    // A held dig looks for its next block a fixed time after the room broke one; a loaded machine draws only a
+    // frame or two meanwhile, while the row of chunks that the block's row uncovers waits to be built before it.
+    constexpr std::array<int32_t, 3> MINED = {34, 111, 29};
+    constexpr int32_t FRAMES_UNTIL_THE_NEXT_LOOK = 2;
+    SceneManager::GetInstance()->pCurrentScene = scene;
+    scene->pArena->pChunkManager->Dispose();
+    scene->pArena->pChunkManager = test::BareMine();
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
+    ChunkManager& mine = *scene->pArena->pChunkManager;
+    const VoxelConfig& config = *mine.pVoxelsConfig;
+    // Two whole chunk rows of rock under the surface's: the upper one shown, the lower one hidden.
+    for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
+        for (int32_t y = MINED[1] + 1 - 2 * config.pChunkSize; y <= MINED[1]; ++y) {
+            for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {
+                ASSERT_TRUE(test::PutBlock(mine, x, y, z, test::STONE_BLOCK));
+            }
+        }
+    }
+    scene->pChunkHider->Reset(0);
+    for (int32_t frame = 0; frame < 64 && (frame == 0 || mine.HasAnyGeometryToProcess()); ++frame) {
+        mine.Update(0, 16);
+    }
+    ASSERT_FALSE(mine.HasAnyGeometryToProcess()) << "the shown rock is built before the dig";
+
+    scene->miningCommandHandler()->OnBlockMined({}, MINED[0], MINED[1], MINED[2], 0);
+    ASSERT_EQ(mine.GetVoxelInTile(MINED[0], MINED[1], MINED[2]), 0);
+    ASSERT_LT(scene->pChunkHider->pDeepestVisible, MINED[1] / config.pChunkSize) << "the row below is uncovered";
+    for (int32_t frame = 0; frame < FRAMES_UNTIL_THE_NEXT_LOOK; ++frame) {
+        mine.Update(0, 16);
+    }
+
+    // The look down through the mined cell meets the block under it, not the cell that is gone.
+    const double grid = config.pGridSize;
+    Vec3 eye;
+    mine.ToWorldPosition(MINED[0], MINED[1] + 1, MINED[2], &eye);
+    eye.addEqual(Vec3(grid / 2, grid / 2, grid / 2));
+    const Ref<VoxelRayCastResult> hit = mine.HitTest(eye, Vec3(0, -1, 0), config.pChunkSize * grid);
+    ASSERT_TRUE(hit && hit->hit);
+    EXPECT_EQ((std::array<int32_t, 3>{hit->tileX, hit->tileY, hit->tileZ}),
+              (std::array<int32_t, 3>{MINED[0], MINED[1] - 1, MINED[2]}));
+    EXPECT_EQ(hit->type, test::STONE_BLOCK);
 }
 
 }  // namespace
