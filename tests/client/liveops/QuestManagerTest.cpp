@@ -170,6 +170,26 @@ TEST_F(QuestManagerTest, ASecondFetchUpdatesTheQuestsInsteadOfAddingThemAgain) {
     EXPECT_EQ(manager()->GetQuestByPath(3)->pUniqueId, -1);
 }
 
+TEST_F(QuestManagerTest, AFetchWhileQuestsCountLeavesNoListenerOnTheActionsOfTheQuestsThatItDropped) {
+    const int32_t likesHeardBefore = GameAction::LIKE_CONTENT->observerCount();
+    const int32_t buysHeardBefore = GameAction::BUY_VIP->observerCount();
+    const int32_t friendsHeardBefore = GameAction::GET_NEW_FRIEND->observerCount();
+    manager()->LoadFromSfsObject(QuestList({{101, 0}, {103, 0}}));
+    Enter(SceneManager::SCENE_ID_CHAT_SCENE);
+    EXPECT_EQ(GameAction::LIKE_CONTENT->observerCount(), likesHeardBefore + 1);
+
+    manager()->LoadFromSfsObject(QuestList({{101, 0}, {104, 0}}));
+    EXPECT_EQ(GameAction::LIKE_CONTENT->observerCount(), likesHeardBefore) << "the dropped quest is heard no more";
+    GameAction::BUY_VIP->DispatchWithParams(Value());
+    EXPECT_EQ(Sent("uq").size(), 1u) << "a quest that the fetch brought counts in the scene at once";
+
+    Enter(SceneManager::SCENE_ID_PET_EDITOR);
+    EXPECT_EQ(GameAction::LIKE_CONTENT->observerCount(), likesHeardBefore);
+    EXPECT_EQ(GameAction::BUY_VIP->observerCount(), buysHeardBefore);
+    EXPECT_EQ(GameAction::GET_NEW_FRIEND->observerCount(), friendsHeardBefore)
+        << "leaving the scene takes the handler off everything";
+}
+
 TEST_F(QuestManagerTest, AnAcceptedClaimTurnsTheRecordIntoThePathsNextQuest) {
     manager()->LoadFromSfsObject(QuestList({{101, 5}, {390, 2}}));
     Enter(SceneManager::SCENE_ID_CHAT_SCENE);

@@ -116,6 +116,8 @@ void QuestManager::Clean() {
 
 void QuestManager::LoadFromSfsObject(const WireObject& reply) {
     ListenToScenes();
+    const bool subscribed = mSubscribed;
+    Unsubscribe();
     if (reply.containsKey(KEY_QUESTS)) {
         RemovePlaceholders();
         std::set<int32_t> listed;
@@ -136,9 +138,11 @@ void QuestManager::LoadFromSfsObject(const WireObject& reply) {
             quest->pIsNew = entry.getBool(KEY_NEW);
             AddQuest(quest);
         }
-        const auto stale = std::remove_if(mQuests.begin(), mQuests.end(), [&](const Ref<UserQuestValueObject>& quest) {
-            return !listed.contains(quest->pUniqueId);
-        });
+        // Partitioned, not removed: the records that go must still be there to be disposed.
+        const auto stale =
+            std::stable_partition(mQuests.begin(), mQuests.end(), [&](const Ref<UserQuestValueObject>& quest) {
+                return listed.contains(quest->pUniqueId);
+            });
         std::for_each(stale, mQuests.end(), [](const Ref<UserQuestValueObject>& quest) { quest->Dispose(); });
         mQuests.erase(stale, mQuests.end());
     }
@@ -146,6 +150,9 @@ void QuestManager::LoadFromSfsObject(const WireObject& reply) {
         mSkippedToday = reply.getBool(KEY_SKIPPED_TODAY);
     }
     AddLockedDailyQuestForPaths(QuestItem::PATHS_ALL, mQuests);
+    if (subscribed) {
+        Subscribe();
+    }
     RecomputeDailyReset();
     dispatchChanged();
 }
@@ -345,6 +352,7 @@ void QuestManager::OnEnterScene(int32_t /*sceneId*/) {
 
 void QuestManager::Subscribe() {
     const GameAction::Observer handler = Bind(this, &QuestManager::OnAction);
+    mSubscribed = true;
     for (const Ref<UserQuestValueObject>& quest : mQuests) {
         const Ref<QuestItem>& item = quest->catalogItem();
         if (!item || quest->IsComplete()) {
@@ -353,24 +361,21 @@ void QuestManager::Subscribe() {
         for (const std::optional<std::string>& name : {item->GameActionId, item->GameActionSecondaryId}) {
             if (Ref<GameAction> action = name ? GameAction::GetAction(*name) : nullptr) {
                 action->Register(handler);
+                mHeardActions.push_back(std::move(action));
             }
         }
     }
 }
 
+// Takes the handler off the actions that it was put on, not those of the quests held now: a fetch may have
+// dropped a quest since.
 void QuestManager::Unsubscribe() {
     const GameAction::Observer handler = Bind(this, &QuestManager::OnAction);
-    for (const Ref<UserQuestValueObject>& quest : mQuests) {
-        const Ref<QuestItem>& item = quest->catalogItem();
-        if (!item) {
-            continue;
-        }
-        for (const std::optional<std::string>& name : {item->GameActionId, item->GameActionSecondaryId}) {
-            if (Ref<GameAction> action = name ? GameAction::GetAction(*name) : nullptr) {
-                action->Unregister(handler);
-            }
-        }
+    mSubscribed = false;
+    for (const Ref<GameAction>& action : mHeardActions) {
+        action->Unregister(handler);
     }
+    mHeardActions.clear();
 }
 
 void QuestManager::OnAction(const Ref<GameAction>& action, const Value& parameter) {
@@ -470,9 +475,9 @@ void QuestManager::MovePathOn(const QuestResult& result) {
 
 void QuestManager::RemovePlaceholders() {
     const auto placeholders =
-        std::remove_if(mQuests.begin(), mQuests.end(), [](const Ref<UserQuestValueObject>& quest) {
+        std::stable_partition(mQuests.begin(), mQuests.end(), [](const Ref<UserQuestValueObject>& quest) {
             const Ref<QuestItem>& item = quest->catalogItem();
-            return item && item->UniqueId < 0;
+            return !item || item->UniqueId >= 0;
         });
     std::for_each(placeholders, mQuests.end(), [](const Ref<UserQuestValueObject>& quest) { quest->Dispose(); });
     mQuests.erase(placeholders, mQuests.end());

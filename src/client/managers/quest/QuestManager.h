@@ -9,10 +9,10 @@
 #include "base/Ref.h"
 #include "client/managers/quest/UserQuestValueObject.h"
 #include "client/online/catalogs/requirements/ConditionBase.h"
+#include "client/utils/actions/GameAction.h"
 
 namespace tl {
 
-class GameAction;
 class QuestsCatalogItemValueObject;
 class SceneManager;
 class ServerError;
@@ -108,6 +108,9 @@ private:
 
     Weak<SceneManager> mScenes;
     QuestList mQuests;
+    /// The actions that `OnAction` is on while the scene counts quests.
+    std::vector<Ref<GameAction>> mHeardActions;
+    bool mSubscribed = false;
     bool mSkippedToday = false;
     double mNextDailyReset = -1;
 };
