@@ -1,6 +1,5 @@
 #include "platform/storage/LocalStore.h"
 
-#include <algorithm>
 #include <map>
 
 #include "base/Amf3.h"
@@ -80,28 +79,15 @@ bool LocalStore::has(std::string_view key) const {
 }
 
 bool LocalStore::set(std::string key, Value value) {
-    if (holds(key, value)) {
-        return true;
-    }
     mData.set(std::move(key), std::move(value));
     return write();
 }
 
 bool LocalStore::setAll(const std::map<std::string, Value, std::less<>>& values) {
-    const bool changes = std::any_of(values.begin(), values.end(),
-                                     [this](const auto& entry) { return !holds(entry.first, entry.second); });
-    if (!changes) {
-        return true;
-    }
     for (const auto& [key, value] : values) {
         mData.set(key, value);
     }
     return write();
-}
-
-bool LocalStore::holds(std::string_view key, const Value& value) const {
-    // An absent key reads as null, so storing null under it changes nothing that can be read.
-    return !mUnwritten && mData.get(key) == value;
 }
 
 bool LocalStore::remove(std::string_view key) {
@@ -113,14 +99,12 @@ bool LocalStore::remove(std::string_view key) {
 
 bool LocalStore::clear() {
     mData.clear();
-    mUnwritten = !mFiles->Erase(fileName());
-    return !mUnwritten;
+    return mFiles->Erase(fileName());
 }
 
-bool LocalStore::write() {
+bool LocalStore::write() const {
     Bytes encoded = EncodeAmf3(Value(mData));
-    mUnwritten = !mFiles->Write(fileName(), encoded);
-    if (mUnwritten) {
+    if (!mFiles->Write(fileName(), encoded)) {
         LogWarn("the local store {} could not be written", mName);
         return false;
     }

@@ -12,7 +12,7 @@ class PrivateFiles;
 
 /// A named store of values that outlives the program: the per-site local object store. Its data object is a map
 /// from key to value, kept in the application's private files in the binary object format (AMF3), and written
-/// whole, by rename, after every change. A value stored again as it stands is no change and writes nothing.
+/// whole, by rename, after every change.
 class LocalStore final : public virtual Object {
 public:
     /// The folder of the stores inside the private files.
@@ -40,15 +40,12 @@ public:
     const Value::Map& data() const { return mData; }
 
 private:
-    /// Whether the file already holds the value under the key, so that storing it would change nothing.
-    bool holds(std::string_view key, const Value& value) const;
-    bool write();
+    bool write() const;
     std::string fileName() const;
 
     Ref<PrivateFiles> mFiles;
     std::string mName;
     Value::Map mData;
-    bool mUnwritten = false;  // the last write failed: the file lags behind the data
 };
 
 }  // namespace tl

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "client/app/DeltaTime.h"
@@ -102,24 +101,6 @@ TEST_F(LoginHelperTest, TheBrowserEditionRemembersNoPassword) {
     LoginHelper::Reset();
     EXPECT_TRUE(SmartSharedObject::GetObject(LoginHelper::LOGIN_INFO_KEY).isNull());
     EXPECT_EQ(LoginHelper::pSite.value_or(""), "ca");  // the site is kept
-}
-
-// Each write of the store is a new file synced to the disk, on the start-up's way: a start without a remembered
-// login forgets it again and stores the same login flow, which must not write the store again.
-TEST_F(LoginHelperTest, AStartWithoutARememberedLoginWritesTheStoreOnlyTheFirstTime) {
-    LoginHelper::Init();
-    const std::filesystem::path file = mRoot / "localstore" / "tessaloom.amf3";
-    ASSERT_TRUE(std::filesystem::exists(file)) << "the first start stores the login flow";
-    struct stat first {};
-    ASSERT_EQ(::stat(file.c_str(), &first), 0);
-    LocalStore::ForgetOpened();  // the next start reads the store from its file
-    LoginHelper::Init();
-    EXPECT_FALSE(LoginHelper::pIsValidData);
-    EXPECT_EQ(SmartSharedObject::GetObject(LoginHelper::LOGIN_FLOW_KEY).asInt(), LoginHelper::FLOW_LOGIN_SCREEN);
-    struct stat second {};
-    ASSERT_EQ(::stat(file.c_str(), &second), 0);
-    // A write replaces the file by a new one made beside it while the old one still stands.
-    EXPECT_EQ(second.st_ino, first.st_ino) << "the second start wrote the store again";
 }
 
 TEST_F(LoginHelperTest, AnAttemptIsClearedWhole) {

@@ -88,43 +88,5 @@ TEST_F(LocalStoreTest, ReportsAWriteThatCannotBeMade) {
     EXPECT_FALSE(store->set("key", 1));
 }
 
-// Every write is a whole file made anew and synced to the disk, so a start that stores what is already there (the
-// login flow, a forgotten record) must not pay for one.
-TEST_F(LocalStoreTest, StoringWhatTheStoreAlreadyHoldsWritesNothing) {
-    Ref<PrivateFiles> files = PrivateFiles::Application();
-    Ref<LocalStore> store = LocalStore::Open("tessaloom");
-    ASSERT_TRUE(store->set("LoginFlow", 1));
-    ASSERT_TRUE(store->set("LoginInfo", Value::MakeMap({{"username", "robo"}, {"site", "ca"}})));
-    // Changed behind the store's back: a write would put the store's data back in place of the marker.
-    const Bytes marker = EncodeAmf3(Value::MakeMap({{"marker", true}}));
-    ASSERT_TRUE(files->Write("localstore/tessaloom.amf3", marker));
-
-    EXPECT_TRUE(store->set("LoginFlow", 1));
-    EXPECT_TRUE(store->set("LoginInfo", Value::MakeMap({{"username", "robo"}, {"site", "ca"}})));
-    EXPECT_TRUE(store->set("RemeberUserName", Value())) << "an absent key already reads as null";
-    EXPECT_TRUE(store->setAll({{"LoginFlow", 1}, {"NeverStored", Value()}}));
-    EXPECT_TRUE(store->remove("NeverStored"));
-    EXPECT_EQ(files->Read("localstore/tessaloom.amf3"), marker) << "nothing changed, nothing written";
-
-    EXPECT_TRUE(store->setAll({{"LoginFlow", 1}, {"RememberPasswordCheck", "true"}}));
-    LocalStore::ForgetOpened();
-    Ref<LocalStore> reopened = LocalStore::Open("tessaloom");
-    EXPECT_FALSE(reopened->has("marker")) << "a change writes the whole store";
-    EXPECT_EQ(reopened->get("LoginFlow").asInt(), 1);
-    EXPECT_EQ(reopened->get("LoginInfo").get("username").asText(), "robo");
-    EXPECT_EQ(reopened->get("RememberPasswordCheck").asText(), "true");
-}
-
-TEST_F(LocalStoreTest, AValueThatCouldNotBeWrittenIsWrittenWhenStoredAgain) {
-    Ref<PrivateFiles> files = PrivateFiles::Application();
-    ASSERT_TRUE(files->Write("localstore", Bytes{1}));  // a file where the folder of the stores should be
-    Ref<LocalStore> store = LocalStore::Open("tessaloom");
-    EXPECT_FALSE(store->set("LoginFlow", 1));
-    ASSERT_TRUE(files->Erase("localstore"));
-    EXPECT_TRUE(store->set("LoginFlow", 1)) << "the memory holds it, the file does not yet";
-    LocalStore::ForgetOpened();
-    EXPECT_EQ(LocalStore::Open("tessaloom")->get("LoginFlow").asInt(), 1);
-}
-
 }  // namespace
 }  // namespace tl
