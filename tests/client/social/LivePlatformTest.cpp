@@ -86,15 +86,25 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(mRoot);
         std::filesystem::create_directories(mRoot / "content");
-        mBackend = std::make_unique<BackendProcess>(std::vector<std::string>{"--data-dir", (mRoot / "state").string(),
-                                                                             "--content", (mRoot / "content").string(),
-                                                                             "--port", "0"},
-                                                    mRoot / "backend.log");
-        const std::string prefix = "listening on ";
-        std::optional<std::string> line = mBackend->ReadLine(START_TIMEOUT_MS);
-        ASSERT_TRUE(line && line->starts_with(prefix));
-        mAddress = line->substr(prefix.size());
+        mBackend = StartBackend(mRoot / "state", mRoot / "backend.log", mAddress);
+        ASSERT_TRUE(mBackend);
         mClient = std::make_unique<PlatformClient>(mAddress, mRoot / "ann");
+    }
+
+    /// A backend of its own state on free ports; null when it does not say where it listens.
+    std::unique_ptr<BackendProcess> StartBackend(const std::filesystem::path& state, const std::filesystem::path& log,
+                                                 std::string& address) {
+        auto backend =
+            std::make_unique<BackendProcess>(std::vector<std::string>{"--data-dir", state.string(), "--content",
+                                                                      (mRoot / "content").string(), "--port", "0"},
+                                             log);
+        const std::string prefix = "listening on ";
+        std::optional<std::string> line = backend->ReadLine(START_TIMEOUT_MS);
+        if (!line || !line->starts_with(prefix)) {
+            return nullptr;
+        }
+        address = line->substr(prefix.size());
+        return backend;
     }
 
     void TearDown() override {
@@ -240,6 +250,25 @@ TEST_F(LivePlatformTest, ALoginIsAnnouncedAsStartedThenDoneOnceThePlayerIsFilled
     social->pLoginInProcessSignal->remove(started);
     social->pLoginSignal->remove(done);
     social->pLogoutSignal->remove(loggedOut);
+}
+
+// Each country has its own presence service: a player who logs out and in elsewhere is present where the endpoint
+// now says, not at the server that the earlier session was given, which does not know the new token.
+TEST_F(LivePlatformTest, ALoginAsksForThePresenceServerAgainInsteadOfReopeningTheEarlierSessions) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    ASSERT_TRUE(mClient->until([] { return PresenceHandler::getInstance()->IsConnectedAndAuthenticated(); }))
+        << "present on the first backend";
+    mClient.reset();
+    ASSERT_FALSE(PresenceHandler::getInstance()->IsConnectedAndAuthenticated()) << "the logout left presence";
+
+    std::string elsewhere;
+    const std::unique_ptr<BackendProcess> other = StartBackend(mRoot / "other", mRoot / "other.log", elsewhere);
+    ASSERT_TRUE(other);
+    mClient = std::make_unique<PlatformClient>(elsewhere, mRoot / "ann-elsewhere");
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    EXPECT_TRUE(mClient->until([] { return PresenceHandler::getInstance()->IsConnectedAndAuthenticated(); }))
+        << "present on the second backend";
+    mClient.reset();
 }
 
 TEST_F(LivePlatformTest, ARefreshAskedForByAnotherCallerEndsWithItsAnswerSoThatTheModelRefreshesAgainLater) {

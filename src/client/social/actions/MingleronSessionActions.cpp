@@ -45,10 +45,14 @@ void HalvaneLoginSequence::finish() {
                              session->getHalvaneRefreshToken());
     mHandler->msgService()->initialize();
     mHandler->messagesHandler()->GetNewMessageServiceNewMessagesCount();
-    // Presence opens with the session's credentials; a reopened connection authenticates with them again.
-    PresenceHandler::getInstance()->authenticateWithToken(
-        session->getHalvaneProfileId(), session->getHalvaneAccessToken(), mHandler->GetGameId(),
-        HalvaneLoginUtils::getCountryUpperCase(session->site()), session->platform());
+    // Every login asks the endpoint for the presence server afresh: the address that an earlier session was given
+    // may be another country's server, or one that is gone. The credentials are saved while the address is asked,
+    // and the opened connection authenticates with them; so does every reopened one.
+    const Ref<PresenceHandler>& presence = PresenceHandler::getInstance();
+    presence->connect();
+    presence->authenticateWithToken(session->getHalvaneProfileId(), session->getHalvaneAccessToken(),
+                                    mHandler->GetGameId(), HalvaneLoginUtils::getCountryUpperCase(session->site()),
+                                    session->platform());
     mHandler->pLoginSuccessful->dispatch();
 }
 
