@@ -130,15 +130,22 @@ protected:
         unsetenv(PEER_ROOT_VARIABLE);
     }
 
+    /// Whether Bob's process has ended; his exit status is kept.
+    bool PeerEnded() {
+        int status = 0;
+        if (mPeer > 0 && waitpid(mPeer, &status, WNOHANG) == mPeer) {
+            mPeer = -1;
+            mPeerExit = WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+        }
+        return mPeer < 0;
+    }
+
     /// Polls the platform while waiting for Bob's end; his exit status.
     std::optional<int> WaitForPeer() {
-        int status = 0;
-        const bool ended = mClient->until([&] { return waitpid(mPeer, &status, WNOHANG) == mPeer; }, PEER_EXIT_MS);
-        if (!ended) {
+        if (!mClient->until([&] { return PeerEnded(); }, PEER_EXIT_MS)) {
             return std::nullopt;
         }
-        mPeer = -1;
-        return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+        return mPeerExit;
     }
 
     std::filesystem::path mRoot;
@@ -146,6 +153,7 @@ protected:
     std::string mAddress;
     std::unique_ptr<PlatformClient> mClient;
     pid_t mPeer = -1;
+    std::optional<int> mPeerExit;
 };
 
 TEST_F(LivePlatformTest, AWrongPasswordATakenNameAndAForgedTokenEachGetTheirError) {
@@ -445,8 +453,13 @@ TEST_F(LivePlatformTest, TwoPlayersBefriendSeeEachOtherTalkAndBlock) {
         [&actions](int32_t action, const Ref<IFriend>&) { actions.push_back(action); }));
 
     StartPeer();
-    // Bob says when he is online: a notification for a player who is offline is not kept.
-    ASSERT_TRUE(mClient->until([&] { return std::filesystem::exists(mRoot / "bob" / PEER_READY_FILE); }));
+    // Bob says when he is online: a notification for a player who is offline is not kept. Should he end first,
+    // his own failure above says why.
+    const std::filesystem::path bobOnline = mRoot / "bob" / PEER_READY_FILE;
+    ASSERT_TRUE(mClient->until([&] { return std::filesystem::exists(bobOnline) || PeerEnded(); }))
+        << "Bob never said that he is online";
+    ASSERT_TRUE(std::filesystem::exists(bobOnline))
+        << "Bob ended before he was online, with " << mPeerExit.value_or(-1);
     std::optional<std::vector<Ref<IFriend>>> found;
     ASSERT_TRUE(mClient->until([&] {
         if (found && !found->empty()) {
@@ -702,7 +715,12 @@ TEST(LivePlatformPeer, Bob) {
     platform->friendListController()->FRIEND_REQUEST_INCOMING->add(
         Callback<void(const Ref<IFriend>&)>([&ann](const Ref<IFriend>& from) { ann = from; }));
     ASSERT_TRUE(client.until([] { return PresenceHandler::getInstance()->IsConnectedAndAuthenticated(); }));
-    std::ofstream(std::filesystem::path(root) / PEER_READY_FILE) << "online\n";
+    // The folder is Bob's own: nothing else need have made it.
+    std::filesystem::create_directories(root);
+    std::ofstream ready(std::filesystem::path(root) / PEER_READY_FILE);
+    ready << "online\n";
+    ready.close();
+    ASSERT_TRUE(ready) << "Bob could not say that he is online";
     ASSERT_TRUE(client.until([&] { return ann != nullptr; }));
     EXPECT_EQ(ann->name(), "Ann");
     // Ann writes as soon as she sees the friendship: Bob listens before he accepts.
