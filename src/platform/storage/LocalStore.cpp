@@ -32,8 +32,7 @@ std::string StoreFileName(std::string_view name) {
 }
 
 // The stored data object, or an empty one when there is none or it cannot be read.
-Value::Map ReadStoreData(const PrivateFiles& files, std::string_view name) {
-    std::optional<Bytes> bytes = files.Read(StoreFileName(name));
+Value::Map DecodeStoreData(const std::optional<Bytes>& bytes, std::string_view name) {
     if (!bytes) {
         return {};
     }
@@ -57,8 +56,9 @@ Ref<LocalStore> LocalStore::Open(std::string_view name) {
     if (auto found = opened.find(name); found != opened.end()) {
         return found->second;
     }
-    Value::Map data = ReadStoreData(*files, name);
-    auto store = New<LocalStore>(files, std::string(name), std::move(data));
+    std::optional<Bytes> bytes = files->Read(StoreFileName(name));
+    Value::Map data = DecodeStoreData(bytes, name);
+    auto store = New<LocalStore>(files, std::string(name), std::move(data), std::move(bytes));
     opened.emplace(std::string(name), store);
     return store;
 }
@@ -67,8 +67,8 @@ void LocalStore::ForgetOpened() {
     OpenedStores().clear();
 }
 
-LocalStore::LocalStore(Ref<PrivateFiles> files, std::string name, Value::Map data)
-    : mFiles(std::move(files)), mName(std::move(name)), mData(std::move(data)) {}
+LocalStore::LocalStore(Ref<PrivateFiles> files, std::string name, Value::Map data, std::optional<Bytes> fileBytes)
+    : mFiles(std::move(files)), mName(std::move(name)), mData(std::move(data)), mFileBytes(std::move(fileBytes)) {}
 
 const Value& LocalStore::get(std::string_view key) const {
     return mData.get(key);
@@ -99,15 +99,22 @@ bool LocalStore::remove(std::string_view key) {
 
 bool LocalStore::clear() {
     mData.clear();
+    mFileBytes.reset();
     return mFiles->Erase(fileName());
 }
 
-bool LocalStore::write() const {
+bool LocalStore::write() {
+    // The encoding is compared rather than the values: it is what reaches the file, whatever a value holds.
     Bytes encoded = EncodeAmf3(Value(mData));
+    if (mFileBytes == encoded) {
+        return true;
+    }
     if (!mFiles->Write(fileName(), encoded)) {
+        mFileBytes.reset();
         LogWarn("the local store {} could not be written", mName);
         return false;
     }
+    mFileBytes = std::move(encoded);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ class PrivateFiles;
 
 /// A named store of values that outlives the program: the per-site local object store. Its data object is a map
 /// from key to value, kept in the application's private files in the binary object format (AMF3), and written
-/// whole, by rename, after every change.
+/// whole, by rename, after every change. A change that leaves the encoded data as the file holds it (a value
+/// stored again as it stands) writes nothing: each write makes a new file and waits for the disk.
 class LocalStore final : public virtual Object {
 public:
     /// The folder of the stores inside the private files.
@@ -24,7 +26,8 @@ public:
     /// Forgets the opened stores, so that the next `Open` reads them again; for tests of persistence.
     static void ForgetOpened();
 
-    LocalStore(Ref<PrivateFiles> files, std::string name, Value::Map data);
+    /// `fileBytes` are the file's bytes as read, when it was read.
+    LocalStore(Ref<PrivateFiles> files, std::string name, Value::Map data, std::optional<Bytes> fileBytes);
 
     const std::string& name() const { return mName; }
     /// The value under a key; null when absent.
@@ -40,12 +43,13 @@ public:
     const Value::Map& data() const { return mData; }
 
 private:
-    bool write() const;
+    bool write();
     std::string fileName() const;
 
     Ref<PrivateFiles> mFiles;
     std::string mName;
     Value::Map mData;
+    std::optional<Bytes> mFileBytes;  // what the file holds, as last read or written; none when unknown or absent
 };
 
 }  // namespace tl

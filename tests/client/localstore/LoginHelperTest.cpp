@@ -103,6 +103,29 @@ TEST_F(LoginHelperTest, TheBrowserEditionRemembersNoPassword) {
     EXPECT_EQ(LoginHelper::pSite.value_or(""), "ca");  // the site is kept
 }
 
+// Each write of the store is a new file synced to the disk, on the start-up's way: a start without a remembered
+// login forgets it again and stores the same login flow, which must not write the store again.
+TEST_F(LoginHelperTest, AStartWithoutARememberedLoginWritesTheStoreOnlyTheFirstTime) {
+    LoginHelper::Init();
+    const std::filesystem::path file = mRoot / "localstore" / "tessaloom.amf3";
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the first start stores the login flow";
+    // A write replaces the file by a new one made beside it; a second name keeps the first one's identity.
+    const std::filesystem::path kept = mRoot / "kept.amf3";
+    std::filesystem::create_hard_link(file, kept);
+    LocalStore::ForgetOpened();  // the next start reads the store from its file
+    LoginHelper::Init();
+    EXPECT_FALSE(LoginHelper::pIsValidData);
+    EXPECT_EQ(SmartSharedObject::GetObject(LoginHelper::LOGIN_FLOW_KEY).asInt(), LoginHelper::FLOW_LOGIN_SCREEN);
+    EXPECT_TRUE(std::filesystem::equivalent(file, kept)) << "the second start wrote the store again";
+
+    // A login remembered later is written, and the start after it finds it.
+    LoginHelper::SetLoginData("robo", "secret", "ca", "p-1", "");
+    LocalStore::ForgetOpened();
+    LoginHelper::Init();
+    EXPECT_TRUE(LoginHelper::pIsValidData);
+    EXPECT_EQ(LoginHelper::pUserName.value_or(""), "robo");
+}
+
 TEST_F(LoginHelperTest, AnAttemptIsClearedWhole) {
     LoginHelper::pUsernameAttemp = "robo";
     LoginHelper::pAccessTokenAttempt = "token";

@@ -1,6 +1,8 @@
 // The per-site local store: values kept between runs in the binary object format.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TempFolder.h"
 #include "base/Amf3.h"
 #include "platform/storage/LocalStore.h"
@@ -16,6 +18,13 @@ protected:
         LocalStore::ForgetOpened();
     }
     ~LocalStoreTest() override { LocalStore::ForgetOpened(); }
+
+    /// Keeps the store file's present form under a second name. A write makes a new file and renames it over the
+    /// old one, so the file is then no longer the one kept (the kept one holds its identity: none can reuse it).
+    void keepFile() const { std::filesystem::create_hard_link(storeFile(), keptFile()); }
+    bool fileIsTheKeptOne() const { return std::filesystem::equivalent(storeFile(), keptFile()); }
+    std::filesystem::path storeFile() const { return mFolder.path() / "localstore" / "tessaloom.amf3"; }
+    std::filesystem::path keptFile() const { return mFolder.path() / "kept.amf3"; }
 
     test::TempFolder mFolder;
 };
@@ -86,6 +95,60 @@ TEST_F(LocalStoreTest, ReportsAWriteThatCannotBeMade) {
     Ref<LocalStore> store = LocalStore::Open("tessaloom");
     ASSERT_TRUE(store);
     EXPECT_FALSE(store->set("key", 1));
+}
+
+// Each write makes a new file and waits for the disk, and the start-up stores the login flow and forgets the
+// login record at every start without a remembered login: what the file already holds is not written again.
+TEST_F(LocalStoreTest, StoringWhatTheFileAlreadyHoldsWritesNothing) {
+    const Value record = Value::MakeMap({{"username", "robo"}, {"site", "ca"}});
+    {
+        Ref<LocalStore> store = LocalStore::Open("tessaloom");
+        ASSERT_TRUE(store->setAll({{"LoginFlow", 1}, {"LoginInfo", record}, {"RemeberUserName", Value()}}));
+    }
+    LocalStore::ForgetOpened();  // the next start reads the file
+    Ref<LocalStore> store = LocalStore::Open("tessaloom");
+    keepFile();
+    EXPECT_TRUE(store->set("LoginFlow", 1));
+    EXPECT_TRUE(store->set("LoginInfo", Value::MakeMap({{"username", "robo"}, {"site", "ca"}})));
+    EXPECT_TRUE(store->set("RemeberUserName", Value()));
+    EXPECT_TRUE(store->setAll({{"LoginFlow", 1}, {"LoginInfo", record}}));
+    EXPECT_TRUE(store->remove("NeverStored"));
+    EXPECT_TRUE(fileIsTheKeptOne()) << "nothing changed, yet the store was written";
+
+    EXPECT_TRUE(store->set("LoginInfo", Value(record).set("site", "de")));
+    EXPECT_FALSE(fileIsTheKeptOne()) << "a change is written";
+    LocalStore::ForgetOpened();
+    EXPECT_EQ(LocalStore::Open("tessaloom")->get("LoginInfo").get("site").asText(), "de");
+}
+
+// Forgetting a key that was never stored keeps it, with null, as the per-site store does: the key is new to the
+// file, so the file is written although a read gives null either way.
+TEST_F(LocalStoreTest, NullStoredUnderANewKeyKeepsTheKeyInTheFile) {
+    Ref<LocalStore> store = LocalStore::Open("tessaloom");
+    ASSERT_TRUE(store->set("LoginFlow", 1));
+    EXPECT_TRUE(store->set("LoginInfo", Value()));
+    EXPECT_TRUE(store->has("LoginInfo"));
+    LocalStore::ForgetOpened();
+    Ref<LocalStore> reopened = LocalStore::Open("tessaloom");
+    EXPECT_TRUE(reopened->has("LoginInfo"));
+    EXPECT_TRUE(reopened->get("LoginInfo").isNull());
+}
+
+TEST_F(LocalStoreTest, AValueThatCouldNotBeWrittenIsWrittenWhenStoredAgainAndAfterAClear) {
+    Ref<PrivateFiles> files = PrivateFiles::Application();
+    ASSERT_TRUE(files->Write("localstore", Bytes{1}));  // a file where the folder of the stores should be
+    Ref<LocalStore> store = LocalStore::Open("tessaloom");
+    EXPECT_FALSE(store->set("LoginFlow", 1));
+    ASSERT_TRUE(files->Erase("localstore"));
+    EXPECT_TRUE(store->set("LoginFlow", 1)) << "the memory holds it, the file does not yet";
+    LocalStore::ForgetOpened();
+    store = LocalStore::Open("tessaloom");
+    EXPECT_EQ(store->get("LoginFlow").asInt(), 1);
+
+    EXPECT_TRUE(store->clear());
+    EXPECT_TRUE(store->set("LoginFlow", 1)) << "the file was deleted with the data";
+    LocalStore::ForgetOpened();
+    EXPECT_EQ(LocalStore::Open("tessaloom")->get("LoginFlow").asInt(), 1);
 }
 
 }  // namespace
