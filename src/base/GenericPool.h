@@ -28,7 +28,8 @@ public:
 };
 
 /// A last-in first-out pool of one class. It owns what it stores; what is out belongs to its holder.
-/// Instances that it did not hand out, or that are back already, are ignored when given back.
+/// Instances that it did not hand out, or that are back already, are ignored when given back. What it stores is
+/// counted as pooled in the live objects of its class (`LiveObjects::SnapshotOutsidePools`).
 template <class T>
 class GenericPool final {
 public:
@@ -47,7 +48,7 @@ public:
     /// Makes sure that at least `count` instances are stored; they are initialised when handed out.
     void precreate(int32_t count) {
         while (static_cast<int32_t>(mStored.size()) < count) {
-            mStored.push_back(mFactory());
+            store(mFactory());
         }
     }
 
@@ -57,6 +58,7 @@ public:
         if (usePool && !mStored.empty()) {
             instance = std::move(mStored.back());
             mStored.pop_back();
+            detail::CountPooled(*instance, -1);
         } else {
             instance = mFactory();
         }
@@ -81,7 +83,7 @@ public:
             return;
         }
         found->second.out = false;
-        mStored.push_back(instance);
+        store(instance);
         if (auto* poolable = dynamic_cast<IPoolable*>(instance.get())) {
             poolable->release();
         }
@@ -96,11 +98,22 @@ public:
                 disposable->Dispose();
             }
         }
+        uncountStored();
         mStored.clear();
         mHandOut.clear();
     }
 
 private:
+    void store(Ref<T> instance) {
+        detail::CountPooled(*instance, 1);
+        mStored.push_back(std::move(instance));
+    }
+    void uncountStored() noexcept {
+        for (const Ref<T>& instance : mStored) {
+            detail::CountPooled(*instance, -1);
+        }
+    }
+
     // An entry is about the object that lives at its address now, not one that died there earlier.
     struct HandOut {
         Weak<T> instance;

@@ -34,9 +34,16 @@ ClassCounter* CounterFor(std::string_view className) {
     if (found != counters.end()) {
         return found->second;
     }
-    auto* counter = new ClassCounter{std::string(className), 0};
+    auto* counter = new ClassCounter{std::string(className), 0, 0};
     counters.emplace(counter->name, counter);
     return counter;
+}
+
+void CountPooled(const Object& object, int32_t change) noexcept {
+    object.mPooled = change > 0;
+    if (object.mCounter) {
+        object.mCounter->pooled += change;
+    }
 }
 
 void ThrowNullRef() {
@@ -54,6 +61,9 @@ Object::~Object() {
     }
     if (mCounter) {
         --mCounter->live;
+        if (mPooled) {
+            --mCounter->pooled;
+        }
     }
 }
 
@@ -98,6 +108,16 @@ std::map<std::string, int64_t> LiveObjects::Snapshot() {
         }
     }
     return live;
+}
+
+std::map<std::string, int64_t> LiveObjects::SnapshotOutsidePools() {
+    std::map<std::string, int64_t> outside;
+    for (const auto& [name, counter] : Counters()) {
+        if (counter->live != counter->pooled) {
+            outside.emplace(name, counter->live - counter->pooled);
+        }
+    }
+    return outside;
 }
 
 }  // namespace tl

@@ -27,9 +27,13 @@ struct WeakBlock {
 struct ClassCounter {
     std::string name;
     int64_t live = 0;
+    int64_t pooled = 0;  // of the live ones, those that a pool keeps for its next taker
 };
 
 ClassCounter* CounterFor(std::string_view className);
+/// Counts an object into (+1) or out of (-1) the pooled ones of its class; pools call it as they store and hand out.
+/// An object destroyed while counted in, with the pool that held it, is counted out as it goes.
+void CountPooled(const Object& object, int32_t change) noexcept;
 [[noreturn]] void ThrowNullRef();
 
 }  // namespace detail
@@ -64,6 +68,7 @@ private:
     friend class Weak;
     template <class T, class... Args>
     friend Ref<T> New(Args&&... args);
+    friend void detail::CountPooled(const Object& object, int32_t change) noexcept;
 
     void incrementRef() const noexcept { ++mRefCount; }
     void decrementRef() const noexcept {
@@ -75,6 +80,7 @@ private:
     detail::WeakBlock* weakBlock() const;
 
     mutable int32_t mRefCount = 1;
+    mutable bool mPooled = false;  // counted among the pooled ones of its class
     mutable detail::WeakBlock* mWeak = nullptr;
     detail::ClassCounter* mCounter = nullptr;
 };
@@ -86,6 +92,9 @@ public:
     static int64_t Total();
     /// Every class with live objects, by name.
     static std::map<std::string, int64_t> Snapshot();
+    /// Every class with live objects that no pool keeps, by name. What a pool stores for its next taker stays as long
+    /// as the pool, up to the most ever out of it at once: that is no object left behind.
+    static std::map<std::string, int64_t> SnapshotOutsidePools();
 };
 
 }  // namespace tl

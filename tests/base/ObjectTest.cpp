@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "base/Callback.h"
 #include "base/Errors.h"
+#include "base/GenericPool.h"
 #include "base/Ref.h"
 
 namespace tl {
@@ -81,6 +86,50 @@ TEST(Object, LiveObjectsAreCountedByClass) {
         EXPECT_EQ(a->className(), "Square");
     }
     EXPECT_EQ(LiveObjects::Count("Square"), before);
+}
+
+int64_t OutsidePools(const std::string& className) {
+    const std::map<std::string, int64_t> outside = LiveObjects::SnapshotOutsidePools();
+    const auto found = outside.find(className);
+    return found == outside.end() ? 0 : found->second;
+}
+
+// A pool keeps what it was given back for its next taker: live, but not left behind by anyone, so it counts as live
+// and not as outside the pools, until it is handed out again or the pool lets it go.
+TEST(Object, WhatAPoolKeepsIsLiveButNotOutsideThePools) {
+    int destroyed = 0;
+    const int64_t live = LiveObjects::Count("Square");
+    const int64_t outside = OutsidePools("Square");
+    {
+        GenericPool<Square> pool([&destroyed] { return New<Square>(&destroyed); }, 1);
+        EXPECT_EQ(LiveObjects::Count("Square"), live + 1);
+        EXPECT_EQ(OutsidePools("Square"), outside) << "made in advance for the pool";
+
+        std::vector<Ref<Square>> out{pool.instantiate(), pool.instantiate(), pool.instantiate()};
+        EXPECT_EQ(OutsidePools("Square"), outside + 3);
+        for (const Ref<Square>& square : out) {
+            pool.release(square);
+        }
+        pool.release(out.front());
+        pool.release(New<Square>(&destroyed));
+        out.clear();
+        EXPECT_EQ(LiveObjects::Count("Square"), live + 3) << "the pool keeps all three, once each";
+        EXPECT_EQ(OutsidePools("Square"), outside) << "given back twice or never handed out changes nothing";
+
+        out = {pool.instantiate(), pool.instantiate()};
+        EXPECT_EQ(LiveObjects::Count("Square"), live + 3);
+        EXPECT_EQ(OutsidePools("Square"), outside + 2) << "handed out again";
+        pool.release(out.back());
+        out.pop_back();
+        pool.dispose();
+        EXPECT_EQ(OutsidePools("Square"), outside + 1) << "the one still out";
+        pool.release(out.front());
+        EXPECT_EQ(OutsidePools("Square"), outside + 1) << "a disposed pool forgets what it had handed out";
+        out.clear();
+        pool.precreate(2);
+    }
+    EXPECT_EQ(LiveObjects::Count("Square"), live) << "a pool that goes takes what it keeps with it";
+    EXPECT_EQ(OutsidePools("Square"), outside);
 }
 
 class Counter : public virtual Object {

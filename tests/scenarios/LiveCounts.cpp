@@ -65,14 +65,14 @@ LiveCounts LiveCounts::Now(const ProgramWorld& world) {
     for (const auto& [label, count] : context->liveObjectsByLabel()) {
         byLabel.emplace(label, count);
     }
-    return {LiveObjects::Snapshot(), context->liveObjects(), std::move(byLabel)};
+    return {LiveObjects::SnapshotOutsidePools(), context->liveObjects(), std::move(byLabel)};
 }
 
 std::string LiveCounts::Describe() const {
     std::ostringstream text;
-    text << total() << " live objects; on the GPU " << gpu.buffers << " buffers, " << gpu.textures << " textures, "
-         << gpu.programs << " programs, " << gpu.framebuffers << " framebuffers; " << HttpClient::runningCount()
-         << " transfers running";
+    text << total() << " live objects outside pools; on the GPU " << gpu.buffers << " buffers, " << gpu.textures
+         << " textures, " << gpu.programs << " programs, " << gpu.framebuffers << " framebuffers; "
+         << HttpClient::runningCount() << " transfers running";
     return text.str();
 }
 

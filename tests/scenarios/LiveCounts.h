@@ -11,7 +11,8 @@ namespace tl::test {
 class ProgramWorld;
 
 /// What a scenario counts to show that the game leaves nothing behind: the live objects by class and the objects on
-/// the GPU.
+/// the GPU. Objects that a pool keeps for its next taker are left out: a shared pool holds the most that were ever
+/// out of it at once, which may rise while one scene's listeners overlap the next's without anything being left.
 struct LiveCounts {
     std::map<std::string, int64_t> objects;
     GpuObjectCounts gpu;
