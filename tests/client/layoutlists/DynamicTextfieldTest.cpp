@@ -1,13 +1,20 @@
-// The layout text field: counting, number options, masks and re-localisation after a change of locale.
+// The layout text field: counting, number options, masks, re-localisation after a change of locale, and what a
+// reveal of its glyphs starts on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "LayoutListsFixture.h"
+#include "base/Xml.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/localization/Localize.h"
+#include "plovettecustom/display/QuadBatch.h"
+#include "plovettecustom/parts/PartsTestSupport.h"
+#include "plovettecustom/text/BitmapFont.h"
 
 namespace tl::test {
 namespace {
@@ -157,6 +164,63 @@ TEST_F(DynamicTextfieldTest, DisposingTwiceIsHarmlessAndStopsLocaleUpdates) {
     field->Dispose();
     installLocale("de_DE", R"({"KT_HELLO": "Hallo"})");
     EXPECT_EQ(field->text(), "Hello");
+}
+
+/// A started 2D layer with a bitmap font of one glyph, "A", and a blank that advances without a glyph.
+class DynamicTextfieldRevealTest : public LayoutListsFixture {
+protected:
+    static constexpr std::string_view FONT = "reveal_font";
+
+    void SetUp() override {
+        LayoutListsFixture::SetUp();
+        const XmlElement xml = ParseTestXml(R"(<font><info face="Reveal" size="10"/>
+          <common lineHeight="10" base="8"/><chars>
+          <char id="65" x="0" y="0" width="8" height="8" xoffset="0" yoffset="1" xadvance="9"/>
+          <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4"/></chars></font>)");
+        TextField::registerBitmapFont(New<BitmapFont>(New<SizedTexture>(16, 16), &xml), std::string(FONT));
+    }
+    void TearDown() override {
+        TextField::unregisterBitmapFont(FONT);
+        LayoutListsFixture::TearDown();
+    }
+};
+
+// A reveal runs on the glyphs of the text set last, even before they were drawn, and says when it is done; a text that
+// shows whole at once (drawn natively, or without glyphs) starts none, which the caller learns at once, since no done
+// notice ever follows.
+TEST_F(DynamicTextfieldRevealTest, ARevealRunsOnTheTextSetLastAndStartsNoneOnATextWithoutGlyphs) {
+    struct Case {
+        const char* what;
+        std::function<void(DynamicTextfield&)> set;
+        bool typeWriter;
+        bool reveals;
+    };
+    const Case cases[] = {
+        {"a text set since the last draw", [](DynamicTextfield& field) { field.setText("AAA"); }, false, true},
+        {"the same while every rebuild reveals", [](DynamicTextfield& field) { field.setText("AAA"); }, true, true},
+        {"blanks only", [](DynamicTextfield& field) { field.setText("   "); }, true, false},
+        {"no text", [](DynamicTextfield& field) { field.setText(""); }, true, false},
+        {"marked-up text", [](DynamicTextfield& field) { field.setHtmlText("<b>A</b>"); }, true, false},
+        {"a font without glyphs", [](DynamicTextfield& field) { field.setFontName("Verdana"); }, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Ref<DynamicTextfield> field = New<DynamicTextfield>(200, 40, "A", FONT);
+        field->pUseTypeWriterSound = false;
+        field->redraw();
+        field->setTypeWriter(test.typeWriter);
+        test.set(*field);
+        int32_t done = 0;
+        field->typeWriterDone()->add([&done] { ++done; });
+        EXPECT_EQ(field->StartTypeWriter(), test.reveals);
+        steps(30);
+        EXPECT_EQ(done, test.reveals ? 1 : 0);
+        if (test.reveals) {
+            ASSERT_TRUE(field->quadBatch());
+            EXPECT_EQ(field->quadBatch()->pNumQuads, 3) << "the glyphs of the new text";
+        }
+        field->Dispose();
+    }
 }
 
 }  // namespace

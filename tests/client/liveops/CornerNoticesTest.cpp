@@ -23,6 +23,8 @@
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/tween/TweenManager.h"
 #include "plovettecustom/display/PlovetteStage.h"
+#include "plovettecustom/parts/PartsTestSupport.h"
+#include "plovettecustom/text/BitmapFont.h"
 #include "protocol/WireValue.h"
 
 namespace tl::test {
@@ -265,6 +267,34 @@ TEST_P(CornerNoticesTest, AClaimedBannerTellsTheNextQuestInFullAndLeavesOnItsOwn
         << "the banner leaves on its own";
     EXPECT_FALSE(banner()->nextQuest());
     EXPECT_FALSE(BannerTakesTaps()) << "nothing of it is left over the corner";
+}
+
+// A name drawn from a bitmap font that has none of its glyphs shows whole at once, as a natively drawn one does, and
+// no reveal says that it is done: the banner goes on to the description all the same.
+TEST_P(CornerNoticesTest, ANextQuestNameWithoutGlyphsInItsFontIsFollowedByItsDescription) {
+    constexpr std::string_view FONT = "capital_a_font";
+    const XmlElement xml = ParseTestXml(R"(<font><info face="CapitalA" size="10"/><common lineHeight="10" base="8"/>
+      <chars><char id="65" x="0" y="0" width="8" height="8" xoffset="0" yoffset="1" xadvance="9"/></chars></font>)");
+    TextField::registerBitmapFont(New<BitmapFont>(New<SizedTexture>(16, 16), &xml), std::string(FONT));
+    CatalogsModel::pQuestsCatalog->GetValueObject(2)->Name = "Quiz time";
+    ScriptedLobby lobby;
+    AwaitTheClaimOffer();
+    const Ref<DynamicTextfield> name = banner()->GetComponentByName<DynamicTextfield>("quest_name");
+    name->setFontName(FONT);
+    TapTheClaim();
+    lobby.reply("cq", {{"uni", WireValue::Int(1)}, {"res", WireValue::Bool(true)}, {"id", WireValue::Int(2)}});
+    ASSERT_TRUE(step([&] { return banner()->nextQuest() != nullptr; }, 10)) << "the answer moves the path on";
+
+    const Ref<DynamicTextfield> description = banner()->GetComponentByName<DynamicTextfield>("quest_description");
+    const Ref<DisplayObject> view = banner()->GetComponentByName<DisplayObject>("view_button");
+    EXPECT_TRUE(step([&] { return description->visible() && view->visible(); }, static_cast<int32_t>(2000 / FRAME_MS)))
+        << "the description follows the name, and the view button follows the description";
+    EXPECT_EQ(name->text(), "Quiz time");
+    EXPECT_FALSE(name->drawsNatively());
+    EXPECT_TRUE(step([&] { return !banner()->visible(); }, static_cast<int32_t>(16000 / FRAME_MS)))
+        << "the banner leaves on its own";
+    name->setFontName("Verdana");
+    TextField::unregisterBitmapFont(FONT);
 }
 
 // A claim that ends without moving the path on leaves the banner nothing to wait for: it slides out, and the quest

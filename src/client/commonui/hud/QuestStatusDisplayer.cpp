@@ -69,12 +69,6 @@ void Show(const Ref<DisplayObject>& target, bool visible, std::optional<double> 
     }
 }
 
-/// Whether a reveal of the field's text runs and says when it is done: a text drawn natively, or an empty one, shows
-/// whole at once and its reveal does nothing.
-bool RevealsByGlyphs(const Ref<DynamicTextfield>& field) {
-    return !field->drawsNatively() && !field->text().empty();
-}
-
 }  // namespace
 
 void QuestStatusDisplayer::OnConstructed() {
@@ -326,33 +320,33 @@ void QuestStatusDisplayer::SwitchToNewQuestView() {
 void QuestStatusDisplayer::OnChangeSequenceDone() {
     mChangeSequence = nullptr;
     Show(mBlockingQuad, false, 0);
-    RevealThen(mQuestName, &QuestStatusDisplayer::OnNewQuestTitleTyped);
+    RevealThen(mQuestName, Bind(this, &QuestStatusDisplayer::OnNewQuestTitleTyped));
 }
 
 void QuestStatusDisplayer::OnNewQuestTitleTyped() {
-    RevealThen(mQuestDescription, &QuestStatusDisplayer::OnNewQuestDescriptionTyped);
+    RevealThen(mQuestDescription, Bind(this, &QuestStatusDisplayer::OnNewQuestDescriptionTyped));
 }
 
-void QuestStatusDisplayer::RevealThen(const Ref<DynamicTextfield>& field, void (QuestStatusDisplayer::*next)()) {
+void QuestStatusDisplayer::RevealThen(const Ref<DynamicTextfield>& field, const Callback<void()>& next) {
     StopWaitingForReveal();
     if (field) {
         Show(field, true, 1);
     }
-    if (!field || !RevealsByGlyphs(field)) {
-        (this->*next)();
+    // A reveal says when it is done a frame later at the soonest, so the wait can begin after its start.
+    if (!field || !field->StartTypeWriter()) {
+        next();
         return;
     }
     mRevealing = field;
     mAfterReveal = next;
     field->typeWriterDone()->add(Bind(this, &QuestStatusDisplayer::OnRevealDone));
-    field->StartTypeWriter();
 }
 
 void QuestStatusDisplayer::OnRevealDone() {
-    const auto next = mAfterReveal;
+    const Callback<void()> next = mAfterReveal;
     StopWaitingForReveal();
     if (next) {
-        (this->*next)();
+        next();
     }
 }
 

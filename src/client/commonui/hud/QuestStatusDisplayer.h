@@ -74,7 +74,7 @@ private:
     void OnNewQuestDescriptionTyped();
     /// Shows a text of the new-quest view and reveals it, then goes on with `next`; a text that no reveal runs on
     /// goes on at once, as it shows whole.
-    void RevealThen(const Ref<DynamicTextfield>& field, void (QuestStatusDisplayer::*next)());
+    void RevealThen(const Ref<DynamicTextfield>& field, const Callback<void()>& next);
     void OnRevealDone();
     void StopWaitingForReveal();
     void SlideOut(double from, double duration);
@@ -91,8 +91,8 @@ private:
     Ref<TweenTimeline> mShowSequence;
     Ref<TweenTimeline> mChangeSequence;
     Ref<DynamicTextfield> mRevealing;  // the text whose reveal the new-quest view waits for, or null
-    void (QuestStatusDisplayer::*mAfterReveal)() = nullptr;
-    bool mClaimPending = false;  // the player claimed and no answer has come
+    Callback<void()> mAfterReveal;     // what follows the reveal waited for
+    bool mClaimPending = false;        // the player claimed and no answer has come
     bool mWaitingForScene = false;
     bool mLoading = false;
 

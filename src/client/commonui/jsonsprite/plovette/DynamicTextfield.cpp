@@ -177,15 +177,24 @@ void DynamicTextfield::Update(double /*time*/, double /*deltaTime*/) {
 void DynamicTextfield::createComposedContents() {
     TextField::createComposedContents();
     if (mIsTypeWriter) {
-        StartTypeWriter();
+        revealGlyphs();
     }
 }
 
-void DynamicTextfield::StartTypeWriter() {
+bool DynamicTextfield::StartTypeWriter() {
+    const bool stale = requiresRedraw();
+    redraw();
+    if (stale && mIsTypeWriter && !requiresRedraw()) {
+        return static_cast<bool>(mTypeWriterTimeline);  // the rebuild of the glyphs has just started the reveal
+    }
+    return revealGlyphs();
+}
+
+bool DynamicTextfield::revealGlyphs() {
     StopTypeWriter();
     const Ref<QuadBatch>& batch = quadBatch();
     if (drawsNatively() || !batch || batch->pNumQuads == 0) {
-        return;
+        return false;
     }
     const int32_t glyphs = batch->pNumQuads;
     const double step = glyphs >= TYPEWRITER_SLOW_GLYPHS ? TYPEWRITER_SLOW_STEP : TYPEWRITER_STEP;
@@ -206,6 +215,7 @@ void DynamicTextfield::StartTypeWriter() {
     timeline->OnComplete([this](const Value&) { onTypeWriterComplete(); });
     mTypeWriterTimeline = timeline;
     timeline->Start();
+    return true;
 }
 
 void DynamicTextfield::onTypeWriterComplete() {

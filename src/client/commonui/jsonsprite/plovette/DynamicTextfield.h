@@ -48,8 +48,9 @@ public:
     void setText(std::string_view value) override;
     void setHtmlText(std::string_view value) override;
 
-    /// (Re)starts the reveal on the current glyphs; nothing for a natively drawn or empty text.
-    void StartTypeWriter();
+    /// (Re)starts the reveal on the glyphs of the text set last, laying them out first when they are stale. Returns
+    /// whether a reveal runs: a natively drawn text, or one without glyphs, shows whole at once and is never said done.
+    bool StartTypeWriter();
     /// Stops a reveal where it is, without the done notice.
     void StopTypeWriter();
     /// One counting step while counting.
@@ -68,6 +69,7 @@ private:
     std::string maskPassword(std::string_view value) const;
     std::string groupedIfWanted(int32_t value) const;
     void showDirectly(const std::string& value, bool asHtml);
+    bool revealGlyphs();
     void onTypeWriterComplete();
     static int32_t CountingStep(int32_t distance);
     static int32_t WholeNumberOf(std::string_view text);
