@@ -3,7 +3,6 @@
 #include "RobotTestSupport.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
-#include "client/game/components/avatar/chassis/ChassisModelRetry.h"
 #include "client/game/components/avatar/chassis/RobotAvatarBaseChassisBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
@@ -12,6 +11,7 @@
 #include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
 #include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/meshes/ModelRetry.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/IAlignedPlane.h"
 #include "client/game/components/voxel/Chunk.h"
@@ -229,12 +229,12 @@ TEST_F(RobotAvatarTest, AChassisModelThatFailedWhileTheServerWasAwayIsPutOnOnceI
     robot->AddBodyBehaviors();
     ASSERT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_WHEELS));
 
-    step(ChassisModelRetry::FIRST_PAUSE_MS);
+    step(ModelRetry::FIRST_PAUSE_MS);
     EXPECT_EQ(robot->pChassisCatalogItem->ViewId(), "classic") << "the server still refuses";
     EXPECT_FALSE(late->isLoading());
 
     world.Fill(late, path);
-    step(ChassisModelRetry::FIRST_PAUSE_MS * 2);
+    step(ModelRetry::FIRST_PAUSE_MS * 2);
     ASSERT_TRUE(robot->pIsReady);
     EXPECT_EQ(robot->pChassisCatalogItem, skin) << "the robot stands on its own chassis";
     EXPECT_TRUE(robot->pChassis->pIsLoaded);
@@ -262,7 +262,7 @@ TEST_F(RobotAvatarTest, ARobotOnTheFallbackChassisWhoseModelFailedStandsOnItOnce
     EXPECT_FALSE(robot->pIsReady) << "the stand-in is the model that failed";
 
     world.Fill(late, path);
-    Clock::AdvanceProcessMs(ChassisModelRetry::FIRST_PAUSE_MS);
+    Clock::AdvanceProcessMs(ModelRetry::FIRST_PAUSE_MS);
     frames.StepFor(3);
     EXPECT_TRUE(robot->pIsReady);
     EXPECT_TRUE(robot->pChassis->pIsLoaded);
@@ -294,7 +294,7 @@ TEST_F(RobotAvatarTest, AChassisChangeOrADisposalEndsTheAskingForAModelThatFaile
             robot->ChangeChassis(chosen);
         }
         world.Fill(late, path);
-        Clock::AdvanceProcessMs(ChassisModelRetry::LONGEST_PAUSE_MS);
+        Clock::AdvanceProcessMs(ModelRetry::LONGEST_PAUSE_MS);
         frames.StepFor(3);
         if (!dispose) {
             EXPECT_EQ(robot->pChassisCatalogItem, chosen) << "the player's choice stands";

@@ -9,6 +9,7 @@
 #include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/meshes/MeshAnimationNode.h"
+#include "client/game/components/meshes/ModelRetry.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
@@ -22,6 +23,7 @@
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Pivot3D.h"
+#include "support/ExpectLog.h"
 
 namespace tl {
 namespace {
@@ -96,6 +98,73 @@ TEST_F(WeaponTest, AMountedWeaponStandsOnItsCellWithItsSkinItsShotPointsAndTheRo
     EXPECT_EQ(robot->GetWeaponAt(8, 8, 8), weapon);
     EXPECT_FALSE(robot->GetWeaponAt(8, 9, 8));
     EXPECT_DOUBLE_EQ(ScaleX(*weapon), 1) << "a weapon on the top face is not mirrored";
+}
+
+// A weapon model refused while the content server was away is asked for again, so that the robot does not carry an
+// empty mount for the rest of its stay; a robot let go asks no more.
+TEST_F(WeaponTest, AWeaponModelThatFailedWhileTheServerWasAwayIsMountedOnceItLoads) {
+    test::StageFrames frames;
+    const Ref<WeaponSkinCatalogItemValueObject> skin = WeaponSkin("weapon_rocket");
+    const std::string view = skin->ViewId();
+    const std::string path = "assets/models/weapon/" + view + ".3d";
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go before the server answers" : "kept");
+        const std::string lateView = letGo ? "rocket_late_let_go" : "rocket_late";
+        const Ref<ResourceKorvanePivot3D> late = world.UnloadedModel("weapon." + lateView, path);
+        // Each download of the model that the server refuses says so.
+        test::RecordLoggedLines log;
+        const auto downloads = [&log, &lateView] {
+            return log.containing("resource \"weapon." + lateView + "\"").size();
+        };
+        skin->setViewId(lateView);
+        const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_rocket", -1, 8, 8, 8)});
+        frames.StepFor(3);
+        const Ref<WeaponBase> weapon = robot->GetWeapon();
+        ASSERT_TRUE(weapon);
+        EXPECT_FALSE(weapon->pIsReady) << "the server refuses the model";
+        EXPECT_EQ(downloads(), 1u);
+        Clock::AdvanceProcessMs(ModelRetry::FIRST_PAUSE_MS);
+        frames.StepFor(3);
+        EXPECT_EQ(downloads(), 2u) << "asked for again after a pause";
+        EXPECT_FALSE(weapon->pIsReady) << "and refused again";
+
+        if (letGo) {
+            robot->Dispose();
+            Clock::AdvanceProcessMs(ModelRetry::LONGEST_PAUSE_MS);
+            frames.StepFor(3);
+            EXPECT_EQ(downloads(), 2u) << "nothing asks for the model any more";
+            EXPECT_EQ(late->pointerCount(), 0);
+            continue;
+        }
+        world.Fill(late, path);
+        Clock::AdvanceProcessMs(ModelRetry::FIRST_PAUSE_MS * 2);
+        frames.StepFor(3);
+        EXPECT_TRUE(weapon->pIsReady) << "mounted once the server answers";
+        EXPECT_EQ(NamesOf(weapon->pShotPoints()), (std::vector<std::string>{"shot_point_01", "shot_point_02"}));
+        EXPECT_EQ(robot->GetWeapon(), weapon);
+        robot->Dispose();
+        EXPECT_EQ(late->pointerCount(), 0);
+    }
+    skin->setViewId(view);
+}
+
+// A model that is loaded and still cannot be shown (a file that gives no model) would fail the same way at every
+// answer: it is not asked for again, where a refused one is.
+TEST_F(WeaponTest, AModelThatIsLoadedAndStillFailsIsNotAskedForAgain) {
+    test::StageFrames frames;
+    int32_t told = 0;
+    const Ref<ModelRetry> retry = New<ModelRetry>(Callback<void()>([&told] { ++told; }));
+    retry->Start(WeaponSkin("weapon_rocket")->Get3DPreviewViewId(), false);
+    EXPECT_FALSE(retry->isActive());
+    const std::string path = "assets/models/weapon/" + WeaponSkin("weapon_rocket")->ViewId() + ".3d";
+    world.UnloadedModel("weapon.rocket_refused", path);
+    retry->Start("weapon.rocket_refused", false);
+    EXPECT_TRUE(retry->isActive());
+    Clock::AdvanceProcessMs(ModelRetry::FIRST_PAUSE_MS);
+    frames.StepFor(3);
+    EXPECT_EQ(retry->attempts(), 1);
+    EXPECT_EQ(told, 0);
+    retry->Dispose();
 }
 
 TEST_F(WeaponTest, AnotherPlayersRobotCarriesItsWeaponOnlyOnceSeenOrLoadedWithoutBeingSeen) {

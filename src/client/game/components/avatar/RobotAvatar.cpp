@@ -11,7 +11,6 @@
 #include "client/config/VoxelLayoutConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
-#include "client/game/components/avatar/chassis/ChassisModelRetry.h"
 #include "client/game/components/avatar/chassis/JoinedChassisParts.h"
 #include "client/game/components/avatar/chassis/RobotAvatarBaseChassisBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
@@ -29,6 +28,7 @@
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/materials/MaterialParameters.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/meshes/ModelRetry.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/game/components/voxel/Chunk.h"
@@ -370,7 +370,7 @@ void RobotAvatar::OnChassisError(Ref<DynamicMesh> /*mesh*/) {
     if (!mChassisRetry) {
         // Weak, so that a robot its owner lets go without disposing is not kept by the retry that it holds.
         Weak<RobotAvatar> weak{Ref<RobotAvatar>(this)};
-        mChassisRetry = New<ChassisModelRetry>(Callback<void()>([weak] {
+        mChassisRetry = New<ModelRetry>(Callback<void()>([weak] {
             if (Ref<RobotAvatar> robot = weak.lock()) {
                 robot->OnOwnChassisModelLoaded();
             }
@@ -1142,7 +1142,7 @@ void RobotAvatar::OnDispose() {
         pChunkContainer = nullptr;
     }
     pChunkPivot = nullptr;
-    if (Ref<ChassisModelRetry> retry = std::exchange(mChassisRetry, nullptr)) {
+    if (Ref<ModelRetry> retry = std::exchange(mChassisRetry, nullptr)) {
         retry->Dispose();
     }
     mChassisAwaited = nullptr;

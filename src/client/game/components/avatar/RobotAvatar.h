@@ -21,7 +21,7 @@ namespace tl {
 class AnimatedColorizableMesh;
 class BaseVoxelMeshValueObject;
 class BodySkinCatalogItemValueObject;
-class ChassisModelRetry;
+class ModelRetry;
 class ChunkColorData;
 class Collider;
 class CustomPivot3D;
@@ -249,7 +249,7 @@ private:
     /// The record's own chassis while the fallback stands in for a model that did not load, and the retry that
     /// asks for that model again; both null otherwise.
     Ref<BodySkinCatalogItemValueObject> mChassisAwaited;
-    Ref<ChassisModelRetry> mChassisRetry;
+    Ref<ModelRetry> mChassisRetry;
 };
 
 }  // namespace tl

@@ -1,12 +1,15 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 
+#include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "client/config/VoxelConfig.h"
 #include "client/config/VoxelLayoutConfig.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/meshes/MeshAnimationNode.h"
+#include "client/game/components/meshes/ModelRetry.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/managers/particles/IParticleHandler.h"
 #include "client/managers/particles/IParticleRenderer.h"
@@ -70,6 +73,7 @@ void VoxelMeshObject::Initialize(const Ref<BaseVoxelMeshValueObject>& vo, const 
         mSkeletonId = viewItem->SkeletonId.empty() ? std::nullopt : std::optional(viewItem->SkeletonId);
     }
     mDynamicMesh->loaded()->add(Bind(this, &VoxelMeshObject::OnMeshLoaded));
+    mDynamicMesh->error()->add(Bind(this, &VoxelMeshObject::OnMeshError));
 }
 
 Ref<Pivot3D> VoxelMeshObject::GetDynamicMesh() const {
@@ -134,6 +138,7 @@ void VoxelMeshObject::RefreshRotation() {
 void VoxelMeshObject::ChangeView(const std::string& resourceId) {
     pIsReady = false;
     mViewId = resourceId;
+    StopModelRetry();
     // Once seen, the new model replaces the old one in place: no loading effect, no skeleton.
     if (mHasBeenVisibleOnce && mDynamicMesh) {
         mDynamicMesh->Load(mViewId);
@@ -160,10 +165,47 @@ void VoxelMeshObject::OnFirstTimeVisible() {
     if (useParticlesWhileLoading()) {
         ShowLoadingEffect();
     }
+    LoadView();
+}
+
+void VoxelMeshObject::LoadView() {
     if (mSkeletonId) {
         mDynamicMesh->LoadWithSkeleton(mViewId, *mSkeletonId);
     } else {
         mDynamicMesh->Load(mViewId);
+    }
+}
+
+void VoxelMeshObject::OnMeshError(const Ref<DynamicMesh>& /*mesh*/) {
+    if (pDisposed || mViewId.empty()) {
+        return;
+    }
+    LogWarn("item model {} cannot be loaded; asking for it again", mViewId);
+    if (!mModelRetry) {
+        // Weak, so that an item its owner lets go without disposing is not kept by the retry that it holds.
+        const Weak<VoxelMeshObject> weak{Ref<VoxelMeshObject>(this)};
+        mModelRetry = New<ModelRetry>(Callback<void()>([weak] {
+            if (const Ref<VoxelMeshObject> item = weak.lock()) {
+                item->OnModelRetried();
+            }
+        }));
+    }
+    mModelRetry->Start(mViewId, false);
+}
+
+void VoxelMeshObject::OnModelRetried() {
+    if (pDisposed || !mDynamicMesh || pIsReady) {
+        return;
+    }
+    Ref<VoxelMeshObject> self(this);
+    // The model node still names the model that failed, and would take a load of the same one for no change.
+    mDynamicMesh->Clean();
+    LoadView();
+}
+
+void VoxelMeshObject::StopModelRetry() {
+    if (mModelRetry) {
+        mModelRetry->Stop();
     }
 }
 
@@ -196,6 +238,7 @@ void VoxelMeshObject::RemoveLoadingEffect() {
 
 void VoxelMeshObject::OnMeshLoaded() {
     RemoveLoadingEffect();
+    StopModelRetry();
     std::vector<Ref<Pivot3D>>& nodes = NodeCollectionScratch();
     nodes.clear();
     Utils::GetKorvaneChildrenByClass(mReferenceMesh, nullptr, nodes);
@@ -249,6 +292,9 @@ void VoxelMeshObject::OnDispose() {
     }
     mMaterialParameters = nullptr;
     RemoveLoadingEffect();
+    if (const Ref<ModelRetry> retry = std::exchange(mModelRetry, nullptr)) {
+        retry->Dispose();
+    }
     if (mCompositionChanged) {
         CompositionSignal::releaseSignal(mCompositionChanged);
         mCompositionChanged = nullptr;

@@ -13,9 +13,11 @@ class BaseCatalogItemValueObject;
 class BaseVoxelMeshValueObject;
 class ChunkManager;
 class ColorizableMesh;
+class DynamicMesh;
 class IParticleRenderer;
 class MaterialParameters;
 class MeshAnimationController;
+class ModelRetry;
 class VoxelComposition;
 class BaseVoxelMeshCatalogItemValueObject;
 
@@ -86,6 +88,13 @@ private:
     /// The catalogue's loading effect over the box of the item's cells, until the model is in.
     void ShowLoadingEffect();
     void RemoveLoadingEffect();
+    /// Loads the view's model, with its skeleton when it has one.
+    void LoadView();
+    /// A model that failed while the content server was away is asked for again, so that the item shows once the
+    /// server answers rather than never for the rest of the stay.
+    void OnMeshError(const Ref<DynamicMesh>& mesh);
+    void OnModelRetried();
+    void StopModelRetry();
 
     Ref<CompositionSignal> mCompositionChanged;
     Ref<BaseCatalogItemValueObject> mSkin;
@@ -98,6 +107,7 @@ private:
     std::optional<std::string> mSkeletonId;
     Ref<Pivot3D> mReferenceMesh;
     Weak<ChunkManager> mChunkManager;
+    Ref<ModelRetry> mModelRetry;  // made at the first failure of a model
     bool mAllowMirroring;
 };
 

@@ -12,19 +12,20 @@ namespace tl {
 class IProcess;
 class ProcessResourceLoading;
 
-/// Asks again, after growing pauses, for a chassis model that did not load, so that a robot drawn while the
-/// content server was away comes to stand on its own chassis once the server answers again. It shows nothing
-/// itself: it tells its robot once the model is in memory, and the robot puts it on.
-class ChassisModelRetry final : public virtual Object {
+/// Asks again, after growing pauses, for a model that did not load, so that what was drawn while the content server
+/// was away (a robot's chassis or weapon, a world's items) comes to show its own model once the server answers
+/// again. It shows nothing itself: it tells its owner once the model is in memory, and the owner puts it on.
+class ModelRetry final : public virtual Object {
 public:
     static constexpr double FIRST_PAUSE_MS = 2000;
     static constexpr double LONGEST_PAUSE_MS = 60000;
     /// Enough to outlast a restart of the servers; a model that still fails is left to the next stay.
     static constexpr int32_t MAX_ATTEMPTS = 8;
 
-    explicit ChassisModelRetry(Callback<void()> onModelLoaded);
+    explicit ModelRetry(Callback<void()> onModelLoaded);
 
-    /// Starts asking for the model anew, after the first pause; an earlier model is given up.
+    /// Starts asking for the model anew, after the first pause; an earlier model is given up. A model that is loaded
+    /// already failed for another reason than the server's absence and is not asked for.
     void Start(const std::string& modelId, bool prioritized);
     /// Gives up the model: no attempt is made and nothing is told any more.
     void Stop();
