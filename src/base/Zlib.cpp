@@ -144,14 +144,13 @@ struct ZlibReader::Stream {
     Inflater inflater;
 };
 
-ZlibReader::ZlibReader(std::span<const uint8_t> input) : mStream(std::make_unique<Stream>()), mInput(input) {
+ZlibReader::ZlibReader(std::span<const uint8_t> input) : mStream(std::make_unique<Stream>()) {
     mStream->inflater.start(input);
 }
 
 ZlibReader::~ZlibReader() = default;
 
 void ZlibReader::restart(std::span<const uint8_t> input) {
-    mInput = input;
     mStream->inflater.start(input);
 }
 

@@ -47,7 +47,6 @@ public:
 private:
     struct Stream;
     std::unique_ptr<Stream> mStream;
-    std::span<const uint8_t> mInput;
 };
 
 }  // namespace tl
