@@ -322,42 +322,19 @@ void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* 
                             bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem,
                             const ChunkSharedCorners* shared) {
     const FaceMotion motion = MotionOf(face, catalogItem);
-    float red;
-    float green;
-    float blue;
-    if (colorHex == -1) {
-        red = static_cast<float>(catalogItem.Red);
-        green = static_cast<float>(catalogItem.Green);
-        blue = static_cast<float>(catalogItem.Blue);
-    } else {
-        const NumberVector& color = CachedColor(colorHex);
-        red = static_cast<float>(color.x);
-        green = static_cast<float>(color.y);
-        blue = static_cast<float>(color.z);
-    }
+    const std::array<float, 3> color = ColorOf(catalogItem, colorHex);
     const float rect[CHUNK_MESH_TILE_RECT_FLOATS] = {static_cast<float>(tile.minU), static_cast<float>(tile.minV),
                                                      static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
     NoteTileRead(uvs, tile);
     float* out = ReserveFace();
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-        out[0] = static_cast<float>(corners[k]->x);
-        out[1] = static_cast<float>(corners[k]->y);
-        out[2] = static_cast<float>(corners[k]->z);
-        out[3] = static_cast<float>(uvs[k]->u);
-        out[4] = static_cast<float>(uvs[k]->v);
-        out[5] = red;
-        out[6] = green;
-        out[7] = blue;
-        out[8] = static_cast<float>(corners[k]->w);
-        out[9] = motion.glow;
-        out[10] = motion.scrollX;
-        out[11] = motion.scrollY;
-        out[12] = motion.scroll;
-        out[13] = motion.frame;
-        out[14] = rect[0];
-        out[15] = rect[1];
-        out[16] = rect[2];
-        out[17] = rect[3];
+        float* rest = WriteVertexHead(out, *corners[k], *uvs[k], color);
+        rest[0] = motion.glow;
+        rest[1] = motion.scrollX;
+        rest[2] = motion.scrollY;
+        rest[3] = motion.scroll;
+        rest[4] = motion.frame;
+        std::memcpy(rest + 5, rect, sizeof(rect));
         out += CHUNK_MESH_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, faceGroup, shared);
@@ -386,6 +363,14 @@ std::array<float, 3> ChunkMesh3D::ColorOf(const ChunkFaceLook& look, int32_t col
     return {static_cast<float>(cached.x), static_cast<float>(cached.y), static_cast<float>(cached.z)};
 }
 
+std::array<float, 3> ChunkMesh3D::ColorOf(const BaseBlockCatalogItemValueObject& block, int32_t colorHex) {
+    if (colorHex == -1) {
+        return {static_cast<float>(block.Red), static_cast<float>(block.Green), static_cast<float>(block.Blue)};
+    }
+    const NumberVector& cached = CachedColor(colorHex);
+    return {static_cast<float>(cached.x), static_cast<float>(cached.y), static_cast<float>(cached.z)};
+}
+
 void ChunkMesh3D::AddUnitFace(const ChunkFaceLook& look,
                               const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
                               const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
@@ -394,18 +379,10 @@ void ChunkMesh3D::AddUnitFace(const ChunkFaceLook& look,
     NoteLookRead(look);
     float* out = ReserveFace();
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-        out[0] = corners[k][0];
-        out[1] = corners[k][1];
-        out[2] = corners[k][2];
-        out[3] = look.uvs[k][0];
-        out[4] = look.uvs[k][1];
-        out[5] = color[0];
-        out[6] = color[1];
-        out[7] = color[2];
-        out[8] = shades[k];
-        std::memcpy(out + 9, look.motion.data(), sizeof(look.motion));
+        float* rest = WriteVertexHead(out, corners[k], look.uvs[k], color, shades[k]);
+        std::memcpy(rest, look.motion.data(), sizeof(look.motion));
         // A quad of one cell repeats no tile: its rectangle is 0.
-        std::memset(out + 14, 0, CHUNK_MESH_TILE_RECT_FLOATS * sizeof(float));
+        std::memset(rest + look.motion.size(), 0, CHUNK_MESH_TILE_RECT_FLOATS * sizeof(float));
         out += CHUNK_MESH_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, look.faceGroup, nullptr);

@@ -114,6 +114,8 @@ public:
                              bool occlusionSpecialCase);
     /// The colour that a quad of colour `colorHex` and look `look` writes.
     static std::array<float, 3> ColorOf(const ChunkFaceLook& look, int32_t colorHex);
+    /// The colour that a quad of colour `colorHex` of `block` writes: the block's own for -1.
+    static std::array<float, 3> ColorOf(const BaseBlockCatalogItemValueObject& block, int32_t colorHex);
     /// Whether the build may hand it quads over several cells: only a record that carries the tile's rectangle.
     bool joinsFaces() const { return mJoinsFaces; }
     /// Hands the build to the engine and attaches the mesh, or detaches it when the build is empty.
@@ -172,6 +174,30 @@ protected:
         float scrollY;
     };
     static FaceMotion MotionOf(int32_t face, const BaseBlockCatalogItemValueObject& block);
+
+    /// The reals that every variant's vertex record begins with: place (3), atlas coordinates (2), colour (3), shade.
+    static constexpr int32_t VERTEX_HEAD_FLOATS = 9;
+    /// Writes the head of one corner's vertex record at `out`; answers where the variant's own reals follow.
+    static float* WriteVertexHead(float* out, const std::array<float, 3>& corner, const std::array<float, 2>& uv,
+                                  const std::array<float, 3>& color, float shade) {
+        out[0] = corner[0];
+        out[1] = corner[1];
+        out[2] = corner[2];
+        out[3] = uv[0];
+        out[4] = uv[1];
+        out[5] = color[0];
+        out[6] = color[1];
+        out[7] = color[2];
+        out[8] = shade;
+        return out + VERTEX_HEAD_FLOATS;
+    }
+    /// The same for a corner handed to `AddFace`, whose shade is its w.
+    static float* WriteVertexHead(float* out, const ChunkVertex& corner, const ChunkUv& uv,
+                                  const std::array<float, 3>& color) {
+        return WriteVertexHead(
+            out, {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(corner.z)},
+            {static_cast<float>(uv.u), static_cast<float>(uv.v)}, color, static_cast<float>(corner.w));
+    }
 
     /// Declares the streams of the vertex record.
     virtual void AddVertexRegisters(Surface3D& surface);

@@ -34,28 +34,14 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
                                  const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile,
                                  int32_t colorHex, bool occlusionSpecialCase,
                                  const BaseBlockCatalogItemValueObject& catalogItem, const ChunkSharedCorners* shared) {
-    NumberVector color(catalogItem.Red, catalogItem.Green, catalogItem.Blue);
-    if (colorHex != -1) {
-        color = CachedColor(colorHex);
-    }
+    const std::array<float, 3> color = ColorOf(catalogItem, colorHex);
     const float rect[ROBOT_TILE_RECT_FLOATS] = {static_cast<float>(tile.minU), static_cast<float>(tile.minV),
                                                 static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
     NoteTileRead(uvs, tile);
     float* out = ReserveFace();
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-        out[0] = static_cast<float>(corners[k]->x);
-        out[1] = static_cast<float>(corners[k]->y);
-        out[2] = static_cast<float>(corners[k]->z);
-        out[3] = static_cast<float>(uvs[k]->u);
-        out[4] = static_cast<float>(uvs[k]->v);
-        out[5] = static_cast<float>(color.x);
-        out[6] = static_cast<float>(color.y);
-        out[7] = static_cast<float>(color.z);
-        out[8] = static_cast<float>(corners[k]->w);
-        out[9] = rect[0];
-        out[10] = rect[1];
-        out[11] = rect[2];
-        out[12] = rect[3];
+        float* rest = WriteVertexHead(out, *corners[k], *uvs[k], color);
+        std::memcpy(rest, rect, sizeof(rect));
         out += ROBOT_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, faceGroup, shared);
@@ -69,17 +55,9 @@ void RobotChunkMesh3D::AddUnitFace(const ChunkFaceLook& look,
     NoteLookRead(look);
     float* out = ReserveFace();
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-        out[0] = corners[k][0];
-        out[1] = corners[k][1];
-        out[2] = corners[k][2];
-        out[3] = look.uvs[k][0];
-        out[4] = look.uvs[k][1];
-        out[5] = color[0];
-        out[6] = color[1];
-        out[7] = color[2];
-        out[8] = shades[k];
+        float* rest = WriteVertexHead(out, corners[k], look.uvs[k], color, shades[k]);
         // A quad of one cell repeats no tile: its rectangle is 0.
-        std::memset(out + 9, 0, ROBOT_TILE_RECT_FLOATS * sizeof(float));
+        std::memset(rest, 0, ROBOT_TILE_RECT_FLOATS * sizeof(float));
         out += ROBOT_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, look.faceGroup, nullptr);
