@@ -131,10 +131,12 @@ def base_screen() -> dict:
                 _tab("upgrading_button", "KT_COLLECTIBLES_TAB_UPGRADES", "mining.preview.laser_2"),
                 _tab("tool_button", "KT_COLLECTIBLES_TAB_TOOLS", "social_item.preview.dynamite"),
             ]}
+    # The screen is as wide as the reference stage and stands in the middle of a wider one; its backdrop and its band
+    # of tabs reach a reference width out on both sides, so that a wide stage shows them from edge to edge.
     children = [
-        {"type": "quad", "name": "collectibles_backdrop", "width": WIDTH, "height": HEIGHT,
+        {"type": "quad", "name": "collectibles_backdrop", "x": -WIDTH, "width": 3 * WIDTH, "height": HEIGHT,
          "color": theme.hex_colour(theme.SKY_LIGHT)},
-        builders.panel("collectibles_top_band", -16, -16, WIDTH + 32, TOP + 16, theme.SKY, "flat_background_19"),
+        builders.panel("collectibles_top_band", -WIDTH, -16, 3 * WIDTH, TOP + 16, theme.SKY, "flat_background_19"),
         tabs,
         builders.icon_button("close_button", "close_icon", WIDTH - 76, (TOP - 60) / 2, 60, "cancel"),
         _redeem(),

@@ -231,6 +231,23 @@ protected:
         }
         return nullptr;
     }
+    /// The screen's backdrop and its band of tabs reach both edges of the stage, whatever its width, and the backdrop
+    /// reaches from under the activity bar (or the stage's top) down to the stage's foot.
+    void expectEdgeToEdge(const Ref<CollectiblesPopup>& popup) {
+        const double stageWidth = GetParam().width;
+        const double stageHeight = GetParam().height;
+        for (const char* part : {"collectibles_backdrop", "collectibles_top_band"}) {
+            const Ref<DisplayObject> shown = popup->GetComponentByName<DisplayObject>(part);
+            ASSERT_TRUE(shown) << part;
+            const Rectangle bounds = shown->getBounds(shown->stage());
+            EXPECT_LE(bounds.x, 0) << part;
+            EXPECT_GE(bounds.x + bounds.width, stageWidth) << part;
+        }
+        const Ref<DisplayObject> backdrop = popup->GetComponentByName<DisplayObject>("collectibles_backdrop");
+        const Rectangle bounds = backdrop->getBounds(backdrop->stage());
+        EXPECT_LE(bounds.y, root->GetActivityBarOffset() + 1);
+        EXPECT_GE(bounds.y + bounds.height, stageHeight - 1);
+    }
     static std::string TextOf(const Ref<PlovetteJSONSprite>& layout, const std::string& name) {
         const Ref<TextField> field = layout ? layout->GetComponentByName<TextField>(name) : nullptr;
         return field ? std::string(field->text()) : std::string("(none)");
@@ -249,6 +266,7 @@ TEST_P(CollectiblesPopupTest, TheLobbyVariantTradesABatchAndShowsTheRecipesUnder
     EXPECT_FALSE(popup->isMining());
     EXPECT_FALSE(popup->isFullScreen()) << "the activity bar shows";
     EXPECT_FALSE(popup->defaultPatchResourceId());
+    expectEdgeToEdge(popup);
     EXPECT_TRUE(popup->tabButton(CollectiblesPopup::REDEEM_BUTTON)->visible());
     EXPECT_TRUE(popup->tabButton(CollectiblesPopup::CRAFT_BUTTON)->visible());
     EXPECT_FALSE(popup->tabButton(CollectiblesPopup::UPGRADING_BUTTON)->visible());
@@ -416,6 +434,7 @@ TEST_P(CollectiblesPopupTest, TheMineVariantShowsTheStepsOfTheBotAndItsTokens) {
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->isFullScreen());
     EXPECT_EQ(popup->defaultPatchResourceId(), CollectiblesPopup::NO_ACTIVITY_BAR_PATCH);
+    expectEdgeToEdge(popup);
     EXPECT_EQ(popup->currentDisplayer(), popup->displayerOf(CollectiblesPopup::UPGRADING_BUTTON))
         << "in the mine crafting opens the upgrades";
     EXPECT_EQ(tabChanges, 1);
