@@ -21,6 +21,7 @@ BORDER = 6
 PICTURE = 108
 LABEL_HEIGHT = 46
 SHORTCUT = 112
+TITLE_Y = 84
 SWITCH_WIDTH = 300
 SWITCH_HEIGHT = 64
 
@@ -32,9 +33,9 @@ def choice_overlay_popup() -> dict:
     shortcut_x = SCREEN_WIDTH - SHORTCUT - theme.SPACE_XL
     shortcut_y = SCREEN_HEIGHT - SHORTCUT - 2 * theme.SPACE_XL - theme.SPACE_L
     return {"name": "choice_overlay_popup", "forceWidth": SCREEN_WIDTH, "forceHeight": SCREEN_HEIGHT, "children": [
-        builders.heading("title_text", "", (SCREEN_WIDTH - 640) / 2, 84, 640, title_size),
-        builders.icon_button("back_button", "arrow_left_icon", theme.SPACE_L, theme.SPACE_L, theme.BUTTON_HEIGHT,
-                             "cancel"),
+        builders.heading("title_text", "", (SCREEN_WIDTH - 640) / 2, TITLE_Y, 640, title_size),
+        # Level with the title, so that under the activity bar it stands clear of the player's face and badge.
+        builders.icon_button("back_button", "arrow_left_icon", theme.SPACE_L, TITLE_Y, theme.BUTTON_HEIGHT, "cancel"),
         builders.item_list("choices_list", (SCREEN_WIDTH - LIST_WIDTH) / 2, 150, LIST_WIDTH, LIST_HEIGHT,
                            "ChoiceOverlayItemRenderer", horizontal=True, padding=TILE_GAP),
         builders.container("shortcut_container", shortcut_x, shortcut_y, [

@@ -13,11 +13,14 @@
 
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationContentModerator.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUserModerator.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorLayouts.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/popups/BlockedPlayersPopup.h"
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/popups/report/ReportConfiguration.h"
@@ -226,6 +229,31 @@ TEST_P(MenusPicturesTest, AMenusTilesStandInTheMiddleOfTheStage) {
         PopupManager::GetInstance()->RemoveAll();
         runUntil([] { return false; }, 40);
     }
+}
+
+// A size overlay under the activity bar, as a new world's sizes come after its theme: the back button stands below the
+// bar, clear of the player's face picture and of the badge that hangs from it.
+TEST_P(MenusPicturesTest, ASizeOverlaysBackButtonStandsBelowTheActivityBar) {
+    root->Init();
+    root->ShowActivityBar();
+    ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationPrefabsLayout>(nullptr, nullptr, 1));
+    ASSERT_TRUE(runUntil(popupIsShown));
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    ASSERT_TRUE(overlay);
+    const Ref<DisplayObject> back = overlay->GetComponentByName<DisplayObject>("back_button");
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->visible());
+    const Rectangle button = back->getBounds(nullptr);
+    EXPECT_GE(button.y, root->GetActivityBarOffset());
+    for (const char* part : {"user_avatar_container", "user_vip_icon"}) {
+        const Ref<DisplayObject> shown = root->pActivityBar->GetComponentByName<DisplayObject>(part);
+        ASSERT_TRUE(shown) << part;
+        const Rectangle picture = shown->getBounds(nullptr);
+        EXPECT_GE(button.y, picture.y + picture.height) << part << "; the back button starts at " << button.y;
+    }
+    runUntil([] { return false; }, 30);
+    save("menus-size_overlay");
+    root->HideActivityBar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenusPicturesTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
