@@ -132,18 +132,26 @@ def home_hud() -> dict:
 MINING_PILL_WIDTH = 170
 MINING_ICON = 40
 # The depth gauge down the left edge, under the chat button: the surface at its top, the mine's bottom at its foot.
-GAUGE_X = hud.EDGE + 6
+# Each kind of marker has a column of its own, so that markers at nearby depths never cover each other: the deepest
+# depth dug at the gauge's left, the own robot's badge over the gauge, then the chests and then the other players at
+# its right. Every marker is centred on its depth.
+DEPTH_TEXT_WIDTH = 38
+GAUGE_X = hud.EDGE + DEPTH_TEXT_WIDTH + 8
 GAUGE_Y = 300
 GAUGE_WIDTH = 40
 GAUGE_HEIGHT = 380
 MARKER_HEIGHT = 30
+MARKER_OVERHANG = 6
 GAUGE_FRAME = 3
+COLUMN_GAP = 4
 # The chests' markers beside the gauge, and the giant chest's, larger.
 CHEST_MARKERS = 8
 OTHER_PLAYER_MARKERS = 7
 OTHER_PLAYER_MARKER = 24
 CHEST_MARKER_SIZE = 26
 BIG_CHEST_MARKER_SIZE = 34
+CHESTS_X = GAUGE_WIDTH + MARKER_OVERHANG + COLUMN_GAP
+OTHER_PLAYERS_X = CHESTS_X + BIG_CHEST_MARKER_SIZE + COLUMN_GAP
 
 
 def _mining_pill(name: str, icon: str, x: float, colour: int) -> dict:
@@ -181,22 +189,24 @@ def _depth_gauge() -> dict:
                        "flat_background_19"),
         builders.panel("fog_of_war_indicator", 0, 0, GAUGE_WIDTH, GAUGE_HEIGHT, theme.SHADOW, "flat_background_19")
         | {"alpha": 0.75},
-        builders.heading("depth_indicator_text", "", GAUGE_WIDTH + 4, -14, 60, theme.BODY_SIZE, align="left"),
-        builders.container("player_depth_indicator_container", -6, 0, [
-            builders.panel("player_depth_indicator_background", 0, 0, GAUGE_WIDTH + 12, MARKER_HEIGHT, theme.SKY_DEEP,
-                           "flat_background_19"),
-            builders.heading("player_depth_indicator_text", "", 0, 0, GAUGE_WIDTH + 12, theme.BODY_SIZE),
-        ]),
+        builders.heading("depth_indicator_text", "", -DEPTH_TEXT_WIDTH - MARKER_OVERHANG - COLUMN_GAP, -14,
+                         DEPTH_TEXT_WIDTH, theme.BODY_SIZE, align="right"),
         *_other_player_markers(),
         *_chest_markers(),
+        builders.container("player_depth_indicator_container", -MARKER_OVERHANG, 0, [
+            builders.panel("player_depth_indicator_background", 0, -MARKER_HEIGHT / 2,
+                           GAUGE_WIDTH + 2 * MARKER_OVERHANG, MARKER_HEIGHT, theme.SKY_DEEP, "flat_background_19"),
+            builders.heading("player_depth_indicator_text", "", 0, -MARKER_HEIGHT / 2,
+                             GAUGE_WIDTH + 2 * MARKER_OVERHANG, theme.BODY_SIZE),
+        ]),
     ], touchable=False)
 
 
 def _other_player_markers() -> list:
-    """The other players beside the gauge, right of the own marker: a green dot with the player's initial, which the
-    game moves to the player's depth."""
+    """The other players beside the gauge, right of the chests: a green dot with the player's initial, which the game
+    moves to the player's depth."""
     size = OTHER_PLAYER_MARKER
-    return [builders.container(f"players_indicator_container_0{index}", GAUGE_WIDTH + 8, 0, [
+    return [builders.container(f"players_indicator_container_0{index}", OTHER_PLAYERS_X, 0, [
         builders.panel(f"players_indicator_background_0{index}", 0, -size / 2, size, size, theme.GRASS_DEEP,
                        "flat_background_19"),
         builders.text(f"players_indicator_text_0{index}", "", 0, -size / 2 + 1, size, theme.SMALL_SIZE, theme.WHITE,
@@ -205,13 +215,14 @@ def _other_player_markers() -> list:
 
 
 def _chest_markers() -> list:
-    """The chests' markers on the gauge's right edge: the game sets each one at its chest's depth and shows those
-    that have been reached."""
-    markers = [builders.container(f"chest_indicator_container_0{index}", GAUGE_WIDTH - 4, 0, [
-        builders.image(f"chest_indicator_icon_0{index}", "mining_chest_icon", 0, -CHEST_MARKER_SIZE / 2,
+    """The chests' markers right of the own robot's badge: the game sets each one at its chest's depth and shows
+    those that have been reached."""
+    inset = (BIG_CHEST_MARKER_SIZE - CHEST_MARKER_SIZE) / 2
+    markers = [builders.container(f"chest_indicator_container_0{index}", CHESTS_X, 0, [
+        builders.image(f"chest_indicator_icon_0{index}", "mining_chest_icon", inset, -CHEST_MARKER_SIZE / 2,
                        CHEST_MARKER_SIZE, CHEST_MARKER_SIZE),
     ]) | {"visible": False} for index in range(1, CHEST_MARKERS + 1)]
-    markers.append(builders.container("big_chest_indicator_container", GAUGE_WIDTH - 6, 0, [
+    markers.append(builders.container("big_chest_indicator_container", CHESTS_X, 0, [
         builders.image("big_chest_indicator_icon", "mining_chest_icon", 0, -BIG_CHEST_MARKER_SIZE / 2,
                        BIG_CHEST_MARKER_SIZE, BIG_CHEST_MARKER_SIZE),
     ]) | {"visible": False})

@@ -566,6 +566,37 @@ TEST_P(HudAnchorsTest, EveryPlayHudKeepsItsEdgesAndMiddleOnTheStagesOwn) {
     }
 }
 
+// The gauge's markers stand side by side, each kind in its own column, so that a chest, another player or the
+// deepest depth dug near the own robot's depth never covers its badge, nor each other.
+TEST_P(HudAnchorsTest, TheDepthGaugesMarkersKeepColumnsOfTheirOwn) {
+    const char* const markers[] = {"depth_indicator_text", "player_depth_indicator_container",
+                                   "chest_indicator_container_01", "big_chest_indicator_container",
+                                   "players_indicator_container_01"};
+    for (const Ref<GameSceneHUD>& hud : {Ref<GameSceneHUD>(show(New<MiningSceneHUD>(nullptr))),
+                                         Ref<GameSceneHUD>(show(New<MiningTutorialSceneHUD>(nullptr)))}) {
+        SCOPED_TRACE(*hud->resourceId());
+        std::vector<std::pair<std::string, Rectangle>> columns;
+        for (const char* name : markers) {
+            hud->GetComponentByName<DisplayObject>(name)->setVisible(true);
+            const Rectangle box = bounds(hud, name);
+            EXPECT_GE(box.x, 0) << name << " inside the stage";
+            columns.emplace_back(name, box);
+        }
+        // The two kinds of chest share their column.
+        for (size_t first = 0; first < columns.size(); ++first) {
+            for (size_t second = first + 1; second < columns.size(); ++second) {
+                const auto& [firstName, one] = columns[first];
+                const auto& [secondName, other] = columns[second];
+                const bool bothChests =
+                    firstName.find("chest") != std::string::npos && secondName.find("chest") != std::string::npos;
+                if (!bothChests) {
+                    EXPECT_TRUE(one.right() <= other.x || other.right() <= one.x) << firstName << " and " << secondName;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(HudAnchorsTest, TheLobbysButtonsSitInTheMiddleAndItsBalancesClearOfTheChat) {
     const Ref<LobbyHUD> lobby = show(New<LobbyHUD>(nullptr));
     ASSERT_TRUE(lobby->currencyHud());
