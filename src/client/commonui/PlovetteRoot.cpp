@@ -38,8 +38,9 @@ void PlovetteRoot::OnConstructed() {
     pIngameTooltipsBottomLayer = AddLayer("InGameTooltipsBottomLayer", true);
     pIngameUILayer = AddLayer("IngameUILayer", true);
     pSideNotificationsLayer = AddLayer("LeftNotificationsLayer", true);
+    mSideNotificationsY = ROOT_SIDE_NOTIFICATIONS_Y * scale;
     pSideNotificationsLayer->setX(ROOT_SIDE_NOTIFICATIONS_X * scale);
-    pSideNotificationsLayer->setY(ROOT_SIDE_NOTIFICATIONS_Y * scale);
+    pSideNotificationsLayer->setY(mSideNotificationsY);
     pBottomNotificationsLayer = AddLayer("BottomNotificationsLayer", true);
     pBottomNotificationsLayer->setX(stageWidth * 0.5);
     pBottomNotificationsLayer->setY(stageHeight - ROOT_BOTTOM_NOTIFICATIONS_RISE * scale);
@@ -108,6 +109,7 @@ void PlovetteRoot::Update(double time, double deltaTime) {
     pQuestStatusDisplayer->Update(time, deltaTime);
     pLevelUpStatusDisplayer->Update(time, deltaTime);
     pCurrencyDisplayer->Update(time, deltaTime);
+    sideNotificationsFollowActivityBar();
     mSideNotifications->Update(time, deltaTime);
     mBottomNotifications->Update(time, deltaTime);
 }
@@ -121,6 +123,15 @@ void PlovetteRoot::ShowActivityBar() {
 void PlovetteRoot::HideActivityBar() {
     if (pActivityBar) {
         pActivityBar->setVisible(false);
+    }
+}
+
+// The play HUDs move their top parts, the chat log among them, down by the activity bar while it shows; the side
+// notices keep their place under the chat log by moving with them.
+void PlovetteRoot::sideNotificationsFollowActivityBar() {
+    const double y = mSideNotificationsY + GetActivityBarOffset();
+    if (pSideNotificationsLayer->y() != y) {
+        pSideNotificationsLayer->setY(y);
     }
 }
 

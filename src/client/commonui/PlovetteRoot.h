@@ -73,8 +73,10 @@ public:
 
 private:
     Ref<Sprite> AddLayer(const char* layerName, bool layerTouchable);
+    void sideNotificationsFollowActivityBar();
 
     Ref<GameNotificationsDisplayer> mSideNotifications;
+    double mSideNotificationsY = 0;  // below the top of the stage, or of the activity bar while it shows
     Ref<GameNotificationsDisplayer> mBottomNotifications;
     bool mInitialized = false;
 };

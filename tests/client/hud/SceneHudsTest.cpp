@@ -14,6 +14,9 @@
 #include "client/commonui/hud/CornerNotices.h"
 #include "client/commonui/hud/QuestStatusDisplayer.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/notifications/GameNotification.h"
+#include "client/commonui/notifications/GameNotificationLevelUp.h"
+#include "client/commonui/notifications/GameNotificationsDisplayer.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
@@ -595,6 +598,31 @@ TEST_P(HudAnchorsTest, TheDepthGaugesMarkersKeepColumnsOfTheirOwn) {
             }
         }
     }
+}
+
+// The play HUD lowers its chat log under the activity bar while the bar shows, as in the mine; a side notice, such
+// as a social item used, still enters below the chat log's line and its button instead of over them.
+TEST_P(HudAnchorsTest, TheSideNoticesEnterBelowTheChatLogWithAndWithoutTheActivityBar) {
+    preload({GameNotification::DEPENDENCIES().begin(), GameNotification::DEPENDENCIES().end()});
+    const Ref<MiningSceneHUD> mine = show(New<MiningSceneHUD>(nullptr));
+    ASSERT_TRUE(mine->pChatLogDisplayer && mine->pChatLogDisplayer->pChatButton);
+    for (const bool bar : {false, true}) {
+        SCOPED_TRACE(bar ? "under the activity bar" : "without the activity bar");
+        if (bar) {
+            root->ShowActivityBar();
+        } else {
+            root->HideActivityBar();
+        }
+        step(2);
+        root->EnqueueSideGameNotification(GameNotificationLevelUp::CreateMessage(Player(7, "Ada")));
+        run(30);
+        ASSERT_EQ(root->sideNotifications()->shownCount(), 1);
+        const Rectangle notice = root->sideNotifications()->shown().back()->getBounds(nullptr);
+        const Rectangle chat = mine->pChatLogDisplayer->pChatButton->getBounds(nullptr);
+        EXPECT_GE(notice.y, chat.bottom()) << "the notice from " << notice.y << ", the chat button from " << chat.y;
+        root->CleanAllNotifications();
+    }
+    root->HideActivityBar();
 }
 
 TEST_P(HudAnchorsTest, TheLobbysButtonsSitInTheMiddleAndItsBalancesClearOfTheChat) {
