@@ -1,5 +1,5 @@
 """The catalogue sources: the starter pack's references all resolve, and a dangling one is refused by file and row;
-every shop has something for its VIPs."""
+every shop has something for its VIPs; the events popup has events to come, with their pictures and texts."""
 import copy
 import json
 import pathlib
@@ -104,7 +104,40 @@ class CatalogueReferenceTest(unittest.TestCase):
                 self.assertTrue(for_vips, f"{shops[shop]} sells nothing to VIPs alone")
 
 
+    def test_the_events_popup_lists_the_events_to_come_each_with_its_pictures_and_texts(self):
+        # The events popup lists what runs and what is to come: a pack with one event shows one row over a tall empty
+        # list. An event to come shows its picture's shape, a secret one the question mark.
+        from compiler.interface import icons
+        drawn = {name for name, _, _ in icons.ICONS}
+        texts = _texts()
+        events = dict(catalogues._rows(self.sources["events"]))
+        overrides = self.sources["eventOverrides"]
+        ends = sorted(item["EndDate"] for item in events.values())
+        to_come = [key for key, item in events.items() if item["StartDate"] >= ends[0]]
+        self.assertGreaterEqual(len(to_come), 2, "events to come after the first one ends")
+        for key, item in events.items():
+            with self.subTest(event=key):
+                icon = "event.preview." + item["IconId"]
+                self.assertIn(icon, drawn)
+                if not item.get("Secret"):
+                    self.assertIn(icon + "_silhouette", drawn)
+                self.assertIn(key, overrides, "what the event changes")
+                for language, table in texts.items():
+                    for field in ("Name", "PopupTitle", "PopupText", "TeaserText", "ShortcutText"):
+                        if item.get(field):
+                            self.assertIn(item[field], table, f"{field} in {language}")
+
+
 VIP_ROW = "_new_latest_vip"
+
+
+def _texts() -> dict:
+    """Every language's texts, from all the text tables."""
+    languages = {}
+    for table in (CONTENT / "texts").glob("*.json"):
+        for language, texts in json.loads(table.read_text(encoding="utf-8")).items():
+            languages.setdefault(language, {}).update(texts)
+    return languages
 
 
 def _rule_keys(rules) -> set:

@@ -489,10 +489,13 @@ ICONS += [
 ]
 
 
-def event_winter_sale_icon(ctx):
-    """A chunky snowflake on an icy disc: the winter sale's picture."""
+def _event_disc(ctx, fill: int):
     ctx.arc(32, 32, 28, 0, 2 * math.pi)
-    _outlined(ctx, theme.SKY_LIGHT)
+    _outlined(ctx, fill)
+
+
+def winter_sale_motif(ctx):
+    """A chunky snowflake: the winter sale's."""
     ctx.save()
     ctx.translate(32, 32)
     for _ in range(6):
@@ -511,13 +514,58 @@ def event_winter_sale_icon(ctx):
     ctx.set_line_width(3.5)
     ctx.stroke()
     ctx.restore()
-    _gloss(ctx, 16, 10, 14, 6)
 
 
-# The events' pictures, as their catalogue rows name them.
-ICONS += [
-    ("event.preview.event_winter_sale_icon", event_winter_sale_icon, BIG_ICON_SIZE),
+def walker_week_motif(ctx):
+    """A springy leg with its boot: the walker weeks'."""
+    ctx.move_to(30, 10)
+    for step, x in enumerate((40, 24, 40, 24, 36)):
+        ctx.line_to(x, 15 + step * 5)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(7)
+    ctx.set_line_cap(1)
+    ctx.set_line_join(1)
+    ctx.stroke_preserve()
+    drawing.colour(ctx, theme.SUN)
+    ctx.set_line_width(3.5)
+    ctx.stroke()
+    ctx.arc(30, 10, 5, 0, 2 * math.pi)
+    _outlined(ctx, theme.SKY_DEEP, width=3)
+    drawing.rounded_rectangle(ctx, 20, 40, 28, 12, 5)
+    _outlined(ctx, theme.CORAL)
+
+
+def sky_week_motif(ctx):
+    """A jetpack on two flames: the sky weeks'."""
+    for x in (22, 42):
+        ctx.move_to(x - 4, 40)
+        ctx.line_to(x, 54)
+        ctx.line_to(x + 4, 40)
+        ctx.close_path()
+        _outlined(ctx, theme.CORAL, width=3)
+    for x in (18, 36):
+        drawing.rounded_rectangle(ctx, x, 14, 10, 28, 5)
+        _outlined(ctx, theme.SKY_LIGHT, width=3.5)
+    drawing.rounded_rectangle(ctx, 26, 20, 12, 18, 3)
+    _outlined(ctx, theme.SKY_DEEP, width=3.5)
+
+
+def event_icon(fill: int, motif):
+    """An event's picture: its motif on a disc of its colour, glossed."""
+    def paint(ctx):
+        _event_disc(ctx, fill)
+        motif(ctx)
+        _gloss(ctx, 16, 10, 14, 6)
+    return paint
+
+
+# The events' pictures, as their catalogue rows name them: a disc of the event's colour and its motif.
+EVENT_ICONS = [
+    ("event.preview.event_winter_sale_icon", theme.SKY_LIGHT, winter_sale_motif),
+    ("event.preview.event_walker_week_icon", theme.GRASS, walker_week_motif),
+    ("event.preview.event_sky_week_icon", theme.SUN, sky_week_motif),
 ]
+ICONS += [(name, event_icon(fill, motif), BIG_ICON_SIZE) for name, fill, motif in EVENT_ICONS]
 
 
 def draw(name: str, factor: int):
@@ -539,6 +587,21 @@ ICONS += LOBBY_ICONS
 from compiler.interface.toast_icons import TOAST_ICONS  # noqa: E402
 
 ICONS += TOAST_ICONS
+
+# The events to come, drawn with the silhouettes' helper.
+from compiler.interface.toast_icons import silhouette  # noqa: E402
+
+def _event_to_come(motif):
+    """An event to come: the shape of its motif, dark on a pale disc, so that it stays guessable."""
+    shape = silhouette(motif)
+
+    def paint(ctx):
+        _event_disc(ctx, theme.PAPER)
+        shape(ctx)
+    return paint
+
+
+ICONS += [(name + "_silhouette", _event_to_come(motif), BIG_ICON_SIZE) for name, _, motif in EVENT_ICONS]
 
 # The play scenes' HUD icons, likewise.
 from compiler.interface.hud_icons import HUD_ICONS  # noqa: E402

@@ -383,7 +383,7 @@ def coin_bag_preview(ctx):
     _outlined(ctx, theme.SUN_DEEP, width=2)
 
 
-def _silhouette(painter):
+def silhouette(painter):
     """The shape of a picture in one dark grey."""
     def paint(ctx):
         ctx.push_group()
@@ -400,7 +400,7 @@ def _mining_upgrade_icons() -> list:
         kind = mining_laser_preview if item["UpgradeType"] == "MiningLaser" else mining_storage_preview
         painter = functools.partial(kind, colour=item.get("UiColor", theme.SKY), step=item.get("Order", 0) + 1)
         icons.append((MINING_PREVIEW_PREFIX + item["ViewId"], painter, ICON_SIZE * 2))
-        icons.append((MINING_PREVIEW_PREFIX + item["ViewId"] + SILHOUETTE_SUFFIX, _silhouette(painter),
+        icons.append((MINING_PREVIEW_PREFIX + item["ViewId"] + SILHOUETTE_SUFFIX, silhouette(painter),
                       ICON_SIZE * 2))
     return icons
 
@@ -415,7 +415,7 @@ def _recipe_product_silhouettes(painters: dict) -> list:
             continue
         resource_id = SOCIAL_ITEM_PREVIEW_PREFIX + gadget["ViewId"]
         if resource_id in painters and resource_id + SILHOUETTE_SUFFIX not in {name for name, _, _ in icons}:
-            icons.append((resource_id + SILHOUETTE_SUFFIX, _silhouette(painters[resource_id]), ICON_SIZE * 2))
+            icons.append((resource_id + SILHOUETTE_SUFFIX, silhouette(painters[resource_id]), ICON_SIZE * 2))
     return icons
 
 
