@@ -2,6 +2,8 @@
 // changes to creations; the client rows over shared lists; and the configuration's table of providers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,15 @@
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerContentDataProvider.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserServerSearchContentDataProvider.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserVMRPrefabsFallbackPolicy.h"
+#include "client/commonui/ui/browser/specific/pets/BrowserPetPopup.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/CategoryCatalogItemCollection.h"
 #include "client/online/catalogs/PrefabsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/PetsCatalogItemCollection.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
@@ -372,6 +377,53 @@ TEST(CreationLikesTest, ALikeCountsOnceAndAnUnlikeTakesItBack) {
     robot->Unlike();
     EXPECT_EQ(robot->Stats->GetValue("Likes"), 0);
     EXPECT_FALSE(robot->HasLiked);
+}
+
+/// One of the pack's catalogues, from its source.
+Value PackCatalogue(const std::string& name) {
+    std::ifstream file("content/catalogues/" + name + ".json", std::ios::binary);
+    return ParseJson(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()))
+        .valueOr(Value::MakeMap());
+}
+
+/// The ids of the catalogue items of one whole row.
+std::vector<std::string> RowIds(const Ref<BrowserBaseProvider>& provider) {
+    std::vector<std::string> ids;
+    provider->fetch(
+        0, 100, BrowserBaseProvider::PageCallback([&ids](const Ref<BrowserBaseProvider>&, const Value::List& items) {
+            for (const Value& item : items) {
+                if (const Ref<BaseCatalogItemValueObject> kind = item.asObjectOf<BaseCatalogItemValueObject>()) {
+                    ids.push_back(kind->Id);
+                }
+            }
+        }));
+    return ids;
+}
+
+// The pet shop's tabs show two rows each where the pack has them, and the client fills every one of them from the
+// pets catalogue: a row that fell to the server's standard provider would stay empty under its title.
+TEST(PetBrowserRowsTest, ThePetShopsRowsComeFromThePetsCatalogue) {
+    CatalogsModel::pItemCategoryCatalog->LoadFromObject(PackCatalogue("itemCategories"), std::nullopt);
+    CatalogsModel::pPetsCatalog->LoadFromObject(PackCatalogue("pets"), std::nullopt);
+    GameModels::pUser = New<UserModel>();
+    GameModels::pUser->Progression->Level = 7;
+    auto configuration = New<BrowserPetsConfiguration>(nullptr);
+    const BrowserConfiguration::ProviderTable& table = configuration->pCategoryProviders;
+    for (const char* row : {"browser_pets_all_latest", "browser_pets_all_level_locked", "browser_pets_new_latest",
+                            "browser_pets_new_latest_diamond", "browser_pets_mine_latest"}) {
+        ASSERT_TRUE(table.count(row)) << row;
+        EXPECT_TRUE(As<BrowserClientDataProvider>(table.at(row))) << row;
+    }
+    EXPECT_EQ(RowIds(table.at("browser_pets_all_level_locked")),
+              (std::vector<std::string>{"pet_panda", "pet_penguin", "pet_reindeer"}))
+        << "the kinds beyond level 7, the piglet of level 6 no more";
+    EXPECT_EQ(RowIds(table.at("browser_pets_new_latest_diamond")),
+              (std::vector<std::string>{"pet_reindeer", "pet_panda"}))
+        << "the newest first";
+    configuration->Dispose();
+    GameModels::pUser = nullptr;
+    CatalogsModel::pPetsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+    CatalogsModel::pItemCategoryCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 }  // namespace

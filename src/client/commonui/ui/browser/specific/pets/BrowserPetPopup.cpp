@@ -90,7 +90,21 @@ void BrowserPetsConfiguration::RegisterCustomProviders() {
         static CatalogItems forSale;
         return catalog->GetPurchasableItems(forSale);
     });
+    // The kinds for sale that the player's level does not reach yet, each shown with the level it waits for.
+    table["browser_pets_all_level_locked"] = KindsRow([catalog]() -> const CatalogItems& {
+        static CatalogItems forSale;
+        static CatalogItems locked;
+        locked.clear();
+        for (const Ref<BaseCatalogItemValueObject>& kind : catalog->GetPurchasableItems(forSale)) {
+            if (kind->IsLevelLocked()) {
+                locked.push_back(kind);
+            }
+        }
+        return locked;
+    });
     table["browser_pets_new_latest"] = KindsRow([catalog]() -> const CatalogItems& { return catalog->GetNewItems(); });
+    table["browser_pets_new_latest_diamond"] =
+        KindsRow([catalog]() -> const CatalogItems& { return catalog->GetNewItemsHardCurrency(); });
     table["browser_pets_search_result"] = New<BrowserClientSearchDataProvider>(
         "browser_pets_search_result",
         BrowserClientSearchDataProvider::SearchFunction(
