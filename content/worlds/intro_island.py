@@ -19,9 +19,10 @@ GAP_Z = (34, 36)
 END_Z = 48
 TREES = ((22, 18), (43, 20), (21, 38), (44, 42), (24, 52), (42, 54))
 # The two robot groups stand beside the path, near enough that a robot driving along it comes within their range:
-# the builders before the ledge, the blasters past the gap.
+# the builders before the ledge at its left, the blasters past the gap at its right, so that from the path to the
+# ledge they stand aside from the guide waiting on it, and their bubbles beside hers.
 BUILDERS = (PATH_X - 5, 17)
-BLASTERS = (PATH_X - 5, 40)
+BLASTERS = (PATH_X + 5, 40)
 
 
 def _ground(x, z):
