@@ -11,7 +11,7 @@ from compiler.interface.play_hud import badge as _badge
 from compiler.interface.play_hud import round_button as _round_button
 from compiler.interface.play_hud import shared_play_controls as _shared_play_controls
 
-CHAT_WIDTH = 400
+CHAT_WIDTH = play_hud.CHAT_WIDTH
 CHAT_LIST_HEIGHT = 210
 CHAT_LINE_HEIGHT = 24
 CHAT_ROW_HEIGHT = 52

@@ -7,24 +7,26 @@ from compiler.interface import robot_panel
 
 TOP_TEXT_Y = 24
 CLOCK_WIDTH = 180
-PLACE_WIDTH = 260
+# The place rows fit between the chat log's panel and the quest banner's rest in the top-right corner.
+PLACE_WIDTH = 216
+SCORE_WIDTH = 48
 
 
-def _clock(name: str, y: float = TOP_TEXT_Y) -> dict:
-    """A clock on a dark pill, in the middle of the top edge."""
+def _clock(name: str, y: float = TOP_TEXT_Y, off_centre: float = 0) -> dict:
+    """A clock on a dark pill, in the middle of the top edge, or `off_centre` right of it."""
     return hud.centred_row(f"{name}_pill", y, CLOCK_WIDTH, hud.SIDE, [
         builders.panel(f"{name}_background", 0, 0, CLOCK_WIDTH, hud.SIDE, theme.INK, "flat_background_19"),
         builders.heading(name, "", 0, (hud.SIDE - 38) / 2 - 2, CLOCK_WIDTH, theme.HEADING_SIZE),
-    ])
+    ], off_centre=off_centre)
 
 
 def _place_row(prefix: str, y: float, colour: int) -> dict:
     return builders.container(f"{prefix}_container", 0, y, [
         builders.panel(f"{prefix}_background", 0, 0, PLACE_WIDTH, 40, colour, "flat_background_19"),
-        builders.text(f"{prefix}_text", "", theme.SPACE_M, 4, PLACE_WIDTH - 90, theme.BODY_SIZE, theme.WHITE,
-                      align="left", outline=True),
-        builders.heading(f"{prefix}_score_text", "", PLACE_WIDTH - 80, 2, 64, theme.BODY_SIZE + 4, theme.GOLD,
-                         align="right"),
+        builders.text(f"{prefix}_text", "", theme.SPACE_M, 4, PLACE_WIDTH - 2 * theme.SPACE_M - SCORE_WIDTH
+                      - theme.SPACE_S, theme.BODY_SIZE, theme.WHITE, align="left", outline=True),
+        builders.heading(f"{prefix}_score_text", "", PLACE_WIDTH - theme.SPACE_M - SCORE_WIDTH, 2, SCORE_WIDTH,
+                         theme.BODY_SIZE + 4, theme.GOLD, align="right"),
     ])
 
 
@@ -45,13 +47,19 @@ def _passive_skills() -> dict:
         | {"touchable": False}
 
 
+# The clock and the place rows stand together a little right of the stage's middle, so that on the 1024-wide
+# stage the rows start just right of the chat log's panel, which a line in the log shows.
+PLACES_OFF_CENTRE = hud.CHAT_RIGHT + theme.SPACE_S + PLACE_WIDTH / 2 - hud.STAGE_WIDTH / 2
+
+
 def battle_hud() -> dict:
     return _document("battle_hud", [
         _hit_side(), hud.crosshair_area(), hud.health_bar(), _passive_skills(),
-        builders.container("left_top_content", 0, 0, [_clock("remain_time_text")]),
+        builders.container("left_top_content", 0, 0, [_clock("remain_time_text", off_centre=PLACES_OFF_CENTRE)]),
         # The own row's names and score turn yellow (the HUD's highlight): both rows are deep enough to carry it.
         hud.centred_row("center_top_content", TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, PLACE_WIDTH, 84, [
-            _place_row("first_place", 0, theme.GRAPE_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)]),
+            _place_row("first_place", 0, theme.GRAPE_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)],
+            off_centre=PLACES_OFF_CENTRE),
         builders.container("right_top_corner_container", 0, 0, hud.corner_buttons([
             ("lobby_button", "lobby_door_icon", "cancel"),
             ("ranking_button", "toast_trophy_icon", "warm"),
@@ -82,7 +90,7 @@ def _wave_pill(name: str, x: float, width: float, colour: int) -> dict:
 
 
 # The horde's row along the top starts right of the chat log's panel and ends before the corner buttons.
-HORDE_ROW_X = 424
+HORDE_ROW_X = hud.CHAT_RIGHT + hud.CHAT_X
 HORDE_COUNTER_WIDTH = 130
 HORDE_CLOCK_WIDTH = 160
 

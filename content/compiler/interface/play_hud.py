@@ -11,6 +11,9 @@ STAGE_WIDTH = 1024
 STAGE_HEIGHT = 768
 CHAT_X = 12
 CHAT_Y = 12
+# The chat log's panel, and the stage's left strip that it takes; whatever sits along the top keeps right of it.
+CHAT_WIDTH = 400
+CHAT_RIGHT = CHAT_X + CHAT_WIDTH
 BADGE = theme.BADGE_SIZE
 SIDE = theme.BUTTON_HEIGHT
 EDGE = theme.SPACE_M
@@ -38,10 +41,13 @@ def centred() -> dict:
     return {"horizontalCenterDock": 0}
 
 
-def centred_row(name: str, y: float, width: float, height: float, children: list, **keys) -> dict:
-    """A container of a fixed size centred on the stage's width; its children are placed inside it. The size is
-    forced, so that a shadow or a badge that reaches past the children does not move the centre."""
-    return builders.container(name, 0, y, children, forceWidth=width, forceHeight=height, **centred(), **keys)
+def centred_row(name: str, y: float, width: float, height: float, children: list, off_centre: float = 0,
+                **keys) -> dict:
+    """A container of a fixed size centred on the stage's width, or `off_centre` reference pixels right of that;
+    its children are placed inside it. The size is forced, so that a shadow or a badge that reaches past the
+    children does not move the centre."""
+    return builders.container(name, 0, y, children, forceWidth=width, forceHeight=height,
+                              horizontalCenterDock=off_centre, **keys)
 
 
 def right_button(name: str, icon: str, inset: float, y: float, size: float, role: str) -> dict:

@@ -497,6 +497,8 @@ protected:
     /// The reference pixels between the stage's edge and the buttons along it.
     static constexpr double EDGE = 16;
     static constexpr double BADGE = 28;
+    /// How far right of the middle the battle's clock and places stand, clear of the chat log on a 4:3 stage.
+    static constexpr double PLACES_OFF_CENTRE = 16;
 
     void SetUp() override {
         SceneHudsTest::SetUp();
@@ -555,8 +557,10 @@ TEST_P(HudAnchorsTest, EveryPlayHudKeepsItsEdgesAndMiddleOnTheStagesOwn) {
     }
     // The battle's clock, crosshair and corner row.
     const Ref<GameSceneHUD> battle = show(Ref<GameSceneHUD>(New<BattleHUD>(nullptr)));
-    expectCentredAcross(bounds(battle, "remain_time_text_pill"), "clock");
-    expectCentredAcross(bounds(battle, "center_top_content"), "places");
+    const Rectangle clock = bounds(battle, "remain_time_text_pill");
+    const Rectangle places = bounds(battle, "center_top_content");
+    EXPECT_NEAR(clock.x + clock.width / 2, places.x + places.width / 2, SLACK) << "the clock stands over the places";
+    EXPECT_NEAR(places.x + places.width / 2, width / 2, PLACES_OFF_CENTRE * scale + SLACK) << "places";
     const Rectangle crosshair = bounds(battle, "crosshair_image");
     expectCentredAcross(crosshair, "crosshair");
     EXPECT_NEAR(crosshair.y + crosshair.height / 2, height / 2, SLACK) << "crosshair";
@@ -681,6 +685,30 @@ TEST_P(HudAnchorsTest, TheLobbysRobotButtonsTakeTheirOwnTapsWhateverStandsBeside
             EXPECT_TRUE(hit) << "a tap at (" << spot.x << ", " << spot.y << ") misses the button";
         }
     }
+}
+
+// A two-player battle logs the second player's arrival: the log's panel, folded with that line or open, and the
+// battle's place rows beside it stay clear of each other.
+TEST_P(HudAnchorsTest, TheBattlesPlacesStandClearOfTheChatLogWithItsLines) {
+    const Ref<GameSceneHUD> battle = show(Ref<GameSceneHUD>(New<BattleHUD>(nullptr)));
+    const Ref<ChatLogDisplayer>& chat = battle->pChatLogDisplayer;
+    ASSERT_TRUE(chat);
+    chat->LogSystemMessage("KT_CHATLOG_SYSTEM_CONNECTED");
+    step(20);
+    const Rectangle places = bounds(battle, "center_top_content");
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "folded");
+        if (open) {
+            chat->ToggleExpanded();
+            step(20);
+        }
+        for (const char* part : {"chat_backing", "chat_button"}) {
+            EXPECT_FALSE(overlap(places, bounds(chat, part))) << "the places cover the chat's " << part;
+        }
+    }
+    chat->ToggleExpanded();
+    step(20);
+    save("hud_battle_places");
 }
 
 // The quest banner rests in the top-right corner under the top row while it shows; what a mode's HUD shows in the
