@@ -200,11 +200,13 @@ def _cylinder(radius, height, segments=CYLINDER_SEGMENTS):
         n0, n1 = (math.cos(a0), 0, math.sin(a0)), (math.cos(a1), 0, math.sin(a1))
         top0, top1 = (p0[0], y, p0[1]), (p1[0], y, p1[1])
         bottom0, bottom1 = (p0[0], -y, p0[1]), (p1[0], -y, p1[1])
-        triangles += [(top1, n1, (0, 0)), (top0, n0, (1, 0)), (bottom0, n0, (1, 1)),
-                      (top1, n1, (0, 0)), (bottom0, n0, (1, 1)), (bottom1, n1, (0, 1))]
-        triangles += [((0, y, 0), (0, 1, 0), (0.5, 0.5)), (top0, (0, 1, 0), (0, 0)), (top1, (0, 1, 0), (1, 0))]
-        triangles += [((0, -y, 0), (0, -1, 0), (0.5, 0.5)), (bottom1, (0, -1, 0), (1, 0)),
-                      (bottom0, (0, -1, 0), (0, 0))]
+        # The angle grows from +X towards +Z, which seen from outside turns anticlockwise: each face's corners run
+        # against it.
+        triangles += [(top0, n0, (1, 0)), (top1, n1, (0, 0)), (bottom0, n0, (1, 1)),
+                      (bottom0, n0, (1, 1)), (top1, n1, (0, 0)), (bottom1, n1, (0, 1))]
+        triangles += [((0, y, 0), (0, 1, 0), (0.5, 0.5)), (top1, (0, 1, 0), (1, 0)), (top0, (0, 1, 0), (0, 0))]
+        triangles += [((0, -y, 0), (0, -1, 0), (0.5, 0.5)), (bottom0, (0, -1, 0), (0, 0)),
+                      (bottom1, (0, -1, 0), (1, 0))]
     return triangles
 
 

@@ -32,6 +32,13 @@ int32_t Difference(uint32_t a, uint32_t b) {
     return difference;
 }
 
+/// Whether a faded robot's pixel looks more like the sky behind it than like the robot drawn opaque. At one layer of
+/// alpha a that is a < 0.5; it also holds where the fading robot shows its own lit parts behind its front, which
+/// brighten the sky beyond it.
+bool ShowsTheSky(uint32_t shown, uint32_t drawn) {
+    return Difference(shown, SKY) < Difference(shown, drawn);
+}
+
 class RobotFadingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -90,7 +97,7 @@ TEST_F(RobotFadingTest, AFadingRobotsVoxelBodyShowsTheSkyThroughItAndLooksOpaque
             if (Difference(behind, SKY) <= CLEAR_DIFFERENCE && Difference(drawn, SKY) > 3 * CLEAR_DIFFERENCE) {
                 ++overSky;
                 const uint32_t shown = faded->getPixel32(x, y);
-                skyShowing += Difference(shown, SKY) * 2 < Difference(drawn, SKY) ? 1 : 0;
+                skyShowing += ShowsTheSky(shown, drawn) ? 1 : 0;
             }
         }
     }
@@ -154,7 +161,7 @@ TEST_F(RobotFadingTest, EveryPartOfAFadingRobotOnEachChassisAndItsWeaponFadesWhi
                 const uint32_t shown = faded->getPixel32(x, y);
                 if (Difference(behind, SKY) <= CLEAR_DIFFERENCE && Difference(drawn, SKY) > 3 * CLEAR_DIFFERENCE) {
                     ++overSky;
-                    skyShowing += Difference(shown, SKY) * 2 < Difference(drawn, SKY) ? 1 : 0;
+                    skyShowing += ShowsTheSky(shown, drawn) ? 1 : 0;
                 }
                 if (Difference(drawn, withoutOther->getPixel32(x, y)) > CLEAR_DIFFERENCE) {
                     ++otherPixels;
