@@ -86,10 +86,12 @@ STAGE_BASE = 0x1E6FC0
 
 def _snapshot_stage():
     """The round stage that robots and pets stand on for their pictures, its top at the origin."""
+    # Each step stands clear of the one under it, and the top lies at the origin, under the shadow that the model on
+    # it casts just above the origin: faces nearer than that fight in depth at the editors' distance.
     model = Model("mesh.stage_01")
     model.add(Part("cylinder", (34, 4), (0, -3, 0), color=STAGE_BASE),
-              Part("cylinder", (31, 1.2), (0, -0.6, 0), color=STAGE_RIM),
-              Part("cylinder", (27, 0.4), (0, -0.1, 0), color=STAGE_TOP))
+              Part("cylinder", (31, 1.2), (0, -1.0, 0), color=STAGE_RIM),
+              Part("cylinder", (27, 0.4), (0, -0.2, 0), color=STAGE_TOP))
     return model
 
 
