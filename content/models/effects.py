@@ -161,6 +161,12 @@ def _effects():
                      size=(3.5, 4.5), end=(10, 13), colors=(0xFFF9C4, 0xFFA726, 0xE64A19, 0x5D4037),
                      alphas=(1, 0.9, 0), world=True),
         ],
+        # A jetpack's two nozzles burn all the time, on the ground too: a short hot jet straight down, a flame's
+        # length under each, that the robot leaves behind as it flies.
+        "particle.jet_thrust": [
+            _emitter("jet", count=20, cycle=0.4, loops=0, life=(0.12, 0.22), area=(0.6, 0.6, 0.6), velocity=(0, -28, 0),
+                     spread=3, size=(1.6, 2.0), end=(0.4, 0.6), colors=(0xFFF9C4, 0xFFB74D, 0xFF7043), world=True),
+        ],
         "particle.trail_smoke": [
             _emitter("smoke", count=24, cycle=0.8, loops=0, life=(0.6, 0.8), area=(3, 3, 3), spread=4,
                      velocity=(0, 6, 0), size=(4, 5), end=(10, 13), colors=(0xFFFFFF, 0x9E9E9E), alphas=(0.8, 0), world=True),

@@ -223,5 +223,54 @@ TEST_F(EffectsContactSheetTest, EffectsTrimmedToTheirPicturesLookAsTheirWholeQua
     EXPECT_GT(shownPixels, pictures * 150) << "the effects show";
 }
 
+// The jetpack burns its thrust all the time, on the ground too, where the camera behind the robot sees it: a short
+// jet straight down under each nozzle, whichever way the robot faces. A stream shot along the world's forward axis
+// and grown to a robot's size hid the robot's lower half in a pale blob.
+TEST_F(EffectsContactSheetTest, TheJetpacksThrustIsAShortJetStraightDownFromItsNozzle) {
+    constexpr double REACH_ASIDE = 3;
+    constexpr double REACH_DOWN = 10;
+    constexpr double RISE = 1;
+    constexpr double LARGEST_SIZE = 4;
+    const Ref<ParticleCatalogItemValueObject> entry = CatalogsModel::pParticlesCatalog->GetValueObject("jet_thrust");
+    ASSERT_TRUE(entry);
+    double at = 0;
+    const Ref<IParticleRenderer> handle = spawn(entry, at);
+    ASSERT_TRUE(handle);
+    Vec3 nozzle;
+    handle->handler()->particlePivot()->getPosition(nozzle, false);
+    std::vector<Ref<Particles3D>> emitters;
+    std::vector<Ref<Pivot3D>> open = {handle->handler()->particlePivot()};
+    while (!open.empty()) {
+        const Ref<Pivot3D> node = open.back();
+        open.pop_back();
+        if (const auto emitter = As<Particles3D>(node)) {
+            emitters.push_back(emitter);
+        }
+        open.insert(open.end(), node->children().begin(), node->children().end());
+    }
+    ASSERT_FALSE(emitters.empty());
+    int32_t alive = 0;
+    for (const double moment : {0.3, 0.9, 1.7}) {
+        handle->handler()->setTime(moment);
+        for (const Ref<Particles3D>& emitter : emitters) {
+            for (int32_t index = 0; index < emitter->settings.numParticles; ++index) {
+                ParticleState state;
+                if (!emitter->particleAt(index, state).alive) {
+                    continue;
+                }
+                ++alive;
+                Vec3 where;
+                emitter->localToGlobal(state.position, where);
+                const double aside = std::hypot(where.x - nozzle.x, where.z - nozzle.z);
+                EXPECT_LE(aside, REACH_ASIDE) << "at " << moment << " s";
+                EXPECT_LE(where.y - nozzle.y, RISE) << "at " << moment << " s";
+                EXPECT_GE(where.y - nozzle.y, -REACH_DOWN) << "at " << moment << " s";
+                EXPECT_LE(state.size, LARGEST_SIZE) << "at " << moment << " s";
+            }
+        }
+    }
+    EXPECT_GT(alive, 0) << "the jet burns";
+}
+
 }  // namespace
 }  // namespace tl
