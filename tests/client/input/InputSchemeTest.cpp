@@ -137,6 +137,25 @@ TEST_F(InputSchemeTest, ATapBetweenTwoFramesJumpsAndFiresForOneUpdate) {
     EXPECT_FALSE(scheme->pHit);
 }
 
+TEST_F(InputSchemeTest, ATapBetweenTwoFramesDrivesForOneUpdate) {
+    struct Tap {
+        uint32_t key;
+        double forward;
+        double strafe;
+    };
+    // W, S, D and A of the QWERTY set.
+    for (const Tap& tap : {Tap{87, 1, 0}, Tap{83, -1, 0}, Tap{68, 0, 1}, Tap{65, 0, -1}}) {
+        press(tap.key);
+        release(tap.key);
+        update();
+        EXPECT_EQ(scheme->pMovementForward, tap.forward) << "key " << tap.key;
+        EXPECT_EQ(scheme->pMovementStrafe, tap.strafe) << "key " << tap.key;
+        update();
+        EXPECT_EQ(scheme->pMovementForward, 0) << "key " << tap.key;
+        EXPECT_EQ(scheme->pMovementStrafe, 0) << "key " << tap.key;
+    }
+}
+
 TEST_F(InputSchemeTest, AFocusedEntryFieldKeepsTypedKeysFromTheRobot) {
     auto entry = New<TextEntry>();
     entry->assignFocus();

@@ -53,16 +53,19 @@ void InputSchemeBaseDesktop::showCursor() {
 
 void InputSchemeBaseDesktop::OnUpdate(double, double) {
     const InputKeySet& keys = *InputKeySet::CURRENT_SET;
+    // A quick tap may go down and up again between two frames: it still drives or jumps, in the frame after it.
+    const auto pressed = [](uint32_t key) {
+        return Input3D::keyDown(key) || Input3D::keyHit(key);
+    };
     pMovementForward = 0;
     if (mMovementAllowed) {
-        pMovementForward = Input3D::keyDown(keys.pUp) ? 1 : Input3D::keyDown(keys.pDown) ? -1 : 0;
+        pMovementForward = pressed(keys.pUp) ? 1 : pressed(keys.pDown) ? -1 : 0;
     }
     pMovementStrafe = 0;
     if (mStrafeAllowed) {
-        pMovementStrafe = Input3D::keyDown(keys.pRight) ? 1 : Input3D::keyDown(keys.pLeft) ? -1 : 0;
+        pMovementStrafe = pressed(keys.pRight) ? 1 : pressed(keys.pLeft) ? -1 : 0;
     }
-    // A quick tap may go down and up again between two frames: it still jumps, in the frame after it.
-    pJump = mJumpAllowed && (Input3D::keyDown(KEY_JUMP) || Input3D::keyHit(KEY_JUMP));
+    pJump = mJumpAllowed && pressed(KEY_JUMP);
     updateAiming();
     if (mGamePad && mGamePad->isAvailable()) {
         updateFromGamepad();
