@@ -69,8 +69,15 @@ constexpr int KILL_CAM_WAIT_MS = 3000;
 /// The kill cam's flight to the killer, once its panel shows, before its picture.
 constexpr int KILL_CAM_FLIGHT_MS = 800;
 constexpr char BLASTED_LINE[] = "battle: the own robot was blasted by player";
-/// A drive over the island's edge, to the self-blast, with room for a slow machine.
+/// A drive over the island's edge, to the self-blast, with room for a slow machine, in steps of this length.
 constexpr int EDGE_DRIVE_MS = 40000;
+constexpr int EDGE_STEP_MS = 1500;
+constexpr char SELF_BLAST_LINE[] = "battle: the own robot blasted itself";
+constexpr char COMES_TO_REST_LINE[] = "robot: the own robot comes to rest at";
+/// A step that moved the robot less than this was caught on cover, which it backs off from and turns aside of.
+constexpr double STUCK_UNITS = 4;
+constexpr int UNSTICK_MS = 700;
+constexpr double UNSTICK_DEGREES = 45;
 
 /// The arena's cells, as the game's log places robots in it: 16 units an edge from its corner at (-768, -768).
 constexpr double ARENA_CORNER = -768;
@@ -134,9 +141,12 @@ bool ApproachForAShot(PlayerWindow& shooter) {
     return false;
 }
 
-/// Drives towards the island's nearest edge and over it until the game says that the robot blasted itself.
+/// Drives towards the island's nearest edge and over it until the game says that the robot blasted itself. It
+/// drives in steps, each aimed again from where and how the robot stopped by its log, so that a turn that a slow
+/// frame cut short, or a cover block in the way, is made good by the next step rather than driven into for the
+/// rest of the round.
 bool DriveOffTheEdge(PlayerWindow& player) {
-    const Place at = CurrentPlace(player);
+    Place at = CurrentPlace(player);
     const double x = ArenaCell(at.x);
     const double z = ArenaCell(at.z);
     // The nearest of the four edges, and a point past it straight ahead.
@@ -146,9 +156,41 @@ bool DriveOffTheEdge(PlayerWindow& player) {
                                 {ISLAND_HIGH - z, x, ISLAND_HIGH + PAST_THE_EDGE}};
     const auto* nearest = std::min_element(std::begin(toEdge), std::end(toEdge),
                                            [](const auto& a, const auto& b) { return a[0] < b[0]; });
-    TurnTowards(player, at, ArenaUnits((*nearest)[1]), ArenaUnits((*nearest)[2]));
-    return player.HoldUntil(
-        "w", [&] { return player.program().CountLines("battle: the own robot blasted itself") > 0; }, EDGE_DRIVE_MS);
+    const double pastX = ArenaUnits((*nearest)[1]);
+    const double pastZ = ArenaUnits((*nearest)[2]);
+    const auto blasted = [&player] {
+        return player.program().CountLines(SELF_BLAST_LINE) > 0;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(EDGE_DRIVE_MS);
+    while (std::chrono::steady_clock::now() < until) {
+        TurnTowards(player, at, pastX, pastZ);
+        if (player.HoldUntil("w", blasted, EDGE_STEP_MS)) {
+            return true;
+        }
+        const int rests = player.program().CountLines(COMES_TO_REST_LINE);
+        player.WaitUntil(
+            "the robot to come to rest or fall",
+            [&] { return blasted() || player.program().CountLines(COMES_TO_REST_LINE) > rests; }, QUIET_MS);
+        if (blasted()) {
+            return true;
+        }
+        const Place before = at;
+        at = StandingPlace(player);
+        // Caught on cover: back off and turn aside before the next step aims again.
+        if (std::hypot(at.x - before.x, at.z - before.z) < STUCK_UNITS) {
+            player.Hold("s", UNSTICK_MS);
+            player.Drag(static_cast<int>(UNSTICK_DEGREES / MOUSE_DEGREES_PER_PIXEL));
+            player.Hold("w", UNSTICK_MS);
+            at = RestingPlace(player, StandingPlace(player));
+        }
+    }
+    if (blasted()) {
+        return true;
+    }
+    player.ReportMissedStep("\"" + std::string(SELF_BLAST_LINE) + "\" on driving off the island's edge",
+                            "none within " + std::to_string(EDGE_DRIVE_MS) + " ms; the robot stopped last at " +
+                                std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.z)));
+    return false;
 }
 
 /// The point that the shooter's last shot aimed at, by the game's log.

@@ -24,6 +24,7 @@
 #include "support/SaveScreen.h"
 #include "support/play/PackCopy.h"
 #include "support/play/PlayBackend.h"
+#include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
 
 namespace tl::test {
@@ -32,33 +33,7 @@ namespace {
 constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "course-2024";
-constexpr double CELL = 16;
-/// The lobby's way to the parkour portal, in cells from the corner of the game gates' item, which the game's log
-/// places. The featured world's portal stands at the foot of the terrace's ramp and is entered by touch, so the way
-/// keeps to a line east of it: into the plaza east of its middle, straight north on that line to just short of the
-/// portal and on to the top of the ramp's eastern half; then across the terrace to the front of the gate at its back
-/// and through it into the portal.
-constexpr double WAY[][2] = {{4, -34}, {4, -20}, {3.75, -10}, {0.5, -5}, {0.5, 3}, {0.5, 7}};
-constexpr double MOUSE_DEGREES_PER_PIXEL = 0.2;
-constexpr double TURN_TOLERANCE_DEGREES = 4;
-constexpr int SHORT_DRIVE_MS = 500;
-constexpr int LONG_DRIVE_MS = 2500;
-constexpr double DRIVE_MS_PER_UNIT = 8;
-constexpr int MAX_STEPS = 60;
-constexpr double REACHED = 2.5 * CELL;
-/// A drive that moved the robot less than this was stopped by something in the way.
-constexpr double STUCK_UNITS = CELL / 2;
 constexpr int QUIET_MS = 5000;
-/// The training's offer on the way in: a spot on its "play now" button's red, right of the label, and that red. The
-/// offer is centred below the lobby's activity bar.
-constexpr int TRAINING_NO_X = 492;
-constexpr int TRAINING_NO_Y = 582;
-constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
-constexpr int NO_BUTTON_TOLERANCE = 24;
-constexpr int OFFER_WAIT_MS = 400;
-/// The training's offer: its "let's practise" button, right of the other one.
-constexpr int TRAINING_YES_X = 630;
-constexpr int TRAINING_YES_Y = 582;
 /// The yes of a yes-no question in the middle of the stage, and the HUD's lobby button, next to the options.
 constexpr int QUESTION_YES_X = 610;
 constexpr int QUESTION_YES_Y = 500;
@@ -102,102 +77,6 @@ constexpr const char* BEST_EVER = "parkour: the course's best time ever shows ";
 constexpr const char* PERSONAL_BEST = "parkour: the personal best shows ";
 constexpr const char* TAB = "parkour: the best times show the tab ";
 constexpr const char* PLAYERS_ROW = "parkour: the players' row of ";
-
-struct Place {
-    double x = 0;
-    double z = 0;
-    double heading = 0;
-};
-
-std::optional<Place> PlaceIn(const std::string& line) {
-    static const std::regex numbers(R"(\((-?[0-9.]+), (-?[0-9.]+)\)(?: heading (-?[0-9.]+))?)");
-    std::smatch found;
-    if (!std::regex_search(line, found, numbers)) {
-        return std::nullopt;
-    }
-    Place place;
-    place.x = std::stod(found[1]);
-    place.z = std::stod(found[2]);
-    if (found[3].matched) {
-        place.heading = std::stod(found[3]);
-    }
-    return place;
-}
-
-Place CurrentPlace(PlayerWindow& player) {
-    const std::string text = player.program().Text();
-    size_t latest = std::string::npos;
-    for (const char* said : {"robot: the own robot lets go at", "robot: the own robot comes to rest at",
-                             "robot: the own robot is put at", "lobby: the own robot starts at"}) {
-        const size_t at = text.rfind(said);
-        if (at != std::string::npos && (latest == std::string::npos || at > latest)) {
-            latest = at;
-        }
-    }
-    if (latest == std::string::npos) {
-        return {};
-    }
-    return PlaceIn(text.substr(latest, text.find('\n', latest) - latest)).value_or(Place{});
-}
-
-void TurnTowards(PlayerWindow& player, const Place& from, double x, double z) {
-    const double wanted = std::atan2(x - from.x, z - from.z) * 180 / std::numbers::pi;
-    const double turn = std::remainder(wanted - from.heading, 360.0);
-    if (std::abs(turn) > TURN_TOLERANCE_DEGREES) {
-        player.Drag(static_cast<int>(std::lround(turn / MOUSE_DEGREES_PER_PIXEL)));
-    }
-}
-
-/// A robot rolls on after it is let go: the next turn is made where it has come to rest.
-constexpr const char* AT_REST = "robot: the own robot comes to rest at";
-
-/// Drives the player's robot along the way to the parkour portal until the game changes to the parkour; the
-/// training's offer is declined, or taken when `practise` is set.
-bool DriveIntoTheParkourPortal(PlayerWindow& player, bool practise = false) {
-    const char* scene = practise ? "scene: changing to ParkourTutorialScene" : "scene: changing to ParkourScene";
-    const std::optional<std::string> gatesLine = player.program().LastLine("lobby: item 38 waits at");
-    const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
-    if (!gates) {
-        return false;
-    }
-    const int entries = player.program().CountLines(scene);
-    const auto entered = [&player, entries, scene] {
-        return player.program().CountLines(scene) > entries;
-    };
-    Place at = CurrentPlace(player);
-    size_t leg = 0;
-    for (int step = 0; step < MAX_STEPS && !entered(); ++step) {
-        const double x = gates->x + WAY[leg][0] * CELL;
-        const double z = gates->z + WAY[leg][1] * CELL;
-        const double distance = std::hypot(x - at.x, z - at.z);
-        if (player.WaitForColour(TRAINING_NO_X, TRAINING_NO_Y, NO_BUTTON_RED, NO_BUTTON_TOLERANCE, OFFER_WAIT_MS)) {
-            SaveScreen("parkour-training-offer-" + player.name(), *player.Screen());
-            player.Click(practise ? TRAINING_YES_X : TRAINING_NO_X, practise ? TRAINING_YES_Y : TRAINING_NO_Y);
-            if (player.WaitForLine(scene, QUIET_MS) && entered()) {
-                return true;
-            }
-        }
-        if (distance < REACHED && leg + 1 < std::size(WAY)) {
-            ++leg;
-            continue;
-        }
-        TurnTowards(player, at, x, z);
-        player.Hold("w", std::clamp(static_cast<int>(distance * DRIVE_MS_PER_UNIT), SHORT_DRIVE_MS, LONG_DRIVE_MS));
-        const Place before = at;
-        if (player.WaitForLine(AT_REST, QUIET_MS)) {
-            at = CurrentPlace(player);
-        }
-        // Another robot (a player's, or a character's) in the way: a quarter turn and a short drive round it.
-        if (std::hypot(at.x - before.x, at.z - before.z) < STUCK_UNITS) {
-            player.Drag(QUARTER_TURN_PIXELS);
-            player.Hold("w", SHORT_DRIVE_MS);
-            if (player.WaitForLine(AT_REST, QUIET_MS)) {
-                at = CurrentPlace(player);
-            }
-        }
-    }
-    return entered() || player.WaitForLine(scene, QUIET_MS);
-}
 
 /// The whole number right after `text` in the latest line that holds it.
 std::optional<long> NumberAfter(PlayerWindow& player, const std::string& text) {

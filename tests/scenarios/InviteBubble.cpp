@@ -20,13 +20,15 @@
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
 #include "support/play/PlayerWindow.h"
 
 namespace tl::test {
 namespace {
 
-constexpr int32_t SETTLE_TURNS = 30;
 constexpr int32_t POPUP_TURNS = 600;
+/// Turns between two looks at the bubble's join button.
+constexpr int32_t LOOK_TURNS = 5;
 /// Where on the join button its colour is looked at: left of its label.
 constexpr int JOIN_EDGE_INSET = 10;
 
@@ -80,26 +82,51 @@ std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::st
                                           {"gm", Value(gameMode)}});
     const Ref<NotificationVMR> invitation = NotificationVMR::Create(platform);
     const Ref<ActivityBarNotificationRenderer>& bubbles = Bar()->pNotificationDisplayer();
-    Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, Bar()->pBarHeight()});
-    bubbles->OpenNotification(invitation, bob, Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
-    const bool shown = ann.TurnUntil(
-        [&bubbles] {
-            const Ref<ActivityBarNotificationBubble>& bubble = bubbles->shown();
-            return bubble && bubble->joinButton();
-        },
-        POPUP_TURNS);
-    if (!shown) {
-        return std::nullopt;
+    const Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, Bar()->pBarHeight()});
+    const auto joinButton = [&bubbles]() -> Ref<BaseButton> {
+        const Ref<ActivityBarNotificationBubble>& bubble = bubbles->shown();
+        return bubble ? bubble->joinButton() : nullptr;
+    };
+    // The bubble closes by itself after a few seconds, which a loaded machine's turns can outlast: it is opened again
+    // whenever it has gone, and its colour is taken once two looks a few turns apart, both while it showed, agree.
+    std::optional<JoinSpot> looked;
+    for (int32_t turns = 0; turns < POPUP_TURNS; turns += LOOK_TURNS) {
+        if (!joinButton()) {
+            bubbles->OpenNotification(invitation, bob, Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
+            looked.reset();
+        }
+        ann.Turns(LOOK_TURNS);
+        const Ref<BaseButton> join = joinButton();
+        if (!join) {
+            continue;
+        }
+        JoinSpot spot;
+        spot.middle = MiddleOf(join);
+        const Rectangle bounds = join->getBounds(nullptr);
+        spot.looked = {static_cast<int>(bounds.x) + JOIN_EDGE_INSET, spot.middle.y};
+        spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.looked.x, spot.looked.y);
+        if (!joinButton()) {
+            continue;
+        }
+        if (looked && looked->colour == spot.colour && looked->looked.x == spot.looked.x &&
+            looked->looked.y == spot.looked.y) {
+            bubbles->CloseNotification(bobProfileId);
+            return spot;
+        }
+        looked = spot;
     }
-    ann.Turns(SETTLE_TURNS);
-    JoinSpot spot;
-    const Ref<BaseButton> join = bubbles->shown()->joinButton();
-    spot.middle = MiddleOf(join);
-    const Rectangle bounds = join->getBounds(nullptr);
-    spot.looked = {static_cast<int>(bounds.x) + JOIN_EDGE_INSET, spot.middle.y};
-    spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.looked.x, spot.looked.y);
     bubbles->CloseNotification(bobProfileId);
-    return spot;
+    return std::nullopt;
+}
+
+bool JoinFromTheBubble(PlayerWindow& bob, const JoinSpot& join, const std::string& picture) {
+    if (!bob.WaitForColour(join.looked.x, join.looked.y, join.colour, JOIN_TOLERANCE)) {
+        return false;
+    }
+    SaveScreen(picture, *bob.Screen());
+    bob.program().SkipWrittenLines();
+    bob.Click(join.middle.x, join.middle.y);
+    return true;
 }
 
 }  // namespace tl::test

@@ -48,4 +48,13 @@ struct JoinSpot {
 /// place of the stage. None when Bob is not in Ann's row or the bubble did not show.
 std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId, int32_t gameMode);
 
+/// How near Bob's screen must come to the colour that Ann's shows on the join button.
+constexpr int JOIN_TOLERANCE = 24;
+
+/// Bob clicks the join button of an invitation's bubble as soon as his screen shows it, and takes its picture
+/// `picture` first; whether he did. The bubble closes by itself ten seconds after it came, which steps of Ann's game
+/// meanwhile can outlast on a loaded machine, so Bob watches for it on his own thread from the moment that Ann
+/// invites him (`WhileAnnTurns`, or a step of his that runs while Ann's go on).
+bool JoinFromTheBubble(PlayerWindow& bob, const JoinSpot& join, const std::string& picture);
+
 }  // namespace tl::test

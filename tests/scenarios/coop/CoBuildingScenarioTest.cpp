@@ -9,6 +9,8 @@
 // Pictures in build/screens/creators-coop-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -60,8 +62,6 @@ constexpr const char* BOB = "Bobbuild";
 constexpr const char* BOB_PASSWORD = "bricks-on-top-9";
 constexpr int32_t CO_BUILDING_GAME_MODE = 2;
 constexpr int32_t SETTLE_TURNS = 40;
-/// How near Bob's screen must come to the colour that Ann's shows on the join button.
-constexpr int JOIN_TOLERANCE = 24;
 /// How far above the bottom of the stage a tap beside a popup lands on the popups' blocker.
 constexpr double BESIDE_POPUPS_FROM_BOTTOM = 6;
 constexpr const char* WORLD_STANDS = "world editor: the world stands, blocks: ";
@@ -111,6 +111,10 @@ void InviteBob(ProgramWorld& ann, const std::string& bobProfileId) {
     ann.Turns(SETTLE_TURNS);
     SaveEditorScreen(ann, "creators-coop-invite");
     ASSERT_TRUE(ann.TapOn("invite_button"));
+}
+
+/// Ann closes Bob's profile, and the invitation takes her editor into a room.
+void GoIntoTheRoom(ProgramWorld& ann) {
     ann.Turns(SETTLE_TURNS);
     // A tap beside the profile, on the popups' blocker, closes it.
     ann.Tap(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT - BESIDE_POPUPS_FROM_BOTTOM);
@@ -250,19 +254,18 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
     ASSERT_TRUE(join) << "the join button of an invitation's bubble";
 
     InviteBob(ann, bobAccount.profileId);
+    std::future<bool> joined = std::async(
+        std::launch::async, [&bob, &join] { return JoinFromTheBubble(bob, *join, "creators-coop-bubble-bob"); });
+    GoIntoTheRoom(ann);
     SaveEditorScreen(ann, "creators-coop-room");
-    // A block built in the room before Bob comes reaches him with his entry.
+    // A block built in the room while Bob is on his way reaches him with his entry or after it.
     BuildABlock(ann);
     const int32_t annsBlocks = WorldBlocks();
-
-    ASSERT_TRUE(TurnUntilBobSays(ann, bob, "activity bar: the bubble of a roomInvite from " + annAccount.profileId))
-        << bob.program().Tail(30);
-    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, &join] {
-        return bob.WaitForColour(join->looked.x, join->looked.y, join->colour, JOIN_TOLERANCE);
-    })) << "Bob's bubble with its join button";
-    SaveBothScreens(ann, bob, "bubble");
-    bob.program().SkipWrittenLines();
-    bob.Click(join->middle.x, join->middle.y);
+    while (joined.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        ann.Turns(TURNS_BETWEEN_LOOKS);
+    }
+    ASSERT_TRUE(joined.get()) << "Bob's bubble with its join button";
+    EXPECT_GT(bob.program().CountLines("activity bar: the bubble of a roomInvite from " + annAccount.profileId), 0);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, WORLD_STANDS + std::to_string(annsBlocks - 1))) << bob.program().Tail(30);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, ONE_STEP_RUN + std::to_string(annsBlocks)))
         << "the block built before Bob came";

@@ -57,8 +57,6 @@ constexpr const char* BOB_IN_THE_HOME = "hub: in the room of game mode 10";
 constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
 constexpr std::chrono::milliseconds POPUP_WAIT{60000};
-/// How near Bob's screen must come to the colour that Ann's shows on the join button.
-constexpr int JOIN_TOLERANCE = 24;
 constexpr const char* ANN_CHATS = "Annchat";
 constexpr const char* ANN_CHATS_PASSWORD = "say-hello-first-3";
 constexpr const char* BOB_CHATS = "Bobchat";
@@ -167,14 +165,9 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
     ASSERT_TRUE(ann.TapOn("invite_button"));
 
     // Bob's bar shows the bubble under Ann's face; he joins.
-    ASSERT_TRUE(TurnUntilBobSays(ann, bob, "activity bar: the bubble of a roomInvite from " + annAccount.profileId))
-        << bob.program().Tail(30);
-    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, &join] {
-        return bob.WaitForColour(join->looked.x, join->looked.y, join->colour, JOIN_TOLERANCE);
-    })) << "Bob's bubble with its join button";
-    SaveBoth(ann, bob, "menus-invite_bubble");
-    bob.program().SkipWrittenLines();
-    bob.Click(join->middle.x, join->middle.y);
+    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, &join] { return JoinFromTheBubble(bob, *join, "menus-invite_bubble-bob"); }))
+        << "Bob's bubble with its join button";
+    EXPECT_GT(bob.program().CountLines("activity bar: the bubble of a roomInvite from " + annAccount.profileId), 0);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, BOB_IN_THE_HOME)) << bob.program().Tail(30);
     EXPECT_TRUE(ann.TurnUntil([] { return RobotsInTheRoom() == 2; }, ENTER_WAIT)) << "Ann sees Bob's robot";
     ann.Turns(SETTLE_TURNS * 4);

@@ -156,9 +156,11 @@ void BuyTheBundle(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     Save(world, "bundle_box");
     EXPECT_TRUE(world.TurnUntil([&box] { return !box->visible(); }, OPEN_WAIT)) << "the box bursts";
-    world.Turns(BURST_TURNS);
+    // The burst starts in the frame that hides the box and lasts about two seconds, which a loaded machine's few
+    // frames can outrun: it is looked for at once, and pictured after a few frames of flight.
     EXPECT_GT(GlobalData::GetInstance()->plovetteRoot()->pParticle2DLayer->pNumChildren, 0)
         << "the confetti bursts where the box was";
+    world.Turns(BURST_TURNS);
     Save(world, "bundle_burst");
     const Ref<DisplayObject> button = celebration->GetComponentByName<DisplayObject>("action_button");
     ASSERT_TRUE(button);

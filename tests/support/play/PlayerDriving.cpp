@@ -34,6 +34,11 @@ constexpr double VIP_WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, 
 /// The way to the chat rooms' portal, the battle's mirrored: along the terrace east to the front of the eastern gate
 /// and through it into the portal.
 constexpr double CHAT_WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {12, -3}, {12.5, 1}};
+/// The way to the parkour portal behind the terrace's middle gate. In the parkour's pack the featured world's portal
+/// stands at the foot of the ramp and is entered by touch, so the way keeps to a line east of it: into the plaza east
+/// of its middle, straight north on that line to the top of the ramp's eastern half, across the terrace to the front
+/// of the middle gate, and from there in one run through the gate into the portal.
+constexpr double PARKOUR_WAY[][2] = {{4, -34}, {4, -20}, {3.75, -10}, {0.5, -5}, {0.5, 2}, {0.5, 5.5}};
 constexpr double TURN_TOLERANCE_DEGREES = 5;
 /// The game's line when the lobby puts the own robot at a spawn point.
 constexpr char LOBBY_START[] = "lobby: the own robot starts at";
@@ -92,6 +97,8 @@ constexpr char PUT_AT[] = "robot: the own robot is put at";
 /// The training's offer on the way in: the column right of its "play now" button's label, the rows where the button
 /// can lie (the popup is centred below whatever bars the lobby shows at the top), and the button's red.
 constexpr int TRAINING_NO_X = 492;
+/// The offer's other button, "let's practise", on the same row right of it.
+constexpr int TRAINING_YES_X = 630;
 constexpr int OFFER_TOP = 480;
 constexpr int OFFER_BOTTOM = 700;
 constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
@@ -144,18 +151,28 @@ void NoteSpeed(const PlayerWindow& player, double moved, int milliseconds) {
 }
 
 /// A way along the lobby's terrace: its points, in cells from the corner of the game gates' item, and the game's
-/// line once the robot is through. The battle's offers the training on the way, which is declined, and ends in a
-/// straight run into its portal from the point before it.
+/// line once the robot is through. The battle's and the parkour's offer the training on the way, which is declined
+/// or, with `practise`, taken, and end in a straight run into their portal from the point before it.
 struct TerraceWay {
     std::span<const double[2]> points;
     const char* arrived;
     bool trainingOffered;
     bool runsIntoThePortal = false;
+    bool practise = false;
+    /// The pictures of the offer are named after the test's area.
+    const char* pictures = "gamerooms";
 };
 
-/// Declines the training's offer when it shows and waits until the game writes `arrived` more often than
+/// Answers the training's offer whose buttons lie on the screen's row `row`, by the way's choice.
+void AnswerTheTraining(PlayerWindow& player, const TerraceWay& way, int row) {
+    SaveScreen(std::string(way.pictures) + "-training-offer-" + player.name(), *player.Screen());
+    player.Click(way.practise ? TRAINING_YES_X : TRAINING_NO_X, row);
+}
+
+/// Answers the training's offer when it shows and waits until the game writes the way's line more often than
 /// `arrivals` times.
-bool DeclineTheTrainingUntil(PlayerWindow& player, const std::string& arrived, int arrivals, int timeoutMs) {
+bool AnswerTheTrainingUntil(PlayerWindow& player, const TerraceWay& way, int arrivals, int timeoutMs) {
+    const std::string arrived = way.arrived;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     auto nextClick = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < until) {
@@ -166,8 +183,7 @@ bool DeclineTheTrainingUntil(PlayerWindow& player, const std::string& arrived, i
         const std::optional<int> row =
             std::chrono::steady_clock::now() >= nextClick ? OfferedNoButtonRow(player) : std::nullopt;
         if (row) {
-            SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
-            player.Click(TRAINING_NO_X, *row);
+            AnswerTheTraining(player, way, *row);
             nextClick = std::chrono::steady_clock::now() + std::chrono::milliseconds(OFFER_FADE_MS);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
@@ -267,10 +283,9 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
             leg = 0;
             continue;
         }
-        // In the gate the training is offered first: the players go straight to the battle.
+        // In the gate the training is offered first.
         if (const std::optional<int> row = way.trainingOffered ? OfferedNoButtonRow(player) : std::nullopt) {
-            SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
-            player.Click(TRAINING_NO_X, *row);
+            AnswerTheTraining(player, way, *row);
             if (player.WaitForLine(arrived, QUIET_MS)) {
                 return true;
             }
@@ -281,7 +296,7 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
         }
         if (way.runsIntoThePortal && leg + 1 == way.points.size()) {
             if (RunIntoThePortal(player, at, x, z)) {
-                return DeclineTheTrainingUntil(player, arrived, arrivals, ENTERED_MS);
+                return AnswerTheTrainingUntil(player, way, arrivals, ENTERED_MS);
             }
             SaveScreen("gamerooms-missed-portal-" + player.name(), *player.Screen());
             at = RestingPlace(player, CurrentPlace(player));
@@ -371,6 +386,11 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
 
 bool DriveIntoTheBattlePortal(PlayerWindow& player) {
     return DriveAlongTheTerrace(player, {WAY, "scene: changing to BattleScene", true, true});
+}
+
+bool DriveIntoTheParkourPortal(PlayerWindow& player, bool practise) {
+    const char* arrived = practise ? "scene: changing to ParkourTutorialScene" : "scene: changing to ParkourScene";
+    return DriveAlongTheTerrace(player, {PARKOUR_WAY, arrived, true, true, practise, "parkour"});
 }
 
 bool DriveIntoTheHomePortal(PlayerWindow& player) {

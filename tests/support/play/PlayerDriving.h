@@ -45,6 +45,10 @@ bool DriveUpUntil(PlayerWindow& player, double x, double z, const std::string& l
 /// Drives the player's robot from where it stands in the lobby along the way to the battle portal until the game
 /// changes to the battle; the training's offer, when it comes, is declined.
 bool DriveIntoTheBattlePortal(PlayerWindow& player);
+/// Drives the player's robot from where it stands in the lobby along the way to the parkour portal, behind the
+/// terrace's middle gate, until the game changes to the parkour; the training's offer is declined, or taken when
+/// `practise` is set, and then the game changes to the parkour's training.
+bool DriveIntoTheParkourPortal(PlayerWindow& player, bool practise = false);
 /// Drives the player's robot from where it stands in the lobby up onto the terrace and into the homes' portal at its
 /// western end, until the game changes to the home scene.
 bool DriveIntoTheHomePortal(PlayerWindow& player);
