@@ -36,7 +36,8 @@ namespace tl::test {
 namespace {
 
 constexpr int32_t SETTLE_TURNS = 40;
-/// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
+/// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in pixels of the 1024 x 768
+/// stage: the HUD grows from the stage's edges by the interface's scale (`OpenView`).
 constexpr double OPEN_LEFT = 240;
 constexpr double OPEN_TOP = 200;
 constexpr double OPEN_BOTTOM = 600;
@@ -54,6 +55,20 @@ Vec3 ScreenOfFloorCell(const ArenaCreatorScene& scene, int32_t x, int32_t z) {
     Vec3 screen;
     scene.pCamera->project(Vec3(corner.x + grid * 0.5, corner.y + grid - 0.5, corner.z + grid * 0.5), screen);
     return screen;
+}
+
+/// The open part of the view on this run's stage, between the HUD's columns and between its top rows and the item bar.
+Rectangle OpenView(const ProgramWorld& world) {
+    const double scale = world.interfaceScale();
+    const double left = OPEN_LEFT * scale;
+    const double top = OPEN_TOP * scale;
+    const double bottom = world.stageHeight() - (ProgramWorld::STAGE_HEIGHT - OPEN_BOTTOM) * scale;
+    return Rectangle{left, top, world.stageWidth() - 2 * left, bottom - top};
+}
+
+bool InTheOpenView(const ProgramWorld& world, const Vec3& screen) {
+    const Rectangle open = OpenView(world);
+    return screen.x > open.left() && screen.x < open.right() && screen.y > open.top() && screen.y < open.bottom();
 }
 
 }  // namespace
@@ -181,11 +196,11 @@ void TiltTheCameraDown(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
 }
 
-std::optional<Vec3> FloorSpotNearTheMiddle() {
-    return FloorSpotNear(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0);
+std::optional<Vec3> FloorSpotNearTheMiddle(const ProgramWorld& world) {
+    return FloorSpotNear(world, world.stageWidth() / 2.0, world.stageHeight() / 2.0);
 }
 
-std::optional<Vec3> FloorSpotNear(double x, double y) {
+std::optional<Vec3> FloorSpotNear(const ProgramWorld& world, double x, double y) {
     const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
     if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
         return std::nullopt;
@@ -197,8 +212,7 @@ std::optional<Vec3> FloorSpotNear(double x, double y) {
     for (int32_t column = 1; column < config.pVoxelsPerWidth - 1; ++column) {
         for (int32_t row = 1; row < config.pVoxelsPerDepth - 1; ++row) {
             const Vec3 at = ScreenOfFloorCell(*scene, column, row);
-            const bool open = at.x > OPEN_LEFT && at.x < ProgramWorld::STAGE_WIDTH - OPEN_LEFT && at.y > OPEN_TOP &&
-                              at.y < OPEN_BOTTOM;
+            const bool open = InTheOpenView(world, at);
             const double distance = std::hypot(at.x - middle.x, at.y - middle.y);
             if (open && distance < best) {
                 best = distance;
@@ -210,7 +224,7 @@ std::optional<Vec3> FloorSpotNear(double x, double y) {
 }
 
 void TapTheFloor(ProgramWorld& world) {
-    const std::optional<Vec3> spot = FloorSpotNearTheMiddle();
+    const std::optional<Vec3> spot = FloorSpotNearTheMiddle(world);
     ASSERT_TRUE(spot) << "no floor cell shows in the open view";
     world.Tap(spot->x, spot->y);
 }
@@ -224,7 +238,7 @@ void BuildABlock(ProgramWorld& world) {
 
 void BuildABlockNear(ProgramWorld& world, double x, double y) {
     const int32_t before = WorldBlocks();
-    const std::optional<Vec3> spot = FloorSpotNear(x, y);
+    const std::optional<Vec3> spot = FloorSpotNear(world, x, y);
     ASSERT_TRUE(spot) << "no floor cell shows in the open view near " << x << ", " << y;
     world.Tap(spot->x, spot->y);
     ASSERT_TRUE(world.TurnUntil([before] { return WorldBlocks() == before + 1; }, EDITOR_WAIT)) << "the block";
@@ -253,10 +267,7 @@ void TapTheBoxFloor(ProgramWorld& world) {
     const double half = box.pGridSize * 0.5;
     Vec3 screen;
     scene->pCamera->project(Vec3(half, 0, half), screen);
-    ASSERT_GT(screen.x, OPEN_LEFT);
-    ASSERT_LT(screen.x, ProgramWorld::STAGE_WIDTH - OPEN_LEFT);
-    ASSERT_GT(screen.y, OPEN_TOP);
-    ASSERT_LT(screen.y, OPEN_BOTTOM);
+    ASSERT_TRUE(InTheOpenView(world, screen)) << "the box's middle shows at " << screen.x << ", " << screen.y;
     world.Tap(screen.x, screen.y);
 }
 

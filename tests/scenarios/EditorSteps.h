@@ -59,9 +59,9 @@ void EnterTheAdvancedMode(ProgramWorld& world);
 void TiltTheCameraDown(ProgramWorld& world);
 /// Where the floor cell that shows nearest the middle of the stage within the open view shows; none when no floor
 /// cell shows there.
-std::optional<Vec3> FloorSpotNearTheMiddle();
+std::optional<Vec3> FloorSpotNearTheMiddle(const ProgramWorld& world);
 /// The same near a point of the stage.
-std::optional<Vec3> FloorSpotNear(double x, double y);
+std::optional<Vec3> FloorSpotNear(const ProgramWorld& world, double x, double y);
 /// Taps the floor cell that shows nearest the middle of the stage within the open view.
 void TapTheFloor(ProgramWorld& world);
 /// Taps the floor and waits for one more block.

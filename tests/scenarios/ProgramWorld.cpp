@@ -716,17 +716,43 @@ void ProgramWorld::Open() {
         mOpenError = "needs a display (./test runs one)";
         return;
     }
+    if (!ChooseStageSize()) {
+        mOpenError = std::string(STAGE_SIZE_VARIABLE) + " takes WxH, such as 1920x1080";
+        return;
+    }
     Clock::SetProcessMs(FRAME_MS);
     LaunchOptions options;
     options.backend = mBackend->address();
     options.dataDir = (mRoot / "client").string();
-    options.stageWidth = STAGE_WIDTH;
-    options.stageHeight = STAGE_HEIGHT;
+    options.stageWidth = mStageWidth;
+    options.stageHeight = mStageHeight;
     Version::pApplicationDescriptorVersion = SCENARIO_VERSION;
     GameProgram::Failure failure = GameProgram::Failure::None;
     mProgram = GameProgram::Open(options, true, failure, mOpenError);
     // The game's clock stood still while the program opened; from now on it keeps up with the machine's.
     mClockStartedAt = std::chrono::steady_clock::now();
+}
+
+bool ProgramWorld::ChooseStageSize() {
+    const char* chosen = std::getenv(STAGE_SIZE_VARIABLE);
+    if (!chosen || !chosen[0]) {
+        return true;
+    }
+    const auto size = LaunchOptions::ParseSize(chosen);
+    if (!size) {
+        return false;
+    }
+    mStageWidth = size->first;
+    mStageHeight = size->second;
+    return true;
+}
+
+double ProgramWorld::interfaceScale() const {
+    return std::min(static_cast<double>(mStageWidth) / STAGE_WIDTH, static_cast<double>(mStageHeight) / STAGE_HEIGHT);
+}
+
+std::string ProgramWorld::stageSizeName() const {
+    return std::to_string(mStageWidth) + "x" + std::to_string(mStageHeight);
 }
 
 ProgramWorld::~ProgramWorld() {
@@ -800,7 +826,7 @@ void ProgramWorld::WindowPosition(double stageX, double stageY, int32_t& x, int3
     int32_t width = 0;
     int32_t height = 0;
     mProgram->window()->windowSize(width, height);
-    const Letterbox box = Letterbox::Fit(STAGE_WIDTH, STAGE_HEIGHT, width, height);
+    const Letterbox box = Letterbox::Fit(mStageWidth, mStageHeight, width, height);
     x = box.offsetX + static_cast<int32_t>(stageX * box.scale);
     y = box.offsetY + static_cast<int32_t>(stageY * box.scale);
 }
@@ -943,9 +969,9 @@ std::optional<Point> ProgramWorld::PointReaching(const Ref<DisplayObject>& targe
     }
     const Rectangle bounds = target->getBounds(nullptr);
     const double left = std::max(bounds.left(), 0.0) + POINT_SEARCH_MARGIN;
-    const double right = std::min(bounds.right(), static_cast<double>(STAGE_WIDTH)) - POINT_SEARCH_MARGIN;
+    const double right = std::min(bounds.right(), static_cast<double>(mStageWidth)) - POINT_SEARCH_MARGIN;
     const double top = std::max(bounds.top(), 0.0) + POINT_SEARCH_MARGIN;
-    const double bottom = std::min(bounds.bottom(), static_cast<double>(STAGE_HEIGHT)) - POINT_SEARCH_MARGIN;
+    const double bottom = std::min(bounds.bottom(), static_cast<double>(mStageHeight)) - POINT_SEARCH_MARGIN;
     const double middle = (left + right) / 2;
     for (double y = bottom; y >= top; y -= POINT_SEARCH_STEP) {
         for (double away = 0; middle - away >= left; away += POINT_SEARCH_STEP) {

@@ -167,11 +167,17 @@ private:
 /// fast: the backend keeps the machine's time, and a game clock left behind it would space the game's keep-alives
 /// further apart than the server's silence limit, as a real game's frames never do.
 ///
+/// The stage has the size that the test run chooses at start (`STAGE_SIZE_VARIABLE`, "1920x1080"), as a player's
+/// game takes `--size`, and the first reference size otherwise; it keeps it, as the game's stage does.
+///
 /// One per process: the client's singletons live on after it.
 class ProgramWorld final {
 public:
+    /// The first reference size, the stage's unless the run chooses another.
     static constexpr int32_t STAGE_WIDTH = 1024;
     static constexpr int32_t STAGE_HEIGHT = 768;
+    /// The environment variable by which a test's registration chooses the stage's size, "WxH".
+    static constexpr const char* STAGE_SIZE_VARIABLE = "TL_STAGE_SIZE";
     static constexpr double FRAME_MS = 1000.0 / 60.0;
     static constexpr int32_t PROGRAM_START_TURNS = 3000;
 
@@ -189,6 +195,15 @@ public:
     /// Whether the program opened; the reason otherwise.
     bool opened() const { return static_cast<bool>(mProgram); }
     const std::string& openError() const { return mOpenError; }
+
+    /// The stage's size, chosen at start.
+    int32_t stageWidth() const { return mStageWidth; }
+    int32_t stageHeight() const { return mStageHeight; }
+    /// The stage's size as pictures' names carry it: "1024x768".
+    std::string stageSizeName() const;
+    /// By how much the game's interface grows on this stage: the smaller of its width and height against the first
+    /// reference size's, as the game's layouts take it.
+    double interfaceScale() const;
 
     /// One turn of the main loop: the window's events, the platform's input and output, the frame.
     void Turn();
@@ -254,8 +269,10 @@ public:
 private:
     /// The starter pack as the build compiles it.
     static std::filesystem::path DefaultContent();
-    /// Starts the backend over the root and opens the client on its data folder.
+    /// Starts the backend over the root and opens the client on its data folder, with a stage of the chosen size.
     void Open();
+    /// Takes the stage's size from `STAGE_SIZE_VARIABLE` when it is set; whether it reads as a size.
+    bool ChooseStageSize();
     void PushMouseButton(double x, double y, bool down);
     void PushKey(int32_t key, uint16_t modifiers, bool down);
     void WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const;
@@ -267,6 +284,8 @@ private:
     std::unique_ptr<ScenarioBackend> mBackend;
     Ref<GameProgram> mProgram;
     std::string mOpenError;
+    int32_t mStageWidth = STAGE_WIDTH;
+    int32_t mStageHeight = STAGE_HEIGHT;
     bool mButtonDown = false;
     /// When the frame clock started, on the machine's clock.
     std::chrono::steady_clock::time_point mClockStartedAt;

@@ -2,6 +2,7 @@
 // stands, what a locked theme does, and that the opener hears of a pick or of the way back once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,11 +145,19 @@ TEST_F(ThemesListPickerTest, TheRowOffersTheGroupsThemesInShopOrderOrEveryThemeW
 
 TEST_F(ThemesListPickerTest, ARowNarrowerThanTheStageIsCentredAndHeldWhileAWiderOneScrollsPastItsEnds) {
     struct Case {
+        double stageWidth;
+        double stageHeight;
         int32_t themes;
         bool centred;
     };
-    for (const Case& entry : {Case{3, true}, Case{12, false}}) {
-        SCOPED_TRACE(entry.themes);
+    // On the wide stage the layout grows by the height's scale and the picker stands in the stage's middle.
+    const Case cases[] = {
+        {STAGE_WIDTH, 768, 3, true}, {STAGE_WIDTH, 768, 12, false}, {1920, 1080, 3, true}, {1920, 1080, 20, false}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::to_string(entry.themes) + " themes on a stage " +
+                     std::to_string(static_cast<int32_t>(entry.stageWidth)) + " wide");
+        useStage(entry.stageWidth, entry.stageHeight);
+        const double scale = std::min(entry.stageWidth / STAGE_WIDTH, entry.stageHeight / 768);
         Value rows = Value::MakeMap();
         for (int32_t index = 0; index < entry.themes; ++index) {
             rows.set("world_" + std::to_string(index), Theme("world_" + std::to_string(index), index, "TYPE_ARENA"));
@@ -158,12 +167,14 @@ TEST_F(ThemesListPickerTest, ARowNarrowerThanTheStageIsCentredAndHeldWhileAWider
         ASSERT_TRUE(picker);
         const Ref<ItemList>& row = picker->bar()->pItemList;
         EXPECT_EQ(row->scrollProvider()->pAllowOverflow, !entry.centred);
-        const double width = GAP + entry.themes * (CELL + GAP);
+        const double width = (GAP + entry.themes * (CELL + GAP)) * scale;
         const double x = row->container()->localToGlobal(Point{0, 0}).x;
-        EXPECT_DOUBLE_EQ(x, entry.centred ? (STAGE_WIDTH - width) / 2 : 0);
+        const double layoutLeft = picker->localToGlobal(Point{0, 0}).x;
+        EXPECT_NEAR(x, entry.centred ? (entry.stageWidth - width) / 2 : layoutLeft, 1);
         popups->RemoveAll();
         settle(10);
     }
+    useStage(STAGE_WIDTH, 768);
     loadThemes(Value::MakeMap());
     const Ref<ThemesListPicker> empty = open(ContentGroup::CONTENT_GROUP_LEVEL);
     ASSERT_TRUE(empty) << "a group without themes still shows the picker, with its back button";

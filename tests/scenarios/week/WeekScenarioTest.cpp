@@ -6,7 +6,8 @@
 // in a second player's room, the real game program on a display of its own. The plaza's portals into a home and,
 // with a VIP tier in the backend's data folder, the VIP lobby. The browsers: a robot liked and commented on, the
 // chassis shop's bundle bought. The build menu: a world, a robot, a prefab and the pet, each saved. Every scene is
-// pictured at both reference sizes as build/screens/week-NAME-1024x768.png and week-NAME-1920x1080.png.
+// pictured as build/screens/week-SIZE-NAME.png; each part runs once at each reference size, 1024x768 and 1920x1080,
+// with a stage of that size from the start, as a player's game has it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -84,7 +85,7 @@ constexpr std::chrono::milliseconds ADVERT_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
 // A scene's own greeting (a camera flight, a hint) settles before its picture.
 constexpr int32_t SCENE_SETTLE_TURNS = 180;
-// A spot on the dimmed lobby that no tile, title or button covers.
+// A spot on the dimmed lobby that no tile, title or button covers, on the 1024 x 768 stage (`TapOutside`).
 constexpr double OUTSIDE_X = 60;
 constexpr double OUTSIDE_Y = 700;
 constexpr double OUTSIDE_TOP_Y = 100;
@@ -115,23 +116,24 @@ constexpr const char* COIN_ROBOT = "world_item_lobby_robot_coins";
 /// The player stands this far to the side of the coin robot, whom the own robot would hide in the picture.
 constexpr double BESIDE_THE_COIN_ROBOT = 40;
 
-struct ReferenceSize {
-    int32_t width;
-    int32_t height;
-    const char* name;
-};
-constexpr ReferenceSize REFERENCE_SIZES[] = {{1024, 768, "1024x768"}, {1920, 1080, "1920x1080"}};
+/// The start of the names of this run's pictures: the stage's size, as the run chose it, leads.
+std::string PictureNames(const ProgramWorld& world) {
+    return "week-" + world.stageSizeName() + "-";
+}
 
-/// Pictures what shows at both reference sizes, as build/screens/week-NAME-SIZE.png, and gives the window back its
-/// first size.
-void SaveAtBothSizes(ProgramWorld& world, const std::string& name) {
-    for (const ReferenceSize& size : REFERENCE_SIZES) {
-        world.ResizeWindow(size.width, size.height);
-        world.Turns(SETTLE_TURNS);
-        SaveScreen("week-" + name + "-" + size.name, *world.context()->drawToBitmap());
-    }
-    world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
+/// Pictures what shows as build/screens/week-SIZE-NAME.png: the whole stage, at its own size.
+void SaveWeekPicture(ProgramWorld& world, const std::string& name) {
     world.Turns(SETTLE_TURNS);
+    const Ref<Bitmap> picture = world.context()->drawToBitmap();
+    EXPECT_EQ(picture->width(), world.stageWidth()) << name;
+    EXPECT_EQ(picture->height(), world.stageHeight()) << name;
+    SaveScreen(PictureNames(world) + name, *picture);
+}
+
+/// Taps a spot given on the 1024 x 768 stage where it lies on this run's: the HUD grows by the interface's scale from
+/// the stage's edges, which at both reference sizes puts it at the spot scaled.
+void TapOutside(ProgramWorld& world, double x, double y) {
+    world.Tap(x * world.interfaceScale(), y * world.interfaceScale());
 }
 
 /// The popup on top once it has loaded and come to rest, of the class asked for.
@@ -242,8 +244,8 @@ void OpenTheFiveMenus(ProgramWorld& world) {
         ASSERT_TRUE(WaitForOverlay(world, owner)) << "no " << owner;
         world.Turns(SETTLE_TURNS);
         EXPECT_FALSE(ShownOverlay()->tiles().empty());
-        SaveAtBothSizes(world, "menu-" + std::string(owner).substr(std::string("choice_").size()));
-        world.Tap(OUTSIDE_X, OUTSIDE_Y);
+        SaveWeekPicture(world, "menu-" + std::string(owner).substr(std::string("choice_").size()));
+        TapOutside(world, OUTSIDE_X, OUTSIDE_Y);
         ASSERT_TRUE(WaitForNoPopup(world));
     }
 }
@@ -259,8 +261,8 @@ void OpenTheOwnProfile(ProgramWorld& world) {
         OPEN_WAIT))
         << "the own profile with its robot, not " << PopupShown();
     world.Turns(3 * SETTLE_TURNS);
-    SaveAtBothSizes(world, "profile");
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    SaveWeekPicture(world, "profile");
+    TapOutside(world, OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -270,8 +272,8 @@ void OpenTheMessages(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return MessagesMainPopup::IsLookingAtOpenMessages(); }, OPEN_WAIT))
         << "the messages, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "messages");
-    world.Tap(OUTSIDE_X, OUTSIDE_TOP_Y);
+    SaveWeekPicture(world, "messages");
+    TapOutside(world, OUTSIDE_X, OUTSIDE_TOP_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -286,7 +288,7 @@ void OpenTheSettings(ProgramWorld& world) {
         OPEN_WAIT))
         << "the settings, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "settings");
+    SaveWeekPicture(world, "settings");
     ASSERT_TRUE(world.TapOn("close_button"));
     ASSERT_TRUE(WaitForNoPopup(world));
 }
@@ -319,7 +321,7 @@ void TakeUpThePhotographersCamera(ProgramWorld& world) {
     const bool hinted = tutorial->currentShown();
     EXPECT_FALSE(tutorial->displayer()->bubble()->stage()) << "a hint over the viewfinder";
     EXPECT_FALSE(tutorial->displayer()->pointer()) << "a hint's pointer over the viewfinder";
-    SaveAtBothSizes(world, "photo-mode");
+    SaveWeekPicture(world, "photo-mode");
     ASSERT_TRUE(world.TapOn("default_back_button"));
     ASSERT_TRUE(world.TurnUntil([] { return !CameraMode(); }, OPEN_WAIT)) << "photo mode left";
     world.Turns(SETTLE_TURNS);
@@ -338,7 +340,7 @@ void WatchTheCoinRobotsAdvert(ProgramWorld& world) {
         world.TurnUntil([] { return static_cast<bool>(ShownPopup<GameVideoAdsConfirmationPopup>()); }, OPEN_WAIT))
         << "an advert is offered, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "advert-offer");
+    SaveWeekPicture(world, "advert-offer");
     ASSERT_TRUE(world.TapOn("watch_button"));
     ASSERT_TRUE(world.TurnUntil(
         [] {
@@ -348,7 +350,7 @@ void WatchTheCoinRobotsAdvert(ProgramWorld& world) {
         OPEN_WAIT))
         << "the advert plays";
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "advert");
+    SaveWeekPicture(world, "advert");
     ASSERT_TRUE(world.TurnUntil([] { return !ShownPopup<GameVideoAdsFallbackPopup>(); }, ADVERT_WAIT))
         << "the advert ends";
     BackToTheLobby(world);
@@ -371,7 +373,7 @@ void TakeTheTraining(ProgramWorld& world, const char* tile, int32_t scene, const
         world.TurnUntil([&world] { return world.Reachable(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_WAIT))
         << "the training's offer, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, picture + "-offer");
+    SaveWeekPicture(world, picture + "-offer");
     ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(InSceneReady(world, scene)) << "the training's scene " << scene;
     // The training opens on its HUD, or on the offline battle's choice of weapons.
@@ -382,7 +384,7 @@ void TakeTheTraining(ProgramWorld& world, const char* tile, int32_t scene, const
         SCENE_WAIT))
         << "the training's HUD, not " << PopupShown();
     world.Turns(SCENE_SETTLE_TURNS);
-    SaveAtBothSizes(world, picture + "-opening");
+    SaveWeekPicture(world, picture + "-opening");
 }
 
 /// An offline battle opens on its weapons: one is taken, and the battle shows.
@@ -390,10 +392,10 @@ void TakeTheOfflineWeapon(ProgramWorld& world, const std::string& picture) {
     ASSERT_TRUE(world.TurnUntil([&world] { return world.Reachable(world.FindShown(OFFLINE_WEAPON)); }, SCENE_WAIT))
         << "the weapons, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, picture + "-weapon");
+    SaveWeekPicture(world, picture + "-weapon");
     ASSERT_TRUE(world.TapOn(OFFLINE_WEAPON));
     world.Turns(SCENE_SETTLE_TURNS);
-    SaveAtBothSizes(world, picture);
+    SaveWeekPicture(world, picture);
 }
 
 /// From the play menu's tile to the mode's own menu, past its training's offer when it comes.
@@ -418,12 +420,12 @@ void OpenTheModesMenu(ProgramWorld& world, const char* tile, const std::string& 
 void QuickPlay(ProgramWorld& world, const char* tile, const std::string& menu, int32_t scene,
                const std::string& picture) {
     OpenTheModesMenu(world, tile, menu);
-    SaveAtBothSizes(world, "menu-play-" + menu);
+    SaveWeekPicture(world, "menu-play-" + menu);
     ASSERT_TRUE(TapTile(world, QUICK_PLAY_TILE));
     ASSERT_TRUE(InSceneReady(world, scene)) << "the mode's scene " << scene;
     ASSERT_TRUE(HudComes(world)) << "the mode's HUD, not " << PopupShown();
     world.Turns(SCENE_SETTLE_TURNS);
-    SaveAtBothSizes(world, picture);
+    SaveWeekPicture(world, picture);
 }
 
 // The build menu's editors.
@@ -507,7 +509,7 @@ void CommentOn(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& d
         << "the comment or the terms, not " << PopupShown();
     if (!commented()) {
         world.Turns(SETTLE_TURNS);
-        SaveAtBothSizes(world, "browser-terms");
+        SaveWeekPicture(world, "browser-terms");
         const Ref<PermissionTermsRegularPopup> terms = ShownPopup<PermissionTermsRegularPopup>();
         ASSERT_TRUE(terms);
         const Ref<DisplayObject> tick = terms->GetComponentByName<DisplayObject>("check_box");
@@ -538,7 +540,7 @@ void LikeAndCommentOnARobot(ProgramWorld& world) {
     ASSERT_TRUE(TapTile(world, "choice_overlay_explore_robots"));
     ASSERT_TRUE(world.TurnUntil(BrowserRowsFilled, OPEN_WAIT)) << "the robots browser, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "browser-robots");
+    SaveWeekPicture(world, "browser-robots");
     const Ref<ItemRenderer> robot = FirstCreationCell(ShownBrowser());
     ASSERT_TRUE(robot) << "a robot in the browser's rows";
     world.TapOn(robot);
@@ -554,9 +556,9 @@ void LikeAndCommentOnARobot(ProgramWorld& world) {
         OPEN_WAIT))
         << "the like counts";
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "browser-robot-liked");
+    SaveWeekPicture(world, "browser-robot-liked");
     CommentOn(world, detail);
-    SaveAtBothSizes(world, "browser-robot-comment");
+    SaveWeekPicture(world, "browser-robot-comment");
     BackToTheLobby(world);
 }
 
@@ -568,7 +570,7 @@ void BuyTheChassisShopsBundle(ProgramWorld& world) {
     ASSERT_TRUE(TapTile(world, "choice_overlay_shop_chassis"));
     ASSERT_TRUE(world.TurnUntil(BrowserRowsFilled, OPEN_WAIT)) << "the chassis shop, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "shop-chassis");
+    SaveWeekPicture(world, "shop-chassis");
     const Ref<ItemRenderer> bundle = BrowserCellOf(ShownBrowser(), BUNDLE_ON_SALE);
     ASSERT_TRUE(bundle) << "the bundle on sale";
     world.TapOn(bundle);
@@ -576,7 +578,7 @@ void BuyTheChassisShopsBundle(ProgramWorld& world) {
         world.TurnUntil([] { return static_cast<bool>(ShownPopup<BrowserBuyContentConfirmationPopup>()); }, OPEN_WAIT))
         << "the purchase's question, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "shop-buy");
+    SaveWeekPicture(world, "shop-buy");
     const int32_t diamonds = Balance(CurrencyModel::HARD);
     // The price button of the question, not one of the shop's tiles behind it.
     const Ref<DisplayObject> price =
@@ -592,7 +594,7 @@ void BuyTheChassisShopsBundle(ProgramWorld& world) {
     ASSERT_TRUE(celebration);
     ASSERT_TRUE(world.TurnUntil([&celebration] { return !celebration->entering(); }, OPEN_WAIT))
         << "the celebration's way in ends";
-    SaveAtBothSizes(world, "shop-bought");
+    SaveWeekPicture(world, "shop-bought");
     // The celebration's button flies the items into the shop's own tab, and the shop shows again.
     const Ref<DisplayObject> checkThemOut = celebration->GetComponentByName<DisplayObject>("action_button");
     ASSERT_TRUE(checkThemOut);
@@ -600,7 +602,7 @@ void BuyTheChassisShopsBundle(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownBrowser()); }, OPEN_WAIT))
         << "the shop again, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "shop-after-the-purchase");
+    SaveWeekPicture(world, "shop-after-the-purchase");
     BackToTheLobby(world);
 }
 
@@ -613,9 +615,9 @@ TEST(WeekScenario, ANewcomerOpensTheLobbysMenusAndPopups) {
         [&world] { return world.Reachable(world.FindShown(ScenarioSteps::NEW_ACCOUNT_BUTTON)); }, SCENE_WAIT))
         << "the welcome panel";
     world.Turns(SETTLE_TURNS);
-    SaveAtBothSizes(world, "welcome");
+    SaveWeekPicture(world, "welcome");
     ANewcomerSignsUp(world, "Weeka");
-    SaveAtBothSizes(world, "lobby");
+    SaveWeekPicture(world, "lobby");
     OpenTheFiveMenus(world);
     OpenTheOwnProfile(world);
     OpenTheMessages(world);
@@ -673,7 +675,7 @@ TEST(WeekScenario, ANewcomerPlaysEveryModeOfThePlayMenu) {
         ASSERT_TRUE(TapTile(world, TRAINING_TILE));
         ASSERT_TRUE(WaitForOverlay(world, BATTLE_TRAINING_MENU)) << "the battle's trainings";
         world.Turns(SETTLE_TURNS);
-        SaveAtBothSizes(world, "menu-battle-training");
+        SaveWeekPicture(world, "menu-battle-training");
         ASSERT_TRUE(TapTile(world, HORDE_TILE));
         ASSERT_TRUE(InSceneReady(world, SceneManager::SCENE_ID_HORDE_MODE));
         TakeTheOfflineWeapon(world, "horde");
@@ -690,8 +692,8 @@ TEST(WeekScenario, ANewcomerPlaysEveryModeOfThePlayMenu) {
 TEST(WeekScenario, ANewcomerJoinsASecondPlayersBattle) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
-    PlayerWindow bob("Weekbob", world.root() / "bob", world.backend().address(), ProgramWorld::STAGE_WIDTH,
-                     ProgramWorld::STAGE_HEIGHT);
+    PlayerWindow bob("Weekbob", world.root() / "bob", world.backend().address(), world.stageWidth(),
+                     world.stageHeight());
     ASSERT_TRUE(bob.Start()) << bob.program().Tail(20);
     ASSERT_TRUE(WhileAnnTurns(world, [&bob] { return bob.SignUp(BOB_PASSWORD); })) << bob.program().Tail(30);
     ANewcomerArrives(world, "Weekmate");
@@ -706,7 +708,7 @@ TEST(WeekScenario, ANewcomerJoinsASecondPlayersBattle) {
         << "the newcomer sees Bob's robot in the room";
     EXPECT_TRUE(TurnUntilBobSays(world, bob, BOTH_IN_THE_ROOM)) << "Bob sees the newcomer come in";
     world.Turns(SETTLE_TURNS);
-    SaveBoth(world, bob, "week-battle-two-players");
+    SaveBoth(world, bob, PictureNames(world) + "battle-two-players");
     BackToTheLobby(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
     EXPECT_EQ(bob.Quit(), 0) << bob.program().Tail(30);
@@ -722,7 +724,7 @@ TEST(WeekScenario, ANewcomerGoesThroughThePlazasPortals) {
         ASSERT_TRUE(InSceneReady(world, SceneManager::SCENE_ID_HOME));
         ASSERT_TRUE(HudComes(world)) << "the home's HUD, not " << PopupShown();
         world.Turns(SCENE_SETTLE_TURNS);
-        SaveAtBothSizes(world, "home");
+        SaveWeekPicture(world, "home");
         BackToTheLobby(world);
     }
     {
@@ -735,7 +737,7 @@ TEST(WeekScenario, ANewcomerGoesThroughThePlazasPortals) {
         ASSERT_TRUE(InSceneReady(world, SceneManager::SCENE_ID_VIP_LOBBY));
         ASSERT_TRUE(HudComes(world)) << "the VIP lobby's HUD, not " << PopupShown();
         world.Turns(SCENE_SETTLE_TURNS);
-        SaveAtBothSizes(world, "vip-lobby");
+        SaveWeekPicture(world, "vip-lobby");
         BackToTheLobby(world);
     }
     EXPECT_EQ(world.ExceptionsCaught(), 0);
@@ -761,11 +763,11 @@ TEST(WeekScenario, ANewcomerBuildsAndSavesAWorldARobotAPrefabAndAPet) {
     CloseGreetings(world);
     {
         SCOPED_TRACE("the world editor");
-        StartANewWorld(world, "week-world-start");
+        StartANewWorld(world, PictureNames(world) + "world-start");
         BuildABlock(world);
         ASSERT_TRUE(SaveInTheEditor(world, TheWorldIsSaved)) << "the saved world";
         world.Turns(SETTLE_TURNS);
-        SaveAtBothSizes(world, "world-editor");
+        SaveWeekPicture(world, "world-editor");
         BackToTheLobby(world);
     }
     {
@@ -778,7 +780,7 @@ TEST(WeekScenario, ANewcomerBuildsAndSavesAWorldARobotAPrefabAndAPet) {
         world.Turns(SETTLE_TURNS);
         ASSERT_TRUE(SaveInTheEditor(world, TheRobotIsSaved)) << "the saved robot";
         world.Turns(SETTLE_TURNS);
-        SaveAtBothSizes(world, "robot-editor");
+        SaveWeekPicture(world, "robot-editor");
         BackToTheLobby(world);
     }
     {
@@ -791,15 +793,15 @@ TEST(WeekScenario, ANewcomerBuildsAndSavesAWorldARobotAPrefabAndAPet) {
         ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 1; }, EDITOR_WAIT)) << "a block in the box";
         ASSERT_TRUE(SaveInTheEditor(world, ThePrefabIsSaved)) << "the saved prefab";
         world.Turns(SETTLE_TURNS);
-        SaveAtBothSizes(world, "prefab-editor");
+        SaveWeekPicture(world, "prefab-editor");
         BackToTheLobby(world);
     }
     {
         SCOPED_TRACE("the pet editor");
-        ASSERT_NO_FATAL_FAILURE(TakeThePuppyAlong(world, petId, "week-pet-"));
-        ASSERT_NO_FATAL_FAILURE(OpenThePetEditor(world, petId, "week-pet-"));
-        SaveAtBothSizes(world, "pet-editor");
-        ASSERT_NO_FATAL_FAILURE(SaveTheBarePuppy(world, petId, "week-pet-"));
+        ASSERT_NO_FATAL_FAILURE(TakeThePuppyAlong(world, petId, PictureNames(world) + "pet-"));
+        ASSERT_NO_FATAL_FAILURE(OpenThePetEditor(world, petId, PictureNames(world) + "pet-"));
+        SaveWeekPicture(world, "pet-editor");
+        ASSERT_NO_FATAL_FAILURE(SaveTheBarePuppy(world, petId, PictureNames(world) + "pet-"));
         BackToTheLobby(world);
     }
     EXPECT_EQ(world.ExceptionsCaught(), 0);

@@ -95,7 +95,10 @@ constexpr char LET_GO[] = "robot: the own robot lets go at";
 /// The game's line when the room puts the own robot somewhere.
 constexpr char PUT_AT[] = "robot: the own robot is put at";
 /// The training's offer on the way in: the column right of its "play now" button's label, the rows where the button
-/// can lie (the popup is centred below whatever bars the lobby shows at the top), and the button's red.
+/// can lie (the popup is centred below whatever bars the lobby shows at the top), on the 1024 x 768 screen
+/// (`OnTheOffer`), and the button's red.
+constexpr int REFERENCE_WIDTH = 1024;
+constexpr int REFERENCE_HEIGHT = 768;
 constexpr int TRAINING_NO_X = 492;
 /// The offer's other button, "let's practise", on the same row right of it.
 constexpr int TRAINING_YES_X = 630;
@@ -117,15 +120,34 @@ bool IsNoButtonRed(uint32_t pixel) {
     return true;
 }
 
+/// Where a point of the training offer on the 1024 x 768 screen lies on the player's: the offer stands in the middle
+/// of the screen and grows by the smaller of its width's and its height's scales, as the game's layouts do.
+int OnTheOffer(int at, int referenceLength, int length, double scale) {
+    return static_cast<int>(std::lround(length / 2.0 + (at - referenceLength / 2.0) * scale));
+}
+
+double OfferScale(const PlayerWindow& player) {
+    return std::min(player.width() / static_cast<double>(REFERENCE_WIDTH),
+                    player.height() / static_cast<double>(REFERENCE_HEIGHT));
+}
+
+/// The column of the training offer's "play now" button that the button's red is looked for in, and tapped.
+int NoButtonColumn(const PlayerWindow& player) {
+    return OnTheOffer(TRAINING_NO_X, REFERENCE_WIDTH, player.width(), OfferScale(player));
+}
+
 /// The row of the middle of the training offer's "play now" button on the player's screen; none when no offer shows.
 std::optional<int> OfferedNoButtonRow(const PlayerWindow& player) {
     const Ref<Bitmap> screen = player.Screen();
     if (!screen) {
         return std::nullopt;
     }
+    const double scale = OfferScale(player);
+    const int column = NoButtonColumn(player);
+    const int bottom = OnTheOffer(OFFER_BOTTOM, REFERENCE_HEIGHT, player.height(), scale);
     int run = 0;
-    for (int y = OFFER_TOP; y <= OFFER_BOTTOM; ++y) {
-        run = IsNoButtonRed(screen->getPixel32(TRAINING_NO_X, y)) ? run + 1 : 0;
+    for (int y = OnTheOffer(OFFER_TOP, REFERENCE_HEIGHT, player.height(), scale); y <= bottom; ++y) {
+        run = IsNoButtonRed(screen->getPixel32(column, y)) ? run + 1 : 0;
         if (run == NO_BUTTON_ROWS) {
             return y - NO_BUTTON_ROWS / 2;
         }
@@ -166,7 +188,8 @@ struct TerraceWay {
 /// Answers the training's offer whose buttons lie on the screen's row `row`, by the way's choice.
 void AnswerTheTraining(PlayerWindow& player, const TerraceWay& way, int row) {
     SaveScreen(std::string(way.pictures) + "-training-offer-" + player.name(), *player.Screen());
-    player.Click(way.practise ? TRAINING_YES_X : TRAINING_NO_X, row);
+    const int column = way.practise ? TRAINING_YES_X : TRAINING_NO_X;
+    player.Click(OnTheOffer(column, REFERENCE_WIDTH, player.width(), OfferScale(player)), row);
 }
 
 /// Answers the training's offer when it shows and waits until the game writes the way's line more often than

@@ -26,6 +26,10 @@ public:
     ThemesBarDisplayer(const Ref<PlovetteJSONSprite>& layout, const ThemePicked& onPick, const Callback<void()>& onBack,
                        const Ref<ContentGroup>& group);
 
+    /// Centres a row narrower than the stage and holds it there, or lets a wider one scroll past its ends; again
+    /// once the picker stands where its transition put it on a stage wider than its layout.
+    void place();
+
     Ref<ItemList> pItemList;
 
 protected:
@@ -33,7 +37,6 @@ protected:
 
 private:
     void fill(const Ref<ContentGroup>& group);
-    void place();
     void onCellTapped(const Ref<ItemRenderer>& cell);
     void onBackPressed(const Ref<BaseButton>& button);
 

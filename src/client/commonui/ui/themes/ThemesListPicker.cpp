@@ -42,6 +42,14 @@ void ThemesListPicker::OnComponentsCreated() {
                                    pParams.get(PARAM_CONTENT_GROUP).asObjectOf<ContentGroup>());
 }
 
+// The transition moves the picker to its place on the stage as it enters, after the row was first placed: on a stage
+// wider than the layout the row's middle moved with it.
+void ThemesListPicker::OnEntered() {
+    if (mBar) {
+        mBar->place();
+    }
+}
+
 void ThemesListPicker::onThemePicked(const Ref<WorldThemesCatalogItemValueObject>& theme) {
     Ref<ThemesListPicker> self(this);
     if (ThemeChosen chosen = std::exchange(mOnTheme, nullptr)) {

@@ -42,6 +42,7 @@ public:
 
 protected:
     void OnComponentsCreated() override;
+    void OnEntered() override;
     void OnInnerDispose() override;
 
 private:
