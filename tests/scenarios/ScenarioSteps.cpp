@@ -51,11 +51,13 @@ constexpr const char* WAYS_OUT_OF_A_LOBBY_POPUP[] = {"close_button", "back_butto
 // What leads back to the lobby from any other scene: the leave question's "leave" (an editor's, without saving),
 // the rounds' and courses' way back, the yes of a scene's leave question, what closes a popup, the world editor's
 // way back from a try-out to the editing, the first weapon of the offline battles' choice and the parkour course's
-// restart after a fall (each holds the scene until it is answered, and neither closes by its blocker), and the lobby
-// button of an editor, a mode or a room.
+// restart after a fall (each holds the scene until it is answered, and neither closes by its blocker), a trainer's
+// introduction's way on (it does not close by its blocker either; on a loaded machine it can come as the player
+// leaves), and the lobby button of an editor, a mode or a room.
 constexpr const char* WAYS_OUT_OF_A_SCENE[] = {
-    "exit_button", "back_to_lobby_button", "confirm_button",      "close_button",  "back_button",    "cancel_button",
-    "ok_button",   "okay_button",          "default_back_button", "weapon_tile_1", "restart_button", "lobby_button"};
+    "exit_button", "back_to_lobby_button", "confirm_button",  "close_button",        "back_button",   "cancel_button",
+    "ok_button",   "okay_button",          "continue_button", "default_back_button", "weapon_tile_1", "restart_button",
+    "lobby_button"};
 
 // Where the own robot stands to talk to a character of the plaza: this far south of it, facing north.
 constexpr double BEFORE_A_CHARACTER = 64;
