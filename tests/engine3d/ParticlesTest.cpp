@@ -337,7 +337,7 @@ TEST_F(ParticlesDrawTest, ParticlesFoggedAtTheirCornersLookAsWhenFoggedPixelByPi
     };
     const GpuPixels clear = DrawWithFog(false);
     const GpuPixels atCorners = DrawWithFog(true);
-    test::SaveScreen("engine3d_particles_fogged_at_corners", *context->drawToBitmap());
+    test::SaveShownScreen("engine3d_particles_fogged_at_corners", *context->drawToBitmap());
     // The same material with the layered shader's plain technique, which fogs each pixel by its own distance.
     for (const Ref<Surface3D>& surface : puffs->surfaces) {
         ASSERT_TRUE(As<ShaderMaterial3D>(surface->material)->setTechnique(""));

@@ -69,7 +69,7 @@ protected:
     /// Draws, saves the picture, forces a context loss and its restoration, draws again and expects the same.
     GpuPixels drawAcrossLoss(const std::string& screenName) {
         const GpuPixels before = draw();
-        SaveScreen("engine3d_" + screenName, *context->drawToBitmap());
+        SaveShownScreen("engine3d_" + screenName, *context->drawToBitmap());
         context->forceLoss();
         EXPECT_TRUE(context->restore());
         context->configureBackBuffer(VIEW_SIZE, VIEW_SIZE);

@@ -185,7 +185,7 @@ TEST_F(SceneRenderTest, RenderTargetsReadLikeImages) {
     context->clear(0, 0, 0, 1);
     viewer->render();
     const GpuPixels onWall = context->drawToPixels();
-    test::SaveScreen("engine3d_render_target", *context->drawToBitmap());
+    test::SaveShownScreen("engine3d_render_target", *context->drawToBitmap());
     ExpectColor(onWall, 8, 8, RED, "wall top left");
     ExpectColor(onWall, VIEW_SIZE - 8, 8, BLUE, "wall top right");
     ExpectColor(onWall, CENTER, VIEW_SIZE - 4, GREEN, "wall bottom");

@@ -55,7 +55,7 @@ TEST_F(SteadyFrameTest, ASteadyFrameOfAThousandMeshesAllocatesNothing) {
     const int64_t before = test::CountedAllocations();
     scene->onEnterFrame(16);
     EXPECT_EQ(test::CountedAllocations() - before, 0);
-    test::SaveScreen("engine3d_thousand_meshes", *context->drawToBitmap());
+    test::SaveShownScreen("engine3d_thousand_meshes", *context->drawToBitmap());
 }
 
 TEST_F(SteadyFrameTest, StateIsSetOncePerChangeNotPerMesh) {

@@ -75,7 +75,7 @@ bool InTheOpenView(const ProgramWorld& world, const Vec3& screen) {
 
 void SaveEditorScreen(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen(name, *world.context()->drawToBitmap());
+    SaveShownScreen(name, *world.context()->drawToBitmap());
 }
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {

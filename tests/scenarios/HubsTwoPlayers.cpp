@@ -70,7 +70,7 @@ StageSpot MiddleOf(const Ref<DisplayObject>& target) {
 
 void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& name) {
     ann.Turns(2);
-    SaveScreen(name + "-ann", *ann.context()->drawToBitmap());
+    SaveShownScreen(name + "-ann", *ann.context()->drawToBitmap());
     SaveScreen(name + "-bob", *bob.Screen());
 }
 

@@ -181,7 +181,7 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
         },
         SCENE_WAIT);
     if (!shown) {
-        SaveScreen("scenario_no_login_form", *world.context()->drawToBitmap());
+        SaveShownScreen("scenario_no_login_form", *world.context()->drawToBitmap());
         return false;
     }
     if (!world.FindShown(NAME_FIELD)) {
@@ -212,14 +212,14 @@ bool ScenarioSteps::SignUpToLobby(ProgramWorld& world, const std::string& name, 
         },
         SCENE_WAIT);
     if (!welcomed) {
-        SaveScreen("scenario_no_welcome_panel", *world.context()->drawToBitmap());
+        SaveShownScreen("scenario_no_welcome_panel", *world.context()->drawToBitmap());
         return false;
     }
     world.Turns(SETTLE_TURNS);
     world.TapOn(NEW_ACCOUNT_BUTTON);
     // The form slides in before its fields take taps.
     if (!world.TurnUntil([&world] { return world.Reachable(world.FindShown(NEW_NAME_FIELD)); }, SETTLE_TURNS * 5)) {
-        SaveScreen("scenario_no_new_account_form", *world.context()->drawToBitmap());
+        SaveShownScreen("scenario_no_new_account_form", *world.context()->drawToBitmap());
         return false;
     }
     world.Turns(SETTLE_TURNS);
@@ -248,7 +248,7 @@ bool ScenarioSteps::FollowToTheLobby(ProgramWorld& world, bool keepStartUpNotice
         },
         SCENE_WAIT + INTRO_WAIT);
     if (!inLobby) {
-        SaveScreen("scenario_no_lobby", *world.context()->drawToBitmap());
+        SaveShownScreen("scenario_no_lobby", *world.context()->drawToBitmap());
         return false;
     }
     // The HUD fades back in once a first visit's welcome has ended.
@@ -292,7 +292,7 @@ bool ScenarioSteps::LogOut(ProgramWorld& world) {
     const bool asked =
         world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(YES_BUTTON)); }, SETTLE_TURNS * 5);
     if (!asked) {
-        SaveScreen("scenario_no_logout_question", *world.context()->drawToBitmap());
+        SaveShownScreen("scenario_no_logout_question", *world.context()->drawToBitmap());
         return false;
     }
     world.Turns(SETTLE_TURNS / 2);
@@ -347,7 +347,7 @@ bool ScenarioSteps::GoBackToTheLobby(ProgramWorld& world) {
                     blockerFree.c_str());
         std::fflush(stdout);
         ReportWhyNoWayBack(world, current);
-        SaveScreen("scenario_no_way_back", *world.context()->drawToBitmap());
+        SaveShownScreen("scenario_no_way_back", *world.context()->drawToBitmap());
     }
     return back;
 }

@@ -251,7 +251,7 @@ protected:
 TEST_F(ArenaPictureTest, AHandBuiltWorldWithItsSkyWaterAndFogLooksTheSameAfterItsBlob) {
     auto first = Show([](Arena& arena) { return arena.Init(HandBuiltIsland()); });
     const GpuPixels before = Draw(*first);
-    test::SaveScreen("arena_hand_built_world", *mContext->drawToBitmap());
+    test::SaveShownScreen("arena_hand_built_world", *mContext->drawToBitmap());
     const Bytes blob = first->ToBytearray();
     first->Dispose();
 
@@ -269,7 +269,7 @@ TEST_F(ArenaPictureTest, TheSkyDrawnBehindTheWorldLeavesThePictureAsItWas) {
     const GpuPixels skyFirst = DrawScene();
     SkyDome::DrawBehindWorld(*mScene);
     const GpuPixels skyLast = DrawScene();
-    test::SaveScreen("arena_sky_behind_world", *mContext->drawToBitmap());
+    test::SaveShownScreen("arena_sky_behind_world", *mContext->drawToBitmap());
     EXPECT_EQ(skyFirst.rgba, skyLast.rgba) << "the sky drawn after the world changes the picture";
     EXPECT_NE(skyLast.at(PICTURE_WIDTH / 2, 2) >> 8, 0u) << "no sky";
     arena->Dispose();
@@ -287,7 +287,7 @@ TEST_F(ArenaPictureTest, ASeeThroughLadderBeforeTheSkyShowsWithTheSkyDrawnBehind
     const GpuPixels skyFirst = DrawScene();
     SkyDome::DrawBehindWorld(*mScene);
     const GpuPixels skyLast = DrawScene();
-    test::SaveScreen("arena_ladder_before_the_sky", *mContext->drawToBitmap());
+    test::SaveShownScreen("arena_ladder_before_the_sky", *mContext->drawToBitmap());
     EXPECT_EQ(skyFirst.rgba, skyLast.rgba) << "the sky drawn after the world paints over the ladder";
     laddered->Dispose();
 
@@ -324,7 +324,7 @@ TEST_F(ArenaPictureTest, TheCompilersWorldReadsIntoAnArenaWithItsLandscapeAndSky
     EXPECT_EQ(arena->pChunkManager->GetVoxelInTile(0, 2, 0), GRASS);
     EXPECT_EQ(arena->pChunkManager->GetVoxelInTile(14, 3, 21), BRICK);
     Draw(*arena);
-    test::SaveScreen("arena_compiled_meadow_island", *mContext->drawToBitmap());
+    test::SaveShownScreen("arena_compiled_meadow_island", *mContext->drawToBitmap());
     arena->Dispose();
 }
 
@@ -360,7 +360,7 @@ TEST_F(ArenaPictureTest, ChunksLeaveOutOnlyTheQuadsTurnedAwayFromTheCamera) {
     for (const View& view : views) {
         const auto [all, allTriangles] = DrawView(view, false);
         const auto [facing, facingTriangles] = DrawView(view, true);
-        test::SaveScreen(std::string("arena_lobby_chunks_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("arena_lobby_chunks_") + view.name, *mContext->drawToBitmap());
         EXPECT_EQ(all.rgba, facing.rgba) << view.name << ": leaving out quads turned away changes the picture";
         EXPECT_LT(facingTriangles, allTriangles) << view.name << ": nothing was left out";
     }
@@ -391,7 +391,8 @@ TEST_F(ArenaPictureTest, OpaqueChunksDrawnWithoutCuttingOutLookAsTheyDidCutOut) 
                 pictures[solid ? 1 : 0] = mContext->drawToPixels();
             }
             ChunkMesh3D::SetDrawsSolidWherePossible(true);
-            test::SaveScreen(std::string("arena_solid_chunks_") + world + "_" + view.name, *mContext->drawToBitmap());
+            test::SaveShownScreen(std::string("arena_solid_chunks_") + world + "_" + view.name,
+                                  *mContext->drawToBitmap());
             EXPECT_EQ(pictures[0].rgba, pictures[1].rgba) << world << " " << view.name;
         }
         int32_t solidMeshes = 0;
@@ -496,7 +497,7 @@ TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
         const GpuPixels cameIn = DrawView(view, false);
         const auto [orderedAsTheyCame, meshes] = CountOrdered();
         const GpuPixels nearestFirst = DrawView(view, true);
-        test::SaveScreen(std::string("arena_lobby_quads_nearest_first_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("arena_lobby_quads_nearest_first_") + view.name, *mContext->drawToBitmap());
         // Where a top and a side whose corners differ meet along one edge, either may cover a pixel on the edge at
         // the same depth, and the one drawn first keeps it.
         const PictureDifference difference = Compare(cameIn, nearestFirst, 0, EDGE_SHADED_BESIDE);
@@ -569,9 +570,9 @@ TEST_F(ArenaPictureTest, AJoinedFloorAndWallLookAsTheirFacesDidFromNearAndFar) {
     constexpr int32_t SHADED_BESIDE = 40;
     for (const View& view : views) {
         const auto [faces, faceTriangles] = DrawView(view, false);
-        test::SaveScreen(std::string("arena_lobby_faces_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("arena_lobby_faces_") + view.name, *mContext->drawToBitmap());
         const auto [joined, joinedTriangles] = DrawView(view, true);
-        test::SaveScreen(std::string("arena_lobby_joined_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("arena_lobby_joined_") + view.name, *mContext->drawToBitmap());
         const PictureDifference difference = Compare(faces, joined, FILTERING_ROUNDING, SHADED_BESIDE);
         EXPECT_EQ(difference.other, 0) << view.name << ": joined quads change the picture";
         // An edge drawn between other corners may move by a pixel where it crosses a pixel's centre by a hair.
@@ -610,9 +611,9 @@ TEST_F(ArenaPictureTest, PlantsTrimmedToTheirPicturesLookAsTheirWholeQuads) {
             mScene->render(mCamera);
             mScene->endFrame();
             pictures.push_back(mContext->drawToPixels());
-            test::SaveScreen(std::string("arena_lobby_plants_") + (trims ? "trimmed_" : "whole_") + view.name +
-                                 (view.sways ? "_swaying" : "_still"),
-                             *mContext->drawToBitmap());
+            test::SaveShownScreen(std::string("arena_lobby_plants_") + (trims ? "trimmed_" : "whole_") + view.name +
+                                      (view.sways ? "_swaying" : "_still"),
+                                  *mContext->drawToBitmap());
         }
         arena->Dispose();
         FoliageChunkMesh3D::SetTrimsToPictures(true);
@@ -708,7 +709,7 @@ TEST_F(ArenaPictureTest, TheLandscapeLeftOutBehindTheWorldsEdgeIsOnlyWhatCouldNo
     for (const View& view : views) {
         const auto [all, allTriangles] = DrawView(view, false);
         const auto [hidden, hiddenTriangles] = DrawView(view, true);
-        test::SaveScreen(std::string("arena_lobby_rim_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("arena_lobby_rim_") + view.name, *mContext->drawToBitmap());
         EXPECT_EQ(all.rgba, hidden.rgba) << view.name << ": what the edge hides changes the picture";
         if (view.belowTheEdge) {
             EXPECT_LT(hiddenTriangles, allTriangles) << view.name << ": nothing was left out";
@@ -754,7 +755,7 @@ TEST_F(ArenaPictureTest, TheWaterLeftOutIsOnlyWhereItLiesInsideBlocksOrBehindThe
     for (const View& view : views) {
         const auto [all, allTriangles] = DrawView(view, false);
         const auto [hidden, hiddenTriangles] = DrawView(view, true);
-        test::SaveScreen(std::string("arena_lobby_water_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("arena_lobby_water_") + view.name, *mContext->drawToBitmap());
         EXPECT_EQ(all.rgba, hidden.rgba) << view.name << ": the water left out changes the picture";
         EXPECT_LT(hiddenTriangles, allTriangles) << view.name << ": nothing was left out";
     }

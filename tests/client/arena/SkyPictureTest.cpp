@@ -223,9 +223,9 @@ TEST_F(SkyPictureTest, TheSkyReadFromItsCloudMapLooksAsTheSkyShadedPixelByPixel)
         camera->lookAt(40 + std::cos(pitch) * std::sin(yaw) * 100, 30 + std::sin(pitch) * 100,
                        -20 + std::cos(pitch) * std::cos(yaw) * 100);
         const GpuPixels fromMap = DrawDome(*sky);
-        test::SaveScreen(std::string("sky_from_cloud_map_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("sky_from_cloud_map_") + view.name, *mContext->drawToBitmap());
         const GpuPixels pixelByPixel = DrawShadedPixelByPixel(*sky);
-        test::SaveScreen(std::string("sky_shaded_pixel_by_pixel_") + view.name, *mContext->drawToBitmap());
+        test::SaveShownScreen(std::string("sky_shaded_pixel_by_pixel_") + view.name, *mContext->drawToBitmap());
         // The map's texels are the noise at their centres; between them it is filtered, a few steps in 255 apart.
         const PictureDifference difference = Compare(fromMap, pixelByPixel);
         EXPECT_LE(difference.largest, 8);
@@ -291,7 +291,7 @@ TEST_F(SkyPictureTest, TheCloudsLeftOutOfViewAreOnlyThoseThatWouldNotShow) {
             EXPECT_EQ(Compare(culled, whole).largest, 0) << "a cloud in view was left out";
         }
     }
-    test::SaveScreen("sky_clouds_in_slices", *mContext->drawToBitmap());
+    test::SaveShownScreen("sky_clouds_in_slices", *mContext->drawToBitmap());
     EXPECT_GT(cloudMeshes, 4) << "the clouds are not in slices";
     EXPECT_GT(leftOut, cloudMeshes * 16 / 2) << "most slices are drawn from everywhere";
 }

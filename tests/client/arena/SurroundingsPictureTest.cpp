@@ -145,7 +145,7 @@ TEST_F(SurroundingsPictureTest, GroundInPiecesLooksAsOneMeshAndOnlyThePiecesInVi
         mScene->addChild(piece);
     }
     const GpuPixels inPieces = Draw();
-    test::SaveScreen("arena_ground_in_pieces", *mContext->drawToBitmap());
+    test::SaveShownScreen("arena_ground_in_pieces", *mContext->drawToBitmap());
     EXPECT_EQ(oneMesh.rgba, inPieces.rgba) << "the pieces do not look as the one mesh did";
     EXPECT_EQ(mScene->drawnMeshes(), 4);
 
@@ -219,7 +219,7 @@ TEST_F(SurroundingsPictureTest, RepeatedVerticesSharedLookAsTheTrianglesWithCorn
         EXPECT_EQ(std::memcmp(before, after, stride * sizeof(float)), 0) << "corner " << index;
     }
     const GpuPixels shared = Draw();
-    test::SaveScreen("arena_ground_vertices_shared", *mContext->drawToBitmap());
+    test::SaveShownScreen("arena_ground_vertices_shared", *mContext->drawToBitmap());
     EXPECT_EQ(ownCorners.rgba, shared.rgba) << "the shared vertices change the picture";
     EXPECT_EQ(surface->shareRepeatedVertices(), 0) << "nothing is left to share";
 }

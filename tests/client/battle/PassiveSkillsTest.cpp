@@ -37,7 +37,7 @@ protected:
         world.scene()->render(world.camera());
         KorvaneRendererAlphaList::GetInstance()->Render();
         world.scene()->endFrame();
-        test::SaveScreen(name, *world.context()->drawToBitmap());
+        test::SaveShownScreen(name, *world.context()->drawToBitmap());
     }
 
     /// Late frames until the shield settles in a state other than the animating ones, at most `limit`.

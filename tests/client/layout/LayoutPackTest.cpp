@@ -272,7 +272,7 @@ TEST_P(LayoutPackTest, EveryButtonStyleAndColourSetDraws) {
     root->pIngameUILayer->addChild(reader);
     reader->Generate(Value::MakeMap({{"children", children}}));
     stepUntil([] { return false; }, 10);
-    SaveScreen("buttons_" + PackScreenText(GetParam()), *context->drawToBitmap());
+    SaveShownScreen("buttons_" + PackScreenText(GetParam()), *context->drawToBitmap());
     // The face of a green button is green and of a red one red, left of its label.
     const double scale = ApplicationStateHandler::screen->scale.min;
     const auto faceAt = [&](size_t column, size_t row) {

@@ -157,7 +157,8 @@ TEST_F(PetDrawsTest, EveryKindLooksTheSameJoinedInAFewDrawsAlsoAfterARepaintAndA
             int32_t joinedDraws = 0;
             const GpuPixels seenApart = Picture(apart, joined, apartDraws);
             const GpuPixels seenJoined = Picture(joined, apart, joinedDraws);
-            test::SaveScreen("pets-joined-" + kind->Id + "-" + std::to_string(round), *world.context()->drawToBitmap());
+            test::SaveShownScreen("pets-joined-" + kind->Id + "-" + std::to_string(round),
+                                  *world.context()->drawToBitmap());
             ASSERT_EQ(seenApart.rgba.size(), seenJoined.rgba.size());
             EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0)
                 << "round " << round << ": joined parts look otherwise";

@@ -189,7 +189,7 @@ public:
     }
 
     /// Saves the last drawn frame to build/screens/playscene_NAME.png.
-    void save(const std::string& name) { SaveScreen("playscene_" + name, *mContext->drawToBitmap()); }
+    void save(const std::string& name) { SaveShownScreen("playscene_" + name, *mContext->drawToBitmap()); }
 
     bool hasGpu() const { return static_cast<bool>(mContext); }
     const std::string& gpuError() const { return mError; }

@@ -61,7 +61,7 @@ protected:
         return context->drawToPixels();
     }
 
-    void save(const std::string& name) { SaveScreen("presentation_" + name, *context->drawToBitmap()); }
+    void save(const std::string& name) { SaveShownScreen("presentation_" + name, *context->drawToBitmap()); }
 
     static uint32_t Rgb(const GpuPixels& pixels, int32_t x, int32_t y) { return pixels.at(x, y) >> 8; }
     /// Whether a pixel differs clearly from the sky.

@@ -50,7 +50,7 @@ protected:
         world.scene()->render(world.camera());
         KorvaneRendererAlphaList::GetInstance()->Render();
         world.scene()->endFrame();
-        test::SaveScreen(name, *world.context()->drawToBitmap());
+        test::SaveShownScreen(name, *world.context()->drawToBitmap());
         return world.context()->drawToPixels();
     }
 

@@ -133,9 +133,9 @@ TEST_F(JoinedBodyTest, JoinedBodiesLookAsTheirFacesDidFromEverySide) {
     world.Draw();
     for (const View& view : views) {
         const auto [faces, faceTriangles] = DrawView(view, false);
-        test::SaveScreen(std::string("robot_bodies_faces_") + view.name, *world.context()->drawToBitmap());
+        test::SaveShownScreen(std::string("robot_bodies_faces_") + view.name, *world.context()->drawToBitmap());
         const auto [joined, joinedTriangles] = DrawView(view, true);
-        test::SaveScreen(std::string("robot_bodies_joined_") + view.name, *world.context()->drawToBitmap());
+        test::SaveShownScreen(std::string("robot_bodies_joined_") + view.name, *world.context()->drawToBitmap());
         const test::PictureDifference difference = test::Compare(faces, joined, FILTERING_ROUNDING, SHADED_BESIDE);
         EXPECT_EQ(difference.other, 0) << view.name << ": joined quads change the picture";
         // An edge drawn between other corners may move by a pixel where it crosses a pixel's centre by a hair.
@@ -188,7 +188,7 @@ TEST_F(JoinedBodyTest, BodiesWithNothingToCutOutLookAsTheyDidCutOut) {
         const auto index = std::to_string(&view - views);
         const GpuPixels cutOut = DrawView(view, false);
         const GpuPixels solid = DrawView(view, true);
-        test::SaveScreen("robot_bodies_solid_" + index, *world.context()->drawToBitmap());
+        test::SaveShownScreen("robot_bodies_solid_" + index, *world.context()->drawToBitmap());
         EXPECT_EQ(cutOut.rgba, solid.rgba) << "view " << index;
     }
     // The far view shows every robot.
@@ -230,7 +230,7 @@ TEST_F(JoinedBodyTest, BodiesDrawnByDrawStateChangeProgramsLessAndLookAsRobotByR
     int32_t byDrawState = 0;
     const GpuPixels inOrder = DrawCounted(SortMode::None, robotByRobot);
     const GpuPixels sorted = DrawCounted(SortMode::ByDrawState, byDrawState);
-    test::SaveScreen("robot_bodies_by_draw_state", *world.context()->drawToBitmap());
+    test::SaveShownScreen("robot_bodies_by_draw_state", *world.context()->drawToBitmap());
     EXPECT_EQ(inOrder.rgba, sorted.rgba);
     const BodyMaterials materials = MaterialsOf(robots);
     ASSERT_FALSE(materials.solid.empty() || materials.mayCutOut.empty()) << "bodies of both kinds";

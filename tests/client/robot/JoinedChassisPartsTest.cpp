@@ -137,9 +137,9 @@ TEST_F(JoinedChassisPartsTest, JoinedPartsTurnAsThePartsDoAndLookTheSameInFewerD
         int32_t apartDraws = 0;
         int32_t joinedDraws = 0;
         const GpuPixels seenApart = Picture(apart, joined, apartDraws);
-        test::SaveScreen("robot_apart_" + skin->Id, *world.context()->drawToBitmap());
+        test::SaveShownScreen("robot_apart_" + skin->Id, *world.context()->drawToBitmap());
         const GpuPixels seenJoined = Picture(joined, apart, joinedDraws);
-        test::SaveScreen("robot_joined_" + skin->Id, *world.context()->drawToBitmap());
+        test::SaveShownScreen("robot_joined_" + skin->Id, *world.context()->drawToBitmap());
         ASSERT_EQ(seenApart.rgba.size(), seenJoined.rgba.size());
         EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0) << skin->Id << ": joined parts look otherwise";
         joinedChassis += JoinedNode(*joined[0]) ? 1 : 0;
@@ -182,7 +182,7 @@ TEST_F(JoinedChassisPartsTest, PartsOfSeveralColoursDrawnTogetherTakeEachPartsCo
             const GpuPixels seenApart = Picture({apart}, {joined}, apartDraws);
             const GpuPixels seenJoined = Picture({joined}, {apart}, joinedDraws);
             if (round == 1) {
-                test::SaveScreen("robot_repainted_joined_" + skin->Id, *world.context()->drawToBitmap());
+                test::SaveShownScreen("robot_repainted_joined_" + skin->Id, *world.context()->drawToBitmap());
             }
             EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0) << skin->Id << " round " << round;
             EXPECT_LT(joinedDraws, apartDraws) << skin->Id;
@@ -213,7 +213,7 @@ TEST_F(JoinedChassisPartsTest, JoinedPartsInFogLookAsTheyDoApart) {
         world.scene()->setFog(true, 25, 65, 0.8, 0.85, 0.9, 0.85);
         const GpuPixels seenApart = Picture(apart, joined, draws);
         const GpuPixels seenJoined = Picture(joined, apart, draws);
-        test::SaveScreen("robot_fogged_joined_" + skin->Id, *world.context()->drawToBitmap());
+        test::SaveShownScreen("robot_fogged_joined_" + skin->Id, *world.context()->drawToBitmap());
         world.scene()->setFog(false, 25, 65, 0.8, 0.85, 0.9, 0.85);
         EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0) << skin->Id;
         fogged += DifferingPixels(clear, seenJoined);

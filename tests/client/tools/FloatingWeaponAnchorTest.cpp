@@ -132,7 +132,7 @@ protected:
 
     void picture(const std::string& name) {
         settle(2);
-        SaveScreen("tools-weapon-" + name, *world.context()->drawToBitmap());
+        SaveShownScreen("tools-weapon-" + name, *world.context()->drawToBitmap());
     }
 
     Ref<RobotAvatar> robot;

@@ -199,7 +199,7 @@ protected:
     /// Draws a frame and saves it as build/screens/tools-NAME.png.
     void picture(const std::string& name) {
         world.frames(3);
-        SaveScreen("tools-" + name, *world.context()->drawToBitmap());
+        SaveShownScreen("tools-" + name, *world.context()->drawToBitmap());
     }
 
     Ref<EditorBaseItemSelector> bar;

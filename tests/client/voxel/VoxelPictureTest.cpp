@@ -191,7 +191,7 @@ TEST_F(VoxelPictureTest, AGeneratedTerrainWithOcclusionSlopesAndFoliage) {
     camera->setPosition(60, 380, -80);
     camera->lookAt(520, 110, 600);
     const GpuPixels pixels = Draw();
-    test::SaveScreen("voxel_terrain", *context->drawToBitmap());
+    test::SaveShownScreen("voxel_terrain", *context->drawToBitmap());
 
     // Most of the lower half is land, and the land is mostly green, not sky and not grey.
     int32_t land = 0;
@@ -251,7 +251,7 @@ TEST_F(VoxelPictureTest, SlopesBillboardsAndCornersCloseUp) {
     camera->setPosition(130, 150, -90);
     camera->lookAt(128, 24, 120);
     const GpuPixels pixels = Draw();
-    test::SaveScreen("voxel_shapes", *context->drawToBitmap());
+    test::SaveShownScreen("voxel_shapes", *context->drawToBitmap());
     EXPECT_NE(pixels.at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
 }
 
@@ -284,7 +284,7 @@ TEST_F(VoxelPictureTest, AMinesSolidChunksLookAsTheyDidCutOut) {
         pictures[drawsSolid ? 1 : 0] = Draw();
     }
     ChunkMesh3D::SetDrawsSolidWherePossible(true);
-    test::SaveScreen("voxel_mine_solid", *context->drawToBitmap());
+    test::SaveShownScreen("voxel_mine_solid", *context->drawToBitmap());
     EXPECT_EQ(pictures[0].rgba, pictures[1].rgba);
     EXPECT_NE(solid->lastProgram(), nullptr) << "the mine's solid material never drew";
     EXPECT_NE(pictures[1].at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
@@ -317,7 +317,7 @@ TEST_F(VoxelPictureTest, PlantsThatStandStillLookAsSwayingOnesAtRest) {
     };
     const GpuPixels swaying = DrawMeadow(true);
     const GpuPixels still = DrawMeadow(false);
-    test::SaveScreen("voxel_plants_standing_still", *context->drawToBitmap());
+    test::SaveShownScreen("voxel_plants_standing_still", *context->drawToBitmap());
     // The plants' small shifts are drawn anew in every run; where one puts a cut-out edge on a pixel's centre, the two
     // techniques' rounding may leave that pixel on either side of it, so a few channels may differ there.
     constexpr int32_t EDGE_CHANNELS_ALLOWED = 12;
@@ -441,7 +441,7 @@ TEST_F(VoxelPictureTest, TheEditorsGridOutlinesEveryCellOfTheFloor) {
     KorvaneRendererAlphaList::GetInstance()->Render();
     scene->endFrame();
     const GpuPixels pixels = context->drawToPixels();
-    test::SaveScreen("voxel_editor_grid", *context->drawToBitmap());
+    test::SaveShownScreen("voxel_editor_grid", *context->drawToBitmap());
     world->setGridVisible(false);
 
     // Along a row of the floor, the outlines make light stripes among the grass: one per cell crossed.

@@ -175,7 +175,7 @@ TEST_F(OverlayCompositorTest, MarkedUpTextReachesTheFrame) {
     line->setSize(STAGE_WIDTH, STAGE_HEIGHT);
     overlay->add(line);
     const GpuPixels pixels = frame();
-    test::SaveScreen("platform_overlay_composited_text", *context->drawToBitmap());
+    test::SaveShownScreen("platform_overlay_composited_text", *context->drawToBitmap());
     int32_t white = 0;
     int32_t yellow = 0;
     for (int32_t y = 0; y < STAGE_HEIGHT; ++y) {

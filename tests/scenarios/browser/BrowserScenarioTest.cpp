@@ -132,7 +132,7 @@ struct LikedRobot {
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("browser-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("browser-" + name, *world.context()->drawToBitmap());
 }
 
 /// The browser on screen once it has come in, or null.

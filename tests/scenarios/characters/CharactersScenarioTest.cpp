@@ -42,7 +42,7 @@ constexpr double APPROACH = 90;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("characters-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("characters-" + name, *world.context()->drawToBitmap());
 }
 
 Ref<LobbyRobotAnchorBehavior> Vuve() {

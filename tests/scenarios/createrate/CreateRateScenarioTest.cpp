@@ -95,7 +95,7 @@ ClickSpot SpotOn(ProgramWorld& ann, const StageSpot& at) {
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("notices-create_rate_" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("notices-create_rate_" + name, *world.context()->drawToBitmap());
 }
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {

@@ -56,7 +56,7 @@ constexpr int32_t DOOR[] = {31, 50};
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("hubs-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("hubs-" + name, *world.context()->drawToBitmap());
 }
 
 /// The placed item of a catalogue id in the running play scene's arena, or null.

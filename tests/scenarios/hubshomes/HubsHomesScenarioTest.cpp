@@ -117,7 +117,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
 
     // Ann locks her home and keeps her guest: the room stays, and Bob in it.
     ASSERT_TRUE(TapAndAnswerYes(ann, LOCK_BUTTON));
-    SaveScreen("hubs-home-keep-guests-question-ann", *ann.context()->drawToBitmap());
+    SaveShownScreen("hubs-home-keep-guests-question-ann", *ann.context()->drawToBitmap());
     ASSERT_TRUE(AnswerTheNextQuestion(ann, ScenarioSteps::YES_BUTTON)) << "the guests may stay";
     ann.Turns(SETTLE_TURNS * 4);
     EXPECT_EQ(HomeScene::current(), home) << "locking with the guests kept stays in the room";

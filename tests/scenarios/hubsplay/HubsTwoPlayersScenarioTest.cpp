@@ -157,7 +157,7 @@ std::vector<StageSpot> QuickPlaySpots(ProgramWorld& ann) {
         return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId() == owner;
     };
     if (!ann.TurnUntil([&] { return ownerIs(GAME_MODES_MENU); }, OPEN_WAIT)) {
-        SaveScreen("hubs-play-no-play-menu", *ann.context()->drawToBitmap());
+        SaveShownScreen("hubs-play-no-play-menu", *ann.context()->drawToBitmap());
         ADD_FAILURE() << "the play menu";
         return spots;
     }
@@ -323,7 +323,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     EXPECT_TRUE(TurnAnnUntil(
         ann, bob, "the tower strikes", [&] { return !tower->activeLightning().empty() && tower->lightTime() == -1; },
         HAZARD_WAIT));
-    SaveScreen("hubs-play-tesla-ann", *ann.context()->drawToBitmap());
+    SaveShownScreen("hubs-play-tesla-ann", *ann.context()->drawToBitmap());
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "tesla: the room's tower strikes Bob")) << "Bob's game strikes his robot";
     SaveScreen("hubs-play-tesla-bob", *bob.Screen());
 
@@ -340,7 +340,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         ann, bob, "the room lights the flame",
         [&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_WAIT));
     ann.Turns(SETTLE_TURNS);
-    SaveScreen("hubs-play-flame-ann", *ann.context()->drawToBitmap());
+    SaveShownScreen("hubs-play-flame-ann", *ann.context()->drawToBitmap());
     EXPECT_TRUE(TurnAnnUntil(
         ann, bob, "the room puts the flame out",
         [&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FADE_OUT); }, HAZARD_WAIT));

@@ -161,7 +161,7 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
         POPUP_WAIT))
         << "Bob's profile offers the invitation";
     ann.Turns(SETTLE_TURNS);
-    SaveScreen("menus-invite_profile", *ann.context()->drawToBitmap());
+    SaveShownScreen("menus-invite_profile", *ann.context()->drawToBitmap());
     ASSERT_TRUE(ann.TapOn("invite_button"));
 
     // Bob's bar shows the bubble under Ann's face; he joins.
@@ -198,7 +198,7 @@ TEST(InvitesScenario, AnnAndBobChatAndEachBarShowsTheOthersBubbleAndCount) {
     ASSERT_TRUE(ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown("action_chat_button")); }, POPUP_WAIT))
         << "Bob's profile offers a chat";
     ann.Turns(SETTLE_TURNS);
-    SaveScreen("menus-chat_profile_at_ann", *ann.context()->drawToBitmap());
+    SaveShownScreen("menus-chat_profile_at_ann", *ann.context()->drawToBitmap());
     const Rectangle profile = PopupManager::GetInstance()->GetCurrent()->getBounds(nullptr);
     ASSERT_GT(profile.x, 0) << "room beside the profile for a tap outside it";
     const StageSpot besideTheProfile{static_cast<int>(profile.x / 2), static_cast<int>(profile.y + profile.height / 2)};

@@ -75,7 +75,7 @@ constexpr const char* CHASSIS = "body_hover";
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("hubs-lobby-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("hubs-lobby-" + name, *world.context()->drawToBitmap());
 }
 
 Vec3 FloorOf(int32_t x, int32_t z) {

@@ -92,7 +92,7 @@ constexpr double ASIDE = 40;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("media-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("media-" + name, *world.context()->drawToBitmap());
 }
 
 /// The popup on screen once its entry has finished, or null.

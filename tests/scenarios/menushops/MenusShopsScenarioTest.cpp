@@ -63,7 +63,7 @@ constexpr double OUTSIDE_Y = 700;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("menus-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("menus-" + name, *world.context()->drawToBitmap());
 }
 
 /// The popup on top once its entry has finished, of the class asked for, or null.

@@ -96,7 +96,7 @@ constexpr int32_t DUST_TURNS = 300;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("mining-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("mining-" + name, *world.context()->drawToBitmap());
 }
 
 /// The mine as the scene built it, once the round runs.

@@ -115,7 +115,7 @@ constexpr int32_t LAVA_FLOODED = 1700;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("mining-training-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("mining-training-" + name, *world.context()->drawToBitmap());
 }
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {

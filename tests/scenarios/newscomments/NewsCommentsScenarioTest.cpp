@@ -43,7 +43,7 @@ constexpr int32_t SETTLE_TURNS = 40;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("news-comments-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("news-comments-" + name, *world.context()->drawToBitmap());
 }
 
 /// The messages popup once its entry has finished, or null.

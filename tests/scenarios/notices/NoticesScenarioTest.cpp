@@ -52,7 +52,7 @@ constexpr double BESIDE_Y = 12;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("notices-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("notices-" + name, *world.context()->drawToBitmap());
 }
 
 /// The popup on top once its entry has finished, as the class asked for, or null.

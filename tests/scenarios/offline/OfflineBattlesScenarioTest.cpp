@@ -82,7 +82,7 @@ constexpr const char* HORDE_WEAPON = "weapon_tile_3";
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("horde-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("horde-" + name, *world.context()->drawToBitmap());
 }
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {

@@ -73,7 +73,7 @@ void WaitForTheGuide(ProgramWorld& world) {
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("pets-screens-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("pets-screens-" + name, *world.context()->drawToBitmap());
 }
 
 /// The popup on top once its entry has finished, as the class asked for, or null.

@@ -503,7 +503,7 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     // The loss may have come with the last action: the picture waits for the frames that make the context again.
     world.TurnUntil([&world] { return !world.context()->isLost(); }, CONTEXT_RESTORE_WAIT);
     ASSERT_FALSE(world.context()->isLost()) << "seed " << seed << ": the lost GPU context was not made again";
-    SaveScreen("random_input_end", *world.context()->drawToBitmap());
+    SaveShownScreen("random_input_end", *world.context()->drawToBitmap());
     std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n%s\n",
                 static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed,
                 player.reached().Report().c_str());
@@ -521,7 +521,7 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     }
     const bool backInTheLobby = ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD);
     if (!backInTheLobby) {
-        SaveScreen("random_input_no_way_back", *world.context()->drawToBitmap());
+        SaveShownScreen("random_input_no_way_back", *world.context()->drawToBitmap());
     }
     EXPECT_TRUE(backInTheLobby) << "seed " << seed << ", scene " << world.SceneId();
     EXPECT_EQ(world.ExceptionsCaught(), 0) << "seed " << seed;

@@ -94,7 +94,7 @@ TEST(EditorAfterReconnection, TheLobbyButtonLeavesTheEditorForTheLobbyWhileAndAf
         const bool back = world.TurnUntil(
             [&world] { return !world.AnswerAlert() && ScenarioSteps::BackInTheLobby(world); }, BACKEND_WAIT);
         if (!back) {
-            SaveScreen("editor_after_reconnection_no_lobby", *world.context()->drawToBitmap());
+            SaveShownScreen("editor_after_reconnection_no_lobby", *world.context()->drawToBitmap());
         }
         ASSERT_TRUE(back) << "scene " << world.SceneId();
         ScenarioSteps::DismissStartUpNotices(world);

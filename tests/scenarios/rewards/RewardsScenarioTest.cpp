@@ -68,7 +68,7 @@ constexpr int32_t BURST_TURNS = 10;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("notices-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("notices-" + name, *world.context()->drawToBitmap());
 }
 
 /// The popup on top once its entry has finished, as the class asked for, or null.

@@ -118,7 +118,7 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
         ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "round " << round << ": no lobby";
         world.Turns(SETTLE_TURNS);
         if (round == 1) {
-            SaveScreen("rounds_lobby", *world.context()->drawToBitmap());
+            SaveShownScreen("rounds_lobby", *world.context()->drawToBitmap());
         }
         ASSERT_TRUE(ScenarioSteps::LogOut(world)) << "round " << round << ": no login scene after the logout";
         world.Turns(SETTLE_TURNS);
@@ -135,7 +135,7 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
         previous = now;
     }
     const LiveCounts last = Measure(world);
-    SaveScreen("rounds_login_again", *world.context()->drawToBitmap());
+    SaveShownScreen("rounds_login_again", *world.context()->drawToBitmap());
     std::printf("after the last round: %s\n%s", last.Describe().c_str(), Changes(measured, last).c_str());
     const std::string measures = "after round " + std::to_string(MEASURED_ROUND) + ": " + measured.Describe() +
                                  "\nafter round " + std::to_string(rounds) + ": " + last.Describe() + "\n";

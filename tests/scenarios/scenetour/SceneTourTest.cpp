@@ -87,7 +87,7 @@ void Visit(ProgramWorld& world, const SceneWay& way, int32_t tour) {
         for (char& letter : picture) {
             letter = letter == ' ' ? '_' : letter;
         }
-        SaveScreen(picture, *world.context()->drawToBitmap());
+        SaveShownScreen(picture, *world.context()->drawToBitmap());
     }
     ASSERT_TRUE(ScenarioSteps::GoBackToTheLobby(world)) << "no way back from scene " << world.SceneId();
     ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, ScenarioSteps::SCENE_WAIT))
@@ -135,7 +135,7 @@ TEST(SceneTour, EveryScenesVisitLeavesTheLiveObjectsAndTheGpuObjectsFlat) {
         }
         std::fflush(stdout);
     }
-    SaveScreen("scene_tour_lobby_at_the_end", *world.context()->drawToBitmap());
+    SaveShownScreen("scene_tour_lobby_at_the_end", *world.context()->drawToBitmap());
     const LiveCounts& first = measures.front();
     const LiveCounts& last = measures.back();
     const std::string figures =

@@ -50,7 +50,7 @@ constexpr int32_t SETTLE_TURNS = 30;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("hubs-vip-" + name, *world.context()->drawToBitmap());
+    SaveShownScreen("hubs-vip-" + name, *world.context()->drawToBitmap());
 }
 
 Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {

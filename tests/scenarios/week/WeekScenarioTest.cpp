@@ -127,7 +127,7 @@ void SaveWeekPicture(ProgramWorld& world, const std::string& name) {
     const Ref<Bitmap> picture = world.context()->drawToBitmap();
     EXPECT_EQ(picture->width(), world.stageWidth()) << name;
     EXPECT_EQ(picture->height(), world.stageHeight()) << name;
-    SaveScreen(PictureNames(world) + name, *picture);
+    SaveShownScreen(PictureNames(world) + name, *picture);
 }
 
 /// Taps a spot given on the 1024 x 768 stage where it lies on this run's: the HUD grows by the interface's scale from
