@@ -177,56 +177,85 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCove
                          {pad.coversOpaque.data() + paddedFirst, pad.coversSeeThrough.data() + paddedFirst},
                          emitter.columnHeights,
                          worldY};
-    // A bare floor shows only the tops of its row.
-    const bool sidesHidden = emitter.improveFloor && worldY == 0;
-    uint32_t shows = 0;
+    // The open faces of each way, a bit for each cube whose neighbour that way does not cover it.
+    std::array<uint32_t, FACE_ORDER_COUNT> open{};
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        if (sidesHidden && FACE_BITS[order] != CC::FACE_TOP) {
-            continue;
-        }
         const uint32_t covered = (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
-        const uint32_t open = cubes & ~covered;
-        if (open == 0) {
-            continue;
-        }
-        shows |= open;
-        const OcclusionGather& gather = pad.occlusionGathers[FACE_BITS[order]];
-        for (uint32_t left = open; left != 0; left &= left - 1) {
-            const auto x = static_cast<int32_t>(std::countr_zero(left));
-            File(order, x, y, z, ((seeThrough >> x) & 1u) != 0, reads, gather);
+        open[order] = cubes & ~covered;
+    }
+    // A bare floor shows only the tops of its row.
+    if (emitter.improveFloor && worldY == 0) {
+        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+            open[order] = FACE_BITS[order] == CC::FACE_TOP ? open[order] : 0;
         }
     }
-    return shows;
+    const RowFaces row{y, z, seeThrough, reads};
+    FileOpen<0>(open[0], row);
+    FileOpen<1>(open[1], row);
+    FileOpen<2>(open[2], row);
+    FileOpen<3>(open[3], row);
+    FileOpen<4>(open[4], row);
+    FileOpen<5>(open[5], row);
+    return open[0] | open[1] | open[2] | open[3] | open[4] | open[5];
 }
 
-void PlaneFaces::File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough, const RowReads& reads,
-                      const OcclusionGather& gather) {
-    const int32_t tile = reads.tiles[x];
-    uint32_t levels = 0;
-    bool shadow = false;
-    uint32_t stays = STAYS_BOTH;
-    if (reads.shaded[tile]) {
-        levels = gather.LevelsAt(reads.covers[seesThrough] + x);
-        // An open top has nothing above it that covers it.
-        shadow = FACE_BITS[order] == CC::FACE_TOP && reads.heights[x * mSize + z] > reads.worldY;
-        const bool firstIsOneToTwo = mOneToTwoAlongFirst[order];
-        stays = mLevelsDecideShades ? STAYS_BY_LEVELS[firstIsOneToTwo][levels]
-                                    : StaysOf(CornerShadesOf(*mEmitter, order, levels, shadow), firstIsOneToTwo);
+template <int32_t ORDER>
+void PlaneFaces::FileOpen(uint32_t open, const RowFaces& row) {
+    if (open == 0) {
+        return;
     }
-    // The plane's place and the face's in it, as `CellOf` undoes them.
-    const int32_t normal = NORMAL_OF_ORDER[order];
-    const int32_t at = normal == 0 ? y : x;
-    const int32_t plane = normal == 0 ? x : normal == 1 ? y : z;
-    const int32_t row = RowIndex(order, plane, normal == 2 ? y : z);
-    const uint32_t bit = 1u << at;
-    mPlanesShown[order] |= 1u << plane;
-    mShown[row] |= bit;
-    mStays[0][row] |= (stays & STAYS_FIRST) != 0 ? bit : 0;
-    mStays[1][row] |= (stays & STAYS_SECOND) != 0 ? bit : 0;
-    mLooks[static_cast<size_t>(row) * mSize + at] =
-        static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
-        (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
-        (static_cast<Look>(static_cast<uint32_t>(reads.colors[x])) << LOOK_COLOR_SHIFT);
+    constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
+    constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
+    const RowReads& reads = row.reads;
+    const OcclusionGather& gather = mEmitter->pad.occlusionGathers[FACE_BITS[ORDER]];
+    const bool firstIsOneToTwo = mOneToTwoAlongFirst[ORDER];
+    const uint8_t* staysByLevels = STAYS_BY_LEVELS[firstIsOneToTwo].data();
+    // Across x the faces lie in one row of one plane, which takes their bits at once; across y or z each face lies
+    // in a plane of its own, the one of its x.
+    constexpr bool ONE_ROW = NORMAL != 0;
+    const int32_t rowIndex = ONE_ROW ? RowIndex(ORDER, NORMAL == 1 ? row.y : row.z, NORMAL == 2 ? row.y : row.z) : 0;
+    uint32_t staysFirst = 0;
+    uint32_t staysSecond = 0;
+    for (uint32_t left = open; left != 0; left &= left - 1) {
+        const auto x = static_cast<int32_t>(std::countr_zero(left));
+        const int32_t tile = reads.tiles[x];
+        uint32_t levels = 0;
+        bool shadow = false;
+        uint32_t stays = STAYS_BOTH;
+        if (reads.shaded[tile]) {
+            const bool seesThrough = ((row.seeThrough >> x) & 1u) != 0;
+            levels = gather.LevelsAt(reads.covers[seesThrough] + x);
+            // An open top has nothing above it that covers it.
+            shadow = TOP && reads.heights[x * mSize + row.z] > reads.worldY;
+            stays = mLevelsDecideShades ? staysByLevels[levels]
+                                        : StaysOf(CornerShadesOf(*mEmitter, ORDER, levels, shadow), firstIsOneToTwo);
+        }
+        const Look look = static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
+                          (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
+                          (static_cast<Look>(static_cast<uint32_t>(reads.colors[x])) << LOOK_COLOR_SHIFT);
+        if constexpr (ONE_ROW) {
+            const uint32_t bit = 1u << x;
+            staysFirst |= (stays & STAYS_FIRST) != 0 ? bit : 0;
+            staysSecond |= (stays & STAYS_SECOND) != 0 ? bit : 0;
+            mLooks[static_cast<size_t>(rowIndex) * mSize + x] = look;
+        } else {
+            // The plane's place and the face's in it, as `CellOf` undoes them.
+            const int32_t index = RowIndex(ORDER, x, row.z);
+            const uint32_t bit = 1u << row.y;
+            mShown[index] |= bit;
+            mStays[0][index] |= (stays & STAYS_FIRST) != 0 ? bit : 0;
+            mStays[1][index] |= (stays & STAYS_SECOND) != 0 ? bit : 0;
+            mLooks[static_cast<size_t>(index) * mSize + row.y] = look;
+        }
+    }
+    if constexpr (ONE_ROW) {
+        mPlanesShown[ORDER] |= 1u << (NORMAL == 1 ? row.y : row.z);
+        mShown[rowIndex] |= open;
+        mStays[0][rowIndex] |= staysFirst;
+        mStays[1][rowIndex] |= staysSecond;
+    } else {
+        mPlanesShown[ORDER] |= open;
+    }
 }
 
 JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {

@@ -88,8 +88,16 @@ private:
         const int32_t* heights;
         int32_t worldY;
     };
-    void File(int32_t order, int32_t x, int32_t y, int32_t z, bool seesThrough, const RowReads& reads,
-              const OcclusionGather& gather);
+    /// The row being filed: its place, the bits of its see-through cubes and what its faces read.
+    struct RowFaces {
+        int32_t y;
+        int32_t z;
+        uint32_t seeThrough;
+        const RowReads& reads;
+    };
+    /// Files the faces `open` of the row that look as face order `ORDER` does, whose plane and row the order fixes.
+    template <int32_t ORDER>
+    void FileOpen(uint32_t open, const RowFaces& row);
     /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
     const ChunkFaceLook& FaceLookOf(int32_t tile, int32_t order) const;
 
