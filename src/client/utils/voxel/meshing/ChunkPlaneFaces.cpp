@@ -143,6 +143,20 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         mOneToTwoAlongFirst[order] = face && along(face->pVertexOne) != along(face->pVertexTwo);
     }
     mLevelsDecideShades = LevelsDecideShades(emitter);
+    // What writing a face that joins nothing reads, held here rather than reached through the build's tables.
+    mShadedTiles = emitter.context.covers.shaded.data();
+    mGridSize = emitter.gridSize;
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        const VoxelFaceDefinition* face = emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
+        if (!face) {
+            continue;
+        }
+        const Vec3* points[FACE_CORNERS] = {&face->pVertexOne, &face->pVertexTwo, &face->pVertexThree,
+                                            &face->pVertexFour};
+        for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+            mCornerOffsets[order][k] = {points[k]->x, points[k]->y, points[k]->z};
+        }
+    }
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         for (const bool shadow : {false, true}) {
             const double light = LightOf(emitter, order, shadow);
@@ -289,24 +303,21 @@ JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32
 }
 
 void PlaneFaces::WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at, ChunkMesh3D& mesh) const {
-    const FaceEmitter& emitter = *mEmitter;
     const Look look = LookAt(order, plane, row, at);
     const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
-    const bool shaded = emitter.context.covers.shaded[tile] != 0;
+    const bool shaded = mShadedTiles[tile] != 0;
     const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
     const std::array<float, OCCLUSION_LEVELS>& shadeOfLevel =
         mShades[order][((look >> LOOK_SHADOW_SHIFT) & 1u) != 0 ? 1 : 0];
-    const VoxelFaceDefinition& definition = *emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
-    const Vec3* points[FACE_CORNERS] = {&definition.pVertexOne, &definition.pVertexTwo, &definition.pVertexThree,
-                                        &definition.pVertexFour};
+    const std::array<std::array<double, 3>, FACE_CORNERS>& offsets = mCornerOffsets[order];
     const std::array<int32_t, 3> cell = CellOf(order, plane, row, at);
-    const double g = emitter.gridSize;
+    const double g = mGridSize;
     const double centre[3] = {(cell[0] + 0.5) * g, (cell[1] + 0.5) * g, (cell[2] + 0.5) * g};
     std::array<std::array<float, 3>, FACE_CORNERS> corners;
     std::array<float, FACE_CORNERS> shades;
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-        corners[k] = {static_cast<float>(centre[0] + points[k]->x), static_cast<float>(centre[1] + points[k]->y),
-                      static_cast<float>(centre[2] + points[k]->z)};
+        corners[k] = {static_cast<float>(centre[0] + offsets[k][0]), static_cast<float>(centre[1] + offsets[k][1]),
+                      static_cast<float>(centre[2] + offsets[k][2])};
         shades[k] = shaded ? shadeOfLevel[LevelOf(levels, k)] : 1;
     }
     const bool diagonal = shaded && LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);

@@ -113,6 +113,11 @@ private:
     std::array<bool, FACE_ORDER_COUNT> mOneToTwoAlongFirst{};
     /// Two corners of a face of this build are shaded alike exactly when they are at one level.
     bool mLevelsDecideShades = false;
+    /// Per tile code, whether its faces are shaded; the size of a cell; per face order, its corners' offsets from
+    /// the centre of its cell.
+    const uint8_t* mShadedTiles = nullptr;
+    double mGridSize = 0;
+    std::array<std::array<std::array<double, 3>, 4>, FACE_ORDER_COUNT> mCornerOffsets{};
     /// Per face order, out of the height map's shadow or in it, the shade of a corner at each occlusion level.
     std::array<std::array<std::array<float, OCCLUSION_LEVELS>, 2>, FACE_ORDER_COUNT> mShades{};
     /// Per tile code and face order, the look its faces write, current when its stamp is the build's.
