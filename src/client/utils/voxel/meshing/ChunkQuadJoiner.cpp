@@ -63,6 +63,15 @@ const Vec3& TemplateCorner(const VoxelFaceDefinition& face, int32_t corner) {
     }
 }
 
+// `offset` over `extent` (more than 0), as the division gives it; the ends, where a rectangle's corners lie, without
+// one, which a rectangle's vertices would otherwise wait on four times each.
+double FractionOf(double offset, int32_t extent) {
+    if (offset == 0) {
+        return 0;
+    }
+    return offset == extent ? 1 : offset / extent;
+}
+
 // Whether a face's corners that lie apart along the plane's first (0) or second (1) axis share their shades.
 bool ShadeStaysAlong(const JoinableFace& face, int32_t along) {
     const std::array<float, CORNERS>& shade = face.shades;
@@ -600,21 +609,21 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     const std::array<float, CORNERS>& shades = face.shades;
     const bool litAlike = shades[0] == shades[1] && shades[0] == shades[2] && shades[0] == shades[3];
     const auto VertexAt = [&](const std::array<double, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
+        // How far across the rectangle the point lies along each of the plane's axes, from 0 to 1.
+        const double across[2] = {FractionOf(point[axes[0]] - rect.low[0], extent[0]),
+                                  FractionOf(point[axes[1]] - rect.low[1], extent[1])};
         // The shades of the rectangle's corners, spread over it as across each of its cells.
         double shade = shades[0];
         if (!litAlike) {
-            const double alongA = (point[a] - rect.low[0]) / extent[0];
-            const double alongB = (point[b] - rect.low[1]) / extent[1];
             shade = 0;
             for (int32_t k = 0; k < CORNERS; ++k) {
-                shade += shades[k] * (high[k][0] ? alongA : 1 - alongA) * (high[k][1] ? alongB : 1 - alongB);
+                shade +=
+                    shades[k] * (high[k][0] ? across[0] : 1 - across[0]) * (high[k][1] ? across[1] : 1 - across[1]);
             }
         }
         vertex = {point[0] * g, point[1] * g, point[2] * g, shade};
-        const double acrossU = (point[axes[uAlong]] - rect.low[uAlong]) / extent[uAlong];
-        const double acrossV = (point[axes[vAlong]] - rect.low[vAlong]) / extent[vAlong];
-        uv.u = tile.uvMinX + (uAtLow + (uAtHigh - uAtLow) * acrossU) * sizeU;
-        uv.v = tile.uvMinY + (vAtLow + (vAtHigh - vAtLow) * acrossV) * sizeV;
+        uv.u = tile.uvMinX + (uAtLow + (uAtHigh - uAtLow) * across[uAlong]) * sizeU;
+        uv.v = tile.uvMinY + (vAtLow + (vAtHigh - vAtLow) * across[vAlong]) * sizeV;
     };
 
     const auto LatticeVertexAt = [&](const std::array<int32_t, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
