@@ -118,7 +118,6 @@ bool LevelsDecideShades(const FaceEmitter& emitter) {
 
 void PlaneFaces::Begin(const FaceEmitter& emitter) {
     mEmitter = &emitter;
-    mPlanesShown.fill(0);
     const int32_t size = emitter.pad.size;
     if (mSize != size) {
         mSize = size;
@@ -129,11 +128,9 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         }
         mLooks.assign(rows * size, 0);
     } else {
-        std::fill(mShown.begin(), mShown.end(), 0);
-        for (std::vector<uint32_t>& stays : mStays) {
-            std::fill(stays.begin(), stays.end(), 0);
-        }
+        ForgetPlanesShown();
     }
+    mPlanesShown.fill(0);
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         const VoxelFaceDefinition* face = emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
         const int32_t first = PLANE_AXES[NORMAL_OF_ORDER[order]][0];
@@ -174,6 +171,17 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
     if (++mStamp == 0) {
         std::fill(mFaceLookStamps.begin(), mFaceLookStamps.end(), 0);
         mStamp = 1;
+    }
+}
+
+void PlaneFaces::ForgetPlanesShown() {
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        for (uint32_t planes = mPlanesShown[order]; planes != 0; planes &= planes - 1) {
+            const auto first = static_cast<size_t>(RowIndex(order, std::countr_zero(planes), 0));
+            std::fill_n(mShown.begin() + first, mSize, 0);
+            std::fill_n(mStays[0].begin() + first, mSize, 0);
+            std::fill_n(mStays[1].begin() + first, mSize, 0);
+        }
     }
 }
 

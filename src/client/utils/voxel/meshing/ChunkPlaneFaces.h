@@ -77,6 +77,8 @@ public:
 
 private:
     int32_t RowIndex(int32_t order, int32_t plane, int32_t row) const { return (order * mSize + plane) * mSize + row; }
+    /// Clears the rows of the planes that the last build filed faces in: the others hold none.
+    void ForgetPlanesShown();
     /// What filing the faces of one row reads, found once a row: the row's own cells' tiles and colours, the
     /// tiles that are shaded, the covers for opaque and for see-through viewers from the row's first padded cell, the
     /// height map over the chunk's columns and the row's height in the world.
