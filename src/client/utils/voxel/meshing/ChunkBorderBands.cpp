@@ -47,6 +47,8 @@ uint64_t ChunkBorderBands::DigestOf(const uint64_t* keys, size_t count) {
     }
     size_t k = 0;
     for (; k + DIGEST_LANES <= count; k += DIGEST_LANES) {
+        // Unrolled, so that the lanes stay in registers rather than going through memory at every key.
+#pragma GCC unroll 8
         for (size_t lane = 0; lane < DIGEST_LANES; ++lane) {
             lanes[lane] = Fold(lanes[lane], keys[k + lane]);
         }
