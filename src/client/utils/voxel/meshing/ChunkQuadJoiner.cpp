@@ -165,6 +165,24 @@ void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdge
     }
 }
 
+ChunkQuadJoiner::LatticeCorners ChunkQuadJoiner::LatticeCornersOf(const FaceLatticeEdges& edges) const {
+    LatticeCorners corners;
+    const int32_t lattice = mLattice;
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const std::array<int8_t, 3>& corner = edges.corners[k];
+        corners.offsets[k] = (corner[2] * lattice + corner[1]) * lattice + corner[0];
+        corners.pins[k] = edges.cornerPins[k];
+    }
+    return corners;
+}
+
+void ChunkQuadJoiner::Pin(const std::array<int32_t, 3>& cell, const LatticeCorners& corners) {
+    uint8_t* pins = mPins.data() + LatticeIndex(cell.data());
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        pins[corners.offsets[k]] |= corners.pins[k];
+    }
+}
+
 void ChunkQuadJoiner::Add(const JoinableFace& face) {
     const int32_t cell[3] = {face.x, face.y, face.z};
     mSlots[DirectionOf(face.worldFace).index][CellIndex(cell)] = static_cast<int32_t>(mFaces.size());
@@ -285,6 +303,8 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
     const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
     const Look* looks = planes.LooksOf(order, plane);
+    // Where a face of the plane that is drawn as it is pins the lattice, from its cell's low corner.
+    const LatticeCorners corners = LatticeCornersOf(planes.EdgesOf(order));
     const int32_t size = mSize;
     const auto lookAt = [looks, size](int32_t row, int32_t at) {
         return looks[row * size + at];
@@ -332,8 +352,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             // A face that joins nothing is drawn as it is, its corners pinned.
             if (width == 1 && rect.high[1] - row == 1) {
                 open[row] &= ~(1u << at);
-                const std::array<int32_t, 3> cell = chunkgeometry::PlaneFaces::CellOf(order, plane, row, at);
-                Pin(cell[0], cell[1], cell[2], planes.EdgesOf(order));
+                Pin(chunkgeometry::PlaneFaces::CellOf(order, plane, row, at), corners);
                 planes.WriteFace(order, plane, row, at, mesh);
                 continue;
             }

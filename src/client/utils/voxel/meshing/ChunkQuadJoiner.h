@@ -140,6 +140,16 @@ private:
         bool open = false;
     };
 
+    /// The corners of a face on the lattice as offsets from its cell's low corner, and the pins each takes
+    /// (`FaceLatticeEdges::cornerPins`), found once for the faces of a plane.
+    struct LatticeCorners {
+        std::array<int32_t, 4> offsets{};
+        std::array<uint8_t, 4> pins{};
+    };
+    LatticeCorners LatticeCornersOf(const FaceLatticeEdges& edges) const;
+    /// `Pin` for a face of cell `cell` whose corners are `corners`.
+    void Pin(const std::array<int32_t, 3>& cell, const LatticeCorners& corners);
+
     /// The face of the same direction at `cell` that looks as face `face` does and has not joined yet, or -1.
     int32_t Match(int32_t face, const int32_t cell[3]) const;
     /// The largest rectangle from a face, first along the plane's first axis, then its second.
