@@ -9,6 +9,7 @@
 #include "client/commonui/GameBlocker.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
+#include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -65,17 +66,27 @@ constexpr double FACING_NORTH = 180;
 // A character's name tag shows once the robot has come near, as the machine's clock allows.
 constexpr std::chrono::milliseconds NAME_TAG_WAIT{60000};
 
-/// Taps the first of `ways` that is within reach; whether there was one.
+/// Taps the first of `ways` that is within reach; its name, or null when none was.
 template <size_t COUNT>
-bool TapTheFirstWithinReach(ProgramWorld& world, const char* const (&ways)[COUNT]) {
+const char* TapTheFirstWithinReach(ProgramWorld& world, const char* const (&ways)[COUNT]) {
     for (const char* button : ways) {
         const Ref<DisplayObject> target = world.FindShown(button);
         if (world.Reachable(target)) {
             world.TapOn(target);
-            return true;
+            return button;
         }
     }
-    return false;
+    return nullptr;
+}
+
+/// Says in the test's output that a character's card stood in the way back and went by its own button, so that a
+/// run shows where the card came.
+void ReportACardClosed(const ProgramWorld& world, const Ref<BasePopup>& tappedOn, const char* button) {
+    if (As<CharacterCinematicIntroPopup>(tappedOn)) {
+        std::printf("[ way back ] a character's card stood in the way back from scene %d: closed by its %s\n",
+                    world.SceneId(), button);
+        std::fflush(stdout);
+    }
 }
 
 /// Where a tap lands on the popups' blocker and on nothing over it: neither a part of a popup (a full-stage one
@@ -323,9 +334,12 @@ bool ScenarioSteps::GoBackToTheLobby(ProgramWorld& world) {
             if (turn % SETTLE_TURNS != 0) {
                 return false;
             }
-            const bool tapped = lobby ? TapTheFirstWithinReach(world, WAYS_OUT_OF_A_LOBBY_POPUP)
-                                      : TapTheFirstWithinReach(world, WAYS_OUT_OF_A_SCENE);
-            if (!tapped && !NoPopupShows()) {
+            const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
+            const char* tapped = lobby ? TapTheFirstWithinReach(world, WAYS_OUT_OF_A_LOBBY_POPUP)
+                                       : TapTheFirstWithinReach(world, WAYS_OUT_OF_A_SCENE);
+            if (tapped) {
+                ReportACardClosed(world, shown, tapped);
+            } else if (!NoPopupShows()) {
                 // A popup without a way out of its own (a profile, a choice overlay without its back button) goes
                 // with a tap beside it, on its blocker.
                 if (const std::optional<Point> beside = BesideThePopups(world)) {

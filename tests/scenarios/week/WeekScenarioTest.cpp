@@ -27,6 +27,7 @@
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/permissions/PermissionTermsPopups.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraModeBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -82,6 +83,11 @@ constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr std::chrono::milliseconds SCENE_WAIT{180000};
 // The ten-second advert, with room for a loaded machine.
 constexpr std::chrono::milliseconds ADVERT_WAIT{60000};
+// The mine's training introduces the bit some 25 s into its script, with room for a loaded machine.
+constexpr std::chrono::milliseconds TRAINING_SCRIPT_WAIT{120000};
+// Back in the lobby's room with its notices closed, the lobby's buttons take taps once a popup on its way out has
+// gone.
+constexpr std::chrono::milliseconds LEFT_UP_WAIT{15000};
 constexpr int32_t SETTLE_TURNS = 40;
 // A scene's own greeting (a camera flight, a hint) settles before its picture.
 constexpr int32_t SCENE_SETTLE_TURNS = 180;
@@ -357,6 +363,22 @@ void WatchTheCoinRobotsAdvert(ProgramWorld& world) {
 }
 
 // The play menu's modes.
+
+/// Whether the next mode can start: the lobby with its play button within reach. When an earlier step left the game
+/// elsewhere or a popup over the button, the mode fails at once and says which, rather than each of its waits
+/// running out behind it.
+bool ANewModeCanStart(ProgramWorld& world, std::string_view mode) {
+    const bool free = world.TurnUntil(
+        [&world] {
+            return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.Reachable(world.FindShown("play_button"));
+        },
+        LEFT_UP_WAIT);
+    if (!free) {
+        ADD_FAILURE() << "an earlier step left scene " << world.SceneId() << " with " << PopupShown() << " up; " << mode
+                      << " is not started";
+    }
+    return free;
+}
 
 /// Play, then the tile of a mode; what follows is the mode's training offer or its own menu.
 void TapThePlayMenusTile(ProgramWorld& world, const char* tile) {
@@ -637,12 +659,17 @@ TEST(WeekScenario, ANewcomerPlaysEveryModeOfThePlayMenu) {
         TakeTheOfflineWeapon(world, "battle-training");
         BackToTheLobby(world);
     }
-    {
+    if (ANewModeCanStart(world, "the mine's training")) {
         SCOPED_TRACE("the mine's training");
         TakeTheTraining(world, MINING_TILE, SceneManager::SCENE_ID_MINING_TUTORIAL, "mining-training");
+        // The training's script brings the bit's card on its own time, over whatever shows then (the leave
+        // question too): the way back starts under the card, which goes by its own button.
+        EXPECT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<CharacterCinematicIntroPopup>()); },
+                                    TRAINING_SCRIPT_WAIT))
+            << "the bit's card, not " << PopupShown();
         BackToTheLobby(world);
     }
-    {
+    if (ANewModeCanStart(world, "the mine")) {
         SCOPED_TRACE("the mine");
         QuickPlay(world, MINING_TILE, "mining", SceneManager::SCENE_ID_MINING_SCENE, "mine");
         // Before anything is dug the gauge says the depth once, on the own marker.
@@ -653,22 +680,22 @@ TEST(WeekScenario, ANewcomerPlaysEveryModeOfThePlayMenu) {
             << "the deepest dug depth beside the own marker's";
         BackToTheLobby(world);
     }
-    {
+    if (ANewModeCanStart(world, "the parkour training")) {
         SCOPED_TRACE("the parkour training");
         TakeTheTraining(world, PARKOUR_TILE, SceneManager::SCENE_ID_PARKOUR_TUTORIAL, "parkour-training");
         BackToTheLobby(world);
     }
-    {
+    if (ANewModeCanStart(world, "a parkour course")) {
         SCOPED_TRACE("a parkour course");
         QuickPlay(world, PARKOUR_TILE, "parkour", SceneManager::SCENE_ID_PARKOUR_SCENE, "parkour");
         BackToTheLobby(world);
     }
-    {
+    if (ANewModeCanStart(world, "a chat room")) {
         SCOPED_TRACE("a chat room");
         QuickPlay(world, CHAT_TILE, "chat", SceneManager::SCENE_ID_CHAT_SCENE, "chat-room");
         BackToTheLobby(world);
     }
-    {
+    if (ANewModeCanStart(world, "the horde")) {
         SCOPED_TRACE("the horde");
         // The training counts as taken once its weapon is picked, which opens the horde.
         OpenTheModesMenu(world, BATTLE_TILE, "battle");
@@ -681,7 +708,7 @@ TEST(WeekScenario, ANewcomerPlaysEveryModeOfThePlayMenu) {
         TakeTheOfflineWeapon(world, "horde");
         BackToTheLobby(world);
     }
-    {
+    if (ANewModeCanStart(world, "a battle")) {
         SCOPED_TRACE("a battle");
         QuickPlay(world, BATTLE_TILE, "battle", SceneManager::SCENE_ID_BATTLE, "battle");
         BackToTheLobby(world);
