@@ -89,11 +89,12 @@ std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::st
     };
     // The bubble closes by itself after a few seconds, which a loaded machine's turns can outlast: it is opened again
     // whenever it has gone, and its colour is taken once two looks a few turns apart, both while it showed, agree.
-    std::optional<JoinSpot> looked;
+    JoinSpot looked;
+    bool lookedOnce = false;
     for (int32_t turns = 0; turns < POPUP_TURNS; turns += LOOK_TURNS) {
         if (!joinButton()) {
             bubbles->OpenNotification(invitation, bob, Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
-            looked.reset();
+            lookedOnce = false;
         }
         ann.Turns(LOOK_TURNS);
         const Ref<BaseButton> join = joinButton();
@@ -108,12 +109,13 @@ std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::st
         if (!joinButton()) {
             continue;
         }
-        if (looked && looked->colour == spot.colour && looked->looked.x == spot.looked.x &&
-            looked->looked.y == spot.looked.y) {
+        if (lookedOnce && looked.colour == spot.colour && looked.looked.x == spot.looked.x &&
+            looked.looked.y == spot.looked.y) {
             bubbles->CloseNotification(bobProfileId);
             return spot;
         }
         looked = spot;
+        lookedOnce = true;
     }
     bubbles->CloseNotification(bobProfileId);
     return std::nullopt;
