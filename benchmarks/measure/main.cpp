@@ -336,7 +336,7 @@ int main(int argc, char** argv) {
     double settleSeconds = 8;
     std::string where = "lobby";
     std::filesystem::path folder = std::filesystem::current_path() / "build" / "measure";
-    CLI::App app{"Measures the game's launch, login, lobby or battle frames and memory against their targets."};
+    CLI::App app{"Measures the game's launch, login, the frames of a stay and memory against their targets."};
     app.add_option("--stay", where,
                    "Where the frames are measured: the lobby, a battle or the chat rooms' hazard park that the "
                    "player drives into through the lobby's portal, or a mine or the world editor that the player "
