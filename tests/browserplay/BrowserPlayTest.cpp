@@ -61,6 +61,9 @@ constexpr const char* NEWEST_ROBOTS_SHOWN = "browser: the row browser_robots_new
 constexpr const char* OWN_ROBOTS_SHOWN = "browser: the row browser_robots_mine_latest shows";
 /// The browser's entry, after which its tabs take taps.
 constexpr int ENTRY_MS = 1000;
+/// The explore menu's layout, and the browser's, whose layout its configuration names: the next popup to come in.
+constexpr const char* EXPLORE_MENU = "jsonsprite.choiceoverlay.choice_overlay_popup_json_sprite";
+constexpr const char* BROWSER = "";
 constexpr const char* LIKE_COUNTED = "browser: a like of creation";
 
 /// A spot of the 1024 x 768 stage on the player's stage. The interface grows by the smaller of the two sides'
@@ -103,18 +106,18 @@ protected:
     /// entry is over.
     static bool OpenRobotsBrowser(PlayerWindow& player) {
         player.program().SkipWrittenLines();
+        const size_t beforeTheMenu = player.program().LinesWritten();
         ClickAt(player, EXPLORE_X, EXPLORE_Y);
+        // The menu's tiles show their blue while it still comes in, when a tap on one is lost.
         const Spot tile = At(player, TILE_SPOT_X, TILE_SPOT_Y);
-        if (!player.WaitForColour(tile.x, tile.y, TILE_BLUE, COLOUR_TOLERANCE)) {
+        if (!player.WaitForColour(tile.x, tile.y, TILE_BLUE, COLOUR_TOLERANCE) ||
+            !player.WaitForPopupSince(EXPLORE_MENU, beforeTheMenu)) {
             player.SaveScreen("browser-" + player.name() + "-no-explore-menu");
             return false;
         }
+        const size_t beforeTheBrowser = player.program().LinesWritten();
         ClickAt(player, ROBOTS_TILE_X, ROBOTS_TILE_Y);
-        if (!player.WaitForLine(BEST_ROBOTS_SHOWN)) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
-        return true;
+        return player.WaitForLine(BEST_ROBOTS_SHOWN) && player.WaitForPopupSince(BROWSER, beforeTheBrowser);
     }
 
     /// Taps a tab of the open browser and waits for the row that it names.

@@ -22,6 +22,7 @@
 #include "client/commonui/ui/createrate/CreateRateVotingPopup.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -82,15 +83,19 @@ VotedCreation CleosPrefab(const std::string& readyMade, const std::string& name)
     return creation;
 }
 
-/// Where Bob clicks, and the colour that Ann's game shows there once the screen stands still: Bob's shows the same
-/// when it has come that far, since both stages have one size.
+/// Where Bob clicks, the colour that Ann's game shows there once the screen stands still, and the layout of the popup
+/// that the spot lies on (none for the lobby's HUD): Bob's screen shows the same when it has come that far, since
+/// both stages have one size, but his popup takes the click only once his game says that it came in.
 struct ClickSpot {
     StageSpot at;
     uint32_t colour = 0;
+    std::string popup;
 };
 
 ClickSpot SpotOn(ProgramWorld& ann, const StageSpot& at) {
-    return {at, ann.context()->drawToBitmap()->getPixel32(at.x, at.y)};
+    const Ref<BasePopup> popup = PopupManager::GetInstance()->GetCurrent();
+    return {at, ann.context()->drawToBitmap()->getPixel32(at.x, at.y),
+            popup ? popup->resourceId().value_or(std::string()) : std::string()};
 }
 
 void Save(ProgramWorld& world, const std::string& name) {
@@ -182,14 +187,31 @@ std::vector<ClickSpot> AnnOpensTheVoting(ProgramWorld& ann, bool pictured) {
     return spots;
 }
 
-/// Waits, while Ann's game turns on, until Bob's screen shows the spot as Ann's did, and clicks it.
-bool BobClicks(ProgramWorld& ann, PlayerWindow& bob, const ClickSpot& spot) {
-    if (!WhileAnnTurns(ann, [&] { return bob.WaitForColour(spot.at.x, spot.at.y, spot.colour, SPOT_TOLERANCE); })) {
-        return false;
+/// Bob clicking his way through the screens at the spots that Ann measured.
+class BobsClicks {
+public:
+    explicit BobsClicks(PlayerWindow& bob) : mBob(bob) {}
+
+    /// Waits, while Ann's game turns on, until the spot's popup has come in since Bob's click before, which opened
+    /// it, and his screen shows the spot as Ann's did; then clicks it. A popup's button looks ready while the popup
+    /// still scales in, and a click then is lost.
+    bool Click(ProgramWorld& ann, const ClickSpot& spot) {
+        const bool ready = WhileAnnTurns(ann, [&] {
+            return (spot.popup.empty() || mBob.WaitForPopupSince(spot.popup, mBeforeTheLastClick)) &&
+                   mBob.WaitForColour(spot.at.x, spot.at.y, spot.colour, SPOT_TOLERANCE);
+        });
+        if (!ready) {
+            return false;
+        }
+        mBeforeTheLastClick = mBob.program().LinesWritten();
+        mBob.Click(spot.at.x, spot.at.y);
+        return true;
     }
-    bob.Click(spot.at.x, spot.at.y);
-    return true;
-}
+
+private:
+    PlayerWindow& mBob;
+    size_t mBeforeTheLastClick = 0;
+};
 
 /// Turns Ann's game until Bob's writes a line with `text`, for at most `bound` of the machine's time.
 bool UntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text,
@@ -233,13 +255,14 @@ TEST(CreateRateScenario, BobsVoteReachesAnnsPairAndEachVoteCountsOnce) {
 
     // Bob clicks his way to the voting as Ann did, and picks the creation on his left.
     bob.program().SkipWrittenLines();
+    BobsClicks bobsClicks(bob);
     for (size_t step = 0; step + 1 < spots.size(); ++step) {
-        ASSERT_TRUE(BobClicks(ann, bob, spots[step])) << "Bob's click " << step << ": " << bob.program().Tail(20);
+        ASSERT_TRUE(bobsClicks.Click(ann, spots[step])) << "Bob's click " << step << ": " << bob.program().Tail(20);
     }
     ASSERT_TRUE(UntilBobSays(ann, bob, PAIR_LINE)) << bob.program().Tail(30);
     const std::optional<int32_t> bobsPick = BobsLeftCreation(bob);
     ASSERT_TRUE(bobsPick == hut || bobsPick == pond) << bob.program().Tail(10);
-    ASSERT_TRUE(BobClicks(ann, bob, spots.back())) << "Bob's pick";
+    ASSERT_TRUE(bobsClicks.Click(ann, spots.back())) << "Bob's pick";
     ASSERT_TRUE(UntilBobSays(ann, bob, VOTE_LINE + std::to_string(*bobsPick))) << bob.program().Tail(30);
     EXPECT_TRUE(ann.TurnUntil([&] { return ann.backend().VotesOf(*bobsPick) == 1; }, OPEN_WAIT))
         << "the lobby counted Bob's vote";

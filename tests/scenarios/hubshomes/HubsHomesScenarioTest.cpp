@@ -18,6 +18,8 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/home/HomeScene.h"
 #include "client/game/scenes/home/ui/HomeSceneHUD.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -152,13 +154,17 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
     ann.Turns(SETTLE_TURNS);
     const StageSpot yes = MiddleOf(ann.FindShown(ScenarioSteps::YES_BUTTON));
     const uint32_t yesColour = ann.context()->drawToBitmap()->getPixel32(yes.x, yes.y) & 0xFFFFFF;
+    const std::string question = PopupManager::GetInstance()->GetCurrent()->resourceId().value_or(std::string());
     ASSERT_TRUE(ann.TapOn(NO_BUTTON));
 
     // Bob leaves for the lobby by his HUD's button and the question's yes, and drives into the portal again: Ann's
-    // room is private now and his own was empty, so it opens his home.
+    // room is private now and his own was empty, so it opens his home. His yes takes the click once the question
+    // has come in, not while it still scales in.
+    const size_t beforeTheTap = bob.program().LinesWritten();
     bob.Click(lobbyButton.x, lobbyButton.y);
-    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, yes, yesColour] {
-        return bob.WaitForColour(yes.x, yes.y, yesColour, YES_TOLERANCE);
+    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, yes, yesColour, &question, beforeTheTap] {
+        return bob.WaitForPopupSince(question, beforeTheTap) &&
+               bob.WaitForColour(yes.x, yes.y, yesColour, YES_TOLERANCE);
     })) << "Bob's question of the way out";
     bob.Click(yes.x, yes.y);
     ASSERT_TRUE(WhileAnnTurns(ann, [&bob] { return bob.WaitForLobby(); })) << bob.program().Tail(30);

@@ -284,6 +284,12 @@ bool PlayerWindow::WaitForCount(const std::string& text, int count, int timeoutM
                    [&] { return mProgram->CountLines(text) >= count; });
 }
 
+bool PlayerWindow::WaitForPopupSince(const std::string& layout, size_t since, int timeoutMs) {
+    const std::string cameIn = POPUP_CAME_IN + layout;
+    return waitFor(layout.empty() ? "a popup to come in" : "the popup " + layout + " to come in", timeoutMs,
+                   LINE_POLL_MS, [&] { return mProgram->CountLinesFrom(since, cameIn) > 0; });
+}
+
 bool PlayerWindow::WaitUntil(const std::string& step, const std::function<bool()>& done, int timeoutMs, int pollMs) {
     return waitFor(step, timeoutMs, pollMs, done);
 }
@@ -690,8 +696,12 @@ void PlayerWindow::SayAtOnce(const std::string& line) {
 
 bool PlayerWindow::OpenSettings() {
     const HudSpots spots = hudSpots();
+    const size_t beforeTheTap = mProgram->LinesWritten();
     Click(spots.optionsX, spots.optionsY);
-    return WaitForColour(spots.backToPlayX, spots.backToPlayY, BACK_TO_PLAY_GREEN, BUTTON_TOLERANCE, POPUP_TIMEOUT_MS);
+    // Its button shows green while the popup still scales in, when a tap on it would be lost.
+    return WaitForColour(spots.backToPlayX, spots.backToPlayY, BACK_TO_PLAY_GREEN, BUTTON_TOLERANCE,
+                         POPUP_TIMEOUT_MS) &&
+           WaitForPopupSince("", beforeTheTap, POPUP_TIMEOUT_MS);
 }
 
 bool PlayerWindow::CloseSettings() {

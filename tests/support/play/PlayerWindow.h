@@ -73,6 +73,10 @@ public:
     bool WaitForAnyLine(const std::string& text, int timeoutMs = WAIT_MS);
     /// Waits until the game's log holds `count` lines that contain `text`.
     bool WaitForCount(const std::string& text, int count, int timeoutMs = WAIT_MS);
+    /// Waits until the game has logged that a popup of layout `layout` (any popup, when empty) came in, from the log's
+    /// line `since` on: `program().LinesWritten()` before the tap that opens it. Only then does the popup take taps;
+    /// a tap during its entry is lost, however much of it already shows.
+    bool WaitForPopupSince(const std::string& layout, size_t since, int timeoutMs = WAIT_MS);
     /// Asks `done` every `pollMs` until it holds, for at most `timeoutMs`; a wait that runs out says that it waited for
     /// `step`, as every wait of a player does. While this game or another player's is stalled, it lasts at most
     /// `LoggedProgram::STALLED_WAIT_MS`.
