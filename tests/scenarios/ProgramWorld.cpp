@@ -69,9 +69,22 @@ constexpr const char* CATALOGUE_BUNDLE = "app/precompiled_catalogs.bin";
 constexpr double POINT_SEARCH_STEP = 16;
 constexpr double POINT_SEARCH_MARGIN = 6;
 
-/// Where the game of this test program logs, beside the logs of the games that the play harness starts.
+/// Where the game of the running test logs, beside the logs of the games that the play harness starts: a file for
+/// each test and stage size, since ctest runs parts of one program side by side, the same test at each size too.
 std::filesystem::path GameLogFile() {
-    return std::filesystem::current_path() / "build" / "play" / program_invocation_short_name / "game.log";
+    const testing::UnitTest* tests = testing::UnitTest::GetInstance();
+    const testing::TestInfo* test = tests->current_test_info();
+    const testing::TestSuite* suite = tests->current_test_suite();
+    std::string name = test    ? std::string(test->test_suite_name()) + "." + test->name()
+                       : suite ? std::string(suite->name())
+                               : std::string("game");
+    const char* stageSize = std::getenv(ProgramWorld::STAGE_SIZE_VARIABLE);
+    if (stageSize && stageSize[0]) {
+        name += std::string("-") + stageSize;
+    }
+    // A parameterised test's name holds slashes.
+    std::replace(name.begin(), name.end(), '/', '_');
+    return std::filesystem::current_path() / "build" / "play" / program_invocation_short_name / (name + ".log");
 }
 
 /// The bundle's records rewritten with the replaced catalogues' data, each record's update time kept; a catalogue
