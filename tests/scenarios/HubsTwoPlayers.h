@@ -50,15 +50,21 @@ bool DriveAnnIntoTheVipPortal(ProgramWorld& ann);
 /// How long Ann's game turns between two looks at Bob's game.
 constexpr int32_t TURNS_BETWEEN_LOOKS = 10;
 
+/// Turns Ann's game until one of Bob's steps, running on a thread of its own, has ended; the step's answer.
+template <class Answer>
+Answer TurnUntilBobsStepEnds(ProgramWorld& ann, std::future<Answer>& running) {
+    while (running.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        ann.Turns(TURNS_BETWEEN_LOOKS);
+    }
+    return running.get();
+}
+
 /// Runs one of Bob's steps, which waits on his game alone, on a thread of its own while Ann's game turns on beside
 /// it; the step's answer.
 template <class Step>
 auto WhileAnnTurns(ProgramWorld& ann, Step step) {
     auto running = std::async(std::launch::async, step);
-    while (running.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-        ann.Turns(TURNS_BETWEEN_LOOKS);
-    }
-    return running.get();
+    return TurnUntilBobsStepEnds(ann, running);
 }
 
 }  // namespace tl::test

@@ -27,7 +27,7 @@ namespace tl::test {
 namespace {
 
 constexpr int32_t POPUP_TURNS = 600;
-/// Turns between two looks at the bubble's join button.
+/// Turns between two looks at a bubble's part.
 constexpr int32_t LOOK_TURNS = 5;
 /// Where on the join button its colour is looked at: left of its label.
 constexpr int JOIN_EDGE_INSET = 10;
@@ -69,59 +69,66 @@ Ref<ActivityBarItemRenderer> BarCellOf(const std::string& profileId) {
     return bar && bar->friendRow() ? bar->friendRow()->GetItem(profileId) : nullptr;
 }
 
-std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId, int32_t gameMode) {
-    const Ref<ActivityBarItemRenderer> cell = BarCellOf(bobProfileId);
-    const Ref<IFriend> bob = GameModels::pSocialModel->GetUserFromCache(bobProfileId);
-    if (!cell || !bob) {
+std::optional<BubbleSpot> WhereABubbleShows(ProgramWorld& ann, const std::string& profileId,
+                                            const Ref<INotification>& notice, const BubblePart& partOf, double inset) {
+    const Ref<ActivityBarItemRenderer> cell = BarCellOf(profileId);
+    const Ref<IFriend> sender = GameModels::pSocialModel->GetUserFromCache(profileId);
+    if (!cell || !sender) {
         return std::nullopt;
     }
+    const Ref<ActivityBarNotificationRenderer>& bubbles = Bar()->pNotificationDisplayer();
+    const Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, Bar()->pBarHeight()});
+    const auto shownPart = [&bubbles, &partOf]() -> Ref<DisplayObject> {
+        const Ref<ActivityBarNotificationBubble>& bubble = bubbles->shown();
+        return bubble ? partOf(bubble) : nullptr;
+    };
+    BubbleSpot looked;
+    bool lookedOnce = false;
+    for (int32_t turns = 0; turns < POPUP_TURNS; turns += LOOK_TURNS) {
+        if (!shownPart()) {
+            bubbles->OpenNotification(notice, sender, Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
+            lookedOnce = false;
+        }
+        ann.Turns(LOOK_TURNS);
+        const Ref<DisplayObject> part = shownPart();
+        if (!part) {
+            continue;
+        }
+        BubbleSpot spot;
+        spot.middle = MiddleOf(part);
+        const Rectangle bounds = part->getBounds(nullptr);
+        spot.looked = {static_cast<int>(bounds.x + inset), spot.middle.y};
+        spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.looked.x, spot.looked.y);
+        if (!shownPart()) {
+            continue;
+        }
+        if (lookedOnce && looked.colour == spot.colour && looked.looked.x == spot.looked.x &&
+            looked.looked.y == spot.looked.y) {
+            bubbles->CloseNotification(profileId);
+            return spot;
+        }
+        looked = spot;
+        lookedOnce = true;
+    }
+    bubbles->CloseNotification(profileId);
+    return std::nullopt;
+}
+
+std::optional<BubbleSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId,
+                                                  int32_t gameMode) {
     auto platform = New<HalvaneNotificationVMR>();
     platform->profileId = bobProfileId;
     platform->innerNote = Value::MakeMap({{"type", Value(NotificationVMR::TYPE_ROOM_INVITE)},
                                           {"uid", Value("a-room-to-measure")},
                                           {"gm", Value(gameMode)}});
     const Ref<NotificationVMR> invitation = NotificationVMR::Create(platform);
-    const Ref<ActivityBarNotificationRenderer>& bubbles = Bar()->pNotificationDisplayer();
-    const Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, Bar()->pBarHeight()});
-    const auto joinButton = [&bubbles]() -> Ref<BaseButton> {
-        const Ref<ActivityBarNotificationBubble>& bubble = bubbles->shown();
-        return bubble ? bubble->joinButton() : nullptr;
-    };
-    // The bubble closes by itself after a few seconds, which a loaded machine's turns can outlast: it is opened again
-    // whenever it has gone, and its colour is taken once two looks a few turns apart, both while it showed, agree.
-    JoinSpot looked;
-    bool lookedOnce = false;
-    for (int32_t turns = 0; turns < POPUP_TURNS; turns += LOOK_TURNS) {
-        if (!joinButton()) {
-            bubbles->OpenNotification(invitation, bob, Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
-            lookedOnce = false;
-        }
-        ann.Turns(LOOK_TURNS);
-        const Ref<BaseButton> join = joinButton();
-        if (!join) {
-            continue;
-        }
-        JoinSpot spot;
-        spot.middle = MiddleOf(join);
-        const Rectangle bounds = join->getBounds(nullptr);
-        spot.looked = {static_cast<int>(bounds.x) + JOIN_EDGE_INSET, spot.middle.y};
-        spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.looked.x, spot.looked.y);
-        if (!joinButton()) {
-            continue;
-        }
-        if (lookedOnce && looked.colour == spot.colour && looked.looked.x == spot.looked.x &&
-            looked.looked.y == spot.looked.y) {
-            bubbles->CloseNotification(bobProfileId);
-            return spot;
-        }
-        looked = spot;
-        lookedOnce = true;
-    }
-    bubbles->CloseNotification(bobProfileId);
-    return std::nullopt;
+    return WhereABubbleShows(
+        ann, bobProfileId, invitation,
+        [](const Ref<ActivityBarNotificationBubble>& bubble) -> Ref<DisplayObject> { return bubble->joinButton(); },
+        JOIN_EDGE_INSET);
 }
 
-bool JoinFromTheBubble(PlayerWindow& bob, const JoinSpot& join, const std::string& picture) {
+bool JoinFromTheBubble(PlayerWindow& bob, const BubbleSpot& join, const std::string& picture) {
     if (!bob.WaitForColour(join.looked.x, join.looked.y, join.colour, JOIN_TOLERANCE)) {
         return false;
     }

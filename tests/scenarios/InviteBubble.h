@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@
 
 namespace tl {
 class ActivityBarItemRenderer;
+class ActivityBarNotificationBubble;
+class DisplayObject;
+class INotification;
 }  // namespace tl
 
 namespace tl::test {
@@ -35,18 +39,29 @@ std::optional<Friends> SignUpAsFriends(ProgramWorld& ann, const std::string& ann
 /// The cell of a profile in the friends' row of the activity bar, or null.
 Ref<ActivityBarItemRenderer> BarCellOf(const std::string& profileId);
 
-/// The join button of a bubble, and a spot on its plain colour left of its label with that colour as Ann's game
-/// draws it.
-struct JoinSpot {
+/// A part of a bubble of the activity bar: its middle, and a spot on its plain colour inside its left edge, clear of
+/// its text, with that colour as Ann's game draws it.
+struct BubbleSpot {
     StageSpot middle;
     StageSpot looked;
     uint32_t colour = 0;
 };
 
-/// Opens, in Ann's bar, the bubble of an invitation from Bob into a room of `gameMode`, measures its join button and
-/// closes it again. Each game has only the other player in its row, so the two cells, and their bubbles, stand at one
-/// place of the stage. None when Bob is not in Ann's row or the bubble did not show.
-std::optional<JoinSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId, int32_t gameMode);
+/// Finds a part of a shown bubble; null while it has none.
+using BubblePart = std::function<Ref<DisplayObject>(const Ref<ActivityBarNotificationBubble>&)>;
+
+/// Opens, in Ann's bar, the bubble of a notice from the profile of that cell of her friends' row, measures the part
+/// of it that `partOf` finds `inset` pixels inside the part's left edge, and closes it again. The bubble closes by
+/// itself after a few seconds, which a loaded machine's turns can outlast: it is opened again whenever it has gone,
+/// and the spot is taken once two looks a few turns apart, both while it showed, agree. Each game has only the other
+/// player in its row, so the two cells, and their bubbles, stand at one place of the stage. None when the profile is
+/// not in Ann's row or no two looks agreed.
+std::optional<BubbleSpot> WhereABubbleShows(ProgramWorld& ann, const std::string& profileId,
+                                            const Ref<INotification>& notice, const BubblePart& partOf, double inset);
+
+/// Where Ann's bar shows the join button of the bubble of an invitation from Bob into a room of `gameMode`
+/// (`WhereABubbleShows`).
+std::optional<BubbleSpot> WhereTheJoinButtonShows(ProgramWorld& ann, const std::string& bobProfileId, int32_t gameMode);
 
 /// How near Bob's screen must come to the colour that Ann's shows on the join button.
 constexpr int JOIN_TOLERANCE = 24;
@@ -55,6 +70,6 @@ constexpr int JOIN_TOLERANCE = 24;
 /// `picture` first; whether he did. The bubble closes by itself ten seconds after it came, which steps of Ann's game
 /// meanwhile can outlast on a loaded machine, so Bob watches for it on his own thread from the moment that Ann
 /// invites him (`WhileAnnTurns`, or a step of his that runs while Ann's go on).
-bool JoinFromTheBubble(PlayerWindow& bob, const JoinSpot& join, const std::string& picture);
+bool JoinFromTheBubble(PlayerWindow& bob, const BubbleSpot& join, const std::string& picture);
 
 }  // namespace tl::test

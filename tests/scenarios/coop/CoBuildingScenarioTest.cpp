@@ -250,7 +250,7 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
         ann.TurnUntil([&bobAccount] { return static_cast<bool>(BarCellOf(bobAccount.profileId)); }, EDITOR_SCENE_WAIT))
         << "Bob, online, shows in Ann's bar";
     ann.Turns(SETTLE_TURNS);
-    const std::optional<JoinSpot> join = WhereTheJoinButtonShows(ann, bobAccount.profileId, CO_BUILDING_GAME_MODE);
+    const std::optional<BubbleSpot> join = WhereTheJoinButtonShows(ann, bobAccount.profileId, CO_BUILDING_GAME_MODE);
     ASSERT_TRUE(join) << "the join button of an invitation's bubble";
 
     InviteBob(ann, bobAccount.profileId);
@@ -261,10 +261,7 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
     // A block built in the room while Bob is on his way reaches him with his entry or after it.
     BuildABlock(ann);
     const int32_t annsBlocks = WorldBlocks();
-    while (joined.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-        ann.Turns(TURNS_BETWEEN_LOOKS);
-    }
-    ASSERT_TRUE(joined.get()) << "Bob's bubble with its join button";
+    ASSERT_TRUE(TurnUntilBobsStepEnds(ann, joined)) << "Bob's bubble with its join button";
     EXPECT_GT(bob.program().CountLines("activity bar: the bubble of a roomInvite from " + annAccount.profileId), 0);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, WORLD_STANDS + std::to_string(annsBlocks - 1))) << bob.program().Tail(30);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, ONE_STEP_RUN + std::to_string(annsBlocks)))

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -66,6 +66,8 @@ constexpr const char* BOB_LINE = "Hi Ann";
 constexpr const char* CHAT_NOTICE = "ChatMessage";
 /// Where on a bubble's panel its colour is looked at: inside its left edge, clear of its text.
 constexpr double BUBBLE_EDGE_INSET = 12;
+/// The pictures of Ann's bubble on Bob's screen, and of her chat meanwhile.
+constexpr const char* BUBBLE_AT_BOB = "menus-chat_bubble_at_bob";
 /// Long enough for the messages popup to have slid up on Bob's screen.
 constexpr std::chrono::milliseconds SLIDE_WAIT{1500};
 
@@ -83,40 +85,15 @@ Ref<MessagesMainPopup> ShownMessages() {
     return messages && messages->chatDisplayer() ? messages : nullptr;
 }
 
-/// A spot on the plain panel of a chat line's bubble, and its colour there as Ann's game draws it.
-struct BubbleSpot {
-    StageSpot spot;
-    uint32_t colour = 0;
-};
-
-/// Opens, in Ann's bar, the bubble of a chat line from Bob, measures a spot of its panel left of its text and closes
-/// it again. Each game has only the other player in its row, so Bob's game shows Ann's bubble at the same place.
+/// Where Ann's bar shows the panel of the bubble of a chat line from Bob, left of its text (`WhereABubbleShows`).
 std::optional<BubbleSpot> WhereAChatBubbleShows(ProgramWorld& ann, const std::string& bobId) {
-    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
-    const Ref<ActivityBarRenderer> bar = root ? root->pActivityBar : nullptr;
-    const Ref<ActivityBarItemRenderer> cell = BarCellOf(bobId);
-    if (!bar || !cell) {
-        return std::nullopt;
-    }
     auto line = New<ChatMessageHalvaneNotification>();
     line->messageType = CHAT_NOTICE;
     line->type = CHAT_NOTICE;
     line->profileId = bobId;
-    const Ref<ActivityBarNotificationRenderer>& bubbles = bar->pNotificationDisplayer();
-    const Point anchor = cell->localToGlobal(Point{cell->forceWidth() / 2, bar->pBarHeight()});
-    bubbles->OpenNotification(line, GameModels::pSocialModel->GetUserFromCache(bobId),
-                              Point{std::floor(anchor.x), std::floor(anchor.y)}, nullptr);
-    if (!ann.TurnUntil([&bubbles] { return static_cast<bool>(bubbles->shown()); }, SETTLE_TURNS * 10)) {
-        return std::nullopt;
-    }
-    ann.Turns(SETTLE_TURNS);
-    const Rectangle bounds = bubbles->shown()->getBounds(nullptr);
-    BubbleSpot spot;
-    spot.spot = {static_cast<int>(bounds.x + BUBBLE_EDGE_INSET), static_cast<int>(bounds.y + bounds.height / 2)};
-    spot.colour = ann.context()->drawToBitmap()->getPixel32(spot.spot.x, spot.spot.y);
-    bubbles->CloseNotification(bobId);
-    ann.Turns(2);
-    return spot;
+    return WhereABubbleShows(
+        ann, bobId, line, [](const Ref<ActivityBarNotificationBubble>& bubble) -> Ref<DisplayObject> { return bubble; },
+        BUBBLE_EDGE_INSET);
 }
 
 /// Whether Ann's bar shows the bubble of a chat line from that profile and its count on that profile's face.
@@ -147,7 +124,7 @@ TEST(InvitesScenario, AnnInvitesBobToHerHomeAndHeJoinsFromTheBubble) {
     ASSERT_TRUE(ann.TurnUntil([&bobAccount] { return static_cast<bool>(BarCellOf(bobAccount.profileId)); }, ENTER_WAIT))
         << "Bob, online, shows in Ann's bar";
     ann.Turns(SETTLE_TURNS);
-    const std::optional<JoinSpot> join =
+    const std::optional<BubbleSpot> join =
         WhereTheJoinButtonShows(ann, bobAccount.profileId, TryToJoinOthersGameProcess::HOME_GAME_MODE);
     ASSERT_TRUE(join) << "the join button of an invitation's bubble";
 
@@ -214,6 +191,15 @@ TEST(InvitesScenario, AnnAndBobChatAndEachBarShowsTheOthersBubbleAndCount) {
     const StageSpot field = MiddleOf(ann.FindShown("chat_input_text_input"));
     const StageSpot close = MiddleOf(ann.FindShown("close_button"));
     ASSERT_TRUE(ann.FillIn("chat_input_text_input", ANN_LINE));
+    // Bob's bar shows her bubble under her face for a few seconds, which Ann's turns until her line shows in her own
+    // chat can outlast on a loaded machine: he watches for it from the moment she sends it.
+    std::future<bool> bubbleAtBob = std::async(std::launch::async, [&bob, &bubble] {
+        if (!bob.WaitForColour(bubble->looked.x, bubble->looked.y, bubble->colour, JOIN_TOLERANCE)) {
+            return false;
+        }
+        SaveScreen(std::string(BUBBLE_AT_BOB) + "-bob", *bob.Screen());
+        return true;
+    });
     ASSERT_TRUE(ann.TapOn("chat_send_button"));
     ASSERT_TRUE(ann.TurnUntil(
         [] {
@@ -222,12 +208,9 @@ TEST(InvitesScenario, AnnAndBobChatAndEachBarShowsTheOthersBubbleAndCount) {
         },
         POPUP_WAIT))
         << "Ann's line shows in her chat";
-
-    // Bob's bar shows her bubble under her face, and the count.
-    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, &bubble] {
-        return bob.WaitForColour(bubble->spot.x, bubble->spot.y, bubble->colour, JOIN_TOLERANCE);
-    })) << "Ann's bubble on Bob's screen";
-    SaveBoth(ann, bob, "menus-chat_bubble_at_bob");
+    ASSERT_TRUE(TurnUntilBobsStepEnds(ann, bubbleAtBob)) << "Ann's bubble on Bob's screen";
+    SaveShownScreen(std::string(BUBBLE_AT_BOB) + "-ann", *ann.context()->drawToBitmap());
+    // His game names whose line its bubble shows.
     ASSERT_TRUE(
         TurnUntilBobSays(ann, bob, std::string("activity bar: the bubble of a ") + CHAT_NOTICE + " from " + annId))
         << bob.program().Tail(30);
