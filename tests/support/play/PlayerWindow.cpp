@@ -516,12 +516,13 @@ bool PlayerWindow::SkipIntro() {
         SaveScreen(mName + "-no-skip-button");
         return false;
     }
+    const size_t beforeTheQuestion = mProgram->LinesWritten();
     Click(spots.skipX, spots.skipY);
-    if (!WaitForColour(spots.yesX, spots.yesY, YES_GREEN, COLOUR_TOLERANCE, POPUP_TIMEOUT_MS)) {
+    if (!WaitForColour(spots.yesX, spots.yesY, YES_GREEN, COLOUR_TOLERANCE, POPUP_TIMEOUT_MS) ||
+        !WaitForPopupSince("", beforeTheQuestion, POPUP_TIMEOUT_MS)) {
         SaveScreen(mName + "-no-skip-question");
         return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
     Click(spots.yesX, spots.yesY);
     if (!WaitForLine("scene: changing to LobbyScene from IntroScene", POPUP_TIMEOUT_MS)) {
         SaveScreen(mName + "-intro-not-left");
