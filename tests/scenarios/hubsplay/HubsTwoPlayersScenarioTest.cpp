@@ -247,11 +247,19 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     const std::vector<StageSpot> spots = QuickPlaySpots(ann);
     ASSERT_EQ(spots.size(), 3u) << "the play button and the two tiles";
 
-    // Bob takes the menu's quick play into the chat rooms, as a player clicks through it.
+    // Bob takes the menu's quick play into the chat rooms, as a player clicks through it: each menu takes his click
+    // once his game has logged that it came in.
     bob.program().SkipWrittenLines();
-    for (const StageSpot& spot : spots) {
-        bob.Click(spot.x, spot.y);
-        ann.Turns(SETTLE_TURNS * 4);
+    size_t beforeTheClick = bob.program().LinesWritten();
+    const auto menuCameIn = [&bob, &beforeTheClick] {
+        return bob.WaitForPopupSince(ChoiceOverlayBasePopup::LAYOUT, beforeTheClick);
+    };
+    for (size_t step = 0; step < spots.size(); ++step) {
+        if (step > 0) {
+            ASSERT_TRUE(WhileAnnTurns(ann, menuCameIn)) << "Bob's menu before his click " << step;
+        }
+        beforeTheClick = bob.program().LinesWritten();
+        bob.Click(spots[step].x, spots[step].y);
     }
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, "hub: in the room of game mode 3")) << bob.program().Tail(30);
 

@@ -12,7 +12,6 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -68,8 +67,6 @@ constexpr const char* CHAT_NOTICE = "ChatMessage";
 constexpr double BUBBLE_EDGE_INSET = 12;
 /// The pictures of Ann's bubble on Bob's screen, and of her chat meanwhile.
 constexpr const char* BUBBLE_AT_BOB = "menus-chat_bubble_at_bob";
-/// Long enough for the messages popup to have slid up on Bob's screen.
-constexpr std::chrono::milliseconds SLIDE_WAIT{1500};
 
 bool InAReadyHome() {
     return HomeScene::current() && SceneManager::GetInstance()->IsSceneReady();
@@ -224,15 +221,15 @@ TEST(InvitesScenario, AnnAndBobChatAndEachBarShowsTheOthersBubbleAndCount) {
     ann.Tap(besideTheProfile.x, besideTheProfile.y);
     ASSERT_TRUE(ann.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, POPUP_WAIT));
 
-    // A tap on her face opens their chat, whose field takes the keys as it loads; Bob answers.
+    // A tap on her face opens their chat, whose field takes the keys as it loads; Bob answers once the chat has slid
+    // up, since its field takes no tap before.
     bob.program().SkipWrittenLines();
+    const size_t beforeTheChat = bob.program().LinesWritten();
     bob.Click(face.x, face.y);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, "messages: the chat with " + annId + " can be written"))
         << bob.program().Tail(30);
-    WhileAnnTurns(ann, [] {
-        std::this_thread::sleep_for(SLIDE_WAIT);
-        return true;
-    });
+    ASSERT_TRUE(WhileAnnTurns(
+        ann, [&bob, beforeTheChat] { return bob.WaitForPopupSince(MessagesMainPopup::LAYOUT, beforeTheChat); }));
     bob.Click(field.x, field.y);
     bob.Type(BOB_LINE);
     bob.Key("Return");
@@ -248,12 +245,11 @@ TEST(InvitesScenario, AnnAndBobChatAndEachBarShowsTheOthersBubbleAndCount) {
     bob.Click(close.x, close.y);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, "popups: a popup went: " + std::string(MessagesMainPopup::LAYOUT)))
         << bob.program().Tail(30);
+    const size_t beforeTheProfile = bob.program().LinesWritten();
     bob.Click(face.x, face.y);
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, "profile: the robot")) << bob.program().Tail(30);
-    WhileAnnTurns(ann, [] {
-        std::this_thread::sleep_for(SLIDE_WAIT);
-        return true;
-    });
+    ASSERT_TRUE(WhileAnnTurns(
+        ann, [&bob, beforeTheProfile] { return bob.WaitForPopupSince(UserProfilePopup::LAYOUT, beforeTheProfile); }));
     SaveBoth(ann, bob, "menus-chat_profile_at_bob");
 
     EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
