@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
@@ -116,9 +117,10 @@ const NumberVector& ChunkMesh3D::CachedColor(int32_t colorHex) {
     return entry->second;
 }
 
-float* ChunkMesh3D::ReserveFace() {
+float* ChunkMesh3D::ReserveFaces(int32_t count) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
-    const size_t neededFloats = static_cast<size_t>(vertexOffset) + VERTICES_PER_FACE * mFloatsPerVertex;
+    const size_t neededFloats =
+        static_cast<size_t>(vertexOffset) + static_cast<size_t>(count) * VERTICES_PER_FACE * mFloatsPerVertex;
     std::vector<float>& vertices = *slice.pVerticesVector;
     if (vertices.size() < neededFloats) {
         vertices.resize(std::max(neededFloats, vertices.size() * 2));
@@ -126,17 +128,28 @@ float* ChunkMesh3D::ReserveFace() {
     return vertices.data() + vertexOffset;
 }
 
+int32_t ChunkMesh3D::QuadsBeforeClose() const {
+    const int32_t room = ChunkSurface3D::MAX_SIZE - mSurfaceInProcess->pCurrentSize;
+    return (room + VERTICES_PER_FACE - 1) / VERTICES_PER_FACE;
+}
+
+float ChunkMesh3D::FilePlane(int32_t group, const float* record) {
+    const int32_t axis = ChunkSurface3D::GROUP_AXES[group];
+    if (axis < 0) {
+        return 0;
+    }
+    const float plane = record[axis];
+    float& low = mGroupPlaneMin[group];
+    float& high = mGroupPlaneMax[group];
+    low = std::min(low, plane);
+    high = std::max(high, plane);
+    return plane;
+}
+
 void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
-    float plane = 0;
-    if (const int32_t axis = ChunkSurface3D::GROUP_AXES[group]; axis >= 0) {
-        plane = slice.pVerticesVector->data()[vertexOffset + axis];
-        float& low = mGroupPlaneMin[group];
-        float& high = mGroupPlaneMax[group];
-        low = std::min(low, plane);
-        high = std::max(high, plane);
-    }
+    const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
     const auto quad = static_cast<size_t>(slice.pQuads);
     if (mQuadCodes.size() <= quad) [[unlikely]] {
         GrowQuadCodes(quad + 1);
@@ -145,13 +158,40 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     mQuadPlanes[quad] = plane;
     FileCorners(quad, shared);
     mGroupIndexCounts[group] += INDICES_PER_FACE;
-    indexOffset += INDICES_PER_FACE;
-    vertexOffset += VERTICES_PER_FACE * mFloatsPerVertex;
-    vertexIndex += VERTICES_PER_FACE;
-    slice.pQuads += 1;
-    slice.pTotalFaces += mFacesOfNextQuad;
+    const int32_t visibleFaces = mFacesOfNextQuad;
     mFacesOfNextQuad = 1;
-    slice.pCurrentSize += VERTICES_PER_FACE;
+    AdvanceQuads(1, visibleFaces);
+}
+
+void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count) {
+    ChunkSurface3D& slice = *mSurfaceInProcess;
+    const auto first = static_cast<size_t>(slice.pQuads);
+    if (mQuadCodes.size() < first + count) [[unlikely]] {
+        GrowQuadCodes(first + count);
+    }
+    const float* record = slice.pVerticesVector->data() + vertexOffset;
+    const int32_t quadFloats = VERTICES_PER_FACE * mFloatsPerVertex;
+    for (int32_t face = 0; face < count; ++face, record += quadFloats) {
+        const size_t quad = first + face;
+        const int32_t group = mGroupsFaces ? faces[face].look->faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+        mQuadCodes[quad] = static_cast<uint8_t>(group | (faces[face].diagonal ? QUAD_CUT_ON_DIAGONAL : 0));
+        mQuadPlanes[quad] = FilePlane(group, record);
+        const auto corner = static_cast<uint16_t>(vertexIndex + face * VERTICES_PER_FACE);
+        mQuadCorners[quad] = {corner, static_cast<uint16_t>(corner + 1), static_cast<uint16_t>(corner + 2),
+                              static_cast<uint16_t>(corner + 3)};
+        mGroupIndexCounts[group] += INDICES_PER_FACE;
+    }
+    AdvanceQuads(count, count);
+}
+
+void ChunkMesh3D::AdvanceQuads(int32_t quads, int32_t visibleFaces) {
+    ChunkSurface3D& slice = *mSurfaceInProcess;
+    indexOffset += quads * INDICES_PER_FACE;
+    vertexOffset += quads * VERTICES_PER_FACE * mFloatsPerVertex;
+    vertexIndex += quads * VERTICES_PER_FACE;
+    slice.pQuads += quads;
+    slice.pTotalFaces += visibleFaces;
+    slice.pCurrentSize += quads * VERTICES_PER_FACE;
     if (slice.pCurrentSize >= ChunkSurface3D::MAX_SIZE) {
         CloseSlice();
         OpenSlice(mSurfaceIndex + 1);
@@ -371,21 +411,42 @@ std::array<float, 3> ChunkMesh3D::ColorOf(const BaseBlockCatalogItemValueObject&
     return {static_cast<float>(cached.x), static_cast<float>(cached.y), static_cast<float>(cached.z)};
 }
 
-void ChunkMesh3D::AddUnitFace(const ChunkFaceLook& look,
-                              const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
-                              const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
-                              bool occlusionSpecialCase) {
-    const std::array<float, 3> color = ColorOf(look, colorHex);
-    NoteLookRead(look);
-    float* out = ReserveFace();
-    for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-        float* rest = WriteVertexHead(out, corners[k], look.uvs[k], color, shades[k]);
-        std::memcpy(rest, look.motion.data(), sizeof(look.motion));
-        // A quad of one cell repeats no tile: its rectangle is 0.
-        std::memset(rest + look.motion.size(), 0, CHUNK_MESH_TILE_RECT_FLOATS * sizeof(float));
-        out += CHUNK_MESH_FLOATS_PER_VERTEX;
+template <bool MOTION>
+void ChunkMesh3D::WriteUnitFaces(const ChunkUnitFace* faces, int32_t count) {
+    constexpr int32_t MOTION_FLOATS = MOTION ? std::tuple_size_v<decltype(ChunkFaceLook::motion)> : 0;
+    constexpr int32_t FLOATS = VERTEX_HEAD_FLOATS + MOTION_FLOATS + CHUNK_MESH_TILE_RECT_FLOATS;
+    while (count > 0) {
+        const int32_t run = std::min(count, QuadsBeforeClose());
+        float* out = ReserveFaces(run);
+        for (int32_t index = 0; index < run; ++index) {
+            const ChunkUnitFace& face = faces[index];
+            const ChunkFaceLook& look = *face.look;
+            NoteLookRead(look);
+            for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
+                std::memcpy(out, face.heads[k].data(), sizeof(face.heads[k]));
+                float* rest = out + VERTEX_HEAD_FLOATS;
+                if constexpr (MOTION) {
+                    std::memcpy(rest, look.motion.data(), sizeof(look.motion));
+                }
+                // A quad of one cell repeats no tile: its rectangle is 0.
+                std::memset(rest + MOTION_FLOATS, 0, CHUNK_MESH_TILE_RECT_FLOATS * sizeof(float));
+                out += FLOATS;
+            }
+        }
+        CommitUnitFaces(faces, run);
+        faces += run;
+        count -= run;
     }
-    CommitFace(occlusionSpecialCase, look.faceGroup, nullptr);
+}
+
+// For the variants whose record carries no motion.
+template void ChunkMesh3D::WriteUnitFaces<false>(const ChunkUnitFace* faces, int32_t count);
+
+void ChunkMesh3D::AddUnitFaces(const ChunkUnitFace* faces, int32_t count) {
+    static_assert(VERTEX_HEAD_FLOATS + std::tuple_size_v<decltype(ChunkFaceLook::motion)> +
+                      CHUNK_MESH_TILE_RECT_FLOATS ==
+                  CHUNK_MESH_FLOATS_PER_VERTEX);
+    WriteUnitFaces<true>(faces, count);
 }
 
 void ChunkMesh3D::AddVertexRegisters(Surface3D& surface) {

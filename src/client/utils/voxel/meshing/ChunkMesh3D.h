@@ -61,6 +61,8 @@ struct ChunkFaceLook {
     bool cutsOut = false;
 };
 
+struct ChunkUnitFace;
+
 /// The render geometry of one chunk for one material: quads packed into slices of at most 65,000 vertices, each
 /// drawn by one engine surface, hung under the world's node while there is geometry.
 ///
@@ -105,13 +107,25 @@ public:
     /// The look of face `face` of `block` whose corners take the atlas coordinates `uvs`, as `AddFace` would write it.
     static ChunkFaceLook LookOfFace(int32_t face, int32_t faceGroup, const ChunkUv uvs[VERTICES_PER_FACE],
                                     const BaseBlockCatalogItemValueObject& block);
-    /// Appends the quad of one cell's face of look `look` in this class's record, as `AddFace` does: corners 1 to 4
-    /// at `corners`, shaded `shades`, of colour `colorHex`, cut along the diagonal from corner 1 to 4 when
-    /// `occlusionSpecialCase`. A variant whose record differs writes its own.
-    virtual void AddUnitFace(const ChunkFaceLook& look,
-                             const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
-                             const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
-                             bool occlusionSpecialCase);
+    /// The reals that every variant's vertex record begins with: place (3), atlas coordinates (2), colour (3), shade.
+    static constexpr int32_t VERTEX_HEAD_FLOATS = 9;
+    /// Writes the head of one corner's vertex record at `out`; answers where the variant's own reals follow.
+    static float* WriteVertexHead(float* out, const std::array<float, 3>& corner, const std::array<float, 2>& uv,
+                                  const std::array<float, 3>& color, float shade) {
+        out[0] = corner[0];
+        out[1] = corner[1];
+        out[2] = corner[2];
+        out[3] = uv[0];
+        out[4] = uv[1];
+        out[5] = color[0];
+        out[6] = color[1];
+        out[7] = color[2];
+        out[8] = shade;
+        return out + VERTEX_HEAD_FLOATS;
+    }
+    /// Appends the quads of `count` cells' faces in this class's record, one each, as `AddFace` does; a variant
+    /// whose record differs writes its own (`WriteUnitFaces`).
+    virtual void AddUnitFaces(const ChunkUnitFace* faces, int32_t count);
     /// The colour that a quad of colour `colorHex` and look `look` writes.
     static std::array<float, 3> ColorOf(const ChunkFaceLook& look, int32_t colorHex);
     /// The colour that a quad of colour `colorHex` of `block` writes: the block's own for -1.
@@ -175,22 +189,6 @@ protected:
     };
     static FaceMotion MotionOf(int32_t face, const BaseBlockCatalogItemValueObject& block);
 
-    /// The reals that every variant's vertex record begins with: place (3), atlas coordinates (2), colour (3), shade.
-    static constexpr int32_t VERTEX_HEAD_FLOATS = 9;
-    /// Writes the head of one corner's vertex record at `out`; answers where the variant's own reals follow.
-    static float* WriteVertexHead(float* out, const std::array<float, 3>& corner, const std::array<float, 2>& uv,
-                                  const std::array<float, 3>& color, float shade) {
-        out[0] = corner[0];
-        out[1] = corner[1];
-        out[2] = corner[2];
-        out[3] = uv[0];
-        out[4] = uv[1];
-        out[5] = color[0];
-        out[6] = color[1];
-        out[7] = color[2];
-        out[8] = shade;
-        return out + VERTEX_HEAD_FLOATS;
-    }
     /// The same for a corner handed to `AddFace`, whose shade is its w.
     static float* WriteVertexHead(float* out, const ChunkVertex& corner, const ChunkUv& uv,
                                   const std::array<float, 3>& color) {
@@ -203,13 +201,26 @@ protected:
     virtual void AddVertexRegisters(Surface3D& surface);
     Ref<Surface3D> CreateSurface3D(ChunkSurface3D& slice);
     /// Room for one more quad in the slice being filled; answers where its first real goes.
-    float* ReserveFace();
+    float* ReserveFace() { return ReserveFaces(1); }
+    /// Room for `count` more quads in the slice being filled, which takes them all before it closes
+    /// (`QuadsBeforeClose`); answers where the first one's first real goes.
+    float* ReserveFaces(int32_t count);
+    /// How many quads the slice being filled takes before it is full and closes: at least one.
+    int32_t QuadsBeforeClose() const;
     /// Files the quad just reserved under its group, with the vertices its corners take, and moves the counters on,
     /// closing the slice and opening a new one when full. A corner that would repeat one of an earlier slice keeps
     /// its own vertex.
     void CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared = nullptr);
     /// Notes whether a quad of look `look` has a texel that a cut-out draw may cut, as `NoteTileRead` does.
     void NoteLookRead(const ChunkFaceLook& look) { mMayCutOut = mMayCutOut || look.cutsOut; }
+    /// Writes and files the quads of `count` unit faces in a record of the head (`WriteVertexHead`), then, when
+    /// `MOTION`, the look's motion, then the tile's rectangle, 0 for a quad of one tile: reserved and filed a run at
+    /// a time rather than a quad at a time.
+    template <bool MOTION>
+    void WriteUnitFaces(const ChunkUnitFace* faces, int32_t count);
+    /// Files the `count` unit faces just written from the slice's first free quad, as `CommitFace` files one; they
+    /// fit in the slice (`QuadsBeforeClose`).
+    void CommitUnitFaces(const ChunkUnitFace* faces, int32_t count);
     /// Writes the four vertex records of one quad and files it: the one step that a variant with another record
     /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class.
     virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
@@ -238,6 +249,11 @@ private:
     /// farthest, so that a quad drawn later can only lie behind one drawn before it.
     void OrderGroupsNearestFirst(const ChunkSurface3D& slice);
     void ResetFaceGroups();
+    /// The plane across its group's axis of the quad of group `group` whose records start at `record`, which widens
+    /// the group's range of planes; 0 for a group off the axes.
+    float FilePlane(int32_t group, const float* record);
+    /// Moves the counters on past `quads` quads just filed, closing the slice and opening a new one when full.
+    void AdvanceQuads(int32_t quads, int32_t visibleFaces);
     /// Out of line, so that filing a quad stays short.
     [[gnu::noinline]] void GrowQuadCodes(size_t quads);
     /// Notes the vertices that the corners of quad `quad` of the slice being filled take.
@@ -289,6 +305,15 @@ private:
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};
+};
+
+/// One cell's face that joins no other, as `AddUnitFaces` writes it: its look, the heads of its corners' vertex
+/// records (`ChunkMesh3D::WriteVertexHead`) in the order of the face templates, and whether it is cut along the
+/// diagonal from corner 1 to corner 4.
+struct ChunkUnitFace {
+    const ChunkFaceLook* look = nullptr;
+    std::array<std::array<float, ChunkMesh3D::VERTEX_HEAD_FLOATS>, ChunkMesh3D::VERTICES_PER_FACE> heads{};
+    bool diagonal = false;
 };
 
 }  // namespace tl

@@ -127,6 +127,7 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
             stays.assign(rows, 0);
         }
         mLooks.assign(rows * size, 0);
+        mUnitFaces.resize(static_cast<size_t>(size) * size);
     } else {
         ForgetPlanesShown();
     }
@@ -154,6 +155,7 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
             mCornerOffsets[order][k] = {points[k]->x, points[k]->y, points[k]->z};
         }
     }
+    PlaceCorners(emitter);
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         for (const bool shadow : {false, true}) {
             const double light = LightOf(emitter, order, shadow);
@@ -310,27 +312,99 @@ JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32
     return face;
 }
 
-void PlaneFaces::WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at, ChunkMesh3D& mesh) const {
-    const Look look = LookAt(order, plane, row, at);
-    const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
-    const bool shaded = mShadedTiles[tile] != 0;
+void PlaneFaces::PlaceCorners(const FaceEmitter& emitter) {
+    if (mPlacedTemplates == &emitter.templates && mPlacedGridSize == mGridSize && mPlacedSize == mSize) {
+        return;
+    }
+    mPlacedTemplates = &emitter.templates;
+    mPlacedGridSize = mGridSize;
+    mPlacedSize = mSize;
+    const double g = mGridSize;
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        for (int32_t axis = 0; axis < 3; ++axis) {
+            for (int32_t cell = 0; cell < mSize; ++cell) {
+                // From the cell's centre, as the cell-by-cell emitter places a template's corners.
+                const double centre = (cell + 0.5) * g;
+                for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+                    mCornerPlaces[order][axis][cell][k] = static_cast<float>(centre + mCornerOffsets[order][k][axis]);
+                }
+            }
+        }
+    }
+}
+
+bool PlaneFaces::ShadesOf(int32_t order, int32_t tile, Look look, std::array<float, 4>& shades) const {
+    if (mShadedTiles[tile] == 0) {
+        shades = {1, 1, 1, 1};
+        return false;
+    }
     const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
     const std::array<float, OCCLUSION_LEVELS>& shadeOfLevel =
         mShades[order][((look >> LOOK_SHADOW_SHIFT) & 1u) != 0 ? 1 : 0];
-    const std::array<std::array<double, 3>, FACE_CORNERS>& offsets = mCornerOffsets[order];
-    const std::array<int32_t, 3> cell = CellOf(order, plane, row, at);
-    const double g = mGridSize;
-    const double centre[3] = {(cell[0] + 0.5) * g, (cell[1] + 0.5) * g, (cell[2] + 0.5) * g};
-    std::array<std::array<float, 3>, FACE_CORNERS> corners;
-    std::array<float, FACE_CORNERS> shades;
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-        corners[k] = {static_cast<float>(centre[0] + offsets[k][0]), static_cast<float>(centre[1] + offsets[k][1]),
-                      static_cast<float>(centre[2] + offsets[k][2])};
-        shades[k] = shaded ? shadeOfLevel[LevelOf(levels, k)] : 1;
+        shades[k] = shadeOfLevel[LevelOf(levels, k)];
     }
-    const bool diagonal = shaded && LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
-    mesh.AddUnitFace(FaceLookOf(tile, order), corners, shades,
-                     static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)), diagonal);
+    return LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
+}
+
+void PlaneFaces::WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const {
+    switch (order) {
+    case 0:
+        return WriteFacesOf<0>(plane, rows, mesh);
+    case 1:
+        return WriteFacesOf<1>(plane, rows, mesh);
+    case 2:
+        return WriteFacesOf<2>(plane, rows, mesh);
+    case 3:
+        return WriteFacesOf<3>(plane, rows, mesh);
+    case 4:
+        return WriteFacesOf<4>(plane, rows, mesh);
+    default:
+        return WriteFacesOf<5>(plane, rows, mesh);
+    }
+}
+
+template <int32_t ORDER>
+void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const {
+    constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
+    constexpr int32_t FIRST = PLANE_AXES[NORMAL][0];
+    constexpr int32_t SECOND = PLANE_AXES[NORMAL][1];
+    const CornerPlaces& places = mCornerPlaces[ORDER][NORMAL][plane];
+    const Look* looks = LooksOf(ORDER, plane);
+    ChunkUnitFace* faces = mUnitFaces.data();
+    int32_t count = 0;
+    // Neighbouring faces mostly share their tile and colour: the last face's look and colour serve again.
+    constexpr Look TILE_AND_COLOR = LOOK_TILE_MASK | (Look{0xFFFFFFFF} << LOOK_COLOR_SHIFT);
+    Look lastTileAndColor = ~Look{0};
+    const ChunkFaceLook* faceLook = nullptr;
+    std::array<float, 3> color{};
+    std::array<float, FACE_CORNERS> shades{};
+    for (int32_t row = 0; row < mSize; ++row) {
+        const CornerPlaces& alongSecond = mCornerPlaces[ORDER][SECOND][row];
+        for (uint32_t left = rows[row]; left != 0; left &= left - 1) {
+            const auto at = static_cast<int32_t>(std::countr_zero(left));
+            const Look look = looks[row * mSize + at];
+            const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
+            if ((look & TILE_AND_COLOR) != lastTileAndColor) {
+                lastTileAndColor = look & TILE_AND_COLOR;
+                faceLook = &FaceLookOf(tile, ORDER);
+                color = ChunkMesh3D::ColorOf(*faceLook,
+                                             static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)));
+            }
+            ChunkUnitFace& face = faces[count++];
+            face.look = faceLook;
+            face.diagonal = ShadesOf(ORDER, tile, look, shades);
+            const CornerPlaces& alongFirst = mCornerPlaces[ORDER][FIRST][at];
+            for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+                std::array<float, 3> corner;
+                corner[NORMAL] = places[k];
+                corner[FIRST] = alongFirst[k];
+                corner[SECOND] = alongSecond[k];
+                ChunkMesh3D::WriteVertexHead(face.heads[k].data(), corner, faceLook->uvs[k], color, shades[k]);
+            }
+        }
+    }
+    mesh.AddUnitFaces(faces, count);
 }
 
 const ChunkFaceLook& PlaneFaces::FaceLookOf(int32_t tile, int32_t order) const {

@@ -6,11 +6,13 @@
 
 #include "client/utils/voxel/meshing/ChunkFaceOrder.h"
 #include "client/utils/voxel/meshing/ChunkOcclusion.h"
+#include "client/utils/voxel/meshing/ChunkPaddedCopy.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 
 namespace tl {
 class ChunkMesh3D;
 struct ChunkFaceLook;
+struct ChunkUnitFace;
 }  // namespace tl
 
 namespace tl::chunkgeometry {
@@ -61,8 +63,10 @@ public:
     }
     /// The record of a face, as the cell-by-cell emitter hands a joinable face to the joiner.
     JoinableFace FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const;
-    /// Writes a face that joins no other to `mesh` as it is, as the cell-by-cell emitter draws one.
-    void WriteFace(int32_t order, int32_t plane, int32_t row, int32_t at, ChunkMesh3D& mesh) const;
+    /// Writes the faces of the plane at `plane` across `order`'s normal that join no other to `mesh` as they are, as
+    /// the cell-by-cell emitter draws them: per row, a bit for each by its place along the plane's first axis, in the
+    /// order of the rows and then of the bits.
+    void WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const;
     /// Where the corners of a face looking as face order `order` does lie on the lattice, for the joiner's pins.
     const FaceLatticeEdges& EdgesOf(int32_t order) const;
     /// The cell of a face at `at` along the first axis of row `row` of the plane at `plane` across `order`'s normal.
@@ -102,6 +106,16 @@ private:
     void FileOpen(uint32_t open, const RowFaces& row);
     /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
     const ChunkFaceLook& FaceLookOf(int32_t tile, int32_t order) const;
+    /// `WriteFaces` for the faces of face order `ORDER`, whose axes it fixes.
+    template <int32_t ORDER>
+    void WriteFacesOf(int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const;
+    /// The shades of the corners of a face of `order` of the block of `tile` whose look is `look`; answers whether
+    /// it is cut along the diagonal from corner 1 to corner 4. Inlined: it runs for every face that joins nothing.
+    [[gnu::always_inline]] inline bool ShadesOf(int32_t order, int32_t tile, Look look,
+                                                std::array<float, 4>& shades) const;
+    using CornerPlaces = std::array<float, 4>;
+    /// Finds the corners' places of every cell (`mCornerPlaces`) unless the last build's hold for this one.
+    void PlaceCorners(const FaceEmitter& emitter);
 
     static constexpr int32_t OCCLUSION_LEVELS = OcclusionGather::LEVEL_MASK + 1;
 
@@ -120,6 +134,14 @@ private:
     const uint8_t* mShadedTiles = nullptr;
     double mGridSize = 0;
     std::array<std::array<std::array<double, 3>, 4>, FACE_ORDER_COUNT> mCornerOffsets{};
+    /// Per face order, axis and cell's coordinate along it, where each corner of a face of that cell lies along
+    /// the axis, as a vertex holds it; found again only when the templates, the grid or the size change.
+    std::array<std::array<std::array<CornerPlaces, MAX_CHUNK_SIZE>, 3>, FACE_ORDER_COUNT> mCornerPlaces{};
+    const void* mPlacedTemplates = nullptr;
+    double mPlacedGridSize = 0;
+    int32_t mPlacedSize = 0;
+    /// The faces of the plane being written, kept between builds.
+    mutable std::vector<ChunkUnitFace> mUnitFaces;
     /// Per face order, out of the height map's shadow or in it, the shade of a corner at each occlusion level.
     std::array<std::array<std::array<float, OCCLUSION_LEVELS>, 2>, FACE_ORDER_COUNT> mShades{};
     /// Per tile code and face order, the look its faces write, current when its stamp is the build's.

@@ -337,6 +337,8 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
         }
         return rect;
     };
+    // The faces that join nothing, a bit for each, written together once the plane is joined.
+    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single{};
     for (int32_t row = 0; row < mSize; ++row) {
         while (open[row] != 0) {
             const auto at = static_cast<int32_t>(std::countr_zero(open[row]));
@@ -352,8 +354,8 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             // A face that joins nothing is drawn as it is, its corners pinned.
             if (width == 1 && rect.high[1] - row == 1) {
                 open[row] &= ~(1u << at);
+                single[row] |= 1u << at;
                 Pin(chunkgeometry::PlaneFaces::CellOf(order, plane, row, at), corners);
-                planes.WriteFace(order, plane, row, at, mesh);
                 continue;
             }
             rect = FitToStops(rect, normal, lattice, [&](int32_t along) { return run(row, at, along); });
@@ -366,6 +368,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             mRects.push_back(rect);
         }
     }
+    planes.WriteFaces(order, plane, single.data(), mesh);
 }
 
 void ChunkQuadJoiner::Join(const Rect& rect) {

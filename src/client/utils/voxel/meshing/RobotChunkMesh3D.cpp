@@ -47,20 +47,9 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
     CommitFace(occlusionSpecialCase, faceGroup, shared);
 }
 
-void RobotChunkMesh3D::AddUnitFace(const ChunkFaceLook& look,
-                                   const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
-                                   const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
-                                   bool occlusionSpecialCase) {
-    const std::array<float, 3> color = ColorOf(look, colorHex);
-    NoteLookRead(look);
-    float* out = ReserveFace();
-    for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-        float* rest = WriteVertexHead(out, corners[k], look.uvs[k], color, shades[k]);
-        // A quad of one cell repeats no tile: its rectangle is 0.
-        std::memset(rest, 0, ROBOT_TILE_RECT_FLOATS * sizeof(float));
-        out += ROBOT_FLOATS_PER_VERTEX;
-    }
-    CommitFace(occlusionSpecialCase, look.faceGroup, nullptr);
+void RobotChunkMesh3D::AddUnitFaces(const ChunkUnitFace* faces, int32_t count) {
+    static_assert(VERTEX_HEAD_FLOATS + ROBOT_TILE_RECT_FLOATS == ROBOT_FLOATS_PER_VERTEX);
+    WriteUnitFaces<false>(faces, count);
 }
 
 void RobotChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {

@@ -12,9 +12,7 @@ class RobotChunkMesh3D final : public ChunkMesh3D {
 public:
     RobotChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                      const Ref<VoxelConfig>& voxelConfig);
-    void AddUnitFace(const ChunkFaceLook& look, const std::array<std::array<float, 3>, VERTICES_PER_FACE>& corners,
-                     const std::array<float, VERTICES_PER_FACE>& shades, int32_t colorHex,
-                     bool occlusionSpecialCase) override;
+    void AddUnitFaces(const ChunkUnitFace* faces, int32_t count) override;
 
 protected:
     void AddVertexRegisters(Surface3D& surface) override;
