@@ -203,6 +203,7 @@ void ChunkMesh3D::GrowQuadCodes(size_t quads) {
     mQuadCodes.resize(size);
     mQuadPlanes.resize(size);
     mQuadOrder.resize(size);
+    mQuadOrderSorted.resize(size);
     mQuadCorners.resize(size);
 }
 
@@ -292,8 +293,62 @@ void ChunkMesh3D::OrderGroupsNearestFirst(const ChunkSurface3D& slice) {
             const float behind = -planes[*entry] * static_cast<float>(sign);
             *entry |= static_cast<uint64_t>(OrderedBits(behind)) << QUAD_ORDER_KEY_SHIFT;
         }
-        std::sort(first, last);
+        if (!SortByCounting(first, last)) {
+            std::sort(first, last);
+        }
     }
+}
+
+bool ChunkMesh3D::SortByCounting(uint64_t* first, uint64_t* last) {
+    // A group's quads mostly lie in a few planes of the lattice, whose quads come one after another.
+    constexpr int32_t MOST_PLANES = 32;
+    std::array<uint32_t, MOST_PLANES> keys{};
+    std::array<int32_t, MOST_PLANES> counts{};
+    int32_t planes = 0;
+    int32_t found = 0;
+    for (const uint64_t* entry = first; entry != last; ++entry) {
+        const auto key = static_cast<uint32_t>(*entry >> QUAD_ORDER_KEY_SHIFT);
+        if (planes == 0 || keys[found] != key) {
+            found = 0;
+            while (found < planes && keys[found] != key) {
+                ++found;
+            }
+            if (found == planes) {
+                if (planes == MOST_PLANES) {
+                    return false;
+                }
+                keys[planes] = key;
+                counts[planes++] = 0;
+            }
+        }
+        ++counts[found];
+    }
+    // Where each plane's quads start, from the nearest plane.
+    std::array<int32_t, MOST_PLANES> byKey{};
+    for (int32_t plane = 0; plane < planes; ++plane) {
+        byKey[plane] = plane;
+    }
+    std::sort(byKey.begin(), byKey.begin() + planes, [&keys](int32_t a, int32_t b) { return keys[a] < keys[b]; });
+    std::array<int32_t, MOST_PLANES> next{};
+    for (int32_t place = 0, start = 0; place < planes; ++place) {
+        next[byKey[place]] = start;
+        start += counts[byKey[place]];
+    }
+    // Each quad in turn to its plane's next place: a plane's quads keep their order, as the entries' own order sorts.
+    uint64_t* sorted = mQuadOrderSorted.data();
+    found = 0;
+    for (const uint64_t* entry = first; entry != last; ++entry) {
+        const auto key = static_cast<uint32_t>(*entry >> QUAD_ORDER_KEY_SHIFT);
+        if (keys[found] != key) {
+            found = 0;
+            while (keys[found] != key) {
+                ++found;
+            }
+        }
+        sorted[next[found]++] = *entry;
+    }
+    std::copy(sorted, sorted + (last - first), first);
+    return true;
 }
 
 void ChunkMesh3D::ResetFaceGroups() {

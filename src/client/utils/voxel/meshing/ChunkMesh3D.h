@@ -248,6 +248,9 @@ private:
     /// Orders each group's quads in `mQuadOrder` from the plane nearest to any eye that sees their fronts to the
     /// farthest, so that a quad drawn later can only lie behind one drawn before it.
     void OrderGroupsNearestFirst(const ChunkSurface3D& slice);
+    /// Sorts a group's entries of the quads' order from `first` to `last`, which come in the order of their quads,
+    /// by counting the quads of each plane; answers false, leaving them as they are, when they lie in too many planes.
+    bool SortByCounting(uint64_t* first, uint64_t* last);
     void ResetFaceGroups();
     /// The plane across its group's axis of the quad of group `group` whose records start at `record`, which widens
     /// the group's range of planes; 0 for a group off the axes.
@@ -302,6 +305,7 @@ private:
     std::vector<float> mQuadPlanes;
     std::vector<std::array<uint16_t, VERTICES_PER_FACE>> mQuadCorners;
     std::vector<uint64_t> mQuadOrder;
+    std::vector<uint64_t> mQuadOrderSorted;
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};

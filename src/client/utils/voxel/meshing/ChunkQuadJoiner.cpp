@@ -696,10 +696,17 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     // Else a point near its middle, round which every point of the edge makes a triangle.
     int32_t first = 1;
     int32_t last = ringSize - 1;
+    // Each point of the edge is a corner of two quads of the fan: its vertex is found once.
+    mRingVertices.resize(mRing.size());
+    mRingUvs.resize(mRing.size());
+    for (int32_t index = 0; index < ringSize; ++index) {
+        LatticeVertexAt(mRing[index], mRingVertices[index], mRingUvs[index]);
+    }
     ChunkVertex tipVertex;
     ChunkUv tipUv;
     if (tip >= 0) {
-        LatticeVertexAt(mRing[tip], tipVertex, tipUv);
+        tipVertex = mRingVertices[tip];
+        tipUv = mRingUvs[tip];
     } else {
         tip = 0;
         first = 0;
@@ -714,7 +721,9 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     }
     // Triangles (tip, i, i + 1) round the ring from the tip, two to a quad: corners i, i + 1, the tip and i + 2.
     const auto RingAt = [&](int32_t step, ChunkVertex& vertex, ChunkUv& uv) {
-        LatticeVertexAt(mRing[(tip + step) % ringSize], vertex, uv);
+        const int32_t index = (tip + step) % ringSize;
+        vertex = mRingVertices[index];
+        uv = mRingUvs[index];
     };
     // Each quad after the first repeats the tip of the first and the point that the one before ended on; a fan
     // round the whole ring ends on the point it started from.

@@ -11,6 +11,8 @@ class BaseBlockCatalogItemValueObject;
 class ChunkBorderBands;
 class ChunkMesh3D;
 class VoxelTileConfig;
+struct ChunkUv;
+struct ChunkVertex;
 struct VoxelFaceDefinition;
 namespace chunkgeometry {
 class PlaneFaces;
@@ -208,6 +210,9 @@ private:
     /// The corners round the rectangle being emitted, its own and those it takes on its edges, in the lattice.
     std::vector<std::array<int32_t, 3>> mRing;
     std::vector<uint8_t> mRingIsCorner;
+    /// The vertex of each point round that edge, as the fan's quads take them.
+    std::vector<ChunkVertex> mRingVertices;
+    std::vector<ChunkUv> mRingUvs;
 };
 
 }  // namespace tl
