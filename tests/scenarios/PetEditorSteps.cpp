@@ -43,10 +43,15 @@ constexpr int64_t PLAYER_XP_OF_LEVEL_4 = 480;
 constexpr int64_t PET_XP_OF_LEVEL_4 = 270;
 constexpr int32_t SETTLE_TURNS = 40;
 
-/// The cell of the pet inside `object`, or null.
+/// Content ids start at one: a cell of any of the player's pets.
+constexpr int32_t ANY_PET = 0;
+/// A panel's button is tapped once it has slid in and stands still.
+constexpr int32_t PANEL_TURNS = 300;
+
+/// The cell of the pet (or of any pet) inside `object`, or null.
 Ref<PetsItemRenderer> PetCellBelow(const Ref<DisplayObject>& object, int32_t petId) {
     if (const Ref<PetsItemRenderer> cell = As<PetsItemRenderer>(object); cell && cell->pet()) {
-        return cell->pet()->ContentId == petId ? cell : nullptr;
+        return petId == ANY_PET || cell->pet()->ContentId == petId ? cell : nullptr;
     }
     const Ref<DisplayObjectContainer> container = As<DisplayObjectContainer>(object);
     for (int32_t index = 0; container && index < container->pNumChildren; ++index) {
@@ -64,9 +69,14 @@ Ref<PetsItemRenderer> PetCell(int32_t petId) {
     return cell && cell->visible() && cell->stage() ? cell : nullptr;
 }
 
-bool Walking(int32_t petId) {
+/// The pet that walks with the player, or null.
+Ref<UserPetValueObject> WalkingPet() {
     const Ref<UserModel>& user = GameModels::pUser;
-    const Ref<UserPetValueObject> pet = user && user->Session ? user->Session->Pet->selectedPet() : nullptr;
+    return user && user->Session && user->Session->Pet ? user->Session->Pet->selectedPet() : nullptr;
+}
+
+bool Walking(int32_t petId) {
+    const Ref<UserPetValueObject> pet = WalkingPet();
     return pet && pet->ContentId == petId;
 }
 
@@ -161,6 +171,24 @@ void TakeThePuppyAlong(ProgramWorld& world, int32_t petId, const std::string& pi
     // The panel closes by its close button, or already went by itself.
     world.TapOn("close_button");
     world.Turns(SETTLE_TURNS);
+}
+
+bool TakeAPetAlong(ProgramWorld& world) {
+    if (WalkingPet()) {
+        return true;
+    }
+    if (!world.TurnUntilAtRest("open_button", PANEL_TURNS) || !world.TapOn("open_button") ||
+        !world.TurnUntilAtRest("pets_button", PANEL_TURNS) || !world.TapOn("pets_button") ||
+        !world.TurnUntil([] { return static_cast<bool>(PetCell(ANY_PET)); }, EDITOR_WAIT)) {
+        return false;
+    }
+    world.Turns(SETTLE_TURNS);
+    world.TapOn(PetCell(ANY_PET));
+    const bool along = world.TurnUntil([] { return static_cast<bool>(WalkingPet()); }, EDITOR_WAIT);
+    // The panel closes by its close button, or already went by itself.
+    world.TapOn("close_button");
+    world.Turns(SETTLE_TURNS);
+    return along;
 }
 
 /// Build, the pet tile: the pet that walks with the player opens in the editor.

@@ -36,6 +36,9 @@ int32_t MakeAPlayerWithAPuppyInAHat(ProgramWorld& world, const std::string& play
 int32_t GiveAPuppyInAHat(ProgramWorld& world, const std::string& player, const std::string& password);
 /// The social panel's pets page: a tap on the puppy takes it along.
 void TakeThePuppyAlong(ProgramWorld& world, int32_t petId, const std::string& pictures);
+/// Unless a pet walks with the player, the social panel's pets page: a tap on the player's first pet takes it along,
+/// as a player does who left it at home before building with it. Whether a pet walks with the player after.
+bool TakeAPetAlong(ProgramWorld& world);
 /// Build, the pet tile: the pet that walks with the player opens in the editor, in its hat.
 void OpenThePetEditor(ProgramWorld& world, int32_t petId, const std::string& pictures);
 /// The hat off and saved: the backend keeps the bare puppy, and nothing is left to save.

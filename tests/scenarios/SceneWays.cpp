@@ -11,6 +11,7 @@
 #include "client/online/game/MiningModeQuickPlayFlow.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "scenarios/EditorSteps.h"
+#include "scenarios/PetEditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 
@@ -99,8 +100,15 @@ const std::vector<SceneWay>& ScenesFromTheLobby() {
         {"prefab editor", SceneManager::SCENE_ID_PREFAB_CREATOR,
          [](ProgramWorld&) { PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_LEVEL_PREFAB); },
          nullptr},
+        // The pet tile opens the pet that walks with the player; other input may have left it at home (a tap on
+        // the pets page sends it back), and without one the tile offers the pet shop instead.
         {"pet editor", SceneManager::SCENE_ID_PET_EDITOR,
-         [](ProgramWorld& world) { TapTheBuildTile(world, "choice_overlay_build_pet"); }, nullptr},
+         [](ProgramWorld& world) {
+             if (TakeAPetAlong(world)) {
+                 TapTheBuildTile(world, "choice_overlay_build_pet");
+             }
+         },
+         nullptr},
     };
     return ways;
 }
