@@ -111,6 +111,16 @@ void RecomputeProjection(CustomCamera3D& camera) {
     }
 }
 
+/// The selection restored from the device, which carries only the pet's content id, becomes the loaded record, so
+/// that what reads the selection later (the build menu's pet tile, the accessory shop) sees its level.
+void ReplaceRestoredPetSelection(const Ref<UserPetValueObject>& loaded) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<UserPetValueObject> selected = user ? user->Session->Pet->selectedPet() : nullptr;
+    if (selected && selected->ContentId == loaded->ContentId && !selected->IsFullyLoaded()) {
+        user->Session->Pet->setSelected(loaded);
+    }
+}
+
 }  // namespace
 
 GameScene::GameScene(Value params) : BaseScene(std::move(params)) {}
@@ -818,9 +828,12 @@ void GameScene::loadOwnPetDetails(int32_t contentId) {
     content->GetPetDetails(
         contentId,
         [weak](const Value& reply) {
-            const Ref<GameScene> scene = weak.lock();
             const Ref<UserPetValueObject> pet = reply.asObjectOf<UserPetValueObject>();
-            if (scene && pet && pet->IsFullyLoaded()) {
+            if (!pet || !pet->IsFullyLoaded()) {
+                return;
+            }
+            ReplaceRestoredPetSelection(pet);
+            if (const Ref<GameScene> scene = weak.lock()) {
                 scene->AddPetToRoster(pet);
             }
         },
