@@ -52,7 +52,7 @@ using ChunkSharedCorners = std::array<ChunkCornerSource, 4>;
 /// What every quad of one face of one tile writes alike in `ChunkMesh3D`'s own record: its corners' atlas
 /// coordinates, the block's colour, glow and motion, the way it faces, and whether the tile has a texel that a
 /// cut-out draw may cut. Found once a build for each tile's face, so that a face of one cell writes only its place,
-/// shades and colour (`AddUnitFace`).
+/// shades and colour (`AddUnitFaces`).
 struct ChunkFaceLook {
     std::array<std::array<float, 2>, 4> uvs{};
     std::array<float, 3> blockColor{};
