@@ -1,5 +1,9 @@
 #include "client/game/components/meshes/ColorizableMesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "client/app/GlobalData.h"
 #include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/materials/Material3DUtils.h"
@@ -25,6 +29,7 @@ namespace {
 constexpr std::string_view ANIMATED_NODE_MARK = "Anim_";
 constexpr int32_t BACKGROUND_LAYER = 1;
 constexpr double INV_255 = 1.0 / 255.0;
+constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
 
 /// The colourable materials of the model being post-processed, by lower-cased name; one model at a time.
 std::unordered_map<std::string, Ref<ColorizableMaterial3D>>& WorkingTable() {
@@ -290,6 +295,15 @@ void EditorBackgroundMesh::OnDispose() {
 void EditorBackgroundMesh::PlaceBehindStage() {
     setPosition(0, FLOOR_DEPTH - STAGE_FOOT_DEPTH, 0);
     setRotation(0, TURN_BEHIND_STAGE, 0);
+}
+
+void EditorBackgroundMesh::PlaceRoundView(double cameraX, double cameraZ, double reach) {
+    const double cameraOut = std::hypot(cameraX, cameraZ);
+    const double scale = std::max(reach, cameraOut / FIRST_CAMERA_DEPTH) / RADIUS;
+    setScale(scale, scale, scale);
+    setPosition(0, FLOOR_DEPTH * scale, 0);
+    // The model's open side looks along -z; a turn by this heading points it at the camera.
+    setRotation(0, std::atan2(-cameraX, -cameraZ) * DEGREES_PER_RADIAN, 0);
 }
 
 }  // namespace tl

@@ -119,11 +119,22 @@ public:
     /// The tube is a half open towards -z; turned so, it stands behind the stage as the editors' camera first sees it.
     static constexpr double TURN_BEHIND_STAGE = 135;
 
+    /// The radius of the tube's wall in the model's units.
+    static constexpr double RADIUS = 180;
+    /// How far out from the tube's middle the robot editor's camera first stands, in radii (83 of 180). A camera that
+    /// deep in the tube on its open side's middle line sees nothing but the floor and the wall, at either screen
+    /// shape.
+    static constexpr double FIRST_CAMERA_DEPTH = 0.46;
+
     /// At least two colours; further ones are ignored.
     void setColors(const std::optional<std::vector<uint32_t>>& colors);
     /// Round the editors' stage at the origin ("mesh.stage_01"), its floor at the stage's foot, its open side
     /// towards the camera's first place.
     void PlaceBehindStage();
+    /// Round a view of something that stands on the origin as the robot editor's stage is rounded: the floor's top
+    /// at the origin, the tube grown so that the camera's first place (`cameraX`, `cameraZ`) stands as deep in it as
+    /// that editor's camera does, on its open side's middle line, and its wall at least `reach` from the middle.
+    void PlaceRoundView(double cameraX, double cameraZ, double reach);
 
 protected:
     void OnMeshLoaded() override;

@@ -64,10 +64,7 @@ constexpr double ARROW_UNITS = 8;
 constexpr double ARROW_Y = -0.06;
 constexpr double ARROW_Z = 4.7;
 constexpr double ARROW_SCALE = 0.22;
-/// The backdrop model's wall radius and the depth of its floor's top below its origin, and how far its wall
-/// stands from the box's middle in box widths.
-constexpr double BACKDROP_RADIUS = 180;
-constexpr double BACKDROP_FLOOR_DEPTH = 129;
+/// How far the backdrop's wall stands at least from the box's middle, in box widths.
 constexpr double BACKDROP_REACH = 1.1;
 /// The popup layer of the size overlay, above the editor's own.
 constexpr int32_t PREFAB_SIZE_OVERLAY_LAYER = 1;
@@ -387,10 +384,11 @@ void PrefabCreatorScene::placeBackdrop() {
     if (!pDefaultEditorBackground) {
         return;
     }
-    // The tube's floor stands just below the box, and its wall rounds the box's corners with room to spare.
-    const double scale = BACKDROP_REACH * pVoxelConfig->pWidthInUnits / BACKDROP_RADIUS;
-    pDefaultEditorBackground->setScale(scale, scale, scale);
-    pDefaultEditorBackground->setPosition(0, BACKDROP_FLOOR_DEPTH * scale, 0);
+    // The tube's floor stands just below the box and its wall rounds the box's corners with room to spare; the
+    // layout's camera first looks from several box widths away, and the tube grows round that place too, so that
+    // nothing beyond its floor and wall shows.
+    const Vec3 camera = pCameraConfig ? CameraFirstPlace(*pCameraConfig) : Vec3();
+    pDefaultEditorBackground->PlaceRoundView(camera.x, camera.z, BACKDROP_REACH * pVoxelConfig->pWidthInUnits);
 }
 
 void PrefabCreatorScene::placeArrow() {
@@ -414,9 +412,14 @@ void PrefabCreatorScene::OnInitCameraConfig() {
     // the stage, so it keeps the preset's view and height but turns it about the box's middle.
     pCameraLockPoint->point = Vec3(0, preset.pLookY, 0);
     if (pCamera) {
-        pCamera->setPosition(preset.pStartX - preset.pLookX, preset.pStartY, preset.pStartZ - preset.pLookZ, false);
+        const Vec3 first = CameraFirstPlace(preset);
+        pCamera->setPosition(first.x, first.y, first.z, false);
         pCamera->lookAt(0, preset.pLookY, 0);
     }
+}
+
+Vec3 PrefabCreatorScene::CameraFirstPlace(const CameraConfigCatalogItemValueObject& preset) {
+    return Vec3(preset.pStartX - preset.pLookX, preset.pStartY, preset.pStartZ - preset.pLookZ);
 }
 
 // Disposal.

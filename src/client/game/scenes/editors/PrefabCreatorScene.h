@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/math/Vec3.h"
 #include "client/game/scenes/editors/EditorScene.h"
 
 namespace tl {
 
+class CameraConfigCatalogItemValueObject;
 class CameraLockPoint;
 class CombinedMovementBehaviorConfiguration;
 class ContentGroup;
@@ -59,6 +61,9 @@ public:
     void PrepareForSnapshot() override;
     void SnapshotTaken() override;
 
+    /// Where the camera first stands for a layout's camera preset: the preset's view and height, turned about the
+    /// box's middle on the stage.
+    static Vec3 CameraFirstPlace(const CameraConfigCatalogItemValueObject& preset);
     /// Builds the box of the layout, with the prefab's voxels (or the autosave's), and the editor on it.
     void SelectLayout(const Ref<VoxelsLayoutCatalogItemValueObject>& layout);
     /// Whether the prefab holds any block.
