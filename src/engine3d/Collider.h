@@ -96,6 +96,8 @@ public:
     bool rigidBody = false;
     bool enabled = true;
     bool sleeping = false;
+    /// Whether a sight line stops at it; bounds that only keep bodies in let sight through.
+    bool blocksSight = true;
 
 protected:
     /// Refreshes the bounds and the shape's derived data from `position`.

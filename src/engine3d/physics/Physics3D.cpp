@@ -177,7 +177,7 @@ void Physics3D::applyCorrections(const std::vector<Ref<Collider>>& stepped) {
 }
 
 bool Physics3D::rayCast(const Vec3& origin, const Vec3& direction, double maxDistance, RayHit& hit, uint32_t groups,
-                        bool withTriggers) const {
+                        bool withTriggers, bool sightLine) const {
     Vec3 unit;
     unit.normalize(direction);
     if (unit.length() == 0) {
@@ -187,7 +187,8 @@ bool Physics3D::rayCast(const Vec3& origin, const Vec3& direction, double maxDis
     double distance = 0;
     Vec3 normal;
     for (const Ref<Collider>& collider : mColliders) {
-        if (!collider->enabled || (collider->groups & groups) == 0 || (collider->isTrigger && !withTriggers)) {
+        if (!collider->enabled || (collider->groups & groups) == 0 || (collider->isTrigger && !withTriggers) ||
+            (sightLine && !collider->blocksSight)) {
             continue;
         }
         if (!RayIntoCollider(origin, unit, *collider, distance, normal) || distance > maxDistance) {

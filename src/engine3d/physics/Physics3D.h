@@ -59,9 +59,10 @@ public:
     int32_t contactCount() const { return mContactCount; }
 
     /// The nearest collider that a ray from `origin` along `direction` meets within `maxDistance`, among the
-    /// enabled colliders that share a group bit with `groups`; triggers only when asked.
+    /// enabled colliders that share a group bit with `groups`; triggers only when asked. A sight line passes the
+    /// colliders that do not block sight.
     bool rayCast(const Vec3& origin, const Vec3& direction, double maxDistance, RayHit& hit,
-                 uint32_t groups = 0xFFFFFFFFu, bool withTriggers = false) const;
+                 uint32_t groups = 0xFFFFFFFFu, bool withTriggers = false, bool sightLine = false) const;
 
     const Ref<IBroadPhase>& broadPhase() const { return mBroadPhase; }
     const CollisionTests& collisionTests() const;

@@ -5,6 +5,8 @@
 
 #include "../voxel/VoxelTestWorld.h"
 #include "client/app/GlobalData.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShowEasyArenaBehavior.h"
@@ -155,6 +157,30 @@ TEST_F(ThirdPersonCameraTest, AVoxelWallStopsTheCameraShortOfItsFace) {
     EXPECT_NEAR(camera().z - cellFace, 0.25 * grid, 0.01);
     EXPECT_LT(player->targetDistance(), 29.97);
     EXPECT_GT(player->targetDistance(), 29.97 - 0.3 * grid);
+}
+
+// A new world's robot first stands 72 units in from the world's back edge, facing in; the arena's invisible walls
+// held the camera back at 74.8 of its 79 units, and the robot, which nothing hid, was drawn faded.
+TEST_F(ThirdPersonCameraTest, TheWorldsInvisibleBoundsLetTheCameraStandBeyondTheEdge) {
+    auto renderer = New<ArenaRenderer>(world, false, false);
+    ASSERT_FALSE(renderer->physicsParts().empty());
+    // As the play scene's first physics step places them.
+    for (const Ref<BoxCollider>& part : renderer->physicsParts()) {
+        part->update(0);
+    }
+    const VoxelConfig& config = *world->pVoxelsConfig;
+    constexpr double IN_FROM_BACK_EDGE = 72;
+    robot->setPosition(config.pOffsetTileXInUnits + config.pWidthInUnits / 2, 200,
+                       config.pOffsetTileZInUnits + IN_FROM_BACK_EDGE);
+    auto player = install();
+    frames(1);
+    EXPECT_NEAR(player->targetDistance(), ThirdPersonCameraBehavior::ORIGIN_MAX_TARGET_DISTANCE, 1e-9);
+    EXPECT_LT(camera().z, config.pOffsetTileZInUnits);
+    // A fixed collider that hides what lies behind it in the same place still holds the camera back.
+    wallBehind(60);
+    frames(1);
+    EXPECT_NEAR(player->targetDistance(), 59.94, 1e-6);
+    renderer->Dispose();
 }
 
 TEST_F(ThirdPersonCameraTest, TheDistanceAndHeightFollowTheRobotsSize) {

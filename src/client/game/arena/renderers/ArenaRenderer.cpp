@@ -337,6 +337,8 @@ Ref<BoxCollider> ArenaRenderer::CreatePhysicsPart(double x, double y, double z, 
     part->friction = friction;
     part->restitution = restitution;
     part->isStatic = true;
+    // The walls and the ceiling are invisible: nothing behind them is hidden.
+    part->blocksSight = false;
     mPhysicsParts.push_back(part);
     mPhysicsWorld->addCollider(part);
     return part;

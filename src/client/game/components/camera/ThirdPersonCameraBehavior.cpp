@@ -179,8 +179,11 @@ double ThirdPersonCameraBehavior::StaticColliderDistance(const Vec3& pivot, cons
     if (ownEnabled) {
         own->enabled = false;
     }
+    // The world's invisible bounds keep robots in, not the camera: seen from near an edge, the camera stands
+    // beyond it.
     RayHit hit;
-    const bool found = scene->physics()->rayCast(pivot, back, mCurrentTargetDistance, hit);
+    const bool found =
+        scene->physics()->rayCast(pivot, back, mCurrentTargetDistance, hit, Collider::ALL_GROUPS, false, true);
     if (ownEnabled) {
         own->enabled = true;
     }
