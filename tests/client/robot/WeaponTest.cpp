@@ -167,6 +167,23 @@ TEST_F(WeaponTest, AModelThatIsLoadedAndStillFailsIsNotAskedForAgain) {
     retry->Dispose();
 }
 
+// The pack's manifest lists every model the server has: one that it does not list is never on its way, and asking
+// for it after pauses for the rest of the stay would only fill the log.
+TEST_F(WeaponTest, AModelThatThePackDoesNotListIsNotAskedFor) {
+    test::StageFrames frames;
+    int32_t told = 0;
+    const Ref<ModelRetry> retry = New<ModelRetry>(Callback<void()>([&told] { ++told; }));
+    const test::RecordLoggedLines log;
+    EXPECT_FALSE(retry->Start("weapon.no_such_rocket", false)) << "it says that it will not ask";
+    EXPECT_FALSE(retry->isActive());
+    Clock::AdvanceProcessMs(ModelRetry::LONGEST_PAUSE_MS);
+    frames.StepFor(3);
+    EXPECT_EQ(retry->attempts(), 0);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(log.containing("weapon.no_such_rocket is not in the content pack").size(), 1u);
+    retry->Dispose();
+}
+
 TEST_F(WeaponTest, AnotherPlayersRobotCarriesItsWeaponOnlyOnceSeenOrLoadedWithoutBeingSeen) {
     const Ref<RobotAvatar> source = world.Robot("vehicle.robot.bolt");
     Ref<UserVehicleValueObject> record = source->pRobotVO;

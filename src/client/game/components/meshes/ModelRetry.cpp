@@ -13,21 +13,27 @@ namespace tl {
 
 ModelRetry::ModelRetry(Callback<void()> onModelLoaded) : mOnModelLoaded(std::move(onModelLoaded)) {}
 
-void ModelRetry::Start(const std::string& modelId, bool prioritized) {
+bool ModelRetry::Start(const std::string& modelId, bool prioritized) {
     Stop();
     const Ref<Resource> resource =
         ResourceManager::GetInstance()->GetResource(modelId, std::string(DynamicMesh::RESOURCE_TYPE));
-    if (resource && resource->IsFullyLoaded()) {
+    if (!resource) {
+        // The pack's manifest is the server's list of what it has: a model missing from it is not on its way.
+        LogWarn("model {} is not in the content pack; it is not asked for again", modelId);
+        return false;
+    }
+    if (resource->IsFullyLoaded()) {
         // The model is here and still could not be shown: its file is at fault, not the server, and each answer
         // would only bring the same failure round again.
         LogWarn("model {} is loaded and still cannot be shown; it is not asked for again", modelId);
-        return;
+        return false;
     }
     mModelId = modelId;
     mPrioritized = prioritized;
     mAttempts = 0;
     mPauseMs = FIRST_PAUSE_MS;
     scheduleAttempt();
+    return true;
 }
 
 void ModelRetry::Stop() {

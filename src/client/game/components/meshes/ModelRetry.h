@@ -24,9 +24,10 @@ public:
 
     explicit ModelRetry(Callback<void()> onModelLoaded);
 
-    /// Starts asking for the model anew, after the first pause; an earlier model is given up. A model that is loaded
-    /// already failed for another reason than the server's absence and is not asked for.
-    void Start(const std::string& modelId, bool prioritized);
+    /// Starts asking for the model anew, after the first pause; an earlier model is given up. Answers whether it will
+    /// ask: a model that the content pack does not list can never come, and one that is loaded already failed for
+    /// another reason than the server's absence; neither is asked for.
+    bool Start(const std::string& modelId, bool prioritized);
     /// Gives up the model: no attempt is made and nothing is told any more.
     void Stop();
     /// `Stop`, and forgets whom to tell.

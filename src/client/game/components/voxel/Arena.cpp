@@ -18,6 +18,7 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
@@ -65,6 +66,21 @@ bool IsEditorRunning() {
 Ref<WorldItemCatalogItemValueObject> WorldItemOf(const Ref<BaseVoxelMeshValueObject>& record) {
     return record && record->CatalogId ? CatalogsModel::pWorldItemsCatalog->GetValueObject(*record->CatalogId)
                                        : nullptr;
+}
+
+/// A marker's model is for the builder alone: it goes while the world is tried out or pictured, and comes back for
+/// the editing.
+void ShowMarkerModel(const Ref<VoxelMeshObject>& placed, bool editing) {
+    const auto item = placed ? As<WorldItemCatalogItemValueObject>(placed->baseCatalogItem()) : nullptr;
+    const Ref<Pivot3D> model = item && item->IsMarker() ? placed->GetDynamicMesh() : nullptr;
+    if (!model) {
+        return;
+    }
+    if (editing) {
+        model->show();
+    } else {
+        model->hide(true);
+    }
 }
 
 Ref<WorldItemBehavior> WorldItemBehaviorOf(const GameObject& item) {
@@ -239,6 +255,10 @@ void Arena::AddMeshData(const std::vector<Ref<BaseVoxelMeshValueObject>>& record
         }
         auto placed = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES);
         placed->Initialize(record, pChunkManager, item, nullptr);
+        if (item->IsMarker() && !EditorScene::current()) {
+            // Play draws nothing at a marker: it asks for no model and shows no loading effect there.
+            placed->LeaveModelOut();
+        }
         if (!placed->pComposition) {
             // An item without a composition for its stored face and rotation has nowhere to stand.
             LogWarn("arena: {} has no placement for face {} and rotation {}; left out", *record->CatalogId,
@@ -474,6 +494,7 @@ void Arena::setEditMode(bool value) {
         if (const Ref<WorldItemBehavior> behavior = child ? WorldItemBehaviorOf(*child) : nullptr) {
             behavior->setEditMode(value);
         }
+        ShowMarkerModel(As<VoxelMeshObject>(child), value);
     }
 }
 

@@ -56,6 +56,8 @@ public:
     void Clean(bool recreateFloor = true);
 
     // Placed items.
+    /// One placed item per record of a world item that the running mode keeps; markers take no model outside the
+    /// editors.
     void AddMeshData(const std::vector<Ref<BaseVoxelMeshValueObject>>& records);
     void AddGameObject(const Ref<GameObject>& child, const Ref<Pivot3D>& customPivot = nullptr,
                        bool process = false) override;
@@ -79,6 +81,8 @@ public:
     Ref<WorldItemBehavior> GetWorldItemBehaviorAtTiles(int32_t uniqueId, int32_t x, int32_t y, int32_t z) const;
     bool WorldClientTestMode() const { return mClientWorldTestMode; }
     void setWorldClientTestMode(bool value);
+    /// Editing on or off (the try-out and the world's picture turn it off): the items' name tags and the markers'
+    /// models go with it.
     void setEditMode(bool value);
     /// The room's uses of a social item, in one record shared by every call.
     Ref<ZozozaVadmsActiveData> GetZozozaVadmsDataRelatedTo(const Ref<ZozozaVadmCatalogItemValueObject>& zozozaVadm,

@@ -145,6 +145,12 @@ void VoxelMeshObject::ChangeView(const std::string& resourceId) {
     }
 }
 
+void VoxelMeshObject::LeaveModelOut() {
+    StopModelRetry();
+    mViewId.clear();
+    mSkeletonId.reset();
+}
+
 void VoxelMeshObject::setReferenceMesh(const Ref<Pivot3D>& mesh) {
     mReferenceMesh = mesh;
     if (mesh) {
@@ -180,7 +186,6 @@ void VoxelMeshObject::OnMeshError(const Ref<DynamicMesh>& /*mesh*/) {
     if (pDisposed || mViewId.empty()) {
         return;
     }
-    LogWarn("item model {} cannot be loaded; asking for it again", mViewId);
     if (!mModelRetry) {
         // Weak, so that an item its owner lets go without disposing is not kept by the retry that it holds.
         const Weak<VoxelMeshObject> weak{Ref<VoxelMeshObject>(this)};
@@ -190,7 +195,12 @@ void VoxelMeshObject::OnMeshError(const Ref<DynamicMesh>& /*mesh*/) {
             }
         }));
     }
-    mModelRetry->Start(mViewId, false);
+    if (!mModelRetry->Start(mViewId, false)) {
+        // A model that can never come leaves the item without one, not under a loading effect for the whole stay.
+        RemoveLoadingEffect();
+        return;
+    }
+    LogWarn("item model {} cannot be loaded; asking for it again", mViewId);
 }
 
 void VoxelMeshObject::OnModelRetried() {

@@ -48,6 +48,9 @@ public:
     void RefreshRotation();
     /// Switches the model to another resource: at once when the object has been seen, else at its first view.
     void ChangeView(const std::string& resourceId);
+    /// Keeps the object without a model, as an item without a view: nothing is asked for, no loading effect shows,
+    /// and it does not become ready. For a marker, which play does not draw.
+    void LeaveModelOut();
 
     const std::string& viewId() const { return mViewId; }
     const Ref<BaseCatalogItemValueObject>& baseCatalogItem() const { return mBaseCatalogItem; }
@@ -91,7 +94,7 @@ private:
     /// Loads the view's model, with its skeleton when it has one.
     void LoadView();
     /// A model that failed while the content server was away is asked for again, so that the item shows once the
-    /// server answers rather than never for the rest of the stay.
+    /// server answers rather than never for the rest of the stay; one that can never come is left out.
     void OnMeshError(const Ref<DynamicMesh>& mesh);
     void OnModelRetried();
     void StopModelRetry();

@@ -178,6 +178,10 @@ public:
     std::string GetGoToShopLocale() const override { return "KT_GO_TO_SHOP_WORLD_SPECIALS"; }
     std::string GetVipOnlyLocale() const override { return "KT_ONLY_VIP_SPECIALS"; }
     CatalogSpace* catalogSpace() const override;
+    /// Whether the item only marks a place that the scenes look up (a spawn point, a guide's or a character's spot,
+    /// a walk node, the place of a group of robots or of a target): play draws nothing there, and its model, where the
+    /// pack has one, is for the builders in the editors.
+    bool IsMarker() const;
 
     /// The item's name inside a world; empty when the catalogue gives none.
     std::string TriggerId;
