@@ -11,6 +11,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/app/state/StorageHandler.h"
+#include "client/game/components/meshes/ModelRetry.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/localization/Localize.h"
@@ -283,6 +284,30 @@ TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFai
     step->ResourcesDispose();
     EXPECT_FALSE(ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded()) << "released when unheld";
     queue->Dispose();
+}
+
+// A model whose download fails is asked for again while the server's list of files names it (the server was away),
+// and given up at once when the list leaves it out: the server has no such file, and never will in this run.
+TEST_F(ResourceLoadingTest, AModelIsAskedForAgainOnlyWhenTheServerListsItsFile) {
+    ResourceManager::GetInstance()->AddDynamicResource("mesh.no_such_model", "assets/models/mesh/no_such_model.3d",
+                                                       "korvane-mesh");
+    const Ref<Resource> listed = ResourceManager::GetInstance()->GetResource("world.item.portal");
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(ContentStorage::HasETag(*listed->pReferencePath));
+    const Ref<ModelRetry> retry = New<ModelRetry>(nullptr);
+    const test::RecordLoggedLines log;
+    struct Case {
+        const char* model;
+        bool askedAgain;
+    };
+    for (const Case& asked : {Case{"world.item.portal", true}, Case{"mesh.no_such_model", false}}) {
+        SCOPED_TRACE(asked.model);
+        EXPECT_EQ(retry->Start(asked.model, false), asked.askedAgain);
+        EXPECT_EQ(retry->isActive(), asked.askedAgain);
+        retry->Stop();
+    }
+    EXPECT_EQ(log.containing("the server lists no file assets/models/mesh/no_such_model.3d").size(), 1u);
+    retry->Dispose();
 }
 
 TEST_F(ResourceLoadingTest, HoldersAreToldOnceAndAtOnceWhenTheResourceIsLoaded) {

@@ -8,8 +8,21 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/process/ProcessResourceLoading.h"
+#include "client/utils/storage/ContentStorage.h"
+#include "client/utils/storage/IContentStorage.h"
 
 namespace tl {
+namespace {
+
+/// Whether the server's list of its files, once it has come, leaves the model's file out: every download of it
+/// would be refused, whereas a listed file fails only while the server is away.
+bool ServerListsNoSuchFile(const Resource& resource) {
+    const Ref<IContentStorage>& storage = ContentStorage::storage();
+    return storage && storage->contentData() && resource.pReferencePath &&
+           !ContentStorage::HasETag(*resource.pReferencePath);
+}
+
+}  // namespace
 
 ModelRetry::ModelRetry(Callback<void()> onModelLoaded) : mOnModelLoaded(std::move(onModelLoaded)) {}
 
@@ -26,6 +39,10 @@ bool ModelRetry::Start(const std::string& modelId, bool prioritized) {
         // The model is here and still could not be shown: its file is at fault, not the server, and each answer
         // would only bring the same failure round again.
         LogWarn("model {} is loaded and still cannot be shown; it is not asked for again", modelId);
+        return false;
+    }
+    if (ServerListsNoSuchFile(*resource)) {
+        LogWarn("model {}: the server lists no file {}; it is not asked for again", modelId, *resource->pReferencePath);
         return false;
     }
     mModelId = modelId;

@@ -25,8 +25,9 @@ public:
     explicit ModelRetry(Callback<void()> onModelLoaded);
 
     /// Starts asking for the model anew, after the first pause; an earlier model is given up. Answers whether it will
-    /// ask: a model that the content pack does not list can never come, and one that is loaded already failed for
-    /// another reason than the server's absence; neither is asked for.
+    /// ask: a model that the content pack does not list, or whose file the server's list of files leaves out, can
+    /// never come, and one that is loaded already failed for another reason than the server's absence; none of them
+    /// is asked for.
     bool Start(const std::string& modelId, bool prioritized);
     /// Gives up the model: no attempt is made and nothing is told any more.
     void Stop();
