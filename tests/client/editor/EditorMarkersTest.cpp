@@ -32,6 +32,8 @@ TEST_F(EditorMarkersTest, AMarkerShowsItsOwnModelInTheEditor) {
     EXPECT_TRUE(item->pIsReady) << "the spawn point's model is in";
     EXPECT_FALSE(item->loadingEffect());
     EXPECT_TRUE(item->GetDynamicMesh()->visible());
+    world.frame();
+    world.save("editor_spawn_point");
 
     scene->pArena->setEditMode(false);
     EXPECT_FALSE(item->GetDynamicMesh()->visible()) << "tried out or pictured, the world shows it as play does";
