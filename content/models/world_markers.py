@@ -19,7 +19,8 @@ ARROW_HALF_SPREAD = 2.1 * 0.7071
 
 def _spawn_point():
     """A round blue pad with a light ring, an arrow of a shaft and two barbs along +Z, the way the robot will face,
-    and a little yellow beacon on a short pole at its back, so that the spot shows from across the world."""
+    and a little yellow beacon on a short pole at its side, clear of the arrow, so that the spot shows from across
+    the world."""
     model = Model("world.item.spawn_point")
     model.add(Part("cylinder", (7.2, 0.8), (0, 0.4, 0), color=PAD_RIM),
               Part("cylinder", (6.4, 1.0), (0, 0.6, 0), color=PAD_BLUE),
@@ -27,8 +28,8 @@ def _spawn_point():
               Part("box", (1.4, 0.6, 3.6), (0, 1.4, -1.2), color=PAD_BLUE),
               Part("box", (1.4, 0.6, 4.2), (-ARROW_HALF_SPREAD, 1.4, 0.4), color=PAD_BLUE, turn=(0, 45, 0)),
               Part("box", (1.4, 0.6, 4.2), (ARROW_HALF_SPREAD, 1.4, 0.4), color=PAD_BLUE, turn=(0, -45, 0)),
-              Part("cylinder", (0.5, 6.0), (0, 3.0, -5.4), color=PAD_RIM),
-              Part("ball", (1.3,), (0, 6.6, -5.4), color=BEACON))
+              Part("cylinder", (0.5, 6.0), (-5.4, 3.0, 0), color=PAD_RIM),
+              Part("ball", (1.3,), (-5.4, 6.6, 0), color=BEACON))
     return model
 
 

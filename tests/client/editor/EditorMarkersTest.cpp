@@ -32,8 +32,19 @@ TEST_F(EditorMarkersTest, AMarkerShowsItsOwnModelInTheEditor) {
     EXPECT_TRUE(item->pIsReady) << "the spawn point's model is in";
     EXPECT_FALSE(item->loadingEffect());
     EXPECT_TRUE(item->GetDynamicMesh()->visible());
+
+    // Beside it, for the picture, the sign of a lobby's area, which is drawn everywhere.
+    scene->pArena->AddMeshData({PlacedItem("world_item_lobby_builders_yard", 8, ON_THE_MEADOW, 6)});
+    camera->setPosition(item->pPosition.x + 16, item->pPosition.y + 30, item->pPosition.z - 50);
+    camera->lookAt(item->pPosition.x + 16, item->pPosition.y + 8, item->pPosition.z);
+    const Ref<VoxelMeshObject> sign = scene->pArena->GetMeshAt(8, ON_THE_MEADOW, 6);
+    ASSERT_TRUE(sign);
+    for (int32_t frame = 0; frame < MOST_FRAMES && !sign->pIsReady; ++frame) {
+        world.frame();
+    }
+    EXPECT_TRUE(sign->pIsReady);
     world.frame();
-    world.save("editor_spawn_point");
+    world.save("editor_spawn_point_and_area_sign");
 
     scene->pArena->setEditMode(false);
     EXPECT_FALSE(item->GetDynamicMesh()->visible()) << "tried out or pictured, the world shows it as play does";
