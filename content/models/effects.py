@@ -167,9 +167,11 @@ def _effects():
             _emitter("jet", count=20, cycle=0.4, loops=0, life=(0.12, 0.22), area=(0.6, 0.6, 0.6), velocity=(0, -28, 0),
                      spread=3, size=(1.6, 2.0), end=(0.4, 0.6), colors=(0xFFF9C4, 0xFFB74D, 0xFF7043), world=True),
         ],
+        # Thin faint wisps: the trail burns while the robot stands too, where it must not pile up into a glow.
         "particle.trail_smoke": [
-            _emitter("smoke", count=24, cycle=0.8, loops=0, life=(0.6, 0.8), area=(3, 3, 3), spread=4,
-                     velocity=(0, 6, 0), size=(4, 5), end=(10, 13), colors=(0xFFFFFF, 0x9E9E9E), alphas=(0.8, 0), world=True),
+            _emitter("smoke", count=14, cycle=0.8, loops=0, life=(0.5, 0.8), area=(1.5, 1.5, 1.5), spread=3,
+                     velocity=(0, 9, 0), size=(2, 2.5), end=(5, 6), colors=(0xE0E0E0, 0xA8A8A8), alphas=(0.45, 0),
+                     world=True),
         ],
         # The weapons' own effects: a flash at the muzzle for every shot, and a burst where a shot ends, in the
         # colour of the weapon's glow.

@@ -146,6 +146,21 @@ protected:
         return handle;
     }
 
+    /// The emitters of a spawned effect.
+    static std::vector<Ref<Particles3D>> emittersOf(const Ref<IParticleRenderer>& handle) {
+        std::vector<Ref<Particles3D>> emitters;
+        std::vector<Ref<Pivot3D>> open = {handle->handler()->particlePivot()};
+        while (!open.empty()) {
+            const Ref<Pivot3D> node = open.back();
+            open.pop_back();
+            if (const auto emitter = As<Particles3D>(node)) {
+                emitters.push_back(emitter);
+            }
+            open.insert(open.end(), node->children().begin(), node->children().end());
+        }
+        return emitters;
+    }
+
     Ref<Bitmap> picture() {
         world.context()->clear(0.55, 0.8, 1.0, 1);
         world.scene()->render(world.camera());
@@ -238,16 +253,7 @@ TEST_F(EffectsContactSheetTest, TheJetpacksThrustIsAShortJetStraightDownFromItsN
     ASSERT_TRUE(handle);
     Vec3 nozzle;
     handle->handler()->particlePivot()->getPosition(nozzle, false);
-    std::vector<Ref<Particles3D>> emitters;
-    std::vector<Ref<Pivot3D>> open = {handle->handler()->particlePivot()};
-    while (!open.empty()) {
-        const Ref<Pivot3D> node = open.back();
-        open.pop_back();
-        if (const auto emitter = As<Particles3D>(node)) {
-            emitters.push_back(emitter);
-        }
-        open.insert(open.end(), node->children().begin(), node->children().end());
-    }
+    const std::vector<Ref<Particles3D>> emitters = emittersOf(handle);
     ASSERT_FALSE(emitters.empty());
     int32_t alive = 0;
     for (const double moment : {0.3, 0.9, 1.7}) {
@@ -270,6 +276,37 @@ TEST_F(EffectsContactSheetTest, TheJetpacksThrustIsAShortJetStraightDownFromItsN
         }
     }
     EXPECT_GT(alive, 0) << "the jet burns";
+}
+
+// Wheels of some skins trail smoke from their pipes for as long as the robot lives, standing too, where the camera
+// behind the robot sees it: thin faint wisps. Puffs grown to 13 units at 0.8 opacity pooled behind a standing robot
+// as two white blobs that read as lamps.
+TEST_F(EffectsContactSheetTest, TheTrailsSmokeIsThinFaintWisps) {
+    constexpr double LARGEST_SIZE = 10;
+    constexpr double MOST_OPAQUE = 0.5;
+    const Ref<ParticleCatalogItemValueObject> entry = CatalogsModel::pParticlesCatalog->GetValueObject("trail_smoke");
+    ASSERT_TRUE(entry);
+    double at = 0;
+    const Ref<IParticleRenderer> handle = spawn(entry, at);
+    ASSERT_TRUE(handle);
+    const std::vector<Ref<Particles3D>> emitters = emittersOf(handle);
+    ASSERT_FALSE(emitters.empty());
+    int32_t alive = 0;
+    for (const double moment : {0.3, 0.9, 1.7}) {
+        handle->handler()->setTime(moment);
+        for (const Ref<Particles3D>& emitter : emitters) {
+            for (int32_t index = 0; index < emitter->settings.numParticles; ++index) {
+                ParticleState state;
+                if (!emitter->particleAt(index, state).alive) {
+                    continue;
+                }
+                ++alive;
+                EXPECT_LE(state.size, LARGEST_SIZE) << "at " << moment << " s";
+                EXPECT_LE(state.alpha, MOST_OPAQUE) << "at " << moment << " s";
+            }
+        }
+    }
+    EXPECT_GT(alive, 0) << "the smoke trails";
 }
 
 }  // namespace
