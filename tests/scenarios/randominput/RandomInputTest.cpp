@@ -49,6 +49,9 @@ constexpr int32_t MAX_DRAG_STEPS = 8;
 constexpr int32_t MAX_BACKEND_DOWN_TURNS = 400;
 // A context lost by the last action is made again by the game's next frames.
 constexpr std::chrono::seconds CONTEXT_RESTORE_WAIT{30};
+// A way out that passes through the lobby (a training skipped for the next course) leaves it within this.
+constexpr std::chrono::seconds LOBBY_STAY_WAIT{5};
+constexpr int32_t WAYS_BACK = 3;
 
 const std::array<int32_t, 24> KEYS = {SDLK_UP,        SDLK_DOWN,   SDLK_LEFT,  SDLK_RIGHT,  SDLK_w,      SDLK_a,
                                       SDLK_s,         SDLK_d,      SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_TAB,
@@ -212,6 +215,21 @@ bool AwayFromTheLobby(const ProgramWorld& world) {
 /// Whether the game is in the lobby with a popup over it, which holds the taps of every way in.
 bool UnderAPopupInTheLobby(const ProgramWorld& world) {
     return world.SceneId() == SceneManager::SCENE_ID_LOBBY && !PopupManager::GetInstance()->activePopups().empty();
+}
+
+/// The way back to the lobby, taken again while the lobby is only a stop on the way somewhere else: the parkour
+/// training's skip question, answered yes by the way back, goes on from the lobby to the next course. Whether the
+/// player stays in the lobby.
+bool BackInTheLobbyToStay(ProgramWorld& world) {
+    for (int32_t attempt = 0; attempt < WAYS_BACK; ++attempt) {
+        if (!ScenarioSteps::GoBackToTheLobby(world)) {
+            return false;
+        }
+        if (!world.TurnUntil([&world] { return world.SceneId() != SceneManager::SCENE_ID_LOBBY; }, LOBBY_STAY_WAIT)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// How often each screen was on show after an action, and the window sizes that a run went through.
@@ -515,7 +533,7 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     // The game still answers: whatever the input left (an editor, a mode, a room, popups over them), the player's
     // way back to the lobby, out and back in works.
     world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
-    EXPECT_TRUE(ScenarioSteps::GoBackToTheLobby(world)) << "seed " << seed << ", scene " << world.SceneId();
+    EXPECT_TRUE(BackInTheLobbyToStay(world)) << "seed " << seed << ", scene " << world.SceneId();
     if (world.SceneId() == SceneManager::SCENE_ID_LOBBY) {
         ScenarioSteps::LogOut(world);
     }
