@@ -169,8 +169,9 @@ TEST(PlacedItemLoadingTest, AMarkerInPlayAsksForNoModelAndShowsNoLoadingEffect) 
     }
 }
 
-// A model that the pack does not list can never come: the item is left without it, not under the loading effect, and
-// it is not asked for again.
+// A model that the pack does not list can never come. In play such an item is left without it from the start, as a
+// marker is; a view changed to such a model later leaves the item without one, not under the loading effect, and it
+// is not asked for again.
 TEST(PlacedItemLoadingTest, AnItemWhoseModelThePackLacksIsLeftWithoutOneAndNotAskedForAgain) {
     PlaySceneWorld world;
     ASSERT_TRUE(world.hasGpu()) << world.gpuError();
@@ -184,15 +185,38 @@ TEST(PlacedItemLoadingTest, AnItemWhoseModelThePackLacksIsLeftWithoutOneAndNotAs
     world.frame();
     LookAt(*item);
     world.frame();
+    EXPECT_FALSE(item->loadingEffect());
+    EXPECT_EQ(item->viewId(), "") << "nothing is asked for in play";
+    EXPECT_TRUE(log.containing("world.item.jump_pad").empty());
+
+    item->ChangeView("world.item.no_such_view");
+    world.frame();
     EXPECT_FALSE(item->loadingEffect()) << "no effect stays over an item whose model cannot come";
     EXPECT_FALSE(item->pIsReady);
     for (int32_t pause = 0; pause < 3; ++pause) {
         Clock::AdvanceProcessMs(ModelRetry::LONGEST_PAUSE_MS);
         world.frames(2);
     }
-    EXPECT_EQ(log.containing("world.item.jump_pad").size(), 1u) << "said once, and why";
+    EXPECT_EQ(log.containing("world.item.no_such_view").size(), 1u) << "said once, and why";
     EXPECT_EQ(log.containing("not in the content pack").size(), 1u);
     EXPECT_TRUE(log.containing("asking for it again").empty());
+}
+
+// The mine's flag is a look-at point with a model of the pack: play draws it.
+TEST(PlacedItemLoadingTest, AnItemOfAMarkersKindWithAModelOfThePackShowsItInPlay) {
+    PlaySceneWorld world;
+    ASSERT_TRUE(world.hasGpu()) << world.gpuError();
+    const PackParticles particles;
+    test::RegisterCompiledModels("world");
+    Ref<test::PlaygroundScene> scene = test::EnterPlayground(world, test::FlatMeadow(GROUND - 1));
+    ASSERT_TRUE(scene);
+    scene->pArena->AddMeshData({PlacedItem("world_item_mine_area", 6, GROUND, 6)});
+    const Ref<VoxelMeshObject> item = scene->pArena->GetMeshAt(6, GROUND, 6);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->viewId(), "world.item.mining_area");
+    world.frame();
+    LookAt(*item);
+    EXPECT_TRUE(FramesUntilReady(world, *item)) << "the flag's model is in";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/arena/renderers/WaterLevelMesh.h"
 #include "client/game/components/camera/Fog.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/socialitems/ZozozaVadmsActiveData.h"
@@ -23,6 +24,7 @@
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -66,6 +68,12 @@ bool IsEditorRunning() {
 Ref<WorldItemCatalogItemValueObject> WorldItemOf(const Ref<BaseVoxelMeshValueObject>& record) {
     return record && record->CatalogId ? CatalogsModel::pWorldItemsCatalog->GetValueObject(*record->CatalogId)
                                        : nullptr;
+}
+
+/// Whether the pack's manifest lists the model: one that it does not list can never come.
+bool IsInPack(const std::string& modelId) {
+    return static_cast<bool>(
+        ResourceManager::GetInstance()->GetResource(modelId, std::string(DynamicMesh::RESOURCE_TYPE)));
 }
 
 /// A marker's model is for the builder alone: it goes while the world is tried out or pictured, and comes back for
@@ -255,8 +263,9 @@ void Arena::AddMeshData(const std::vector<Ref<BaseVoxelMeshValueObject>>& record
         }
         auto placed = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES);
         placed->Initialize(record, pChunkManager, item, nullptr);
-        if (item->IsMarker() && !EditorScene::current()) {
-            // Play draws nothing at a marker: it asks for no model and shows no loading effect there.
+        if (!EditorScene::current() && (item->IsMarker() || !IsInPack(placed->viewId()))) {
+            // Play draws nothing at a marker, nor a model that the pack lacks (the editors say so to the builder):
+            // nothing is asked for and no loading effect shows there.
             placed->LeaveModelOut();
         }
         if (!placed->pComposition) {

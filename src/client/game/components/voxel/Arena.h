@@ -56,8 +56,8 @@ public:
     void Clean(bool recreateFloor = true);
 
     // Placed items.
-    /// One placed item per record of a world item that the running mode keeps; markers take no model outside the
-    /// editors.
+    /// One placed item per record of a world item that the running mode keeps; outside the editors, markers and items
+    /// whose model the pack lacks take none.
     void AddMeshData(const std::vector<Ref<BaseVoxelMeshValueObject>>& records);
     void AddGameObject(const Ref<GameObject>& child, const Ref<Pivot3D>& customPivot = nullptr,
                        bool process = false) override;

@@ -32,7 +32,6 @@ constexpr std::array MARKER_TYPES = {
     Item::TYPE_ANCHOR_WALK_NODE,
     Item::TYPE_NPC_WALK_NODE,
     Item::TYPE_VUVE_PARKOUR_ADVICE,
-    Item::TYPE_LOOK_AT,
     Item::TYPE_MINING_TUTORIAL_LOCATIONS,
     Item::TYPE_LAZY_NPC,
 };

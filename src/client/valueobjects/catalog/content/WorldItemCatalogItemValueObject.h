@@ -180,7 +180,7 @@ public:
     CatalogSpace* catalogSpace() const override;
     /// Whether the item only marks a place that the scenes look up (a spawn point, a guide's or a character's spot,
     /// a walk node, the place of a group of robots or of a target): play draws nothing there, and its model, where the
-    /// pack has one, is for the builders in the editors.
+    /// pack has one, is for the builders in the editors. Look-at points are not among them: the mine's flag is one.
     bool IsMarker() const;
 
     /// The item's name inside a world; empty when the catalogue gives none.
