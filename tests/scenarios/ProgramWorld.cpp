@@ -47,6 +47,7 @@
 #include "protocol/WireFrame.h"
 #include "support/GameLog.h"
 #include "support/GamesSeed.h"
+#include "support/SaveScreen.h"
 #include "support/TurnWatchdog.h"
 
 namespace tl::test {
@@ -768,6 +769,14 @@ std::string ProgramWorld::stageSizeName() const {
     return std::to_string(mStageWidth) + "x" + std::to_string(mStageHeight);
 }
 
+void ProgramWorld::SaveStagePicture(const std::string& area, const std::string& name) const {
+    const std::string shown = area + "-" + stageSizeName() + "-" + name;
+    const Ref<Bitmap> picture = context()->drawToBitmap();
+    EXPECT_EQ(picture->width(), mStageWidth) << shown;
+    EXPECT_EQ(picture->height(), mStageHeight) << shown;
+    SaveShownScreen(shown, *picture);
+}
+
 ProgramWorld::~ProgramWorld() {
     if (mProgram) {
         mProgram->Close();
@@ -880,6 +889,10 @@ void ProgramWorld::Tap(double x, double y) {
     Turn();
     MouseUp(x, y);
     Turns(2);
+}
+
+void ProgramWorld::TapScaled(double x, double y) {
+    Tap(x * interfaceScale(), y * interfaceScale());
 }
 
 void ProgramWorld::PushKey(int32_t key, uint16_t modifiers, bool down) {

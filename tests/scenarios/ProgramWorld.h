@@ -204,6 +204,9 @@ public:
     /// By how much the game's interface grows on this stage: the smaller of its width and height against the first
     /// reference size's, as the game's layouts take it.
     double interfaceScale() const;
+    /// Pictures what the stage shows as build/screens/AREA-SIZE-NAME.png ("menus-1920x1080-shop"), checking that the
+    /// picture is the whole stage at its own size, which a letterboxed one is not.
+    void SaveStagePicture(const std::string& area, const std::string& name) const;
 
     /// One turn of the main loop: the window's events, the platform's input and output, the frame.
     void Turn();
@@ -220,6 +223,9 @@ public:
     void MouseUp(double x, double y);
     void MouseMove(double x, double y, bool buttonDown);
     void Tap(double x, double y);
+    /// Taps a spot given on the first reference size's stage where it lies on this one: the HUD and the popups grow
+    /// by the interface's scale from the stage's edges, which at both reference sizes puts it at the spot scaled.
+    void TapScaled(double x, double y);
     /// Presses and releases a key (an SDL key code); `modifiers` are SDL's.
     void KeyDown(int32_t key, uint16_t modifiers = 0);
     void KeyUp(int32_t key, uint16_t modifiers = 0);

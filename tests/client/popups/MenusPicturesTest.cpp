@@ -1,10 +1,12 @@
 // The safety and moderation popups of the menus as the player sees them, from the compiled pack at two screen
 // sizes: a creation's report, the blocked players, the invitation into the room and a moderator's actions on a
-// player or a world, and the leaderboards' explanation; and the explore menu, whose tiles stand in the stage's middle
-// at either size. Saved to build/screens.
+// player or a world, and the leaderboards' explanation; the explore menu, whose tiles stand in the stage's middle at
+// either size; and the events popup, whose event to come says when it starts in English and German. Saved to
+// build/screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -21,16 +23,20 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayEditorLayouts.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/popups/BlockedPlayersPopup.h"
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/popups/report/ReportConfiguration.h"
 #include "client/commonui/popups/report/ReportYesNoPopup.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardExplanationPopup.h"
+#include "client/commonui/ui/quests/EventsPopup.h"
+#include "client/config/OSConfig.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/layout/PackFixture.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/CategoryCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -43,9 +49,11 @@
 #include "client/social/MingleronHandler.h"
 #include "client/social/model/FriendList.h"
 #include "client/utils/tween/TweenManager.h"
+#include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "platform/image/Bitmap.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -254,6 +262,73 @@ TEST_P(MenusPicturesTest, ASizeOverlaysBackButtonStandsBelowTheActivityBar) {
     runUntil([] { return false; }, 30);
     save("menus-size_overlay");
     root->HideActivityBar();
+}
+
+/// A date of the events catalogue, in UTC, that many milliseconds from the device's time.
+std::string CatalogueDateFromNow(int64_t milliseconds) {
+    const auto at = static_cast<std::time_t>((OSConfig::GetDeviceTime() + milliseconds) / 1000);
+    std::tm utc{};
+    ::gmtime_r(&at, &utc);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+// An event to come says in its row how long until it starts in its two largest units, in the player's language, and
+// the row's time has room for the longest of them.
+TEST_P(MenusPicturesTest, AnEventToComeSaysWhenItStartsInEnglishAndGerman) {
+    constexpr int64_t MS_A_MINUTE = 60000;
+    constexpr int64_t MS_AN_HOUR = 60 * MS_A_MINUTE;
+    constexpr int64_t MS_A_DAY = 24 * MS_AN_HOUR;
+    constexpr int64_t STARTS_IN = 34 * MS_A_DAY + 9 * MS_AN_HOUR + 33 * MS_A_MINUTE + 3000;
+    Value event = SourceCatalogue("events")["event_walker_week"];
+    ASSERT_TRUE(event.isMap()) << "the pack's walker weeks";
+    event.set("StartDate", CatalogueDateFromNow(STARTS_IN));
+    event.set("EndDate", CatalogueDateFromNow(STARTS_IN + 14 * MS_A_DAY).substr(0, 16));
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    CatalogsModel::pEventsCatalog->LoadFromObject(Value::MakeMap({{"event_walker_week", event}}), std::nullopt);
+    EventsPopup::Open();
+    ASSERT_TRUE(runUntil(popupIsShown));
+    const auto popup = As<EventsPopup>(PopupManager::GetInstance()->GetCurrent());
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->shownEvents().size(), 1U);
+    const auto row = As<EventItemRenderer>(popup->list()->GetItemRendererByIndex(0));
+    ASSERT_TRUE(row);
+    const Ref<TextField> time = row->GetComponentByName<TextField>("event_time");
+    ASSERT_TRUE(time);
+    const double start = row->event()->StartTime;
+    struct Shown {
+        int64_t before;
+        const char* english;
+        const char* german;
+    };
+    const Shown table[] = {
+        {STARTS_IN, "Starts in 34d 9h", "Beginnt in 34 T 9 Std."},
+        {MS_A_DAY, "Starts in 1d 0h", "Beginnt in 1 T 0 Std."},
+        {MS_A_DAY - 1, "Starts in 23h 59min", "Beginnt in 23 Std. 59 Min."},
+        {5 * MS_AN_HOUR + 12 * MS_A_MINUTE + 59000, "Starts in 5h 12min", "Beginnt in 5 Std. 12 Min."},
+        {MS_AN_HOUR - 1, "Starts in 59min", "Beginnt in 59 Min."},
+        {42000, "Starts in 1min", "Beginnt in 1 Min."},
+    };
+    for (const char* locale : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        loadLocale(locale);
+        const bool english = std::string(locale) == "en_US";
+        for (const Shown& shown : table) {
+            row->ShowTime(start - static_cast<double>(shown.before));
+            EXPECT_EQ(time->text(), english ? shown.english : shown.german) << shown.before << " ms before";
+        }
+        // The longest form fits the row's time whole, on one line.
+        row->ShowTime(start - static_cast<double>(table[2].before));
+        EXPECT_LE(time->realTextWidth(), time->width()) << time->text();
+        row->ShowTime(start - static_cast<double>(STARTS_IN));
+        runUntil([] { return false; }, 60);
+        save(std::string("menus-events_to_come_") + locale);
+    }
+    PopupManager::GetInstance()->RemoveAll();
+    runUntil([] { return false; }, 40);
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    CatalogsModel::pEventsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenusPicturesTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),

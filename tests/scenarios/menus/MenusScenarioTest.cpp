@@ -1,12 +1,13 @@
 // The lobby's menus in the real program against the real backend: a new player taps explore, play, build, shop
-// and menu, a picture each at both screen sizes; the shop opened from the menu closes back to the menu; the menu
+// and menu, a picture each; the shop opened from the menu closes back to the menu; the menu
 // opens the settings, the quests and the events; the play menu leads to the battle's selection menu, whose quick
 // play finds a battle through the backend and the HUD leads back; a second player asks for friendship, the activity
 // bar counts it and the player says yes in its question, then reports the friend from their profile and is thanked; the
 // player's own face opens the own profile with the robot; the bar's messages button and a news link open the messages,
 // and a news with a layout of its own opens in its popup; the menu's logout asks first, then the login shows; and
 // back with a second robot, the player steps to it in the own profile and the lobby's robot becomes it.
-// Pictures in build/screens/menus-*.png.
+// The story plays once at each reference size, with a stage of that size from the start (its CMake registers both);
+// pictures in build/screens/menus-SIZE-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -44,7 +45,6 @@
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
-#include "support/SaveScreen.h"
 
 namespace tl::test {
 namespace {
@@ -60,13 +60,14 @@ constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
 // A battle's world loads and its room is entered on the machine's clock.
 constexpr std::chrono::milliseconds BATTLE_WAIT{120000};
-// A spot on the dimmed lobby that no tile, title or button covers.
+// A spot on the dimmed lobby that no tile, title or button covers, on the 1024 x 768 stage (`TapScaled`).
 constexpr double OUTSIDE_X = 60;
 constexpr double OUTSIDE_Y = 700;
+constexpr double OUTSIDE_TOP_Y = 100;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveShownScreen("menus-" + name, *world.context()->drawToBitmap());
+    world.SaveStagePicture("menus", name);
 }
 
 /// The overlay on top once its entry has finished, or null.
@@ -109,7 +110,7 @@ void TapTile(ProgramWorld& world, const std::string& id) {
 }
 
 /// Each of the lobby's five buttons opens its menu, pictured; a tap outside closes it.
-void OpenTheFiveMenus(ProgramWorld& world, const std::string& size) {
+void OpenTheFiveMenus(ProgramWorld& world) {
     const std::pair<const char*, const char*> buttons[] = {
         {"explore_button", "choice_explore"}, {"play_button", "choice_game_modes"}, {"edit_button", "choice_build"},
         {"shop_button", "choice_shop"},       {"menu_button", "choice_lobby"},
@@ -120,8 +121,8 @@ void OpenTheFiveMenus(ProgramWorld& world, const std::string& size) {
         ASSERT_TRUE(WaitForOverlay(world, owner)) << "no " << owner;
         world.Turns(SETTLE_TURNS);
         EXPECT_FALSE(ShownOverlay()->tiles().empty());
-        Save(world, std::string(owner).substr(std::string("choice_").size()) + "-" + size);
-        world.Tap(OUTSIDE_X, OUTSIDE_Y);
+        Save(world, std::string(owner).substr(std::string("choice_").size()));
+        world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
         ASSERT_TRUE(WaitForNoPopup(world));
     }
 }
@@ -132,9 +133,9 @@ void ShopFromTheMenu(ProgramWorld& world) {
     ASSERT_TRUE(WaitForOverlay(world, "choice_lobby"));
     TapTile(world, "choice_overlay_lobby_shop");
     ASSERT_TRUE(WaitForOverlay(world, "choice_shop")) << "the shop";
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForOverlay(world, "choice_lobby")) << "the menu came back";
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -204,9 +205,9 @@ void BattleSelection(ProgramWorld& world) {
     }
     world.Turns(SETTLE_TURNS);
     Save(world, "play_battle");
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForOverlay(world, "choice_game_modes")) << "closing it brings the play menu back";
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -245,10 +246,10 @@ void QuickPlayFindsABattle(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return BattleScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
                                 BATTLE_WAIT))
         << "the backend's room for the battle";
-    world.Turns(SETTLE_TURNS);
-    Save(world, "quick_play_battle");
+    // The robot lands in the arena before the HUD shows.
     ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("lobby_button")); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
+    Save(world, "quick_play_battle");
     ASSERT_TRUE(world.TapOn("lobby_button"));
     ASSERT_TRUE(
         world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_WAIT))
@@ -345,7 +346,7 @@ void TheOwnFaceOpensTheOwnProfile(ProgramWorld& world) {
         << "the own profile with its robot";
     world.Turns(3 * SETTLE_TURNS);
     Save(world, "own_profile");
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -365,7 +366,7 @@ void TheMessagesOpenFromTheBarAndFromANewsLink(ProgramWorld& world) {
         << "the news in the messages";
     world.Turns(SETTLE_TURNS);
     Save(world, "news");
-    world.Tap(OUTSIDE_X, 100);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_TOP_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -433,7 +434,7 @@ void TheOwnProfileStepsToTheSecondRobot(ProgramWorld& world, int32_t secondRobot
     ASSERT_TRUE(world.TurnUntil([] { return !CameraFlashShows(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     Save(world, "own_profile_next_robot");
-    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -446,12 +447,7 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     // The first visit's greetings close before the menus.
     ScenarioSteps::CloseGreetings(world);
-    OpenTheFiveMenus(world, "1024x768");
-    world.ResizeWindow(1920, 1080);
-    world.Turns(SETTLE_TURNS);
-    OpenTheFiveMenus(world, "1920x1080");
-    world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
-    world.Turns(SETTLE_TURNS);
+    OpenTheFiveMenus(world);
     ShopFromTheMenu(world);
     SettingsFromTheMenu(world);
     QuestsAndEventsFromTheMenu(world);

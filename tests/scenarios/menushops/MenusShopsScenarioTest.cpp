@@ -1,7 +1,8 @@
 // The shops that the lobby's menus lead to, in the real program against the real backend: the shop's pets open the
 // pet browser, where a new player claims the free puppy, adopts it and brings it along from the own pets; the
 // lobby's wheel spins on the server's draw and its prizes open their claim; the VIP corner's shop lists the tiers
-// with what they give. Pictures in build/screens/menus-*.png at both screen sizes.
+// with what they give. The story plays once at each reference size, with a stage of that size from the start (its
+// CMake registers both); pictures in build/screens/menus-SIZE-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -45,7 +46,6 @@
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
-#include "support/SaveScreen.h"
 
 namespace tl::test {
 namespace {
@@ -57,13 +57,13 @@ constexpr const char* FREE_PET = "pet_puppy";
 // A menu or a browser opens with what the backend answers for it, on the machine's clock.
 constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
-// A spot on the dimmed lobby that no tile, title or button covers.
+// A spot on the dimmed lobby that no tile, title or button covers, on the 1024 x 768 stage (`TapScaled`).
 constexpr double OUTSIDE_X = 60;
 constexpr double OUTSIDE_Y = 700;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveShownScreen("menus-" + name, *world.context()->drawToBitmap());
+    world.SaveStagePicture("menus", name);
 }
 
 /// The popup on top once its entry has finished, of the class asked for, or null.
@@ -93,7 +93,7 @@ bool CloseTheMenus(ProgramWorld& world) {
                 return true;
             }
             if (Shown<ChoiceOverlayBasePopup>()) {
-                world.Tap(OUTSIDE_X, OUTSIDE_Y);
+                world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
             }
             return false;
         },
@@ -208,7 +208,7 @@ void OpenThePetBrowser(ProgramWorld& world, const char* tile, int32_t tab) {
 /// own pets, and a tap on the puppy there brings it along.
 void AdoptAndBringAPet(ProgramWorld& world) {
     OpenThePetBrowser(world, "choice_overlay_pet_shop_pets", BrowserPetPopup::TAB_SHOP);
-    Save(world, "pet_browser-1024x768");
+    Save(world, "pet_browser");
     const Ref<BrowserPetItemRenderer> puppy = KindCell(FREE_PET);
     ASSERT_TRUE(puppy) << "the puppy is on sale";
     EXPECT_FALSE(puppy->showsOwnPet());
@@ -226,7 +226,7 @@ void AdoptAndBringAPet(ProgramWorld& world) {
         << "the adopted puppy among the player's pets";
     EXPECT_EQ(GameModels::pUser->Pets->GetList().size(), 1u);
     world.Turns(SETTLE_TURNS);
-    Save(world, "pet_browser_mine-1024x768");
+    Save(world, "pet_browser_mine");
     world.TapOn(OwnPetCell());
     ASSERT_TRUE(world.TurnUntil([] { return PetWithPlayer() && OwnPetCell()->showsPetWithPlayer(); }, OPEN_WAIT))
         << "a tap brings the puppy along";
@@ -237,15 +237,12 @@ void AdoptAndBringAPet(ProgramWorld& world) {
     ASSERT_TRUE(CloseTheMenus(world));
 }
 
-/// At the larger size: the own pets from the pet shop's tile, and the shop's tab.
-void ThePetBrowserAtTheLargerSize(ProgramWorld& world) {
+/// The pet shop's own-pets tile opens the browser on the player's pets, from which the shop's tab turns.
+void ThePetBrowserFromTheOwnPetsTile(ProgramWorld& world) {
     OpenThePetBrowser(world, "choice_overlay_pet_shop_my_pets", BrowserPetPopup::TAB_MINE);
     ASSERT_TRUE(OwnPetCell());
-    Save(world, "pet_browser_mine-1920x1080");
     Shown<BrowserPetPopup>()->OpenTabExternally(BrowserPetPopup::TAB_SHOP);
     ASSERT_TRUE(world.TurnUntil([] { return PetBrowserOn(BrowserPetPopup::TAB_SHOP); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
-    Save(world, "pet_browser-1920x1080");
     ASSERT_TRUE(CloseTheBrowser(world));
     ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop"));
     ASSERT_TRUE(CloseTheMenus(world));
@@ -320,7 +317,7 @@ void SpinOnce(ProgramWorld& world, const Ref<WheelOfFortunePopup>& wheel, const 
 /// spin is bought with diamonds and spun.
 void SpinTheWheel(ProgramWorld& world) {
     ASSERT_TRUE(OpenTheWheel(world)) << "the wheel with its slices";
-    Save(world, "wheel-1024x768");
+    Save(world, "wheel");
     const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
     EXPECT_FALSE(wheel->showsVipWheel()) << "a player without VIP sees the normal wheel";
     ASSERT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, 2) << "a day's spin and the king spin";
@@ -341,7 +338,7 @@ void SpinTheWheel(ProgramWorld& world) {
     ASSERT_TRUE(TapInPopup<WheelOfFortuneInformationPopup>(world, "ok_btn"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
     world.Turns(SETTLE_TURNS);
-    Save(world, "vip_shop-1024x768");
+    Save(world, "vip_shop");
     ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "close_button"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT))
         << "the wheel is there again";
@@ -403,19 +400,15 @@ void BuyTicketsAndClaimAPrize(ProgramWorld& world) {
     ASSERT_TRUE(CloseTheMenus(world));
 }
 
-/// The wheel and the VIP shop at the larger size, the shop from the VIP corner's menu as its character opens it.
-void TheWheelAndTheVipShopAtTheLargerSize(ProgramWorld& world) {
-    ASSERT_TRUE(OpenTheWheel(world));
-    Save(world, "wheel-1920x1080");
-    ASSERT_TRUE(TapInPopup<WheelOfFortunePopup>(world, "close_button"));
-    ASSERT_TRUE(CloseTheMenus(world));
+/// The VIP shop from the VIP corner's menu, as its character opens it.
+void TheVipShopFromTheVipCorner(ProgramWorld& world) {
     ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationVip>(nullptr, nullptr, 0));
     ASSERT_TRUE(world.TurnUntil([] { return OwnerShown() == "choice_vip"; }, OPEN_WAIT)) << "the VIP corner";
     world.Turns(SETTLE_TURNS);
     TapTile(world, ChoiceOverlayConfigurationVip::CHOICE_SHOP);
     ASSERT_TRUE(world.TurnUntil([] { return Shown<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
     world.Turns(SETTLE_TURNS);
-    Save(world, "vip_shop-1920x1080");
+    Save(world, "vip_shop_corner");
     // A player without VIP goes to the web shop at the membership tapped (the tests' desktop opener does nothing).
     ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "tier_product_button_1_0"));
     world.Turns(SETTLE_TURNS);
@@ -437,12 +430,8 @@ TEST(MenusShopsScenario, TheLobbysMenusLeadToThePetsTheWheelAndTheVipShop) {
     AdoptAndBringAPet(world);
     SpinTheWheel(world);
     BuyTicketsAndClaimAPrize(world);
-    world.ResizeWindow(1920, 1080);
-    world.Turns(SETTLE_TURNS);
-    ThePetBrowserAtTheLargerSize(world);
-    TheWheelAndTheVipShopAtTheLargerSize(world);
-    world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
-    world.Turns(SETTLE_TURNS);
+    ThePetBrowserFromTheOwnPetsTile(world);
+    TheVipShopFromTheVipCorner(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

@@ -2,7 +2,8 @@
 // holds an item that a VIP package granted sees the promotions (the carousel turns its pages), claims the item
 // (the holdings gain it), is reminded that the wheel's season ends within days, and is told of the running event,
 // each once and in that order; after the next login, with the game's stores read again from their files, none of
-// them comes back. Pictures in build/screens/notices-*.png.
+// them comes back. The story plays once at each reference size, with a stage of that size from the start (its CMake
+// registers both); pictures in build/screens/notices-SIZE-*.png.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -26,7 +27,6 @@
 #include "platform/storage/LocalStore.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
-#include "support/SaveScreen.h"
 
 namespace tl::test {
 namespace {
@@ -43,16 +43,13 @@ constexpr const char* WHEEL_SEASON = "wheel_season_1";
 constexpr int32_t WHEEL_SEASON_ID = 1;
 constexpr int64_t SECONDS_A_DAY = 86400;
 constexpr int64_t SEASON_DAYS_LEFT = 3;
-// The larger of the two screens that the layouts are drawn for.
-constexpr int32_t LARGE_WIDTH = 1920;
-constexpr int32_t LARGE_HEIGHT = 1080;
 // Above the popups' blocker, beside every popup.
 constexpr double BESIDE_X = 12;
 constexpr double BESIDE_Y = 12;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveShownScreen("notices-" + name, *world.context()->drawToBitmap());
+    world.SaveStagePicture("notices", name);
 }
 
 /// The popup on top once its entry has finished, as the class asked for, or null.
@@ -152,12 +149,6 @@ TEST(NoticesScenario, AReturningPlayerSeesEachStartUpNoticeOnceInOrderAndClaimsA
     ASSERT_TRUE(reminder) << "the season's last days remind";
     world.Turns(SETTLE_TURNS);
     Save(world, "wheel_reminder");
-    // The striped backdrop fills the panel's body at the larger screen too.
-    world.ResizeWindow(LARGE_WIDTH, LARGE_HEIGHT);
-    world.Turns(SETTLE_TURNS);
-    Save(world, "wheel_reminder_" + std::to_string(LARGE_WIDTH) + "x" + std::to_string(LARGE_HEIGHT));
-    world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
-    world.Turns(SETTLE_TURNS);
     world.Tap(BESIDE_X, BESIDE_Y);
     ASSERT_TRUE(Gone(world, reminder));
 

@@ -91,7 +91,7 @@ constexpr std::chrono::milliseconds LEFT_UP_WAIT{15000};
 constexpr int32_t SETTLE_TURNS = 40;
 // A scene's own greeting (a camera flight, a hint) settles before its picture.
 constexpr int32_t SCENE_SETTLE_TURNS = 180;
-// A spot on the dimmed lobby that no tile, title or button covers, on the 1024 x 768 stage (`TapOutside`).
+// A spot on the dimmed lobby that no tile, title or button covers, on the 1024 x 768 stage (`TapScaled`).
 constexpr double OUTSIDE_X = 60;
 constexpr double OUTSIDE_Y = 700;
 constexpr double OUTSIDE_TOP_Y = 100;
@@ -130,16 +130,7 @@ std::string PictureNames(const ProgramWorld& world) {
 /// Pictures what shows as build/screens/week-SIZE-NAME.png: the whole stage, at its own size.
 void SaveWeekPicture(ProgramWorld& world, const std::string& name) {
     world.Turns(SETTLE_TURNS);
-    const Ref<Bitmap> picture = world.context()->drawToBitmap();
-    EXPECT_EQ(picture->width(), world.stageWidth()) << name;
-    EXPECT_EQ(picture->height(), world.stageHeight()) << name;
-    SaveShownScreen(PictureNames(world) + name, *picture);
-}
-
-/// Taps a spot given on the 1024 x 768 stage where it lies on this run's: the HUD grows by the interface's scale from
-/// the stage's edges, which at both reference sizes puts it at the spot scaled.
-void TapOutside(ProgramWorld& world, double x, double y) {
-    world.Tap(x * world.interfaceScale(), y * world.interfaceScale());
+    world.SaveStagePicture("week", name);
 }
 
 /// The popup on top once it has loaded and come to rest, of the class asked for.
@@ -251,7 +242,7 @@ void OpenTheFiveMenus(ProgramWorld& world) {
         world.Turns(SETTLE_TURNS);
         EXPECT_FALSE(ShownOverlay()->tiles().empty());
         SaveWeekPicture(world, "menu-" + std::string(owner).substr(std::string("choice_").size()));
-        TapOutside(world, OUTSIDE_X, OUTSIDE_Y);
+        world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
         ASSERT_TRUE(WaitForNoPopup(world));
     }
 }
@@ -268,7 +259,7 @@ void OpenTheOwnProfile(ProgramWorld& world) {
         << "the own profile with its robot, not " << PopupShown();
     world.Turns(3 * SETTLE_TURNS);
     SaveWeekPicture(world, "profile");
-    TapOutside(world, OUTSIDE_X, OUTSIDE_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -279,7 +270,7 @@ void OpenTheMessages(ProgramWorld& world) {
         << "the messages, not " << PopupShown();
     world.Turns(SETTLE_TURNS);
     SaveWeekPicture(world, "messages");
-    TapOutside(world, OUTSIDE_X, OUTSIDE_TOP_Y);
+    world.TapScaled(OUTSIDE_X, OUTSIDE_TOP_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 

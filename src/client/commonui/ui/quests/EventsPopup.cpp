@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/Numbers.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/managers/localization/Localize.h"
@@ -19,6 +20,14 @@ namespace tl {
 namespace {
 
 constexpr const char* STARTS_IN = "KT_EVENTS_STARTS_IN";
+// The time to an event's start in its two largest units, as the time left of a running one is written in days and
+// hours: far off in days and hours, within a day in hours and minutes, within the hour in minutes.
+constexpr const char* DAYS_AND_HOURS = "KT_EVENTS_DAYS_HOURS";
+constexpr const char* HOURS_AND_MINUTES = "KT_EVENTS_HOURS_MINUTES";
+constexpr const char* MINUTES = "KT_EVENTS_MINUTES";
+constexpr double MS_A_MINUTE = 60000;
+constexpr int32_t MINUTES_AN_HOUR = 60;
+constexpr int32_t HOURS_A_DAY = 24;
 constexpr uint32_t SKY = 0x3FA9F5;
 
 /// The panel colours of the events' colour schemes.
@@ -28,6 +37,22 @@ constexpr std::pair<std::string_view, uint32_t> SCHEME_COLOURS[] = {
 
 double Now() {
     return EventManager::GetInstance()->GetCurrentTime();
+}
+
+/// How long until an event starts, from `milliseconds` before it; within its last minute it says one minute, never
+/// none.
+std::string TimeToTheStart(double milliseconds) {
+    const int32_t minutes = std::max(ToInt32(milliseconds / MS_A_MINUTE), 1);
+    const int32_t hours = minutes / MINUTES_AN_HOUR;
+    const int32_t days = hours / HOURS_A_DAY;
+    if (days > 0) {
+        return localizeWithParams(DAYS_AND_HOURS, {std::to_string(days), std::to_string(hours % HOURS_A_DAY)});
+    }
+    if (hours > 0) {
+        return localizeWithParams(HOURS_AND_MINUTES,
+                                  {std::to_string(hours), std::to_string(minutes % MINUTES_AN_HOUR)});
+    }
+    return localizeWithParams(MINUTES, {std::to_string(minutes)});
 }
 
 }  // namespace
@@ -83,8 +108,7 @@ void EventItemRenderer::ShowTime(double nowMs) {
         return;
     }
     if (nowMs < mEvent->StartTime) {
-        time->setText(
-            localizeWithParams(STARTS_IN, {StringFormatter::FormatMillisecondsInDHMS(mEvent->StartTime - nowMs)}));
+        time->setText(localizeWithParams(STARTS_IN, {TimeToTheStart(mEvent->StartTime - nowMs)}));
         return;
     }
     time->setText(StringFormatter::FormatMillisecondsInDH(std::max(mEvent->EndTime - nowMs, 0.0)));
