@@ -30,6 +30,7 @@
 #include "client/commonui/popups/report/ReportYesNoPopup.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardExplanationPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/layout/PackFixture.h"
@@ -274,19 +275,37 @@ std::string CatalogueDateFromNow(int64_t milliseconds) {
     return text;
 }
 
+constexpr int64_t MS_A_MINUTE = 60000;
+constexpr int64_t MS_AN_HOUR = 60 * MS_A_MINUTE;
+constexpr int64_t MS_A_DAY = 24 * MS_AN_HOUR;
+constexpr int64_t EVENT_STARTS_IN = 34 * MS_A_DAY + 9 * MS_AN_HOUR + 33 * MS_A_MINUTE + 3000;
+
+/// The events catalogue with `count` copies of the pack's walker weeks, each to start `EVENT_STARTS_IN` from now.
+void LoadEventsToCome(int32_t count) {
+    Value event = SourceCatalogue("events")["event_walker_week"];
+    ASSERT_TRUE(event.isMap()) << "the pack's walker weeks";
+    event.set("StartDate", CatalogueDateFromNow(EVENT_STARTS_IN));
+    event.set("EndDate", CatalogueDateFromNow(EVENT_STARTS_IN + 14 * MS_A_DAY).substr(0, 16));
+    Value events = Value::MakeMap();
+    for (int32_t index = 1; index <= count; ++index) {
+        Value copy = event;
+        copy.set("Id", "event_walker_week_" + std::to_string(index));
+        copy.set("UniqueId", index);
+        events.set("event_walker_week_" + std::to_string(index), copy);
+    }
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    CatalogsModel::pEventsCatalog->LoadFromObject(events, std::nullopt);
+}
+
+void ForgetTheEvents() {
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    CatalogsModel::pEventsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
 // An event to come says in its row how long until it starts in its two largest units, in the player's language, and
 // the row's time has room for the longest of them.
 TEST_P(MenusPicturesTest, AnEventToComeSaysWhenItStartsInEnglishAndGerman) {
-    constexpr int64_t MS_A_MINUTE = 60000;
-    constexpr int64_t MS_AN_HOUR = 60 * MS_A_MINUTE;
-    constexpr int64_t MS_A_DAY = 24 * MS_AN_HOUR;
-    constexpr int64_t STARTS_IN = 34 * MS_A_DAY + 9 * MS_AN_HOUR + 33 * MS_A_MINUTE + 3000;
-    Value event = SourceCatalogue("events")["event_walker_week"];
-    ASSERT_TRUE(event.isMap()) << "the pack's walker weeks";
-    event.set("StartDate", CatalogueDateFromNow(STARTS_IN));
-    event.set("EndDate", CatalogueDateFromNow(STARTS_IN + 14 * MS_A_DAY).substr(0, 16));
-    CatalogsModel::pEventsCatalog->MarkToRefresh();
-    CatalogsModel::pEventsCatalog->LoadFromObject(Value::MakeMap({{"event_walker_week", event}}), std::nullopt);
+    LoadEventsToCome(1);
     EventsPopup::Open();
     ASSERT_TRUE(runUntil(popupIsShown));
     const auto popup = As<EventsPopup>(PopupManager::GetInstance()->GetCurrent());
@@ -303,7 +322,7 @@ TEST_P(MenusPicturesTest, AnEventToComeSaysWhenItStartsInEnglishAndGerman) {
         const char* german;
     };
     const Shown table[] = {
-        {STARTS_IN, "Starts in 34d 9h", "Beginnt in 34 T 9 Std."},
+        {EVENT_STARTS_IN, "Starts in 34d 9h", "Beginnt in 34 T 9 Std."},
         {MS_A_DAY, "Starts in 1d 0h", "Beginnt in 1 T 0 Std."},
         {MS_A_DAY - 1, "Starts in 23h 59min", "Beginnt in 23 Std. 59 Min."},
         {5 * MS_AN_HOUR + 12 * MS_A_MINUTE + 59000, "Starts in 5h 12min", "Beginnt in 5 Std. 12 Min."},
@@ -321,14 +340,40 @@ TEST_P(MenusPicturesTest, AnEventToComeSaysWhenItStartsInEnglishAndGerman) {
         // The longest form fits the row's time whole, on one line.
         row->ShowTime(start - static_cast<double>(table[2].before));
         EXPECT_LE(time->realTextWidth(), time->width()) << time->text();
-        row->ShowTime(start - static_cast<double>(STARTS_IN));
+        row->ShowTime(start - static_cast<double>(EVENT_STARTS_IN));
         runUntil([] { return false; }, 60);
         save(std::string("menus-events_to_come_") + locale);
     }
     PopupManager::GetInstance()->RemoveAll();
     runUntil([] { return false; }, 40);
-    CatalogsModel::pEventsCatalog->MarkToRefresh();
-    CatalogsModel::pEventsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+    ForgetTheEvents();
+}
+
+// The events' scroll bar shows only when more events are listed than the popup shows at once, its thumb as long as
+// the part in view.
+TEST_P(MenusPicturesTest, TheEventsScrollBarShowsOnlyWhenThereIsMoreToSee) {
+    struct Listed {
+        int32_t events;
+        bool scrolls;
+    };
+    for (const Listed listed : {Listed{1, false}, Listed{4, true}}) {
+        SCOPED_TRACE(listed.events);
+        LoadEventsToCome(listed.events);
+        EventsPopup::Open();
+        ASSERT_TRUE(runUntil(popupIsShown));
+        const auto popup = As<EventsPopup>(PopupManager::GetInstance()->GetCurrent());
+        ASSERT_TRUE(popup && popup->scrollBar());
+        ASSERT_EQ(popup->shownEvents().size(), static_cast<size_t>(listed.events));
+        EXPECT_EQ(popup->scrollBar()->pContainer->visible(), listed.scrolls);
+        if (listed.scrolls) {
+            EXPECT_LT(popup->scrollBar()->thumbHeight(), popup->scrollBar()->height()) << "part of the list in view";
+            runUntil([] { return false; }, 60);
+            save("menus-events_many");
+        }
+        PopupManager::GetInstance()->RemoveAll();
+        runUntil([] { return false; }, 40);
+    }
+    ForgetTheEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenusPicturesTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),

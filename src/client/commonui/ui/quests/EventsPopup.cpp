@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/timebased/events/EventManager.h"
@@ -153,6 +154,7 @@ std::vector<std::string> EventsPopup::dynamicDependencies() const {
 
 void EventsPopup::OnComponentsCreated() {
     mList = GetComponentByName<ItemList>("events_list");
+    mScrollBar = GetComponentByName<ScrollBar>("events_scroll_bar");
     if (const Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
         close->triggeredSignal()->add(Bind(this, &EventsPopup::onClose));
     }
@@ -184,6 +186,11 @@ void EventsPopup::fillList() {
     mList->FillWithData(rows);
     for (const Ref<ItemRenderer>& row : mList->availableItems()) {
         row->setTapEnable(false);
+    }
+    // The bar measures the list as it is filled now, hides when every event shows, and scrolls the list by its thumb
+    // and by the mouse wheel.
+    if (mScrollBar) {
+        mScrollBar->AttachToItemList(mList);
     }
 }
 
@@ -225,6 +232,7 @@ void EventsPopup::OnInnerDispose() {
     mEventsChanged = nullptr;
     mShown.clear();
     mList = nullptr;
+    mScrollBar = nullptr;
 }
 
 }  // namespace tl

@@ -13,6 +13,7 @@ namespace tl {
 class BaseButton;
 class EventsCatalogItemValueObject;
 class ItemList;
+class ScrollBar;
 
 /// One event of the list, in its colour: its picture, title and text, how long it still runs or when it starts, and
 /// the button that leads to it while it runs.
@@ -61,6 +62,7 @@ public:
 
     const std::vector<Ref<EventsCatalogItemValueObject>>& shownEvents() const { return mShown; }
     const Ref<ItemList>& list() const { return mList; }
+    const Ref<ScrollBar>& scrollBar() const { return mScrollBar; }
 
 protected:
     void OnComponentsCreated() override;
@@ -75,6 +77,7 @@ private:
 
     std::vector<Ref<EventsCatalogItemValueObject>> mShown;
     Ref<ItemList> mList;
+    Ref<ScrollBar> mScrollBar;  // null when the layout has none
     Callback<void()> mEventsChanged;
     double mSinceTickMs = 0;
 };
