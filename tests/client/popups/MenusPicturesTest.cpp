@@ -349,29 +349,68 @@ TEST_P(MenusPicturesTest, AnEventToComeSaysWhenItStartsInEnglishAndGerman) {
     ForgetTheEvents();
 }
 
-// The events' scroll bar shows only when more events are listed than the popup shows at once, its thumb as long as
-// the part in view.
-TEST_P(MenusPicturesTest, TheEventsScrollBarShowsOnlyWhenThereIsMoreToSee) {
+// A list's scroll bar shows only when more is listed than its popup shows at once, its thumb as long as the part in
+// view: the events, the blocked players and the friends to invite, each with a few and with many.
+TEST_P(MenusPicturesTest, AListsScrollBarShowsOnlyWhenThereIsMoreToSee) {
+    constexpr int32_t MANY = 12;
+    const Ref<MingleronHandler> platform = ServiceManager::pSocialService->handler();
     struct Listed {
-        int32_t events;
-        bool scrolls;
+        const char* picture;
+        const char* bar;
+        std::function<void()> fillMany;
+        std::function<void()> open;
     };
-    for (const Listed listed : {Listed{1, false}, Listed{4, true}}) {
-        SCOPED_TRACE(listed.events);
-        LoadEventsToCome(listed.events);
-        EventsPopup::Open();
-        ASSERT_TRUE(runUntil(popupIsShown));
-        const auto popup = As<EventsPopup>(PopupManager::GetInstance()->GetCurrent());
-        ASSERT_TRUE(popup && popup->scrollBar());
-        ASSERT_EQ(popup->shownEvents().size(), static_cast<size_t>(listed.events));
-        EXPECT_EQ(popup->scrollBar()->pContainer->visible(), listed.scrolls);
-        if (listed.scrolls) {
-            EXPECT_LT(popup->scrollBar()->thumbHeight(), popup->scrollBar()->height()) << "part of the list in view";
-            runUntil([] { return false; }, 60);
-            save("menus-events_many");
+    const std::vector<Listed> lists = {
+        {"menus-events_many", "events_scroll_bar", [] { LoadEventsToCome(MANY); },
+         [] {
+             EventsPopup::Open();
+         }},
+        {"menus-blocked_players_many", "blocked_scroll_bar",
+         [&platform] {
+             for (int32_t index = 0; index < MANY; ++index) {
+                 const Ref<IFriend> profile = platform->GetUserFromCache("p-blocked-" + std::to_string(index));
+                 profile->setName("Blocked " + std::to_string(index));
+                 platform->friendList()->blockUser(profile);
+             }
+         },
+         [] {
+             BlockedPlayersPopup::Open();
+         }},
+        {"menus-invite_friends_many", "friends_scroll_bar",
+         [&platform] {
+             for (int32_t index = 0; index < MANY; ++index) {
+                 const Ref<IFriend> profile = platform->GetUserFromCache("p-friend-" + std::to_string(index));
+                 profile->setName("Friend " + std::to_string(index));
+                 profile->relationship().setAsFriend();
+                 profile->setConnectionStatus(std::string(ApplicationId::VMR));
+                 GameModels::pSocialModel->pFriends.push_back(profile);
+             }
+         },
+         [] {
+             InviteFriendsPopup::OpenWith();
+         }},
+    };
+    LoadEventsToCome(1);
+    for (const Listed& list : lists) {
+        SCOPED_TRACE(list.bar);
+        for (const bool many : {false, true}) {
+            if (many) {
+                list.fillMany();
+            }
+            list.open();
+            ASSERT_TRUE(runUntil(popupIsShown));
+            const Ref<BasePopup> popup = PopupManager::GetInstance()->GetCurrent();
+            const Ref<ScrollBar> bar = popup->GetComponentByName<ScrollBar>(list.bar);
+            ASSERT_TRUE(bar);
+            EXPECT_EQ(bar->pContainer->visible(), many) << (many ? "many listed" : "the few of the set-up");
+            if (many) {
+                EXPECT_LT(bar->thumbHeight(), bar->height()) << "part of the list in view";
+                runUntil([] { return false; }, 60);
+                save(list.picture);
+            }
+            PopupManager::GetInstance()->RemoveAll();
+            runUntil([] { return false; }, 40);
         }
-        PopupManager::GetInstance()->RemoveAll();
-        runUntil([] { return false; }, 40);
     }
     ForgetTheEvents();
 }

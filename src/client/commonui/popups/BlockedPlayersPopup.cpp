@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -120,6 +121,7 @@ std::vector<std::string> BlockedPlayersPopup::dynamicDependencies() const {
 
 void BlockedPlayersPopup::OnComponentsCreated() {
     mList = GetComponentByName<ItemList>("blocked_item_list");
+    mScrollBar = GetComponentByName<ScrollBar>("blocked_scroll_bar");
     mNone = GetComponentByName<TextField>("no_blocked_legend");
     if (const Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
         close->triggeredSignal()->add(Bind(this, &BlockedPlayersPopup::onClose));
@@ -144,6 +146,10 @@ void BlockedPlayersPopup::refresh() {
     if (mList) {
         mList->FillWithData(items);
     }
+    // The bar measures the list as it is filled now: hidden while every blocked player shows.
+    if (mScrollBar && mList) {
+        mScrollBar->AttachToItemList(mList);
+    }
     if (mNone) {
         mNone->setVisible(blocked.empty());
     }
@@ -164,6 +170,7 @@ void BlockedPlayersPopup::OnInnerDispose() {
     }
     mListening = false;
     mList = nullptr;
+    mScrollBar = nullptr;
     mNone = nullptr;
 }
 

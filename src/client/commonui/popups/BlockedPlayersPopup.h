@@ -12,6 +12,7 @@ namespace tl {
 class BaseButton;
 class IFriend;
 class ItemList;
+class ScrollBar;
 class TextField;
 
 /// A player whom the player blocks, in the blocked list: face, name and the button that unblocks them.
@@ -63,6 +64,7 @@ private:
     void onClose(const Ref<BaseButton>& button);
 
     Ref<ItemList> mList;
+    Ref<ScrollBar> mScrollBar;  // null when the layout has none
     Ref<TextField> mNone;
     bool mListening = false;
 };

@@ -1,6 +1,7 @@
 #include "client/commonui/popups/FriendTickListPopup.h"
 
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/social/IFriend.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -63,6 +64,7 @@ FriendTickListPopup::FriendTickListPopup() {
 
 void FriendTickListPopup::OnComponentsCreated() {
     mList = GetComponentByName<ItemList>(LIST);
+    mScrollBar = GetComponentByName<ScrollBar>(SCROLL_BAR);
     if (const Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
         close->triggeredSignal()->add(Bind(this, &FriendTickListPopup::onClose));
     }
@@ -82,6 +84,10 @@ void FriendTickListPopup::ShowFriends(const std::vector<Ref<IFriend>>& friends) 
     }
     if (mList) {
         mList->FillWithData(items);
+    }
+    // The bar measures the list as it is filled now: hidden while every friend shows.
+    if (mScrollBar && mList) {
+        mScrollBar->AttachToItemList(mList);
     }
     OnTicksChanged();
 }
@@ -110,6 +116,7 @@ std::vector<Ref<IFriend>> FriendTickListPopup::ticked() const {
 void FriendTickListPopup::OnInnerDispose() {
     mChoices.clear();
     mList = nullptr;
+    mScrollBar = nullptr;
 }
 
 }  // namespace tl

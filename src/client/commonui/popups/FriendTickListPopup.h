@@ -14,6 +14,7 @@ class BaseButton;
 class FriendTickListPopup;
 class IFriend;
 class ItemList;
+class ScrollBar;
 
 /// One friend offered in a list of friends to tick, and whether the player has ticked them.
 class FriendTickChoice final : public virtual Object {
@@ -53,6 +54,7 @@ private:
 class FriendTickListPopup : public BasePopup {
 public:
     static constexpr const char* LIST = "friends_item_list";
+    static constexpr const char* SCROLL_BAR = "friends_scroll_bar";
 
     std::vector<std::string> dynamicDependencies() const override { return {FriendTickItemRenderer::LAYOUT}; }
 
@@ -83,6 +85,7 @@ private:
 
     std::vector<Ref<FriendTickChoice>> mChoices;
     Ref<ItemList> mList;
+    Ref<ScrollBar> mScrollBar;  // null when the layout has none
 };
 
 }  // namespace tl

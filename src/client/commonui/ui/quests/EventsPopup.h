@@ -62,7 +62,6 @@ public:
 
     const std::vector<Ref<EventsCatalogItemValueObject>>& shownEvents() const { return mShown; }
     const Ref<ItemList>& list() const { return mList; }
-    const Ref<ScrollBar>& scrollBar() const { return mScrollBar; }
 
 protected:
     void OnComponentsCreated() override;

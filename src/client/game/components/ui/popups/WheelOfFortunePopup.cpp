@@ -15,6 +15,7 @@
 #include "client/commonui/popups/VipShopPopup.h"
 #include "client/commonui/ui/browser/cells/BrowserGameContentItemRenderer.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserBaseGameContentDisplayer.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/game/components/ui/popups/WheelOfFortuneInformationPopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
@@ -169,6 +170,7 @@ void WheelOfFortunePopup::OnComponentsCreated() {
     mExtraSpinButton = find<BaseButton>("extra_spin_button");
     mExtraSpinPrice = find<DisplayObject>("extra_spin_price_container");
     mPrizes = find<ItemList>("prizes_list");
+    mPrizesBar = find<ScrollBar>("prizes_scroll_bar");
     const std::pair<const char*, void (WheelOfFortunePopup::*)(const Ref<BaseButton>&)> buttons[] = {
         {"normal_wheel_button", &WheelOfFortunePopup::onNormalWheel},
         {"vip_wheel_button", &WheelOfFortunePopup::onVipWheel},
@@ -490,6 +492,10 @@ void WheelOfFortunePopup::showPrizes() {
         }
     }
     mPrizes->FillWithData(listed);
+    // The bar under the prizes measures the row as it is filled now: hidden while every prize shows.
+    if (mPrizesBar) {
+        mPrizesBar->AttachToItemList(mPrizes);
+    }
     const std::string ticketIcon = FakeWheelTicketCatalogItemValueObject::GetCurrencyIcon(seasonId());
     for (const Ref<ItemRenderer>& cell : mPrizes->visibleItems()) {
         if (const auto shop = As<BrowserGameContentItemRenderer>(cell); shop && shop->tile()) {
@@ -527,6 +533,7 @@ void WheelOfFortunePopup::OnInnerDispose() {
     }
     mListening = false;
     mPrizes = nullptr;
+    mPrizesBar = nullptr;
     mMarker = nullptr;
     mPlate = nullptr;
 }

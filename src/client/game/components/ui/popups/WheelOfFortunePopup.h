@@ -17,6 +17,7 @@ class DynamicImage;
 class ItemList;
 class ItemRenderer;
 class PopupQueueHandler;
+class ScrollBar;
 class TextField;
 class WheelModel;
 class WheelRewardCatalogItemValueObject;
@@ -125,6 +126,7 @@ private:
     Ref<DisplayObject> mExtraSpinPrice;
     Ref<BaseButton> mBuyTicketButton;
     Ref<ItemList> mPrizes;
+    Ref<ScrollBar> mPrizesBar;  // null when the layout has none
     using ButtonHandler = void (WheelOfFortunePopup::*)(const Ref<BaseButton>&);
     std::vector<std::pair<Ref<BaseButton>, ButtonHandler>> mWired;
 };
