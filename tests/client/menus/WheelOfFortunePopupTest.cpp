@@ -7,7 +7,11 @@
 
 #include "client/game/components/ui/popups/WheelOfFortuneInformationPopup.h"
 #include "client/game/components/ui/popups/WheelOfFortunePopup.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationManager.h"
 #include "client/online/models/progress/WheelModel.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
 
 namespace tl::test {
 namespace {
@@ -75,6 +79,33 @@ TEST(WheelOfFortunePopupTest, AWheelsLastSpinOfTheDayIsItsKingSpinWhileKingSpins
     wheel->VipSpinsLeft = 1;
     EXPECT_FALSE(WheelOfFortunePopup::IsKingSpin(*wheel, false));
     EXPECT_TRUE(WheelOfFortunePopup::IsKingSpin(*wheel, true));
+}
+
+// The wheel names what a slice won by its prize's name; a ticket of the season by what tickets are called, not by
+// the client-made item's own name ("Wheel Ticket 0").
+TEST(WheelOfFortunePopupTest, AWonSliceIsNamedByItsPrizeAndATicketAsATicket) {
+    LocalizationManager::GetInstance()->Reset();
+    LocalizationManager::GetInstance()->pCurrentLocale = New<LocaleEntry>("en_US");
+    ASSERT_TRUE(LocalizationManager::GetInstance()->ReadJsonPiece(
+        R"({"KT_WHEEL_YOU_WON": "You won {0}!", "KT_WHEEL_TICKET": "Wheel Ticket", "KT_SHELL": "Sea Shell"})"));
+    auto shell = New<BaseCatalogItemValueObject>();
+    shell->Name = "KT_SHELL";
+    struct Slice {
+        Ref<BaseCatalogItemValueObject> prize;
+        int32_t amount;
+        const char* said;
+    };
+    const Slice slices[] = {
+        {shell, 3, "You won Sea Shell x3!"},
+        {New<FakeWheelTicketCatalogItemValueObject>("ticket_season_1"), 1, "You won Wheel Ticket x1!"},
+    };
+    for (const Slice& slice : slices) {
+        auto won = New<WheelRewardCatalogItemValueObject>();
+        won->RewardItem = slice.prize;
+        won->Amount = slice.amount;
+        EXPECT_EQ(WheelOfFortunePopup::WonText(*won), slice.said);
+    }
+    LocalizationManager::GetInstance()->Reset();
 }
 
 // Today's extra spin is sold for diamonds on the normal wheel once its spins are used up, while the day allows one.

@@ -383,14 +383,22 @@ void WheelOfFortunePopup::OnUpdate(double time, double deltaTime) {
     }
 }
 
+std::string WheelOfFortunePopup::WonText(const WheelRewardCatalogItemValueObject& slice) {
+    std::string name;
+    if (As<FakeWheelTicketCatalogItemValueObject>(slice.RewardItem)) {
+        name = localize(TICKET_TEXT);
+    } else if (slice.RewardItem) {
+        name = localize(slice.RewardItem->Name);
+    }
+    return Text::ReplaceAll(localize(WON_TEXT), "{0}", name + " x" + std::to_string(slice.Amount));
+}
+
 void WheelOfFortunePopup::onSpinEnded() {
     mSpinning = false;
     const Ref<WheelRewardCatalogItemValueObject> slice = mWonSlice ? sliceAt(*mWonSlice) : nullptr;
     LogInfo("wheel: the wheel stopped on slice {}", mWonSlice.value_or(-1));
     if (mResultText && slice) {
-        const std::string name = slice->RewardItem ? localize(slice->RewardItem->Name) : std::string();
-        const std::string prize = name + " x" + std::to_string(slice->Amount);
-        mResultText->setText(Text::ReplaceAll(localize(WON_TEXT), "{0}", prize));
+        mResultText->setText(WonText(*slice));
     }
     Soma::GetInstance()->PlaySound(SoundConfig::WHEEL_BELL());
     if (const Ref<WheelModel> wheel = Wheel()) {

@@ -35,6 +35,8 @@ public:
     static constexpr const char* DAYS_TEXT = "KT_WHEEL_DAYS_LEFT";
     static constexpr const char* SPINS_TEXT = "KT_WHEEL_SPINS_LEFT";
     static constexpr const char* WON_TEXT = "KT_WHEEL_YOU_WON";
+    /// What a ticket of the wheel's season is called where the wheel names a prize.
+    static constexpr const char* TICKET_TEXT = "KT_WHEEL_TICKET";
     static constexpr const char* REFUSED_TEXT = "KT_GENERAL_ERROR";
     static constexpr const char* SPIN_TEXT = "KT_WHEEL_SPIN";
     /// The label of a wheel's last spin of the day while king spins are on.
@@ -57,6 +59,9 @@ public:
     /// Whether today's extra spin of the normal wheel is offered for diamonds: the day's spins are used up, the
     /// player may still buy one and it has a price.
     static bool OffersExtraSpin(const WheelModel& wheel, bool vipWheel, int32_t price);
+    /// What the wheel says a slice won: its prize's name and amount ("You won Sea Shell x3!"). A ticket of the
+    /// season is a client-made item whose own name is for the game, not the player, so it is named as a ticket.
+    static std::string WonText(const WheelRewardCatalogItemValueObject& slice);
 
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
     std::string popupName() const override { return "WheelOfFortunePopup"; }
