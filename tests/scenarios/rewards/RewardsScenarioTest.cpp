@@ -20,6 +20,7 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/jsonsprite/plovette/DynamicParticleSystem.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/BaseContainerDisplayer.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
@@ -38,6 +39,8 @@
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/display/particles/ParticleSystem.h"
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/BrowserSteps.h"
 #include "scenarios/ProgramWorld.h"
@@ -63,13 +66,48 @@ constexpr int32_t WHEEL_NOTCHES = 5;
 constexpr int32_t MAX_WHEEL_TURNS = 20;
 // The first frames of the fly-up, while its stack pops in over the claim button.
 constexpr int32_t POP_IN_TURNS = 20;
-// The confetti just after the box bursts.
-constexpr int32_t BURST_TURNS = 10;
+// Into the bundle's flight to the shop's tab, which takes about a second, with the picture's own turns after it.
+constexpr std::chrono::milliseconds INTO_THE_FLIGHT{300};
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     SaveShownScreen("notices-" + name, *world.context()->drawToBitmap());
 }
+
+/// Turns for that long of the machine's time, however many turns that takes.
+void TurnFor(ProgramWorld& world, std::chrono::milliseconds span) {
+    world.TurnUntil([] { return false; }, span);
+}
+
+/// The confetti the game shows in its 2D particle layer, looked at after every turn from before the box bursts: the
+/// box shakes for two seconds and its burst lasts about two more, which the few frames of a loaded machine can pass
+/// by between two looks far apart.
+class ConfettiWatch {
+public:
+    /// Looks at the layer once; whether confetti has been seen so far.
+    bool Look() {
+        const Ref<Sprite>& layer = GlobalData::GetInstance()->plovetteRoot()->pParticle2DLayer;
+        for (int32_t index = 0; index < layer->pNumChildren; ++index) {
+            const auto burst = As<DynamicParticleSystem>(layer->getChildAt(index));
+            const int32_t pieces =
+                burst && burst->visible() && burst->particleSystem() ? burst->particleSystem()->numParticles() : 0;
+            if (pieces > mMostPieces) {
+                mMostPieces = pieces;
+                mBurstAt = layer->localToGlobal(Point{burst->x(), burst->y()});
+            }
+        }
+        return mMostPieces > 0;
+    }
+
+    /// The most pieces of one burst seen at once.
+    int32_t mostPieces() const { return mMostPieces; }
+    /// Where that burst stood on the stage.
+    const Point& burstAt() const { return mBurstAt; }
+
+private:
+    int32_t mMostPieces = 0;
+    Point mBurstAt;
+};
 
 /// The popup on top once its entry has finished, as the class asked for, or null.
 template <class Popup>
@@ -151,16 +189,23 @@ void BuyTheBundle(ProgramWorld& world) {
     ASSERT_TRUE(celebration) << "the bought bundle is celebrated";
     const Ref<DisplayObject> box = celebration->GetComponentByName<DisplayObject>("bundle_icon");
     ASSERT_TRUE(box);
-    EXPECT_TRUE(world.TurnUntil([&box] { return box->visible() && box->scaleX() >= 1; }, OPEN_WAIT))
+    ConfettiWatch confetti;
+    EXPECT_TRUE(world.TurnUntil(
+        [&box, &confetti] {
+            confetti.Look();
+            return box->visible() && box->scaleX() >= 1;
+        },
+        OPEN_WAIT))
         << "the box bounces in";
-    world.Turns(SETTLE_TURNS);
+    EXPECT_EQ(confetti.mostPieces(), 0) << "no confetti before the box bursts";
+    const Rectangle boxArea = box->getBounds(nullptr);
+    // Pictured at once: it rests and shakes for two and a half seconds, a few frames of a loaded machine.
     Save(world, "bundle_box");
-    EXPECT_TRUE(world.TurnUntil([&box] { return !box->visible(); }, OPEN_WAIT)) << "the box bursts";
-    // The burst starts in the frame that hides the box and lasts about two seconds, which a loaded machine's few
-    // frames can outrun: it is looked for at once, and pictured after a few frames of flight.
-    EXPECT_GT(GlobalData::GetInstance()->plovetteRoot()->pParticle2DLayer->pNumChildren, 0)
-        << "the confetti bursts where the box was";
-    world.Turns(BURST_TURNS);
+    EXPECT_TRUE(world.TurnUntil([&confetti] { return confetti.Look(); }, OPEN_WAIT)) << "the box bursts into confetti";
+    EXPECT_FALSE(box->visible()) << "the box is gone when its confetti flies";
+    EXPECT_TRUE(boxArea.contains(confetti.burstAt().x, confetti.burstAt().y))
+        << "the confetti bursts where the box was: (" << confetti.burstAt().x << ", " << confetti.burstAt().y
+        << ") outside the box's " << boxArea.x << ", " << boxArea.y << ", " << boxArea.width << " x " << boxArea.height;
     Save(world, "bundle_burst");
     const Ref<DisplayObject> button = celebration->GetComponentByName<DisplayObject>("action_button");
     ASSERT_TRUE(button);
@@ -178,7 +223,7 @@ void BuyTheBundle(ProgramWorld& world) {
     ASSERT_TRUE(TapIn(world, celebration, "action_button"));
     EXPECT_TRUE(world.TurnUntil([&celebration] { return celebration->flying(); }, SETTLE_TURNS))
         << "the shop behind has its own tab to fly to";
-    world.Turns(SETTLE_TURNS / 2);
+    TurnFor(world, INTO_THE_FLIGHT);
     Save(world, "bundle_flight");
     ASSERT_TRUE(Gone(world, celebration));
     world.Turns(2);
