@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -91,11 +93,21 @@ public:
         }
     }
 
+    /// A blaster's shot at the height of a robot's hit centre, from (x, z) towards (toX, toZ), by a shooter that is
+    /// none of the battle's robots.
+    void ShootAcrossTheFloor(double x, double z, double toX, double toZ) {
+        const auto skin = BlasterSkin();
+        const auto weapon = skin ? As<VehicleWeaponCatalogItemValueObject>(skin->ParentSkinneableItem) : nullptr;
+        ASSERT_TRUE(weapon) << "the catalogues hold the blaster";
+        const double height = FLOOR_Y + FakeProjectileHandlerBase::HIT_CENTRE_RISE;
+        scene->pFakeProjectiles->Shoot(SHOOTER_ID, weapon, skin->UniqueId, Vec3(x, height, z), Vec3(toX, height, toZ),
+                                       nullptr);
+    }
+
     /// Keeps `count` blaster shots in flight, each from high above the floor away from every robot, so that they
     /// fly until they time out rather than end on a robot.
     void KeepShotsInFlight(int32_t count) {
-        const auto skin = As<WeaponSkinCatalogItemValueObject>(
-            CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem("weapon_blaster", -1));
+        const auto skin = BlasterSkin();
         const auto weapon = skin ? As<VehicleWeaponCatalogItemValueObject>(skin->ParentSkinneableItem) : nullptr;
         if (!weapon) {
             return;
@@ -134,6 +146,11 @@ public:
     double time = 1000;
 
 private:
+    static Ref<WeaponSkinCatalogItemValueObject> BlasterSkin() {
+        return As<WeaponSkinCatalogItemValueObject>(
+            CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem("weapon_blaster", -1));
+    }
+
     static constexpr double SHOT_HEIGHT = 400;
     static constexpr double SHOT_REACH = 3000;
     static constexpr int32_t SHOOTER_ID = 99;

@@ -58,6 +58,20 @@ TEST(HordePhysicsTest, AHuntersPaceDoesNotDependOnTheFrameRate) {
     EXPECT_NEAR(slow, smooth, smooth * 0.2);
 }
 
+TEST(HordePhysicsTest, AShotHitsTheEnemyInItsWayHoweverLongTheFrames) {
+    const auto hurtBy = [](double ms) {
+        test::HordeFrameWorld horde;
+        const Ref<RobotAvatar> duck = horde.Spawn(Catalog::DUCK_01, 0, 300);
+        horde.ShootAcrossTheFloor(0, 60, 0, 300);
+        // A second of frames: the shot flies 900 units a second, a long frame carries it far past the duck.
+        horde.Frames(static_cast<int32_t>(std::ceil(1000 / ms)), ms);
+        return duck->pGameModeData->Health < duck->pGameModeData->MaxHealth;
+    };
+    for (const double ms : {16.667, 100.0, 250.0, 500.0}) {
+        EXPECT_TRUE(hurtBy(ms)) << "in frames of " << ms << " ms";
+    }
+}
+
 TEST(HordePhysicsTest, AStandingEnemyFallsOntoTheFloorAndEnemiesPushEachOtherApart) {
     test::HordeFrameWorld horde;
     const Ref<RobotAvatar> skeleton = horde.Spawn(Catalog::SKELETON_02, 200, 0);

@@ -1,5 +1,8 @@
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
@@ -182,6 +185,9 @@ void FakeProjectileHandlerBase::Shoot(int32_t smartfoxId, const Ref<VehicleWeapo
     entry->pTarget = targetRobot;
     entry->pWeapon = weapon;
     entry->pDamageModifier = damageModifier;
+    entry->pPosX = start.x;
+    entry->pPosY = start.y;
+    entry->pPosZ = start.z;
     mRanged.push_back(entry);
     const double speed = bulletSpeed <= -1 ? weapon->BulletSpeed : bulletSpeed;
     const bool homing = weapon->TargetingMode == VehicleWeaponCatalogItemValueObject::TARGETING_MODE_HOMING;
@@ -243,34 +249,41 @@ bool FakeProjectileHandlerBase::updateRanged(FakeProjectileEntry& entry) {
     mRatios.clear();
     bool finished = false;
     bool hit = false;
-    const double x = projectile->pPosX;
-    const double y = projectile->pPosY;
-    const double z = projectile->pPosZ;
+    double x = projectile->pPosX;
+    double y = projectile->pPosY;
+    double z = projectile->pPosZ;
     int32_t cellX = 0;
     int32_t cellY = 0;
     int32_t cellZ = 0;
-    if (mChunkManager) {
-        Vec3 cell;
-        mChunkManager->ToGridPosition(ToInt32(x), ToInt32(y), ToInt32(z), &cell);
-        cellX = ToInt32(cell.x);
-        cellY = ToInt32(cell.y);
-        cellZ = ToInt32(cell.z);
-    }
+    gridCell(x, y, z, cellX, cellY, cellZ);
     if (!projectile->pInUse || OutOfBounds(cellX, cellY, cellZ)) {
         finished = true;
     } else {
-        HitRobots(projectile->pShooterId, x, y, z, DIRECT_RATIO, true);
-        if (!mVictims.empty()) {
-            finished = true;
-            hit = true;
-            if (own) {
+        // The way from the last test to here, point by point; the shot ends at the first point that meets something.
+        const double fromX = entry.pPosX;
+        const double fromY = entry.pPosY;
+        const double fromZ = entry.pPosZ;
+        const double length =
+            std::sqrt((x - fromX) * (x - fromX) + (y - fromY) * (y - fromY) + (z - fromZ) * (z - fromZ));
+        const int32_t points = std::max(1, ToInt32(std::ceil(length / FLIGHT_TEST_STEP)));
+        const double toX = x;
+        const double toY = y;
+        const double toZ = z;
+        for (int32_t point = 1; point <= points && !finished; ++point) {
+            const double share = static_cast<double>(point) / points;
+            x = fromX + (toX - fromX) * share;
+            y = fromY + (toY - fromY) * share;
+            z = fromZ + (toZ - fromZ) * share;
+            const FlightEnd end = flightEndAt(projectile->pShooterId, x, y, z);
+            finished = end != FlightEnd::None;
+            hit = finished;
+            if (end == FlightEnd::Robot && own) {
                 markOwnCrosshairHit();
             }
-        } else if (hitsBlock(cellX, cellY, cellZ)) {
-            finished = true;
-            hit = true;
-            HitRobots(projectile->pShooterId, x, y, z, SPLASH_RATIO, false);
         }
+        entry.pPosX = x;
+        entry.pPosY = y;
+        entry.pPosZ = z;
     }
     if (!finished) {
         if (entry.pTarget && projectile->pTargetId != NO_TARGET) {
@@ -300,6 +313,35 @@ bool FakeProjectileHandlerBase::updateRanged(FakeProjectileEntry& entry) {
         ApplyDamageToRobots(entry, x, y, z);
     }
     return true;
+}
+
+FakeProjectileHandlerBase::FlightEnd FakeProjectileHandlerBase::flightEndAt(int32_t shooterId, double x, double y,
+                                                                            double z) {
+    HitRobots(shooterId, x, y, z, DIRECT_RATIO, true);
+    if (!mVictims.empty()) {
+        return FlightEnd::Robot;
+    }
+    int32_t cellX = 0;
+    int32_t cellY = 0;
+    int32_t cellZ = 0;
+    gridCell(x, y, z, cellX, cellY, cellZ);
+    if (!hitsBlock(cellX, cellY, cellZ)) {
+        return FlightEnd::None;
+    }
+    HitRobots(shooterId, x, y, z, SPLASH_RATIO, false);
+    return FlightEnd::Block;
+}
+
+void FakeProjectileHandlerBase::gridCell(double x, double y, double z, int32_t& cellX, int32_t& cellY,
+                                         int32_t& cellZ) const {
+    if (!mChunkManager) {
+        return;
+    }
+    Vec3 cell;
+    mChunkManager->ToGridPosition(ToInt32(x), ToInt32(y), ToInt32(z), &cell);
+    cellX = ToInt32(cell.x);
+    cellY = ToInt32(cell.y);
+    cellZ = ToInt32(cell.z);
 }
 
 bool FakeProjectileHandlerBase::OutOfBounds(int32_t cellX, int32_t cellY, int32_t cellZ) const {

@@ -28,6 +28,7 @@ public:
     Ref<VehicleWeaponCatalogItemValueObject> pWeapon;
     /// Ranged: the robot a homing projectile steers to; melee: the robot struck.
     Ref<RobotAvatar> pTarget;
+    /// Ranged: where the projectile was when it was last tested; melee: where the blow struck.
     double pPosX = 0;
     double pPosY = 0;
     double pPosZ = 0;
@@ -48,6 +49,10 @@ public:
     /// An own shot that hits no robot flies on this far past the aimed point.
     static constexpr double MISS_EXTENSION = 1000;
     static constexpr double HIT_CENTRE_RISE = 16;
+    /// A projectile's way since its last test is tested at points this far apart, half a robot's least hit reach:
+    /// a long frame carries it far, and tested only where the frame leaves it, it would fly through a robot or a
+    /// wall between two frames, as on a busy machine every other shot did.
+    static constexpr double FLIGHT_TEST_STEP = 8;
 
     FakeProjectileHandlerBase(const Ref<BattleBaseScene>& scene, const Ref<RobotAvatar>& anchor);
     void OnConstructed() override;
@@ -92,6 +97,11 @@ private:
     void onOwnShot();
     /// Whether the entry's shot ended this frame; an ended shot has been settled.
     bool updateRanged(FakeProjectileEntry& entry);
+    enum class FlightEnd { None, Robot, Block };
+    /// Tests a point of a projectile's flight against the robots, then the blocks: what the shot ends on there, with
+    /// the robots that it hurts in `mVictims` (those within its splash when it ends on a block).
+    FlightEnd flightEndAt(int32_t shooterId, double x, double y, double z);
+    void gridCell(double x, double y, double z, int32_t& cellX, int32_t& cellY, int32_t& cellZ) const;
     bool hitsBlock(int32_t cellX, int32_t cellY, int32_t cellZ) const;
     bool OutOfBounds(int32_t cellX, int32_t cellY, int32_t cellZ) const;
     void HitRobots(int32_t shooterId, double x, double y, double z, double ratio, bool direct);
