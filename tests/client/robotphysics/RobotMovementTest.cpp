@@ -309,6 +309,36 @@ TEST(RobotMovementTest, StepsUpOneCellAndIsStoppedByTwo) {
     }
 }
 
+// A busy machine's long frame steps the world as a normal one: the step up and the pull of gravity count the same
+// time, so the robot steps up in one go however long its frames, and does not fall back off the step's edge.
+TEST(RobotMovementTest, StepsUpOneCellInOneGoHoweverLongTheFrames) {
+    for (const double ms : {RobotPhysicsWorld::FRAME_MS, 100.0, 250.0}) {
+        SCOPED_TRACE(ms);
+        RobotPhysicsWorld world;
+        constexpr int32_t wallZ = START_Z + 3;
+        for (int32_t x = 0; x < 32; ++x) {
+            for (int32_t z = wallZ; z < 32; ++z) {
+                world.put(x, 1, z, PLAIN_BLOCK);
+            }
+        }
+        world.placeAt(START_X, 1, START_Z);
+        world.frames(5);
+        world.input->pMovementForward = 1;
+        int32_t kicks = 0;
+        int32_t state = world.stairs->state();
+        for (int32_t frame = 0; frame < 120; ++frame) {
+            world.frame(ms);
+            const int32_t now = world.stairs->state();
+            if (now == RobotAvatarStairBehavior::STATE_IMPULSE && state != now) {
+                ++kicks;
+            }
+            state = now;
+        }
+        EXPECT_EQ(world.feetRow(), 2);
+        EXPECT_EQ(kicks, 1);
+    }
+}
+
 // A ramp met from its low side is walked up without a step; the robot ends on the block behind it.
 TEST(RobotMovementTest, TakesARamp) {
     RobotPhysicsWorld world;

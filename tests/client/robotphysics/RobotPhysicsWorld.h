@@ -110,16 +110,16 @@ public:
     }
 
     /// One frame of the play scene.
-    void frame() {
-        mTime += FRAME_MS;
+    void frame(double ms = FRAME_MS) {
+        mTime += ms;
         DeltaTime::pLastTime = mTime;
-        robot->Update(mTime, FRAME_MS);
-        mSolver->Update(FRAME_MS);
-        robot->LateUpdate(mTime, FRAME_MS);
+        robot->Update(mTime, ms);
+        mSolver->Update(ms);
+        robot->LateUpdate(mTime, ms);
     }
-    void frames(int32_t count) {
+    void frames(int32_t count, double ms = FRAME_MS) {
         for (int32_t i = 0; i < count; ++i) {
-            frame();
+            frame(ms);
         }
     }
     const Vec3& feet() const { return robot->pPosition; }

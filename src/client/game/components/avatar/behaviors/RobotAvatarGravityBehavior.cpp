@@ -6,6 +6,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarEnvironmentVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotBehaviorSupport.h"
+#include "client/game/scenes/game/physics/SmartPhysicsSolver.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "engine3d/Collider.h"
@@ -42,7 +43,7 @@ void RobotAvatarGravityBehavior::OnUpdate(double, double deltaTime) {
         return;
     }
     RobotAvatarMovementData& movement = robot->pMovementData;
-    double frame = std::min(deltaTime, MAX_FRAME_MS);
+    double frame = std::min(SmartPhysicsSolver::SteppedMs(deltaTime), MAX_FRAME_MS);
     const double gravity = UserSessionHelper::pGame ? UserSessionHelper::pGame->pGravity : 1;
     if (isGrounded()) {
         if (mOnGroundLastFrame) {

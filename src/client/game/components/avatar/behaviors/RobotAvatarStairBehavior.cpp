@@ -9,6 +9,7 @@
 #include "client/game/components/avatar/behaviors/RobotBehaviorSupport.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/DynamicVoxelCollisionBox.h"
+#include "client/game/scenes/game/physics/SmartPhysicsSolver.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "engine3d/Collider.h"
@@ -63,6 +64,8 @@ void RobotAvatarStairBehavior::OnUpdate(double, double deltaTime) {
         return;
     }
     RobotAvatarMovementData& movement = robot->pMovementData;
+    // The kick and the rest are timed by the world's steps, which a long frame shortens.
+    const int32_t stepped = ToInt32(SmartPhysicsSolver::SteppedMs(deltaTime));
     switch (mState) {
     case STATE_SEARCH:
         movement.pClimbingStairs = false;
@@ -70,7 +73,7 @@ void RobotAvatarStairBehavior::OnUpdate(double, double deltaTime) {
         return;
     case STATE_IMPULSE:
         movement.pClimbingStairs = true;
-        mWaitTime += ToInt32(deltaTime);
+        mWaitTime += stepped;
         if (mWaitTime >= IMPULSE_TIME) {
             mState = STATE_SNAP;
         }
@@ -81,7 +84,7 @@ void RobotAvatarStairBehavior::OnUpdate(double, double deltaTime) {
         mWaitTime = 0;
         return;
     default:
-        mWaitTime += ToInt32(deltaTime);
+        mWaitTime += stepped;
         if (mWaitTime >= COOLDOWN_TIME) {
             mState = STATE_SEARCH;
         }

@@ -14,15 +14,16 @@ namespace tl {
 SmartPhysicsSolver::SmartPhysicsSolver(Ref<CustomPhysics> physics, Ref<RobotAvatar> robot)
     : mPhysics(std::move(physics)), mRobot(robot) {}
 
+double SmartPhysicsSolver::SteppedMs(double deltaTime) {
+    return deltaTime >= LONG_FRAME_MS ? NORMAL_FRAME_MS : deltaTime;
+}
+
 void SmartPhysicsSolver::Update(double deltaTime) {
     if (!mPhysics) {
         return;
     }
     // A clock that went backwards must not run the world backwards: such a frame steps for no time.
-    int32_t frameMs = std::max(0, ToInt32(deltaTime));
-    if (frameMs >= LONG_FRAME_MS) {
-        frameMs = NORMAL_FRAME_MS;
-    }
+    const int32_t frameMs = std::max(0, ToInt32(SteppedMs(ToInt32(deltaTime))));
     const double fastest = fastestRobotAxis();
     mSteps = ToInt32(DEFAULT_SUB_STEPS + fastest / SPEED_PER_EXTRA_SUB_STEP);
     const double fps = 1000.0 / frameMs;

@@ -28,6 +28,11 @@ public:
 
     SmartPhysicsSolver(Ref<CustomPhysics> physics, Ref<RobotAvatar> robot);
 
+    /// The milliseconds for which the world is stepped in a frame of `deltaTime`: a long frame counts as a normal
+    /// one. What acts on the own robot's body by the frame's time (its gravity, its step up) counts the same time,
+    /// or a long frame would pull it down six times as far as it lets it move.
+    static double SteppedMs(double deltaTime);
+
     /// One frame of `deltaTime` milliseconds, of which the fraction is dropped.
     void Update(double deltaTime);
 
