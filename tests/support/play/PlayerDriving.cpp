@@ -66,6 +66,16 @@ constexpr double STUCK_DISTANCE = 4;
 /// anew at the ramp's foot: a robot that drove past the ramp's top and fell beside the terrace pushes into its wall
 /// from below for as long as it heads for a point up on the terrace.
 constexpr int FRUITLESS_STEPS = 4;
+/// A robot held for so many rounds of fruitless steps is caught for good, and the walk gives up, naming where. At the
+/// way's first point there is no earlier point to begin anew from: a robot caught there (in the fountain's basin,
+/// behind its one-cell rim and beside its column of water) would push on until the step count ran out, minutes
+/// later. There each round hops out as a player would: straight at the point, then to either side of it.
+constexpr int CAUGHT_ROUNDS = 5;
+/// A hop aside aims this far off the line to the point, and this far back from where the robot stands.
+constexpr double HOP_ASIDE = 3 * WORLD_CELL;
+constexpr double HOP_BACK = 2 * WORLD_CELL;
+/// A hop is a jump with the drive key down, for this long.
+constexpr int HOP_MS = 900;
 /// A run into a portal aims this far past its middle, so that it goes through rather than stops short of it; a run
 /// that did not enter goes back to the point before the portal, and after so many of them the way begins anew at the
 /// ramp's foot. Short steps up to so narrow a portal slide past it by as much as it is wide, and circle it for
@@ -153,6 +163,10 @@ std::optional<int> OfferedNoButtonRow(const PlayerWindow& player) {
         }
     }
     return std::nullopt;
+}
+
+std::string PlaceText(double x, double z) {
+    return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(z)) + ")";
 }
 
 /// Each player's robot's fastest speed over a drive.
@@ -271,6 +285,23 @@ private:
     int mSteps = 0;
 };
 
+/// Hops the robot out of where fruitless steps held it, in the `round`th way of trying: straight at (x, z), then a
+/// little back and to one side of the line to it, then to the other, and so on; where it stands afterwards, by its
+/// log.
+Place HopOut(PlayerWindow& player, const Place& at, double x, double z, int round) {
+    const double length = std::max(1.0, std::hypot(x - at.x, z - at.z));
+    const double alongX = (x - at.x) / length;
+    const double alongZ = (z - at.z) / length;
+    const int side = round % 3 == 1 ? 1 : round % 3 == 2 ? -1 : 0;
+    const double hopX = side == 0 ? x : at.x - alongX * HOP_BACK + alongZ * side * HOP_ASIDE;
+    const double hopZ = side == 0 ? z : at.z - alongZ * HOP_BACK - alongX * side * HOP_ASIDE;
+    SaveScreen("gamerooms-caught-" + player.name(), *player.Screen());
+    TurnTowards(player, at, hopX, hopZ);
+    player.Hold("w+space", HOP_MS);
+    player.WaitForLine(LET_GO, QUIET_MS);
+    return RestingPlace(player, CurrentPlace(player));
+}
+
 /// Drives the player's robot from where it stands in the lobby along a way of the terrace until the game writes
 /// the way's line.
 bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
@@ -287,6 +318,7 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
     const int arrivals = player.program().CountLines(arrived);
     int unanswered = 0;
     int missedRuns = 0;
+    int caughtRounds = 0;
     double slide = 0;
     FruitlessSteps fruitless;
     for (int step = 0; step < CAREFUL_STEPS; ++step) {
@@ -301,9 +333,20 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
         const double x = gates->x + way.points[leg][0] * WORLD_CELL;
         const double z = gates->z + way.points[leg][1] * WORLD_CELL;
         const double distance = std::hypot(x - at.x, z - at.z);
-        if (fruitless.AfterStep(leg, distance) && leg > 0) {
-            SaveScreen("gamerooms-way-again-" + player.name(), *player.Screen());
-            leg = 0;
+        if (fruitless.AfterStep(leg, distance)) {
+            if (++caughtRounds > CAUGHT_ROUNDS) {
+                player.ReportMissedStep("\"" + arrived + "\" on the way along the terrace",
+                                        "the robot came no nearer the way's point " + std::to_string(leg) + " at " +
+                                            PlaceText(x, z) + " than " + std::to_string(std::lround(distance)) +
+                                            " units, standing at " + PlaceText(at.x, at.z));
+                return false;
+            }
+            if (leg > 0) {
+                SaveScreen("gamerooms-way-again-" + player.name(), *player.Screen());
+                leg = 0;
+            } else {
+                at = HopOut(player, at, x, z, caughtRounds - 1);
+            }
             continue;
         }
         // In the gate the training is offered first.
