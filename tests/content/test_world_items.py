@@ -1,5 +1,5 @@
-"""The world items of the worlds that players start from: the world editor shows each item of a theme's template
-and of the home's, so the pack ships a model for every one of them, markers such as the spawn point included."""
+"""The world items that the editor can show: each item of a theme's template and of the home's, markers such as the
+spawn point included, and every item that the world shop sells, so the pack ships a model for every one of them."""
 import pathlib
 import unittest
 
@@ -28,6 +28,17 @@ class TemplateItemsTest(unittest.TestCase):
                 with self.subTest(world=relative, item=catalog_id):
                     model = "world.item." + catalogue[catalog_id]["ViewId"]
                     self.assertIn(model, models)
+
+
+class ShopItemsTest(unittest.TestCase):
+    def test_every_item_sold_in_the_shop_has_its_model(self):
+        catalogue = previews._catalogue(SOURCE, "worldItems")
+        models = previews._all_models(SOURCE)
+        sold = {row["ViewId"] for row in catalogue.values() if row.get("Purchasable")}
+        self.assertTrue(sold)
+        for view_id in sorted(sold):
+            with self.subTest(item=view_id):
+                self.assertIn("world.item." + view_id, models)
 
 
 if __name__ == "__main__":
