@@ -391,6 +391,7 @@ TEST_F(PetsPlayTest, AlbaDrivesUpToTheMusicPlayerAndBothSeeHerPuppyDance) {
 }
 
 TEST_F(PetsPlayTest, AfterTheBackendRestartsAlbasPuppyComesBackAsTheLobbyKeptIt) {
+    const size_t beforeTheRestart = sAlba->program().LinesWritten();
     sBackend->Kill();
     EXPECT_TRUE(sAlba->WaitForLine("native_dialog shown")) << sAlba->program().Tail(20);
     EXPECT_TRUE(sBruno->WaitForLine("native_dialog shown")) << sBruno->program().Tail(20);
@@ -399,9 +400,17 @@ TEST_F(PetsPlayTest, AfterTheBackendRestartsAlbasPuppyComesBackAsTheLobbyKeptIt)
     ASSERT_TRUE(sBackend->Start()) << sBackend->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine("connection: reconnected", RECONNECT_MS)) << sAlba->program().Tail(30);
     EXPECT_TRUE(sBruno->WaitForLine("connection: reconnected", RECONNECT_MS)) << sBruno->program().Tail(30);
-    // The pet that Alba chose walks with her again, and the room tells Bruno of it from what the lobby stored.
-    const std::string joins = "the own pet " + std::to_string(sPetId) + " joins the room";
-    EXPECT_TRUE(sAlba->WaitForLine(joins, RECONNECT_MS)) << sAlba->program().Tail(30);
+    // The pet that Alba chose walks with her again, and the room tells Bruno of it from what the lobby stored. Alba's
+    // game either sends her pet along again or, when the room's snapshot brings the stored pet before her game looks
+    // for it, takes it from the snapshot beside her robot.
+    const std::string sentAgain = "the own pet " + std::to_string(sPetId) + " joins the room";
+    const std::string fromTheSnapshot = "room: the pet " + std::to_string(sPetId) + " of player";
+    const auto petBack = [&] {
+        LoggedProgram& alba = sAlba->program();
+        return alba.CountLinesFrom(beforeTheRestart, sentAgain) > 0 ||
+               alba.CountLinesFrom(beforeTheRestart, fromTheSnapshot) > 0;
+    };
+    EXPECT_TRUE(sAlba->WaitUntil("Alba's pet back in the room", petBack, RECONNECT_MS)) << sAlba->program().Tail(30);
     EXPECT_TRUE(sBruno->WaitForLine("room: the pet " + std::to_string(sPetId) + " of player", RECONNECT_MS))
         << sBruno->program().Tail(30);
     Pause(DRIVE_MS);
