@@ -219,11 +219,15 @@ bool UnderAPopupInTheLobby(const ProgramWorld& world) {
 
 /// The way back to the lobby, taken again while the lobby is only a stop on the way somewhere else: the parkour
 /// training's skip question, answered yes by the way back, goes on from the lobby to the next course. Whether the
-/// player stays in the lobby.
+/// player stays in the lobby, or stands at the login, where the way back ends too and the login that follows takes
+/// the player in.
 bool BackInTheLobbyToStay(ProgramWorld& world) {
     for (int32_t attempt = 0; attempt < WAYS_BACK; ++attempt) {
         if (!ScenarioSteps::GoBackToTheLobby(world)) {
             return false;
+        }
+        if (world.SceneId() == SceneManager::SCENE_ID_LOGIN) {
+            return true;
         }
         if (!world.TurnUntil([&world] { return world.SceneId() != SceneManager::SCENE_ID_LOBBY; }, LOBBY_STAY_WAIT)) {
             return true;
