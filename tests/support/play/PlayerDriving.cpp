@@ -66,10 +66,11 @@ constexpr double STUCK_DISTANCE = 4;
 /// anew at the ramp's foot: a robot that drove past the ramp's top and fell beside the terrace pushes into its wall
 /// from below for as long as it heads for a point up on the terrace.
 constexpr int FRUITLESS_STEPS = 4;
-/// A robot held for so many rounds of fruitless steps is caught for good, and the walk gives up, naming where. At the
-/// way's first point there is no earlier point to begin anew from: a robot caught there (in the fountain's basin,
-/// behind its one-cell rim and beside its column of water) would push on until the step count ran out, minutes
-/// later. There each round hops out as a player would: straight at the point, then to either side of it.
+/// A robot held for so many rounds of fruitless steps, reaching no point of the way between them, is caught for good,
+/// and the walk gives up, naming where. At the way's first point there is no earlier point to begin anew from: a
+/// robot caught there (in the fountain's basin, behind its one-cell rim and beside its column of water) would push on
+/// until the step count ran out, minutes later. There each round hops out as a player would: straight at the point,
+/// then to either side of it.
 constexpr int CAUGHT_ROUNDS = 5;
 /// A hop aside aims this far off the line to the point, and this far back from where the robot stands.
 constexpr double HOP_ASIDE = 3 * WORLD_CELL;
@@ -358,6 +359,7 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
         }
         if (distance < REACHED && leg + 1 < way.points.size()) {
             ++leg;
+            caughtRounds = 0;
             continue;
         }
         if (way.runsIntoThePortal && leg + 1 == way.points.size()) {
