@@ -26,7 +26,10 @@ namespace tl {
 namespace {
 
 constexpr int32_t CHUNK_MESH_FLOATS_PER_VERTEX = 18;
-constexpr int32_t CHUNK_MESH_TILE_RECT_FLOATS = 4;
+constexpr int32_t CHUNK_MESH_TILE_RECT_FLOATS = ChunkMesh3D::TILE_RECT_FLOATS;
+static_assert(ChunkMesh3D::VERTEX_HEAD_FLOATS + ChunkMesh3D::MOTION_FLOATS + CHUNK_MESH_TILE_RECT_FLOATS ==
+              CHUNK_MESH_FLOATS_PER_VERTEX);
+static_assert(std::tuple_size_v<decltype(ChunkFaceLook::motion)> == ChunkMesh3D::MOTION_FLOATS);
 constexpr int32_t COLOR_RED_SHIFT = 16;
 constexpr int32_t COLOR_GREEN_SHIFT = 8;
 constexpr int32_t COLOR_CHANNEL_MASK = 0xFF;
@@ -163,6 +166,11 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     AdvanceQuads(1, visibleFaces);
 }
 
+float* ChunkMesh3D::ReserveUnitFaces(int32_t count, int32_t& run) {
+    run = std::min(count, QuadsBeforeClose());
+    return ReserveFaces(run);
+}
+
 void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const auto first = static_cast<size_t>(slice.pQuads);
@@ -173,7 +181,9 @@ void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count) {
     const int32_t quadFloats = VERTICES_PER_FACE * mFloatsPerVertex;
     for (int32_t face = 0; face < count; ++face, record += quadFloats) {
         const size_t quad = first + face;
-        const int32_t group = mGroupsFaces ? faces[face].look->faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+        const ChunkFaceLook& look = *faces[face].look;
+        NoteLookRead(look);
+        const int32_t group = mGroupsFaces ? look.faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
         mQuadCodes[quad] = static_cast<uint8_t>(group | (faces[face].diagonal ? QUAD_CUT_ON_DIAGONAL : 0));
         mQuadPlanes[quad] = FilePlane(group, record);
         const auto corner = static_cast<uint16_t>(vertexIndex + face * VERTICES_PER_FACE);
@@ -464,44 +474,6 @@ std::array<float, 3> ChunkMesh3D::ColorOf(const BaseBlockCatalogItemValueObject&
     }
     const NumberVector& cached = CachedColor(colorHex);
     return {static_cast<float>(cached.x), static_cast<float>(cached.y), static_cast<float>(cached.z)};
-}
-
-template <bool MOTION>
-void ChunkMesh3D::WriteUnitFaces(const ChunkUnitFace* faces, int32_t count) {
-    constexpr int32_t MOTION_FLOATS = MOTION ? std::tuple_size_v<decltype(ChunkFaceLook::motion)> : 0;
-    constexpr int32_t FLOATS = VERTEX_HEAD_FLOATS + MOTION_FLOATS + CHUNK_MESH_TILE_RECT_FLOATS;
-    while (count > 0) {
-        const int32_t run = std::min(count, QuadsBeforeClose());
-        float* out = ReserveFaces(run);
-        for (int32_t index = 0; index < run; ++index) {
-            const ChunkUnitFace& face = faces[index];
-            const ChunkFaceLook& look = *face.look;
-            NoteLookRead(look);
-            for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-                std::memcpy(out, face.heads[k].data(), sizeof(face.heads[k]));
-                float* rest = out + VERTEX_HEAD_FLOATS;
-                if constexpr (MOTION) {
-                    std::memcpy(rest, look.motion.data(), sizeof(look.motion));
-                }
-                // A quad of one cell repeats no tile: its rectangle is 0.
-                std::memset(rest + MOTION_FLOATS, 0, CHUNK_MESH_TILE_RECT_FLOATS * sizeof(float));
-                out += FLOATS;
-            }
-        }
-        CommitUnitFaces(faces, run);
-        faces += run;
-        count -= run;
-    }
-}
-
-// For the variants whose record carries no motion.
-template void ChunkMesh3D::WriteUnitFaces<false>(const ChunkUnitFace* faces, int32_t count);
-
-void ChunkMesh3D::AddUnitFaces(const ChunkUnitFace* faces, int32_t count) {
-    static_assert(VERTEX_HEAD_FLOATS + std::tuple_size_v<decltype(ChunkFaceLook::motion)> +
-                      CHUNK_MESH_TILE_RECT_FLOATS ==
-                  CHUNK_MESH_FLOATS_PER_VERTEX);
-    WriteUnitFaces<true>(faces, count);
 }
 
 void ChunkMesh3D::AddVertexRegisters(Surface3D& surface) {

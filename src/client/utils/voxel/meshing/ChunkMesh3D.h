@@ -52,7 +52,7 @@ using ChunkSharedCorners = std::array<ChunkCornerSource, 4>;
 /// What every quad of one face of one tile writes alike in `ChunkMesh3D`'s own record: its corners' atlas
 /// coordinates, the block's colour, glow and motion, the way it faces, and whether the tile has a texel that a
 /// cut-out draw may cut. Found once a build for each tile's face, so that a face of one cell writes only its place,
-/// shades and colour (`AddUnitFaces`).
+/// shades and colour (`ChunkMesh3D::ReserveUnitFaces`).
 struct ChunkFaceLook {
     std::array<std::array<float, 2>, 4> uvs{};
     std::array<float, 3> blockColor{};
@@ -123,9 +123,22 @@ public:
         out[8] = shade;
         return out + VERTEX_HEAD_FLOATS;
     }
-    /// Appends the quads of `count` cells' faces in this class's record, one each, as `AddFace` does; a variant
-    /// whose record differs writes its own (`WriteUnitFaces`).
-    virtual void AddUnitFaces(const ChunkUnitFace* faces, int32_t count);
+    /// The reals of the tile's rectangle that end every variant's record that joins faces.
+    static constexpr int32_t TILE_RECT_FLOATS = 4;
+    /// The reals of the look's motion (`ChunkFaceLook::motion`).
+    static constexpr int32_t MOTION_FLOATS = 5;
+    /// Whether the record of a face of one cell carries the look's motion between the head of each corner's record
+    /// (`WriteVertexHead`) and the tile's rectangle, which is 0 for a quad of one tile: this class's record does, a
+    /// variant's may not.
+    virtual bool unitFacesCarryMotion() const { return true; }
+    /// Room for the records of up to `count` faces of one cell each, one quad a face, as many of them as the slice
+    /// being filled takes before it closes (`run`, at least one): answers where the first one's first real goes. The
+    /// writer fills their records there in the order of the face templates' corners, as `AddFace` would, and files
+    /// them by `CommitUnitFaces` before it asks for more room.
+    float* ReserveUnitFaces(int32_t count, int32_t& run);
+    /// Files the `run` unit faces whose records were just written where `ReserveUnitFaces` said, as `CommitFace`
+    /// files one.
+    void CommitUnitFaces(const ChunkUnitFace* faces, int32_t run);
     /// The colour that a quad of colour `colorHex` and look `look` writes.
     static std::array<float, 3> ColorOf(const ChunkFaceLook& look, int32_t colorHex);
     /// The colour that a quad of colour `colorHex` of `block` writes: the block's own for -1.
@@ -213,14 +226,6 @@ protected:
     void CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared = nullptr);
     /// Notes whether a quad of look `look` has a texel that a cut-out draw may cut, as `NoteTileRead` does.
     void NoteLookRead(const ChunkFaceLook& look) { mMayCutOut = mMayCutOut || look.cutsOut; }
-    /// Writes and files the quads of `count` unit faces in a record of the head (`WriteVertexHead`), then, when
-    /// `MOTION`, the look's motion, then the tile's rectangle, 0 for a quad of one tile: reserved and filed a run at
-    /// a time rather than a quad at a time.
-    template <bool MOTION>
-    void WriteUnitFaces(const ChunkUnitFace* faces, int32_t count);
-    /// Files the `count` unit faces just written from the slice's first free quad, as `CommitFace` files one; they
-    /// fit in the slice (`QuadsBeforeClose`).
-    void CommitUnitFaces(const ChunkUnitFace* faces, int32_t count);
     /// Writes the four vertex records of one quad and files it: the one step that a variant with another record
     /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class.
     virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
@@ -311,12 +316,10 @@ private:
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};
 };
 
-/// One cell's face that joins no other, as `AddUnitFaces` writes it: its look, the heads of its corners' vertex
-/// records (`ChunkMesh3D::WriteVertexHead`) in the order of the face templates, and whether it is cut along the
-/// diagonal from corner 1 to corner 4.
+/// What filing one cell's face that joins no other takes besides its records (`ChunkMesh3D::CommitUnitFaces`): its
+/// look, and whether it is cut along the diagonal from corner 1 to corner 4.
 struct ChunkUnitFace {
     const ChunkFaceLook* look = nullptr;
-    std::array<std::array<float, ChunkMesh3D::VERTEX_HEAD_FLOATS>, ChunkMesh3D::VERTICES_PER_FACE> heads{};
     bool diagonal = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Chunk.h"
@@ -347,42 +348,63 @@ bool PlaneFaces::ShadesOf(int32_t order, int32_t tile, Look look, std::array<flo
     return LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
 }
 
-void PlaneFaces::WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const {
-    switch (order) {
-    case 0:
-        return WriteFacesOf<0>(plane, rows, mesh);
-    case 1:
-        return WriteFacesOf<1>(plane, rows, mesh);
-    case 2:
-        return WriteFacesOf<2>(plane, rows, mesh);
-    case 3:
-        return WriteFacesOf<3>(plane, rows, mesh);
-    case 4:
-        return WriteFacesOf<4>(plane, rows, mesh);
-    default:
-        return WriteFacesOf<5>(plane, rows, mesh);
+void PlaneFaces::WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, int32_t count,
+                            ChunkMesh3D& mesh) const {
+    if (mesh.unitFacesCarryMotion()) {
+        WriteFacesOfOrder<true>(order, plane, rows, count, mesh);
+    } else {
+        WriteFacesOfOrder<false>(order, plane, rows, count, mesh);
     }
 }
 
-template <int32_t ORDER>
-void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const {
+template <bool MOTION>
+void PlaneFaces::WriteFacesOfOrder(int32_t order, int32_t plane, const uint32_t* rows, int32_t count,
+                                   ChunkMesh3D& mesh) const {
+    switch (order) {
+    case 0:
+        return WriteFacesOf<0, MOTION>(plane, rows, count, mesh);
+    case 1:
+        return WriteFacesOf<1, MOTION>(plane, rows, count, mesh);
+    case 2:
+        return WriteFacesOf<2, MOTION>(plane, rows, count, mesh);
+    case 3:
+        return WriteFacesOf<3, MOTION>(plane, rows, count, mesh);
+    case 4:
+        return WriteFacesOf<4, MOTION>(plane, rows, count, mesh);
+    default:
+        return WriteFacesOf<5, MOTION>(plane, rows, count, mesh);
+    }
+}
+
+template <int32_t ORDER, bool MOTION>
+void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const {
     constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
     constexpr int32_t FIRST = PLANE_AXES[NORMAL][0];
     constexpr int32_t SECOND = PLANE_AXES[NORMAL][1];
+    constexpr int32_t MOTION_FLOATS = MOTION ? ChunkMesh3D::MOTION_FLOATS : 0;
+    constexpr int32_t FLOATS = ChunkMesh3D::VERTEX_HEAD_FLOATS + MOTION_FLOATS + ChunkMesh3D::TILE_RECT_FLOATS;
     const CornerPlaces& places = mCornerPlaces[ORDER][NORMAL][plane];
     const Look* looks = LooksOf(ORDER, plane);
     ChunkUnitFace* faces = mUnitFaces.data();
-    int32_t count = 0;
+    int32_t left = count;
     // Neighbouring faces mostly share their tile and colour: the last face's look and colour serve again.
     constexpr Look TILE_AND_COLOR = LOOK_TILE_MASK | (Look{0xFFFFFFFF} << LOOK_COLOR_SHIFT);
     Look lastTileAndColor = ~Look{0};
     const ChunkFaceLook* faceLook = nullptr;
     std::array<float, 3> color{};
     std::array<float, FACE_CORNERS> shades{};
-    for (int32_t row = 0; row < mSize; ++row) {
-        const CornerPlaces& alongSecond = mCornerPlaces[ORDER][SECOND][row];
-        for (uint32_t left = rows[row]; left != 0; left &= left - 1) {
-            const auto at = static_cast<int32_t>(std::countr_zero(left));
+    // The faces still to write: the bits of the row being written, which the runs of records take in turn.
+    int32_t row = -1;
+    uint32_t rowLeft = 0;
+    while (left > 0) {
+        int32_t run = 0;
+        float* out = mesh.ReserveUnitFaces(left, run);
+        for (int32_t written = 0; written < run; ++written) {
+            while (rowLeft == 0) {
+                rowLeft = rows[++row];
+            }
+            const auto at = static_cast<int32_t>(std::countr_zero(rowLeft));
+            rowLeft &= rowLeft - 1;
             const Look look = looks[row * mSize + at];
             const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
             if ((look & TILE_AND_COLOR) != lastTileAndColor) {
@@ -391,20 +413,28 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, ChunkMesh3D& 
                 color = ChunkMesh3D::ColorOf(*faceLook,
                                              static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)));
             }
-            ChunkUnitFace& face = faces[count++];
+            ChunkUnitFace& face = faces[written];
             face.look = faceLook;
             face.diagonal = ShadesOf(ORDER, tile, look, shades);
             const CornerPlaces& alongFirst = mCornerPlaces[ORDER][FIRST][at];
+            const CornerPlaces& alongSecond = mCornerPlaces[ORDER][SECOND][row];
             for (int32_t k = 0; k < FACE_CORNERS; ++k) {
                 std::array<float, 3> corner;
                 corner[NORMAL] = places[k];
                 corner[FIRST] = alongFirst[k];
                 corner[SECOND] = alongSecond[k];
-                ChunkMesh3D::WriteVertexHead(face.heads[k].data(), corner, faceLook->uvs[k], color, shades[k]);
+                float* rest = ChunkMesh3D::WriteVertexHead(out, corner, faceLook->uvs[k], color, shades[k]);
+                if constexpr (MOTION) {
+                    std::memcpy(rest, faceLook->motion.data(), sizeof(faceLook->motion));
+                }
+                // A quad of one cell repeats no tile: its rectangle is 0.
+                std::memset(rest + MOTION_FLOATS, 0, ChunkMesh3D::TILE_RECT_FLOATS * sizeof(float));
+                out += FLOATS;
             }
         }
+        mesh.CommitUnitFaces(faces, run);
+        left -= run;
     }
-    mesh.AddUnitFaces(faces, count);
 }
 
 const ChunkFaceLook& PlaneFaces::FaceLookOf(int32_t tile, int32_t order) const {

@@ -63,10 +63,10 @@ public:
     }
     /// The record of a face, as the cell-by-cell emitter hands a joinable face to the joiner.
     JoinableFace FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const;
-    /// Writes the faces of the plane at `plane` across `order`'s normal that join no other to `mesh` as they are, as
-    /// the cell-by-cell emitter draws them: per row, a bit for each by its place along the plane's first axis, in the
-    /// order of the rows and then of the bits.
-    void WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const;
+    /// Writes the `count` faces of the plane at `plane` across `order`'s normal that join no other to `mesh` as they
+    /// are, as the cell-by-cell emitter draws them: per row, a bit for each by its place along the plane's first
+    /// axis, in the order of the rows and then of the bits.
+    void WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
     /// Where the corners of a face looking as face order `order` does lie on the lattice, for the joiner's pins.
     const FaceLatticeEdges& EdgesOf(int32_t order) const;
     /// The cell of a face at `at` along the first axis of row `row` of the plane at `plane` across `order`'s normal.
@@ -106,9 +106,12 @@ private:
     void FileOpen(uint32_t open, const RowFaces& row);
     /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
     const ChunkFaceLook& FaceLookOf(int32_t tile, int32_t order) const;
-    /// `WriteFaces` for the faces of face order `ORDER`, whose axes it fixes.
-    template <int32_t ORDER>
-    void WriteFacesOf(int32_t plane, const uint32_t* rows, ChunkMesh3D& mesh) const;
+    /// `WriteFaces` into a mesh whose records of such faces carry the look's motion when `MOTION`.
+    template <bool MOTION>
+    void WriteFacesOfOrder(int32_t order, int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
+    /// The same for the faces of face order `ORDER`, whose axes it fixes, written straight into the mesh's records.
+    template <int32_t ORDER, bool MOTION>
+    void WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
     /// The shades of the corners of a face of `order` of the block of `tile` whose look is `look`; answers whether
     /// it is cut along the diagonal from corner 1 to corner 4. Inlined: it runs for every face that joins nothing.
     [[gnu::always_inline]] inline bool ShadesOf(int32_t order, int32_t tile, Look look,

@@ -339,6 +339,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     };
     // The faces that join nothing, a bit for each, written together once the plane is joined.
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single{};
+    int32_t singles = 0;
     for (int32_t row = 0; row < mSize; ++row) {
         while (open[row] != 0) {
             const auto at = static_cast<int32_t>(std::countr_zero(open[row]));
@@ -355,6 +356,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             if (width == 1 && rect.high[1] - row == 1) {
                 open[row] &= ~(1u << at);
                 single[row] |= 1u << at;
+                ++singles;
                 Pin(chunkgeometry::PlaneFaces::CellOf(order, plane, row, at), corners);
                 continue;
             }
@@ -368,7 +370,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             mRects.push_back(rect);
         }
     }
-    planes.WriteFaces(order, plane, single.data(), mesh);
+    planes.WriteFaces(order, plane, single.data(), singles, mesh);
 }
 
 void ChunkQuadJoiner::Join(const Rect& rect) {

@@ -11,7 +11,8 @@ namespace tl {
 namespace {
 
 constexpr int32_t ROBOT_FLOATS_PER_VERTEX = 13;
-constexpr int32_t ROBOT_TILE_RECT_FLOATS = 4;
+constexpr int32_t ROBOT_TILE_RECT_FLOATS = ChunkMesh3D::TILE_RECT_FLOATS;
+static_assert(ChunkMesh3D::VERTEX_HEAD_FLOATS + ROBOT_TILE_RECT_FLOATS == ROBOT_FLOATS_PER_VERTEX);
 
 }  // namespace
 
@@ -45,11 +46,6 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
         out += ROBOT_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, faceGroup, shared);
-}
-
-void RobotChunkMesh3D::AddUnitFaces(const ChunkUnitFace* faces, int32_t count) {
-    static_assert(VERTEX_HEAD_FLOATS + ROBOT_TILE_RECT_FLOATS == ROBOT_FLOATS_PER_VERTEX);
-    WriteUnitFaces<false>(faces, count);
 }
 
 void RobotChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {

@@ -12,7 +12,7 @@ class RobotChunkMesh3D final : public ChunkMesh3D {
 public:
     RobotChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                      const Ref<VoxelConfig>& voxelConfig);
-    void AddUnitFaces(const ChunkUnitFace* faces, int32_t count) override;
+    bool unitFacesCarryMotion() const override { return false; }
 
 protected:
     void AddVertexRegisters(Surface3D& surface) override;
