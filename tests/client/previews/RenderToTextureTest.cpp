@@ -335,5 +335,88 @@ TEST_F(RenderToTextureTest, ADraggedTurnDiesDownToExactlyNothing) {
     built->dispose();
 }
 
+/// Pixels of one colour within the square at (x0, y0), and how many of them lie on its outermost `ring` pixels.
+struct Coloured {
+    int inside = 0;
+    int onEdge = 0;
+};
+
+Coloured CountColour(const Bitmap& picture, int x0, int y0, int size, uint32_t rgb, int ring) {
+    constexpr int TOLERANCE = 60;
+    Coloured counted;
+    for (int y = y0; y < y0 + size; ++y) {
+        for (int x = x0; x < x0 + size; ++x) {
+            const uint32_t argb = picture.getPixel32(x, y);
+            bool near = true;
+            for (int shift : {16, 8, 0}) {
+                near = near && std::abs(static_cast<int>((argb >> shift) & 0xFF) -
+                                        static_cast<int>((rgb >> shift) & 0xFF)) < TOLERANCE;
+            }
+            if (!near) {
+                continue;
+            }
+            ++counted.inside;
+            const bool edge = x < x0 + ring || x >= x0 + size - ring || y < y0 + ring || y >= y0 + size - ring;
+            counted.onEdge += edge ? 1 : 0;
+        }
+    }
+    return counted;
+}
+
+// A robot's owner rebuilds it in place (same node, new body under the same parts) after the preview has drawn it,
+// which hid its whole tree: framing it whole measures the new body as the next draw shows it.
+TEST_F(RenderToTextureTest, ABodyRebuiltInPlaceAfterADrawIsFramedWholeAsItIsDrawn) {
+    constexpr uint32_t SHORT_COLOUR = 0xFF2020;
+    constexpr uint32_t TALL_COLOUR = 0x20E040;
+    constexpr int IMAGE_AT = 100;
+    constexpr int IMAGE_SIDE = 200;
+    constexpr int RING = 3;
+    Ref<PlovetteJSONSprite> built = layout(R"({"children": [{"type": "render-to-texture-image", "name": "preview",
+        "pRotate": false, "image": {"x": 100, "y": 100, "forceWidth": 200, "forceHeight": 200}}]})");
+    Ref<RenderToTextureHandler> handler = preview(built);
+    // A camera for a robot of common size, nearer than a tall one needs.
+    auto previewCamera = New<CustomCamera3D>();
+    const auto placeCamera = [&previewCamera] {
+        previewCamera->setPosition(11, 19, 37);
+        previewCamera->lookAt(0, 10, 0);
+        previewCamera->setFieldOfView(45);
+        previewCamera->setAspectRatio(1);
+    };
+    placeCamera();
+    handler->setCamera(previewCamera);
+    auto robot = New<Pivot3D>("robot");
+    auto body = New<Pivot3D>("body");
+    robot->addChild(body);
+    auto shortBody = New<Cube3D>("short", 12, 12, 12, 1, Flat(SHORT_COLOUR));
+    shortBody->setY(6);
+    body->addChild(shortBody);
+    handler->ShowContent(robot, Value());
+    handler->FrameObjectWhole();
+    Vec3 eye;
+    previewCamera->getPosition(eye, false);
+    EXPECT_NEAR(37, eye.z, 1e-9) << "a body of common size keeps the camera where it stands";
+    frameWith(built);
+    const Coloured first = CountColour(*context->drawToBitmap(), IMAGE_AT, IMAGE_AT, IMAGE_SIDE, SHORT_COLOUR, RING);
+    EXPECT_GT(first.inside, 500);
+    EXPECT_EQ(0, first.onEdge);
+    ASSERT_FALSE(body->visible()) << "between draws the tree is hidden, so that the main view does not draw it";
+
+    body->removeChild(shortBody);
+    auto tallBody = New<Cube3D>("tall", 12, 48, 12, 1, Flat(TALL_COLOUR));
+    tallBody->setY(24);
+    body->addChild(tallBody);
+    placeCamera();
+    handler->FrameObjectWhole();
+    previewCamera->getPosition(eye, false);
+    EXPECT_GT(eye.z, 37) << "the tall body backs the camera away";
+    EXPECT_FALSE(body->visible()) << "measured, the tree is hidden again";
+    frameWith(built);
+    save("previews_render_to_texture_rebuilt_in_place");
+    const Coloured second = CountColour(*context->drawToBitmap(), IMAGE_AT, IMAGE_AT, IMAGE_SIDE, TALL_COLOUR, RING);
+    EXPECT_GT(second.inside, 500);
+    EXPECT_EQ(0, second.onEdge) << "the tall body stands whole in the image, its top not cut";
+    built->dispose();
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -27,6 +27,7 @@
 #include "client/commonui/popups/messages/GameInformationPopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/report/ReportUserPopup.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/battle/BattleScene.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -41,6 +42,7 @@
 #include "client/social/Friend.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
@@ -58,6 +60,8 @@ constexpr const char* SECOND_ROBOT = "Second Bot";
 // A menu opens with what the backend answers for it, on the machine's clock.
 constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr int32_t SETTLE_TURNS = 40;
+/// World units: two framings of one robot's shape stand the camera in the same place.
+constexpr double FRAMING_TOLERANCE = 0.01;
 // A battle's world loads and its room is entered on the machine's clock.
 constexpr std::chrono::milliseconds BATTLE_WAIT{120000};
 // A spot on the dimmed lobby that no tile, title or button covers, on the 1024 x 768 stage (`TapScaled`).
@@ -411,6 +415,18 @@ bool CameraFlashShows() {
     return flash && flash->IsVisible();
 }
 
+/// Where the shown profile's preview camera stands; the origin when no profile with a preview is shown.
+Vec3 ProfileCameraPosition() {
+    const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
+    const auto preview =
+        profile ? profile->GetComponentByName<RenderToTextureHandler>("ktz_render_to_texture_image") : nullptr;
+    Vec3 position;
+    if (preview) {
+        preview->camera()->getPosition(position, false);
+    }
+    return position;
+}
+
 /// A player with a second robot steps to it in the own profile, and the lobby's own robot becomes it.
 void TheOwnProfileStepsToTheSecondRobot(ProgramWorld& world, int32_t secondRobot) {
     ASSERT_TRUE(world.TurnUntil([] { return LobbyRobotId() != 0; }, OPEN_WAIT)) << "the lobby's own robot";
@@ -426,6 +442,7 @@ void TheOwnProfileStepsToTheSecondRobot(ProgramWorld& world, int32_t secondRobot
         << "the own profile offers a step to the next robot";
     world.Turns(SETTLE_TURNS);
     Save(world, "own_profile_two_robots");
+    const Vec3 firstFraming = ProfileCameraPosition();
     ASSERT_TRUE(world.TapOn("next_robot_button"));
     EXPECT_TRUE(world.TurnUntil([secondRobot] { return LobbyRobotId() == secondRobot; }, OPEN_WAIT))
         << "the lobby's robot becomes the second one";
@@ -434,6 +451,11 @@ void TheOwnProfileStepsToTheSecondRobot(ProgramWorld& world, int32_t secondRobot
     ASSERT_TRUE(world.TurnUntil([] { return !CameraFlashShows(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     Save(world, "own_profile_next_robot");
+    // The second robot is a copy of the first: stepped to in place, it is framed as the first was, whole.
+    const Vec3 secondFraming = ProfileCameraPosition();
+    EXPECT_NEAR(secondFraming.x, firstFraming.x, FRAMING_TOLERANCE);
+    EXPECT_NEAR(secondFraming.y, firstFraming.y, FRAMING_TOLERANCE);
+    EXPECT_NEAR(secondFraming.z, firstFraming.z, FRAMING_TOLERANCE);
     world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
 }

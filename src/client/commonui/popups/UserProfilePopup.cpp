@@ -71,7 +71,6 @@
 #include "client/social/MingleronHandler.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/utils/BindWeak.h"
-#include "client/utils/Utils.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
@@ -514,8 +513,9 @@ void UserProfilePopup::SetAvatar() {
     // Cleaning the preview gave it back its default camera, which sees a robot from behind.
     mPreview->setCamera(mPreviewCamera);
     buildPreview(mPreviewRecord);
-    frameRobot();
     LoadShadow(mAvatar->pChassisCatalogItem, true);
+    // The shadow is drawn with the robot, so it is framed with it.
+    frameRobot();
 }
 
 void UserProfilePopup::LoadShadow(const Ref<BodySkinCatalogItemValueObject>& chassis, bool firstTime) {
@@ -538,11 +538,11 @@ void UserProfilePopup::buildPreview(const Ref<UserVehicleValueObject>& record) {
         mAvatar->Init(record);
         mAvatar->InitializeNow();
     }
+    mPreview->ShowContent(mAvatar, Value(Ref<Object>(record)));
     mAvatar->readyToUse()->add(mOnPreviewReady);
     if (mAvatar->pIsReady) {
         onPreviewReady(mAvatar);
     }
-    mPreview->ShowContent(mAvatar, Value(Ref<Object>(record)));
 }
 
 void UserProfilePopup::onPreviewReady(const Ref<GameObject>& /*robot*/) {
@@ -559,7 +559,9 @@ void UserProfilePopup::onPreviewReady(const Ref<GameObject>& /*robot*/) {
 // The profile's camera frames a robot of common size; a taller or wider one backs it away until it shows whole.
 void UserProfilePopup::frameRobot() {
     RendererConstants::CopyCamera(RendererConstants::PROFILE_VEHICLE_CAMERA, mPreviewCamera);
-    Utils::FitNodeInView(*mPreviewCamera, *mAvatar);
+    if (mPreview) {
+        mPreview->FrameObjectWhole();
+    }
 }
 
 // The own robots.
@@ -601,6 +603,7 @@ void UserProfilePopup::ChangeToRobot(int32_t index) {
     if (mPreview) {
         buildPreview(copy);
         LoadShadow(mAvatar->pChassisCatalogItem, false);
+        frameRobot();
     }
 }
 

@@ -467,6 +467,18 @@ void RenderToTextureHandler::turnCamera(double degrees) {
 
 // ---- Fitting and turning --------------------------------------------------------------------------------------
 
+void RenderToTextureHandler::FrameObjectWhole() {
+    if (!mObject) {
+        return;
+    }
+    Ref<RenderToTextureHandler> self(this);
+    // The container is hidden, with all below it, after each draw so that the main view never draws the object:
+    // shown for the measure, the object is what the next draw shows.
+    mRenderContainer->show();
+    Utils::FitNodeInView(*camera(), *mObject);
+    mRenderContainer->hide();
+}
+
 void RenderToTextureHandler::FitObjectInCamera() {
     if (!pFitOnCamera || !mObject) {
         return;

@@ -62,6 +62,9 @@ public:
     void ShowContent(const Ref<Pivot3D>& node, const Value& content, double defaultRotation = 0);
     void Update(double time, double deltaTime) override;
     void FitObjectInCamera();
+    /// Backs the camera in use away until the object shown stands whole in its view, measured as the preview draws
+    /// it; the object's size and place stay. Between draws the object's tree is hidden, so it is measured only here.
+    void FrameObjectWhole();
     void UpdateRotation();
     void SetMeshRotation(int32_t x, int32_t y, int32_t z);
     /// Forgets what is shown; rotation settings and textures stay.
