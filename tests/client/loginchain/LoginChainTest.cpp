@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/NetworkConnection.h"
@@ -37,7 +39,31 @@ struct ChainOutcome {
     bool finished = false;
     Ref<ServerError> error;
     int32_t reportedSteps = 0;
+    /// The loading message of each step of the chain after the endpoint file, in the order the steps started.
+    std::vector<std::string> steps;
 };
+
+using Messages = LoadingMessageConstants;
+
+/// The steps that every login goes on with after the endpoint file: server node, login servlet, platform login,
+/// personal details.
+std::vector<std::string> PlatformSteps() {
+    return {Messages::KT_LOADING_STEP_GETTING_SERVER_NODE, Messages::KT_LOADING_STEP_CONNECTING_TO_DLV,
+            Messages::KT_LOADING_STEP_CONNECTING_TO_DLV, Messages::KT_LOADING_STEP_PREPARING_BATTLE_SERVER_CALLBACKS};
+}
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& next) {
+    first.insert(first.end(), next.begin(), next.end());
+    return first;
+}
+
+/// The steps of a login of anyone whose game account the lobby login finds or makes: then lobby login, catalogues,
+/// user data and robots.
+std::vector<std::string> AnyPlayersSteps() {
+    return Then(PlatformSteps(),
+                {Messages::KT_LOADING_STEP_CONNECTING_TO_LOBBY, Messages::KT_LOADING_STEP_GETTING_GAME_CATALOGS,
+                 Messages::KT_LOADING_STEP_GETTING_USER_DATA, Messages::KT_LOADING_STEP_GETTING_USER_VEHICLES});
+}
 
 class LoginChainTest : public ::testing::Test {
 protected:
@@ -59,7 +85,13 @@ protected:
             name, password, test::LoginBackendWorld::COUNTRY, "", "", newAccount,
             LoginChainFailure([outcome](const Ref<ServerError>& error) { outcome->error = error; }));
         mQueue = New<ProcessQueue>();
-        mQueue->processDone()->add(Callback<void()>([outcome] { ++outcome->reportedSteps; }));
+        // Each inner step reported done has the next one running already.
+        mQueue->processDone()->add(Callback<void()>([outcome, chain = mChain] {
+            ++outcome->reportedSteps;
+            if (std::string message = chain->loadingMessageId(); !message.empty()) {
+                outcome->steps.push_back(std::move(message));
+            }
+        }));
         mQueue->Register(mChain);
         mQueue->Start(Callback<void()>([outcome] { outcome->finished = true; }));
         return outcome;
@@ -136,6 +168,7 @@ TEST_F(LoginChainTest, AReturningPlayerGetsThroughEveryStepAndIsRememberedForAut
     EXPECT_GT(LoginHelper::pAccessTokenActiveExpiration, 1800);
     // The owner's loading bar moved with the inner steps, not once for the whole chain.
     EXPECT_GE(outcome->reportedSteps, 9);
+    EXPECT_EQ(outcome->steps, AnyPlayersSteps());
 }
 
 TEST_F(LoginChainTest, ANewcomerMeetsErrorFortyGetsAGameAccountAndStartsAFirstSession) {
@@ -146,12 +179,21 @@ TEST_F(LoginChainTest, ANewcomerMeetsErrorFortyGetsAGameAccountAndStartsAFirstSe
     EXPECT_TRUE(persistentConnection()->IsConnectedToServer());
     EXPECT_GT(GameModels::pUser->ActorId, 0);
     EXPECT_TRUE(GameModels::pUser->Content->Vehicles->IsEmpty());
+    // The new-account form's login: the lobby makes the account, and the chain goes on as for any player.
+    EXPECT_EQ(outcome->steps, AnyPlayersSteps());
 }
 
+// The game account comes before the lobby login, and the new player's data after it: no later step of the first
+// session fetches it, and without it the player would go through it with no actor id, balances or settings. A new
+// account has no robots to fetch.
 TEST_F(LoginChainTest, ASignUpThatMakesItsGameAccountFirstStillFetchesTheUserData) {
     world.SignUp("Juniper", PASSWORD);
     std::shared_ptr<ChainOutcome> outcome = Run("Juniper", PASSWORD, true);
     ASSERT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
+    EXPECT_EQ(outcome->steps,
+              Then(PlatformSteps(),
+                   {Messages::KT_LOADING_STEP_CONNECTING_TO_DLV, Messages::KT_LOADING_STEP_CONNECTING_TO_LOBBY,
+                    Messages::KT_LOADING_STEP_GETTING_GAME_CATALOGS, Messages::KT_LOADING_STEP_GETTING_USER_DATA}));
     EXPECT_TRUE(UserSessionHelper::pSession->pIsFirstSession);
     EXPECT_GT(GameModels::pUser->ActorId, 0);
     EXPECT_TRUE(GameModels::pUser->IsInitialized);

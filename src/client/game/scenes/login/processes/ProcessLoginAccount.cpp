@@ -58,7 +58,8 @@ void ProcessLoginAccount::buildSteps(const std::string& site) {
     mCatalogues =
         New<ConnectionProcessLoadAllCatalogs>(nullptr, Bind(this, &ProcessLoginAccount::onCataloguesNotReady), nullptr);
     mSteps->Register(mCatalogues);
-    // A new account's data is fetched too: the lobby gives every account its balances and settings there.
+    // A new account's data is fetched too: the lobby gives every account its actor id, balances and settings there,
+    // and nothing later in the first session asks for them. A new account has no robots yet.
     mSteps->Register(New<ProcessGetUserData>(failure));
     if (!mNewAccount) {
         mSteps->Register(New<ProcessGetUserVehicles>(failure));
