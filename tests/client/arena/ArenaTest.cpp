@@ -170,6 +170,25 @@ TEST_F(ArenaTest, WaterTimeOfDayAndNight) {
     }
 }
 
+// The sky of the hour takes the world's own colours only where it can be coloured: the night shows its own dark
+// blue under its stars and fog, and the world's colours come back with the day.
+TEST_F(ArenaTest, TheNightSkyShowsItsOwnColoursAndTheDayTheWorlds) {
+    const std::vector<uint32_t> worldColours{0x8AE0FF, 0xFFFFFF};
+    const Ref<UserArenaValueObject> record = WorldRecord();
+    record->setSkydomeColors(worldColours);
+    ASSERT_TRUE(mArena->Init(record));
+    const auto night = CatalogsModel::pWorldSkydomesCatalog->GetValueObject("world_skydome_12");
+    const auto day = CatalogsModel::pWorldSkydomesCatalog->GetValueObject("world_skydome_03");
+    ASSERT_TRUE(night && !night->Colorizable && night->DefaultColors());
+    ASSERT_TRUE(day && day->Colorizable);
+
+    mArena->EnableTimeBasedSkydome(22);
+    EXPECT_EQ(mArena->pArenaRenderer->pSkyDome->pCurrentColors(), *night->DefaultColors());
+    EXPECT_EQ(mArena->pVo->SkydomeColors(), worldColours) << "the world keeps its colours";
+    mArena->EnableTimeBasedSkydome(12);
+    EXPECT_EQ(mArena->pArenaRenderer->pSkyDome->pCurrentColors(), worldColours);
+}
+
 // Without an hour of its own the arena asks the program's wall clock, which the test sets; the night test keeps the
 // moment it first decided by, while the sky follows the clock each time it is asked again.
 TEST_F(ArenaTest, TheSkyAndTheNightFollowTheProgramsClock) {

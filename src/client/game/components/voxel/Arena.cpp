@@ -568,6 +568,11 @@ void Arena::EnableTimeBasedSkydome(std::optional<int32_t> localHour) {
         pVo->SkydomeUniqueId = current->UniqueId;
         colors = pVo->SkydomeColors();
     }
+    // The record's colours are those of the sky its maker chose: a sky of the hour that takes no colours (the
+    // night's stars and moon) shows its own, never a day's blue under its dark clouds and fog.
+    if (!current->Colorizable) {
+        colors = current->DefaultColors();
+    }
     pArenaRenderer->ChangeSkydome(current->ThemeSet, colors, current->RotationSpeed,
                                   static_cast<uint32_t>(current->FogColor));
 }
