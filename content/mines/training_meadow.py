@@ -8,6 +8,7 @@ GRASS_ROW = 3
 ON_GRASS = GRASS_ROW + 1
 PIT_LOW, PIT_HIGH = 20, 43
 PIT_FLOOR = 0
+GUIDE_SPOT = (32, ON_GRASS, 18)
 
 
 def layer(dig):
@@ -20,7 +21,9 @@ def layer(dig):
             for y in range(0, GRASS_ROW + 1):
                 box.clear(x, y, z)
     dig.item("world_item_spawn_point", (26, ON_GRASS, 14))
-    dig.item("world_item_anchor_character_position", (30, ON_GRASS, 15))
+    # Vidor's close-ups put the camera up to 72 units in front of him, towards the player: he stands farther off, so
+    # that the camera never ends inside the player's robot.
+    dig.item("world_item_anchor_character_position", GUIDE_SPOT)
     dig.item("world_item_mine_area", (32, PIT_FLOOR, 32))
     dig.item("world_item_training_vidor_area", (24, ON_GRASS, 18))
     dig.item("world_item_mine_extractor", (14, ON_GRASS, 32))

@@ -57,6 +57,21 @@ class MineSourcesTest(unittest.TestCase):
         # The pit opens onto the rock below.
         self.assertEqual(int(dig.box.tiles[32, 0, 32]), voxelbuild.EMPTY)
 
+    def test_the_training_guide_stands_beyond_his_close_ups_from_the_arrival(self):
+        # Vidor's farthest close-up puts the camera this far in front of him, towards the player who has just
+        # arrived; the camera must stop short of the player's robot, which is up to a cell from its centre.
+        close_up_reach = 72
+        robot_half_width = 16
+        cell_units = 16
+        blocks = voxelbuild.BlockTable(SOURCE)
+        meadow = mines._load(SOURCE, "mines/training_meadow.py")
+        dig = mines.LayerBuilder(voxelbuild.VoxelBox(64, 16, 64, blocks), numpy.random.default_rng(1))
+        meadow.layer(dig)
+        spots = {item[0]: item[1] for item in dig.items}
+        spawn = numpy.array(spots["world_item_spawn_point"][::2]) * cell_units
+        guide = numpy.array(spots["world_item_anchor_character_position"][::2]) * cell_units
+        self.assertGreater(numpy.linalg.norm(guide - spawn), close_up_reach + robot_half_width)
+
 
 if __name__ == "__main__":
     unittest.main()
