@@ -49,32 +49,47 @@ def _progress() -> list:
     ]
 
 
+INFORMATION_HEIGHT = 70
+INFORMATION_ICON = 56
+
+
 def _information(name: str, icon: str) -> dict:
     return builders.container(name, 0, AREA_HEIGHT - 90, [
-        builders.panel(f"{name}_background", 0, 0, AREA_WIDTH, 70, theme.SKY_LIGHT),
-        builders.image(f"{name}_icon", icon, theme.SPACE_M, 7, 56, 56),
+        builders.panel(f"{name}_background", 0, 0, AREA_WIDTH, INFORMATION_HEIGHT, theme.SKY_LIGHT),
+        builders.image(f"{name}_icon", icon, theme.SPACE_M, (INFORMATION_HEIGHT - INFORMATION_ICON) / 2,
+                       INFORMATION_ICON, INFORMATION_ICON),
     ])
 
 
 def _game_mode() -> dict:
+    """The mode being joined: its title over a card with the world's square picture in the middle, the world's name
+    under it beside the clear rate, and a band with the mode's icon and a line on what it is about."""
     picture_height = 190
+    picture_left = (AREA_WIDTH - picture_height) / 2
+    clear_rate_width = 134
+    name_inset = clear_rate_width + 2 * theme.SPACE_M
+    band_top = AREA_HEIGHT - 90
+    description_left = 2 * theme.SPACE_M + INFORMATION_ICON
     return builders.container("game_mode", 0, 0, [
         builders.shadow("game_mode_shadow", 0, 0, AREA_WIDTH, AREA_HEIGHT),
         builders.panel("game_mode_background", 0, 0, AREA_WIDTH, AREA_HEIGHT, theme.CREAM),
         builders.heading("game_mode_title", "", 0, -64, AREA_WIDTH, theme.TITLE_SIZE),
-        builders.image("item_image_background", "empty_background", theme.SPACE_M, theme.SPACE_M,
-                       AREA_WIDTH - 2 * theme.SPACE_M, picture_height),
-        builders.creation_picture("item_image", theme.SPACE_M, theme.SPACE_M, AREA_WIDTH - 2 * theme.SPACE_M,
-                                  picture_height),
-        builders.text("arena_name", "", theme.SPACE_M, picture_height + theme.SPACE_M + 4, AREA_WIDTH - 180,
-                      theme.HEADING_SIZE - 4, font=theme.BODY_BOLD_FONT, align="left"),
-        builders.panel("extra_data_background", AREA_WIDTH - 150, picture_height + theme.SPACE_M, 134, 44,
-                       theme.GRASS, "flat_background_19"),
-        builders.heading("clear_rate_text", "", AREA_WIDTH - 150, picture_height + theme.SPACE_M + 5, 134,
-                         theme.BODY_SIZE + 4),
+        builders.image("item_image_background", "empty_background", picture_left, theme.SPACE_M, picture_height,
+                       picture_height),
+        builders.creation_picture("item_image", picture_left, theme.SPACE_M, picture_height, picture_height),
+        builders.text("arena_name", "", name_inset, picture_height + theme.SPACE_M + 4, AREA_WIDTH - 2 * name_inset,
+                      theme.HEADING_SIZE - 4, font=theme.BODY_BOLD_FONT),
+        builders.panel("extra_data_background", AREA_WIDTH - clear_rate_width - theme.SPACE_M,
+                       picture_height + theme.SPACE_M, clear_rate_width, 44, theme.GRASS, "flat_background_19"),
+        builders.heading("clear_rate_text", "", AREA_WIDTH - clear_rate_width - theme.SPACE_M,
+                         picture_height + theme.SPACE_M + 5, clear_rate_width, theme.BODY_SIZE + 4),
         _information("death_match_information", "shoot_icon"),
         _information("chat_mode_information", "chat_mode_icon"),
         _information("parkour_mode_information", "jump_icon"),
+        builders.text("game_mode_description", "", description_left,
+                      band_top + (INFORMATION_HEIGHT - theme.BODY_SIZE - 6) / 2,
+                      AREA_WIDTH - description_left - theme.SPACE_M, theme.BODY_SIZE + 2,
+                      font=theme.BODY_BOLD_FONT, align="left") | {"touchable": False},
     ], horizontalCenterDock=0, verticalCenterDock=-40)
 
 

@@ -1,8 +1,10 @@
 // The full loading screen and the busy overlay: their areas, bar, dots, hints and fades.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,11 @@
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -152,6 +157,38 @@ TEST_F(LoadingScreensTest, TheGameModeAreaShowsTheWorldsPictureAndForgetsItOnRes
     area->Reset();
     EXPECT_TRUE(area->itemImage()->currentUrl().empty());
     EXPECT_FALSE(layout->GetComponentByName<DisplayObject>("game_mode")->visible());
+    layout->Dispose();
+}
+
+// A mode with an information part says in its band what the mode is about; another mode, and a reset, leave the
+// line empty and hidden.
+TEST_F(LoadingScreensTest, TheGameModesBandSaysWhatTheModeIsAbout) {
+    std::ifstream modes("content/catalogues/gameModes.json");
+    std::stringstream catalogue;
+    catalogue << modes.rdbuf();
+    CatalogsModel::pGameModeCatalog->LoadFromObject(ParseJson(catalogue.str()).value(), std::nullopt);
+    LocalizationManager::GetInstance()->Init(
+        New<LocaleEntry>("en_US"), Value(std::string(R"({"KT_MODE_DEATHMATCH_DESCRIPTION": "Blast away!"})")));
+    auto layout = New<PlovetteJSONSprite>();
+    layout->Generate(ParseJson(R"({"children": [{"type": "container", "name": "game_mode", "children": [
+        {"type": "container", "name": "death_match_information"},
+        {"type": "textfield", "name": "game_mode_description", "width": 300, "height": 30}]}]})")
+                         .value());
+    root->addChild(layout);
+    auto area = New<LoadingScreenGameModesDisplayer>(*layout);
+    const Ref<TextField> description = layout->GetComponentByName<TextField>("game_mode_description");
+    ASSERT_TRUE(description);
+    const auto world = New<UserArenaValueObject>();
+
+    area->Show(world, GameModeCatalogItemValueObject::GAME_MODE_DEATH_MATCH);
+    EXPECT_EQ(description->text(), "Blast away!");
+    EXPECT_TRUE(description->visible());
+    EXPECT_TRUE(layout->GetComponentByName<DisplayObject>("death_match_information")->visible());
+    area->Reset();
+    EXPECT_FALSE(description->visible());
+    area->Show(world, GameModeCatalogItemValueObject::GAME_MODE_MINING);
+    EXPECT_EQ(description->text(), "") << "a mode without its information part";
+    EXPECT_FALSE(description->visible());
     layout->Dispose();
 }
 

@@ -28,6 +28,7 @@
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/utils/tween/TweenManager.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "platform/Clock.h"
 #include "platform/image/Bitmap.h"
@@ -222,10 +223,11 @@ TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
     save("loading_screen_mine");
     loading->Hide();
     runUntil([] { return false; }, 5);
-    // A world without a picture to fetch: the area keeps its place and shows the name.
+    // A battle's world without a picture to fetch: the area keeps its place, shows the name and says in its band
+    // what a battle is about.
     auto world = New<UserArenaValueObject>();
     world->ContentName = "Sky Garden";
-    loading->ShowGameMode(world, 1);
+    loading->ShowGameMode(world, GameModeCatalogItemValueObject::GAME_MODE_DEATH_MATCH);
     runUntil([] { return false; }, 30);
     save("loading_screen_world");
     loading->Hide();

@@ -39,7 +39,7 @@ LoadingScreenGameModesDisplayer::LoadingScreenGameModesDisplayer(const PlovetteJ
       mItemImage(layout.GetComponentByName<LazyUserContentImage>("item_image")),
       mArenaName(layout.GetComponentByName<TextField>("arena_name")),
       mExtraDataBackground(layout.GetComponentByName<DisplayObject>("extra_data_background")),
-      mClearRate(New<GameClearRateDisplayer>(layout)) {
+      mDescription(layout.GetComponentByName<TextField>(DESCRIPTION)), mClearRate(New<GameClearRateDisplayer>(layout)) {
     for (const GameModeInformationPart& part : GAME_MODE_INFORMATION_PARTS) {
         const Ref<DisplayObject> container = layout.GetComponentByName<DisplayObject>(part.component);
         mInformation[part.gameMode] =
@@ -73,8 +73,17 @@ void LoadingScreenGameModesDisplayer::Show(const Ref<UserArenaValueObject>& aren
         mContainer->setVisible(true);
     }
     auto part = mInformation.find(gameMode);
-    if (part != mInformation.end()) {
+    const bool informed = part != mInformation.end();
+    if (informed) {
         part->second->OpenWith(arena);
+    }
+    showDescription(informed && mode ? localize(mode->Description) : std::string());
+}
+
+void LoadingScreenGameModesDisplayer::showDescription(const std::string& text) {
+    if (mDescription) {
+        mDescription->setText(text);
+        mDescription->setVisible(!text.empty());
     }
 }
 
@@ -88,6 +97,7 @@ void LoadingScreenGameModesDisplayer::Reset() {
     for (const auto& [mode, part] : mInformation) {
         part->Hide();
     }
+    showDescription(std::string());
 }
 
 void LoadingScreenGameModesDisplayer::Update(double /*time*/, double /*deltaTime*/) {}
