@@ -23,6 +23,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/permissions/PermissionTermsPopups.h"
@@ -83,6 +84,8 @@ constexpr std::chrono::milliseconds OPEN_WAIT{60000};
 constexpr std::chrono::milliseconds SCENE_WAIT{180000};
 // The ten-second advert, with room for a loaded machine.
 constexpr std::chrono::milliseconds ADVERT_WAIT{60000};
+// The advert's picture waits this many turns after its first frame, for the frame to be drawn.
+constexpr int32_t ADVERT_PICTURE_TURNS = 2;
 // The mine's training introduces the bit some 25 s into its script, with room for a loaded machine.
 constexpr std::chrono::milliseconds TRAINING_SCRIPT_WAIT{120000};
 // Back in the lobby's room with its notices closed, the lobby's buttons take taps once a popup on its way out has
@@ -346,8 +349,18 @@ void WatchTheCoinRobotsAdvert(ProgramWorld& world) {
         },
         OPEN_WAIT))
         << "the advert plays";
-    world.Turns(SETTLE_TURNS);
-    SaveWeekPicture(world, "advert");
+    // The advert runs on the game's clock, which a loaded machine moves on by many frames a turn: the picture is
+    // taken as soon as the advert shows its first frame, and must still show it.
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<GameVideoAdsFallbackPopup> advert = ShownPopup<GameVideoAdsFallbackPopup>();
+            return advert && advert->videoImage() && advert->videoImage()->percentage() > 0;
+        },
+        OPEN_WAIT))
+        << "the advert's first frame";
+    world.Turns(ADVERT_PICTURE_TURNS);
+    world.SaveStagePicture("week", "advert");
+    EXPECT_TRUE(ShownPopup<GameVideoAdsFallbackPopup>()) << "the advert's picture shows " << PopupShown();
     ASSERT_TRUE(world.TurnUntil([] { return !ShownPopup<GameVideoAdsFallbackPopup>(); }, ADVERT_WAIT))
         << "the advert ends";
     BackToTheLobby(world);
