@@ -13,9 +13,11 @@
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/battle/ui/UserBattleTooltip.h"
 #include "client/hud/HudFixture.h"
 #include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
+#include "client/online/models/room/GameModeUserData.h"
 #include "engine3d/Pivot3D.h"
 
 namespace tl::test {
@@ -122,6 +124,29 @@ TEST_P(ActivityBubblesTest, ALineThatIsLaidOutWhileItGrowsStillPushesTheOlderOne
     EXPECT_GT(newer.height, 0);
     EXPECT_LE(older.y + older.height, newer.y + 1) << "the older line stands above the newer one";
     root->pIngameUILayer->removeChild(tooltip);
+}
+
+// A robot without a name (most of the horde's) has a battle tag of its level and health bar, without an empty name
+// pill; a named one has its pill.
+TEST_P(ActivityBubblesTest, ANamelessRobotsBattleTagLeavesOutTheNamePill) {
+    preload({UserBattleTooltip::LAYOUT});
+    for (const auto& [name, pill] : {std::pair{"", false}, std::pair{"Duckie", true}}) {
+        SCOPED_TRACE(name);
+        const auto robot = New<RobotAvatar>();
+        robot->pGameModeData = New<GameModeUserData>();
+        robot->pGameModeData->setName(std::string(name));
+        const auto tag = New<UserBattleTooltip>(robot);
+        root->pIngameUILayer->addChild(tag);
+        Ref<DisplayObject> background;
+        for (int32_t frame = 0; frame < 60 && !background; ++frame) {
+            tick();
+            background = tag->GetComponentByName<DisplayObject>(UserBattleTooltip::NAME_PILL);
+        }
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->visible(), pill);
+        tag->Dispose();
+        robot->Dispose();
+    }
 }
 
 // A line said by a robot with a name tag stands over the tag: the battle's tag stands on the anchor (level, name and

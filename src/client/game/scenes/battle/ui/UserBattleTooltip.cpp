@@ -47,6 +47,7 @@ void UserBattleTooltip::OnComponentsCreated() {
     mMaxHealth = mRecord->MaxHealth;
     showHealth(mHealthShown);
     mNameLabel->SetInfo(mRecord->Name().value_or(""), std::nullopt);
+    showNamePill();
     const Ref<IFriend> profile = mRecord->profile();
     const Ref<SocialService>& social = ServiceManager::pSocialService;
     if (profile && social && social->handler()) {
@@ -93,6 +94,13 @@ void UserBattleTooltip::OnBattleModelUpdated() {
     } else {
         mActorFlagImage->Clean();
         mActorFlagImage->setVisible(false);
+    }
+}
+
+void UserBattleTooltip::showNamePill() {
+    // Most of the horde's robots have no name: their tag is the level and the health bar, without an empty pill.
+    if (const Ref<DisplayObject> pill = GetComponentByName<DisplayObject>(NAME_PILL)) {
+        pill->setVisible(mRecord && !mRecord->Name().value_or("").empty());
     }
 }
 

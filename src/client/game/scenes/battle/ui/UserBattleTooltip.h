@@ -21,6 +21,8 @@ class UserBattleTooltip final : public BaseTooltip {
 public:
     static constexpr const char* LAYOUT = "battle_user_tooltip_json_sprite";
     static constexpr const char* NEMESIS_ICON = "big_asset.nemesis_icon_02";
+    /// The dark pill behind the name, left out for a robot without a name.
+    static constexpr const char* NAME_PILL = "tag_background";
 
     explicit UserBattleTooltip(const Ref<RobotAvatar>& robot);
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
@@ -40,6 +42,7 @@ private:
     void OnBattleModelUpdated();
     void OnVipDataLoaded(const Ref<IFriend>& profile);
     void showHealth(double health);
+    void showNamePill();
 
     Ref<RobotAvatar> mRobot;
     Ref<GameModeUserData> mRecord;
