@@ -387,11 +387,16 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
     const Look* looks = LooksOf(ORDER, plane);
     ChunkUnitFace* faces = mUnitFaces.data();
     int32_t left = count;
-    // Neighbouring faces mostly share their tile and colour: the last face's look and colour serve again.
+    // Neighbouring faces mostly share their tile and colour, or take turns between two (a pattern of two colours):
+    // the looks and colours of the last two serve again. An empty entry matches no face: the mask clears some bits.
     constexpr Look TILE_AND_COLOR = LOOK_TILE_MASK | (Look{0xFFFFFFFF} << LOOK_COLOR_SHIFT);
-    Look lastTileAndColor = ~Look{0};
-    const ChunkFaceLook* faceLook = nullptr;
-    std::array<float, 3> color{};
+    struct RecentLook {
+        Look tileAndColor = ~Look{0};
+        const ChunkFaceLook* look = nullptr;
+        std::array<float, 3> color{};
+    };
+    std::array<RecentLook, 2> recent{};
+    int32_t newest = 0;
     std::array<float, FACE_CORNERS> shades{};
     // The faces still to write: the bits of the row being written, which the runs of records take in turn.
     int32_t row = -1;
@@ -407,12 +412,17 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
             rowLeft &= rowLeft - 1;
             const Look look = looks[row * mSize + at];
             const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
-            if ((look & TILE_AND_COLOR) != lastTileAndColor) {
-                lastTileAndColor = look & TILE_AND_COLOR;
-                faceLook = &FaceLookOf(tile, ORDER);
-                color = ChunkMesh3D::ColorOf(*faceLook,
-                                             static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT)));
+            const Look tileAndColor = look & TILE_AND_COLOR;
+            if (tileAndColor != recent[newest].tileAndColor) {
+                newest ^= 1;
+                if (tileAndColor != recent[newest].tileAndColor) {
+                    const ChunkFaceLook& found = FaceLookOf(tile, ORDER);
+                    const auto colorHex = static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT));
+                    recent[newest] = {tileAndColor, &found, ChunkMesh3D::ColorOf(found, colorHex)};
+                }
             }
+            const ChunkFaceLook* faceLook = recent[newest].look;
+            const std::array<float, 3>& color = recent[newest].color;
             ChunkUnitFace& face = faces[written];
             face.look = faceLook;
             face.diagonal = ShadesOf(ORDER, tile, look, shades);
