@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
@@ -50,17 +48,14 @@ constexpr int LIKE_X = 647;
 constexpr int LIKE_Y = 582;
 constexpr int DETAIL_CLOSE_X = 714;
 constexpr int DETAIL_CLOSE_Y = 158;
-/// Taps on the like button before it counts as not taken, and how long each waits for the like.
-constexpr int LIKE_TAPS = 3;
-constexpr int LIKE_ANSWER_MS = 6000;
 
 /// What the game's log says of the browser: a row has its first page. The robots browser opens on its best robots,
 /// whose last row is the most liked.
 constexpr const char* BEST_ROBOTS_SHOWN = "browser: the row browser_robots_top_liked shows";
 constexpr const char* NEWEST_ROBOTS_SHOWN = "browser: the row browser_robots_new_latest shows";
 constexpr const char* OWN_ROBOTS_SHOWN = "browser: the row browser_robots_mine_latest shows";
-/// The browser's entry, after which its tabs take taps.
-constexpr int ENTRY_MS = 1000;
+/// What the game's log says once a creation's cell shows its picture.
+constexpr const char* PICTURE_SHOWN = "browser: the picture of creation";
 /// The explore menu's layout, and the browser's, whose layout its configuration names: the next popup to come in.
 constexpr const char* EXPLORE_MENU = "jsonsprite.choiceoverlay.choice_overlay_popup_json_sprite";
 constexpr const char* BROWSER = "";
@@ -120,11 +115,23 @@ protected:
         return player.WaitForLine(BEST_ROBOTS_SHOWN) && player.WaitForPopupSince(BROWSER, beforeTheBrowser);
     }
 
-    /// Taps a tab of the open browser and waits for the row that it names.
+    /// Taps a tab of the open browser and waits for the row that it names, and for a picture of its creations.
     static bool OpenTab(PlayerWindow& player, int tabX, const char* rowShown) {
         player.program().SkipWrittenLines();
+        const size_t beforeTheTap = player.program().LinesWritten();
         ClickAt(player, tabX, TAB_Y);
-        return player.WaitForLine(rowShown);
+        return player.WaitForLine(rowShown) && player.WaitUntil("a creation's picture in the row", [&] {
+            return player.program().CountLinesFrom(beforeTheTap, PICTURE_SHOWN) > 0;
+        });
+    }
+
+    /// Taps the first creation of the open tab's first row and waits until its popup, which logs `shows` as it opens,
+    /// has come in: only then does it take taps.
+    static bool OpenFirstCreation(PlayerWindow& player, const std::string& shows) {
+        player.program().SkipWrittenLines();
+        const size_t beforeTheTap = player.program().LinesWritten();
+        ClickAt(player, FIRST_CREATION_X, FIRST_CREATION_Y);
+        return player.WaitForLine(shows) && player.WaitForPopupSince("", beforeTheTap);
     }
 
     static std::unique_ptr<PlayBackend> sBackend;
@@ -150,19 +157,11 @@ TEST_F(BrowserPlayTest, APlayerLikesAnothersRobotAndTheOtherSeesIt) {
 
     // On the newest robots, Ben's comes first; Ada opens it and likes it.
     ASSERT_TRUE(OpenTab(*sAda, NEW_TAB_X, NEWEST_ROBOTS_SHOWN)) << sAda->program().Tail(30);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
     sAda->SaveScreen("browser-3-new-robots");
-    sAda->program().SkipWrittenLines();
-    sAda->Click(FIRST_CREATION_X, FIRST_CREATION_Y);
-    ASSERT_TRUE(sAda->WaitForLine("shows 0 likes and 0 comments")) << sAda->program().Tail(30);
+    ASSERT_TRUE(OpenFirstCreation(*sAda, "shows 0 likes and 0 comments")) << sAda->program().Tail(30);
     sAda->SaveScreen("browser-4-bens-robot");
-    // A tap while the popup still slides in is not taken: she taps again, as a player would.
-    bool liked = false;
-    for (int tap = 0; tap < LIKE_TAPS && !liked; ++tap) {
-        sAda->Click(LIKE_X, LIKE_Y);
-        liked = sAda->WaitForLine(LIKE_COUNTED, LIKE_ANSWER_MS);
-    }
-    ASSERT_TRUE(liked) << sAda->program().Tail(30);
+    sAda->Click(LIKE_X, LIKE_Y);
+    ASSERT_TRUE(sAda->WaitForLine(LIKE_COUNTED)) << sAda->program().Tail(30);
     sAda->SaveScreen("browser-5-liked");
     sAda->Click(DETAIL_CLOSE_X, DETAIL_CLOSE_Y);
     sAda->Click(BROWSER_CLOSE_X, BROWSER_CLOSE_Y);
@@ -171,12 +170,8 @@ TEST_F(BrowserPlayTest, APlayerLikesAnothersRobotAndTheOtherSeesIt) {
     ASSERT_TRUE(OpenRobotsBrowser(*sBen)) << sBen->program().Tail(30);
     sBen->SaveScreen("browser-6-wide-best-robots");
     ASSERT_TRUE(OpenTab(*sBen, MINE_TAB_X, OWN_ROBOTS_SHOWN)) << sBen->program().Tail(30);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
     sBen->SaveScreen("browser-7-wide-own-robots");
-    sBen->program().SkipWrittenLines();
-    ClickAt(*sBen, FIRST_CREATION_X, FIRST_CREATION_Y);
-    EXPECT_TRUE(sBen->WaitForLine("shows 1 likes and 0 comments")) << sBen->program().Tail(30);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
+    EXPECT_TRUE(OpenFirstCreation(*sBen, "shows 1 likes and 0 comments")) << sBen->program().Tail(30);
     sBen->SaveScreen("browser-8-wide-own-robot-liked");
 }
 

@@ -65,13 +65,14 @@ constexpr int PETS_BUTTON_X = 300;
 constexpr int PETS_BUTTON_Y = 660;
 constexpr int FIRST_PET_X = 240;
 constexpr int FIRST_PET_Y = 670;
-constexpr int SLIDE_MS = 600;
+/// What the game logs once the panel has slid in, when its buttons take taps, and once it has slid away.
+constexpr const char* PANEL_OPEN = "social actions: the panel is open";
+constexpr const char* PANEL_PUT_AWAY = "social actions: the panel is put away";
 /// The game logs where the middle of the pet's button rests; while the button is not in view, the camera turns.
 constexpr const char* PET_BUTTON_IN_VIEW = "mining: the own pet's button is in view";
 constexpr const char* PET_BUTTON_OUT_OF_VIEW = "mining: the own pet's button is out of view";
 constexpr const char* PET_BUTTON_STANDS = "mining: the own pet's button stands at ";
 constexpr int POLL_MS = 50;
-constexpr int PET_BUTTON_WAIT_MS = 2500;
 constexpr int PET_VIEW_WAIT_MS = 1500;
 constexpr int CAMERA_TURNS = 12;
 /// A tap that the game does not answer is made again at the button's newest resting place, as a player taps again.
@@ -192,24 +193,25 @@ protected:
             return 0;
         }
         mia.Click(PANEL_OPEN_X, PANEL_OPEN_Y);
-        if (!mia.WaitForLine("social actions: the panel opens")) {
+        if (!mia.WaitForLine("social actions: the panel opens") || !mia.WaitForLine(PANEL_OPEN)) {
             ADD_FAILURE() << "the panel\n" << mia.program().Tail(20);
             return 0;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
         mia.Click(PETS_BUTTON_X, PETS_BUTTON_Y);
         if (!mia.WaitForLine("pets: the pets page lists 1 pets")) {
             ADD_FAILURE() << "the pets page\n" << mia.program().Tail(20);
             return 0;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
         mia.Click(FIRST_PET_X, FIRST_PET_Y);
         if (!mia.WaitForLine("pets: the own pet " + std::to_string(petId) + " joins the room")) {
             ADD_FAILURE() << "the pet's pick\n" << mia.program().Tail(20);
             return 0;
         }
-        // The panel closes with the pick; the play button is free again.
-        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
+        // The panel slides away with the pick; the play button is free again once it has.
+        if (!mia.WaitForLine(PANEL_PUT_AWAY)) {
+            ADD_FAILURE() << "the panel stays\n" << mia.program().Tail(20);
+            return 0;
+        }
         return petId;
     }
     /// The stage's point of the latest place of the own pet's button that the game logged.
@@ -375,16 +377,19 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
         return mia.program().CountLines(PET_BUTTON_IN_VIEW) > mia.program().CountLines(PET_BUTTON_OUT_OF_VIEW);
     };
     bool buttonShown = false;
+    size_t beforeTheLastDrag = 0;
     for (int turn = 0; turn < CAMERA_TURNS && !buttonShown; ++turn) {
         buttonShown = mia.WaitUntil("the pet's button in view", buttonInView, PET_VIEW_WAIT_MS, POLL_MS);
         if (!buttonShown) {
+            beforeTheLastDrag = mia.program().LinesWritten();
             mia.Drag(CAMERA_DRAG);
         }
     }
     ASSERT_TRUE(buttonShown) << mia.program().Tail(40);
-    // The camera comes to rest, and the button with it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(PET_BUTTON_WAIT_MS));
-    ASSERT_TRUE(mia.WaitForAnyLine(PET_BUTTON_STANDS, PET_BUTTON_WAIT_MS)) << mia.program().Tail(40);
+    // The camera comes to rest after a drag, and the button with it: the game says where it rests.
+    ASSERT_TRUE(mia.WaitUntil("the pet's button at rest", [&] {
+        return mia.program().CountLinesFrom(beforeTheLastDrag, PET_BUTTON_STANDS) > 0;
+    })) << mia.program().Tail(40);
     Save(mia, "pet-button");
     const std::string sent = "mining: sending the own pet " + std::to_string(petId) + " searching";
     bool tapped = false;

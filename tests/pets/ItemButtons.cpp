@@ -15,7 +15,10 @@ namespace {
 /// Taps on the button before the answer counts as not come, and how long each waits for it.
 constexpr int BUTTON_TAPS = 4;
 constexpr int BUTTON_ANSWER_MS = 6000;
-/// A player whose screen does not show the button backs off this long.
+/// How long the button may take to show where the tooltip last stood, as it grows in or settles with the camera; a
+/// player whose screen shows no button then backs off this long.
+constexpr int BUTTON_SHOWS_MS = 4000;
+constexpr int BUTTON_LOOK_MS = 100;
 constexpr int BACK_OFF_MS = 300;
 /// The tooltip button's green, and how far from its anchor it is looked for: the button stands within this many
 /// pixels above the anchor and to either side; a stretch of this many green pixels in a row is the button.
@@ -34,6 +37,17 @@ bool IsButtonGreen(uint32_t pixel) {
         }
     }
     return true;
+}
+
+/// Where the game last wrote the tooltip to stand: the text after `tooltipShows`, "x,y".
+std::optional<std::pair<int, int>> TooltipPlace(PlayerWindow& player, const std::string& tooltipShows) {
+    const std::optional<std::string> line = player.program().LastLine(tooltipShows);
+    int x = 0;
+    int y = 0;
+    if (!line || std::sscanf(line->c_str() + line->find(tooltipShows) + tooltipShows.size(), "%d,%d", &x, &y) != 2) {
+        return std::nullopt;
+    }
+    return std::pair{x, y};
 }
 
 }  // namespace
@@ -70,14 +84,20 @@ bool PressItemButtonUntil(PlayerWindow& player, const std::string& tooltipShows,
         return false;
     }
     for (int tap = 0; tap < BUTTON_TAPS; ++tap) {
-        const std::optional<std::string> line = player.program().LastLine(tooltipShows);
-        int x = 0;
-        int y = 0;
-        if (!line ||
-            std::sscanf(line->c_str() + line->find(tooltipShows) + tooltipShows.size(), "%d,%d", &x, &y) != 2) {
+        bool told = true;
+        std::optional<std::pair<int, int>> button;
+        player.WaitUntil(
+            "the tooltip's button",
+            [&] {
+                const std::optional<std::pair<int, int>> anchor = TooltipPlace(player, tooltipShows);
+                told = anchor.has_value();
+                button = anchor ? ItemButtonNear(player, anchor->first, anchor->second) : std::nullopt;
+                return !told || button.has_value();
+            },
+            BUTTON_SHOWS_MS, BUTTON_LOOK_MS);
+        if (!told) {
             return false;
         }
-        const std::optional<std::pair<int, int>> button = ItemButtonNear(player, x, y);
         const std::string picture = player.name() + "-" + std::to_string(tap);
         if (!button) {
             // Too near, the camera stands inside the item and the button does not show: back off a little.

@@ -51,6 +51,9 @@ constexpr int CONFIRM_Y = 540;
 constexpr char QUESTION_POPUP[] = "jsonsprite.simple_yes_no_popup_json_sprite";
 constexpr int POPUP_TAPS = 3;
 constexpr int POPUP_ANSWER_MS = 5000;
+/// What the game logs once the panel has slid in, when its buttons take taps.
+constexpr char PANEL_OPEN[] = "social actions: the panel is open";
+/// A moment after a turn of the view, before the drive.
 constexpr int SLIDE_MS = 600;
 /// A turn of the view that faces the robot the other way, and the drive that takes it a few cells that way.
 constexpr int TURN_AROUND_PIXELS = 900;
@@ -62,8 +65,8 @@ constexpr int RECONNECT_MS = 120000;
 constexpr int SNAPSHOT_MS = 30000;
 constexpr char BAG_OF_GIFTS[] = "social_bag_of_gifts";
 constexpr int32_t GIFTS = 6;
-/// The bag's button rests this long after each take before it takes another.
-constexpr int BUTTON_REST_MS = 2500;
+/// What the game logs once a tooltip's button has rested after a take and takes another.
+constexpr char BUTTON_TAKES_TAPS[] = "social items: the button of social_bag_of_gifts takes taps again";
 /// Dora's puppy stands this far beside the first player the room tells her of, its needs that Dora fulfils (each
 /// worth 10 experience: five reach the pack's second level, at 50), and how long she waits between them.
 constexpr double DORA_BESIDE = 48;
@@ -225,18 +228,17 @@ protected:
         const int pagesBefore = player.program().CountLines(pageShows);
         player.Click(OPEN_X, OPEN_Y);
         ASSERT_TRUE(player.WaitForLine("social actions: the panel opens")) << player.program().Tail(20);
+        ASSERT_TRUE(player.WaitForLine(PANEL_OPEN)) << player.program().Tail(20);
         // The panel opens on the page it showed last, which says so first.
         if (player.program().CountLines(pageShows) == pagesBefore) {
-            Pause(SLIDE_MS);
             player.Click(ITEMS_BUTTON_X, ACTION_Y);
             ASSERT_TRUE(player.WaitForLine(pageShows)) << player.program().Tail(20);
         }
-        Pause(SLIDE_MS);
         player.Click(FIRST_ITEM_X, FIRST_ITEM_Y);
         ASSERT_TRUE(player.WaitForLine("social items: " + item + " tapped")) << player.program().Tail(20);
+        // Only a popup that has come in takes taps.
         ASSERT_TRUE(player.WaitForLine(std::string("popups: a popup came in: ") + QUESTION_POPUP))
             << player.program().Tail(20);
-        Pause(SLIDE_MS);
         ASSERT_TRUE(TapUntil(player, CONFIRM_X, CONFIRM_Y, "social items: " + item + " is used"))
             << player.program().Tail(20);
     }
@@ -350,7 +352,10 @@ TEST_F(PetsPartyPlayTest, AlbaEmptiesTheBagOfGiftsIsRewardedForEachTakeAndTheBag
     for (int32_t take = 1; take <= GIFTS; ++take) {
         SCOPED_TRACE(take);
         const std::string left = std::string("social items: ") + BAG_OF_GIFTS + " has " + std::to_string(GIFTS - take);
-        Pause(BUTTON_REST_MS);
+        // After a take the button rests before it takes another.
+        ASSERT_TRUE(sAlba->WaitUntil("the bag's button to take taps again", [&] {
+            return sAlba->program().CountLinesFrom(before, BUTTON_TAKES_TAPS) >= take - 1;
+        })) << sAlba->program().Tail(20);
         ASSERT_TRUE(PressItemButtonUntil(*sAlba, tooltip, left, "pets-party-bag")) << sAlba->program().Tail(20);
         EXPECT_TRUE(sBruno->WaitForLine(left)) << sBruno->program().Tail(20);
     }

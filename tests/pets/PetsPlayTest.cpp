@@ -23,6 +23,7 @@
 
 #include "ItemButtons.h"
 #include "PetSetUp.h"
+#include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerDriving.h"
@@ -58,6 +59,8 @@ constexpr int FIRST_PET_X = 240;
 constexpr int FIRST_PET_Y = 670;
 constexpr int FIRST_ITEM_X = 236;
 constexpr int FIRST_ITEM_Y = 690;
+/// The panel on the stage, once it has slid in.
+const PixelRect PANEL_AREA{150, 600, 724, 168};
 /// Held items come first, in shop order, a cell and its padding apart: the cake, the text sign, the stink cloud. Once
 /// the stink cloud and the cake are used, the text sign is the only one held, in the first cell.
 constexpr int ITEM_STEP_X = 132;
@@ -93,7 +96,10 @@ constexpr double MUSIC_FROM_THE_GATES_X = 12.5;
 constexpr double MUSIC_FROM_THE_GATES_Z = -43.5;
 constexpr double MUSIC_WATCHED_FROM_X = 17.5;
 constexpr double MUSIC_LOOKED_BESIDE_Z = 2;
-/// The slide of the panel, and a frame of a slow machine.
+/// What the game logs once the panel has slid in, when its buttons take taps, and once it has slid away.
+constexpr char PANEL_OPEN[] = "social actions: the panel is open";
+constexpr char PANEL_PUT_AWAY[] = "social actions: the panel is put away";
+/// A moment for the pictures, while the panel slides away or a bubble grows.
 constexpr int SLIDE_MS = 600;
 constexpr int RECONNECT_MS = 120000;
 class PetsPlayTest : public testing::Test {
@@ -137,11 +143,24 @@ protected:
         return PressItemButtonUntil(player, TOOLTIP_SHOWS, eaten, "pets-cake");
     }
 
-    /// Waits for the popup of the layout to come in and settle, as a player waits for it before tapping.
+    /// Waits for the popup of the layout to come in, as a player waits for it before tapping: only then does it take
+    /// taps.
     static bool WaitForPopup(PlayerWindow& player, const std::string& layout) {
-        const bool came = player.WaitForLine("popups: a popup came in: " + layout);
-        Pause(SLIDE_MS);
-        return came;
+        return player.WaitForLine("popups: a popup came in: " + layout);
+    }
+
+    /// Taps the panel's open button and waits until the panel has slid in.
+    static bool OpenThePanel(PlayerWindow& player) {
+        player.Click(OPEN_X, OPEN_Y);
+        return player.WaitForLine("social actions: the panel opens") && player.WaitForLine(PANEL_OPEN);
+    }
+
+    /// Taps an action button of the open panel and waits until its page shows, by the game's line `shown` and by the
+    /// panel's pixels, which the page changes.
+    static bool ShowPage(PlayerWindow& player, int x, const std::string& shown) {
+        const Ref<Bitmap> before = player.Screen();
+        player.Click(x, ACTION_Y);
+        return player.WaitForLine(shown) && player.WaitForChange(*before, PANEL_AREA, "the panel's page to show");
     }
 
     /// Taps at (x, y) until the game writes `answered`, as a player taps a button again that did not take a tap.
@@ -196,21 +215,18 @@ TEST_F(PetsPlayTest, AlbaGetsAPuppyAndBothMeetInTheLobby) {
 }
 
 TEST_F(PetsPlayTest, AlbaPicksHerPuppyOnThePanelAndBothSeeItFollowHer) {
-    sAlba->Click(OPEN_X, OPEN_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
+    ASSERT_TRUE(OpenThePanel(*sAlba)) << sAlba->program().Tail(20);
     SaveBoth("panel-open");
-    sAlba->Click(PETS_BUTTON_X, ACTION_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social actions: pets_button chosen")) << sAlba->program().Tail(20);
-    ASSERT_TRUE(sAlba->WaitForLine("pets: the pets page lists 1 pets")) << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
+    ASSERT_TRUE(ShowPage(*sAlba, PETS_BUTTON_X, "pets: the pets page lists 1 pets")) << sAlba->program().Tail(20);
+    EXPECT_GT(sAlba->program().CountLines("social actions: pets_button chosen"), 0) << sAlba->program().Tail(20);
     SaveBoth("pets-page");
     sAlba->Click(FIRST_PET_X, FIRST_PET_Y);
     const std::string joins = "the own pet " + std::to_string(sPetId) + " joins the room";
     ASSERT_TRUE(sAlba->WaitForLine(joins)) << sAlba->program().Tail(20);
     ASSERT_TRUE(sBruno->WaitForLine("room: the pet " + std::to_string(sPetId) + " of player"))
         << sBruno->program().Tail(20);
-    Pause(SLIDE_MS);
+    // The panel slides away with the pick.
+    EXPECT_TRUE(sAlba->WaitForLine(PANEL_PUT_AWAY)) << sAlba->program().Tail(20);
     SaveBoth("pet-joined");
 
     sAlba->Hold("w", DRIVE_MS);
@@ -222,12 +238,8 @@ TEST_F(PetsPlayTest, AlbaPicksHerPuppyOnThePanelAndBothSeeItFollowHer) {
 }
 
 TEST_F(PetsPlayTest, AlbaLetsOffAStinkCloudAndBrunoSeesItPuff) {
-    sAlba->Click(OPEN_X, OPEN_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
-    sAlba->Click(ITEMS_BUTTON_X, ACTION_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social items: the page shows")) << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
+    ASSERT_TRUE(OpenThePanel(*sAlba)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(ShowPage(*sAlba, ITEMS_BUTTON_X, "social items: the page shows")) << sAlba->program().Tail(20);
     SaveBoth("items-page");
     sAlba->Click(STINK_CLOUD_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + STINK_CLOUD + " tapped"))
@@ -247,15 +259,11 @@ TEST_F(PetsPlayTest, AlbaLetsOffAStinkCloudAndBrunoSeesItPuff) {
 TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) {
     const std::string pageShows = "social items: the page shows";
     const int pagesBefore = sAlba->program().CountLines(pageShows);
-    sAlba->Click(OPEN_X, OPEN_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
+    ASSERT_TRUE(OpenThePanel(*sAlba)) << sAlba->program().Tail(20);
     // The panel opens on the page it showed last, the items' page after the stink cloud, which says so first.
     if (sAlba->program().CountLines(pageShows) == pagesBefore) {
-        Pause(SLIDE_MS);
-        sAlba->Click(ITEMS_BUTTON_X, ACTION_Y);
-        ASSERT_TRUE(sAlba->WaitForLine(pageShows)) << sAlba->program().Tail(20);
+        ASSERT_TRUE(ShowPage(*sAlba, ITEMS_BUTTON_X, pageShows)) << sAlba->program().Tail(20);
     }
-    Pause(SLIDE_MS);
     sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + CAKE + " tapped")) << sAlba->program().Tail(20);
     ASSERT_TRUE(WaitForPopup(*sAlba, QUESTION_POPUP)) << sAlba->program().Tail(20);
@@ -284,7 +292,6 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     const double frontZ = cakeZ + (bruno.z - cakeZ) / away * CAKE_FRONT;
     ASSERT_TRUE(DriveUpUntil(*sBruno, frontX, frontZ, TOOLTIP_SHOWS, brunoSawTheCake)) << sBruno->program().Tail(20);
     RestingPlace(*sBruno, CurrentPlace(*sBruno));
-    Pause(SLIDE_MS);
     const std::string second = std::string("social items: ") + CAKE + " has " + std::to_string(CAKE_SLICES - 2);
     ASSERT_TRUE(EatASlice(*sBruno, second)) << sBruno->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine(second)) << "Alba did not see Bruno's slice go\n" << sAlba->program().Tail(20);
@@ -301,22 +308,19 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
     RestingPlace(*sAlba, CurrentPlace(*sAlba));
     const std::string pageShows = "social items: the page shows";
     const int pagesBefore = sAlba->program().CountLines(pageShows);
-    sAlba->Click(OPEN_X, OPEN_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
+    ASSERT_TRUE(OpenThePanel(*sAlba)) << sAlba->program().Tail(20);
     if (sAlba->program().CountLines(pageShows) == pagesBefore) {
-        Pause(SLIDE_MS);
-        sAlba->Click(ITEMS_BUTTON_X, ACTION_Y);
-        ASSERT_TRUE(sAlba->WaitForLine(pageShows)) << sAlba->program().Tail(20);
+        ASSERT_TRUE(ShowPage(*sAlba, ITEMS_BUTTON_X, pageShows)) << sAlba->program().Tail(20);
     }
-    Pause(SLIDE_MS);
     sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + TEXT_SIGN + " tapped")) << sAlba->program().Tail(20);
     ASSERT_TRUE(WaitForPopup(*sAlba, QUESTION_POPUP)) << sAlba->program().Tail(20);
     ASSERT_TRUE(TapUntil(*sAlba, CONFIRM_X, CONFIRM_Y, "popups: a popup came in: " + std::string(TEXT_POPUP)))
         << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
-    sAlba->Click(MESSAGE_FIELD_X, MESSAGE_FIELD_Y);
+    ASSERT_TRUE(sAlba->FocusField(MESSAGE_FIELD_X, MESSAGE_FIELD_Y)) << sAlba->program().Tail(20);
     sAlba->Type(SIGN_MESSAGE);
+    // The keys come before the confirm's tap; the moment is for the picture, which a blinking caret leaves no
+    // other sign for.
     Pause(SLIDE_MS);
     SaveBoth("sign-message");
     ASSERT_TRUE(TapUntil(*sAlba, CONFIRM_X, CONFIRM_Y, "social items: the message of the text is written"))

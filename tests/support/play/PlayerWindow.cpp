@@ -434,6 +434,11 @@ bool PlayerWindow::WaitForOtherColour(int x, int y, uint32_t colour, int toleran
                    [&] { return !Near(mDisplay.Pixel(x, y), colour, tolerance); });
 }
 
+bool PlayerWindow::WaitForChange(const Bitmap& before, const PixelRect& area, const std::string& step,
+                                 int timeoutMs) const {
+    return waitFor(step, timeoutMs, COLOUR_POLL_MS, [&] { return PictureDifference(before, *Screen(), area) > 0; });
+}
+
 bool PlayerWindow::SignUp(const std::string& password) {
     if (!sendSignUpForm(password)) {
         return false;
@@ -640,8 +645,8 @@ bool PlayerWindow::FocusField(int x, int y) {
     const PixelRect around{x - FIELD_HALF_WIDTH, y - FIELD_HALF_HEIGHT, 2 * FIELD_HALF_WIDTH, 2 * FIELD_HALF_HEIGHT};
     const Ref<Bitmap> before = Screen();
     Click(x, y);
-    return waitFor("the text field at " + SpotText(x, y) + " to take the keys", FOCUS_TIMEOUT_MS, COLOUR_POLL_MS,
-                   [&] { return PictureDifference(*before, *Screen(), around) > 0; });
+    return WaitForChange(*before, around, "the text field at " + SpotText(x, y) + " to take the keys",
+                         FOCUS_TIMEOUT_MS);
 }
 
 bool PlayerWindow::ChatIsOpen() const {

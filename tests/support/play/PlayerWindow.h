@@ -132,6 +132,10 @@ public:
     bool WaitForColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs = WAIT_MS) const;
     /// Waits until the pixel at (x, y) is more than `tolerance` away from `colour` in some channel.
     bool WaitForOtherColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs = WAIT_MS) const;
+    /// Waits until the screen's `area` differs from `before`, the screen as it was before what should change it, such
+    /// as the tap that shows a page; the wait is for `step`.
+    bool WaitForChange(const Bitmap& before, const PixelRect& area, const std::string& step,
+                       int timeoutMs = WAIT_MS) const;
 
     /// Makes a new account from the welcome panel of a first start: the new-robot button, the name and password,
     /// and Enter. A first session's introduction is skipped on the way (`SkipIntro`), and the lobby's first welcome

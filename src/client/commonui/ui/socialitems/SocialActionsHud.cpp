@@ -182,8 +182,8 @@ void SocialActionsHud::slideTo(double target, bool cleanAtEnd) {
     }
     mSlide = TweenY::Create();
     mSlide->Tween(Ref<Object>(this), y(), target, SLIDE_MS);
+    const Weak<SocialActionsHud> weak(Ref<SocialActionsHud>(this));
     if (target == mHiddenY) {
-        const Weak<SocialActionsHud> weak(Ref<SocialActionsHud>(this));
         mSlide->OnComplete(Callback<void(const Value&)>([weak, cleanAtEnd](const Value&) {
             const Ref<SocialActionsHud> hud = weak.lock();
             if (!hud) {
@@ -195,6 +195,14 @@ void SocialActionsHud::slideTo(double target, bool cleanAtEnd) {
             if (cleanAtEnd) {
                 hud->mCurrent = nullptr;
                 hud->setVisibleIfPresent(OPTIONS_CONTAINER, true);
+            }
+            LogInfo("social actions: the panel is put away");
+        }));
+    } else {
+        // Its buttons stand where a tap finds them only once the slide is over.
+        mSlide->OnComplete(Callback<void(const Value&)>([weak](const Value&) {
+            if (weak.lock()) {
+                LogInfo("social actions: the panel is open");
             }
         }));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Log.h"
 #include "client/commonui/ui/browser/displayers/BrowserShortcutItem.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
@@ -78,6 +79,9 @@ void BrowserUserContentItemRenderer::centrePicture(const Ref<DynamicImage>& pict
     }
     picture->setX(mPictureCorner.x + std::trunc((picture->forceWidth() - picture->width()) / 2));
     picture->setY(mPictureCorner.y + std::trunc((picture->forceHeight() - picture->height()) / 2));
+    if (const Ref<UserContentValueObject> content = pData.asObjectOf<UserContentValueObject>()) {
+        LogDebug("browser: the picture of creation {} shows", content->ContentId);
+    }
 }
 
 void BrowserUserContentItemRenderer::OnInnerDispose() {

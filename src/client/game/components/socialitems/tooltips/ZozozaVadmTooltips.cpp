@@ -1,5 +1,6 @@
 #include "client/game/components/socialitems/tooltips/ZozozaVadmTooltips.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
@@ -127,6 +128,8 @@ void ZozozaVadmInteractionTooltip::OnInnerUpdate(double, double deltaTime) {
     mCooldownLeft = -1;
     if (mCooldownLength > 0 && button()) {
         button()->setEnabled(true);
+        const Ref<ZozozaVadmCatalogItemValueObject> kind = catalogItem();
+        LogInfo("social items: the button of {} takes taps again", kind ? kind->Id : std::string("?"));
     }
 }
 
