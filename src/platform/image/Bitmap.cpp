@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -117,16 +119,64 @@ Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, Unfilled)
     mPixels = new uint32_t[static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)];
 }
 
+Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, std::unique_ptr<PixelFill> fill)
+    : Bitmap(width, height, transparent, Unfilled{}) {
+    mFill = std::move(fill);
+}
+
 Bitmap::~Bitmap() {
     delete[] mPixels;
 }
 
 void Bitmap::Dispose() {
+    mFill = nullptr;
+    mWhenFilled = nullptr;
     delete[] mPixels;
     mPixels = nullptr;
 }
 
+std::span<uint32_t> Bitmap::allWords() const {
+    return {mPixels, static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)};
+}
+
+bool Bitmap::fillSome(size_t budgetBytes) {
+    if (!mFill) {
+        return true;
+    }
+    if (!mFill->writeSome(allWords(), budgetBytes)) {
+        return false;
+    }
+    endFill();
+    return true;
+}
+
+void Bitmap::finishFill() const {
+    while (!mFill->writeSome(allWords(), SIZE_MAX)) {
+    }
+    endFill();
+}
+
+void Bitmap::endFill() const {
+    // The fill goes first, so that what runs now reads the finished pixels without writing them again.
+    mFill = nullptr;
+    if (std::function<void(const Bitmap&)> done = std::exchange(mWhenFilled, nullptr)) {
+        done(*this);
+    }
+}
+
+void Bitmap::whenFilled(std::function<void(const Bitmap&)> done) {
+    if (!mPixels) {
+        return;
+    }
+    if (!mFill) {
+        done(*this);
+        return;
+    }
+    mWhenFilled = std::move(done);
+}
+
 std::span<uint32_t> Bitmap::words() {
+    settle();
     if (!mPixels) {
         return {};
     }
@@ -134,6 +184,7 @@ std::span<uint32_t> Bitmap::words() {
 }
 
 std::span<const uint32_t> Bitmap::words() const {
+    settle();
     if (!mPixels) {
         return {};
     }
@@ -141,6 +192,7 @@ std::span<const uint32_t> Bitmap::words() const {
 }
 
 Argb Bitmap::getPixel32(int32_t x, int32_t y) const {
+    settle();
     if (!mPixels || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return 0;
     }
@@ -148,6 +200,7 @@ Argb Bitmap::getPixel32(int32_t x, int32_t y) const {
 }
 
 void Bitmap::setPixel32(int32_t x, int32_t y, Argb color) {
+    settle();
     if (!mPixels || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return;
     }
@@ -155,6 +208,7 @@ void Bitmap::setPixel32(int32_t x, int32_t y, Argb color) {
 }
 
 PixelRect Bitmap::paintedArea() const {
+    settle();
     if (!mPixels) {
         return {};
     }
@@ -192,6 +246,7 @@ PixelRect Bitmap::paintedArea() const {
 }
 
 void Bitmap::fillRect(const PixelRect& area, Argb color) {
+    settle();
     const PixelRect clipped = area.intersection(rect());
     if (!mPixels || clipped.isEmpty()) {
         return;
@@ -204,6 +259,8 @@ void Bitmap::fillRect(const PixelRect& area, Argb color) {
 
 void Bitmap::copyPixels(const Bitmap& source, const PixelRect& sourceRect, int32_t destX, int32_t destY,
                         bool mergeAlpha) {
+    settle();
+    source.settle();
     if (!mPixels || source.disposed()) {
         return;
     }
@@ -244,6 +301,8 @@ void Bitmap::copyPixels(const Bitmap& source, const PixelRect& sourceRect, int32
 }
 
 void Bitmap::draw(const Bitmap& source, const BitmapTransform& transform, bool smoothing, double alpha) {
+    settle();
+    source.settle();
     if (!mPixels || source.disposed()) {
         return;
     }
@@ -260,6 +319,7 @@ Ref<Bitmap> Bitmap::clone() const {
 
 Ref<Bitmap> Bitmap::cloneAs(bool transparent) const {
     Ref<Bitmap> copy = New<Bitmap>(mWidth, mHeight, transparent, transparent ? 0 : OPAQUE_BLACK);
+    settle();
     if (mPixels) {
         copy->copyPixels(*this, rect(), 0, 0, !transparent);
     }

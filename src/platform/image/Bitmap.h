@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 
 #include "base/GenericPool.h"
@@ -38,6 +41,16 @@ struct BitmapTransform {
     BitmapTransform then(const BitmapTransform& next) const;
 };
 
+/// Writes a bitmap's pixels after it is made, a part at a time, so that a large picture read from a file can be
+/// written over the frames that follow its loading rather than all in the frame that loaded it.
+class PixelFill {
+public:
+    virtual ~PixelFill() = default;
+    /// Writes the next pixels of `words`, about `budgetBytes` of them; true once the last one is written. A fill that
+    /// cannot go on writes the rest clear and is done.
+    virtual bool writeSome(std::span<uint32_t> words, size_t budgetBytes) = 0;
+};
+
 /// An image in memory: rows from the top, each pixel one premultiplied 0xAARRGGBB word in native byte order
 /// (the layout that Cairo and SDL share), so that text, vector drawing and decoding write into it directly.
 /// An opaque bitmap keeps every alpha at 255. A disposed bitmap has no pixels and reads as transparent.
@@ -54,11 +67,21 @@ public:
     /// A `width` x `height` image filled with `fill`. Sizes are clamped to 1..MAX_EDGE.
     Bitmap(int32_t width, int32_t height, bool transparent = true, Argb fill = 0);
     Bitmap(int32_t width, int32_t height, bool transparent, Unfilled);
+    /// An image whose pixels `fill` writes later: a part at each `fillSome`, and all that is left as soon as anything
+    /// reads or writes them, so that no reader ever sees a pixel before it is written.
+    Bitmap(int32_t width, int32_t height, bool transparent, std::unique_ptr<PixelFill> fill);
 
     int32_t width() const { return mWidth; }
     int32_t height() const { return mHeight; }
     bool transparent() const { return mTransparent; }
     bool disposed() const { return mPixels == nullptr; }
+    /// Whether its fill still has pixels to write.
+    bool filling() const { return mFill != nullptr; }
+    /// Lets the fill write about `budgetBytes` more; true once every pixel is written.
+    bool fillSome(size_t budgetBytes);
+    /// Runs `done` once every pixel is written, before whatever asked for the pixels gets them; at once when none is
+    /// left to write. A disposed image never runs it.
+    void whenFilled(std::function<void(const Bitmap&)> done);
     PixelRect rect() const { return {0, 0, mWidth, mHeight}; }
     /// The smallest rectangle that holds every pixel other than clear black (0); empty when there is none, as in
     /// a transparent bitmap that nothing was drawn on.
@@ -94,11 +117,23 @@ public:
 
 private:
     void forceOpaque();
+    /// Has the fill write what it has left, so that the pixels can be used.
+    void settle() const {
+        if (mFill) {
+            finishFill();
+        }
+    }
+    void finishFill() const;
+    void endFill() const;
+    std::span<uint32_t> allWords() const;
 
     int32_t mWidth = 0;
     int32_t mHeight = 0;
     bool mTransparent = true;
     uint32_t* mPixels = nullptr;
+    // Written while the pixels are read: a fill is part of making the image, not a change that readers see.
+    mutable std::unique_ptr<PixelFill> mFill;
+    mutable std::function<void(const Bitmap&)> mWhenFilled;
 };
 
 /// `channel` times `alpha` / 255, rounded to the nearest, without a division.

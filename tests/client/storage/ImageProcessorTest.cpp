@@ -1,9 +1,14 @@
 // The imageC codec, checked against bytes written by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "base/ByteArray.h"
 #include "base/Zlib.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/managers/imageprocessor/PictureFills.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/ImageCodec.h"
 
@@ -88,8 +93,9 @@ TEST(ImageProcessorTest, DamagedFilesFailWithoutABitmap) {
     Bytes streamCutInHeader(whole.begin(), whole.begin() + 4);
     Bytes streamCutInPixels(whole.begin(), whole.end() - 6);
     for (const Bytes* file : {&cut, &notZlib, &huge, &negative, &zero, &streamCutInHeader, &streamCutInPixels}) {
-        Result<Ref<Bitmap>> decoded = ImageProcessor::Decode(*file, "imageC");
-        EXPECT_FALSE(decoded);
+        EXPECT_FALSE(ImageProcessor::Decode(*file, "imageC"));
+        // Small pictures are decoded at once on either way, and fail alike.
+        EXPECT_FALSE(ImageProcessor::DecodeFilledLater(*file, "imageC"));
     }
     // Bytes beyond the pixels are ignored.
     Result<Ref<Bitmap>> longer = ImageProcessor::Decode(ImageCFile(1, 1, {0xFF123456, 7}), "imageC");
@@ -104,6 +110,90 @@ TEST(ImageProcessorTest, OnlyLiveBitmapsValidate) {
     EXPECT_FALSE(ImageProcessor::ValidateBitmapdata(bitmap));
     EXPECT_FALSE(ImageProcessor::ValidateBitmapdata(nullptr));
     EXPECT_FALSE(ImageProcessor::ValidateBitmapdata(New<NotABitmap>()));
+}
+
+// A picture as large as those whose pixels come later, every pixel a different opaque colour, with the file's words.
+struct LargePicture {
+    static constexpr int32_t EDGE = 1024;
+    std::vector<uint32_t> pixels;
+    Bytes file;
+};
+
+const LargePicture& MakeLargePicture() {
+    static const LargePicture picture = [] {
+        static_assert(int64_t{LargePicture::EDGE} * LargePicture::EDGE >= ImageProcessor::FILLED_LATER_PIXELS);
+        LargePicture made;
+        ByteArray body;
+        body.writeInt(LargePicture::EDGE);
+        body.writeInt(LargePicture::EDGE);
+        uint32_t state = 12345;
+        for (int32_t index = 0; index < LargePicture::EDGE * LargePicture::EDGE; ++index) {
+            state = state * 1664525u + 1013904223u;
+            const uint32_t pixel = 0xFF000000u | (state >> 8);
+            made.pixels.push_back(pixel);
+            body.writeUnsignedInt(pixel);
+        }
+        made.file = ZlibDeflate(body.bytes());
+        return made;
+    }();
+    return picture;
+}
+
+TEST(ImageProcessorTest, ALargePictureComesUnwrittenAndItsPixelsAreTheSameHoweverTheyAreWritten) {
+    const LargePicture& picture = MakeLargePicture();
+    Result<Ref<Bitmap>> atOnce = ImageProcessor::Decode(picture.file, "imageC");
+    ASSERT_TRUE(atOnce) << atOnce.error();
+    // Written band by band, as the frames write it, and all at its first use.
+    for (const bool inBands : {true, false}) {
+        Result<Ref<Bitmap>> later = ImageProcessor::DecodeFilledLater(picture.file, "imageC");
+        ASSERT_TRUE(later) << later.error();
+        const Ref<Bitmap>& bitmap = later.value();
+        EXPECT_TRUE(bitmap->filling());
+        EXPECT_EQ(bitmap->width(), LargePicture::EDGE);
+        int32_t bands = 0;
+        while (inBands && !bitmap->fillSome(256 * 1024)) {
+            ++bands;
+        }
+        EXPECT_EQ(bands, inBands ? 15 : 0);
+        ASSERT_EQ(bitmap->words().size(), atOnce.value()->words().size());
+        EXPECT_TRUE(std::equal(bitmap->words().begin(), bitmap->words().end(), atOnce.value()->words().begin()));
+        EXPECT_EQ(bitmap->getPixel32(LargePicture::EDGE - 1, LargePicture::EDGE - 1), picture.pixels.back());
+    }
+}
+
+TEST(ImageProcessorTest, ALargePictureDamagedAfterItsHeaderComesAndKeepsClearWhatCannotBeRead) {
+    const LargePicture& picture = MakeLargePicture();
+    Bytes damaged = picture.file;
+    for (size_t at = damaged.size() / 2; at < damaged.size() / 2 + 64; ++at) {
+        damaged[at] ^= 0x5A;
+    }
+    Bytes cut(picture.file.begin(), picture.file.begin() + static_cast<std::ptrdiff_t>(picture.file.size() / 2));
+    for (const Bytes* file : {&damaged, &cut}) {
+        EXPECT_FALSE(ImageProcessor::Decode(*file, "imageC"));
+        Result<Ref<Bitmap>> later = ImageProcessor::DecodeFilledLater(*file, "imageC");
+        ASSERT_TRUE(later) << later.error();
+        while (!later.value()->fillSome(256 * 1024)) {
+        }
+        EXPECT_EQ(later.value()->getPixel32(0, 0), picture.pixels.front());
+        EXPECT_EQ(later.value()->getPixel32(LargePicture::EDGE - 1, LargePicture::EDGE - 1), 0u);
+    }
+}
+
+TEST(ImageProcessorTest, TheFramesWriteALargePictureABandAtATime) {
+    const LargePicture& picture = MakeLargePicture();
+    Result<Ref<Bitmap>> later = ImageProcessor::DecodeFilledLater(picture.file, "imageC");
+    ASSERT_TRUE(later) << later.error();
+    const Ref<Bitmap>& bitmap = later.value();
+    ASSERT_EQ(PictureFills::pending(), 1u);
+    constexpr int32_t MOST_FRAMES = 1000;
+    int32_t frames = 0;
+    while (PictureFills::pending() > 0 && frames < MOST_FRAMES) {
+        PictureFills::OnFrame(0);
+        ++frames;
+    }
+    EXPECT_FALSE(bitmap->filling());
+    EXPECT_EQ(PictureFills::pending(), 0u);
+    EXPECT_EQ(bitmap->getPixel32(LargePicture::EDGE - 1, LargePicture::EDGE - 1), picture.pixels.back());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "platform/image/Bitmap.h"
 
@@ -90,6 +92,51 @@ TEST_F(VoxelTileOpaqueAreasTest, OnlyATileKeepingEveryTexelHasNothingToCutOut) {
     VoxelTileOpaqueAreas::Forget();
     EXPECT_NE(VoxelTileOpaqueAreas::revision(), measured);
     EXPECT_TRUE(VoxelTileOpaqueAreas::CutsOutWithin(FIRST_TILE)) << "forgotten";
+}
+
+/// Writes an atlas whose last tile alone is opaque, in two halves.
+class LastTileFill final : public PixelFill {
+public:
+    bool writeSome(std::span<uint32_t> words, size_t) override {
+        const size_t half = words.size() / 2;
+        for (size_t index = mNext; index < mNext + half; ++index) {
+            const bool lastTile = index / ATLAS_EDGE >= TILE_EDGE && index % ATLAS_EDGE >= TILE_EDGE;
+            words[index] = lastTile ? OPAQUE_WHITE : 0;
+        }
+        mNext += half;
+        return mNext == words.size();
+    }
+
+private:
+    size_t mNext = 0;
+};
+
+// An atlas still being written is measured as soon as its pixels are, and a question asked before then has them
+// written first, so that no answer is the unmeasured one.
+TEST_F(VoxelTileOpaqueAreasTest, AnAtlasStillBeingWrittenIsMeasuredBeforeAnyAnswer) {
+    auto beingWritten = New<Bitmap>(ATLAS_EDGE, ATLAS_EDGE, true, std::make_unique<LastTileFill>());
+    const uint32_t revision = VoxelTileOpaqueAreas::revision();
+    VoxelTileOpaqueAreas::MeasureWhenFilled(beingWritten, TILE_EDGE);
+    EXPECT_TRUE(beingWritten->filling());
+    EXPECT_FALSE(VoxelTileOpaqueAreas::CutsOutWithin(LAST_TILE));
+    EXPECT_FALSE(beingWritten->filling());
+    EXPECT_NE(VoxelTileOpaqueAreas::revision(), revision);
+    ExpectArea(VoxelTileOpaqueAreas::AreaWithin(LAST_TILE), LAST_TILE);
+
+    // Written by its frames instead, it is measured as its last part comes in.
+    VoxelTileOpaqueAreas::Forget();
+    auto byFrames = New<Bitmap>(ATLAS_EDGE, ATLAS_EDGE, true, std::make_unique<LastTileFill>());
+    VoxelTileOpaqueAreas::MeasureWhenFilled(byFrames, TILE_EDGE);
+    EXPECT_FALSE(byFrames->fillSome(1));
+    EXPECT_TRUE(byFrames->fillSome(1));
+    ExpectArea(VoxelTileOpaqueAreas::AreaWithin(LAST_TILE), LAST_TILE);
+
+    // A measurement asked for in the meantime stands when an older atlas ends its writing.
+    auto older = New<Bitmap>(ATLAS_EDGE, ATLAS_EDGE, true, std::make_unique<LastTileFill>());
+    VoxelTileOpaqueAreas::MeasureWhenFilled(older, TILE_EDGE);
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE_EDGE);
+    older->words();
+    EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin(LAST_TILE)) << "the clear atlas's answer";
 }
 
 }  // namespace

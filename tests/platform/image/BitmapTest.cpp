@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/image/Bitmap.h"
@@ -205,6 +208,106 @@ TEST(BitmapCanvas, GradientsCirclesAndPanels) {
     EXPECT_EQ(dot->getPixel32(8, 8), 0xFF00FF00u);
     EXPECT_EQ(dot->getPixel32(8, 1), 0xFF000000u);  // on the outline
     EXPECT_EQ(dot->getPixel32(0, 0), 0u);
+}
+
+/// Writes pixel i as the opaque word of colour i + 1, `perCall` words at most each time, and counts its calls.
+class CountingFill final : public PixelFill {
+public:
+    static constexpr uint32_t OPAQUE = 0xFF000000u;
+    CountingFill(size_t perCall, int* calls) : mPerCall(perCall), mCalls(calls) {}
+    bool writeSome(std::span<uint32_t> words, size_t budgetBytes) override {
+        ++*mCalls;
+        const size_t count = std::min({mPerCall, budgetBytes / sizeof(uint32_t), words.size() - mNext});
+        for (size_t end = mNext + count; mNext < end; ++mNext) {
+            words[mNext] = OPAQUE | static_cast<uint32_t>(mNext + 1);
+        }
+        return mNext == words.size();
+    }
+
+private:
+    size_t mPerCall;
+    size_t mNext = 0;
+    int* mCalls;
+};
+
+// The last word that a `CountingFill` writes into a 4 x 2 image.
+constexpr uint32_t LAST_WORD = CountingFill::OPAQUE | 8;
+
+TEST(Bitmap, AFillWritesInPartsAndWhateverReadsFirstHasTheRestWritten) {
+    // Each way of reading or writing the pixels, on a 4 x 2 image of which the fill has written 3 words.
+    const std::vector<std::pair<const char*, std::function<void(Bitmap&)>>> uses = {
+        {"words",
+         [](Bitmap& bitmap) {
+             EXPECT_EQ(bitmap.words()[7], LAST_WORD);
+         }},
+        {"getPixel32",
+         [](Bitmap& bitmap) {
+             EXPECT_EQ(bitmap.getPixel32(3, 1), LAST_WORD);
+         }},
+        {"setPixel32",
+         [](Bitmap& bitmap) {
+             bitmap.setPixel32(0, 0, 0);
+         }},
+        {"fillRect",
+         [](Bitmap& bitmap) {
+             bitmap.fillRect({0, 0, 1, 1}, 0);
+         }},
+        {"paintedArea",
+         [](Bitmap& bitmap) {
+             EXPECT_EQ(bitmap.paintedArea().width, 4);
+         }},
+        {"copied from",
+         [](Bitmap& bitmap) {
+             Bitmap copy(4, 2, true, 0);
+             copy.copyPixels(bitmap, bitmap.rect(), 0, 0);
+             EXPECT_EQ(copy.words()[7], LAST_WORD);
+         }},
+        {"clone",
+         [](Bitmap& bitmap) {
+             EXPECT_EQ(bitmap.clone()->words()[7], LAST_WORD);
+         }},
+    };
+    for (const auto& [name, use] : uses) {
+        int calls = 0;
+        Bitmap bitmap(4, 2, true, std::make_unique<CountingFill>(3, &calls));
+        int filledSeen = 0;
+        bitmap.whenFilled([&](const Bitmap& filled) {
+            ++filledSeen;
+            // It runs once the last word is in, before the use that asked for them.
+            EXPECT_EQ(filled.words()[7], LAST_WORD) << name;
+        });
+        EXPECT_FALSE(bitmap.fillSome(1024)) << name;
+        EXPECT_TRUE(bitmap.filling()) << name;
+        use(bitmap);
+        EXPECT_FALSE(bitmap.filling()) << name;
+        EXPECT_EQ(filledSeen, 1) << name;
+        EXPECT_EQ(calls, 3) << name;  // the part, then the rest in two more
+        EXPECT_TRUE(bitmap.fillSome(1024)) << name;
+        EXPECT_EQ(calls, 3) << name;  // a written image asks its fill for nothing more
+    }
+}
+
+TEST(Bitmap, AFillEndsWithItsPartsAndADisposedImageEndsItUnwritten) {
+    int calls = 0;
+    Bitmap parts(4, 2, true, std::make_unique<CountingFill>(8, &calls));
+    int filledSeen = 0;
+    parts.whenFilled([&](const Bitmap&) { ++filledSeen; });
+    EXPECT_FALSE(parts.fillSome(3 * sizeof(uint32_t)));
+    EXPECT_FALSE(parts.fillSome(3 * sizeof(uint32_t)));
+    EXPECT_TRUE(parts.fillSome(3 * sizeof(uint32_t)));
+    EXPECT_EQ(filledSeen, 1);
+    EXPECT_EQ(parts.words()[7], LAST_WORD);
+    // Asked for once it is written, the callback runs at once.
+    parts.whenFilled([&](const Bitmap&) { ++filledSeen; });
+    EXPECT_EQ(filledSeen, 2);
+
+    Bitmap disposed(4, 2, true, std::make_unique<CountingFill>(3, &calls));
+    bool ran = false;
+    disposed.whenFilled([&](const Bitmap&) { ran = true; });
+    disposed.Dispose();
+    EXPECT_FALSE(disposed.filling());
+    EXPECT_TRUE(disposed.words().empty());
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace

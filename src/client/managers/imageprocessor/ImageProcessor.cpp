@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/ByteArray.h"
+#include "base/Log.h"
 #include "base/Zlib.h"
+#include "client/managers/imageprocessor/PictureFills.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/ImageCodec.h"
 
@@ -24,6 +30,80 @@ constexpr size_t MAX_IMAGE_C_BODY =
 bool IsValidEdge(int32_t edge) {
     return edge >= 1 && edge <= Bitmap::MAX_EDGE;
 }
+
+/// An imageC file's stream read in turn: its two edges, then its pixels band by band, straight into the bitmap's
+/// words and premultiplied as each band comes, then the rest of the stream, so that its checksum is checked.
+class ImageCStream {
+public:
+    explicit ImageCStream(std::span<const uint8_t> file) : mBody(file) {}
+
+    /// The picture's edges; the reason when the stream has no header or the size is not allowed.
+    std::optional<std::string> readEdges(int32_t& width, int32_t& height) {
+        std::array<uint8_t, IMAGE_C_HEADER_BYTES> header{};
+        if (std::optional<std::string> error = mBody.read(header)) {
+            return "imageC: " + *error;
+        }
+        ByteArray edges(header);
+        width = edges.readInt();
+        height = edges.readInt();
+        if (!IsValidEdge(width) || !IsValidEdge(height)) {
+            return fmt::format("imageC: a {} x {} image is not allowed", width, height);
+        }
+        return std::nullopt;
+    }
+
+    /// Writes the next band of about `budgetBytes` into `words`, and checks the stream after the last; the reason
+    /// when the stream is damaged, after which the band and the words after it are left in an unknown state.
+    std::optional<std::string> readPixels(std::span<uint32_t> words, size_t budgetBytes) {
+        const size_t band = std::min(words.size() - mWordsRead, std::max<size_t>(1, budgetBytes / sizeof(uint32_t)));
+        const std::span<uint32_t> bandWords = words.subspan(mWordsRead, band);
+        const std::span<uint8_t> bandBytes(reinterpret_cast<uint8_t*>(bandWords.data()), bandWords.size_bytes());
+        if (std::optional<std::string> error = mBody.read(bandBytes)) {
+            return "imageC: pixels: " + *error;
+        }
+        PremultiplyBigEndianArgb(bandWords);
+        mWordsRead += band;
+        if (mWordsRead == words.size()) {
+            // Bytes beyond the pixels are ignored, but the stream's checksum is still checked.
+            if (std::optional<std::string> error =
+                    mBody.finish(MAX_IMAGE_C_BODY - IMAGE_C_HEADER_BYTES - words.size_bytes())) {
+                return "imageC: " + *error;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool allRead(std::span<const uint32_t> words) const { return mWordsRead == words.size(); }
+    size_t wordsRead() const { return mWordsRead; }
+
+private:
+    ZlibReader mBody;
+    size_t mWordsRead = 0;
+};
+
+/// The pixels of an imageC file, written into its bitmap a band at a time; a damaged stream leaves the rest clear.
+class ImageCFill final : public PixelFill {
+public:
+    explicit ImageCFill(Bytes file) : mFile(std::move(file)), mStream(mFile) {}
+
+    std::optional<std::string> readEdges(int32_t& width, int32_t& height) { return mStream.readEdges(width, height); }
+    ImageCStream& stream() { return mStream; }
+
+    bool writeSome(std::span<uint32_t> words, size_t budgetBytes) override {
+        const size_t written = mStream.wordsRead();
+        if (std::optional<std::string> error = mStream.readPixels(words, budgetBytes)) {
+            LogWarn("a picture of {} bytes could not be read to its end ({}); the rest of it stays clear", mFile.size(),
+                    *error);
+            std::fill(words.begin() + static_cast<std::ptrdiff_t>(written), words.end(), 0U);
+            return true;
+        }
+        return mStream.allRead(words);
+    }
+
+private:
+    Bytes mFile;  // the stream reads from it, so it stays while the fill does
+    ImageCStream mStream;
+};
 
 }  // namespace
 
@@ -65,29 +145,40 @@ Result<Ref<Bitmap>> ImageProcessor::DecodeImageC(std::span<const uint8_t> bytes)
         return New<Bitmap>(EMPTY_IMAGE_EDGE, EMPTY_IMAGE_EDGE, false, OPAQUE_BLACK);
     }
     // The pixels are inflated straight into the bitmap, whose size the two edges before them give.
-    ZlibReader body(bytes);
-    std::array<uint8_t, IMAGE_C_HEADER_BYTES> header{};
-    if (std::optional<std::string> error = body.read(header)) {
-        return Result<Ref<Bitmap>>::Fail("imageC: " + *error);
-    }
-    ByteArray edges(header);
-    const int32_t width = edges.readInt();
-    const int32_t height = edges.readInt();
-    if (!IsValidEdge(width) || !IsValidEdge(height)) {
-        return Result<Ref<Bitmap>>::Fail(fmt::format("imageC: a {} x {} image is not allowed", width, height));
+    ImageCStream stream(bytes);
+    int32_t width = 0;
+    int32_t height = 0;
+    if (std::optional<std::string> error = stream.readEdges(width, height)) {
+        return Result<Ref<Bitmap>>::Fail(*error);
     }
     // Every pixel is inflated into it, or the picture is refused.
     Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, Bitmap::Unfilled{});
-    std::span<uint32_t> words = bitmap->words();
-    const std::span<uint8_t> pixelBytes(reinterpret_cast<uint8_t*>(words.data()), words.size_bytes());
-    if (std::optional<std::string> error = body.read(pixelBytes)) {
-        return Result<Ref<Bitmap>>::Fail("imageC: pixels: " + *error);
+    if (std::optional<std::string> error = stream.readPixels(bitmap->words(), SIZE_MAX)) {
+        return Result<Ref<Bitmap>>::Fail(*error);
     }
-    // Bytes beyond the pixels are ignored, but the stream's checksum is still checked.
-    if (std::optional<std::string> error = body.finish(MAX_IMAGE_C_BODY - IMAGE_C_HEADER_BYTES - pixelBytes.size())) {
-        return Result<Ref<Bitmap>>::Fail("imageC: " + *error);
+    return bitmap;
+}
+
+Result<Ref<Bitmap>> ImageProcessor::DecodeFilledLater(Bytes bytes, std::string_view format) {
+    if (format != FORMAT_IMAGE_C || bytes.empty()) {
+        return Decode(bytes, format);
     }
-    PremultiplyBigEndianArgb(words);
+    auto fill = std::make_unique<ImageCFill>(std::move(bytes));
+    int32_t width = 0;
+    int32_t height = 0;
+    if (std::optional<std::string> error = fill->readEdges(width, height)) {
+        return Result<Ref<Bitmap>>::Fail(*error);
+    }
+    if (int64_t{width} * height < FILLED_LATER_PIXELS) {
+        Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, Bitmap::Unfilled{});
+        ImageCStream& stream = fill->stream();
+        if (std::optional<std::string> error = stream.readPixels(bitmap->words(), SIZE_MAX)) {
+            return Result<Ref<Bitmap>>::Fail(*error);
+        }
+        return bitmap;
+    }
+    Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, std::move(fill));
+    PictureFills::Add(bitmap);
     return bitmap;
 }
 

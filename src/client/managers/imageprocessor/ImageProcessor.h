@@ -36,6 +36,15 @@ public:
     /// "imageC" decodes an imageC file; any other format gives a null bitmap, and the caller uses the platform's
     /// decoder. A file that does not inflate, has a size outside 1..Bitmap::MAX_EDGE or too few pixel bytes fails.
     static Result<Ref<Bitmap>> Decode(std::span<const uint8_t> bytes, std::string_view format);
+    /// Decodes an imageC file as `Decode` does, but a picture of `FILLED_LATER_PIXELS` or more comes at once with its
+    /// pixels still to be written: `PictureFills` writes them over the frames that follow, and anything that uses
+    /// them first has the rest written then. Its size is checked at once; a stream found damaged later leaves the
+    /// pixels from the damage on clear and says so in the log.
+    static Result<Ref<Bitmap>> DecodeFilledLater(Bytes bytes, std::string_view format);
+
+    /// The pictures whose pixels `DecodeFilledLater` leaves to later frames: the block atlases (2048 x 2048), whose
+    /// decoding would hold one frame of the launch for tens of milliseconds.
+    static constexpr int64_t FILLED_LATER_PIXELS = 1024 * 1024;
 
     /// Whether the content is a bitmap whose bottom-right pixel can be read (not disposed).
     static bool ValidateBitmapdata(const Ref<Object>& content);

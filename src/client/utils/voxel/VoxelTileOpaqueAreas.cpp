@@ -73,6 +73,20 @@ MeasuredAtlas& Measured() {
     return *measured;
 }
 
+// The atlas whose pixels are still being written, to be measured once they are.
+Ref<Bitmap>& PendingAtlas() {
+    static auto* pending = new Ref<Bitmap>();
+    return *pending;
+}
+
+// A question about an atlas still being written waits for its pixels, which measure it as they end.
+void SettlePendingAtlas() {
+    if (Ref<Bitmap> pending = PendingAtlas()) {
+        pending->words();
+        PendingAtlas() = nullptr;
+    }
+}
+
 bool Kept(uint32_t word) {
     return 2 * static_cast<int32_t>((word >> ALPHA_SHIFT) & CHANNEL_MASK) >= TWICE_KEPT_ALPHA;
 }
@@ -212,6 +226,7 @@ std::optional<size_t> TileWithin(const MeasuredAtlas& measured, const VoxelTileO
 }  // namespace
 
 void VoxelTileOpaqueAreas::Measure(const Bitmap& atlas, int32_t tileSize) {
+    PendingAtlas() = nullptr;
     const bool wholeTiles = tileSize > 0 && std::has_single_bit(static_cast<uint32_t>(tileSize)) &&
                             atlas.width() % tileSize == 0 && atlas.height() % tileSize == 0 && !atlas.words().empty();
     if (!wholeTiles) {
@@ -244,7 +259,24 @@ void VoxelTileOpaqueAreas::Measure(const Bitmap& atlas, int32_t tileSize) {
     Measured() = std::move(measured);
 }
 
+void VoxelTileOpaqueAreas::MeasureWhenFilled(const Ref<Bitmap>& atlas, int32_t tileSize) {
+    PendingAtlas() = nullptr;
+    if (!atlas->filling()) {
+        Measure(*atlas, tileSize);
+        return;
+    }
+    PendingAtlas() = atlas;
+    const Bitmap* expected = atlas.get();
+    atlas->whenFilled([expected, tileSize](const Bitmap& filled) {
+        // A measurement asked for since then stands.
+        if (PendingAtlas().get() == expected) {
+            Measure(filled, tileSize);
+        }
+    });
+}
+
 void VoxelTileOpaqueAreas::Forget() {
+    PendingAtlas() = nullptr;
     if (Measured().tiles.empty()) {
         return;
     }
@@ -254,16 +286,19 @@ void VoxelTileOpaqueAreas::Forget() {
 }
 
 uint32_t VoxelTileOpaqueAreas::revision() {
+    SettlePendingAtlas();
     return Measured().revision;
 }
 
 bool VoxelTileOpaqueAreas::CutsOutWithin(const Area& rectangle) {
+    SettlePendingAtlas();
     const MeasuredAtlas& measured = Measured();
     const std::optional<size_t> tile = TileWithin(measured, rectangle);
     return !tile || !measured.solid[*tile];
 }
 
 std::optional<VoxelTileOpaqueAreas::Area> VoxelTileOpaqueAreas::AreaWithin(const Area& rectangle) {
+    SettlePendingAtlas();
     const MeasuredAtlas& measured = Measured();
     const std::optional<size_t> tile = TileWithin(measured, rectangle);
     if (!tile || measured.tiles[*tile].empty()) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/Ref.h"
+
 namespace tl {
 
 class Bitmap;
@@ -27,6 +29,9 @@ public:
     /// Measures every tile of `atlas`, cut into square tiles of `tileSize` texels; a size that does not cut the
     /// atlas into whole tiles of a power of two measures nothing.
     static void Measure(const Bitmap& atlas, int32_t tileSize);
+    /// Measures `atlas` as `Measure` does once its pixels are all written (at once when they are). A question asked
+    /// before then has them written first, so that every answer comes from the measured atlas.
+    static void MeasureWhenFilled(const Ref<Bitmap>& atlas, int32_t tileSize);
     /// Forgets the measurement, so that nothing is trimmed.
     static void Forget();
     /// The area of the tile under the atlas rectangle, clipped to the rectangle; none when the atlas was not

@@ -49,7 +49,9 @@ Result<Value> LoaderContentDecoder::Decode(int32_t kind, Bytes bytes, bool binar
         return Value(bitmap);
     }
     case LoaderTypeEntry::IMAGE_C: {
-        Result<Ref<Bitmap>> bitmap = ImageProcessor::Decode(bytes, ImageProcessor::FORMAT_IMAGE_C);
+        // The block atlases' pixels are written over the frames after their loading, as a scene change's wait.
+        Result<Ref<Bitmap>> bitmap =
+            ImageProcessor::DecodeFilledLater(std::move(bytes), ImageProcessor::FORMAT_IMAGE_C);
         if (!bitmap) {
             return Result<Value>::Fail("imageC: " + bitmap.error());
         }

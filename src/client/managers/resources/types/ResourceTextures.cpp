@@ -54,12 +54,12 @@ const XmlElement* XmlOfDescription(const Ref<Resource>& description) {
 }
 
 // The block atlas's pixels go to the GPU alone once uploaded: the areas of its tiles that plants show are measured
-// as it loads, by the tiles of the game parameters.
-void MeasureTileAtlas(const Bitmap& atlas) {
+// as soon as its pixels are written, by the tiles of the game parameters.
+void MeasureTileAtlas(const Ref<Bitmap>& atlas) {
     const int32_t tileSize = CatalogsModel::pGameParameters
                                  ? CatalogsModel::pGameParameters->pVoxelsTextureConfig->pTilesTextureTileSize
                                  : 0;
-    VoxelTileOpaqueAreas::Measure(atlas, tileSize);
+    VoxelTileOpaqueAreas::MeasureWhenFilled(atlas, tileSize);
 }
 
 // The region's resource id: its name without its first "_sd", then without its first "_hd".
@@ -295,7 +295,7 @@ void ResourceSharedTexture::ProcessRawContent(const Value& raw) {
     // The decoded picture is this resource's alone (nothing else keeps the raw content), so the texture takes it
     // as it is, rather than a copy that held the atlas twice while it was made.
     if (pId == VoxelMaterial::VOXEL_TEXTURE_NAME) {
-        MeasureTileAtlas(*loaded);
+        MeasureTileAtlas(loaded);
     }
     if (Ref<SharedTexture> shared = mContent.asObjectOf<SharedTexture>()) {
         shared->updateBitmapdata(loaded);
