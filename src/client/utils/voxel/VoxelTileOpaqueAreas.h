@@ -11,7 +11,7 @@ class Bitmap;
 
 /// Where each tile of the block atlas shows anything in a draw that cuts out its transparent texels, so that plants
 /// need no quad larger than their pictures, and which tiles have nothing to cut out, so that opaque geometry of those
-/// alone can be drawn by a shader that cuts out nothing. Measured once from the atlas's pixels when it loads.
+/// alone can be drawn by a shader that cuts out nothing. Measured once from the atlas's pixels when they are written.
 ///
 /// A cut-out draw keeps a texel whose alpha reaches one half, read without filtering from the nearest mip level. A
 /// tile's area is the box of every texel that keeps at any of its mip levels down to one texel a tile (the levels
