@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "client/layout/PackFixture.h"
 #include "client/managers/nativedialog/NativeDialogWeb.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/utils/tween/TweenManager.h"
@@ -224,7 +228,11 @@ TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
     loading->Hide();
     runUntil([] { return false; }, 5);
     // A battle's world without a picture to fetch: the area keeps its place, shows the name and says in its band
-    // what a battle is about.
+    // what a battle is about, from the pack's game modes.
+    std::ifstream modes("content/catalogues/gameModes.json");
+    std::stringstream catalogue;
+    catalogue << modes.rdbuf();
+    CatalogsModel::pGameModeCatalog->LoadFromObject(ParseJson(catalogue.str()).value(), std::nullopt);
     auto world = New<UserArenaValueObject>();
     world->ContentName = "Sky Garden";
     loading->ShowGameMode(world, GameModeCatalogItemValueObject::GAME_MODE_DEATH_MATCH);
