@@ -14,6 +14,7 @@
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
+#include "client/commonui/loading/LoadingScreenCloud.h"
 #include "client/commonui/loading/LoadingScreenSimple.h"
 #include "client/commonui/popups/ConnectionToGameFailedPopup.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
@@ -192,6 +193,27 @@ int64_t TodayAt(int32_t hour) {
     return static_cast<int64_t>(test::LocalTimeMs(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, hour, 30));
 }
 
+/// Each cloud of the sky is drawn at the size that the layout gives it (in the layout's pixels, which the stage
+/// scales): a cloud at the size of its texture grows past its lane on a large screen and covers the title.
+void expectCloudsOfTheirLayoutsSize(const LoadingScreen& loading) {
+    int32_t clouds = 0;
+    for (int32_t index = 0; index < 4; ++index) {
+        const Ref<LoadingScreenCloud> cloud =
+            loading.GetComponentByName<LoadingScreenCloud>("cloud_" + std::to_string(index));
+        if (!cloud) {
+            continue;
+        }
+        ++clouds;
+        const Rectangle drawn = cloud->getBounds(nullptr);
+        const double width = cloud->forceWidth();
+        const double height = cloud->forceHeight();
+        EXPECT_LE(drawn.width, width + 1) << index;
+        EXPECT_LE(drawn.height, height + 1) << index;
+        EXPECT_GE(std::max(drawn.width / width, drawn.height / height), 0.97) << index;
+    }
+    EXPECT_EQ(clouds, 4);
+}
+
 TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
     const Ref<LoadingScreen>& loading = root->pLoadingScreen;
     // The sky takes the colours of the hour: what the screen says stands out from each sky and from the tip's
@@ -211,6 +233,7 @@ TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
         loading->pBaseDisplayer->UpdateLoadingBarProgress(0.6, "KT_LOADING_SCREEN_WAIT");
         runUntil([] { return false; }, 10);
         save(sky.picture);
+        expectCloudsOfTheirLayoutsSize(*loading);
         const Ref<Bitmap> screen = context->drawToBitmap();
         ASSERT_TRUE(screen);
         for (const char* name : {"progress_bar_message", "tip_message"}) {

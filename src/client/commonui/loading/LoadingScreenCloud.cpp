@@ -16,14 +16,32 @@ void LoadingScreenCloud::OnConstructed() {
     Sprite::OnConstructed();
     touchable = false;
     mPicture = New<DynamicImage>();
-    mPicture->loaded()->add(Bind(this, &LoadingScreenCloud::fitPicture));
     addChild(mPicture);
+    fitPicture();
     mPicture->Load(PICTURE);
 }
 
-void LoadingScreenCloud::fitPicture(const Ref<DynamicImage>& picture) {
-    if (forceWidth() != -1 && forceHeight() != -1) {
-        picture->ResizeVertices(forceWidth(), forceHeight());
+void LoadingScreenCloud::setForceWidth(double value) {
+    Sprite::setForceWidth(value);
+    fitPicture();
+}
+
+void LoadingScreenCloud::setForceHeight(double value) {
+    Sprite::setForceHeight(value);
+    fitPicture();
+}
+
+void LoadingScreenCloud::fitPicture() {
+    if (!mPicture || forceWidth() == -1 || forceHeight() == -1) {
+        return;
+    }
+    mPicture->setForceWidth(forceWidth());
+    mPicture->setForceHeight(forceHeight());
+    // A picture that came from the cache before the size was known showed at the size of its texture: it is shown
+    // again, fitted.
+    if (mPicture->hasLoaded()) {
+        mPicture->Clean();
+        mPicture->Load(PICTURE);
     }
 }
 

@@ -16,12 +16,15 @@ public:
     static constexpr double DRIFT_SPEED = 18;
 
     void OnConstructed() override;
+    /// The layout forces the cloud's size after making it; the picture is fitted to it.
+    void setForceWidth(double value) override;
+    void setForceHeight(double value) override;
     void Update(double time, double deltaTime) override;
     /// Back to where the layout put it.
     void Reset();
 
 private:
-    void fitPicture(const Ref<DynamicImage>& picture);
+    void fitPicture();
 
     Ref<DynamicImage> mPicture;
     bool mHomeTaken = false;
