@@ -5,8 +5,11 @@ from compiler.interface import builders, theme
 from compiler.interface import play_hud as hud
 
 BAND = theme.POPUP_TITLE_HEIGHT
-TOOL_CELL = 132
-TOOL_ICON = 72
+TOOL_CELL = 106
+TOOL_ICON = 64
+# A row of the tools grid holds the most tools that one editor shows of a kind (the world editor's eight), so that
+# none hides past the right edge.
+TOOLS_PER_ROW = 8
 BAR_CELL = 96
 
 
@@ -33,19 +36,22 @@ def quit_confirmation() -> dict:
 
 
 def tools_popup() -> dict:
-    width, height = 880, 600
-    inner = width - 2 * theme.SPACE_M
-    row_height = TOOL_CELL + theme.SPACE_S
+    pad = theme.SPACE_S
+    list_width = TOOLS_PER_ROW * (TOOL_CELL + pad)
+    width = list_width + 4 * theme.SPACE_M
+    row_height = TOOL_CELL + pad
+    title_gap = 36
+    rows_height = theme.SPACE_S + 3 * (row_height + title_gap)
+    height = BAND + rows_height + 2 * theme.SPACE_M
     content = []
     for index, (key, colour) in enumerate((("KT_EDITOR_TOOLS_EASY", theme.GRASS_DEEP),
                                            ("KT_EDITOR_TOOLS_MEDIUM", theme.SKY_DEEP),
                                            ("KT_EDITOR_TOOLS_VIP", theme.GOLD_DEEP))):
-        top = theme.SPACE_S + index * (row_height + 36)
+        top = theme.SPACE_S + index * (row_height + title_gap)
         content.append(builders.text(f"category_0{index + 1}_title", key, theme.SPACE_L, top, 300, theme.BODY_SIZE,
                                      colour, align="left", font=theme.BODY_BOLD_FONT))
-        content.append(builders.item_list(f"category_0{index + 1}_item_list", theme.SPACE_M, top + 30,
-                                          inner - 2 * theme.SPACE_M, row_height, "EditorToolsPopupItemRenderer",
-                                          horizontal=True))
+        content.append(builders.item_list(f"category_0{index + 1}_item_list", theme.SPACE_M, top + 30, list_width,
+                                          row_height, "EditorToolsPopupItemRenderer", horizontal=True, padding=pad))
     return builders.popup_frame("editor_tools_popup", width, height, "KT_EDITOR_TOOLS", content, theme.SKY)
 
 

@@ -2,8 +2,11 @@
 // tool hands it to the callback once and closes the grid, and a picture of it is saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "base/Json.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -22,6 +25,23 @@
 namespace tl::test {
 namespace {
 
+/// The most tools of a kind (by tag) that one editor shows: those for every editor and those for only some.
+int32_t MostToolsOfAKindInOneEditor(const Value& catalogue, const std::string& tag) {
+    std::map<std::string, int32_t> byEditors;
+    for (const auto& [id, tool] : catalogue.asMap()) {
+        if (tool["Tags"].asText("") == tag) {
+            ++byEditors[tool["AvailableEditors"].asText("ALL")];
+        }
+    }
+    int32_t most = 0;
+    for (const auto& [editors, count] : byEditors) {
+        if (editors != "ALL") {
+            most = std::max(most, count);
+        }
+    }
+    return byEditors["ALL"] + most;
+}
+
 class EditorToolsGridTest : public PackFixture {
 protected:
     void SetUp() override {
@@ -32,7 +52,8 @@ protected:
         std::ifstream in("content/catalogues/gameEditorTools.json");
         std::stringstream text;
         text << in.rdbuf();
-        CatalogsModel::pGameEditorToolsCatalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+        mCatalogue = ParseJson(text.str()).value();
+        CatalogsModel::pGameEditorToolsCatalog->LoadFromObject(mCatalogue, std::nullopt);
         GameModels::Create();
         PopupManager::GetInstance()->Init();
     }
@@ -49,6 +70,8 @@ protected:
             },
             limit);
     }
+
+    Value mCatalogue;
 };
 
 TEST_P(EditorToolsGridTest, TheGridShowsTheToolsByTagAndATapHandsTheToolOverOnceAndCloses) {
@@ -70,6 +93,14 @@ TEST_P(EditorToolsGridTest, TheGridShowsTheToolsByTagAndATapHandsTheToolOverOnce
     EXPECT_EQ(easy->data().size(), CatalogsModel::pGameEditorToolsCatalog->GetToolsByTagAndScene("easy").size());
     EXPECT_FALSE(easy->data().empty());
     EXPECT_EQ(grid->GetToolItemRenderer("no_such_tool"), nullptr);
+    // A row holds every tool of its kind that the busiest editor shows: none is left past the right edge.
+    for (const auto& [name, tag] :
+         {std::pair{EditorToolsPopup::LIST_EASY, "easy"}, std::pair{EditorToolsPopup::LIST_MEDIUM, "medium"},
+          std::pair{EditorToolsPopup::LIST_VIP, "vip"}}) {
+        const Ref<ItemList> list = grid->GetComponentByName<ItemList>(name);
+        ASSERT_TRUE(list) << name;
+        EXPECT_GE(list->itemsPerRow(), MostToolsOfAKindInOneEditor(mCatalogue, tag)) << tag;
+    }
     if (Ref<Bitmap> picture = context->drawToBitmap()) {
         SaveScreen("editor-tools-grid-" + PackScreenText(GetParam()), *picture);
     }
