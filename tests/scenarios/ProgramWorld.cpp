@@ -808,6 +808,15 @@ void ProgramWorld::Turns(int32_t count) {
     }
 }
 
+void ProgramWorld::Settle(int32_t count) {
+    constexpr int32_t LEAST_SHARE = 3;
+    const double until = Clock::ProcessMs() + count * FRAME_MS;
+    const int32_t leastTurns = count / LEAST_SHARE;
+    for (int32_t index = 0; index < count && (index < leastTurns || Clock::ProcessMs() < until); ++index) {
+        Turn();
+    }
+}
+
 bool ProgramWorld::TurnUntil(const std::function<bool()>& done, int32_t maxTurns) {
     for (int32_t index = 0; index < maxTurns && !done(); ++index) {
         Turn();

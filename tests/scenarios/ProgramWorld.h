@@ -211,6 +211,12 @@ public:
     /// One turn of the main loop: the window's events, the platform's input and output, the frame.
     void Turn();
     void Turns(int32_t count);
+    /// Lets the game run as long as `count` turns of a steady 60 a second would: until its clock has gone on by
+    /// that much, and for at least a third of the turns. On an idle machine that is `count` turns; a loaded one, whose
+    /// turns each move the clock on further, is not kept waiting for the same number of slow frames. What counts
+    /// frames of at most 100 ms (the game's fixed frame) gets at least as far as at 60 a second; the physics, which
+    /// below 10 frames a second steps a frame as a 60th, a third as far: a wait for a robot to move is a `TurnUntil`.
+    void Settle(int32_t count);
     /// Turns until `done` holds, at most `maxTurns`; whether it holds. Fast turns can make that little of the
     /// machine's time: a wait for the backend or the game's own threads is better bounded by time.
     bool TurnUntil(const std::function<bool()>& done, int32_t maxTurns);

@@ -254,11 +254,11 @@ void MeetTheMaker(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>
         },
         OPEN_WAIT))
         << "the maker's profile opens";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     EXPECT_FALSE(Shown<BrowserUserContentGenericPopup>()) << "the profile takes the robot's popup's place";
     Save(world, "maker-profile");
     Shown<UserProfilePopup>()->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// A report of a house robot from the corner of its popup: a reason, send, the thanks, and the robot's picture as
@@ -279,7 +279,7 @@ void ReportTheRobot(ProgramWorld& world, const Ref<BrowserUserContentGenericPopu
     Save(world, "report-thanks");
     Shown<SimpleTextPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([&] { return Shown<BrowserUserContentGenericPopup>() == detail; }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// Where the browser's column of rows stands now: 0 at its start, negative once dragged towards its end.
@@ -373,14 +373,14 @@ void RevisitATab(ProgramWorld& world, const Ref<BrowserBasePopup>& browser) {
     ASSERT_EQ(browser->configuration()->pInitialCategoryIndex, best);
     EXPECT_FALSE(AnyRowAsks(browser)) << "a tab shown before asks the server again";
     EXPECT_EQ(browser->GetCategoryDisplayer(0)->list()->data().size(), bestRobots) << "its rows are back as they were";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The robots browser opens on its best robots with the house's robots in its first row.
 void BrowseRobots(ProgramWorld& world, LikedRobot& liked) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the robots browser did not fill its rows";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->configuration()->pInitialCategoryIndex, 1) << "it opens on the best robots";
@@ -389,7 +389,7 @@ void BrowseRobots(ProgramWorld& world, LikedRobot& liked) {
     EXPECT_GT(official->list()->data().size(), 0u) << "the house's robots";
     EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT))
         << "every robot's tile shows its picture: " << PictureMissing();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "robots");
     // At rest, with every row and picture in, an open browser's own frame work allocates nothing.
     const Ref<BrowserBasePopup> steady = ShownBrowser();
@@ -411,41 +411,41 @@ void BrowseRobots(ProgramWorld& world, LikedRobot& liked) {
     EXPECT_TRUE(PictureCentred(robotCell)) << "a robot's square picture stands in the middle of its wide tile";
     world.TapOn(robotCell);
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserUserContentGenericPopup> detail = Shown<BrowserUserContentGenericPopup>();
     // A robot's popup shows the robot itself, turning.
     const Ref<BrowserUserContentVehicle> robotDetail = As<BrowserUserContentVehicle>(detail);
     ASSERT_TRUE(robotDetail) << "a robot opens the robot's popup";
     ASSERT_TRUE(robotDetail->previewRobot() && robotDetail->renderTarget());
     const double turnedBefore = robotDetail->renderTarget()->accumulatedRotation();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     EXPECT_NE(robotDetail->renderTarget()->accumulatedRotation(), turnedBefore) << "the robot turns";
     const int32_t likes = static_cast<int32_t>(detail->content()->Stats->GetValue("Likes"));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), likes + 1) << "a like counts once";
     liked = {detail->content()->ContentId, likes + 1};
     // The comments slide open beside the popup, whose body moves aside for them on the narrow stage.
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_button"));
     ASSERT_TRUE(world.TurnUntil([&] { return detail->commentsPanel()->IsOpen() && detail->offsetInUse(); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(world.FillIn("comments_text_input", COMMENT));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_send_button"));
     EXPECT_TRUE(world.TurnUntil([&] { return detail->comments()->data().size() == 1; }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "robot-detail");
     // A tap on the body closes the comments and brings the body back.
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "right_side_panel_close_area"));
     EXPECT_TRUE(
         world.TurnUntil([&] { return !detail->commentsPanel()->IsOpen() && !detail->offsetInUse(); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ReportTheRobot(world, detail);
     MeetTheMaker(world, detail);
     DragTheRows(world, browser);
     RevisitATab(world, browser);
     browser->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The player's own robots: the browser's tabs stand below the activity bar, and the own robot's popup holds its
@@ -454,7 +454,7 @@ void OwnRobot(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots_mine", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
     ASSERT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT)) << PictureMissing();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     const Ref<DisplayObject> tabs =
         browser ? browser->GetComponentByName<DisplayObject>("categories_tab_list_container") : nullptr;
@@ -474,7 +474,7 @@ void OwnRobot(ProgramWorld& world) {
 
     world.TapOn(own);
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentVehicle>() != nullptr; }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserUserContentVehicle> detail = Shown<BrowserUserContentVehicle>();
     ASSERT_TRUE(detail);
     const Ref<DisplayObject> body = detail->GetComponentByName<DisplayObject>("content_background");
@@ -493,9 +493,9 @@ void OwnRobot(ProgramWorld& world) {
     }
     Save(world, "own-robot-detail");
     detail->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     browser->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The cell of a row that shows the item of that id.
@@ -515,7 +515,7 @@ Ref<BrowserBasePopup> OpenShop(ProgramWorld& world, const std::string& link) {
     if (!world.TurnUntil(RowsFilled, OPEN_WAIT)) {
         return nullptr;
     }
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     return ShownBrowser();
 }
 
@@ -529,7 +529,7 @@ bool OpenConfirmation(ProgramWorld& world, const Ref<BrowserCategoryDisplayer>& 
     if (!world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT)) {
         return false;
     }
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     return true;
 }
 
@@ -552,21 +552,21 @@ void PreviewOnTheOwnRobot(ProgramWorld& world, const Ref<BrowserCategoryDisplaye
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "toggle_preview_button_on"))
         << "the confirmation offers the preview on the own robot";
     ASSERT_TRUE(world.TurnUntil(robotShown, OPEN_WAIT)) << "the player's robot wears the chassis";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "chassis-preview");
     Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil(
         [] { return !PopupManager::GetInstance()->GetCurrent() || !Shown<BrowserBuyContentConfirmationPopup>(); },
         OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(OpenConfirmation(world, row, chassis));
     EXPECT_TRUE(world.TurnUntil(robotShown, OPEN_WAIT)) << "the next confirmation remembers the preview";
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "toggle_preview_button_off"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     EXPECT_FALSE(Shown<BrowserBuyContentConfirmationPopup>()->tile()->previewOn());
     Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// Whether the open confirmation's tile shows its item as a live model, loaded and drawn.
@@ -605,13 +605,13 @@ void ModelsTurnInTheirTiles(ProgramWorld& world) {
         ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
             << link;
         EXPECT_TRUE(world.TurnUntil(ModelShown, OPEN_WAIT)) << "the " << name << " turns as a model";
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         Save(world, std::string("tile-") + name);
         Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
         ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         shop->CloseMe();
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
     }
 }
 
@@ -683,7 +683,7 @@ void DragARow(ProgramWorld& world) {
     EXPECT_TRUE(world.TurnUntil([&] { return RowScroll(row) == nextPage; }, OPEN_WAIT))
         << "the right arrow goes to the next page";
     shop->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The chassis shop opens on every chassis in two rows; a free chassis is claimed and used, a tune bought.
@@ -729,7 +729,7 @@ void ShopAndBuy(ProgramWorld& world) {
     }
     ASSERT_TRUE(red) << "the wheels' skins are listed";
     world.TapOn(red);
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     EXPECT_EQ(confirmation->displayer()->selectedItem(), skinToBuy);
     Save(world, "chassis-buy");
     const int32_t coinsBefore = Coins();
@@ -750,7 +750,7 @@ void ShopAndBuy(ProgramWorld& world) {
         },
         OPEN_WAIT))
         << "using the skin dresses the player's robot in the lobby";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 
     // A tune is bought at its price in the catalogue.
     const Ref<BrowserBasePopup> music = OpenShop(world, "browser_world_music_new");
@@ -765,7 +765,7 @@ void ShopAndBuy(ProgramWorld& world) {
                                  ->GetValue(CurrencyModel::SOFT));
     EXPECT_GT(price, 0);
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "music_listen_button"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const auto tune = As<BrowserBuyWorldMusicConfirmationDisplayer>(
         As<BrowserBuyContentConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())->displayer());
     ASSERT_TRUE(tune) << "a tune's confirmation has its listen button";
@@ -775,7 +775,7 @@ void ShopAndBuy(ProgramWorld& world) {
     EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coins - price; }, OPEN_WAIT)) << "the catalogue's price";
     EXPECT_TRUE(GameModels::PlayerOwns("music_robot_boogie"));
     music->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 
     // A pet's hat says where the pet wears it.
     const Ref<BrowserBasePopup> accessories = OpenShop(world, "browser_pet_accesories_new");
@@ -786,9 +786,9 @@ void ShopAndBuy(ProgramWorld& world) {
     EXPECT_TRUE(world.FindShown(BrowserBuyPetAccessoryConfirmationDisplayer::ATTACH_TEXT));
     Save(world, "pet-accessory-buy");
     hat->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     accessories->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// Whether a shop's item is one the player cannot buy yet for too few coins, or for too low a level.
@@ -822,7 +822,7 @@ ShopCell FindInShops(ProgramWorld& world, bool (*wanted)(const Ref<BaseCatalogIt
         }
         if (shop) {
             shop->CloseMe();
-            world.Turns(SETTLE_TURNS);
+            world.Settle(SETTLE_TURNS);
         }
     }
     return {};
@@ -834,11 +834,11 @@ void BackOutOf(ProgramWorld& world, const Ref<BrowserBasePopup>& shop) {
         if (const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent()) {
             current->CloseMe();
         }
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
     }
     shop->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The number of the shop's empty rows, each of which must show its legend.
@@ -869,7 +869,7 @@ void AnEmptyRowShowsItsLegend(ProgramWorld& world) {
     Save(world, "empty-row");
     shop->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// An item that costs more coins than the player has, and one above the player's level, each answer the buy button
@@ -881,7 +881,7 @@ void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
     const int32_t coins = Coins();
     world.TapOn(dear.cell);
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
         << "too few coins give a notice";
@@ -891,7 +891,7 @@ void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
     EXPECT_TRUE(title && title->visible() &&
                 title->text() == localize(BrowserBuyContentConfirmationPopup::REFUSAL_TITLE))
         << "the notice's title band says what happened";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "dear-item-notice");
     EXPECT_FALSE(GameModels::PlayerOwns(dearItem->Id));
     EXPECT_EQ(Coins(), coins);
@@ -905,13 +905,13 @@ void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
             return Shown<BrowserBuyContentConfirmationPopup>() != nullptr || Shown<NotEnoughLevelPopup>() != nullptr;
         },
         OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     if (Shown<BrowserBuyContentConfirmationPopup>()) {
         ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
     }
     ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughLevelPopup>() != nullptr; }, OPEN_WAIT))
         << "too low a level gives the level's notice";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ExpectEmptyRowsShowTheirLegend(locked.shop);
     Save(world, "locked-item-notice");
     BackOutOf(world, locked.shop);
@@ -953,17 +953,17 @@ void BuyABundle(ProgramWorld& world) {
     EXPECT_TRUE(world.TurnUntil(
         [&] { return GameModels::pUser->Currency->GetValue(CurrencyModel::HARD) == diamonds - price; }, OPEN_WAIT))
         << "the bundle's price";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "bundle-bought");
     Shown<BundlePurchasedPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !Shown<BundlePurchasedPopup>(); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     if (const Ref<BasePopup> left = PopupManager::GetInstance()->GetCurrent(); left && left != shop) {
         left->CloseMe();
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
     }
     shop->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The backend stops and starts again over its stored state, and the game connects anew: the robot liked and
@@ -978,7 +978,7 @@ void AfterARestart(ProgramWorld& world, const LikedRobot& liked) {
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->configuration()->pInitialCategoryIndex, BEST_TAB);
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Ref<ItemRenderer> robotCell;
     for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
         for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
@@ -1000,12 +1000,12 @@ void AfterARestart(ProgramWorld& world, const LikedRobot& liked) {
     const Ref<CommentBaseValueObject> comment =
         detail->comments()->data().back()->pData.asObjectOf<CommentBaseValueObject>();
     EXPECT_TRUE(comment && comment->message == COMMENT) << "the comment shows at the bottom";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "comment-after-restart");
     detail->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     browser->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// A returning player's lobby reopens the browser that was left last, on the tab it was left on: after a new login,
@@ -1021,17 +1021,17 @@ void TheLobbyReopensTheBrowserLeft(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil(
         [&] { return left->configuration()->pInitialCategoryIndex == NEWEST_TAB && RowsFilled(); }, OPEN_WAIT));
     left->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 
     ASSERT_TRUE(DriveAnnIntoTheHomePortal(world)) << "the homes' portal leads home";
     ASSERT_TRUE(world.TurnUntil([] { return HomeScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
                                 RESTART_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("lobby_button"));
     ASSERT_TRUE(
         world.TurnUntil([&] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_WAIT))
         << "the question whether to leave for the lobby";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, RESTART_WAIT));
     ASSERT_TRUE(world.TurnUntil(
@@ -1043,17 +1043,17 @@ void TheLobbyReopensTheBrowserLeft(ProgramWorld& world) {
         << "the lobby reopens the robots browser";
     const Ref<BrowserBasePopup> reopened = ShownBrowser();
     EXPECT_EQ(reopened->configuration()->pInitialCategoryIndex, NEWEST_TAB) << "on the tab it was left on";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "reopened-on-its-tab");
     reopened->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The worlds to play in battle: a world's popup shows the world itself and offers to join it.
 void PlayWorlds(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the battle worlds did not fill their rows";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser);
     Save(world, "play-worlds");
@@ -1069,7 +1069,7 @@ void PlayWorlds(ProgramWorld& world) {
     ASSERT_TRUE(worldCell) << "the house's worlds are offered to play";
     world.TapOn(worldCell);
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserUserContentLevel> detail = Shown<BrowserUserContentLevel>();
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->GetChunkManager()) << "the world is built for its preview";
@@ -1084,9 +1084,9 @@ void PlayWorlds(ProgramWorld& world) {
         << "the games played on the world";
     Save(world, "world-detail");
     detail->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     browser->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The player's own wall: titled with the name, the photos in two rows and the collectibles by group.
@@ -1095,7 +1095,7 @@ void VisitWall(ProgramWorld& world) {
     profile->FromUserModel(*GameModels::pUser);
     BrowserUserWallPopup::OpenWith(profile);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the wall did not fill its rows";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserUserWallPopup> wall = As<BrowserUserWallPopup>(ShownBrowser());
     ASSERT_TRUE(wall && wall->title());
     EXPECT_NE(wall->title()->htmlText().find(PLAYER_A), std::string::npos) << "the wall's title names its player";
@@ -1104,17 +1104,17 @@ void VisitWall(ProgramWorld& world) {
     wall->OpenTabExternally(1);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
     EXPECT_EQ(wall->GetCategoryDisplayer(0)->type(), BrowserCategoryDisplayer::TYPE_COLLECTIBLES);
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "wall-collectibles");
     wall->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The high scores: the players with the most experience, the player among them.
 void SeeLeaderboard(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_leaderboard", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the leaderboard did not fill its rows";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserBasePopup> board = ShownBrowser();
     ASSERT_TRUE(As<BrowserLeaderboardPopup>(board));
     const Ref<BrowserCategoryDisplayer> top = board->GetCategoryDisplayer(0);
@@ -1123,20 +1123,20 @@ void SeeLeaderboard(ProgramWorld& world) {
     Save(world, "leaderboard");
     const Ref<BrowserConfiguration> configuration = board->configuration();
     board->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     // Whoever opens the leaderboard's configuration, as a choice overlay's return does, gets the leaderboard.
     BrowserBasePopup::OpenWith(configuration);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
     EXPECT_TRUE(As<BrowserLeaderboardPopup>(ShownBrowser())) << "the configuration names its own popup";
     ShownBrowser()->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// A world's join takes the player into a room on that world.
 void JoinAWorld(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Ref<ItemRenderer> worldCell;
     for (const Ref<ItemRenderer>& cell : ShownBrowser()->GetCategoryDisplayer(0)->list()->visibleItems()) {
         if (!worldCell && cell->pData.asObjectOf<UserArenaValueObject>()) {
@@ -1147,14 +1147,14 @@ void JoinAWorld(ProgramWorld& world) {
     const Ref<UserArenaValueObject> chosen = worldCell->pData.asObjectOf<UserArenaValueObject>();
     world.TapOn(worldCell);
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<BrowserUserContentLevel>(world, "join_button")) << "a battle world offers to join it";
     EXPECT_TRUE(world.TurnUntil(
         [] { return SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_BATTLE; }, OPEN_WAIT))
         << "joining takes the player into the world's battle";
     const Ref<UserArenaValueObject> played = UserSessionHelper::pGame->pLevel->pSelectedLevel;
     EXPECT_TRUE(played && played->ContentId == chosen->ContentId) << "the room plays the world chosen";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "joined-world");
 }
 
@@ -1162,18 +1162,18 @@ void JoinAWorld(ProgramWorld& world) {
 void SearchTheRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser && browser->searchDisplayer());
     browser->OpenTabExternally(SEARCH_TAB);
     ASSERT_TRUE(world.TurnUntil([&] { return world.FindShown("search_input_text_input") != nullptr; }, OPEN_WAIT))
         << "the search tab shows its field";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(world.FillIn("search_input_text_input", TOO_SHORT_SEARCH));
     ASSERT_TRUE(world.TapOn("execute_search_button"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
         << "two letters are too few to search";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "search-too-short");
     Shown<SimpleTextPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([&] { return ShownBrowser() == browser; }, OPEN_WAIT));
@@ -1189,10 +1189,10 @@ void SearchTheRobots(ProgramWorld& world) {
         EXPECT_NE(Text::ToLower(robot->ContentName).find(SEARCH), std::string::npos) << robot->ContentName;
     }
     EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT)) << PictureMissing();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "search-results");
     browser->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// Whether the activity bar shows no bubble, which would cover the browser's tabs for its while.
@@ -1211,7 +1211,7 @@ void AFriendRequestArrives(ProgramWorld& world, const ScenarioAccount& me) {
         << "the request reaches the game";
     GameShortcut::ExecuteShortcutAction("browser_friends", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the friends browser did not fill its rows";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserBasePopup> browser = ShownBrowser();
     ASSERT_TRUE(browser && browser->pTabList && !browser->pTabList->visibleItems().empty());
     const Ref<DisplayObject> badge =
@@ -1228,10 +1228,10 @@ void AFriendRequestArrives(ProgramWorld& world, const ScenarioAccount& me) {
     EXPECT_TRUE(listed) << "a row shows the player who asked";
     // The bar's bubble of the request closes by itself after its while; the picture is of the browser under it.
     EXPECT_TRUE(world.TurnUntil(NoActivityBubble, OPEN_WAIT)) << "the request's bubble stays up";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "friend-request");
     browser->CloseMe();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The player's pet: its popup shows the pet with its level and experience, when it was adopted and no need, the help
@@ -1257,7 +1257,7 @@ void ThePetsPopup(ProgramWorld& world) {
         },
         OPEN_WAIT))
         << "the pet's popup shows the pet";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserUserContentPet> popup = Shown<BrowserUserContentPet>();
     const Ref<TextField> level = popup->GetComponentByName<TextField>("pet_level_text");
     ASSERT_TRUE(level && popup->levelDisplayer() && popup->needDisplayer());
@@ -1271,13 +1271,13 @@ void ThePetsPopup(ProgramWorld& world) {
     ASSERT_TRUE(TapInPopup<BrowserUserContentPet>(world, "xp_help"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<PetLevelExplanationPopup>() != nullptr; }, OPEN_WAIT))
         << "the help on levels";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "pet-levels-help");
     Shown<PetLevelExplanationPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentPet>() != nullptr; }, OPEN_WAIT));
     Shown<BrowserUserContentPet>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 // The program runs once a process, so the whole story is one test, step by step.

@@ -144,7 +144,7 @@ bool TapWhenShown(ProgramWorld& world, const char* name) {
     if (!world.TurnUntil([&world, name] { return static_cast<bool>(world.FindShown(name)); }, OPEN_TURNS)) {
         return false;
     }
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     return world.TapOn(name);
 }
 
@@ -154,7 +154,7 @@ void CloseGreetings(ProgramWorld& world) {
         if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button")) {
             break;
         }
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
     }
 }
 
@@ -162,7 +162,7 @@ void CloseGreetings(ProgramWorld& world) {
 void OpenTrainingMenu(ProgramWorld& world, const std::string& picture) {
     ASSERT_TRUE(TapWhenShown(world, "play_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_game_modes"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     if (!picture.empty()) {
         Save(world, picture + "-play");
     }
@@ -175,7 +175,7 @@ void OpenTrainingMenu(ProgramWorld& world, const std::string& picture) {
         << CurrentPopupName() << " over " << OwnerShown();
     if (PopupShown("TrainingPopup")) {
         // The offer's yes goes straight in; the player takes the way through the menus instead.
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         ASSERT_TRUE(world.TapOn("cancel_button"));
     }
     ASSERT_TRUE(world.TurnUntil([] { return OwnerShown() == TRAINING_MENU || OwnerShown() == "choice_play_battle"; },
@@ -184,7 +184,7 @@ void OpenTrainingMenu(ProgramWorld& world, const std::string& picture) {
         ASSERT_TRUE(TapTile(world, "choice_overlay_play_training"));
         ASSERT_TRUE(WaitForOverlay(world, TRAINING_MENU));
     }
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     if (!picture.empty()) {
         Save(world, picture + "-menu");
     }
@@ -810,7 +810,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndFindsTheHordeOpenAlsoAft
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    world.Settle(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     OpenTrainingMenu(world, "training");
     EXPECT_FALSE(TileOpen(HORDE_TILE)) << "the horde is locked until the training is done";
@@ -818,7 +818,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndFindsTheHordeOpenAlsoAft
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_BATTLE_TUTORIAL));
     Save(world, "training-opening");
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "training-weapon");
     ASSERT_TRUE(world.TapOn(TRAINING_WEAPON));
     // The three standing ducks, once the objective shows.
@@ -854,7 +854,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndFindsTheHordeOpenAlsoAft
     Save(world, "training-chase");
     ASSERT_TRUE(BlastAll(world, NpcHandlerTutorial::ANCHOR_TARGET_ID, 120));
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("TrainingCompletedPopup"); }, SCENE_TURNS));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "training-photo");
     ASSERT_TRUE(world.TapOn("continue_button"));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_LOBBY));
@@ -868,7 +868,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndFindsTheHordeOpenAlsoAft
     EXPECT_TRUE(world.TurnUntil([&] { return world.backend().HasTutorialStep(PLAYER, trainingStep->UniqueId); },
                                 STEP_REPORT_WAIT))
         << "the training's step is stored";
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    world.Settle(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     OpenTrainingMenu(world, "");
     Save(world, "lobby-menu-after-training");
@@ -878,7 +878,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndFindsTheHordeOpenAlsoAft
     // login's user data brings from the store.
     ASSERT_TRUE(ScenarioSteps::LogOut(world));
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    world.Settle(ScenarioSteps::SETTLE_TURNS);
     EXPECT_TRUE(std::none_of(PopupManager::GetInstance()->activePopups().begin(),
                              PopupManager::GetInstance()->activePopups().end(),
                              [](const Ref<BasePopup>& popup) { return As<ChoiceOverlayBasePopup>(popup); }))
@@ -906,7 +906,7 @@ TEST(OfflineBattlesScenario, APlayerWhoHasTrainedIsBlastedByTheHordeThenClearsIt
     world.backend().CompleteTutorialStep(PLAYER, trainingStep->UniqueId);
     ASSERT_TRUE(ScenarioSteps::LogOut(world));
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    world.Settle(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     OpenTrainingMenu(world, "");
     Save(world, "lobby-menu-trained");
@@ -917,7 +917,7 @@ TEST(OfflineBattlesScenario, APlayerWhoHasTrainedIsBlastedByTheHordeThenClearsIt
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_HORDE_MODE));
     Save(world, "opening");
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "weapon");
     ASSERT_TRUE(world.TapOn(HORDE_WEAPON));
     EXPECT_FALSE(ConnectionController::GetInstance()->ConnectionForGameModeExists(OFFLINE_GAME_MODE));
@@ -932,7 +932,7 @@ TEST(OfflineBattlesScenario, APlayerWhoHasTrainedIsBlastedByTheHordeThenClearsIt
     ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_GAME_OVER); }, BLASTED_TURNS))
         << "health " << OwnHealth();
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialHordeCompletedPopup"); }, OPEN_TURNS));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "result");
     EXPECT_EQ(ShownText(world, "wave_value"), "1");
     EXPECT_EQ(ShownText(world, "accuracy_value"), "-") << "no shot was fired";
@@ -941,7 +941,7 @@ TEST(OfflineBattlesScenario, APlayerWhoHasTrainedIsBlastedByTheHordeThenClearsIt
     ASSERT_TRUE(world.TapOn("again_button"));
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, AGAIN_TURNS))
         << "again goes to the weapons without the introduction";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "again-weapon");
     ASSERT_TRUE(world.TapOn(HORDE_WEAPON));
     ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_WAVE); }, SCENE_TURNS));
@@ -954,7 +954,7 @@ TEST(OfflineBattlesScenario, APlayerWhoHasTrainedIsBlastedByTheHordeThenClearsIt
     ASSERT_TRUE(TapWhenShown(world, "lobby_button"));
     ASSERT_TRUE(TapWhenShown(world, ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_LOBBY));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     Save(world, "back-in-lobby");
     EXPECT_EQ(WeaponsOf(*OwnRobotRecord()), ownWeapons) << "the battles changed a copy of the player's robot";
     const Ref<GameScene> lobby = GameScene::current();

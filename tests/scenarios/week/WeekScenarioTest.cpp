@@ -132,7 +132,7 @@ std::string PictureNames(const ProgramWorld& world) {
 
 /// Pictures what shows as build/screens/week-SIZE-NAME.png: the whole stage, at its own size.
 void SaveWeekPicture(ProgramWorld& world, const std::string& name) {
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     world.SaveStagePicture("week", name);
 }
 
@@ -166,7 +166,7 @@ bool TapWhenShown(ProgramWorld& world, const char* name) {
     if (!world.TurnUntil([&world, name] { return world.Reachable(world.FindShown(name)); }, OPEN_WAIT)) {
         return false;
     }
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     return world.TapOn(name);
 }
 
@@ -211,7 +211,7 @@ void BackToTheLobby(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, SCENE_WAIT))
         << "the lobby's room; it lacks " << WhatTheLobbyLacks(world);
     ScenarioSteps::DismissStartUpNotices(world);
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// A newcomer signs up on the welcome panel's new-account form, passes the introduction and the lobby's first
@@ -242,7 +242,7 @@ void OpenTheFiveMenus(ProgramWorld& world) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(TapWhenShown(world, button));
         ASSERT_TRUE(WaitForOverlay(world, owner)) << "no " << owner;
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         EXPECT_FALSE(ShownOverlay()->tiles().empty());
         SaveWeekPicture(world, "menu-" + std::string(owner).substr(std::string("choice_").size()));
         world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
@@ -260,7 +260,7 @@ void OpenTheOwnProfile(ProgramWorld& world) {
         },
         OPEN_WAIT))
         << "the own profile with its robot, not " << PopupShown();
-    world.Turns(3 * SETTLE_TURNS);
+    world.Settle(3 * SETTLE_TURNS);
     SaveWeekPicture(world, "profile");
     world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
@@ -271,7 +271,7 @@ void OpenTheMessages(ProgramWorld& world) {
     ASSERT_TRUE(TapWhenShown(world, "messages_button"));
     ASSERT_TRUE(world.TurnUntil([] { return MessagesMainPopup::IsLookingAtOpenMessages(); }, OPEN_WAIT))
         << "the messages, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "messages");
     world.TapScaled(OUTSIDE_X, OUTSIDE_TOP_Y);
     ASSERT_TRUE(WaitForNoPopup(world));
@@ -287,7 +287,7 @@ void OpenTheSettings(ProgramWorld& world) {
         },
         OPEN_WAIT))
         << "the settings, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "settings");
     ASSERT_TRUE(world.TapOn("close_button"));
     ASSERT_TRUE(WaitForNoPopup(world));
@@ -304,7 +304,7 @@ Ref<CameraModeBehavior> CameraMode() {
 void TakeUpThePhotographersCamera(ProgramWorld& world) {
     const Ref<DisplayObject> nameTag = ScenarioSteps::ComeUpToTheCharacter(world, PHOTOGRAPHER);
     ASSERT_TRUE(nameTag) << "the photographer's name tag";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     world.TapOn(nameTag);
     ASSERT_TRUE(world.TurnUntil(
         [&world] {
@@ -315,7 +315,7 @@ void TakeUpThePhotographersCamera(ProgramWorld& world) {
         },
         OPEN_WAIT))
         << "photo mode, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     // The plaza's first hints point at the lobby's controls, which photo mode puts away: they wait for its end.
     const Ref<TutorialManager>& tutorial = TutorialManager::GetInstance();
     const bool hinted = tutorial->currentShown();
@@ -324,7 +324,7 @@ void TakeUpThePhotographersCamera(ProgramWorld& world) {
     SaveWeekPicture(world, "photo-mode");
     ASSERT_TRUE(world.TapOn("default_back_button"));
     ASSERT_TRUE(world.TurnUntil([] { return !CameraMode(); }, OPEN_WAIT)) << "photo mode left";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     if (hinted && tutorial->currentShown()) {
         EXPECT_TRUE(tutorial->displayer()->bubble()->stage()) << "the waiting hint comes back";
     }
@@ -334,12 +334,12 @@ void TakeUpThePhotographersCamera(ProgramWorld& world) {
 void WatchTheCoinRobotsAdvert(ProgramWorld& world) {
     const Ref<DisplayObject> nameTag = ScenarioSteps::ComeUpToTheCharacter(world, COIN_ROBOT, BESIDE_THE_COIN_ROBOT);
     ASSERT_TRUE(nameTag) << "the coin robot's name tag";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     world.TapOn(nameTag);
     ASSERT_TRUE(
         world.TurnUntil([] { return static_cast<bool>(ShownPopup<GameVideoAdsConfirmationPopup>()); }, OPEN_WAIT))
         << "an advert is offered, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "advert-offer");
     ASSERT_TRUE(world.TapOn("watch_button"));
     ASSERT_TRUE(world.TurnUntil(
@@ -388,7 +388,7 @@ bool ANewModeCanStart(ProgramWorld& world, std::string_view mode) {
 void TapThePlayMenusTile(ProgramWorld& world, const char* tile) {
     ASSERT_TRUE(TapWhenShown(world, "play_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_game_modes"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapTile(world, tile)) << "the play menu's tile " << tile;
 }
 
@@ -398,7 +398,7 @@ void TakeTheTraining(ProgramWorld& world, const char* tile, int32_t scene, const
     ASSERT_TRUE(
         world.TurnUntil([&world] { return world.Reachable(world.FindShown(ScenarioSteps::YES_BUTTON)); }, OPEN_WAIT))
         << "the training's offer, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, picture + "-offer");
     ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(InSceneReady(world, scene)) << "the training's scene " << scene;
@@ -409,7 +409,7 @@ void TakeTheTraining(ProgramWorld& world, const char* tile, int32_t scene, const
         },
         SCENE_WAIT))
         << "the training's HUD, not " << PopupShown();
-    world.Turns(SCENE_SETTLE_TURNS);
+    world.Settle(SCENE_SETTLE_TURNS);
     SaveWeekPicture(world, picture + "-opening");
 }
 
@@ -417,10 +417,10 @@ void TakeTheTraining(ProgramWorld& world, const char* tile, int32_t scene, const
 void TakeTheOfflineWeapon(ProgramWorld& world, const std::string& picture) {
     ASSERT_TRUE(world.TurnUntil([&world] { return world.Reachable(world.FindShown(OFFLINE_WEAPON)); }, SCENE_WAIT))
         << "the weapons, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, picture + "-weapon");
     ASSERT_TRUE(world.TapOn(OFFLINE_WEAPON));
-    world.Turns(SCENE_SETTLE_TURNS);
+    world.Settle(SCENE_SETTLE_TURNS);
     SaveWeekPicture(world, picture);
 }
 
@@ -435,11 +435,11 @@ void OpenTheModesMenu(ProgramWorld& world, const char* tile, const std::string& 
         OPEN_WAIT))
         << "the mode's menu or its training's offer, not " << PopupShown();
     if (OwnerShown() != owner) {
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         ASSERT_TRUE(world.TapOn("cancel_button")) << "no, thanks, to the training";
         ASSERT_TRUE(WaitForOverlay(world, owner)) << "the mode's menu after the offer";
     }
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// The mode's quick play: a room of the backend for the mode, its scene pictured.
@@ -450,7 +450,7 @@ void QuickPlay(ProgramWorld& world, const char* tile, const std::string& menu, i
     ASSERT_TRUE(TapTile(world, QUICK_PLAY_TILE));
     ASSERT_TRUE(InSceneReady(world, scene)) << "the mode's scene " << scene;
     ASSERT_TRUE(HudComes(world)) << "the mode's HUD, not " << PopupShown();
-    world.Turns(SCENE_SETTLE_TURNS);
+    world.Settle(SCENE_SETTLE_TURNS);
     SaveWeekPicture(world, picture);
 }
 
@@ -460,7 +460,7 @@ void QuickPlay(ProgramWorld& world, const char* tile, const std::string& menu, i
 void TapTheBuildMenusTile(ProgramWorld& world, const char* tile) {
     ASSERT_TRUE(TapWhenShown(world, "edit_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_build"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapTile(world, tile)) << "the build menu's tile " << tile;
 }
 
@@ -470,7 +470,7 @@ bool SaveInTheEditor(ProgramWorld& world, const std::function<bool()>& saved) {
     if (!world.TurnUntil([&world] { return world.Reachable(world.FindShown("editor_save_button")); }, OPEN_WAIT)) {
         return false;
     }
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     world.TapOn("editor_save_button");
     return world.TurnUntil(saved, EDITOR_SCENE_WAIT);
 }
@@ -513,7 +513,7 @@ void OpenTheComments(ProgramWorld& world, const Ref<BrowserUserContentGenericPop
     }
     ASSERT_TRUE(world.TurnUntil([&detail] { return detail->commentsPanel()->IsOpen(); }, OPEN_WAIT))
         << "the comments open";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// Types a comment and sends it.
@@ -534,7 +534,7 @@ void CommentOn(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& d
         world.TurnUntil([&commented] { return commented() || ShownPopup<PermissionTermsRegularPopup>(); }, OPEN_WAIT))
         << "the comment or the terms, not " << PopupShown();
     if (!commented()) {
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         SaveWeekPicture(world, "browser-terms");
         const Ref<PermissionTermsRegularPopup> terms = ShownPopup<PermissionTermsRegularPopup>();
         ASSERT_TRUE(terms);
@@ -545,7 +545,7 @@ void CommentOn(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& d
         const Rectangle box = tick->getBounds(nullptr);
         world.Tap(box.x + box.height / 2, box.y + box.height / 2);
         ASSERT_TRUE(world.TurnUntil([&accept] { return accept->touchable; }, OPEN_WAIT)) << "the tick makes it green";
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         world.TapOn(accept);
         ASSERT_TRUE(
             world.TurnUntil([&detail] { return ShownPopup<BrowserUserContentGenericPopup>() == detail; }, OPEN_WAIT))
@@ -554,7 +554,7 @@ void CommentOn(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& d
         TypeAndSendTheComment(world);
     }
     ASSERT_TRUE(world.TurnUntil(commented, OPEN_WAIT)) << "the comment shows";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
 }
 
 /// Explore, Robots: the robots browser with its rows; a creation's popup takes a like, which counts once, and a
@@ -562,10 +562,10 @@ void CommentOn(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>& d
 void LikeAndCommentOnARobot(ProgramWorld& world) {
     ASSERT_TRUE(TapWhenShown(world, "explore_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_explore"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapTile(world, "choice_overlay_explore_robots"));
     ASSERT_TRUE(world.TurnUntil(BrowserRowsFilled, OPEN_WAIT)) << "the robots browser, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "browser-robots");
     const Ref<ItemRenderer> robot = FirstCreationCell(ShownBrowser());
     ASSERT_TRUE(robot) << "a robot in the browser's rows";
@@ -573,7 +573,7 @@ void LikeAndCommentOnARobot(ProgramWorld& world) {
     ASSERT_TRUE(
         world.TurnUntil([] { return static_cast<bool>(ShownPopup<BrowserUserContentGenericPopup>()); }, OPEN_WAIT))
         << "the robot's popup, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     const Ref<BrowserUserContentGenericPopup> detail = ShownPopup<BrowserUserContentGenericPopup>();
     const int32_t likes = static_cast<int32_t>(detail->content()->Stats->GetValue("Likes"));
     ASSERT_TRUE(world.TapOn("like_button"));
@@ -581,7 +581,7 @@ void LikeAndCommentOnARobot(ProgramWorld& world) {
         [&detail, likes] { return static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")) == likes + 1; },
         OPEN_WAIT))
         << "the like counts";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "browser-robot-liked");
     CommentOn(world, detail);
     SaveWeekPicture(world, "browser-robot-comment");
@@ -592,10 +592,10 @@ void LikeAndCommentOnARobot(ProgramWorld& world) {
 void BuyTheChassisShopsBundle(ProgramWorld& world) {
     ASSERT_TRUE(TapWhenShown(world, "shop_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_shop"));
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapTile(world, "choice_overlay_shop_chassis"));
     ASSERT_TRUE(world.TurnUntil(BrowserRowsFilled, OPEN_WAIT)) << "the chassis shop, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "shop-chassis");
     const Ref<ItemRenderer> bundle = BrowserCellOf(ShownBrowser(), BUNDLE_ON_SALE);
     ASSERT_TRUE(bundle) << "the bundle on sale";
@@ -603,7 +603,7 @@ void BuyTheChassisShopsBundle(ProgramWorld& world) {
     ASSERT_TRUE(
         world.TurnUntil([] { return static_cast<bool>(ShownPopup<BrowserBuyContentConfirmationPopup>()); }, OPEN_WAIT))
         << "the purchase's question, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "shop-buy");
     const int32_t diamonds = Balance(CurrencyModel::HARD);
     // The price button of the question, not one of the shop's tiles behind it.
@@ -627,7 +627,7 @@ void BuyTheChassisShopsBundle(ProgramWorld& world) {
     world.TapOn(checkThemOut);
     ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownBrowser()); }, OPEN_WAIT))
         << "the shop again, not " << PopupShown();
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "shop-after-the-purchase");
     BackToTheLobby(world);
 }
@@ -640,7 +640,7 @@ TEST(WeekScenario, ANewcomerOpensTheLobbysMenusAndPopups) {
     ASSERT_TRUE(world.TurnUntil(
         [&world] { return world.Reachable(world.FindShown(ScenarioSteps::NEW_ACCOUNT_BUTTON)); }, SCENE_WAIT))
         << "the welcome panel";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveWeekPicture(world, "welcome");
     ANewcomerSignsUp(world, "Weeka");
     SaveWeekPicture(world, "lobby");
@@ -705,7 +705,7 @@ TEST(WeekScenario, ANewcomerPlaysEveryModeOfThePlayMenu) {
         OpenTheModesMenu(world, BATTLE_TILE, "battle");
         ASSERT_TRUE(TapTile(world, TRAINING_TILE));
         ASSERT_TRUE(WaitForOverlay(world, BATTLE_TRAINING_MENU)) << "the battle's trainings";
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         SaveWeekPicture(world, "menu-battle-training");
         ASSERT_TRUE(TapTile(world, HORDE_TILE));
         ASSERT_TRUE(InSceneReady(world, SceneManager::SCENE_ID_HORDE_MODE));
@@ -738,7 +738,7 @@ TEST(WeekScenario, ANewcomerJoinsASecondPlayersBattle) {
         SCENE_WAIT))
         << "the newcomer sees Bob's robot in the room";
     EXPECT_TRUE(TurnUntilBobSays(world, bob, BOTH_IN_THE_ROOM)) << "Bob sees the newcomer come in";
-    world.Turns(SETTLE_TURNS);
+    world.Settle(SETTLE_TURNS);
     SaveBoth(world, bob, PictureNames(world) + "battle-two-players");
     BackToTheLobby(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
@@ -754,7 +754,7 @@ TEST(WeekScenario, ANewcomerGoesThroughThePlazasPortals) {
         ASSERT_TRUE(DriveAnnIntoTheHomePortal(world)) << "the homes' portal";
         ASSERT_TRUE(InSceneReady(world, SceneManager::SCENE_ID_HOME));
         ASSERT_TRUE(HudComes(world)) << "the home's HUD, not " << PopupShown();
-        world.Turns(SCENE_SETTLE_TURNS);
+        world.Settle(SCENE_SETTLE_TURNS);
         SaveWeekPicture(world, "home");
         BackToTheLobby(world);
     }
@@ -767,7 +767,7 @@ TEST(WeekScenario, ANewcomerGoesThroughThePlazasPortals) {
         ASSERT_TRUE(DriveAnnIntoTheVipPortal(world)) << "the VIP portal leads a VIP player on";
         ASSERT_TRUE(InSceneReady(world, SceneManager::SCENE_ID_VIP_LOBBY));
         ASSERT_TRUE(HudComes(world)) << "the VIP lobby's HUD, not " << PopupShown();
-        world.Turns(SCENE_SETTLE_TURNS);
+        world.Settle(SCENE_SETTLE_TURNS);
         SaveWeekPicture(world, "vip-lobby");
         BackToTheLobby(world);
     }
@@ -797,7 +797,7 @@ TEST(WeekScenario, ANewcomerBuildsAndSavesAWorldARobotAPrefabAndAPet) {
         StartANewWorld(world, PictureNames(world) + "world-start");
         BuildABlock(world);
         ASSERT_TRUE(SaveInTheEditor(world, TheWorldIsSaved)) << "the saved world";
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         SaveWeekPicture(world, "world-editor");
         BackToTheLobby(world);
     }
@@ -806,11 +806,11 @@ TEST(WeekScenario, ANewcomerBuildsAndSavesAWorldARobotAPrefabAndAPet) {
         TapTheBuildMenusTile(world, "choice_overlay_build_new_robot");
         ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(RobotEditor()); }, EDITOR_SCENE_WAIT))
             << "the robot editor";
-        world.Turns(SCENE_SETTLE_TURNS);
+        world.Settle(SCENE_SETTLE_TURNS);
         ASSERT_TRUE(world.TapOn("editor_action_randomize_button")) << "the dice";
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         ASSERT_TRUE(SaveInTheEditor(world, TheRobotIsSaved)) << "the saved robot";
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         SaveWeekPicture(world, "robot-editor");
         BackToTheLobby(world);
     }
@@ -819,11 +819,11 @@ TEST(WeekScenario, ANewcomerBuildsAndSavesAWorldARobotAPrefabAndAPet) {
         TapTheBuildMenusTile(world, "choice_overlay_build_new_prefab");
         ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, EDITOR_SCENE_WAIT))
             << "the prefab editor";
-        world.Turns(SCENE_SETTLE_TURNS);
+        world.Settle(SCENE_SETTLE_TURNS);
         TapTheBoxFloor(world);
         ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 1; }, EDITOR_WAIT)) << "a block in the box";
         ASSERT_TRUE(SaveInTheEditor(world, ThePrefabIsSaved)) << "the saved prefab";
-        world.Turns(SETTLE_TURNS);
+        world.Settle(SETTLE_TURNS);
         SaveWeekPicture(world, "prefab-editor");
         BackToTheLobby(world);
     }
