@@ -12,7 +12,9 @@ LIST_TOP = HEADER + theme.SPACE_S
 LIST_HEIGHT = PANE_HEIGHT - LIST_TOP - theme.SPACE_S
 ROW_WIDTH = PANE_WIDTH - 2 * theme.SPACE_M - 24
 ROW_HEIGHT = 84
-LINE_HEIGHT = 64
+# A chat line holds two lines of text: the longest message that may be written, or a news item's text, at the
+# size of the others rather than shrunk to fit one line.
+LINE_HEIGHT = 88
 INPUT_ROW = 64
 CHAT_LIST_HEIGHT = PANE_HEIGHT - LIST_TOP - INPUT_ROW - 2 * theme.SPACE_S
 CELL = 120
@@ -162,7 +164,8 @@ def chat_item() -> dict:
         | {"color": theme.hex_colour(theme.SKY_LIGHT)},
         builders.text("line_author", "", text_x, 4, text_width, theme.SMALL_SIZE, theme.INK_SOFT, align="left",
                       font=theme.BODY_BOLD_FONT),
-        builders.text("line_text", "", text_x, 26, text_width, theme.BODY_SIZE - 2, theme.INK, align="left"),
+        builders.text("line_text", "", text_x, 26, text_width, theme.BODY_SIZE - 2, theme.INK, align="left",
+                      lines=2) | {"vAlign": "top"},
     ]}
 
 
