@@ -3,8 +3,8 @@ sky dome's colours, turning with it: chunky round clouds of puffs, a moon, stars
 
 The dome stays centred on the camera, so the model stands around its own origin, at the camera's height: clouds in
 a ring between CLOUD_NEAR and CLOUD_FAR, from a little above the horizon up to a third of the sky. Everything is
-unlit and writes no depth, so the world is drawn over it; the fog of the world tints the farthest clouds a little,
-as air does. Units are world units (a cell is 16).
+unlit and writes no depth, so the world is drawn over it; the world's fog leaves it alone, for the sky stands beyond
+the far hills that the fog hides. Units are world units (a cell is 16).
 """
 import math
 import random

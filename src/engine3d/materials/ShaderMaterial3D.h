@@ -22,12 +22,15 @@ class Texture3D;
 ///
 /// The scene hands every program the same uniforms: `uWorld`, `uViewProjection`, `uCameraPosition`, `uAmbient`,
 /// `uLightDirection[2]`, `uLightColor[2]`, `uFogColor`, `uFogRange` and, on skinned surfaces, `uBones[34]`; it
-/// switches on `SKIN` for skinned surfaces and `FOG` while the scene's fog is on.
+/// switches on `SKIN` for skinned surfaces and `FOG` while the scene's fog is on and the material takes it.
 class ShaderMaterial3D : public Material3D {
 public:
     static constexpr int32_t TEXTURE_UNITS = 8;
 
     explicit ShaderMaterial3D(std::string_view shaderName, std::string_view name = {});
+
+    /// Whether the scene's fog reaches this material's draws; off for what stands beyond all fog, as the sky.
+    bool takesFog = true;
 
     const std::string& shaderName() const { return mShaderName; }
 

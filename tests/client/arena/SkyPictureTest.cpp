@@ -296,5 +296,48 @@ TEST_F(SkyPictureTest, TheCloudsLeftOutOfViewAreOnlyThoseThatWouldNotShow) {
     EXPECT_GT(leftOut, cloudMeshes * 16 / 2) << "most slices are drawn from everywhere";
 }
 
+TEST_F(SkyPictureTest, TheNightSkysMoonShinesThroughTheWorldsFog) {
+    test::RegisterCompiledModels("world");
+    constexpr std::string_view NIGHT = "world.skydome.night.skydome_night";
+    // The densest fog of a world, in grey: everything farther than 120 units away takes the fog's colour.
+    mScene->setFog(true, 110, 120, 0.5, 0.5, 0.5);
+    auto sky = New<SkyDome>();
+    sky->setColors({0x1B2450, 0x3A4A8C});
+    mScene->addChild(sky);
+    sky->Load(std::string(NIGHT));
+    ASSERT_TRUE(sky->model() && sky->model()->pIsLoaded);
+    // The moon stands at (600, 640, -950) from the dome's centre, which follows the camera.
+    mScene->camera()->lookAt(40 + 600, 30 + 640, -20 - 950);
+    const auto middleOf = [](const GpuPixels& pixels) {
+        const size_t at = (static_cast<size_t>(SKY_PICTURE_HEIGHT / 2) * SKY_PICTURE_WIDTH + SKY_PICTURE_WIDTH / 2) * 4;
+        return std::array<int32_t, 3>{pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2]};
+    };
+    const std::array<int32_t, 3> moonInFog = middleOf(DrawDome(*sky));
+    test::SaveShownScreen("sky_night_moon_in_fog", *mContext->drawToBitmap());
+    mScene->setFog(false, 110, 120, 0.5, 0.5, 0.5);
+    const std::array<int32_t, 3> moonInClearAir = middleOf(DrawDome(*sky));
+    EXPECT_EQ(moonInFog, moonInClearAir) << "the fog reaches the sky";
+    // The moon is warm white, the night sky blue and the fog grey.
+    EXPECT_GT(moonInClearAir[0], moonInClearAir[2] + 5) << "the middle of the picture is not the moon";
+
+    // Another model of the same sky keeps the materials it shares: the fog still reaches it.
+    mScene->setFog(true, 110, 120, 0.5, 0.5, 0.5);
+    sky->removeFromParent();
+    auto other = New<DynamicMesh>("other_night", SkyDome::MODEL_LAYER);
+    mScene->addChild(other);
+    other->setPosition(40, 30, -20);
+    other->Load(std::string(NIGHT));
+    ASSERT_TRUE(other->pIsLoaded);
+    mContext->clear(0, 0, 0, 1);
+    mScene->render();
+    mScene->endFrame();
+    const std::array<int32_t, 3> fogged = middleOf(mContext->drawToPixels());
+    for (const int32_t channel : fogged) {
+        EXPECT_NEAR(channel, 0x80, 3) << "the fog does not reach the other model";
+    }
+    other->Dispose();
+    sky->Dispose();
+}
+
 }  // namespace
 }  // namespace tl

@@ -10,7 +10,9 @@
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "engine3d/CustomCamera3D.h"
+#include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
 #include "engine3d/primitives/Primitives3D.h"
 
@@ -73,7 +75,23 @@ void SkyDome::Load(const std::string& resourceId) {
     mModel = New<DynamicMesh>("sky_dome_model", MODEL_LAYER);
     mModel->setRotation(0, mCloudTurnDegrees, 0);
     addChild(mModel);
+    mModel->loaded()->add(Bind(this, &SkyDome::OnModelLoaded));
     mModel->Load(resourceId);
+}
+
+void SkyDome::OnModelLoaded() {
+    for (const Ref<Mesh3D>& mesh : mModel->pSubMeshes) {
+        for (const Ref<Surface3D>& surface : mesh->surfaces) {
+            const Ref<ShaderMaterial3D> shared = As<ShaderMaterial3D>(surface->material);
+            if (!shared || !shared->takesFog) {
+                continue;
+            }
+            // Materials are shared with other models; the copy belongs to this sky alone.
+            const Ref<ShaderMaterial3D> own = As<ShaderMaterial3D>(shared->clone());
+            own->takesFog = false;
+            surface->material = own;
+        }
+    }
 }
 
 void SkyDome::DropModel() {

@@ -56,6 +56,9 @@ private:
     void BakeClouds();
     void ApplyClouds();
     void DropModel();
+    /// Gives the theme's model copies of its materials that the scene's fog leaves alone: the sky stands beyond
+    /// the far hills that the fog hides, and its moon and stars keep their light.
+    void OnModelLoaded();
 
     Ref<Sphere3D> mDome;
     Ref<DynamicMesh> mModel;
