@@ -95,23 +95,26 @@ TEST_F(InformationPopupsTest, RemovingEveryPopupNeverCallsBack) {
     EXPECT_TRUE(popups->IsAvailable());
 }
 
-TEST_F(InformationPopupsTest, StylesColourTheTitleBarAndBackgroundAndOnlyANormalStyleHidesTheMark) {
+TEST_F(InformationPopupsTest, StylesColourTheTitleBarTitleAndBackgroundAndOnlyANormalStyleHidesTheMark) {
     struct Case {
         std::optional<int32_t> style;
         uint32_t titleBar;
         uint32_t background;
         bool mark;
+        uint32_t title;
     };
+    // The yellow bar of the info style takes a dark title: a white one is too faint on it.
     const std::vector<Case> cases = {
-        {0, 0x47A7FA, 0x97C9F3, false},
-        {1, 0xD4462A, 0x97C9F3, true},
-        {2, 0xFFD33A, 0x1FABF4, true},
-        {7, 0x47A7FA, 0x97C9F3, true},
-        {std::nullopt, 0x47A7FA, 0x97C9F3, true},
+        {0, 0x47A7FA, 0x97C9F3, false, 0xFFFFFF},
+        {1, 0xD4462A, 0x97C9F3, true, 0xFFFFFF},
+        {2, 0xFFD33A, 0x1FABF4, true, 0x1F3552},
+        {7, 0x47A7FA, 0x97C9F3, true, 0xFFFFFF},
+        {std::nullopt, 0x47A7FA, 0x97C9F3, true, 0xFFFFFF},
     };
     for (const Case& c : cases) {
         Value params = Value::MakeMap();
         params.set("message", "hello");
+        params.set("title", "Hi");
         if (c.style) {
             params.set("popupStyle", *c.style);
         }
@@ -123,6 +126,9 @@ TEST_F(InformationPopupsTest, StylesColourTheTitleBarAndBackgroundAndOnlyANormal
         EXPECT_EQ(popup->GetComponentByName<DisplayObject>("background_top_part")->color(), c.titleBar);
         EXPECT_EQ(popup->GetComponentByName<DisplayObject>("content_background")->color(), c.background);
         EXPECT_EQ(shown("exclamation_mark"), c.mark);
+        const Ref<DisplayObject> title = popup->GetComponentByName<DisplayObject>("title_text");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->color(), c.title);
         popups->RemoveAll();
         settle();
     }

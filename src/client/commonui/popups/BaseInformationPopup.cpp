@@ -11,14 +11,19 @@ struct InformationPopupStyle {
     int32_t style;
     uint32_t titleBarColor;
     uint32_t backgroundColor;
+    uint32_t titleColor;
 };
 
+constexpr uint32_t TITLE_WHITE = 0xFFFFFF;
+// A white title is too faint to read on the pale yellow bar.
+constexpr uint32_t TITLE_INK = 0x1F3552;
+
 constexpr InformationPopupStyle INFORMATION_POPUP_STYLES[] = {
-    {BaseInformationPopup::POPUP_NORMAL, 0x47A7FA, 0x97C9F3},
-    {BaseInformationPopup::POPUP_WARNING, 0xD4462A, 0x97C9F3},
-    {BaseInformationPopup::POPUP_INFO, 0xFFD33A, 0x1FABF4},
+    {BaseInformationPopup::POPUP_NORMAL, 0x47A7FA, 0x97C9F3, TITLE_WHITE},
+    {BaseInformationPopup::POPUP_WARNING, 0xD4462A, 0x97C9F3, TITLE_WHITE},
+    {BaseInformationPopup::POPUP_INFO, 0xFFD33A, 0x1FABF4, TITLE_INK},
 };
-constexpr InformationPopupStyle INFORMATION_POPUP_OTHER_STYLE = {-1, 0x47A7FA, 0x97C9F3};
+constexpr InformationPopupStyle INFORMATION_POPUP_OTHER_STYLE = {-1, 0x47A7FA, 0x97C9F3, TITLE_WHITE};
 
 const InformationPopupStyle& InformationPopupStyleOf(int32_t style) {
     for (const InformationPopupStyle& entry : INFORMATION_POPUP_STYLES) {
@@ -68,6 +73,7 @@ void BaseInformationPopup::applyStyle() {
     ColourComponent(GetComponentByName<DisplayObject>("background_top_part"), colors.titleBarColor);
     ColourComponent(GetComponentByName<DisplayObject>("exclamation_mark_background"), colors.titleBarColor);
     ColourComponent(GetComponentByName<DisplayObject>("content_background"), colors.backgroundColor);
+    ColourComponent(mTitle, colors.titleColor);
     // Only a style given as 0 hides the mark: popups opened without a style keep it.
     const bool showMark = !(pParams.has(PARAM_POPUP_STYLE) && style == POPUP_NORMAL);
     for (const char* name : {"exclamation_mark", "exclamation_mark_background"}) {
