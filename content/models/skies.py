@@ -22,6 +22,9 @@ PUFF = 46
 # The clouds of each slice of the ring, as seen from the dome's centre, make a mesh of their own, so that the client
 # leaves out the slices that lie outside the view; a cloud stays whole in the slice of its centre.
 CLOUD_SLICE_DEGREES = 30
+# The model's materials by the names the modelling gives them, renamed with the mark that adds the vertex colours.
+_SKY_MATERIALS = {modelling.FIXED_MATERIAL: "sky_vertex_color_filter",
+                  modelling.ALPHA_MATERIAL: "sky_glow_vertex_color_filter"}
 
 
 class Sky:
@@ -130,7 +133,9 @@ def sky_model(theme: str, sky: Sky) -> bytes:
         model.add(*_planet(*sky.planet, (-520, 560, -1000), 120))
     tree, vertices, frames, images = modelling.build_tree(model)
     for material in tree["materials"]["material"]:
-        # The sky is its own light, behind everything.
+        # The sky is its own light, behind everything: its materials keep the model's unlit ones, with the vertex
+        # colours, instead of taking the game's shared lit ones.
+        material["name"] = _SKY_MATERIALS[material["name"]]
         material.setdefault("shader", {}).update({"enableLights": False, "depthWrite": False})
         material["twoSided"] = True
     return model3d.encode(tree, vertices, frames, images=images)

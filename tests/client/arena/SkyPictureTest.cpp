@@ -317,8 +317,10 @@ TEST_F(SkyPictureTest, TheNightSkysMoonShinesThroughTheWorldsFog) {
     mScene->setFog(false, 110, 120, 0.5, 0.5, 0.5);
     const std::array<int32_t, 3> moonInClearAir = middleOf(DrawDome(*sky));
     EXPECT_EQ(moonInFog, moonInClearAir) << "the fog reaches the sky";
-    // The moon is warm white, the night sky blue and the fog grey.
-    EXPECT_GT(moonInClearAir[0], moonInClearAir[2] + 5) << "the middle of the picture is not the moon";
+    // The sky is its own light: the moon, under its glow, is brighter than the fog's grey and the night around it.
+    for (const int32_t channel : moonInClearAir) {
+        EXPECT_GT(channel, 150) << "the moon is dull";
+    }
 
     // Another model of the same sky keeps the materials it shares: the fog still reaches it.
     mScene->setFog(true, 110, 120, 0.5, 0.5, 0.5);

@@ -81,14 +81,16 @@ void SkyDome::Load(const std::string& resourceId) {
 
 void SkyDome::OnModelLoaded() {
     for (const Ref<Mesh3D>& mesh : mModel->pSubMeshes) {
-        for (const Ref<Surface3D>& surface : mesh->surfaces) {
+        for (Ref<Surface3D>& surface : mesh->surfaces) {
             const Ref<ShaderMaterial3D> shared = As<ShaderMaterial3D>(surface->material);
             if (!shared || !shared->takesFog) {
                 continue;
             }
-            // Materials are shared with other models; the copy belongs to this sky alone.
+            // Surfaces and materials are shared with the other copies of the model; the copies, over the same
+            // vertices, belong to this sky alone.
             const Ref<ShaderMaterial3D> own = As<ShaderMaterial3D>(shared->clone());
             own->takesFog = false;
+            surface = surface->clone();
             surface->material = own;
         }
     }
