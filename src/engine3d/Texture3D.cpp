@@ -21,12 +21,14 @@ Texture3D::Texture3D(const Ref<Bitmap>& bitmap, std::string_view name) : name(na
     setBitmap(bitmap);
 }
 
-Ref<Texture3D> Texture3D::CreateRenderTarget(int32_t width, int32_t height, std::string_view name) {
+Ref<Texture3D> Texture3D::CreateRenderTarget(int32_t width, int32_t height, std::string_view name,
+                                             TextureChannels channels) {
     auto texture = New<Texture3D>();
     texture->name = name;
     texture->mWidth = width;
     texture->mHeight = height;
     texture->mRenderTarget = true;
+    texture->mChannels = channels;
     return texture;
 }
 
@@ -81,8 +83,8 @@ Ref<GpuTexture> Texture3D::upload(const Ref<GpuContext>& context) {
         sampling.mip != TextureSampling::Mip::None || sampling.wrap == TextureSampling::Wrap::Repeat;
     const bool powerOfTwo = TexturePowerOfTwo(mWidth, mHeight) && needsMipsOrRepeat;
     if (!mTexture || !mTexture->isValid() || mTexture->width() != mWidth || mTexture->height() != mHeight) {
-        mTexture =
-            powerOfTwo ? context->createTexture(mWidth, mHeight) : context->createRectangleTexture(mWidth, mHeight);
+        mTexture = powerOfTwo ? context->createTexture(mWidth, mHeight)
+                              : context->createRectangleTexture(mWidth, mHeight, mChannels);
         if (!mTexture) {
             return nullptr;
         }

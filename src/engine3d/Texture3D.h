@@ -24,8 +24,10 @@ class Texture3D : public virtual Object {
 public:
     /// A texture of a bitmap (premultiplied, as all bitmaps are).
     explicit Texture3D(const Ref<Bitmap>& bitmap, std::string_view name = {});
-    /// A texture to render into, of a size in pixels.
-    static Ref<Texture3D> CreateRenderTarget(int32_t width, int32_t height, std::string_view name = {});
+    /// A texture to render into, of a size in pixels, keeping `channels` of what is drawn into it; one sampled with
+    /// mip levels or repeated keeps all four.
+    static Ref<Texture3D> CreateRenderTarget(int32_t width, int32_t height, std::string_view name = {},
+                                             TextureChannels channels = TextureChannels::Rgba);
 
     std::string name;
     TextureSampling sampling;
@@ -61,6 +63,7 @@ protected:
     int32_t mWidth = 0;
     int32_t mHeight = 0;
     bool mRenderTarget = false;
+    TextureChannels mChannels = TextureChannels::Rgba;
     bool mStale = true;
 
 private:

@@ -429,7 +429,7 @@ Ref<GpuTexture> GpuContext::createTexture(int32_t width, int32_t height) {
     return texture;
 }
 
-Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height) {
+Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height, TextureChannels channels) {
     if (width <= 0 || height <= 0 || width > mMaxTextureSize || height > mMaxTextureSize) {
         LogError("a rectangle texture of {} by {} is outside 1 to {}", width, height, mMaxTextureSize);
         return nullptr;
@@ -441,7 +441,7 @@ Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height
     glGenTextures(1, &name);
     const uint32_t drawn = boundTexture();
     bindTexture(name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, channels == TextureChannels::RedGreen ? GL_RG8 : GL_RGBA8, width, height);
     bindTexture(drawn);
     auto texture = New<GpuTexture>(Ref<GpuContext>(this), name, width, height, true);
     countMade(*texture, &GpuObjectCounts::textures);

@@ -121,8 +121,10 @@ public:
     Ref<GpuIndexBuffer> createIndexBuffer(int32_t numIndices);
     /// A power-of-two texture; null (with an error logged) for other sizes or above `maxTextureSize`.
     Ref<GpuTexture> createTexture(int32_t width, int32_t height);
-    /// A texture of any size up to `maxTextureSize`, without mip levels; null above the limit.
-    Ref<GpuTexture> createRectangleTexture(int32_t width, int32_t height);
+    /// A texture of any size up to `maxTextureSize`, without mip levels; null above the limit. A texture of red and
+    /// green alone is for drawing into: pixels are uploaded only to one of all four channels.
+    Ref<GpuTexture> createRectangleTexture(int32_t width, int32_t height,
+                                           TextureChannels channels = TextureChannels::Rgba);
     /// A program from an embedded shader (`ShaderLibrary`), with techniques switched on as `#define`s.
     /// Null, with the compiler's message logged, when it does not build.
     Ref<GpuProgram> createProgram(std::string_view shaderName, std::initializer_list<std::string_view> defines = {});

@@ -43,6 +43,10 @@ enum class VertexFormat { Float1, Float2, Float3, Float4, Bytes4 };
 /// Byte order of uploaded pixels: RGBA in memory, or BGRA (the order of native-endian ARGB words on this machine).
 enum class PixelLayout { Rgba, Bgra };
 
+/// The channels that a texture keeps: all four, or red and green alone, in half the memory, for a target whose
+/// readers read those two. Drawing into the second keeps red and green; it reads back with blue 0 and alpha 1.
+enum class TextureChannels { Rgba, RedGreen };
+
 /// Sampling of a texture bound to a sampler.
 struct TextureSampling {
     enum class Filter { Nearest, Linear };

@@ -127,6 +127,37 @@ TEST_F(GpuContextTest, RenderTexturesReadLikeImages) {
               (std::array<uint32_t, 4>{OPAQUE_RED, TRANSPARENT, TRANSPARENT, TRANSPARENT}));
 }
 
+TEST_F(GpuContextTest, ARedAndGreenRenderTextureSamplesAsAFullOneInThoseTwo) {
+    auto full = context->createRectangleTexture(TARGET_SIZE, TARGET_SIZE);
+    auto redGreen = context->createRectangleTexture(TARGET_SIZE, TARGET_SIZE, TextureChannels::RedGreen);
+    ASSERT_TRUE(full && redGreen);
+    // Sharp edges and a mid colour, so that filtered samples between them are compared too.
+    for (const Ref<GpuTexture>& target : {full, redGreen}) {
+        context->setRenderToTexture(target);
+        context->clear(0, 0, 0, 0);
+        quads->fillRect(0, 0, TARGET_SIZE / 2, TARGET_SIZE, 1, 0.25f, 0.75f);
+        quads->fillRect(TARGET_SIZE / 3, TARGET_SIZE / 4, TARGET_SIZE / 3, TARGET_SIZE / 2, 0.6f, 0.9f, 0.1f);
+    }
+    EXPECT_EQ(context->drawToPixels().at(5, 5), 0xFF4000FFu) << "red and green kept, blue read as 0, alpha as 1";
+
+    const int32_t shown = TARGET_SIZE * 3 / 2;
+    auto sample = [&](const Ref<GpuTexture>& texture) {
+        context->setRenderToBackBuffer();
+        context->clear(0, 0, 0, 0);
+        quads->drawTexture(texture, -TARGET_SIZE / 5, -TARGET_SIZE / 7, shown, shown);
+        return context->drawToPixels();
+    };
+    const GpuPixels fromFull = sample(full);
+    const GpuPixels fromRedGreen = sample(redGreen);
+    int32_t differing = 0;
+    for (int32_t y = 0; y < fromFull.height; ++y) {
+        for (int32_t x = 0; x < fromFull.width; ++x) {
+            differing += (fromFull.at(x, y) ^ fromRedGreen.at(x, y)) & 0xFFFF0000 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels whose red or green differ when the target keeps those two alone";
+}
+
 TEST_F(GpuContextTest, ClockwiseIsTheFrontFaceInTheBackBufferAndInTextures) {
     auto target = context->createRectangleTexture(TARGET_SIZE, TARGET_SIZE);
     ASSERT_TRUE(target);

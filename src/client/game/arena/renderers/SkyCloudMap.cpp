@@ -18,8 +18,10 @@ constexpr std::array<uint16_t, 6> CLOUD_MAP_INDICES = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
+// The sky dome reads the map's red and green alone, the cloud's cover and its shade, so that the map keeps those two:
+// 2 MB of the driver's memory instead of 4, the same sky.
 SkyCloudMap::SkyCloudMap(float cover)
-    : mTexture(Texture3D::CreateRenderTarget(SIZE, SIZE, "sky_clouds")), mCover(cover) {}
+    : mTexture(Texture3D::CreateRenderTarget(SIZE, SIZE, "sky_clouds", TextureChannels::RedGreen)), mCover(cover) {}
 
 bool SkyCloudMap::Bake(const Ref<GpuContext>& context) {
     if (!context || context->isLost()) {
