@@ -237,6 +237,17 @@ TEST_F(QuestManagerTest, AFailedClaimOrSkipCanBeTriedAgain) {
     EXPECT_GT(manager()->GetDailyResetTime(), static_cast<double>(PlayerWorld::NOW));
 }
 
+TEST_F(QuestManagerTest, AClaimTappedWhileTheLobbyIsDownLeavesTheQuestFreeToClaimAgain) {
+    manager()->LoadFromSfsObject(QuestList({{101, 5}}));
+    Enter(SceneManager::SCENE_ID_CHAT_SCENE);
+    const Ref<UserQuestValueObject> quest = manager()->GetQuestByUniqueId(101);
+    world.lobby.Drop();
+    Frames();
+
+    manager()->ClaimQuest(quest);
+    EXPECT_FALSE(quest->pBeingProcessed) << "a claim that could not go out waits for no reply";
+}
+
 TEST_F(QuestManagerTest, ACountThatYieldsNothingStillReportsTheUnchangedProgress) {
     manager()->LoadFromSfsObject(QuestList({{101, 2}}));
     Enter(SceneManager::SCENE_ID_CHAT_SCENE);

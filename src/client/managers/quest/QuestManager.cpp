@@ -209,7 +209,9 @@ void QuestManager::sendQuestCommand(const std::string& command, const Ref<UserQu
         return;
     }
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    if (!lobby) {
+    // The connection drops a command sent while it is not logged in, answering neither way: a quest marked as
+    // waiting then would wait for ever, and its claim could never be tapped again.
+    if (!lobby || !lobby->IsLoggedIn()) {
         return;
     }
     quest->pBeingProcessed = true;
