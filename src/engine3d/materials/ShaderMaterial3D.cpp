@@ -184,7 +184,7 @@ void ShaderMaterial3D::draw(DrawContext& context) {
     }
     const int32_t variant = (context.boneCount > 0 ? SHADER_VARIANT_SKIN : 0) |
                             (context.boneCount > 0 && context.bonesInWorld ? SHADER_VARIANT_SKIN_IN_WORLD : 0) |
-                            (context.scene->fogEnabled() && takesFog ? SHADER_VARIANT_FOG : 0) |
+                            (context.scene->fogEnabled() && mTakesFog ? SHADER_VARIANT_FOG : 0) |
                             (context.scene->hasPointLights() ? SHADER_VARIANT_POINT_LIGHTS : 0);
     const Ref<GpuProgram> program = programFor(context, variant);
     if (!program) {
@@ -215,7 +215,7 @@ void ShaderMaterial3D::draw(DrawContext& context) {
 
 void ShaderMaterial3D::copyShaderInto(ShaderMaterial3D& target) const {
     copyMaterialInto(target);
-    target.takesFog = takesFog;
+    target.mTakesFog = mTakesFog;
     target.mShaderName = mShaderName;
     target.mTechniques = mTechniques;
     target.mTechnique = mTechnique;

@@ -29,10 +29,10 @@ public:
 
     explicit ShaderMaterial3D(std::string_view shaderName, std::string_view name = {});
 
-    /// Whether the scene's fog reaches this material's draws; off for what stands beyond all fog, as the sky.
-    bool takesFog = true;
-
     const std::string& shaderName() const { return mShaderName; }
+    /// Whether the scene's fog reaches this material's draws; off for what stands beyond all fog, as the sky.
+    bool takesFog() const { return mTakesFog; }
+    void setTakesFog(bool takesFog) { mTakesFog = takesFog; }
 
     /// Declares a technique, or replaces its defines.
     void defineTechnique(std::string_view technique, std::initializer_list<std::string_view> defines);
@@ -82,6 +82,7 @@ private:
     void bindAttributes(DrawContext& context);
 
     std::string mShaderName;
+    bool mTakesFog = true;
     std::vector<Technique> mTechniques;
     std::string mTechnique;
     std::vector<Param> mParams;

@@ -83,13 +83,13 @@ void SkyDome::OnModelLoaded() {
     for (const Ref<Mesh3D>& mesh : mModel->pSubMeshes) {
         for (Ref<Surface3D>& surface : mesh->surfaces) {
             const Ref<ShaderMaterial3D> shared = As<ShaderMaterial3D>(surface->material);
-            if (!shared || !shared->takesFog) {
+            if (!shared || !shared->takesFog()) {
                 continue;
             }
             // Surfaces and materials are shared with the other copies of the model; the copies, over the same
             // vertices, belong to this sky alone.
             const Ref<ShaderMaterial3D> own = As<ShaderMaterial3D>(shared->clone());
-            own->takesFog = false;
+            own->setTakesFog(false);
             surface = surface->clone();
             surface->material = own;
         }
