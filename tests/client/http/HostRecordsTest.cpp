@@ -24,6 +24,7 @@
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/PlatformDescription.h"
+#include "support/ExpectLog.h"
 
 namespace tl {
 namespace {
@@ -345,6 +346,24 @@ TEST_F(ContentAddressesTest, ARegionThatIsNoPlainCodeGivesNoAddress) {
     for (const char* region : {"../x", "de/../../y", "", "d e", "de?x=1"}) {
         EXPECT_EQ(BlobContent(region, 1, 1, BlobContent::LEVEL, 1).toString(), "") << region;
         EXPECT_EQ(SnapshotContent(region, 1, 1, SnapshotContent::LEVEL_REPORT, 1).toString(), "") << region;
+    }
+}
+
+// The mine's loading screen shows a world made anew for each round, which has neither id nor region: that it has no
+// picture is no news, while a damaged region is.
+TEST_F(ContentAddressesTest, OnlyADamagedRegionIsWarnedOf) {
+    const struct {
+        const char* region;
+        size_t warnings;
+    } table[] = {{"", 0}, {"de/../../y", 2}};
+    for (const auto& entry : table) {
+        test::RecordLoggedLines log;
+        auto mine = New<UserArenaValueObject>();
+        mine->ContentId = -1;
+        mine->ContentSocialRegion = entry.region;
+        EXPECT_EQ(mine->SnapshotURL(), "") << entry.region;
+        EXPECT_EQ(BlobContent(entry.region, -1, 1, BlobContent::LEVEL, 1).toString(), "") << entry.region;
+        EXPECT_EQ(log.containing("not a plain code").size(), entry.warnings) << entry.region;
     }
 }
 

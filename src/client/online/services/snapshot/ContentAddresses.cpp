@@ -59,6 +59,21 @@ bool IsPlainRegion(std::string_view region) {
     return true;
 }
 
+// Whether an address can be made from a record's region. A record without one names nothing stored on the content
+// delivery (the mine's world, made anew for each round; a creation not saved yet): it has no address, as expected.
+// Any other region that is no plain code came damaged or hostile, which is worth a warning.
+bool IsAddressableRegion(std::string_view region, int64_t contentId, std::string_view addressKind) {
+    if (region.empty()) {
+        LogDebug("content {} has no {} address: it is not stored on the content delivery", contentId, addressKind);
+        return false;
+    }
+    if (!IsPlainRegion(region)) {
+        LogWarn("no {} address for content {}: its region is not a plain code", addressKind, contentId);
+        return false;
+    }
+    return true;
+}
+
 // Whole milliseconds, written without a fraction; a record that never had one writes 0.
 int64_t WholeMilliseconds(double time) {
     return ToInt64(time);
@@ -68,8 +83,7 @@ int64_t WholeMilliseconds(double time) {
 
 SnapshotContent::SnapshotContent(std::string_view region, int64_t contentId, int64_t contentVersion,
                                  std::string_view snapshotType, double modifiedOn) {
-    if (!IsPlainRegion(region)) {
-        LogWarn("no snapshot address for content {}: its region is not a plain code", contentId);
+    if (!IsAddressableRegion(region, contentId, "snapshot")) {
         return;
     }
     std::string_view extension = snapshotType == LEVEL || snapshotType == VEHICLE ? "jpg" : "png";
@@ -171,8 +185,7 @@ std::optional<BlobContent> BlobContent::FromContent(const Ref<UserContentValueOb
 
 BlobContent::BlobContent(std::string_view region, int64_t contentId, int64_t, std::string_view blobType,
                          double modifiedOn) {
-    if (!IsPlainRegion(region)) {
-        LogWarn("no blob address for content {}: its region is not a plain code", contentId);
+    if (!IsAddressableRegion(region, contentId, "blob")) {
         return;
     }
     mAddress = fmt::format("{}/{}/blob/{}/{}.{}?v=modifiedOn={}", ContentDeliveryRootWithToken(), region, blobType,
