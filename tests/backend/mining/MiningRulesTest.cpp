@@ -14,6 +14,32 @@ constexpr int32_t BOB = 2;
 constexpr int32_t OBSIDIAN = 139;
 constexpr int64_t BLOCK_MS = 625;
 
+/// A dynamite's placement as a player's game sends it: the stick's record at a cell, with what the game claims of its
+/// owner and a message of its own.
+WireObject DynamitePlacement(const CatalogPrice& stick, const std::string& kind, const GridCell& cell,
+                             const std::string& text = "") {
+    RoomItemRecord record;
+    record.item.catalogId = kind;
+    record.item.uniqueId = stick.uniqueId;
+    record.item.cell = cell;
+    RoomItemStamp claimed;
+    claimed.ownerActorId = 999;
+    claimed.ownerName = "Mallory";
+    claimed.ownerProfileId = "p-mallory";
+    claimed.text = text;
+    WireObject place;
+    place.putInt("u", stick.uniqueId);
+    place.putBytes("b", PlacedItemList::WriteRoomRecord(record, claimed));
+    return place;
+}
+
+std::string Inflated(const Bytes& record) {
+    ByteArray bytes(record);
+    bytes.uncompress();
+    const Bytes plain = bytes.takeBytes();
+    return std::string(plain.begin(), plain.end());
+}
+
 std::vector<int32_t> IntsOf(const WireValue::Array& values) {
     std::vector<int32_t> ints;
     for (const WireValue& value : values) {
@@ -331,6 +357,42 @@ TEST_F(MiningRulesTest, AChestOpensForEnoughMinersAndEachOfThemClaimsOnce) {
     EXPECT_EQ(Of(Said(), "mcr").size(), 1U) << "Bob mined it too";
 }
 
+TEST_F(MiningRulesTest, AChestOpenedAtTheRoundsEndCannotBeClaimedOnceTheRoundIsOver) {
+    StartRound({ANN});
+    Say(ANN, "gml");
+    const std::vector<RoomPush> record = Of(Said(), "gml");
+    ASSERT_EQ(record.size(), 1U);
+    // The highest chest that one miner opens: the lava, which surges near the round's end, stays below it.
+    std::optional<GridCell> chest;
+    for (const WireValue& entry : record[0].params.getArray("ch")) {
+        const WireObject& listed = entry.asObject();
+        if (listed.getInt("pr") == 1 && (!chest || listed.getInt("y") > (*chest)[1])) {
+            chest = GridCell{listed.getInt("x"), listed.getInt("y"), listed.getInt("z")};
+        }
+    }
+    ASSERT_TRUE(chest);
+    // Opened in the round's last seconds, so that it still stands open when the round is over.
+    Run(rules->loop().timeLeftMs(now) - 8000);
+    StandBy(ANN, *chest);
+    Say(ANN, "mlb", CellParams(*chest));
+    Run(5000);
+    const std::vector<RoomPush> opened = Of(Said(), "mcs");
+    ASSERT_FALSE(opened.empty());
+    ASSERT_EQ(opened.back().params.getInt("s"), MiningRules::CHEST_OPENED);
+    while (rules->roomState() == RoundLoop::IN_ROUND) {
+        Run(TICK_MS);
+    }
+
+    Say(ANN, "mcr", CellParams(*chest));
+    const std::vector<RoomPush> said = Said();
+    EXPECT_TRUE(Of(said, "mcr").empty()) << "its coins would come with a grant that has been made";
+    ASSERT_EQ(Of(said, "rec").size(), 1U);
+    EXPECT_EQ(Of(said, "rec")[0].params.getInt("cd"), 19);
+    EXPECT_EQ(Of(said, "rec")[0].params.getText("cmd"), "mcr");
+    Say(ANN, "gprd");
+    EXPECT_EQ(Of(Said(), "gprd").at(0).params.getInt("ec"), 0);
+}
+
 TEST_F(MiningRulesTest, TheGiantChestWantsTwoMinersOrAllButTwoPlayers) {
     StartRound({ANN, BOB, 3, 4, 5});
     const Mine& mine = *rules->mine();
@@ -427,19 +489,8 @@ TEST_F(MiningRulesTest, DynamiteClearsItsSphereButNeverTheBedrockAndEveryFuseBur
     const GridCell low{30, 2, 30};
     const GridCell high = PlainBlock();
     for (const GridCell& cell : {low, high}) {
-        ByteArray record;
-        record.writeByte(0);
-        record.writeUTF("mining_tool_dynamite_normal");
-        record.writeByte(3);
-        for (const int32_t axis : cell) {
-            record.writeInt(axis);
-        }
-        record.compress();
-        WireObject place;
-        place.putInt("u", dynamite.uniqueId);
-        place.putBytes("b", record.bytes());
         StandBy(ANN, high);
-        Say(ANN, "uri", place);
+        Say(ANN, "uri", DynamitePlacement(dynamite, "mining_tool_dynamite_normal", cell));
     }
     std::vector<RoomPush> said = Of(Said(), "uri");
     ASSERT_EQ(said.size(), 2U);
@@ -458,25 +509,42 @@ TEST_F(MiningRulesTest, DynamiteClearsItsSphereButNeverTheBedrockAndEveryFuseBur
     EXPECT_LE(hurt[0].params.getInt("d"), 279);
 }
 
+TEST_F(MiningRulesTest, ADynamitesRecordIsTheRoomsOwnBeforeTheOthersSeeIt) {
+    StartRound({ANN, BOB});
+    const auto& normal = catalogues.Catalogue("zozozaVadms").at("mining_tool_dynamite_normal");
+    const auto& medium = catalogues.Catalogue("zozozaVadms").at("mining_tool_dynamite_medium");
+    const GridCell spot = PlainBlock();
+    StandBy(ANN, spot);
+    WireObject named = DynamitePlacement(medium, "mining_tool_dynamite_medium", spot);
+    named.putInt("u", normal.uniqueId);
+    Say(ANN, "uri", named);
+    std::vector<RoomPush> said = Said();
+    EXPECT_TRUE(Of(said, "uri").empty()) << "a record of another item than the one placed";
+    ASSERT_EQ(Of(said, "rec").size(), 1U);
+    EXPECT_EQ(Of(said, "rec")[0].params.getText("cmd"), "uri");
+
+    Say(ANN, "uri", DynamitePlacement(normal, "mining_tool_dynamite_normal", spot, "mail me at ann@example.com"));
+    said = Of(Said(), "uri");
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_EQ(said[0].params.getInt("r"), 0);
+    const std::string record = Inflated(said[0].params.getBytes("b"));
+    EXPECT_NE(record.find("miner 1"), std::string::npos) << "the owner is the placer as the room knows it";
+    EXPECT_EQ(record.find("Mallory"), std::string::npos) << "what the game claimed of the owner is gone";
+    EXPECT_EQ(record.find("p-mallory"), std::string::npos);
+    const std::optional<RoomItemRecord> read = PlacedItemList::ReadRoomRecord(said[0].params.getBytes("b"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->item.cell, spot);
+    EXPECT_EQ(read->text.find("example.com"), std::string::npos) << "the message is moderated: " << read->text;
+}
+
 // The room counts each kind of dynamite apart: the round's first sticks are the normal kind, a big one is placed
 // only once crafted, and placing it takes nothing from the normal sticks.
 TEST_F(MiningRulesTest, EachKindOfDynamiteIsPlacedFromItsOwnSticks) {
     StartRound({ANN});
     const GridCell spot = PlainBlock();
     const auto place = [&](const char* kind) {
-        ByteArray record;
-        record.writeByte(0);
-        record.writeUTF(kind);
-        record.writeByte(3);
-        for (const int32_t axis : spot) {
-            record.writeInt(axis);
-        }
-        record.compress();
-        WireObject params;
-        params.putInt("u", catalogues.Catalogue("zozozaVadms").at(kind).uniqueId);
-        params.putBytes("b", record.bytes());
         StandBy(ANN, spot);
-        Say(ANN, "uri", params);
+        Say(ANN, "uri", DynamitePlacement(catalogues.Catalogue("zozozaVadms").at(kind), kind, spot));
         const std::vector<RoomPush> said = Of(Said(), "uri");
         return said.empty() ? -1 : said[0].params.getInt("r");
     };

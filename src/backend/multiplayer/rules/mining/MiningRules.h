@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/moderation/TextModeration.h"
 #include "backend/multiplayer/rules/RoundRules.h"
 #include "backend/multiplayer/rules/mining/LavaSurge.h"
 #include "backend/multiplayer/rules/mining/Mine.h"
@@ -185,6 +186,8 @@ private:
     void ReplyLava(const RoomPlayer& player, int64_t nowMs);
     WireObject LavaRecord(int64_t nowMs) const;
     void PlaceDynamite(RoomPlayer& player, const WireObject& params, int64_t nowMs);
+    /// What the room writes over a dynamite's record before the others see it: its placer, and the message moderated.
+    RoomItemStamp StampOf(const RoomPlayer& player, const RoomItemRecord& record, int64_t endMs) const;
     void StepFuses(int64_t nowMs);
     void Blast(const Fuse& fuse, int64_t nowMs);
     /// "amp": the player's own pet comes into the mine at the player's spawn item, for the whole room to see.
@@ -213,6 +216,7 @@ private:
     std::vector<Fuse> mFuses;
     std::vector<const PlacedItem*> mExtractors;
     LavaSurge mLava;
+    TextModeration mModeration;
     int64_t mNextBurnMs = 0;
     int32_t mLastPhase;
     bool mGranted = false;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "backend/lobby/LobbyService.h"
+#include "backend/multiplayer/rules/PlacedSocialItems.h"
 #include "backend/multiplayer/rules/mining/MiningRules.h"
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/PlacedItemList.h"
@@ -79,9 +80,9 @@ void MiningRules::PlaceDynamite(RoomPlayer& player, const WireObject& params, in
     Miner* miner = MinerOf(player.userId());
     const int32_t uniqueId = params.getInt("u");
     const auto item = setup().catalogues->FindByUniqueId(HAZARD_SOCIAL_ITEMS, uniqueId);
-    const std::optional<PlacedItem> record = PlacedItemList::ReadRecord(params.getBytes("b"));
+    const std::optional<RoomItemRecord> record = PlacedItemList::ReadRoomRecord(params.getBytes("b"));
     if (!miner || !mMine || !inRound() || !item || ToInt32(item->second->number("Type")) != HAZARD_DYNAMITE_TYPE ||
-        !record || !mMine->Contains(record->cell)) {
+        !record || record->item.uniqueId != uniqueId || !mMine->Contains(record->item.cell)) {
         SendError(player, "uri", HAZARD_ERROR_INVALID);
         return;
     }
@@ -100,14 +101,26 @@ void MiningRules::PlaceDynamite(RoomPlayer& player, const WireObject& params, in
     const int64_t fuseMs = std::max<int64_t>(
         0, static_cast<int64_t>(item->second->number("Duration") * static_cast<double>(HAZARD_MS_PER_MINUTE)));
     const int32_t radius = std::max(0, PropertyOf(*item->second, HAZARD_RADIUS));
-    mFuses.push_back({record->cell, radius, nowMs + fuseMs, player.userId()});
-    placed.putBytes("b", params.getBytes("b"));
+    mFuses.push_back({record->item.cell, radius, nowMs + fuseMs, player.userId()});
+    placed.putBytes("b", PlacedItemList::WriteRoomRecord(*record, StampOf(player, *record, nowMs + fuseMs)));
     placed.putByte("r", HAZARD_PLACED);
     placed.putText("g", "mine-" + std::to_string(setup().roomId) + "-" + std::to_string(nowMs) + "-" +
                             std::to_string(player.userId()));
     placed.putBytes("d", Bytes());
     placed.putLong("e", nowMs + fuseMs);
     outbox().ToRoom("uri", std::move(placed));
+}
+
+RoomItemStamp MiningRules::StampOf(const RoomPlayer& player, const RoomItemRecord& record, int64_t endMs) const {
+    // Whose the dynamite is comes from the room, never from the record, and its message is moderated as a chat line.
+    RoomItemStamp stamp;
+    stamp.ownerActorId = player.actorId();
+    stamp.ownerName = player.name();
+    stamp.ownerProfileId = player.profileId();
+    stamp.text = record.text.empty() ? std::string() : mModeration.ModerateText(record.text).filtered;
+    stamp.state = PlacedSocialItems::UNCOUNTED;
+    stamp.expirationMs = static_cast<double>(endMs);
+    return stamp;
 }
 
 void MiningRules::StepFuses(int64_t nowMs) {

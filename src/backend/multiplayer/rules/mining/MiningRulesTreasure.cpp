@@ -184,7 +184,9 @@ void MiningRules::ClaimChest(RoomPlayer& player, const WireObject& params) {
     const auto has = [&](const std::vector<int32_t>& users) {
         return std::find(users.begin(), users.end(), player.userId()) != users.end();
     };
-    if (!miner || !chest || chest->state != CHEST_OPENED || !has(chest->claimants) || has(chest->claimed)) {
+    // The chest's coins and tokens go with the round's grant: once the round is over they could no longer come.
+    if (!inRound() || !miner || !chest || chest->state != CHEST_OPENED || !has(chest->claimants) ||
+        has(chest->claimed)) {
         SendError(player, "mcr", TREASURE_ERROR_INVALID);
         return;
     }
