@@ -1,7 +1,10 @@
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/MultiplayerWorld.h"
+#include "base/ByteArray.h"
 #include "base/Log.h"
 
 namespace tl::backend {
@@ -13,6 +16,23 @@ constexpr size_t PET_POSITION_BYTES = 27;
 constexpr int64_t FULFILLED_NEED_XP = 10;
 constexpr int64_t PETTING_XP = 5;
 
+/// Whether a coordinate that travels as a float is a place at all: no NaN, and no number too large for a float.
+bool IsPetCoordinate(double value) {
+    return std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+/// Whether a packed pet position is whole and its two float coordinates are places.
+bool IsPetPosition(const Bytes& packed) {
+    if (packed.size() != PET_POSITION_BYTES) {
+        return false;
+    }
+    ByteArray record(packed);
+    const float x = record.readFloat();
+    record.readInt();
+    const float z = record.readFloat();
+    return std::isfinite(x) && std::isfinite(z);
+}
+
 }  // namespace
 
 void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& params) {
@@ -22,7 +42,9 @@ void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& param
 void MultiplayerWorld::FetchOwnPet(MultiplayerPeer& peer, const WireObject& params, const std::string& command) {
     const int32_t petId = params.getInt("id");
     std::optional<WireObject> pet = mLobby ? mLobby->OwnPet(peer.claims, petId) : std::nullopt;
-    if (!peer.entered || !pet) {
+    const bool placed = IsPetCoordinate(params.getDouble("x")) && IsPetCoordinate(params.getDouble("y")) &&
+                        IsPetCoordinate(params.getDouble("z"));
+    if (!peer.entered || !pet || !placed) {
         ReplyError(peer, command, ERROR_INVALID_PARAMETERS);
         return;
     }
@@ -40,8 +62,7 @@ void MultiplayerWorld::FetchOwnPet(MultiplayerPeer& peer, const WireObject& para
 void MultiplayerWorld::OnPetPosition(MultiplayerPeer& peer, const WireObject& params) {
     const WireValue& packed = params.get("p");
     // Positions come many times a second: a malformed one is dropped without an answer.
-    if (!peer.entered || peer.petId == 0 || packed.type() != WireType::Bytes ||
-        packed.asBytes().size() != PET_POSITION_BYTES) {
+    if (!peer.entered || peer.petId == 0 || packed.type() != WireType::Bytes || !IsPetPosition(packed.asBytes())) {
         return;
     }
     WireObject push;

@@ -1,5 +1,7 @@
-#include "RoomsFixture.h"
+#include <limits>
 
+#include "RoomsFixture.h"
+#include "base/ByteArray.h"
 #include "base/Bytes.h"
 
 namespace tl::backend::test {
@@ -97,6 +99,59 @@ TEST_F(PetRelayTest, PositionsChangesAndDismissalsTravelUnderTheSendersOwnPet) {
     EXPECT_EQ(gone->getInt("cid"), annPet);
     ann.room->SendExtension("ps", position, 1);
     EXPECT_FALSE(Heard(bob, "ps", 300)) << "a dismissed pet has no position";
+}
+
+TEST_F(PetRelayTest, APetPlacedNowhereIsNeverShownToTheOthers) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t annPet = NewPet(ann.claims, "Rex");
+    struct Place {
+        const char* why;
+        double x;
+        double y;
+        double z;
+    };
+    const Place nowhere[] = {
+        {"no number", std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {"infinite", 0, -std::numeric_limits<double>::infinity(), 0},
+        {"beyond a float", 0, 0, 1e300},
+    };
+    for (const Place& place : nowhere) {
+        WireObject fetch = PetKeys(annPet);
+        fetch.putDouble("x", place.x);
+        fetch.putDouble("y", place.y);
+        fetch.putDouble("z", place.z);
+        ann.room->SendExtension("fp", fetch, 1);
+        std::optional<WireObject> refused = Heard(ann, "rec");
+        ASSERT_TRUE(refused) << place.why;
+        EXPECT_EQ(refused->getText("cmd"), "fp");
+    }
+    EXPECT_FALSE(Heard(bob, "fp", 300)) << "no pet arrived";
+
+    ann.room->SendExtension("fp", PetKeys(annPet), 1);
+    ASSERT_TRUE(Heard(bob, "fp"));
+    for (const bool xIsNowhere : {true, false}) {
+        ByteArray packed;
+        packed.writeFloat(xIsNowhere ? std::numeric_limits<float>::quiet_NaN() : 1.0F);
+        packed.writeInt(2);
+        packed.writeFloat(xIsNowhere ? 3.0F : std::numeric_limits<float>::infinity());
+        for (int32_t look = 0; look < 3; ++look) {
+            packed.writeInt(look);
+        }
+        for (int32_t flag = 0; flag < 3; ++flag) {
+            packed.writeByte(0);
+        }
+        ASSERT_EQ(packed.bytes().size(), PET_POSITION_BYTES);
+        WireObject position;
+        position.putBytes("p", packed.bytes());
+        ann.room->SendExtension("ps", position, 1);
+    }
+    WireObject position;
+    position.putBytes("p", PackedPetPosition(2));
+    ann.room->SendExtension("ps", position, 1);
+    std::optional<WireObject> moved = Heard(bob, "ps");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->getBytes("p"), PackedPetPosition(2)) << "the positions that are no places are dropped";
 }
 
 TEST_F(PetRelayTest, ActivitiesAndMoodsReachTheWholeRoomAndPettingNeedsAPetInTheRoom) {
