@@ -44,7 +44,7 @@ void MultiplayerWorld::OnCoopRoomHost(MultiplayerPeer& peer, int32_t levelId, co
         // The owner's room is private: nobody finds it but through an invitation.
         room = &CreateRoom(COOP_GAME_MODE, levelId, true);
     }
-    mReservations[peer.claims.profileId] = Reservation{room->uuid, mClock() + RESERVATION_LIFETIME_MS};
+    Reserve(peer, *room);
     WireObject reply;
     reply.putText("host", mPublicHost);
     reply.putText("uuid", room->uuid);

@@ -417,11 +417,25 @@ void MultiplayerWorld::OnRoomHost(MultiplayerPeer& peer, const WireObject& param
     if (!room) {
         room = &CreateRoom(gameMode, levelId, isPrivate);
     }
-    mReservations[peer.claims.profileId] = Reservation{room->uuid, mClock() + RESERVATION_LIFETIME_MS};
+    Reserve(peer, *room);
     WireObject reply;
     reply.putText("host", mPublicHost);
     reply.putText("uuid", room->uuid);
     Reply(peer, "hj", reply);
+}
+
+void MultiplayerWorld::Reserve(const MultiplayerPeer& peer, const Room& room) {
+    const auto earlier = mReservations.find(peer.claims.profileId);
+    const std::string left = earlier != mReservations.end() ? earlier->second.uuid : std::string();
+    mReservations[peer.claims.profileId] = Reservation{room.uuid, mClock() + RESERVATION_LIFETIME_MS};
+    if (left.empty() || left == room.uuid) {
+        return;
+    }
+    const bool stillReserved = std::any_of(mReservations.begin(), mReservations.end(),
+                                           [&left](const auto& entry) { return entry.second.uuid == left; });
+    if (Room* unused = FindRoom(left); unused && unused->users.empty() && !stillReserved) {
+        mRooms.erase(unused->id);
+    }
 }
 
 void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& params) {

@@ -140,6 +140,10 @@ private:
     /// Returns the room, which outlives the replaced connections.
     Room& ReplaceStaleRoomConnections(const std::string& profileId, Room& room);
     void PutIntoRoom(MultiplayerPeer& peer, Room& room);
+    /// Leaves the caller's reservation for the room. The room that the caller's earlier reservation named goes now
+    /// when nobody is in it and no other reservation names it, as `Tick` would take it later: a client that asks
+    /// for rooms many times a second keeps at most one empty room, however many it asks for.
+    void Reserve(const MultiplayerPeer& peer, const Room& room);
     void LeaveRoom(MultiplayerPeer& peer);
 
     void OnServerTime(MultiplayerPeer& peer, const WireObject& params);
