@@ -523,6 +523,49 @@ TEST(ChunkGeometryTest, FacesBesideABorderWithNoCellsAcrossItEndWhereTheyLikeUnt
     EXPECT_EQ(QuadsAtHeight(near, 2 * TEST_GRID).size(), 1u);
 }
 
+TEST(ChunkGeometryTest, TheDigestOfABorderMovesWithEveryCellItsKeysAreReadFrom) {
+    // Two chunks side by side across x, under two more: each change below alters a key of the border's band, read
+    // from a cell in it, from the height map over it or from the chunk above it, so that the chunk whose build reads
+    // it has the other built again. A change off the band leaves the digest as it was.
+    constexpr int32_t LEFT_SIDE = 0;
+    constexpr int32_t RIGHT_SIDE = 1;
+    const struct {
+        const char* what;
+        int32_t x, y, z, tile, shape, rotation, color;
+        bool moves;
+    } changes[] = {
+        {"a colour", 16, 1, 5, PLAIN_BLOCK, 0, 0, 0x3366CC, true},
+        {"a tile", 16, 1, 6, DIRT_BLOCK, 0, 0, -1, true},
+        {"a rotation", 16, 1, 7, PLAIN_BLOCK, 0, 2, -1, true},
+        {"a shape", 17, 1, 8, PLAIN_BLOCK, 1, 0, -1, true},
+        {"the height map's shadow", 16, 20, 9, PLAIN_BLOCK, 0, 0, -1, true},
+        {"a cover from the chunk above", 16, 16, 10, PLAIN_BLOCK, 0, 0, -1, true},
+        {"a cell off the band", 24, 1, 11, PLAIN_BLOCK, 0, 0, 0x3366CC, false},
+    };
+    for (const auto& change : changes) {
+        auto world = MakeWorld(2, 2, 1);
+        for (int32_t x = 0; x < TWO_CHUNKS; ++x) {
+            for (int32_t z = 0; z < TWO_CHUNKS / 2; ++z) {
+                PutBlock(*world, x, 0, z, DIRT_BLOCK);
+                PutBlock(*world, x, 1, z, PLAIN_BLOCK);
+            }
+        }
+        // A top face just under the upper chunks, in the shadow of a block higher up.
+        PutBlock(*world, 16, 15, 10, PLAIN_BLOCK);
+        PutBlock(*world, 16, 17, 10, PLAIN_BLOCK);
+        BuildEveryChunk(*world);
+        Chunk& near = ChunkAt(*world, 0, 0);
+        Chunk& far = ChunkAt(*world, TWO_CHUNKS / 2, 0);
+        const uint64_t before = far.pBorderDigests[LEFT_SIDE];
+        ASSERT_EQ(near.pBorderDigests[RIGHT_SIDE], before) << change.what;
+        PutBlock(*world, change.x, change.y, change.z, change.tile, change.shape, change.rotation, change.color);
+        far.ProcessGeometry();
+        EXPECT_EQ(far.pBorderDigests[LEFT_SIDE] != before, change.moves) << change.what;
+        near.ProcessGeometry();
+        EXPECT_EQ(near.pBorderDigests[RIGHT_SIDE], far.pBorderDigests[LEFT_SIDE]) << change.what;
+    }
+}
+
 TEST(ChunkGeometryTest, SlopesAndBillboardsNeverHideACube) {
     auto world = MakeWorld(1, 1, 1);
     PutBlock(*world, 4, 4, 4, PLAIN_BLOCK);

@@ -12,7 +12,8 @@ namespace tl {
 /// on each side of it, each cell as one key of everything that the look of its faces depends on, or, in the outer
 /// two layers, whose faces cannot touch the side, of what it covers, which shades the faces that can. Both chunks
 /// decide from the same keys where their faces with an edge on the side may end, so that their joined quads meet
-/// there at the same points (`ChunkQuadJoiner`).
+/// there at the same points (`ChunkQuadJoiner`). A build makes the keys of a line of cells only when the joiner
+/// first reads them (`ReadRows`): most of a band's cells end no face.
 class ChunkBorderBands final {
 public:
     static constexpr int32_t SIDE_COUNT = 6;
@@ -68,8 +69,22 @@ public:
         return key & ~((uint64_t{1} << COVERS_OPAQUE_SHIFT) | (uint64_t{1} << COVERS_SEE_THROUGH_SHIFT));
     }
 
-    /// Sizes the bands for chunks of `size` cells an edge; a warm call allocates nothing.
-    void Prepare(int32_t size);
+    /// The keys of a band's four layers, in the layout of `Layer`.
+    using LayerKeys = std::array<uint64_t*, LAYERS>;
+    /// What makes a build's keys when they are first read.
+    class KeySource {
+    public:
+        /// Writes the keys of the cells of the side's band, in all four layers, whose coordinate along `axis` (one
+        /// of the two axes along the side) is `row`.
+        virtual void FillRow(int32_t side, int32_t axis, int32_t row, const LayerKeys& layers) const = 0;
+
+    protected:
+        ~KeySource() = default;
+    };
+
+    /// Sizes the bands for chunks of `size` cells an edge and forgets the keys of the last build, which `source`
+    /// makes again as they are read; a warm call allocates nothing.
+    void Prepare(int32_t size, const KeySource& source);
     int32_t size() const { return mSize; }
     /// Whether the faces along the side meet faces of the chunk beyond it. A side on the world's edge meets
     /// nothing, and nor does one where either chunk has no cell in the band: the faces of the one, if any, have no
@@ -77,19 +92,24 @@ public:
     bool meets(int32_t side) const { return mMeets[side]; }
     void setMeets(int32_t side, bool meets) { mMeets[side] = meets; }
     /// The keys of one layer of a side's band, `size` by `size`, by the side's first axis along it, then its second.
-    uint64_t* Layer(int32_t side, int32_t layer) { return mKeys.data() + LayerOffset(side, layer); }
+    /// Only the rows read since `Prepare` (`ReadRows`) hold this build's keys.
     const uint64_t* Layer(int32_t side, int32_t layer) const { return mKeys.data() + LayerOffset(side, layer); }
-    /// A digest of a side's band: the same in the chunks on both sides of it while their cells there are the same.
-    /// It is taken once the band's keys are in (`FinishDigest`); a band with no cell on one of its sides has
-    /// `EMPTY_DIGEST`, whatever the other side holds.
+    /// Makes the keys of the `count` rows from `first` of the side's band across `axis`, one of the two axes along
+    /// the side, in all four layers, unless this build already has.
+    void ReadRows(int32_t side, int32_t axis, int32_t first, int32_t count) const;
+    /// A digest of a side's band: the same in the chunks on both sides of it while the cells that its keys are made
+    /// from are the same, and another whenever any key would be another. It is taken from those cells, not from the
+    /// keys (`FinishDigest`); a band with no cell on one of its sides has `EMPTY_DIGEST`, whatever the other side
+    /// holds.
     uint64_t digest(int32_t side) const { return mDigests[side]; }
     static constexpr uint64_t EMPTY_DIGEST = 0;
-    /// The digest of `count` keys: every key moves it, and so does the order of the keys. The keys are folded in
-    /// eight interleaved lanes, each a chain of its own, so that the multiplications of one key need not wait for
-    /// those of the key before it.
-    static uint64_t DigestOf(const uint64_t* keys, size_t count);
-    /// Takes the digest of the side's keys and keeps it; never `EMPTY_DIGEST`.
-    void FinishDigest(int32_t side);
+    /// The digest of `count` values: every value moves it, and so does their order. The values are folded two to a
+    /// 64-bit word, in eight interleaved lanes, each a chain of its own, so that the multiplications of one word
+    /// need not wait for those of the word before it.
+    static uint64_t DigestOf(const uint32_t* values, size_t count);
+    /// Takes the digest of the `count` values that the side's keys are made from and keeps it; never
+    /// `EMPTY_DIGEST`.
+    void FinishDigest(int32_t side, const uint32_t* values, size_t count);
 
 private:
     // The fields of a cell's key, from its lowest bit: tile, colour plus one (so that -1, the block's own colour, is
@@ -122,7 +142,11 @@ private:
     }
 
     int32_t mSize = 0;
-    std::vector<uint64_t> mKeys;
+    const KeySource* mSource = nullptr;
+    /// Made as they are read: per side and axis along it (the side's first, then its second), a bit for each row
+    /// whose keys this build has made.
+    mutable std::vector<uint64_t> mKeys;
+    mutable std::array<std::array<uint32_t, 2>, SIDE_COUNT> mRowsRead{};
     std::array<bool, SIDE_COUNT> mMeets{};
     std::array<uint64_t, SIDE_COUNT> mDigests{};
 };

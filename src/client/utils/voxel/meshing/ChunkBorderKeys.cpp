@@ -1,6 +1,7 @@
 #include "client/utils/voxel/meshing/ChunkBorderKeys.h"
 
 #include <array>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -39,13 +40,16 @@ struct BandKeyReader {
         if (!chunk.pHeightMap) {
             return;
         }
+        const PackedChannelReader map(*chunk.pHeightMap);
         for (int32_t x = 0; x < span; ++x) {
+            const int32_t worldX = chunk.pWorldGridX + x - HEIGHT_MARGIN;
+            if (worldX < 0 || worldX >= config.pVoxelsPerWidth) {
+                continue;
+            }
             for (int32_t z = 0; z < span; ++z) {
-                const int32_t worldX = chunk.pWorldGridX + x - HEIGHT_MARGIN;
                 const int32_t worldZ = chunk.pWorldGridZ + z - HEIGHT_MARGIN;
-                if (worldX >= 0 && worldX < config.pVoxelsPerWidth && worldZ >= 0 && worldZ < config.pVoxelsPerDepth) {
-                    heights[static_cast<size_t>(x) * span + z] =
-                        chunk.pHeightMap->GetByRealIndex(worldX * config.pVoxelsPerDepth + worldZ);
+                if (worldZ >= 0 && worldZ < config.pVoxelsPerDepth) {
+                    heights[static_cast<size_t>(x) * span + z] = map.At(worldX * config.pVoxelsPerDepth + worldZ);
                 }
             }
         }
@@ -179,8 +183,33 @@ bool ForEachBandCell(int32_t side, int32_t layer, bool own, int32_t size, Visit&
     return true;
 }
 
+// Calls `visit` with each cell of a layer of a side's band whose coordinate along `axis`, one of the two along the
+// side, is `row`: the cell, its index in its chunk and the place of its key in the layer.
+template <typename Visit>
+void ForEachBandRowCell(int32_t side, int32_t layer, bool own, int32_t size, int32_t axis, int32_t row, Visit&& visit) {
+    const int32_t across = side / 2;
+    const std::array<int32_t, 2> along = ChunkBorderBands::AxesAlong(across);
+    // The axis that the row runs along.
+    const int32_t line = 3 - across - axis;
+    const int32_t steps[3] = {1, size, size * size};
+    int32_t cell[3];
+    cell[across] = BandLayerPlace(layer, own, side % 2 != 0, size);
+    cell[axis] = row;
+    // A layer keeps its keys by the side's first axis along it, then its second.
+    const int32_t keyStep = along[0] == line ? size : 1;
+    int32_t key = along[0] == axis ? row * size : row;
+    int32_t index = cell[across] * steps[across] + row * steps[axis];
+    for (cell[line] = 0; cell[line] < size; ++cell[line], index += steps[line], key += keyStep) {
+        visit(cell, index, key);
+    }
+}
+
 bool IsOwnBandLayer(int32_t side, int32_t layer) {
     return side % 2 != 0 ? layer < OWN_BAND_LAYERS : layer >= OWN_BAND_LAYERS;
+}
+
+bool IsOuterBandLayer(int32_t layer) {
+    return layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
 }
 
 // Whether one chunk's half of a side's band holds a cell with faces or covers: anything but empty cells and
@@ -215,41 +244,220 @@ bool BandMeets(const PaddedChunk& pad, const Chunk& neighbour, int32_t side) {
                [&](int32_t index) { return static_cast<int32_t>(neighbour.pShapesTypes.GetByRealIndex(index)); });
 }
 
-// Writes the keys of one layer of a side's band, whose cells `holder` holds and `cells` reads.
+// Writes the keys of one row of a layer of a side's band, whose cells `holder` holds and `cells` reads.
 template <bool OWN, bool OUTER, typename Cells>
-void FillBandLayerOf(const BandKeyReader& reader, const Chunk& holder, const Cells& cells, int32_t side, int32_t layer,
-                     uint64_t* keys) {
-    ForEachBandCell(side, layer, OWN, reader.pad.size, [&](const int32_t cell[3], int32_t index) {
-        // Most cells along a side are empty, whose key is 0 whatever else they hold.
-        const int32_t tile = cells.TileAt(index);
-        *keys++ = tile == 0 ? 0 : reader.KeyOf<OWN, OUTER>(holder, cells, cell, index, tile);
-        return true;
-    });
+void FillBandRowOf(const BandKeyReader& reader, const Chunk& holder, const Cells& cells, int32_t side, int32_t layer,
+                   int32_t axis, int32_t row, uint64_t* keys) {
+    ForEachBandRowCell(side, layer, OWN, reader.pad.size, axis, row,
+                       [&](const int32_t cell[3], int32_t index, int32_t key) {
+                           // Most cells along a side are empty, whose key is 0 whatever else they hold.
+                           const int32_t tile = cells.TileAt(index);
+                           keys[key] = tile == 0 ? 0 : reader.KeyOf<OWN, OUTER>(holder, cells, cell, index, tile);
+                       });
 }
 
 template <bool OWN, typename Cells>
-void FillBandLayer(const BandKeyReader& reader, const Chunk& holder, const Cells& cells, int32_t side, int32_t layer,
-                   bool outer, uint64_t* keys) {
-    if (outer) {
-        FillBandLayerOf<OWN, true>(reader, holder, cells, side, layer, keys);
+void FillBandRow(const BandKeyReader& reader, const Chunk& holder, const Cells& cells, int32_t side, int32_t layer,
+                 int32_t axis, int32_t row, uint64_t* keys) {
+    if (IsOuterBandLayer(layer)) {
+        FillBandRowOf<OWN, true>(reader, holder, cells, side, layer, axis, row, keys);
     } else {
-        FillBandLayerOf<OWN, false>(reader, holder, cells, side, layer, keys);
+        FillBandRowOf<OWN, false>(reader, holder, cells, side, layer, axis, row, keys);
     }
 }
 
+// What the keys of a side's band are made from, as 32-bit values for the side's digest: per chunk, the packed
+// words of its cells' tiles and shapes in the band with the channels' layouts, the rotations and colours of its
+// layer next to the side and, across x or z, what the chunk above holds over the band; and the height map's columns
+// under the two layers next to the side. Only those layers' keys take colours, rotations and the height map's shadow:
+// the outer layers' say only what their cells cover. Both chunks of a side read the same, so that their digests agree;
+// a word read whole for a few of its cells only moves the digest more often than the keys do, which costs the
+// neighbour a build, never a missed one.
+class BandDigestInput {
+public:
+    BandDigestInput(const BandKeyReader& reader, std::vector<uint32_t>& values) : mReader(reader), mValues(values) {
+        const int32_t s = reader.pad.size;
+        const auto edge = static_cast<size_t>(s);
+        const size_t most =
+            2 * (MOST_VALUES_A_CELL * edge * edge + MOST_VALUES_AN_EDGE * edge + MOST_VALUES_A_CHUNK) + edge * edge;
+        if (mValues.size() < most) {
+            mValues.resize(most);
+        }
+        mOut = mValues.data();
+    }
+
+    /// The values of the side across `axis` between the chunks `low` and `high`, in the world's order.
+    void AddSide(const Chunk& low, const Chunk& high, int32_t axis) {
+        const int32_t s = mReader.pad.size;
+        AddHalf(low, axis, s - OWN_BAND_LAYERS, s - 1);
+        AddHalf(high, axis, 0, 0);
+        AddHeights(low, axis, s - 1);
+        if (axis != 1) {
+            AddHeights(high, axis, 0);
+        }
+    }
+
+    const uint32_t* values() const { return mValues.data(); }
+    size_t count() const { return static_cast<size_t>(mOut - mValues.data()); }
+
+private:
+    // At most, for one chunk's half of a band: two words of each of its three channels and a colour for each cell
+    // of a layer (a range of two cells may take two words), four words for each cell of the chunk above's edge, and
+    // the layouts and the flag.
+    static constexpr size_t MOST_VALUES_A_CELL = 7;
+    static constexpr size_t MOST_VALUES_AN_EDGE = 4;
+    static constexpr size_t MOST_VALUES_A_CHUNK = 16;
+
+    // A packed channel's words and how many values each holds, as a shift.
+    struct ChannelWords {
+        const int32_t* words;
+        int32_t shift;
+
+        explicit ChannelWords(const CompressedIntVector& channel)
+            : words(channel.pIntPackagesList.data()),
+              shift(std::countr_zero(static_cast<uint32_t>(channel.pDivisions))) {}
+    };
+
+    // Calls `visit(first, last)` with the ranges of cell indices that hold `layers` layers of a chunk across `axis`
+    // from `place`.
+    template <typename Visit>
+    static void ForEachLayersRange(int32_t axis, int32_t place, int32_t layers, int32_t size, Visit&& visit) {
+        const int32_t plane = size * size;
+        if (axis == 2) {
+            visit(place * plane, (place + layers) * plane);
+        } else if (axis == 1) {
+            for (int32_t z = 0; z < size; ++z) {
+                visit(z * plane + place * size, z * plane + (place + layers) * size);
+            }
+        } else {
+            for (int32_t row = 0; row < plane; ++row) {
+                visit(row * size + place, row * size + place + layers);
+            }
+        }
+    }
+
+    // The same for the cells of a chunk's bottom row under two layers across x (0) or z (2).
+    template <typename Visit>
+    static void ForEachBottomRange(int32_t axis, int32_t place, int32_t size, Visit&& visit) {
+        const int32_t plane = size * size;
+        if (axis == 2) {
+            for (int32_t z = place; z < place + OWN_BAND_LAYERS; ++z) {
+                visit(z * plane, z * plane + size);
+            }
+        } else {
+            for (int32_t z = 0; z < size; ++z) {
+                visit(z * plane + place, z * plane + place + OWN_BAND_LAYERS);
+            }
+        }
+    }
+
+    void Add(uint32_t value) { *mOut++ = value; }
+
+    void AddLayout(const CompressedIntVector& channel) {
+        Add(static_cast<uint32_t>(channel.pDivisions));
+        Add(static_cast<uint32_t>(channel.pBitShiftStep));
+    }
+
+    // The words of a channel that hold the cells from `first` to `last`.
+    void AddWords(const ChannelWords& channel, int32_t first, int32_t last) {
+        const int32_t to = (last - 1) >> channel.shift;
+        for (int32_t word = first >> channel.shift; word <= to; ++word) {
+            Add(static_cast<uint32_t>(channel.words[word]));
+        }
+    }
+
+    // The words of a channel that hold `layers` layers of a chunk across `axis` from `place`.
+    void AddLayersWords(const ChannelWords& channel, int32_t axis, int32_t place, int32_t layers) {
+        const int32_t s = mReader.pad.size;
+        const int32_t perWord = 1 << channel.shift;
+        if (axis != 0 || s % perWord != 0) {
+            ForEachLayersRange(axis, place, layers, s,
+                               [&](int32_t first, int32_t last) { AddWords(channel, first, last); });
+            return;
+        }
+        // Across x each row holds its cells of the layers in the same of its words, a row's words apart.
+        const int32_t rowWords = s / perWord;
+        const int32_t from = place >> channel.shift;
+        const int32_t to = (place + layers - 1) >> channel.shift;
+        const int32_t* row = channel.words;
+        for (int32_t rows = s * s; rows > 0; --rows, row += rowWords) {
+            for (int32_t word = from; word <= to; ++word) {
+                Add(static_cast<uint32_t>(row[word]));
+            }
+        }
+    }
+
+    // One chunk's two layers from `place`, whose layer next to the side is at `inner`.
+    void AddHalf(const Chunk& holder, int32_t axis, int32_t place, int32_t inner) {
+        const int32_t s = mReader.pad.size;
+        for (const CompressedIntVector* channel : {&holder.pVoxels, &holder.pShapesTypes}) {
+            AddLayout(*channel);
+            AddLayersWords(ChannelWords(*channel), axis, place, OWN_BAND_LAYERS);
+        }
+        AddLayout(holder.pRotationCases);
+        AddLayersWords(ChannelWords(holder.pRotationCases), axis, inner, 1);
+        const int32_t* colors = holder.pColorCases.data();
+        ForEachLayersRange(axis, inner, 1, s, [&](int32_t first, int32_t last) {
+            for (int32_t index = first; index < last; ++index) {
+                Add(static_cast<uint32_t>(colors[index]));
+            }
+        });
+        if (axis != 1) {
+            AddAbove(holder, axis, place);
+        }
+    }
+
+    // What the chunk above holds over the layers' top row, which may cover its top faces.
+    void AddAbove(const Chunk& holder, int32_t axis, int32_t place) {
+        const Chunk* above = holder.pNeighborChunks[CC::NEIGHBOR_TOP];
+        const bool holds = above && above->pVoxelsActiveCount > 0 && above->hasStorage();
+        Add(holds ? 1 : 0);
+        if (!holds) {
+            return;
+        }
+        for (const CompressedIntVector* channel : {&above->pVoxels, &above->pShapesTypes}) {
+            AddLayout(*channel);
+            const ChannelWords words(*channel);
+            ForEachBottomRange(axis, place, mReader.pad.size,
+                               [&](int32_t first, int32_t last) { AddWords(words, first, last); });
+        }
+    }
+
+    // The height map's columns under a chunk's layer at `inner`, by which the top faces there lie in its shadow;
+    // across y, every column of the chunk.
+    void AddHeights(const Chunk& holder, int32_t axis, int32_t inner) {
+        const int32_t s = mReader.pad.size;
+        const int32_t from = axis == 1 ? 0 : inner;
+        const int32_t to = axis == 1 ? s : inner + 1;
+        for (int32_t across = from; across < to; ++across) {
+            for (int32_t along = 0; along < s; ++along) {
+                const int32_t x = axis == 2 ? along : across;
+                const int32_t z = axis == 2 ? across : along;
+                Add(static_cast<uint32_t>(mReader.HeightAt(holder.pWorldGridX + x, holder.pWorldGridZ + z)));
+            }
+        }
+    }
+
+    const BandKeyReader& mReader;
+    std::vector<uint32_t>& mValues;
+    uint32_t* mOut = nullptr;
+};
+
+// The values of a side's digest, kept between builds.
+std::vector<uint32_t> gDigestValues;
+
 }  // namespace
 
-// Per side of the chunk whose faces meet the neighbour's (`ChunkBorderBands::meets`), its two layers of cells next
-// to it and the neighbour's two beyond, in the world's order across the side, and their digest.
-void FillBorderBands(const BuildContext& context, const PaddedChunk& pad, ChunkBorderBands& bands) {
-    const BandKeyReader reader{context, pad, gBandHeights};
-    const Chunk& chunk = context.chunk;
-    const int32_t s = pad.size;
-    bands.Prepare(s);
+void BorderBandKeys::Prepare(ChunkBorderBands& bands) {
+    const BandKeyReader reader{mContext, mPad, gBandHeights};
+    const Chunk& chunk = mContext.chunk;
+    const int32_t s = mPad.size;
+    bands.Prepare(s, *this);
+    mNeighbours.fill(nullptr);
     bool heightsRead = false;
     for (int32_t side = 0; side < ChunkBorderBands::SIDE_COUNT; ++side) {
         const Chunk* neighbour = chunk.pNeighborChunks[SIDE_NEIGHBORS[side]];
-        if (!neighbour || !BandMeets(pad, *neighbour, side)) {
+        if (!neighbour || !BandMeets(mPad, *neighbour, side)) {
             continue;
         }
         if (!heightsRead) {
@@ -257,19 +465,25 @@ void FillBorderBands(const BuildContext& context, const PaddedChunk& pad, ChunkB
             heightsRead = true;
         }
         bands.setMeets(side, true);
-        const OwnBandCells ownCells{pad};
-        const NeighbourBandCells neighbourCells(*neighbour);
-        for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
-            const bool own = IsOwnBandLayer(side, layer);
-            const bool outer = layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
-            uint64_t* keys = bands.Layer(side, layer);
-            if (own) {
-                FillBandLayer<true>(reader, chunk, ownCells, side, layer, outer, keys);
-            } else {
-                FillBandLayer<false>(reader, *neighbour, neighbourCells, side, layer, outer, keys);
-            }
+        mNeighbours[side] = neighbour;
+        const bool high = side % 2 != 0;
+        BandDigestInput input(reader, gDigestValues);
+        input.AddSide(high ? chunk : *neighbour, high ? *neighbour : chunk, side / 2);
+        bands.FinishDigest(side, input.values(), input.count());
+    }
+}
+
+void BorderBandKeys::FillRow(int32_t side, int32_t axis, int32_t row, const ChunkBorderBands::LayerKeys& layers) const {
+    const BandKeyReader reader{mContext, mPad, gBandHeights};
+    const Chunk& neighbour = *mNeighbours[side];
+    const OwnBandCells ownCells{mPad};
+    const NeighbourBandCells neighbourCells(neighbour);
+    for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
+        if (IsOwnBandLayer(side, layer)) {
+            FillBandRow<true>(reader, mContext.chunk, ownCells, side, layer, axis, row, layers[layer]);
+        } else {
+            FillBandRow<false>(reader, neighbour, neighbourCells, side, layer, axis, row, layers[layer]);
         }
-        bands.FinishDigest(side);
     }
 }
 

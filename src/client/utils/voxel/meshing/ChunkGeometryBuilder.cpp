@@ -89,8 +89,10 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
         ChunkMesh3D* defaultMesh = chunk.mMeshes[Chunk::MESH_DEFAULT].get();
         const bool custom = chunk.mMeshes.size() > Chunk::MESH_FOLIAGE;
         ChunkQuadJoiner* joiner = ChunkQuadJoiner::JoinsQuads() && defaultMesh->joinsFaces() ? &gQuadJoiner : nullptr;
+        // Makes the bands' keys as the joiner reads them, until it has finished.
+        BorderBandKeys bandKeys(context, pad);
         if (joiner) {
-            FillBorderBands(context, pad, gBorderBands);
+            bandKeys.Prepare(gBorderBands);
             joiner->Begin(chunk.mChunkSize, config.pGridSize, pad.borderBlocks.data(), gBorderBands);
         }
         FaceEmitter emitter{context,

@@ -513,6 +513,8 @@ ChunkQuadJoiner::BorderStops ChunkQuadJoiner::FindStops(int32_t normal, int32_t 
     if (!mBands->meets(ChunkBorderBands::SideOf(across, high))) {
         return {0, true};
     }
+    // The line reads the cells of the band's rows on both sides of the plane.
+    mBands->ReadRows(ChunkBorderBands::SideOf(across, high), normal, plane - 1, 2);
     const BandLine line = BandLineOf(normal, across, high);
     // A point is quiet when the faces on either side of it look alike, and so do those across the border, their
     // cells' looks and what shades them being the same, and the cells hold only faces that join: then both chunks'
