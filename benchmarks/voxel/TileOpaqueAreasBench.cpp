@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/managers/imageprocessor/PictureFills.h"
 #include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "platform/image/Bitmap.h"
 
@@ -53,6 +54,33 @@ void DecodeBlockLightAtlas(benchmark::State& state) {
     DecodeAtlasFile(state, "voxel_texture_light.imageC");
 }
 BENCHMARK(DecodeBlockLightAtlas)->Unit(benchmark::kMillisecond);
+
+// What the loading frame spends on each of them when its pixels are left to the frames after it: the whole stream
+// inflated once and checked, so that a damaged file is refused before the picture comes.
+void CheckAtlasFile(benchmark::State& state, const char* fileName) {
+    std::ifstream in(std::string(TL_SOURCE_DIR) + "/build/content/assets/voxel/" + fileName, std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        Result<Ref<Bitmap>> atlas = ImageProcessor::DecodeFilledLater(bytes, ImageProcessor::FORMAT_IMAGE_C);
+        if (!atlas) {
+            state.SkipWithError("no compiled block atlases: compile the content first (tools/compile-content)");
+            return;
+        }
+        // Its pixels are never written: without frames, nothing would let go of it.
+        atlas.value()->Dispose();
+        benchmark::DoNotOptimize(PictureFills::pending());
+    }
+}
+
+void CheckBlockAtlas(benchmark::State& state) {
+    CheckAtlasFile(state, "voxel_texture.imageC");
+}
+BENCHMARK(CheckBlockAtlas)->Unit(benchmark::kMillisecond);
+
+void CheckBlockLightAtlas(benchmark::State& state) {
+    CheckAtlasFile(state, "voxel_texture_light.imageC");
+}
+BENCHMARK(CheckBlockLightAtlas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl

@@ -408,6 +408,39 @@ TEST_F(ResourceLoadingTest, ALocalCopyThatWentMissingFailsNamingTheFileAndWhereI
               1u);
 }
 
+// A copy of the right size whose stream is damaged after the picture's header, as a disk error leaves it. The block
+// atlas's pixels are written over the frames after it loads, but the copy is refused at once all the same, and it is
+// erased, so that the next start fetches the file again instead of failing on it at every start.
+TEST_F(ResourceLoadingTest, ABlockAtlasCopyDamagedAfterItsHeaderIsRefusedAndFetchedAgainOnTheNextStart) {
+    constexpr const char* ATLAS = "voxel_texture";
+    EXPECT_EQ(LoadTogether({ATLAS}), 1u);
+    StartAfresh();
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(ATLAS);
+    const std::string localPath = *resource->pLocalStoragePath;
+    std::optional<Bytes> copy = PrivateFiles::Application()->Read(localPath);
+    ASSERT_TRUE(copy);
+    for (size_t at = copy->size() / 2; at < copy->size() / 2 + 16; ++at) {
+        (*copy)[at] ^= 0x5A;
+    }
+    ASSERT_TRUE(PrivateFiles::Application()->Write(localPath, *copy));
+    ASSERT_FALSE(resource->willUpdateFromExternalSource()) << "its copy has the listed size";
+
+    RecordLoggedLines log;
+    Ref<RecordingHolder> holder = New<RecordingHolder>();
+    resource->LoadAndPointee(holder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pErrors + holder->pLoaded > 0; }));
+    EXPECT_EQ(holder->pLoaded, 0);
+    EXPECT_EQ(holder->pErrors, 1);
+    EXPECT_FALSE(resource->isLoaded());
+    EXPECT_EQ(log.containing("the local copy cannot be used: imageC: ").size(), 1u);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return !PrivateFiles::Application()->Exists(localPath); }));
+    resource->Unload(holder);
+
+    StartAfresh();
+    EXPECT_TRUE(ResourceManager::GetInstance()->GetResource(ATLAS)->willUpdateFromExternalSource());
+    EXPECT_EQ(LoadTogether({ATLAS}), 1u) << "fetched again, and loaded";
+}
+
 TEST_F(ResourceLoadingTest, AnErrorWhileOfflineIsHeldBackUntilTheNetworkReturns) {
     Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.de_DE.halvane");
     std::filesystem::remove(mBackend.contentDir() / *resource->pReferencePath);

@@ -161,22 +161,22 @@ TEST(ImageProcessorTest, ALargePictureComesUnwrittenAndItsPixelsAreTheSameHoweve
     }
 }
 
-TEST(ImageProcessorTest, ALargePictureDamagedAfterItsHeaderComesAndKeepsClearWhatCannotBeRead) {
+// A picture whose pixels are written later is refused at once, as one decoded at once is, whether its stream is
+// damaged in the middle, cut short or only its checksum is wrong.
+TEST(ImageProcessorTest, ALargePictureDamagedAfterItsHeaderIsRefusedAtOnce) {
     const LargePicture& picture = MakeLargePicture();
     Bytes damaged = picture.file;
     for (size_t at = damaged.size() / 2; at < damaged.size() / 2 + 64; ++at) {
         damaged[at] ^= 0x5A;
     }
     Bytes cut(picture.file.begin(), picture.file.begin() + static_cast<std::ptrdiff_t>(picture.file.size() / 2));
-    for (const Bytes* file : {&damaged, &cut}) {
+    Bytes wrongChecksum = picture.file;
+    wrongChecksum.back() ^= 1;
+    for (const Bytes* file : {&damaged, &cut, &wrongChecksum}) {
         EXPECT_FALSE(ImageProcessor::Decode(*file, "imageC"));
-        Result<Ref<Bitmap>> later = ImageProcessor::DecodeFilledLater(*file, "imageC");
-        ASSERT_TRUE(later) << later.error();
-        while (!later.value()->fillSome(256 * 1024)) {
-        }
-        EXPECT_EQ(later.value()->getPixel32(0, 0), picture.pixels.front());
-        EXPECT_EQ(later.value()->getPixel32(LargePicture::EDGE - 1, LargePicture::EDGE - 1), 0u);
+        EXPECT_FALSE(ImageProcessor::DecodeFilledLater(*file, "imageC"));
     }
+    EXPECT_EQ(PictureFills::pending(), 0u) << "no refused picture is left to write";
 }
 
 TEST(ImageProcessorTest, TheFramesWriteALargePictureABandAtATime) {

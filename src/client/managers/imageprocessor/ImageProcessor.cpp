@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/ByteArray.h"
 #include "base/Log.h"
@@ -81,19 +82,42 @@ private:
     size_t mWordsRead = 0;
 };
 
-/// The pixels of an imageC file, written into its bitmap a band at a time; a damaged stream leaves the rest clear.
+/// Inflates an imageC file's whole stream without keeping its pixels: the reason when the stream is damaged, cut
+/// short before its last pixel or fails its checksum. A picture whose pixels are written later is checked so first,
+/// so that it is refused at once, as one decoded at once is, instead of coming with pixels that cannot be read.
+std::optional<std::string> CheckImageCStream(std::span<const uint8_t> file, size_t pixelBytes) {
+    // Small enough to stay in the processor's cache, large enough that the inflater's history is a small cost.
+    constexpr size_t SCRATCH_BYTES = 256 * 1024;
+    std::vector<uint8_t> scratch(std::min(SCRATCH_BYTES, IMAGE_C_HEADER_BYTES + pixelBytes));
+    ZlibReader body(file);
+    for (size_t left = IMAGE_C_HEADER_BYTES + pixelBytes; left > 0;) {
+        const size_t piece = std::min(left, scratch.size());
+        if (std::optional<std::string> error = body.read(std::span<uint8_t>(scratch.data(), piece))) {
+            return "imageC: pixels: " + *error;
+        }
+        left -= piece;
+    }
+    if (std::optional<std::string> error = body.finish(MAX_IMAGE_C_BODY - IMAGE_C_HEADER_BYTES - pixelBytes)) {
+        return "imageC: " + *error;
+    }
+    return std::nullopt;
+}
+
+/// The pixels of an imageC file whose stream was checked whole, written into its bitmap a band at a time.
 class ImageCFill final : public PixelFill {
 public:
     explicit ImageCFill(Bytes file) : mFile(std::move(file)), mStream(mFile) {}
 
     std::optional<std::string> readEdges(int32_t& width, int32_t& height) { return mStream.readEdges(width, height); }
     ImageCStream& stream() { return mStream; }
+    std::span<const uint8_t> file() const { return mFile; }
 
     bool writeSome(std::span<uint32_t> words, size_t budgetBytes) override {
         const size_t written = mStream.wordsRead();
         if (std::optional<std::string> error = mStream.readPixels(words, budgetBytes)) {
-            LogWarn("a picture of {} bytes could not be read to its end ({}); the rest of it stays clear", mFile.size(),
-                    *error);
+            // The stream read to its end when it was checked: a failure now is a fault of the reader.
+            LogError("a checked picture of {} bytes could not be read to its end ({}); the rest of it stays clear",
+                     mFile.size(), *error);
             std::fill(words.begin() + static_cast<std::ptrdiff_t>(written), words.end(), 0U);
             return true;
         }
@@ -176,6 +200,10 @@ Result<Ref<Bitmap>> ImageProcessor::DecodeFilledLater(Bytes bytes, std::string_v
             return Result<Ref<Bitmap>>::Fail(*error);
         }
         return bitmap;
+    }
+    const size_t pixelBytes = IMAGE_C_BYTES_PER_PIXEL * static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (std::optional<std::string> error = CheckImageCStream(fill->file(), pixelBytes)) {
+        return Result<Ref<Bitmap>>::Fail(*error);
     }
     Ref<Bitmap> bitmap = New<Bitmap>(width, height, true, std::move(fill));
     PictureFills::Add(bitmap);

@@ -38,8 +38,8 @@ public:
     static Result<Ref<Bitmap>> Decode(std::span<const uint8_t> bytes, std::string_view format);
     /// Decodes an imageC file as `Decode` does, but a picture of `FILLED_LATER_PIXELS` or more comes at once with its
     /// pixels still to be written: `PictureFills` writes them over the frames that follow, and anything that uses
-    /// them first has the rest written then. Its size is checked at once; a stream found damaged later leaves the
-    /// pixels from the damage on clear and says so in the log.
+    /// them first has the rest written then. The whole stream is first inflated without keeping the pixels, so
+    /// that a damaged file fails here as it does with `Decode`, and no picture comes with pixels it cannot have.
     static Result<Ref<Bitmap>> DecodeFilledLater(Bytes bytes, std::string_view format);
 
     /// The pictures whose pixels `DecodeFilledLater` leaves to later frames: the block atlases (2048 x 2048), whose

@@ -76,4 +76,17 @@ Result<Value> LoaderContentDecoder::Decode(int32_t kind, Bytes bytes, bool binar
     }
 }
 
+bool LoaderContentDecoder::ReadsKind(int32_t kind) {
+    switch (kind) {
+    case LoaderTypeEntry::URL_LOADER:
+    case LoaderTypeEntry::LOADER:
+    case LoaderTypeEntry::IMAGE_C:
+    case LoaderTypeEntry::SOUND:
+    case LoaderTypeEntry::COMPILED_3D:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace tl

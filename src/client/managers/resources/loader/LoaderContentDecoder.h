@@ -18,6 +18,9 @@ public:
     /// reason that names what is missing; nothing in a downloaded file is ever run.
     /// `address` names the file (its path or address), for the kinds whose content is keyed by it.
     static Result<Value> Decode(int32_t kind, Bytes bytes, bool binary, std::string_view address = {});
+    /// Whether files of the kind are read at all: the engine's own model files and sound packs never are, so that
+    /// their failure says nothing about the file.
+    static bool ReadsKind(int32_t kind);
 };
 
 }  // namespace tl

@@ -89,8 +89,14 @@ void CustomAMBURLLoader::Read() {
     }
     mLoadedBytes = static_cast<int64_t>(bytes->size());
     Result<Value> content = LoaderContentDecoder::Decode(mKind, std::move(*bytes), mBinary, mPath);
-    if (!content || !Accepts(content.value())) {
-        LogWarn("{}: the local copy cannot be used: {}", mFileName, content ? "refused" : content.error());
+    if (!content) {
+        LogWarn("{}: the local copy cannot be used: {}", mFileName, content.error());
+        EraseDamagedCopy();
+        Fail(false);
+        return;
+    }
+    if (!Accepts(content.value())) {
+        LogWarn("{}: the local copy cannot be used: refused", mFileName);
         Fail(false);
         return;
     }
@@ -100,6 +106,16 @@ void CustomAMBURLLoader::Read() {
     if (onLoaded) {
         onLoaded(mPath, content.value());
     }
+}
+
+void CustomAMBURLLoader::EraseDamagedCopy() {
+    // Only a copy of content, which the versioning data lists, can be fetched again; a file of a kind that is never
+    // read says nothing about its copy.
+    if (mReferencePath.empty() || !LoaderContentDecoder::ReadsKind(mKind)) {
+        return;
+    }
+    LogWarn("{}: its local copy {} is erased, so that the next start fetches it again", mFileName, mPath);
+    StorageActionHandler::Erase(mPath);
 }
 
 void CustomAMBURLLoader::Fail(bool markMissing) {

@@ -15,7 +15,8 @@ namespace tl {
 ///
 /// A path whose read failed is remembered as missing and then fails at once without touching the disk, until
 /// `Clear` or until a fresh copy of it is stored. A file whose size differs from the versioning data's is deleted,
-/// with the "Ooops" alert, so that the next start fetches it again.
+/// with the "Ooops" alert, so that the next start fetches it again; so is a copy of content that its kind cannot
+/// decode (a damaged one), without the alert.
 class CustomAMBURLLoader : public ILoader {
 public:
     static constexpr const char* SIZE_ALERT_TITLE = "Ooops";
@@ -49,6 +50,7 @@ protected:
 private:
     void Read();
     void Fail(bool markMissing);
+    void EraseDamagedCopy();
     void Detach();
 
     static std::unordered_set<std::string>& KnownMissing();
