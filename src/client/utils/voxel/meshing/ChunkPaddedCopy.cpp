@@ -159,6 +159,34 @@ uint8_t InfoOfCell(uint8_t known, int32_t shape, int32_t rotation) {
     return static_cast<uint8_t>(known & ~(CellInfo::CUBE_ONLY * notCube) & ~(CellInfo::PLAIN_CUBE * turned));
 }
 
+// The bits of the first `count` cells of a row (`CellInfo`), from the bits of their tiles, `infoOfTile` (the tile
+// codes beyond the catalogue's at `unknownTile`), and their shapes and rotations. The tiles' bits are looked up in
+// a loop of their own, which nothing it stores can disturb; the shapes and rotations then take a row's cells at once.
+void InfoOfRow(const int32_t* __restrict tiles, const uint8_t* __restrict shapes, const uint8_t* __restrict rotations,
+               int32_t count, const uint8_t* __restrict infoOfTile, int32_t unknownTile, uint8_t* __restrict info) {
+    for (int32_t x = 0; x < count; ++x) {
+        info[x] = infoOfTile[std::min(tiles[x], unknownTile)];
+    }
+#if defined(__SSE2__)
+    if (count == 16) {
+        const auto load = [](const uint8_t* bytes) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        };
+        const __m128i cube = _mm_cmpeq_epi8(load(shapes), _mm_set1_epi8(static_cast<char>(CC::VOXEL_SHAPE_TYPE_CUBE)));
+        const __m128i unturned = _mm_cmpeq_epi8(load(rotations), _mm_setzero_si128());
+        // A bit that only a cube keeps, or only an unturned one, is cleared where the cell is not.
+        const __m128i cleared =
+            _mm_or_si128(_mm_andnot_si128(cube, _mm_set1_epi8(static_cast<char>(CellInfo::CUBE_ONLY))),
+                         _mm_andnot_si128(unturned, _mm_set1_epi8(static_cast<char>(CellInfo::PLAIN_CUBE))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(info), _mm_andnot_si128(cleared, load(info)));
+        return;
+    }
+#endif
+    for (int32_t x = 0; x < count; ++x) {
+        info[x] = InfoOfCell(info[x], shapes[x], rotations[x]);
+    }
+}
+
 // Whether the `count` cells of a row hold one tile, shape and rotation, read without a branch a cell: most rows of a
 // world lie in its air or its ground.
 bool RowIsUniform(const int32_t* tiles, const uint8_t* shapes, const uint8_t* rotations, int32_t count) {
@@ -239,10 +267,7 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
                 WriteUniformRow(pad, row, paddedRow, InfoOfCell(known, shapes[first], rotations[first]));
                 continue;
             }
-            for (int32_t x = 0; x < s; ++x) {
-                const uint8_t known = infoOfTile[std::min(tiles[first + x], unknownTile)];
-                info[x] = InfoOfCell(known, shapes[first + x], rotations[first + x]);
-            }
+            InfoOfRow(tiles + first, shapes + first, rotations + first, s, infoOfTile, unknownTile, info.data());
             WriteRow(pad, row, paddedRow, info.data());
         }
     }
@@ -257,11 +282,14 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
     const int32_t paddedTo[3] = {1, s + 1, s + 2};
     const int32_t localFrom[3] = {s - 1, 0, 0};
     const CoverMarker marker(pad, context.covers);
+    uint8_t* borderBlocks = pad.borderBlocks.data();
     for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
         const Chunk* neighbour = context.chunk.pNeighborChunks[id];
         if (!neighbour || neighbour->pVoxelsActiveCount <= 0 || !neighbour->hasStorage()) {
             continue;
         }
+        const PackedChannelReader tiles(neighbour->pVoxels);
+        const PackedChannelReader shapes(neighbour->pShapesTypes);
         const CC::Offset& offset = CC::VOXEL_NEIGHBORS_OFFSETS[id];
         const int32_t ix = offset.x + 1;
         const int32_t iy = offset.y + 1;
@@ -272,10 +300,10 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
                 const int32_t paddedRow = pz * p + py;
                 int32_t padded = paddedRow * p + paddedFrom[ix];
                 for (int32_t px = paddedFrom[ix]; px < paddedTo[ix]; ++px, ++index, ++padded) {
-                    const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
+                    const int32_t tile = tiles.At(index);
                     if (tile >= CC::VOXEL_TYPE_NORMAL) {
-                        pad.borderBlocks[padded] = 1;
-                        marker.Mark(padded, paddedRow, px, tile, neighbour->pShapesTypes.GetByRealIndex(index));
+                        borderBlocks[padded] = 1;
+                        marker.Mark(padded, paddedRow, px, tile, shapes.At(index));
                     }
                 }
             }
