@@ -115,6 +115,17 @@ void Mesh3D::NotifySkinListeners() {
     }
 }
 
+void Mesh3D::PoseSkin() {
+    if (!mSkin || !mSkin->isPrepared()) {
+        return;
+    }
+    Ref<Mesh3D> self(this);
+    mSkin->poseFor(*this);
+    if (pSkinListenerCount > 0) {
+        NotifySkinListeners();
+    }
+}
+
 Ref<Pivot3D> Mesh3D::getChildByName(std::string_view wanted, int32_t startIndex, bool includeChildren,
                                     bool exactMatch) {
     Ref<Pivot3D> found = Pivot3D::getChildByName(wanted, startIndex, includeChildren, exactMatch);

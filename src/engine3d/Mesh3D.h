@@ -94,6 +94,10 @@ public:
     /// Removes the first occurrence.
     void RemoveOnSkinChanged(const Ref<ISkinChangedListener>& listener);
     void NotifySkinListeners();
+    /// Poses the skin's bones for this mesh's own frame and tells the listeners, as a draw of the mesh does. Every copy
+    /// of a model shares its skin, so between draws the bones stand as the copy drawn last left them: whatever
+    /// measures what hangs on them outside a draw poses the mesh first.
+    void PoseSkin();
 
     /// The scene node's search, then, with `includeChildren`, the same over this mesh's own bone tree.
     Ref<Pivot3D> getChildByName(std::string_view name, int32_t startIndex = 0, bool includeChildren = true,

@@ -293,7 +293,7 @@ public:
     /// inside the window that `CreateScreenshot` cuts from the view, centred in it. A box that the camera already
     /// holds whole leaves it where it is, so a preset frames what fits it as it always did.
     static void FitBoxInContentScreenshot(CustomCamera3D& camera, const Bounds3D& box);
-    /// The same for the box that a node's meshes fill in the world.
+    /// The same for the box that a node's meshes fill in the world, each posed as its next draw poses it.
     static void FitNodeInContentScreenshot(CustomCamera3D& camera, Pivot3D& node);
     /// The same, for the whole of the camera's view: a preview drawn into a texture of its own.
     static void FitNodeInView(CustomCamera3D& camera, Pivot3D& node);

@@ -147,6 +147,29 @@ void AddShownMeshBounds(Pivot3D& node, Bounds3D& world) {
     }
 }
 
+/// Poses each shown skinned mesh of the subtree for its own frame, so that the parts hung on its bones stand as its
+/// next draw puts them rather than as another copy of the model left the shared bones.
+void PoseShownSkins(Pivot3D& node) {
+    if (!node.visible()) {
+        return;
+    }
+    if (auto* mesh = dynamic_cast<Mesh3D*>(&node)) {
+        mesh->PoseSkin();
+    }
+    for (const Ref<Pivot3D>& child : node.children()) {
+        PoseShownSkins(*child);
+    }
+}
+
+/// The box of the subtree's shown meshes, posed as they are drawn.
+Bounds3D ShownMeshBounds(Pivot3D& node) {
+    PoseShownSkins(node);
+    Bounds3D world;
+    AddShownMeshBounds(node, world);
+    world.finish();
+    return world;
+}
+
 /// Whether every corner of the box lies before an eye with these axes and inside the window, shrunk on each side
 /// by `margin` of its half-size.
 bool WindowHoldsBox(const Vec3& eye, const ViewAxes& axes, const ScreenshotWindow& window, const Bounds3D& box,
@@ -453,16 +476,11 @@ void Utils::FitBoxInContentScreenshot(CustomCamera3D& camera, const Bounds3D& bo
 }
 
 void Utils::FitNodeInContentScreenshot(CustomCamera3D& camera, Pivot3D& node) {
-    Bounds3D world;
-    AddShownMeshBounds(node, world);
-    world.finish();
-    FitBoxInContentScreenshot(camera, world);
+    FitBoxInContentScreenshot(camera, ShownMeshBounds(node));
 }
 
 void Utils::FitNodeInView(CustomCamera3D& camera, Pivot3D& node) {
-    Bounds3D world;
-    AddShownMeshBounds(node, world);
-    world.finish();
+    const Bounds3D world = ShownMeshBounds(node);
     if (!world.empty) {
         FitBoxInWindow(camera, world, ScreenshotWindow{});
     }

@@ -15,6 +15,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/previews/PreviewFixture.h"
 #include "engine3d/Texture3D.h"
+#include "engine3d/skin/SkinModifier.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/textures/ConcreteTexture.h"
 
@@ -415,6 +416,66 @@ TEST_F(RenderToTextureTest, ABodyRebuiltInPlaceAfterADrawIsFramedWholeAsItIsDraw
     const Coloured second = CountColour(*context->drawToBitmap(), IMAGE_AT, IMAGE_AT, IMAGE_SIDE, TALL_COLOUR, RING);
     EXPECT_GT(second.inside, 500);
     EXPECT_EQ(0, second.onEdge) << "the tall body stands whole in the image, its top not cut";
+    built->dispose();
+}
+
+// Every copy of a chassis model shares its skin's bones, posed for whichever copy draws: a robot rebuilt in place
+// between draws hangs its body on bones that another robot's draw left in its own pose. Framed whole, the robot is
+// measured in its own pose, as its next draw shows it.
+TEST_F(RenderToTextureTest, ARobotHungOnSharedBonesIsFramedInItsOwnPoseWhateverAnotherCopyLeftThem) {
+    constexpr double LIFT = 30;
+    Ref<PlovetteJSONSprite> built = layout(R"({"children": [{"type": "render-to-texture-image", "name": "preview",
+        "pRotate": false, "image": {"x": 100, "y": 100, "forceWidth": 200, "forceHeight": 200}}]})");
+    Ref<RenderToTextureHandler> handler = preview(built);
+    auto previewCamera = New<CustomCamera3D>();
+    const auto placeCamera = [&previewCamera] {
+        previewCamera->setPosition(11, 19, 37);
+        previewCamera->lookAt(0, 10, 0);
+        previewCamera->setFieldOfView(45);
+        previewCamera->setAspectRatio(1);
+    };
+    handler->setCamera(previewCamera);
+    // Legs whose one bone lifts what hangs on it at the clip's second frame; this copy stands at the first.
+    auto skin = New<SkinModifier>();
+    auto bone = New<Pivot3D>("body_pivot");
+    skin->root()->addChild(bone);
+    Mat44 lifted;
+    lifted.e13 = LIFT;
+    bone->frames = {Mat44(), lifted};
+    skin->addBone(bone, Mat44());
+    skin->setTotalFrames(2);
+    auto legs = New<Mesh3D>("legs");
+    legs->setSkin(skin);
+    legs->addLabel({"lift", 0, 2});
+    legs->gotoAndStop(0);
+    auto robot = New<Pivot3D>("robot");
+    robot->addChild(legs);
+    auto body = New<Pivot3D>("body");
+    auto block = New<Cube3D>("block", 12, 12, 12, 1, Flat(0xFF2020));
+    block->setY(6);
+    body->addChild(block);
+    robot->addChild(body);
+    body->AttachToBone(legs, "body_pivot");
+    handler->ShowContent(robot, Value());
+    placeCamera();
+    handler->FrameObjectWhole();
+    Vec3 ownPose;
+    previewCamera->getPosition(ownPose, false);
+
+    // Another copy of the legs drew at the second frame, then the robot's body is built again on the bones.
+    bone->setTransform(lifted);
+    body->CleanBoneAttachments();
+    body->AttachToBone(legs, "body_pivot");
+    placeCamera();
+    handler->FrameObjectWhole();
+    Vec3 rebuilt;
+    previewCamera->getPosition(rebuilt, false);
+    EXPECT_NEAR(ownPose.x, rebuilt.x, 1e-9);
+    EXPECT_NEAR(ownPose.y, rebuilt.y, 1e-9);
+    EXPECT_NEAR(ownPose.z, rebuilt.z, 1e-9);
+    Vec3 bodyAt;
+    body->getPosition(bodyAt, false);
+    EXPECT_NEAR(0, bodyAt.y, 1e-9) << "the body hangs where the legs' own frame holds it";
     built->dispose();
 }
 
