@@ -78,19 +78,22 @@ def _cloud(rng, centre, bearing, sky: Sky) -> list:
 
 
 def _disc(colour, glow, centre, radius) -> list:
-    """A round light of stacked slabs facing the camera, with a soft halo a little behind it."""
+    """A round light of stacked slabs facing the camera, with a soft halo a little behind it.
+
+    Nothing of the sky writes depth, so its surfaces show in the order they are drawn, which is the order in which
+    a mesh's materials are first met: the halo comes first, so that its see-through surface is drawn before the
+    light's own and the light shines over it."""
     x, y, z = centre
     bearing = math.degrees(math.atan2(x, z))
-    parts = []
+    distance = math.sqrt(x * x + z * z)
+    behind = (x / distance * 8, 0, z / distance * 8)
+    parts = [Part("box", (radius * 3.2, radius * 3.2, 4), (x + behind[0], y, z + behind[2]), color=glow,
+                  turn=(0, bearing, 0), alpha=0.35)]
     for step, share in enumerate((1.0, 0.86, 0.6)):
         parts.append(Part("box", (radius * 2 * share, radius * 2 * (1.12 - share * 0.12 if step else 1), 6),
                           (x, y, z), color=colour, turn=(0, bearing, 0)))
         parts.append(Part("box", (radius * 2 * (1.12 - share * 0.12 if step else 1), radius * 2 * share, 6),
                           (x, y, z), color=colour, turn=(0, bearing, 0)))
-    distance = math.sqrt(x * x + z * z)
-    behind = (x / distance * 8, 0, z / distance * 8)
-    parts.append(Part("box", (radius * 3.2, radius * 3.2, 4), (x + behind[0], y, z + behind[2]), color=glow,
-                      turn=(0, bearing, 0), alpha=0.35))
     return parts
 
 

@@ -105,6 +105,22 @@ std::array<float, 16> ColumnMajor(const Mat44& m) {
             static_cast<float>(m.e03), static_cast<float>(m.e13), static_cast<float>(m.e23), static_cast<float>(m.e33)};
 }
 
+constexpr std::string_view NIGHT_SKY = "world.skydome.night.skydome_night";
+// The night sky's moon stands at (600, 640, -950) from the dome's centre, which follows the camera.
+constexpr double MOON_X = 600;
+constexpr double MOON_Y = 640;
+constexpr double MOON_Z = -950;
+constexpr uint32_t MOON_COLOR = 0xF4F1DC;
+// The content's models carry their light in their vertex colours: an upright face, as the moon's, is this dimmer.
+constexpr double MODEL_SIDE_SHADE = 0.86;
+
+/// The red, green and blue of a pixel of a picture, counted from its middle.
+std::array<int32_t, 3> ColorFromTheMiddle(const GpuPixels& pixels, int32_t right, int32_t down) {
+    const size_t at =
+        (static_cast<size_t>(SKY_PICTURE_HEIGHT / 2 + down) * SKY_PICTURE_WIDTH + SKY_PICTURE_WIDTH / 2 + right) * 4;
+    return {pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2]};
+}
+
 /// How far one picture lies from another: the largest step in any channel and the share of pixels off by more
 /// than two steps in 255.
 struct PictureDifference {
@@ -298,19 +314,16 @@ TEST_F(SkyPictureTest, TheCloudsLeftOutOfViewAreOnlyThoseThatWouldNotShow) {
 
 TEST_F(SkyPictureTest, TheNightSkysMoonShinesThroughTheWorldsFog) {
     test::RegisterCompiledModels("world");
-    constexpr std::string_view NIGHT = "world.skydome.night.skydome_night";
     // The densest fog of a world, in grey: everything farther than 120 units away takes the fog's colour.
     mScene->setFog(true, 110, 120, 0.5, 0.5, 0.5);
     auto sky = New<SkyDome>();
     sky->setColors({0x1B2450, 0x3A4A8C});
     mScene->addChild(sky);
-    sky->Load(std::string(NIGHT));
+    sky->Load(std::string(NIGHT_SKY));
     ASSERT_TRUE(sky->model() && sky->model()->pIsLoaded);
-    // The moon stands at (600, 640, -950) from the dome's centre, which follows the camera.
-    mScene->camera()->lookAt(40 + 600, 30 + 640, -20 - 950);
+    mScene->camera()->lookAt(40 + MOON_X, 30 + MOON_Y, -20 + MOON_Z);
     const auto middleOf = [](const GpuPixels& pixels) {
-        const size_t at = (static_cast<size_t>(SKY_PICTURE_HEIGHT / 2) * SKY_PICTURE_WIDTH + SKY_PICTURE_WIDTH / 2) * 4;
-        return std::array<int32_t, 3>{pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2]};
+        return ColorFromTheMiddle(pixels, 0, 0);
     };
     const std::array<int32_t, 3> moonInFog = middleOf(DrawDome(*sky));
     test::SaveShownScreen("sky_night_moon_in_fog", *mContext->drawToBitmap());
@@ -328,7 +341,7 @@ TEST_F(SkyPictureTest, TheNightSkysMoonShinesThroughTheWorldsFog) {
     auto other = New<DynamicMesh>("other_night", SkyDome::MODEL_LAYER);
     mScene->addChild(other);
     other->setPosition(40, 30, -20);
-    other->Load(std::string(NIGHT));
+    other->Load(std::string(NIGHT_SKY));
     ASSERT_TRUE(other->pIsLoaded);
     mContext->clear(0, 0, 0, 1);
     mScene->render();
@@ -338,6 +351,34 @@ TEST_F(SkyPictureTest, TheNightSkysMoonShinesThroughTheWorldsFog) {
         EXPECT_NEAR(channel, 0x80, 3) << "the fog does not reach the other model";
     }
     other->Dispose();
+    sky->Dispose();
+}
+
+// Nothing of the sky writes depth, so the order of its draws decides what shows: the moon's glow, a see-through
+// square a little behind it, is drawn first, the moon over it.
+TEST_F(SkyPictureTest, TheNightSkysMoonShinesOverItsGlow) {
+    test::RegisterCompiledModels("world");
+    auto sky = New<SkyDome>();
+    sky->setColors({0x1B2450, 0x3A4A8C});
+    mScene->addChild(sky);
+    sky->Load(std::string(NIGHT_SKY));
+    ASSERT_TRUE(sky->model() && sky->model()->pIsLoaded);
+    mScene->camera()->lookAt(40 + MOON_X, 30 + MOON_Y, -20 + MOON_Z);
+    const GpuPixels pixels = DrawDome(*sky);
+    test::SaveShownScreen("sky_night_moon", *mContext->drawToBitmap());
+    // The moon, 58 units across its middle at ~1,290 units, spans ~23 pixels each side of it at a field of view of
+    // 60 degrees over 600 pixels; its glow ~37.
+    constexpr int32_t IN_THE_GLOW = 30;
+    const std::array<int32_t, 3> moon = ColorFromTheMiddle(pixels, 0, 0);
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const double own = static_cast<double>((MOON_COLOR >> (16 - 8 * channel)) & 0xFF) * MODEL_SIDE_SHADE;
+        EXPECT_NEAR(moon[channel], own, 2) << "the glow lies over the moon, channel " << channel;
+    }
+    for (const int32_t side : {-IN_THE_GLOW, IN_THE_GLOW}) {
+        const std::array<int32_t, 3> glow = ColorFromTheMiddle(pixels, side, 0);
+        EXPECT_GT(glow[2], glow[0] + 40) << "no blue glow beside the moon at " << side;
+        EXPECT_LT(glow[0], moon[0] - 60) << "the moon reaches " << side;
+    }
     sky->Dispose();
 }
 
