@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "BattleRoomFixture.h"
 
@@ -94,6 +95,39 @@ TEST_F(BattleCombatTest, ARefusedShotIsOneFromADeadRobotAMeleeWeaponOrOutsideThe
     const std::vector<RoomPush> pushes = Take();
     ASSERT_EQ(Of(pushes, "prc").size(), 1u);
     EXPECT_EQ(Of(pushes, "prc")[0]->params.getDouble("sx"), 300);
+}
+
+TEST_F(BattleCombatTest, AShotFromNoPlaceLeavesFromTheRobotAndOneAtNoPlaceIsRefused) {
+    constexpr double NOWHERE = std::numeric_limits<double>::quiet_NaN();
+    constexpr double FAR_OFF = std::numeric_limits<double>::infinity();
+    constexpr int32_t PAST_THE_FIRE_RATE = 6;
+    Enter(ANN, BLASTER, {0, 0, 0});
+    Enter(BOB, BLASTER, {300, 0, 0});
+    StartRound();
+    const struct {
+        const char* why;
+        RoomPoint from;
+        RoomPoint at;
+        bool leaves;
+    } shots[] = {
+        {"an origin that is no number", {NOWHERE, 14, 0}, {0, 14, 0}, true},
+        {"an infinite origin", {300, FAR_OFF, 0}, {0, 14, 0}, true},
+        {"an aim that is no number", {300, 14, 0}, {0, 14, NOWHERE}, false},
+        {"an infinite aim", {300, 14, 0}, {-FAR_OFF, 14, 0}, false},
+    };
+    for (const auto& shot : shots) {
+        Shoot(BOB, shot.from, shot.at);
+        const std::vector<RoomPush> pushes = Take();
+        ASSERT_EQ(Of(pushes, "prc").size(), shot.leaves ? 1u : 0u) << shot.why;
+        if (shot.leaves) {
+            const WireObject& created = Of(pushes, "prc")[0]->params;
+            EXPECT_EQ(created.getDouble("sx"), 300) << shot.why << ": it leaves from the robot";
+            EXPECT_EQ(created.getDouble("sy"), 0) << shot.why;
+        }
+        Ticks(PAST_THE_FIRE_RATE);
+    }
+    Ticks(40);
+    EXPECT_EQ(Player(ANN).health(), Player(ANN).maxHealth() - 2 * 10) << "the two shots that left hit Ann";
 }
 
 TEST_F(BattleCombatTest, AHomingShotSteersAfterItsTargetAndHitsItWhereItWent) {
