@@ -87,7 +87,7 @@ def scoreboard(name: str = "battle_finished_scoreboard", columns: list = COLUMNS
     list_y = header_y + 30
     content += [
         builders.item_list("item_list_container", theme.SPACE_L, list_y, ROW_WIDTH, list_height,
-                           renderer, padding=theme.SPACE_XS),
+                           renderer, padding=theme.SPACE_XS, cell=scoreboard_row(columns=columns)),
         {"type": "quad", "name": "ranking_top_shadow", "x": theme.SPACE_L, "y": list_y, "width": ROW_WIDTH,
          "height": 6, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.15, "touchable": False},
         {"type": "quad", "name": "ranking_bottom_shadow", "x": theme.SPACE_L, "y": list_y + list_height - 6,
@@ -337,7 +337,8 @@ def _mining_crystals() -> dict:
                       PAGE_WIDTH - 2 * theme.SPACE_L, theme.BODY_SIZE + 2, theme.INK, font=theme.BODY_BOLD_FONT),
         builders.container("mining_left_container", 0, 0, []),
         builders.item_list("mining_results_list", theme.SPACE_M, list_y, PAGE_WIDTH - 2 * theme.SPACE_M,
-                           CARD_HEIGHT - list_y - theme.SPACE_M, "MiningPostRoundItemRenderer"),
+                           CARD_HEIGHT - list_y - theme.SPACE_M, "MiningPostRoundItemRenderer",
+                           cell=mining_crystal_row()),
     ])
 
 

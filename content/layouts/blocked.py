@@ -18,7 +18,7 @@ def blocked_players_popup() -> dict:
         builders.text("blocked_legend", "KT_BLOCKED_LEGEND", theme.SPACE_M, theme.SPACE_M,
                       BODY_WIDTH - 2 * theme.SPACE_M, theme.BODY_SIZE, theme.INK),
         builders.item_list("blocked_item_list", theme.SPACE_M, LIST_TOP, ROW_WIDTH, LIST_HEIGHT,
-                           "BlockedPlayerItemRenderer"),
+                           "BlockedPlayerItemRenderer", cell=blocked_player_item()),
         builders.scroll_bar("blocked_scroll_bar", theme.SPACE_M + ROW_WIDTH + theme.SPACE_S, LIST_TOP, LIST_HEIGHT),
         builders.text("no_blocked_legend", "KT_BLOCKED_NONE", theme.SPACE_M, LIST_TOP + 120,
                       BODY_WIDTH - 2 * theme.SPACE_M, lines=2, colour=theme.INK_SOFT) | {"visible": False},

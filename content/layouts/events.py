@@ -15,7 +15,8 @@ TEXT_WIDTH = LIST_WIDTH - TEXT_X - BUTTON_WIDTH - 2 * theme.SPACE_M
 
 def events_popup() -> dict:
     content = [
-        builders.item_list("events_list", theme.SPACE_M, theme.SPACE_M, LIST_WIDTH, LIST_HEIGHT, "EventItemRenderer"),
+        builders.item_list("events_list", theme.SPACE_M, theme.SPACE_M, LIST_WIDTH, LIST_HEIGHT, "EventItemRenderer",
+                           cell=event_item()),
         builders.scroll_bar("events_scroll_bar", theme.SPACE_M + LIST_WIDTH + theme.SPACE_S, theme.SPACE_M,
                             LIST_HEIGHT),
         builders.text("no_events_legend", "KT_EVENTS_NONE", theme.SPACE_M, LIST_HEIGHT / 2 - 20, LIST_WIDTH,

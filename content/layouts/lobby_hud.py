@@ -244,7 +244,7 @@ def collects_popup() -> dict:
             builders.heading("collects_title", "", theme.SPACE_M, theme.SPACE_S, inner - 2 * theme.SPACE_M,
                              theme.HEADING_SIZE, theme.INK),
             builders.item_list("item_list", theme.SPACE_M, COLLECTS_LIST_TOP, COLLECT_ROW_WIDTH, list_height,
-                               "CollectsItemRenderer"),
+                               "CollectsItemRenderer", cell=collects_item()),
             builders.scroll_bar("scroll_bar", theme.SPACE_M + COLLECT_ROW_WIDTH + SCROLL_GAP, COLLECTS_LIST_TOP,
                                 list_height, SCROLL_WIDTH),
         ]),

@@ -134,7 +134,7 @@ def drop_down_base_popup() -> dict:
         builders.text("empty_list_legend_text", "", theme.SPACE_XL, list_top + list_height / 2 - 30,
                       width - 2 * theme.SPACE_XL, colour=theme.INK_SOFT, lines=2),
         builders.item_list("item_list", (width - ROW_WIDTH) / 2, list_top, ROW_WIDTH, list_height,
-                           "DropDownBaseItemRenderer"),
+                           "DropDownBaseItemRenderer", cell=drop_down_base_item_renderer()),
     ])
 
 

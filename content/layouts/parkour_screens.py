@@ -125,13 +125,15 @@ def ranking_popup() -> dict:
                             for index, (kind, label, colour) in enumerate(BEST_KINDS)]),
         builders.container("friends_tab_container", left, panel_y, [
             builders.item_list("friends_item_list_container", 0, 0, ROW_WIDTH, list_height,
-                               "ParkourFriendTimeItemRenderer", padding=theme.SPACE_XS),
+                               "ParkourFriendTimeItemRenderer", padding=theme.SPACE_XS,
+                               cell=_time_row("best_times_panel_friend_item", theme.CREAM)),
             builders.text("friends_tab_empty_textfield", "KT_PARKOUR_NO_FRIENDS_TIMES", 0, 100, ROW_WIDTH,
                           theme.BODY_SIZE + 2, theme.INK_SOFT, lines=2),
         ]),
         builders.container("currently_playing_container", left, panel_y, [
             builders.item_list("item_list_container", 0, 0, ROW_WIDTH, list_height, "ParkourPlayerTimeItemRenderer",
-                               padding=theme.SPACE_XS),
+                               padding=theme.SPACE_XS,
+                               cell=_time_row("parkour_finished_scoreboard_item", theme.SKY_LIGHT)),
         ]),
     ]
     return builders.popup_frame("parkour_finished_scoreboard", BOARD_WIDTH, BOARD_HEIGHT, "KT_PARKOUR_BEST_TIMES",

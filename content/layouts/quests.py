@@ -90,7 +90,7 @@ def quests_popup() -> dict:
     content = [
         guide,
         builders.item_list("quests_list", LIST_X, theme.SPACE_M, LIST_WIDTH, LIST_HEIGHT, "QuestItemRenderer",
-                           padding=theme.SPACE_S),
+                           padding=theme.SPACE_S, cell=quest_item()),
         builders.scroll_bar("quests_scroll_bar", LIST_X + LIST_WIDTH + theme.SPACE_S, theme.SPACE_M, LIST_HEIGHT),
         builders.text("no_quests_legend", "KT_QUEST_COMING_SOON_DESCRIPTION", LIST_X, LIST_HEIGHT / 2 - 20, LIST_WIDTH,
                       theme.BODY_SIZE, theme.INK_SOFT, lines=2) | {"visible": False},

@@ -19,7 +19,7 @@ def friends_popup(name: str, title: str, none_key: str, send_key: str, colour: i
         builders.text("ticked_count_text", "", theme.SPACE_M, theme.SPACE_M, BODY_WIDTH - 2 * theme.SPACE_M,
                       theme.BODY_SIZE, theme.INK),
         builders.item_list("friends_item_list", theme.SPACE_M, LIST_TOP, ROW_WIDTH, LIST_HEIGHT,
-                           "FriendTickItemRenderer"),
+                           "FriendTickItemRenderer", cell=share_with_friends_item()),
         builders.scroll_bar("friends_scroll_bar", theme.SPACE_M + ROW_WIDTH + theme.SPACE_S, LIST_TOP, LIST_HEIGHT),
         builders.text("no_friends_legend", none_key, theme.SPACE_M, LIST_TOP + 120,
                       BODY_WIDTH - 2 * theme.SPACE_M, lines=2, colour=theme.INK_SOFT) | {"visible": False},

@@ -168,6 +168,20 @@ class LayoutBuildersTest(unittest.TestCase):
         self.assertEqual(row[0]["composedColor"], "btn_green")
         self.assertEqual(row[1]["composedColor"], "btn_red")
 
+    def test_an_upright_list_keeps_the_cell_it_is_given_within_its_width(self):
+        """The reader starts a list's cells after its padding: a cell as wide as its list would lose its right edge,
+        so it starts at the left edge; a narrower one keeps the padding it has room for."""
+        cases = ((300, 0), (296, 4), (200, theme.SPACE_S))
+        for cell_width, left in cases:
+            with self.subTest(cell=cell_width):
+                node = builders.item_list("rows", 0, 0, 300, 200, "Row", cell={"forceWidth": cell_width})
+                self.assertEqual(node["leftPadding"], left)
+                self.assertLessEqual(node["leftPadding"] + cell_width, node["width"])
+        self.assertNotIn("leftPadding", builders.item_list("row", 0, 0, 300, 200, "Row", horizontal=True,
+                                                           cell={"forceWidth": 300}))
+        with self.assertRaises(ValueError):
+            builders.item_list("rows", 0, 0, 300, 200, "Row", cell={"forceWidth": 301})
+
     def test_a_popup_frame_forces_its_size_and_holds_its_content_below_the_title(self):
         frame = builders.popup_frame("message", 500, 320, "KT_OKAY", [builders.text("t", "KT_OKAY", 0, 0, 400)])
         self.assertEqual((frame["forceWidth"], frame["forceHeight"]), (500, 320))

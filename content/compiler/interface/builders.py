@@ -200,10 +200,19 @@ def toast(name: str, width: float, key: str, icon: str = None, colour: int = the
 
 
 def item_list(name: str, x: float, y: float, width: float, height: float, renderer: str, horizontal: bool = False,
-              padding: float = theme.SPACE_S, snap_to_page: bool = False) -> dict:
-    """A virtualised list of cells of a renderer class, registered under that alias."""
-    return {"type": "item-list", "name": name, "x": x, "y": y, "width": width, "height": height,
+              padding: float = theme.SPACE_S, snap_to_page: bool = False, cell: dict | None = None) -> dict:
+    """A virtualised list of cells of a renderer class, registered under that alias.
+
+    An upright list given its cell's layout keeps the cell within its width: the reader starts the cells after the
+    padding, so a cell that leaves no room for it starts at the list's left edge instead of being cut on the right."""
+    node = {"type": "item-list", "name": name, "x": x, "y": y, "width": width, "height": height,
             "itemRenderer": renderer, "horizontal": horizontal, "padding": padding, "snapToPage": snap_to_page}
+    if cell is not None and not horizontal:
+        room = width - cell["forceWidth"]
+        if room < 0:
+            raise ValueError(f"{name}: cells of {cell['forceWidth']} do not fit a list of {width}")
+        node["leftPadding"] = min(padding, room)
+    return node
 
 
 def scroll_bar(name: str, x: float, y: float, height: float, width: float = 16,
@@ -300,8 +309,9 @@ def comments_side_panel(x: float, y: float, height: float) -> dict:
         panel("comments_panel_background", 0, 0, width, height, theme.CREAM, "flat_background_18"),
         text("comments_panel_title", "KT_COMMENTS", theme.SPACE_S, 6, width - 2 * theme.SPACE_S, theme.BODY_SIZE,
              theme.INK, align="left", font=theme.BODY_BOLD_FONT),
+        # A comment's cell is a row of the list's width.
         item_list("comments_panel_item_list", theme.SPACE_S, 40, COMMENT_ROW_WIDTH, list_height,
-                  "BrowserUserContentCommentItemRenderer"),
+                  "BrowserUserContentCommentItemRenderer", cell={"forceWidth": COMMENT_ROW_WIDTH}),
         scroll_bar("comments_scroll_bar", width - 20, 40, list_height),
         container("comments_loading_container", width / 2 - 24, 40 + list_height / 2 - 24, [
             image("comments_loading_icon", "loading_spinner_icon", 0, 0, 48, 48)]),
