@@ -19,11 +19,16 @@ LIST_Y = 230
 LIST_HEIGHT = CELL_HEIGHT + 24
 
 
+def _sky(name: str) -> dict:
+    """A plain sky over the whole stage, whatever its shape."""
+    return {"type": "quad", "name": name, "x": -SCREEN_WIDTH, "y": -SCREEN_HEIGHT, "width": 3 * SCREEN_WIDTH,
+            "height": 3 * SCREEN_HEIGHT, "color": theme.hex_colour(theme.SKY), "touchable": False}
+
+
 def themes_list() -> dict:
     return {"name": "themes_list", "forceWidth": SCREEN_WIDTH, "forceHeight": SCREEN_HEIGHT, "children": [
         # The editor behind has no world yet: a sky of its own, under the row's deeper band.
-        {"type": "quad", "name": "themes_backdrop", "x": -SCREEN_WIDTH, "y": -SCREEN_HEIGHT, "width": 3 * SCREEN_WIDTH,
-         "height": 3 * SCREEN_HEIGHT, "color": theme.hex_colour(theme.SKY), "touchable": False},
+        _sky("themes_backdrop"),
         builders.container("themes_container", 0, 0, [
             builders.panel("themes_band", -SCREEN_WIDTH, LIST_Y - theme.SPACE_L, 3 * SCREEN_WIDTH,
                            LIST_HEIGHT + 2 * theme.SPACE_L, theme.SKY_DEEP, "flat_background_19") | {"alpha": 0.45},
@@ -62,9 +67,16 @@ def themes_item_renderer() -> dict:
     ]}
 
 
+def editor_waiting_sky() -> dict:
+    """What an editor shows behind the choice of a new creation's size, before the creation has a world: the sky of
+    the themes picker, which the size overlay dims like any scene behind it."""
+    return {"name": "editor_waiting_sky", "children": [_sky("waiting_sky")]}
+
+
 def layouts() -> dict:
     return {
         "themes_list_json_sprite": themes_list(),
+        "editor_waiting_sky_json_sprite": editor_waiting_sky(),
         "themes_item_renderer_json_sprite": themes_item_renderer(),
     }
 
@@ -72,4 +84,5 @@ def layouts() -> dict:
 DEPENDENCIES = {
     "themes_list_json_sprite": ["themes_item_renderer_json_sprite", *builders.textures_of(themes_list())],
     "themes_item_renderer_json_sprite": builders.textures_of(themes_item_renderer()),
+    "editor_waiting_sky_json_sprite": [],
 }

@@ -26,6 +26,7 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/CustomCamera3D.h"
+#include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/ProgramWorld.h"
@@ -76,6 +77,21 @@ bool InTheOpenView(const ProgramWorld& world, const Vec3& screen) {
 void SaveEditorScreen(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     SaveShownScreen(name, *world.context()->drawToBitmap());
+}
+
+bool ShowsASkyBehindTheOverlay(ProgramWorld& world) {
+    // The stage's corner stands a little inside its edges, clear of the overlay's back button and tiles.
+    constexpr int32_t CORNER_INSET = 8;
+    // The sky under the overlay's dimming keeps a clear blue; an empty scene reads 0 in every channel.
+    constexpr uint32_t LEAST_BLUE = 80;
+    const Ref<Bitmap> picture = world.context()->drawToBitmap();
+    if (!picture) {
+        return false;
+    }
+    const uint32_t corner = picture->getPixel32(CORNER_INSET, picture->height() - CORNER_INSET);
+    const uint32_t red = (corner >> 16) & 0xFF;
+    const uint32_t blue = corner & 0xFF;
+    return blue >= LEAST_BLUE && blue > red;
 }
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {
@@ -159,6 +175,7 @@ void StartANewWorld(ProgramWorld& world, const std::string& label) {
     ASSERT_TRUE(WaitForOverlay(world, "arena_layout")) << "the world sizes";
     world.Turns(SETTLE_TURNS);
     SaveEditorScreen(world, label + "-sizes");
+    EXPECT_TRUE(ShowsASkyBehindTheOverlay(world)) << "the sizes of a world that does not stand yet";
     ASSERT_TRUE(TapTile(world, SMALLEST_WORLD));
     ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldEditor()); }, EDITOR_SCENE_WAIT))
         << "the world editor";

@@ -36,6 +36,9 @@ void SaveEditorScreen(ProgramWorld& world, const std::string& name);
 
 /// The choice overlay on top once it has loaded and come to rest, or null.
 Ref<ChoiceOverlayBasePopup> ShownOverlay();
+/// Whether the stage's lower left corner, which the size overlays leave free, shows a sky (dimmed by the overlay)
+/// behind them rather than the black of a scene that draws nothing yet.
+bool ShowsASkyBehindTheOverlay(ProgramWorld& world);
 /// Waits for the choice overlay of the category `owner`; whether it came.
 bool WaitForOverlay(ProgramWorld& world, const std::string& owner);
 /// Taps the tile of the choice `id` in the shown overlay; false when it has none.

@@ -751,6 +751,7 @@ void PickTheSizeOfASecondPrefab(ProgramWorld& world) {
     ASSERT_TRUE(WaitForOverlay(world, "prefab_layout")) << "the prefab sizes";
     world.Turns(SETTLE_TURNS);
     Save(world, "prefab_sizes");
+    EXPECT_TRUE(ShowsASkyBehindTheOverlay(world)) << "the sizes of a prefab that has no voxels yet";
     ASSERT_TRUE(TapTile(world, SECOND_PREFAB_SIZE));
     ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, EDITOR_SCENE_WAIT))
         << "the prefab editor on the chosen size";

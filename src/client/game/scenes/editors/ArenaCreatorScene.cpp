@@ -332,6 +332,7 @@ void ArenaCreatorScene::OnInitialized() {
     if (pHud) {
         pHud->setVisible(false);
     }
+    ShowWaitingSky();
     openThemePicker();
 }
 
@@ -378,6 +379,7 @@ void ArenaCreatorScene::OnLayoutSelected(const Ref<VoxelsLayoutCatalogItemValueO
         pArena->ApplyLimits();
     }
     pKorvaneView->addChild(pArena);
+    HideWaitingSky();
     pArena->pChunkManager->OnContext3DReady();
     pChunkBaseEditor = New<ChunkBaseEditor>(pItemSelector);
     pArenaConnectionsRenderer = New<ArenaWorldItemConnectionRenderer>(pKorvaneView, pArena);

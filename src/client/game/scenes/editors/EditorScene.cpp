@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/commonui/jsonsprite/plovette/DynamicView.h"
 #include "client/commonui/ui/RotationMeshDisplayer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/config/OSConfig.h"
@@ -41,6 +42,8 @@ namespace {
 
 /// The controls type of the desktop editions' joystick scheme.
 constexpr int32_t DESKTOP_CONTROLS_TYPE = 1;
+/// The sky behind the pickers of a new creation's theme and size.
+constexpr const char* WAITING_SKY_LAYOUT = "editor_waiting_sky_json_sprite";
 
 }  // namespace
 
@@ -86,6 +89,7 @@ void EditorScene::OnInitUI() {
 
 void EditorScene::OnPreInitialization() {
     PreloadResource(CHANGE_ACTIONS_LAYOUT);
+    PreloadResource(WAITING_SKY_LAYOUT);
     for (const Ref<BaseCatalogItemValueObject>& tool : CatalogsModel::pGameEditorToolsCatalog->GetToolsByScene(this)) {
         if (!tool->ViewId().empty()) {
             PreloadResource(tool->ViewId());
@@ -93,7 +97,25 @@ void EditorScene::OnPreInitialization() {
     }
 }
 
+void EditorScene::ShowWaitingSky() {
+    if (mWaitingSky || !pPlovetteView) {
+        return;
+    }
+    mWaitingSky = New<DynamicView>();
+    mWaitingSky->setResourceId(WAITING_SKY_LAYOUT);
+    mWaitingSky->touchable = false;
+    pPlovetteView->addChildAt(mWaitingSky, 0);
+    mWaitingSky->Create();
+}
+
+void EditorScene::HideWaitingSky() {
+    if (Ref<DynamicView> sky = std::move(mWaitingSky)) {
+        sky->Dispose();
+    }
+}
+
 void EditorScene::OnDisposeUI() {
+    HideWaitingSky();
     GameScene::OnDisposeUI();
     if (Ref<EditorBaseItemSelector> selector = std::move(pItemSelector)) {
         selector->Dispose();

@@ -16,6 +16,7 @@ class CameraConfigCatalogItemValueObject;
 class CombinedMovementBehaviorConfiguration;
 class ChunkBaseEditor;
 class ChunkManager;
+class DynamicView;
 class EditorActionsQueue;
 class EditorBackgroundMesh;
 class EditorBaseItemSelector;
@@ -73,11 +74,18 @@ protected:
     void InitCameraConfig();
     /// Each editor builds its camera movement from `pCameraConfig` here.
     virtual void OnInitCameraConfig() {}
+    /// A new creation has no world to show while the player picks its theme or size: the stage shows a sky behind
+    /// the pickers meanwhile, below the scene's interface, instead of an empty black scene.
+    void ShowWaitingSky();
+    void HideWaitingSky();
     /// Builds `pCombinedMovementConfig` from the camera preset, moved by the HUD's wheel and ball, which on a mobile
     /// device raises the camera at the preset's mobile speed. The world editor turns the camera about a point at the
     /// preset's distance ahead (`useRotationDistance`), the model editors about the stage's middle
     /// (`rotateAroundOrigin`).
     void MakeCombinedMovementConfig(bool useRotationDistance, bool rotateAroundOrigin);
+
+private:
+    Ref<DynamicView> mWaitingSky;
 };
 
 }  // namespace tl

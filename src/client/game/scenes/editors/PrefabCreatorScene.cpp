@@ -273,6 +273,7 @@ void PrefabCreatorScene::OnInitialized() {
     if (pHud) {
         pHud->setVisible(false);
     }
+    ShowWaitingSky();
     openSizeOverlay();
 }
 
@@ -297,6 +298,7 @@ void PrefabCreatorScene::SelectLayout(const Ref<VoxelsLayoutCatalogItemValueObje
     if (pDefaultEditorBackground) {
         pKorvaneView->addChild(pDefaultEditorBackground);
     }
+    HideWaitingSky();
     if (pHud) {
         pHud->setVisible(true);
         pHud->StartInitAnim();
