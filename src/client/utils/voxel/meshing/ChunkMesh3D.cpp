@@ -171,26 +171,27 @@ float* ChunkMesh3D::ReserveUnitFaces(int32_t count, int32_t& run) {
     return ReserveFaces(run);
 }
 
-void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count) {
+void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count, int32_t faceGroup) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const auto first = static_cast<size_t>(slice.pQuads);
     if (mQuadCodes.size() < first + count) [[unlikely]] {
         GrowQuadCodes(first + count);
     }
-    const float* record = slice.pVerticesVector->data() + vertexOffset;
-    const int32_t quadFloats = VERTICES_PER_FACE * mFloatsPerVertex;
-    for (int32_t face = 0; face < count; ++face, record += quadFloats) {
+    // One plane and one way: the group and the plane of the first face are every face's.
+    const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+    const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
+    mGroupIndexCounts[group] += count * INDICES_PER_FACE;
+    bool cutsOut = false;
+    for (int32_t face = 0; face < count; ++face) {
         const size_t quad = first + face;
-        const ChunkFaceLook& look = *faces[face].look;
-        NoteLookRead(look);
-        const int32_t group = mGroupsFaces ? look.faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+        cutsOut = cutsOut || faces[face].look->cutsOut;
         mQuadCodes[quad] = static_cast<uint8_t>(group | (faces[face].diagonal ? QUAD_CUT_ON_DIAGONAL : 0));
-        mQuadPlanes[quad] = FilePlane(group, record);
+        mQuadPlanes[quad] = plane;
         const auto corner = static_cast<uint16_t>(vertexIndex + face * VERTICES_PER_FACE);
         mQuadCorners[quad] = {corner, static_cast<uint16_t>(corner + 1), static_cast<uint16_t>(corner + 2),
                               static_cast<uint16_t>(corner + 3)};
-        mGroupIndexCounts[group] += INDICES_PER_FACE;
     }
+    mMayCutOut = mMayCutOut || cutsOut;
     AdvanceQuads(count, count);
 }
 

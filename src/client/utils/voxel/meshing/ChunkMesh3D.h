@@ -137,8 +137,8 @@ public:
     /// them by `CommitUnitFaces` before it asks for more room.
     float* ReserveUnitFaces(int32_t count, int32_t& run);
     /// Files the `run` unit faces whose records were just written where `ReserveUnitFaces` said, as `CommitFace`
-    /// files one.
-    void CommitUnitFaces(const ChunkUnitFace* faces, int32_t run);
+    /// files one. They lie in one plane and face one way, their looks' group `faceGroup`.
+    void CommitUnitFaces(const ChunkUnitFace* faces, int32_t run, int32_t faceGroup);
     /// The colour that a quad of colour `colorHex` and look `look` writes.
     static std::array<float, 3> ColorOf(const ChunkFaceLook& look, int32_t colorHex);
     /// The colour that a quad of colour `colorHex` of `block` writes: the block's own for -1.
@@ -224,8 +224,6 @@ protected:
     /// closing the slice and opening a new one when full. A corner that would repeat one of an earlier slice keeps
     /// its own vertex.
     void CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared = nullptr);
-    /// Notes whether a quad of look `look` has a texel that a cut-out draw may cut, as `NoteTileRead` does.
-    void NoteLookRead(const ChunkFaceLook& look) { mMayCutOut = mMayCutOut || look.cutsOut; }
     /// Writes the four vertex records of one quad and files it: the one step that a variant with another record
     /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class.
     virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],

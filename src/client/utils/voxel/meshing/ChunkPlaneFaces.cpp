@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/utils/voxel/VoxelFaceDefinition.h"
@@ -23,6 +27,22 @@ constexpr int32_t LOOK_COLOR_SHIFT = 32;
 static_assert(LOOK_SHADOW_SHIFT < LOOK_COLOR_SHIFT, "a look keeps the colour's 32 bits above its other fields");
 constexpr PlaneFaces::Look LOOK_TILE_MASK = (PlaneFaces::Look{1} << CellInfo::PLAIN_TILE_BITS) - 1;
 constexpr PlaneFaces::Look LOOK_LEVELS_MASK = 0xFF;
+
+/// Copies `COUNT` reals, four at a time where the processor can: a copy of this size otherwise becomes a string
+/// instruction, slow to start.
+template <int32_t COUNT>
+void CopyFloats(const float* from, float* to) {
+    int32_t k = 0;
+#if defined(__SSE2__)
+#pragma GCC unroll 32
+    for (; k + 4 <= COUNT; k += 4) {
+        _mm_storeu_ps(to + k, _mm_loadu_ps(from + k));
+    }
+#endif
+    for (; k < COUNT; ++k) {
+        to[k] = from[k];
+    }
+}
 
 /// The shades of a face's four corners and whether it is cut along the diagonal from corner one to four, as the
 /// cell-by-cell emitter finds them for an unturned face.
@@ -383,19 +403,41 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
     constexpr int32_t SECOND = PLANE_AXES[NORMAL][1];
     constexpr int32_t MOTION_FLOATS = MOTION ? ChunkMesh3D::MOTION_FLOATS : 0;
     constexpr int32_t FLOATS = ChunkMesh3D::VERTEX_HEAD_FLOATS + MOTION_FLOATS + ChunkMesh3D::TILE_RECT_FLOATS;
+    constexpr int32_t SHADE = ChunkMesh3D::VERTEX_HEAD_FLOATS - 1;
     const CornerPlaces& places = mCornerPlaces[ORDER][NORMAL][plane];
     const Look* looks = LooksOf(ORDER, plane);
+    // Every face of the plane faces one way, whatever its tile (`FaceLookOf`).
+    const int32_t faceGroup = mEmitter->templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][ORDER];
     ChunkUnitFace* faces = mUnitFaces.data();
     int32_t left = count;
     // Neighbouring faces mostly share their tile and colour, or take turns between two (a pattern of two colours):
-    // the looks and colours of the last two serve again. An empty entry matches no face: the mask clears some bits.
+    // the looks of the last two serve again, each with the records of a face of its look in this plane, whole but
+    // for the corners' places along the plane and their shades, which each face writes over its copy. An empty
+    // entry matches no face: the mask clears some bits.
     constexpr Look TILE_AND_COLOR = LOOK_TILE_MASK | (Look{0xFFFFFFFF} << LOOK_COLOR_SHIFT);
+    constexpr int32_t RECORD_FLOATS = FACE_CORNERS * FLOATS;
     struct RecentLook {
         Look tileAndColor = ~Look{0};
         const ChunkFaceLook* look = nullptr;
-        std::array<float, 3> color{};
+        // Written when the entry takes a look, before any face reads it.
+        std::array<float, RECORD_FLOATS> records;
     };
-    std::array<RecentLook, 2> recent{};
+    const auto recordsOf = [&places](const ChunkFaceLook& look, const std::array<float, 3>& color,
+                                     std::array<float, RECORD_FLOATS>& records) {
+        float* out = records.data();
+        for (int32_t k = 0; k < FACE_CORNERS; ++k, out += FLOATS) {
+            std::array<float, 3> corner{};
+            corner[NORMAL] = places[k];
+            // An unshaded face's corners keep the full light.
+            float* rest = ChunkMesh3D::WriteVertexHead(out, corner, look.uvs[k], color, 1);
+            if constexpr (MOTION) {
+                std::memcpy(rest, look.motion.data(), sizeof(look.motion));
+            }
+            // A quad of one cell repeats no tile: its rectangle is 0.
+            std::memset(rest + MOTION_FLOATS, 0, ChunkMesh3D::TILE_RECT_FLOATS * sizeof(float));
+        }
+    };
+    std::array<RecentLook, 2> recent;
     int32_t newest = 0;
     std::array<float, FACE_CORNERS> shades{};
     // The faces still to write: the bits of the row being written, which the runs of records take in turn.
@@ -418,31 +460,30 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
                 if (tileAndColor != recent[newest].tileAndColor) {
                     const ChunkFaceLook& found = FaceLookOf(tile, ORDER);
                     const auto colorHex = static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT));
-                    recent[newest] = {tileAndColor, &found, ChunkMesh3D::ColorOf(found, colorHex)};
+                    recent[newest].tileAndColor = tileAndColor;
+                    recent[newest].look = &found;
+                    recordsOf(found, ChunkMesh3D::ColorOf(found, colorHex), recent[newest].records);
                 }
             }
-            const ChunkFaceLook* faceLook = recent[newest].look;
-            const std::array<float, 3>& color = recent[newest].color;
             ChunkUnitFace& face = faces[written];
-            face.look = faceLook;
-            face.diagonal = ShadesOf(ORDER, tile, look, shades);
+            face.look = recent[newest].look;
+            CopyFloats<RECORD_FLOATS>(recent[newest].records.data(), out);
             const CornerPlaces& alongFirst = mCornerPlaces[ORDER][FIRST][at];
             const CornerPlaces& alongSecond = mCornerPlaces[ORDER][SECOND][row];
             for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-                std::array<float, 3> corner;
-                corner[NORMAL] = places[k];
-                corner[FIRST] = alongFirst[k];
-                corner[SECOND] = alongSecond[k];
-                float* rest = ChunkMesh3D::WriteVertexHead(out, corner, faceLook->uvs[k], color, shades[k]);
-                if constexpr (MOTION) {
-                    std::memcpy(rest, faceLook->motion.data(), sizeof(faceLook->motion));
-                }
-                // A quad of one cell repeats no tile: its rectangle is 0.
-                std::memset(rest + MOTION_FLOATS, 0, ChunkMesh3D::TILE_RECT_FLOATS * sizeof(float));
-                out += FLOATS;
+                out[k * FLOATS + FIRST] = alongFirst[k];
+                out[k * FLOATS + SECOND] = alongSecond[k];
             }
+            face.diagonal = false;
+            if (mShadedTiles[tile] != 0) {
+                face.diagonal = ShadesOf(ORDER, tile, look, shades);
+                for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+                    out[k * FLOATS + SHADE] = shades[k];
+                }
+            }
+            out += FACE_CORNERS * FLOATS;
         }
-        mesh.CommitUnitFaces(faces, run);
+        mesh.CommitUnitFaces(faces, run, faceGroup);
         left -= run;
     }
 }
