@@ -4,12 +4,16 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace tl::measure {
 
 namespace {
 
 constexpr double KB_PER_MB = 1024;
+/// The line of a mapping that counts the pages it wrote.
+constexpr std::string_view WRITTEN_FIELD = "Private_Dirty:";
 /// Anonymous mappings at least this large are the allocator's own blocks or a driver's buffers, and shown apart.
 constexpr double LARGE_ANONYMOUS_MB = 8;
 
@@ -38,18 +42,29 @@ std::vector<MemoryHolder> MemoryHolders::Of(pid_t pid) {
     std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
     std::map<std::string, MemoryHolder> byName;
     std::string current;
+    // The holder that the mapping's resident pages went to; its written pages, listed after them, go there too.
+    std::string currentName;
     for (std::string line; std::getline(smaps, line);) {
         if (IsMappingHeading(line)) {
             current = HolderNameOf(line);
+            currentName.clear();
             continue;
         }
-        if (line.rfind("Rss:", 0) != 0 || current.empty()) {
+        if (current.empty()) {
+            continue;
+        }
+        if (line.rfind(WRITTEN_FIELD, 0) == 0 && !currentName.empty()) {
+            byName[currentName].writtenMb += std::stod(line.substr(WRITTEN_FIELD.size())) / KB_PER_MB;
+            continue;
+        }
+        if (line.rfind("Rss:", 0) != 0) {
             continue;
         }
         const double residentMb = std::stod(line.substr(4)) / KB_PER_MB;
         const std::string name = current == "anonymous" && residentMb >= LARGE_ANONYMOUS_MB
                                      ? "anonymous, a mapping of " + std::to_string(static_cast<int>(residentMb)) + " MB"
                                      : current;
+        currentName = name;
         MemoryHolder& holder = byName[name];
         holder.name = name;
         holder.residentMb += residentMb;
@@ -62,6 +77,24 @@ std::vector<MemoryHolder> MemoryHolders::Of(pid_t pid) {
     std::sort(holders.begin(), holders.end(),
               [](const MemoryHolder& a, const MemoryHolder& b) { return a.residentMb > b.residentMb; });
     return holders;
+}
+
+ResidentKinds MemoryHolders::KindsOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    ResidentKinds kinds;
+    const std::pair<std::string_view, double ResidentKinds::*> fields[] = {
+        {"RssAnon:", &ResidentKinds::anonymousMb},
+        {"RssFile:", &ResidentKinds::fileMb},
+        {"RssShmem:", &ResidentKinds::sharedMemoryMb},
+    };
+    for (std::string line; std::getline(status, line);) {
+        for (const auto& [field, member] : fields) {
+            if (line.rfind(field, 0) == 0) {
+                kinds.*member = std::stod(line.substr(field.size())) / KB_PER_MB;
+            }
+        }
+    }
+    return kinds;
 }
 
 }  // namespace tl::measure

@@ -84,6 +84,7 @@ struct Figures {
     std::string driver;
     /// What held the client's memory at the end of the stay.
     std::vector<tl::measure::MemoryHolder> memoryHolders;
+    tl::measure::ResidentKinds residentKinds;
 };
 
 double NowMs() {
@@ -263,10 +264,15 @@ void PrintFigures(const Figures& figures, const Stay& stay, const std::string& l
                 figures.triangles, figures.uploadedKb);
     std::printf("%-48s %9.0f MB %12s  %s\n", "peak memory of the client (RSS)", figures.peakMemoryMb, "< 220 MB",
                 Verdict(figures.peakMemoryMb < MEMORY_TARGET_MB));
+    const tl::measure::ResidentKinds& kinds = figures.residentKinds;
+    std::printf("  %-46s %9.1f MB   (%.1f MB written by the client, %.1f MB pages of files, %.1f MB shared)\n",
+                "resident at the end", kinds.anonymousMb + kinds.fileMb + kinds.sharedMemoryMb, kinds.anonymousMb,
+                kinds.fileMb, kinds.sharedMemoryMb);
     constexpr size_t SHOWN_HOLDERS = 12;
     for (size_t i = 0; i < std::min(SHOWN_HOLDERS, figures.memoryHolders.size()); ++i) {
         const tl::measure::MemoryHolder& holder = figures.memoryHolders[i];
-        std::printf("  %-46s %9.1f MB   (%d mappings)\n", holder.name.c_str(), holder.residentMb, holder.mappings);
+        std::printf("  %-46s %9.1f MB   (%d mappings, %.1f MB written)\n", holder.name.c_str(), holder.residentMb,
+                    holder.mappings, holder.writtenMb);
     }
 }
 
@@ -488,6 +494,7 @@ int main(int argc, char** argv) {
     const double windowEnd = NowMs();
     figures.peakMemoryMb = PeakMemoryMb(game);
     figures.memoryHolders = tl::measure::MemoryHolders::Of(game);
+    figures.residentKinds = tl::measure::MemoryHolders::KindsOf(game);
     figures.driver = DriverOf(player.program());
     player.Quit();
     if (robotsRunning) {
