@@ -28,49 +28,61 @@ bool JoinsOnEveryFace(const Block& block, bool customMaterials) {
 
 void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials) {
     using Kind = ChunkBorderBands::Kind;
-    coversOpaque.assign(blocks.size(), 0);
-    coversSeeThrough.assign(blocks.size(), 0);
-    seesThrough.assign(blocks.size(), 0);
-    shaded.assign(blocks.size(), 0);
-    cubeKinds.assign(blocks.size(), Kind::None);
-    cellInfo.assign(blocks.size(), CellInfo::OCCUPIED);
-    if (!cellInfo.empty()) {
-        cellInfo[0] = 0;
+    const size_t count = blocks.size();
+    coversOpaque.assign(count, 0);
+    coversSeeThrough.assign(count, 0);
+    seesThrough.assign(count, 0);
+    shaded.assign(count, 0);
+    cubeKinds.assign(count, Kind::None);
+    cellInfo.assign(count, CellInfo::OCCUPIED);
+    borderKeys.resize(2 * count);
+    // The tables held as plain pointers: a byte's store could otherwise change any vector's, which each cell would
+    // then read again.
+    uint8_t* const opaqueOf = coversOpaque.data();
+    uint8_t* const seeThroughOf = coversSeeThrough.data();
+    uint8_t* const seesThroughOf = seesThrough.data();
+    uint8_t* const shadedOf = shaded.data();
+    Kind* const kindOf = cubeKinds.data();
+    uint8_t* const infoOf = cellInfo.data();
+    uint64_t* const keysOf = borderKeys.data();
+    if (count > 0) {
+        infoOf[0] = 0;
     }
-    for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < blocks.size(); ++tile) {
-        cellInfo[tile] = CellInfo::OCCUPIED | CellInfo::BLOCK;
+    for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < count; ++tile) {
+        infoOf[tile] = CellInfo::OCCUPIED | CellInfo::BLOCK;
     }
-    for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < blocks.size(); ++tile) {
+    for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < count; ++tile) {
         if (const Block* block = blocks[tile].get()) {
             const bool seeThrough = (block->BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION) != 0;
-            coversOpaque[tile] = !customMaterials || !seeThrough;
-            coversSeeThrough[tile] = !customMaterials || seeThrough;
-            seesThrough[tile] = customMaterials && seeThrough;
-            shaded[tile] = (block->BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
-            cellInfo[tile] |= static_cast<uint8_t>((seesThrough[tile] ? CellInfo::SEES_THROUGH : 0) |
-                                                   (coversOpaque[tile] ? CellInfo::CUBE_COVERS_OPAQUE : 0) |
-                                                   (coversSeeThrough[tile] ? CellInfo::CUBE_COVERS_SEE_THROUGH : 0));
+            const bool opaque = !customMaterials || !seeThrough;
+            const bool ofSeeThrough = !customMaterials || seeThrough;
+            const bool looksThrough = customMaterials && seeThrough;
+            opaqueOf[tile] = opaque;
+            seeThroughOf[tile] = ofSeeThrough;
+            seesThroughOf[tile] = looksThrough;
+            shadedOf[tile] = (block->BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
+            infoOf[tile] |= static_cast<uint8_t>((looksThrough ? CellInfo::SEES_THROUGH : 0) |
+                                                 (opaque ? CellInfo::CUBE_COVERS_OPAQUE : 0) |
+                                                 (ofSeeThrough ? CellInfo::CUBE_COVERS_SEE_THROUGH : 0));
             const bool plainCode = tile < (size_t{1} << CellInfo::PLAIN_TILE_BITS);
-            cubeKinds[tile] = !plainCode || !JoinsOnEveryFace(*block, customMaterials) ? Kind::Other
-                              : seesThrough[tile]                                      ? Kind::PlainSeeThrough
-                                                                                       : Kind::PlainOpaque;
-            if (cubeKinds[tile] != Kind::Other) {
-                cellInfo[tile] |= CellInfo::PLAIN_CUBE;
+            kindOf[tile] = !plainCode || !JoinsOnEveryFace(*block, customMaterials) ? Kind::Other
+                           : looksThrough                                           ? Kind::PlainSeeThrough
+                                                                                    : Kind::PlainOpaque;
+            if (kindOf[tile] != Kind::Other) {
+                infoOf[tile] |= CellInfo::PLAIN_CUBE;
             }
         }
     }
-    cellInfo.push_back(CellInfo::UNKNOWN_BLOCK);
     // As `CoversOf` and `KindOf` give them; the tiles below the blocks' cover nothing and have no kind.
-    borderKeys.resize(2 * blocks.size());
-    for (size_t tile = 0; tile < blocks.size(); ++tile) {
+    for (size_t tile = 0; tile < count; ++tile) {
         const auto code = static_cast<int32_t>(tile);
         const bool holdsBlock = code >= CC::VOXEL_TYPE_NORMAL;
-        const Kind kind = holdsBlock ? cubeKinds[tile] : Kind::None;
-        borderKeys[2 * tile] = ChunkBorderBands::TileKey(code, holdsBlock && coversOpaque[tile] != 0,
-                                                         holdsBlock && coversSeeThrough[tile] != 0, kind);
-        borderKeys[2 * tile + 1] =
-            ChunkBorderBands::TileKey(code, false, false, kind == Kind::None ? kind : Kind::Other);
+        const Kind kind = holdsBlock ? kindOf[tile] : Kind::None;
+        keysOf[2 * tile] = ChunkBorderBands::TileKey(code, holdsBlock && opaqueOf[tile] != 0,
+                                                     holdsBlock && seeThroughOf[tile] != 0, kind);
+        keysOf[2 * tile + 1] = ChunkBorderBands::TileKey(code, false, false, kind == Kind::None ? kind : Kind::Other);
     }
+    cellInfo.push_back(CellInfo::UNKNOWN_BLOCK);
 }
 
 ChunkBorderBands::Kind TileCovers::KindOf(int32_t tile, int32_t shape) const {
