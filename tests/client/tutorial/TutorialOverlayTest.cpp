@@ -40,6 +40,9 @@ constexpr const char* TEST_BUBBLE_LAYOUT = R"({"name": "bubble", "children": [
 
 /// Pointers, placements and the overlay on the real 2D root; every picture they ask for is a plain square.
 class TutorialOverlayTest : public test::LayoutFixture {
+public:
+    explicit TutorialOverlayTest(int32_t width = 1024, int32_t height = 768) : LayoutFixture(width, height) {}
+
 protected:
     void SetUp() override {
         LayoutFixture::SetUp();
@@ -235,6 +238,23 @@ TEST_F(TutorialOverlayTest, AFollowedPointerWithoutTargetStaysHiddenWhileTheBubb
     displayer.ShowManually("KT_HINT", "Vuz ZeVid", "center", std::string("current_popup"), std::nullopt);
     EXPECT_FALSE(displayer.pointer()) << "a target without placement gives no pointer";
     EXPECT_DOUBLE_EQ(displayer.bubble()->y(), 384);
+    displayer.Hide();
+}
+
+/// The overlay on a stage larger than the reference screen, at its interface scale of 1080 / 768.
+class TutorialOverlayLargeStageTest : public TutorialOverlayTest {
+public:
+    TutorialOverlayLargeStageTest() : TutorialOverlayTest(1920, 1080) {}
+};
+
+TEST_F(TutorialOverlayLargeStageTest, TheBubbleStandsAsFarAboveTheBottomAsOnTheReferenceScreen) {
+    const double scale = 1080.0 / 768;
+    TutorialDisplayer displayer;
+    frames(2);
+    displayer.Show(Hint(R"({"Id": "a", "Text": "KT_HINT", "TextPlacement": "bottom", "Sender": "Vuz ZeVid"})"));
+    ASSERT_TRUE(displayer.bubble()->content());
+    EXPECT_DOUBLE_EQ(displayer.bubble()->y(), 1080 - 50 * scale);
+    EXPECT_DOUBLE_EQ(displayer.bubble()->content()->y(), -50 * scale) << "clear of the buttons under it";
     displayer.Hide();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -28,7 +29,7 @@ void TutorialTextBubble::OnComponentsCreated() {
     setPivotY(size.height);
     if (mContent) {
         mContent->setX(0);
-        mContent->setY(CONTENT_Y);
+        mContent->setY(CONTENT_Y * ApplicationStateHandler::ScreenMinScale());
     }
     mReady = true;
     if (Ref<TutorialCatalogItemValueObject> pending = std::exchange(mPending, nullptr); pending && parent()) {

@@ -18,6 +18,7 @@ class TweenTimeline;
 class TutorialTextBubble final : public DynamicSprite {
 public:
     static constexpr const char* RESOURCE_ID = "tutorial_text_bubble_json_sprite";
+    /// Where "content" stands above the bubble's pivot, in interface units.
     static constexpr double CONTENT_Y = -50;
     static constexpr double FADE_IN_MS = 250;
     static constexpr double FADE_OUT_MS = 100;
