@@ -30,14 +30,22 @@ void MultiplayerWorld::OnChangeRobot(MultiplayerPeer& peer, const WireObject& pa
 
 void MultiplayerWorld::OnRoomWorld(MultiplayerPeer& peer, const WireObject&) {
     Room* room = RoomOf(peer);
-    std::optional<Bytes> blob = room && mLobby ? mLobby->WorldBlob(room->levelId) : std::nullopt;
-    if (!peer.entered || !blob) {
+    // A private world is refused as though there were none, as the content delivery refuses it.
+    const bool maySee = room && peer.entered && MaySeeRoomWorld(peer, *room);
+    std::optional<Bytes> blob = maySee ? mLobby->WorldBlob(room->levelId) : std::nullopt;
+    if (!blob) {
         ReplyError(peer, "glcd", ERROR_CONTENT_NOT_FOUND);
         return;
     }
     WireObject reply;
     reply.putBytes("ld", std::move(*blob));
     Reply(peer, "glcd", reply);
+}
+
+bool MultiplayerWorld::MaySeeRoomWorld(const MultiplayerPeer& peer, const Room& room) const {
+    const std::optional<CreationRow> world = mLobby ? mLobby->LiveCreation(room.levelId) : std::nullopt;
+    return world &&
+           (world->isPublic || world->owner == peer.claims.actorId || room.invited.contains(peer.claims.profileId));
 }
 
 namespace {

@@ -216,6 +216,9 @@ private:
     // The room's content (MultiplayerRoomContent.cpp): robot changes, the room's world and its doors.
     void OnChangeRobot(MultiplayerPeer& peer, const WireObject& params);
     void OnRoomWorld(MultiplayerPeer& peer, const WireObject& params);
+    /// Whether the caller may have the blob of the room's world, as the content delivery gives it: a public world to
+    /// anyone, a private one to its owner and to whom the owner invited into the room.
+    bool MaySeeRoomWorld(const MultiplayerPeer& peer, const Room& room) const;
     /// "sitp" and "tnis": the temporary prefabs of a co-building room, stored by the lobby under the room's world.
     void OnCreateTemporaryPrefab(MultiplayerPeer& peer, const WireObject& params);
     void OnTemporaryPrefab(MultiplayerPeer& peer, const WireObject& params);

@@ -84,6 +84,31 @@ TEST_F(RoomContentTest, ARobotChangeReachesTheOthersWithTheRobotThatTheLobbyShow
     }
 }
 
+TEST_F(RoomContentTest, APrivateWorldIsGivenOnlyToItsOwnerAsTheContentDeliveryGivesIt) {
+    const AccessClaims owner = SignedUp(9, "p-cleo");
+    WireObject save;
+    save.putInt("t", 0);
+    save.putText("n", "Secret garden");
+    save.putBool("pb", false);
+    const LobbyOutcome saved = lobby->Handle(owner, "sis", save);
+    ASSERT_TRUE(saved.reply);
+    const int32_t world = saved.reply->getInt("y");
+
+    // Anyone may ask for a room of any world; its private blob stays its owner's.
+    Player ann = Entered(7, "p-ann", world);
+    ann.room->SendExtension("glcd", WireObject(), 1);
+    std::optional<WireObject> refused = Heard(ann, "rec");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->getText("cmd"), "glcd");
+    EXPECT_EQ(refused->getInt("cd"), MultiplayerWorld::ERROR_CONTENT_NOT_FOUND);
+
+    Player cleo = Entered(9, "p-cleo", world);
+    cleo.room->SendExtension("glcd", WireObject(), 1);
+    std::optional<WireObject> reply = Heard(cleo, "glcd");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->getBytes("ld"), CreationBlobs::Of(*store.FindCreation(world)));
+}
+
 TEST_F(RoomContentTest, TheRoomsWorldComesFromItsLastSaveAndARoomWithoutAWorldHasNone) {
     const AccessClaims owner = SignedUp(9, "p-cleo");
     const int32_t world = SavedCreation(*lobby, owner, "sis", "Castle");
