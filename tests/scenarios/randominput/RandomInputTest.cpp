@@ -73,10 +73,10 @@ const std::array<const char*, 10> TEXTS = {"hello",
 const std::array<std::pair<int32_t, int32_t>, 6> WINDOW_SIZES = {
     {{1024, 768}, {1920, 1080}, {800, 600}, {1280, 720}, {640, 480}, {1600, 900}}};
 
-// A run of this many actions has been everywhere: each way in below is taken well before it. With every scene in the
-// rotation there are three times as many screens, each a longer way from the others.
-constexpr int64_t ACTIONS_TO_REACH_EVERY_SCREEN = 150;
-constexpr int64_t ACTIONS_TO_REACH_EVERY_SCENE = 1500;
+// A rotation that has taken this many ways for each screen has been everywhere: a screen that it never saw then has
+// no way in that is ever open. Each screen takes one way when every way works, some a way to the login scene first,
+// and the lobby and its chat are met on the way to others.
+constexpr int64_t WAYS_A_SCREEN_TO_REACH_EVERY_SCREEN = 2;
 /// What opens every scene of the rotation: the editors' and modes' levels, and the VIP lobby's tier.
 constexpr int32_t LEVEL_FOR_EVERY_SCENE = 10;
 constexpr int64_t XP_FOR_EVERY_SCENE = 5000;
@@ -236,7 +236,8 @@ bool BackInTheLobbyToStay(ProgramWorld& world) {
     return false;
 }
 
-/// How often each screen was on show after an action, and the window sizes that a run went through.
+/// How often each screen was on show after an action, how often the rotation went for it, and the window sizes that
+/// a run went through.
 class ScreensReached {
 public:
     void Look(const ProgramWorld& world) {
@@ -245,14 +246,26 @@ public:
                 ++mTimes[screen.name];
             }
         }
+        if (!mWaysWhenAllShown && missed().empty()) {
+            mWaysWhenAllShown = mWaysTaken;
+        }
     }
+
+    /// The rotation takes a way into the screen; the way before it is judged.
+    void WentFor(const std::string& screen) {
+        if (mLastWay && times(mLastWay->screen) == mLastWay->timesSeenBefore) {
+            ++mWaysInVain[mLastWay->screen];
+        }
+        mLastWay = LastWay{screen, times(screen)};
+        ++mWaysInto[screen];
+        ++mWaysTaken;
+    }
+
+    int64_t waysTaken() const { return mWaysTaken; }
 
     void Resized(int32_t width, int32_t height) { ++mSizes[std::to_string(width) + "x" + std::to_string(height)]; }
 
-    int64_t times(const std::string& screen) const {
-        const auto found = mTimes.find(screen);
-        return found == mTimes.end() ? 0 : found->second;
-    }
+    int64_t times(const std::string& screen) const { return countOf(mTimes, screen); }
 
     std::vector<std::string> missed() const {
         std::vector<std::string> names;
@@ -264,11 +277,29 @@ public:
         return names;
     }
 
-    std::string Report() const {
-        std::string text = "screens after an action:";
+    /// The screens never seen although a way into each came to nothing: its screen had not shown by the time the
+    /// rotation took its next way (no way is open while a scene changes). Other input can spoil a way, as a backend
+    /// restart under a quick play, but the rotation goes for a screen never seen again and again, so one that never
+    /// showed has a way in that does not work. The run's last way is not judged.
+    std::vector<std::string> wentForInVain() const {
+        std::vector<std::string> names;
         for (const Screen& screen : Screens()) {
-            text += std::string(" ") + screen.name + " " + std::to_string(times(screen.name)) + ",";
+            if (times(screen.name) == 0 && countOf(mWaysInVain, screen.name) > 0) {
+                names.emplace_back(screen.name);
+            }
         }
+        return names;
+    }
+
+    std::string Report() const {
+        std::string text = "screens after an action (ways taken into each, of them in vain):";
+        for (const Screen& screen : Screens()) {
+            text += std::string(" ") + screen.name + " " + std::to_string(times(screen.name)) + " (" +
+                    std::to_string(countOf(mWaysInto, screen.name)) + ", " +
+                    std::to_string(countOf(mWaysInVain, screen.name)) + "),";
+        }
+        text += " ways taken: " + std::to_string(mWaysTaken) + ", every screen seen after " +
+                (mWaysWhenAllShown ? std::to_string(*mWaysWhenAllShown) : std::string("none")) + ",";
         text += " window sizes:";
         for (const auto& [size, times] : mSizes) {
             text += " " + size + " " + std::to_string(times) + ",";
@@ -278,7 +309,23 @@ public:
     }
 
 private:
+    /// The way taken last, judged when the next one is taken.
+    struct LastWay {
+        std::string screen;
+        int64_t timesSeenBefore;
+    };
+
+    static int64_t countOf(const std::map<std::string, int64_t>& counts, const std::string& screen) {
+        const auto found = counts.find(screen);
+        return found == counts.end() ? 0 : found->second;
+    }
+
     std::map<std::string, int64_t> mTimes;
+    std::map<std::string, int64_t> mWaysInto;
+    std::map<std::string, int64_t> mWaysInVain;
+    std::optional<LastWay> mLastWay;
+    int64_t mWaysTaken = 0;
+    std::optional<int64_t> mWaysWhenAllShown;
     std::map<std::string, int64_t> mSizes;
 };
 
@@ -398,6 +445,7 @@ private:
             }
         }
         const WayIn& way = *open[Pick(open.size())];
+        mReached.WentFor(way.screen);
         if (way.perform) {
             way.perform(mWorld);
         }
@@ -529,9 +577,15 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n%s\n",
                 static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed,
                 player.reached().Report().c_str());
-    if (actions >= (EveryScene() ? ACTIONS_TO_REACH_EVERY_SCENE : ACTIONS_TO_REACH_EVERY_SCREEN)) {
-        EXPECT_TRUE(player.reached().missed().empty()) << "seed " << seed << ": " << actions << " actions never showed "
-                                                       << ::testing::PrintToString(player.reached().missed());
+    const ScreensReached& reached = player.reached();
+    EXPECT_TRUE(reached.wentForInVain().empty())
+        << "seed " << seed << ": ways taken into these screens never showed them "
+        << ::testing::PrintToString(reached.wentForInVain());
+    const int64_t waysToReachEvery = WAYS_A_SCREEN_TO_REACH_EVERY_SCREEN * static_cast<int64_t>(Screens().size());
+    if (reached.waysTaken() >= waysToReachEvery) {
+        EXPECT_TRUE(reached.missed().empty())
+            << "seed " << seed << ": " << reached.waysTaken() << " ways taken never showed "
+            << ::testing::PrintToString(reached.missed());
     }
 
     // The game still answers: whatever the input left (an editor, a mode, a room, popups over them), the player's
