@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,18 @@ TEST_F(LoginSceneTest, ANewcomerArrivesAtThePresentationWithTheCameraAlreadyInPl
     EXPECT_FALSE(scene->pFirstSetup);
     EXPECT_FALSE(flying(*scene));
     expectNear(cameraAt(*scene), PRESENTATION_VIEW);
+}
+
+// A change to the login scene loads what the scene will preload while it leaves the scene before, so that the scene
+// finds it loaded: every resource of the scene's preloading node must be known before the scene is made.
+TEST_F(LoginSceneTest, EveryResourceThatTheScenePreloadsIsKnownBeforeTheSceneIsMade) {
+    const std::vector<std::string> ahead = GameLoginScene::ResourceIdsKnownAhead();
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    ASSERT_FALSE(scene->preloadedResourceIds().empty());
+    for (const std::string& id : scene->preloadedResourceIds()) {
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), id), ahead.end()) << id;
+    }
 }
 
 TEST_F(LoginSceneTest, ARememberedLoginOpensTheLoginForm) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/scene/SceneTestSupport.h"
 #include "client/utils/actions/GameAction.h"
@@ -159,6 +162,49 @@ TEST_F(SceneManagerTest, ChangeWithoutParametersGetsTheSharedEmptyObject) {
     ASSERT_TRUE(manager()->pCurrentScene);
     EXPECT_TRUE(manager()->pCurrentScene->pParams.isMap());
     EXPECT_EQ(manager()->pCurrentScene->pParams, SceneManager::FAKE_PARAMETERS());
+}
+
+std::vector<std::string> TwoPreloads() {
+    return {"test.preloaded_layout", "test.preloaded_picture"};
+}
+
+// The frames up to the new scene's making are idle: the resources that the scene will preload are asked for in the
+// step that lets go of the old scene's, held while the scene runs, and let go with its resources at the next change.
+TEST_F(SceneManagerTest, TheNewScenesPreloadsAreAskedForOnceTheOldScenesResourcesAreLetGo) {
+    const Ref<ResourceManager>& resources = ResourceManager::GetInstance();
+    std::vector<Ref<Resource>> preloads;
+    for (const char* type : {"json", "plovette-texture"}) {
+        preloads.push_back(resources->AddDynamicResource(
+            TwoPreloads()[preloads.size()], "assets/test/preloaded_" + std::to_string(preloads.size()), type));
+    }
+    const auto heldOnce = [&preloads] {
+        return std::all_of(preloads.begin(), preloads.end(),
+                           [](const Ref<Resource>& resource) { return resource->pointerCount() == 1; });
+    };
+    manager()->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "QuickScene", &MakeTestScene<QuickScene>, &TwoPreloads);
+    manager()->RegisterScene(SceneManager::SCENE_ID_HOME, "QuickScene", &MakeTestScene<QuickScene>);
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(6);  // steps 0..5
+    EXPECT_EQ(preloads.front()->pointerCount(), 0);
+    frames(1);
+    EXPECT_EQ(manager()->stepCounter(), SceneManager::STEP_RELEASE_POOLS_AND_RESOURCES);
+    EXPECT_TRUE(heldOnce());
+    frames(7);
+    ASSERT_TRUE(manager()->IsSceneReady());
+    EXPECT_TRUE(heldOnce()) << "held while the scene runs";
+
+    // Into the same scene again: let go and asked for once more, never held twice.
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(14);
+    ASSERT_TRUE(manager()->IsSceneReady());
+    EXPECT_TRUE(heldOnce());
+    // Into a scene without preloads: let go with the scene's resources.
+    manager()->ChangeScene(SceneManager::SCENE_ID_HOME);
+    frames(7);
+    EXPECT_EQ(preloads.front()->pointerCount(), 0);
+    EXPECT_EQ(preloads.back()->pointerCount(), 0);
+    frames(7);
+    resources->Reset();
 }
 
 TEST_F(SceneManagerTest, ASteadyFrameOfARunningSceneAllocatesNothing) {

@@ -62,6 +62,11 @@ void BaseScene::PreloadResource(const std::string& id) {
     }
 }
 
+const std::vector<std::string>& BaseScene::preloadedResourceIds() const {
+    static const std::vector<std::string> none;
+    return mPreloading ? mPreloading->resourceIds() : none;
+}
+
 void BaseScene::PreloadResources(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
         PreloadResource(id);

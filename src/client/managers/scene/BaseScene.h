@@ -46,6 +46,8 @@ public:
     void PreloadParticle(const std::string& id);
     /// The audio of a registered sound; nothing for a sound the manager does not know.
     void PreloadSound(const Ref<SoundConfig>& soundConfig);
+    /// What the preloading node loads; nothing once the scene is disposed.
+    const std::vector<std::string>& preloadedResourceIds() const;
 
     bool IsReady() const { return mReady; }
     /// Marks the world usable and tells the ready signal's callbacks (which stay).

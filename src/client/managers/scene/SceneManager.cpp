@@ -45,12 +45,14 @@
 #include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/tooltips/TooltipManager.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -90,6 +92,7 @@ struct SceneRow {
     int32_t id;
     const char* name;
     SceneManager::SceneFactory factory;
+    SceneManager::ScenePreloads preloads = nullptr;
 };
 
 // Every scene class is named like its scene; the home editor's id is declared without a class.
@@ -98,12 +101,14 @@ const SceneRow SCENE_TABLE[] = {
     {SceneManager::SCENE_ID_LOBBY, "LobbyScene", &MakeScene<LobbyScene>},
     {SceneManager::SCENE_ID_ARENA_CREATOR, "ArenaCreatorScene", &MakeScene<ArenaCreatorScene>},
     {SceneManager::SCENE_ID_BATTLE, "BattleScene", &MakeScene<BattleScene>},
-    {SceneManager::SCENE_ID_LOGIN, "GameLoginScene", &MakeScene<GameLoginScene>},
+    {SceneManager::SCENE_ID_LOGIN, "GameLoginScene", &MakeScene<GameLoginScene>,
+     &GameLoginScene::ResourceIdsKnownAhead},
     {SceneManager::SCENE_ID_VEHICLE_CREATOR, "VehicleCreatorScene", &MakeScene<VehicleCreatorScene>},
     {SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, "AutoLoginScene", &MakeScene<AutoLoginScene>},
     {SceneManager::SCENE_ID_PREFAB_CREATOR, "PrefabCreatorScene", &MakeScene<PrefabCreatorScene>},
     {SceneManager::SCENE_ID_INTRO_SCENE, "IntroScene", &MakeScene<IntroScene>},
-    {SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE, "LoginRobotCreatorScene", &MakeScene<LoginRobotCreatorScene>},
+    {SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE, "LoginRobotCreatorScene", &MakeScene<LoginRobotCreatorScene>,
+     &GameLoginScene::ResourceIdsKnownAhead},
     {SceneManager::SCENE_ID_CHAT_SCENE, "ChatScene", &MakeScene<ChatScene>},
     {SceneManager::SCENE_ID_PARKOUR_SCENE, "ParkourScene", &MakeScene<ParkourScene>},
     {SceneManager::SCENE_ID_VIP_LOBBY, "VipLobbyScene", &MakeScene<VipLobbyScene>},
@@ -183,12 +188,12 @@ void SceneManager::Init() {
     mRoot = GlobalData::GetInstance()->plovetteRoot();
     mScenes.clear();
     for (const SceneRow& row : SCENE_TABLE) {
-        RegisterScene(row.id, row.name, row.factory);
+        RegisterScene(row.id, row.name, row.factory, row.preloads);
     }
 }
 
-void SceneManager::RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory) {
-    mScenes[sceneId] = {std::move(sceneName), factory};
+void SceneManager::RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads) {
+    mScenes[sceneId] = {std::move(sceneName), factory, preloads};
 }
 
 void SceneManager::ChangeScene(int32_t sceneId, Value params) {
@@ -330,8 +335,35 @@ void SceneManager::releasePoolsAndResources() {
     TeslaTowerWorldItemBehavior::DisposePool();
     MaterialProvider::DisposePools();
     UserSessionHelper::pGame->pLevel->Clean();
+    letGoOfPreloads();
     ResourceManager::GetInstance()->DisposeLoadedResources();
     Soma::GetInstance()->UnloadAllResources();
+    preloadTargetResources();
+}
+
+void SceneManager::preloadTargetResources() {
+    // The frames up to the new scene's making are idle: its resources load in them, so that the scene finds them
+    // loaded instead of waiting the frames of their loading after it is made.
+    auto entry = mScenes.find(mTargetId);
+    if (entry == mScenes.end()) {
+        return;
+    }
+    mPreloads = New<MultipleResourcesLoader>();
+    mPreloads->AddIds(TutorialManager::GetInstance()->GetResourcesForScene(mTargetId));
+    if (entry->second.preloads) {
+        mPreloads->AddIds(entry->second.preloads());
+    }
+    mPreloads->Load(nullptr);
+    LogInfo("scene: {} of the {} resources known ahead of {} load while the change waits", mPreloads->total(),
+            mPreloads->ids().size(), entry->second.name);
+}
+
+void SceneManager::letGoOfPreloads() {
+    // They were the scene's, which found them loaded and so never held them itself: they go with the resources
+    // of the scene that is left.
+    if (Ref<MultipleResourcesLoader> preloads = std::exchange(mPreloads, nullptr)) {
+        preloads->DisposeLoadedResources();
+    }
 }
 
 void SceneManager::releaseGpuObjects() {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/CustomSignal.h"
 #include "base/Value.h"
@@ -12,6 +13,7 @@ namespace tl {
 
 class BaseScene;
 class GameAction;
+class MultipleResourcesLoader;
 class PlovetteRoot;
 class Scene3D;
 class ServerError;
@@ -58,6 +60,8 @@ public:
     static constexpr int32_t STEP_CREATE_SCENE = 13;
 
     using SceneFactory = Ref<BaseScene> (*)(const Value& params);
+    /// The resources that a scene class preloads, as far as they are known before the scene is made.
+    using ScenePreloads = std::vector<std::string> (*)();
 
     static const Ref<SceneManager>& GetInstance();
     /// Drops the manager; the next `GetInstance` makes a fresh one. For tests.
@@ -67,9 +71,10 @@ public:
 
     /// Takes the 3D scene and the 2D root and fills the scene table; once, before the first change.
     void Init();
-    /// Registers the scene class of an id; `Init` registers the whole table, and a test may put a class of its own
-    /// under an id.
-    void RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory);
+    /// Registers the scene class of an id, with the resources that a change to it loads in its idle frames before
+    /// the scene is made (none when not given); `Init` registers the whole table, and a test may put a class of its
+    /// own under an id.
+    void RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads = nullptr);
     /// Starts a change to a registered scene; an id without a scene class is refused, and nothing changes.
     void ChangeScene(int32_t sceneId, Value params = Value());
     /// The running scene's three hooks, or the preparation's time-out; from the main update, once a frame.
@@ -113,6 +118,7 @@ private:
     struct SceneEntry {
         std::string name;
         SceneFactory factory = nullptr;
+        ScenePreloads preloads = nullptr;
     };
 
     void onContextReady();
@@ -125,6 +131,9 @@ private:
     void cleanSharedServices();
     void releasePoolsAndResources();
     void releaseGpuObjects();
+    /// Loads the resources that the target scene will preload, once the old scene's are let go.
+    void preloadTargetResources();
+    void letGoOfPreloads();
     void createScene();
     void onPreparationStep();
     void initializeScene();
@@ -134,6 +143,8 @@ private:
     void dispatchSceneAction(const Ref<GameAction>& action, const Ref<BaseScene>& scene);
 
     std::map<int32_t, SceneEntry> mScenes;
+    /// Holds what `preloadTargetResources` loaded until the next change lets go of the scene's resources.
+    Ref<MultipleResourcesLoader> mPreloads;
     Ref<Scene3D> mScene3D;
     Ref<PlovetteRoot> mRoot;
     int32_t mPreviousSceneId = NO_SCENE;

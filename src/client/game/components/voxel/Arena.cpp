@@ -581,7 +581,11 @@ bool Arena::IsNight() {
     if (!mSkydomeHour) {
         mSkydomeHour = Clock::LocalHourNow();
     }
-    return *mSkydomeHour >= FIRST_NIGHT_HOUR || *mSkydomeHour < FIRST_DAY_HOUR;
+    return IsNightHour(*mSkydomeHour);
+}
+
+bool Arena::IsNightHour(int32_t hour) {
+    return hour >= FIRST_NIGHT_HOUR || hour < FIRST_DAY_HOUR;
 }
 
 void Arena::ChangeWaterLevel(int32_t level) {

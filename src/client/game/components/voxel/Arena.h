@@ -94,6 +94,8 @@ public:
     void EnableTimeBasedSkydome(std::optional<int32_t> localHour = std::nullopt);
     /// Whether the remembered hour is 21 to 3.
     bool IsNight();
+    /// Whether a local hour is one of the night's, 21 to 3.
+    static bool IsNightHour(int32_t hour);
     void ChangeWaterLevel(int32_t level);
     void ChangeWaterFogColor(uint32_t color);
     void SetWorldMusic(int32_t uniqueId, bool play);

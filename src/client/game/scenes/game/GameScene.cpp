@@ -149,11 +149,15 @@ void GameScene::OnConstructed() {
     const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
     level->pAggregate = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
     level->pSelectedLevel = As<UserArenaValueObject>(pParams.get(PARAM_LEVEL_DATA).asObject());
-    PreloadResources(ChatLogDisplayer::DEPENDENCIES());
+    PreloadResources(PreloadedByEveryPlayScene());
 }
 
 Ref<GameScene> GameScene::current() {
     return As<GameScene>(BaseScene::current());
+}
+
+const std::vector<std::string>& GameScene::PreloadedByEveryPlayScene() {
+    return ChatLogDisplayer::DEPENDENCIES();
 }
 
 const Ref<MeshBatchesCollection>& GameScene::meshAlphaRenderBatch() {

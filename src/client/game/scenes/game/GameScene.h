@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/math/Vec3.h"
@@ -68,6 +69,8 @@ public:
 
     /// The running scene as a play scene, or null.
     static Ref<GameScene> current();
+    /// The resources that every play scene preloads: its chat log's layouts.
+    static const std::vector<std::string>& PreloadedByEveryPlayScene();
 
     using TooltipMap = std::unordered_map<int32_t, Ref<BaseTooltip>>;
 

@@ -1,5 +1,6 @@
 #include "client/game/scenes/login/GameLoginScene.h"
 
+#include <iterator>
 #include <utility>
 
 #include "base/Log.h"
@@ -80,6 +81,7 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
+#include "platform/Clock.h"
 #include "platform/PlatformDescription.h"
 #include "plovettecustom/display/Sprite.h"
 
@@ -146,29 +148,54 @@ void GameLoginScene::resetSessionScreens() {
 }
 
 void GameLoginScene::preloadResources() {
-    for (const char* layout : GameLoginSceneHUD::RESOURCES_DEPENDENCIES) {
-        PreloadResource(layout);
-    }
-    for (const char* id : PRELOADED) {
-        PreloadResource(id);
-    }
+    PreloadResources(PreloadedResourceIds(pArena->IsNight()));
+}
+
+std::vector<std::string> GameLoginScene::PreloadedResourceIds(bool night) {
+    std::vector<std::string> ids(std::begin(GameLoginSceneHUD::RESOURCES_DEPENDENCIES),
+                                 std::end(GameLoginSceneHUD::RESOURCES_DEPENDENCIES));
+    ids.insert(ids.end(), std::begin(PRELOADED), std::end(PRELOADED));
     const Ref<SeasonManager>& season = SeasonManager::GetInstance();
-    PreloadResource(season->GetLoginArenaFile());
-    PreloadResource(season->GetVuzVehicleFile());
+    ids.push_back(season->GetLoginArenaFile());
+    ids.push_back(season->GetVuzVehicleFile());
     if (const Ref<BaseCatalogItemValueObject> portal =
             CatalogsModel::GetGameContent(LoginStateNewUserIntro::PORTAL_ITEM)) {
-        PreloadResource(portal->Get3DPreviewViewId());
+        ids.push_back(portal->Get3DPreviewViewId());
     }
     for (const std::string& country : CatalogsModel::pGameParameters->pAvailableCountries) {
-        PreloadResource(FLAG_PREFIX + country);
+        ids.push_back(FLAG_PREFIX + country);
     }
     for (const Ref<SoundConfig>& sound :
          {SoundConfig::PORTAL_LOOP(), SoundConfig::SPAWN_EFFECT_OUT(), SoundConfig::INTRO_CAMERA_MOVEMENT_01(),
-          season->GetSceneAmbience(SceneManager::SCENE_ID_LOGIN, pArena->IsNight())}) {
+          season->GetSceneAmbience(SceneManager::SCENE_ID_LOGIN, night)}) {
         if (sound) {
-            PreloadResource(sound->pPath);
+            ids.push_back(sound->pPath);
         }
     }
+    return ids;
+}
+
+std::vector<std::string> GameLoginScene::InitialSkinModelIds() {
+    std::vector<std::string> ids;
+    for (const std::string& id : CatalogsModel::pGameParameters->pInitialSkinInventory) {
+        Ref<BaseCatalogItemValueObject> skin = CatalogsModel::pBodySkinsCatalog->GetValueObject(id);
+        if (!skin) {
+            skin = CatalogsModel::pWeaponSkinsCatalog->GetValueObject(id);
+        }
+        if (skin && ResourceManager::GetInstance()->GetResource(skin->Get3DPreviewViewId())) {
+            ids.push_back(skin->Get3DPreviewViewId());
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string> GameLoginScene::ResourceIdsKnownAhead() {
+    std::vector<std::string> ids = GameScene::PreloadedByEveryPlayScene();
+    const std::vector<std::string> own = PreloadedResourceIds(Arena::IsNightHour(Clock::LocalHourNow()));
+    ids.insert(ids.end(), own.begin(), own.end());
+    const std::vector<std::string> skins = InitialSkinModelIds();
+    ids.insert(ids.end(), skins.begin(), skins.end());
+    return ids;
 }
 
 void GameLoginScene::registerPreparation() {
@@ -230,15 +257,7 @@ void GameLoginScene::loadArenaAssets() {
     Ref<ProcessResourcesBundleLoading> bundle =
         GetAndRegisterResourcesBundle(LoadingMessageConstants::KT_LOADING_STEP_PROCESSING_VOXELS);
     mArenaAssets = bundle;
-    for (const std::string& id : CatalogsModel::pGameParameters->pInitialSkinInventory) {
-        Ref<BaseCatalogItemValueObject> skin = CatalogsModel::pBodySkinsCatalog->GetValueObject(id);
-        if (!skin) {
-            skin = CatalogsModel::pWeaponSkinsCatalog->GetValueObject(id);
-        }
-        if (skin && ResourceManager::GetInstance()->GetResource(skin->Get3DPreviewViewId())) {
-            bundle->RegisterResourceId(skin->Get3DPreviewViewId());
-        }
-    }
+    bundle->RegisterResourceIds(InitialSkinModelIds());
     pInitializationProcessQueue->Register(bundle);
 }
 

@@ -45,6 +45,15 @@ public:
 
     /// The running scene as this class (also the first-robot scene derived from it), or null.
     static Ref<GameLoginScene> current();
+    /// The resources that the scene preloads before any state is built, with the login ambience of the day or of the
+    /// night.
+    static std::vector<std::string> PreloadedResourceIds(bool night);
+    /// The models of the starting skins, which the scene loads with its arena's sky and landscape.
+    static std::vector<std::string> InitialSkinModelIds();
+    /// What the scene loads before its geometry is built, as far as it is known before the scene is made (all but
+    /// the arena's sky and landscape), at the hour now: what a change to the scene loads while it leaves the one
+    /// before.
+    static std::vector<std::string> ResourceIdsKnownAhead();
 
     std::string sceneName() const override { return "GameLoginScene"; }
 
