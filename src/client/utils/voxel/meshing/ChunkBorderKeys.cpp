@@ -379,29 +379,57 @@ private:
         const int32_t rowWords = s / perWord;
         const int32_t from = place >> channel.shift;
         const int32_t to = (place + layers - 1) >> channel.shift;
+        const int32_t rows = s * s;
+        if (from == to) {
+            // The usual case: the layers' cells of a row share one word.
+            const int32_t* word = channel.words + from;
+            uint32_t* out = mOut;
+#pragma GCC unroll 4
+            for (int32_t row = 0; row < rows; ++row) {
+                out[row] = static_cast<uint32_t>(word[static_cast<ptrdiff_t>(row) * rowWords]);
+            }
+            mOut += rows;
+            return;
+        }
         const int32_t* row = channel.words;
-        for (int32_t rows = s * s; rows > 0; --rows, row += rowWords) {
+        for (int32_t left = rows; left > 0; --left, row += rowWords) {
             for (int32_t word = from; word <= to; ++word) {
                 Add(static_cast<uint32_t>(row[word]));
             }
         }
     }
 
+    // The colours of a chunk's layer at `inner` across `axis`.
+    void AddColors(const int32_t* colors, int32_t axis, int32_t inner) {
+        const int32_t s = mReader.pad.size;
+        if (axis == 0) {
+            // A cell of each row, a row apart.
+            const int32_t rows = s * s;
+            const int32_t* color = colors + inner;
+            uint32_t* out = mOut;
+#pragma GCC unroll 4
+            for (int32_t row = 0; row < rows; ++row) {
+                out[row] = static_cast<uint32_t>(color[static_cast<ptrdiff_t>(row) * s]);
+            }
+            mOut += rows;
+            return;
+        }
+        ForEachLayersRange(axis, inner, 1, s, [&](int32_t first, int32_t last) {
+            for (int32_t index = first; index < last; ++index) {
+                Add(static_cast<uint32_t>(colors[index]));
+            }
+        });
+    }
+
     // One chunk's two layers from `place`, whose layer next to the side is at `inner`.
     void AddHalf(const Chunk& holder, int32_t axis, int32_t place, int32_t inner) {
-        const int32_t s = mReader.pad.size;
         for (const CompressedIntVector* channel : {&holder.pVoxels, &holder.pShapesTypes}) {
             AddLayout(*channel);
             AddLayersWords(ChannelWords(*channel), axis, place, OWN_BAND_LAYERS);
         }
         AddLayout(holder.pRotationCases);
         AddLayersWords(ChannelWords(holder.pRotationCases), axis, inner, 1);
-        const int32_t* colors = holder.pColorCases.data();
-        ForEachLayersRange(axis, inner, 1, s, [&](int32_t first, int32_t last) {
-            for (int32_t index = first; index < last; ++index) {
-                Add(static_cast<uint32_t>(colors[index]));
-            }
-        });
+        AddColors(holder.pColorCases.data(), axis, inner);
         if (axis != 1) {
             AddAbove(holder, axis, place);
         }

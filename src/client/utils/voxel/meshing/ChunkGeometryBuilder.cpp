@@ -124,14 +124,21 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                 // A block whose six face neighbours all cover it shows nothing; a placed item's cell is touchable
                 // wherever it lies.
                 const uint32_t seeThrough = pad.ownRowsSeeThrough[row];
+                const uint32_t buriedSeeThrough =
+                    seeThrough != 0 ? (PaddedChunk::BuriedIn(pad.rowsSeeThrough, pad.padded, y, z) >> 1) & seeThrough
+                                    : 0;
                 const uint32_t buried =
                     (((PaddedChunk::BuriedIn(pad.rowsOpaque, pad.padded, y, z) >> 1) & ~seeThrough) |
-                     ((PaddedChunk::BuriedIn(pad.rowsSeeThrough, pad.padded, y, z) >> 1) & seeThrough)) &
+                     buriedSeeThrough) &
                     pad.ownRowsBlocks[row];
+                const uint32_t shows = occupied & ~buried;
+                // A row under the ground shows nothing.
+                if (shows == 0) {
+                    continue;
+                }
                 const int32_t first = row * s;
                 const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
                                                 RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
-                const uint32_t shows = occupied & ~buried;
                 const uint32_t plainCubes = planes ? shows & pad.ownRowsPlainCubes[row] : 0;
                 const uint32_t plainShown = plainCubes ? planes->CullRow(y, z, plainCubes, rowCovers) : 0;
                 for (uint32_t left = shows; left != 0; left &= left - 1) {
