@@ -16,6 +16,7 @@
 #include "client/online/controller/KTZClientDisconnectionReason.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/game/GameModeQuickPlayFlow.h"
+#include "client/online/game/MiningModeQuickPlayFlow.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/smartfox/BaseSmartfoxConnection.h"
@@ -581,6 +582,34 @@ TEST_F(SFSConnectionFixture, AQuickPlayAsksForARoomThenItsWorldAndAFailureReache
         socket->PushExtension("rec", refused);
         EXPECT_EQ(failures, 1);
     }
+    ServiceManager::pLevelService = nullptr;
+}
+
+// A join can end without a word to its joiner: when the lobby is down as the game login fails, or when a logout
+// drops the connections under it. The mine's quick play then goes with its joiner, which nothing waits on any more.
+// (The other modes' quick play holds its joiner alike; its join starts only once the world's blob has come.)
+TEST_F(SFSConnectionFixture, AMineQuickPlayWhoseJoinIsDroppedLeavesNothingBehind) {
+    static constexpr int32_t MINING_MODE = 8;
+    ServiceManager::pLevelService = New<LevelService>();
+    LogIn();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    ASSERT_TRUE(world.frameUntil([&] { return scenes->IsSceneReady(); }));
+    socket->TakeExtensions();
+    Weak<MiningModeQuickPlayFlow> quickPlay = New<MiningModeQuickPlayFlow>(MINING_MODE, true);
+    WireObject room;
+    room.putText("host", "127.0.0.1");
+    room.putText("uuid", "mine-1");
+    socket->PushExtension("gbq", room);
+    const std::vector<WireObject> asked = socket->TakeExtensions();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().getText("c"), "hj") << "the join did not start";
+    ASSERT_FALSE(quickPlay.expired());
+
+    ConnectionController::GetInstance()->DisposeAll();
+    for (int32_t frame = 0; frame < ConnectionWorld::SCENE_READY_FRAMES; ++frame) {
+        world.frame();
+    }
+    EXPECT_TRUE(quickPlay.expired()) << "the quick play and its joiner hold each other for ever";
     ServiceManager::pLevelService = nullptr;
 }
 

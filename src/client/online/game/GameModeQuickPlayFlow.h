@@ -26,7 +26,9 @@ private:
     void OnCompleted();
     void OnError(const Ref<ServerError>& error);
 
-    Ref<GameJoiner> mBattleJoiner;
+    // Watched only: the join's own waits hold the joiner, and it holds this flow through its callbacks, so that a join
+    // that ends without a word to its joiner takes both with it.
+    Weak<GameJoiner> mBattleJoiner;
     Ref<GameInstanceAggregate> mInstance;
     int32_t mGameMode;
     bool mPublicMode;

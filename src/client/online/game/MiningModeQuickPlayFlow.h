@@ -29,7 +29,9 @@ private:
     void OnCompleted();
     void OnError(const Ref<ServerError>& error);
 
-    Ref<GameJoiner> mJoiner;
+    // Watched only: the join's own waits hold the joiner, and it holds this flow through its callbacks, so that a join
+    // that ends without a word to its joiner takes both with it.
+    Weak<GameJoiner> mJoiner;
     int32_t mGameMode;
     bool mPublicMode;
     Callback<void()> mJoinError;
