@@ -108,7 +108,35 @@ void PackedChannelReader::UnpackTwoBitBytes(int32_t count, uint8_t* out) const {
     }();
     constexpr int32_t PER_WORD = 16;
     const int32_t whole = count / PER_WORD;
-    for (int32_t word = 0; word < whole; ++word, out += PER_WORD) {
+    int32_t word = 0;
+#if defined(__SSE2__)
+    // Four words at a time: each byte of a word repeated four times, one to each of its values, which then keeps the
+    // two bits of its place in the byte.
+    constexpr int32_t WORDS_A_VECTOR = 4;
+    const __m128i two = _mm_set1_epi8(3);
+    const auto place = [](int32_t slot) {
+        return _mm_set1_epi32(static_cast<int32_t>(0xFFu << (8 * slot)));
+    };
+    const __m128i places[4] = {place(0), place(1), place(2), place(3)};
+    const auto spread = [&](__m128i repeated, uint8_t* into) {
+        const __m128i values =
+            _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_and_si128(repeated, two), places[0]),
+                                      _mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 2), two), places[1])),
+                         _mm_or_si128(_mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 4), two), places[2]),
+                                      _mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 6), two), places[3])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into), values);
+    };
+    for (; word + WORDS_A_VECTOR <= whole; word += WORDS_A_VECTOR, out += WORDS_A_VECTOR * PER_WORD) {
+        const __m128i packed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + word));
+        const __m128i low = _mm_unpacklo_epi8(packed, packed);
+        const __m128i high = _mm_unpackhi_epi8(packed, packed);
+        spread(_mm_unpacklo_epi16(low, low), out);
+        spread(_mm_unpackhi_epi16(low, low), out + PER_WORD);
+        spread(_mm_unpacklo_epi16(high, high), out + 2 * PER_WORD);
+        spread(_mm_unpackhi_epi16(high, high), out + 3 * PER_WORD);
+    }
+#endif
+    for (; word < whole; ++word, out += PER_WORD) {
         const auto bits = static_cast<uint32_t>(words[word]);
         for (int32_t part = 0; part < 4; ++part) {
             const uint32_t four = FOUR_VALUES[(bits >> (8 * part)) & 0xFFu];
