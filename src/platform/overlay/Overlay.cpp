@@ -94,11 +94,22 @@ bool Overlay::isEmpty() const {
     return std::none_of(items.begin(), items.end(), [](const Ref<OverlayItem>& item) { return item->visible(); });
 }
 
+void Overlay::letPixelsGoWhileBlank() {
+    const bool blank = isEmpty() || (!mDirty && mPaintedArea.isEmpty());
+    if (!mBitmap || !blank) {
+        return;
+    }
+    mBitmap = nullptr;
+    mPaintedArea = {};
+    mPixelsLetGo = true;
+}
+
 bool Overlay::update() {
     OverlayAnimation::AdvancePlaying(*mRoot);
-    if (!mDirty && mBitmap) {
+    if (!mDirty && (mBitmap || mPixelsLetGo)) {
         return false;
     }
+    mPixelsLetGo = false;
     if (!mBitmap) {
         mBitmap = New<Bitmap>(mWidth, mHeight, true);
     }

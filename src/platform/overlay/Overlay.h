@@ -110,6 +110,9 @@ public:
     const PixelRect& paintedArea() const { return mPaintedArea; }
 
     void markDirty() { mDirty = true; }
+    /// A layer that shows nothing (no item visible, or none painting anything) needs no pixels: lets its bitmap go
+    /// until something changes on it, when `update` draws a new one. A layer with pixels painted keeps them.
+    void letPixelsGoWhileBlank();
 
 private:
     int32_t mWidth;
@@ -118,6 +121,8 @@ private:
     Ref<Bitmap> mBitmap;
     PixelRect mPaintedArea;
     bool mDirty = true;
+    // The bitmap was let go while the layer painted nothing, and nothing changed since.
+    bool mPixelsLetGo = false;
     uint32_t mRevision = 0;
 };
 

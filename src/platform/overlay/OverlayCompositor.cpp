@@ -7,23 +7,39 @@
 namespace tl {
 
 OverlayCompositor::OverlayCompositor(const Ref<GpuContext>& context, const Ref<Overlay>& overlay)
-    : mContext(context), mOverlay(overlay), mQuads(New<QuadRenderer>(context)) {}
+    : mContext(context), mOverlay(overlay) {}
 
 bool OverlayCompositor::textureFits() const {
     return mTexture && mTexture->isValid() && mTexture->width() == mOverlay->width() &&
            mTexture->height() == mOverlay->height();
 }
 
+void OverlayCompositor::noteEmptyFrame() {
+    if (++mEmptyFrames < EMPTY_FRAMES_BEFORE_RELEASE) {
+        return;
+    }
+    dispose();
+    if (mOverlay) {
+        mOverlay->letPixelsGoWhileBlank();
+    }
+}
+
 void OverlayCompositor::composite() {
     const Ref<GpuContext> context = mContext.lock();
-    if (!context || context->isLost() || !mOverlay || mOverlay->isEmpty()) {
+    if (!context || context->isLost() || !mOverlay) {
+        return;
+    }
+    if (mOverlay->isEmpty()) {
+        noteEmptyFrame();
         return;
     }
     mOverlay->update();
     const PixelRect& painted = mOverlay->paintedArea();
     if (painted.isEmpty()) {
+        noteEmptyFrame();
         return;
     }
+    mEmptyFrames = 0;
     const GpuRect area{painted.x, painted.y, painted.width, painted.height};
     if (!textureFits()) {
         if (mTexture) {
@@ -50,6 +66,9 @@ void OverlayCompositor::composite() {
     context->setColorMask(true, true, true, true);
     TextureSampling exact;
     exact.filter = TextureSampling::Filter::Nearest;
+    if (!mQuads) {
+        mQuads = New<QuadRenderer>(context);
+    }
     mQuads->drawTexturePart(mTexture, area, exact);
 }
 

@@ -150,6 +150,55 @@ TEST_F(OverlayCompositorTest, UploadsOnlyThePaintedAreaAndOnlyAfterARedraw) {
     EXPECT_EQ(both.at(80, 20), 0x0000FFFFu);
 }
 
+TEST_F(OverlayCompositorTest, ALayerThatShowsNothingForAWhileKeepsNothingAndDrawsTheSameWhenItShowsAgain) {
+    const GpuObjectCounts before = context->liveObjects();
+    Ref<OverlayPicture> square = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFF0000u));
+    square->setSize(10, 10);
+    overlay->add(square);
+    const GpuPixels shown = frame();
+    const GpuObjectCounts drawing = context->liveObjects();
+    EXPECT_GT(drawing.total(), before.total());
+
+    const Ref<Bitmap> clear = New<Bitmap>(1, 1, true, 0);
+    const Ref<Bitmap> red = New<Bitmap>(1, 1, false, 0xFFFF0000u);
+    // Hidden, or shown painting nothing, as an entry field without text does.
+    struct Blanking {
+        const char* how;
+        bool visible;
+        Ref<Bitmap> bitmap;
+    };
+    const Blanking ways[] = {{"hidden", false, red}, {"painting nothing", true, clear}};
+    for (const Blanking& way : ways) {
+        SCOPED_TRACE(way.how);
+        square->setVisible(way.visible);
+        square->setBitmap(way.bitmap);
+        // For a moment it keeps everything.
+        for (int32_t blank = 1; blank < OverlayCompositor::EMPTY_FRAMES_BEFORE_RELEASE; ++blank) {
+            EXPECT_EQ(frame().at(5, 5), 0x0000FFFFu);
+        }
+        EXPECT_EQ(context->liveObjects(), drawing);
+        EXPECT_TRUE(overlay->bitmap());
+
+        // Then it keeps no texture, program or buffer, and no pixels, and makes none while nothing changes.
+        EXPECT_EQ(frame().at(5, 5), 0x0000FFFFu);
+        EXPECT_EQ(context->liveObjects(), before);
+        EXPECT_FALSE(overlay->bitmap());
+        EXPECT_EQ(frame().at(5, 5), 0x0000FFFFu);
+        EXPECT_EQ(context->liveObjects(), before);
+        EXPECT_FALSE(overlay->bitmap());
+
+        square->setVisible(true);
+        square->setBitmap(red);
+        const GpuPixels again = frame();
+        for (int32_t y = 0; y < STAGE_HEIGHT; ++y) {
+            for (int32_t x = 0; x < STAGE_WIDTH; ++x) {
+                ASSERT_EQ(again.at(x, y), shown.at(x, y)) << x << ", " << y;
+            }
+        }
+        EXPECT_EQ(context->liveObjects(), drawing);
+    }
+}
+
 TEST_F(OverlayCompositorTest, ShowsWhateverStateTheFrameLeft) {
     Ref<OverlayPicture> square = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFF0000u));
     square->setSize(STAGE_WIDTH, STAGE_HEIGHT);
