@@ -22,6 +22,8 @@
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
@@ -138,6 +140,24 @@ bool LobbyWelcomePlays() {
     return welcome && welcome->isRunning();
 }
 
+constexpr int32_t LAYOUT_REPORT_DEPTH = 3;
+
+/// A popup that never loads waits for its layout or for something the layout needs: each resource of the layout's
+/// that is not fully loaded, with its state, down to the one that holds the others.
+void ReportUnloadedLayout(const Ref<Resource>& resource, int32_t depth) {
+    if (!resource || resource->IsFullyLoaded() || depth > LAYOUT_REPORT_DEPTH) {
+        return;
+    }
+    std::printf("[ missed   ] %*s%s: loading %d, loaded %d, held by %d\n", depth * 2, "", resource->pId.c_str(),
+                static_cast<int>(resource->isLoading()), static_cast<int>(resource->isLoaded()),
+                resource->pointerCount());
+    if (const auto& dependencies = resource->dependencies()) {
+        for (const Ref<Resource>& dependency : *dependencies) {
+            ReportUnloadedLayout(dependency, depth + 1);
+        }
+    }
+}
+
 /// What holds a popup up: its state, its blocker's, the touches that the gesture system still counts, the busy
 /// overlay, and what a tap on each of the popup's ways out reaches.
 void ReportWhyNoWayBack(const ProgramWorld& world, const Ref<BasePopup>& current) {
@@ -148,6 +168,9 @@ void ReportWhyNoWayBack(const ProgramWorld& world, const Ref<BasePopup>& current
         std::printf("[ missed   ] the popup: loaded %d, touchable %d, closed by its blocker %d, in %s\n",
                     static_cast<int>(current->pIsLoaded), static_cast<int>(current->touchable),
                     static_cast<int>(current->closeAfterBlockerClick()), parentName(current).c_str());
+        if (const std::optional<std::string> layout = current->resourceId(); layout && !current->pIsLoaded) {
+            ReportUnloadedLayout(ResourceManager::GetInstance()->GetResource(*layout), 1);
+        }
     }
     if (const Ref<GameBlocker>& blocker = PopupManager::GetInstance()->blocker()) {
         std::printf("[ missed   ] its blocker: showing %d, touchable %d, in %s\n",
