@@ -2,8 +2,11 @@
 // player comes from, and driving on the plaza.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
@@ -69,6 +72,19 @@ protected:
 
     LobbyWorld world;
 };
+
+// A change to the lobby loads what the scene will preload while it leaves the scene before, so that the scene finds
+// it loaded: every resource of the scene's preloading node must be known before the scene is made.
+TEST_F(LobbySceneTest, EveryResourceThatTheScenePreloadsIsKnownBeforeTheSceneIsMade) {
+    const std::vector<std::string> ahead =
+        SceneManager::GetInstance()->ResourcesKnownAhead(SceneManager::SCENE_ID_LOBBY);
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    ASSERT_FALSE(scene->preloadedResourceIds().empty());
+    for (const std::string& id : scene->preloadedResourceIds()) {
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), id), ahead.end()) << id;
+    }
+}
 
 TEST_F(LobbySceneTest, AFirstVisitStartsOnTheDefaultSpawnPointFacingTheGuide) {
     UserSessionHelper::pSession->pFirstTimeInLobby = true;

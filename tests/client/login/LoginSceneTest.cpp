@@ -108,7 +108,8 @@ TEST_F(LoginSceneTest, ANewcomerArrivesAtThePresentationWithTheCameraAlreadyInPl
 // A change to the login scene loads what the scene will preload while it leaves the scene before, so that the scene
 // finds it loaded: every resource of the scene's preloading node must be known before the scene is made.
 TEST_F(LoginSceneTest, EveryResourceThatTheScenePreloadsIsKnownBeforeTheSceneIsMade) {
-    const std::vector<std::string> ahead = GameLoginScene::ResourceIdsKnownAhead();
+    const std::vector<std::string> ahead =
+        SceneManager::GetInstance()->ResourcesKnownAhead(SceneManager::SCENE_ID_LOGIN);
     Ref<GameLoginScene> scene = enterLogin();
     ASSERT_TRUE(scene);
     ASSERT_FALSE(scene->preloadedResourceIds().empty());

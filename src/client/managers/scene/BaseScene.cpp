@@ -74,18 +74,21 @@ void BaseScene::PreloadResources(const std::vector<std::string>& ids) {
 }
 
 void BaseScene::PreloadParticle(const std::string& id) {
-    if (Ref<ParticleCatalogItemValueObject> particle = CatalogsModel::pParticlesCatalog->GetValueObject(id)) {
-        PreloadResource(particle->ViewId());
-    }
+    PreloadResource(ParticleResourceId(id));
 }
 
 void BaseScene::PreloadSound(const Ref<SoundConfig>& soundConfig) {
-    if (!soundConfig) {
-        return;
-    }
-    if (Ref<SomaSound> sound = Soma::GetInstance()->GetSound(soundConfig)) {
-        PreloadResource(sound->pResourceId);
-    }
+    PreloadResource(SoundResourceId(soundConfig));
+}
+
+std::string BaseScene::ParticleResourceId(const std::string& id) {
+    const Ref<ParticleCatalogItemValueObject> particle = CatalogsModel::pParticlesCatalog->GetValueObject(id);
+    return particle ? particle->ViewId() : std::string();
+}
+
+std::string BaseScene::SoundResourceId(const Ref<SoundConfig>& soundConfig) {
+    const Ref<SomaSound> sound = soundConfig ? Soma::GetInstance()->GetSound(soundConfig) : nullptr;
+    return sound ? sound->pResourceId : std::string();
 }
 
 void BaseScene::SceneReady() {

@@ -46,6 +46,9 @@ public:
     void PreloadParticle(const std::string& id);
     /// The audio of a registered sound; nothing for a sound the manager does not know.
     void PreloadSound(const Ref<SoundConfig>& soundConfig);
+    /// The resources that `PreloadParticle` and `PreloadSound` add; empty for none.
+    static std::string ParticleResourceId(const std::string& id);
+    static std::string SoundResourceId(const Ref<SoundConfig>& soundConfig);
     /// What the preloading node loads; nothing once the scene is disposed.
     const std::vector<std::string>& preloadedResourceIds() const;
 

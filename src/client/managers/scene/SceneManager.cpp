@@ -98,7 +98,7 @@ struct SceneRow {
 // Every scene class is named like its scene; the home editor's id is declared without a class.
 const SceneRow SCENE_TABLE[] = {
     {SceneManager::SCENE_ID_TEST_EMPTY, "TestEmptyScene", &MakeScene<TestEmptyScene>},
-    {SceneManager::SCENE_ID_LOBBY, "LobbyScene", &MakeScene<LobbyScene>},
+    {SceneManager::SCENE_ID_LOBBY, "LobbyScene", &MakeScene<LobbyScene>, &LobbyScene::ResourceIdsKnownAhead},
     {SceneManager::SCENE_ID_ARENA_CREATOR, "ArenaCreatorScene", &MakeScene<ArenaCreatorScene>},
     {SceneManager::SCENE_ID_BATTLE, "BattleScene", &MakeScene<BattleScene>},
     {SceneManager::SCENE_ID_LOGIN, "GameLoginScene", &MakeScene<GameLoginScene>,
@@ -341,21 +341,24 @@ void SceneManager::releasePoolsAndResources() {
     preloadTargetResources();
 }
 
+std::vector<std::string> SceneManager::ResourcesKnownAhead(int32_t sceneId) const {
+    std::vector<std::string> ids = TutorialManager::GetInstance()->GetResourcesForScene(sceneId);
+    auto entry = mScenes.find(sceneId);
+    if (entry != mScenes.end() && entry->second.preloads) {
+        const std::vector<std::string> own = entry->second.preloads();
+        ids.insert(ids.end(), own.begin(), own.end());
+    }
+    return ids;
+}
+
 void SceneManager::preloadTargetResources() {
     // The frames up to the new scene's making are idle: its resources load in them, so that the scene finds them
     // loaded instead of waiting the frames of their loading after it is made.
-    auto entry = mScenes.find(mTargetId);
-    if (entry == mScenes.end()) {
-        return;
-    }
     mPreloads = New<MultipleResourcesLoader>();
-    mPreloads->AddIds(TutorialManager::GetInstance()->GetResourcesForScene(mTargetId));
-    if (entry->second.preloads) {
-        mPreloads->AddIds(entry->second.preloads());
-    }
+    mPreloads->AddIds(ResourcesKnownAhead(mTargetId));
     mPreloads->Load(nullptr);
     LogInfo("scene: {} of the {} resources known ahead of {} load while the change waits", mPreloads->total(),
-            mPreloads->ids().size(), entry->second.name);
+            mPreloads->ids().size(), SceneNameOfId(mTargetId));
 }
 
 void SceneManager::letGoOfPreloads() {

@@ -79,6 +79,9 @@ public:
     void ChangeScene(int32_t sceneId, Value params = Value());
     /// The running scene's three hooks, or the preparation's time-out; from the main update, once a frame.
     void Update(double time, double deltaTime);
+    /// What a change to the scene loads in its idle frames before the scene is made: the tutorial's resources for
+    /// the scene and what its class preloads, as far as it knows them then.
+    std::vector<std::string> ResourcesKnownAhead(int32_t sceneId) const;
     /// A current scene exists, it has been initialised and no change has begun since.
     bool IsSceneReady() const { return mPrepared && pCurrentScene; }
 

@@ -187,33 +187,7 @@ void LobbyScene::InitCommandHandlers() {
 // Preparation.
 
 void LobbyScene::OnPreInitialization() {
-    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
-    PreloadResources(ChatLogDisplayer::DEPENDENCIES());
-    PreloadResources(LobbyHUD::DEPENDENCIES());
-    PreloadResources(GameNotification::DEPENDENCIES());
-    if (OSConfig::IsMobile()) {
-        PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
-    }
-    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, UserNameNPCTagTooltip::LAYOUT,
-                      UserActivityTooltip::LAYOUT, UserTextBubbleTooltip::LAYOUT});
-    PreloadResources(TutorialPointerTap::RESOURCES());
-    PreloadResource(CollectibleHalo::MODEL_ID);
-    PreloadResource(seasons->GetPortalTextureFile(true));
-    PreloadResource(seasons->GetLobbyArenaFile());
-    PreloadSound(seasons->GetSceneMusic(GAME_MODE));
-    PreloadParticle(SPAWN_PARTICLE);
-    PreloadResources({seasons->GetVuzVehicleFile(), seasons->GetVuveVehicleFile(), seasons->GetZudedVehicleFile(),
-                      seasons->GetHarvaldVehicleFile(), seasons->GetVidorVehicleFile(), seasons->GetViveroVehicleFile(),
-                      seasons->GetZoriruVehicleFile()});
-    PreloadResources(seasons->GetSeasonSpecific());
-    PreloadResources({LobbyTriggerTooltip::LAYOUT, LobbySimpleTitleTooltip::LAYOUT,
-                      LobbyGameContentPreviewTooltip::LAYOUT, LobbyGameContentPreviewTooltip::TILE_LAYOUT,
-                      LobbyGameWeaponContentPreviewTooltip::LAYOUT, LobbyGameWeaponContentPreviewTooltip::TILE_LAYOUT,
-                      LobbyUserContentPreviewTooltip::LAYOUT, LobbyUserContentPreviewTooltip::TILE_LAYOUT,
-                      LobbyFeaturedArenaTitleTooltip::LAYOUT, LobbyInteractionTooltip::LAYOUT});
-    PreloadResources(SocialActionsHud::DEPENDENCIES());
-    PreloadResources(InventoryHud::DEPENDENCIES());
-
+    PreloadResources(PreloadedResourceIds());
     if (const Ref<UserModel>& user = GameModels::pUser; user && user->Country) {
         if (Ref<LocaleEntry> locale = CatalogsModel::pGameParameters->GetLocaleEntryByCountry(*user->Country, true)) {
             pInitializationProcessQueue->Register(New<ProcessLocaleLoadingSplitted>(locale));
@@ -226,6 +200,44 @@ void LobbyScene::OnPreInitialization() {
     Ref<LobbyScene> self(this);
     pInitializationProcessQueue->Register(
         New<ProcessCallback>(Callback<void()>([self] { self->buildWorld(); }), VOXELS_LOADING_MESSAGE));
+}
+
+std::vector<std::string> LobbyScene::PreloadedResourceIds() {
+    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    std::vector<std::string> ids;
+    const auto add = [&ids](const std::vector<std::string>& more) {
+        ids.insert(ids.end(), more.begin(), more.end());
+    };
+    add(ChatLogDisplayer::DEPENDENCIES());
+    add(LobbyHUD::DEPENDENCIES());
+    add(GameNotification::DEPENDENCIES());
+    if (OSConfig::IsMobile()) {
+        add(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
+    }
+    add({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, UserNameNPCTagTooltip::LAYOUT, UserActivityTooltip::LAYOUT,
+         UserTextBubbleTooltip::LAYOUT});
+    add(TutorialPointerTap::RESOURCES());
+    add({CollectibleHalo::MODEL_ID, seasons->GetPortalTextureFile(true), seasons->GetLobbyArenaFile(),
+         SoundResourceId(seasons->GetSceneMusic(GAME_MODE)), ParticleResourceId(SPAWN_PARTICLE)});
+    add({seasons->GetVuzVehicleFile(), seasons->GetVuveVehicleFile(), seasons->GetZudedVehicleFile(),
+         seasons->GetHarvaldVehicleFile(), seasons->GetVidorVehicleFile(), seasons->GetViveroVehicleFile(),
+         seasons->GetZoriruVehicleFile()});
+    add(seasons->GetSeasonSpecific());
+    add({LobbyTriggerTooltip::LAYOUT, LobbySimpleTitleTooltip::LAYOUT, LobbyGameContentPreviewTooltip::LAYOUT,
+         LobbyGameContentPreviewTooltip::TILE_LAYOUT, LobbyGameWeaponContentPreviewTooltip::LAYOUT,
+         LobbyGameWeaponContentPreviewTooltip::TILE_LAYOUT, LobbyUserContentPreviewTooltip::LAYOUT,
+         LobbyUserContentPreviewTooltip::TILE_LAYOUT, LobbyFeaturedArenaTitleTooltip::LAYOUT,
+         LobbyInteractionTooltip::LAYOUT});
+    add(SocialActionsHud::DEPENDENCIES());
+    add(InventoryHud::DEPENDENCIES());
+    return ids;
+}
+
+std::vector<std::string> LobbyScene::ResourceIdsKnownAhead() {
+    std::vector<std::string> ids = PreloadedResourceIds();
+    const std::vector<std::string>& everyPlayScene = GameScene::PreloadedByEveryPlayScene();
+    ids.insert(ids.end(), everyPlayScene.begin(), everyPlayScene.end());
+    return ids;
 }
 
 void LobbyScene::buildWorld() {

@@ -57,6 +57,12 @@ public:
 
     /// The running scene as the lobby, or null.
     static Ref<LobbyScene> current();
+    /// The resources that the lobby preloads: its interface's layouts, its world, its characters' robots and the
+    /// season's files.
+    static std::vector<std::string> PreloadedResourceIds();
+    /// What the lobby preloads with what every play scene does, all known before the scene is made: what a change
+    /// to the lobby loads while it leaves the scene before.
+    static std::vector<std::string> ResourceIdsKnownAhead();
 
     std::string sceneName() const override { return SCENE_NAME; }
     int32_t gameMode() const override { return GAME_MODE; }
