@@ -63,6 +63,9 @@ constexpr std::array<std::string_view, 2> SANITIZER_REPORT_MARKS = {"Sanitizer",
 constexpr int32_t BACKEND_PORT_ATTEMPTS = 5;
 constexpr const char* SCENARIO_VERSION = "0.0.0";
 constexpr useconds_t TURN_PAUSE_US = 1000;
+// Typed characters reach the focused field in the turn that follows; a field that has not got them a few turns
+// later never will.
+constexpr int32_t TYPED_TEXT_TURNS = 10;
 
 constexpr const char* CATALOGUE_BUNDLE = "app/precompiled_catalogs.bin";
 // How far apart the points are that a search for a free spot of an object tries, and how far from the object's and
@@ -222,6 +225,13 @@ sqlite3* OpenLobbyDatabase(const std::filesystem::path& root) {
     }
     sqlite3_busy_timeout(database, BUSY_WAIT_MS);
     return database;
+}
+
+/// The game's alert while it shows with its buttons, or null.
+Ref<NativeDialogWebPopup> ShownAlert() {
+    const auto presenter = As<NativeDialogWeb>(NativeDialogController::presenter());
+    const Ref<NativeDialogWebPopup> alert = presenter ? presenter->alertDialog() : nullptr;
+    return alert && alert->shown() && !alert->buttonBounds().empty() ? alert : nullptr;
 }
 
 }  // namespace
@@ -1090,13 +1100,16 @@ bool ProgramWorld::FillIn(const std::string& name, const std::string& text) {
     field->setText("");
     TapOn(name);
     Type(text);
-    return true;
+    return TurnUntil([&field, &text] { return field->text() == text; }, TYPED_TEXT_TURNS);
+}
+
+bool ProgramWorld::AlertShows() const {
+    return static_cast<bool>(ShownAlert());
 }
 
 bool ProgramWorld::AnswerAlert() {
-    const auto presenter = As<NativeDialogWeb>(NativeDialogController::presenter());
-    const Ref<NativeDialogWebPopup> alert = presenter ? presenter->alertDialog() : nullptr;
-    if (!alert || !alert->shown() || alert->buttonBounds().empty()) {
+    const Ref<NativeDialogWebPopup> alert = ShownAlert();
+    if (!alert) {
         return false;
     }
     const OverlayRect& button = alert->buttonBounds()[NativeDialogWebPopup::CANCEL_BUTTON];

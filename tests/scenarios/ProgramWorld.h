@@ -262,9 +262,12 @@ public:
     /// Taps the middle of the shown object of that name; false when none is shown.
     bool TapOn(const std::string& name);
     void TapOn(const Ref<DisplayObject>& target);
-    /// Empties the shown text field of that name, taps it and types `text`; false when none is shown.
+    /// Empties the shown text field of that name, taps it and types `text`; false when none is shown, or when the
+    /// text did not reach the field within a few turns (an alert that came up meanwhile took the tap and the keys).
     bool FillIn(const std::string& name, const std::string& text);
-    /// Taps the first button of the game's alert, which holds every other tap while it shows; false when none shows.
+    /// Whether the game's alert shows, which holds every other tap and key while it does.
+    bool AlertShows() const;
+    /// Taps the first button of the game's alert; false when none shows.
     bool AnswerAlert();
 
     /// The id of the scene that the scene manager is in or changing to.

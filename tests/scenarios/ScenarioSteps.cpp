@@ -9,6 +9,7 @@
 #include "client/commonui/GameBlocker.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -102,6 +103,19 @@ std::optional<Point> BesideThePopups(const ProgramWorld& world) {
 /// Whether no popup is over the scene: none on show, loading or on its way out.
 bool NoPopupShows() {
     return PopupManager::GetInstance()->activePopups().empty();
+}
+
+/// Types the name and the password into the login form; whether both stand in their fields with nothing over them.
+bool FillInTheLoginForm(ProgramWorld& world, const std::string& name, const std::string& password) {
+    if (!world.FillIn(ScenarioSteps::NAME_FIELD, name) || !world.FillIn(ScenarioSteps::PASSWORD_FIELD, password)) {
+        return false;
+    }
+    const auto holds = [&world](const char* field, const std::string& text) {
+        const auto shown = As<SmartInputText>(world.FindShown(field));
+        return shown && shown->text() == text;
+    };
+    return !world.AlertShows() && NoPopupShows() && holds(ScenarioSteps::NAME_FIELD, name) &&
+           holds(ScenarioSteps::PASSWORD_FIELD, password);
 }
 
 void TapAWayBack(ProgramWorld& world) {
@@ -226,16 +240,24 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
 
 bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password,
                                  bool keepStartUpNotices) {
-    if (!ReachLoginForm(world)) {
-        return false;
+    // An alert can come up over the form at any moment (a connection problem that the game noticed late): it takes
+    // the taps and keys meant for the fields. A player answers it and fills the form in again.
+    for (int32_t attempt = 0; attempt < LOGIN_FORM_ATTEMPTS; ++attempt) {
+        if (!ReachLoginForm(world)) {
+            return false;
+        }
+        // The form's camera flight ends before the fields take taps.
+        world.Turns(SETTLE_TURNS);
+        if (FillInTheLoginForm(world, name, password)) {
+            world.PressKey(SDLK_RETURN);
+            return FollowToTheLobby(world, keepStartUpNotices);
+        }
     }
-    // The form's camera flight ends before the fields take taps.
-    world.Turns(SETTLE_TURNS);
-    if (!world.FillIn(NAME_FIELD, name) || !world.FillIn(PASSWORD_FIELD, password)) {
-        return false;
-    }
-    world.PressKey(SDLK_RETURN);
-    return FollowToTheLobby(world, keepStartUpNotices);
+    std::printf("[ missed   ] the login form: %d times the typed name and password did not stay in its fields\n",
+                LOGIN_FORM_ATTEMPTS);
+    std::fflush(stdout);
+    SaveShownScreen("scenario_login_form_not_filled", *world.context()->drawToBitmap());
+    return false;
 }
 
 bool ScenarioSteps::SignUpToLobby(ProgramWorld& world, const std::string& name, const std::string& password) {

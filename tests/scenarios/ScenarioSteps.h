@@ -36,6 +36,8 @@ struct ScenarioSteps {
     static constexpr std::chrono::milliseconds INTRO_WAIT{120000};
     /// The most start-up notices a lobby shows at once, and a point beside any popup that its blocker covers.
     static constexpr int32_t MAX_START_UP_NOTICES = 12;
+    /// Times the login form is filled in again after an alert took what was typed into it.
+    static constexpr int32_t LOGIN_FORM_ATTEMPTS = 3;
     static constexpr double BESIDE_POPUPS_X = 12;
     static constexpr double BESIDE_POPUPS_Y = 12;
 
