@@ -103,6 +103,8 @@ constexpr int QUIET_MS = 5000;
 /// driven (the game is in another scene, a popup covers the lobby, or the game is stalled).
 constexpr int UNANSWERED_DRIVES = 3;
 constexpr char LET_GO[] = "robot: the own robot lets go at";
+/// The game's line when the own robot starts to drive.
+constexpr char DRIVES_OFF[] = "robot: the own robot drives off at";
 /// The game's line when the room puts the own robot somewhere.
 constexpr char PUT_AT[] = "robot: the own robot is put at";
 /// The training's offer on the way in: the column right of its "play now" button's label, the rows where the button
@@ -229,12 +231,26 @@ bool AnswerTheTrainingUntil(PlayerWindow& player, const TerraceWay& way, int arr
     return player.program().CountLines(arrived) > arrivals;
 }
 
+/// Holds the keys (the drive key among them) for `milliseconds`, and on until the game says that the robot drives
+/// off: a busy machine draws few frames a second, and keys that are down and up again between two of them are never
+/// seen. Whether the game drove within the wait.
+bool HoldDrive(PlayerWindow& player, const std::string& keys, int milliseconds) {
+    const size_t since = player.program().LinesWritten();
+    const auto held = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    return player.HoldUntil(
+        keys,
+        [&] {
+            return std::chrono::steady_clock::now() >= held && player.program().CountLinesFrom(since, DRIVES_OFF) > 0;
+        },
+        QUIET_MS + milliseconds);
+}
+
 /// Turns towards the portal at (x, z) and drives through it in one run; true once the game says that the portal took
 /// the robot in. The input stops as the portal takes it, so no let-go line need come.
 bool RunIntoThePortal(PlayerWindow& player, const Place& at, double x, double z) {
     const int entries = player.program().CountLines(ENTERS_PORTAL);
     TurnTowards(player, at, x, z);
-    player.Hold("w", DriveMsFor(player, std::hypot(x - at.x, z - at.z) + RUN_PAST));
+    HoldDrive(player, "w", DriveMsFor(player, std::hypot(x - at.x, z - at.z) + RUN_PAST));
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(QUIET_MS);
     while (std::chrono::steady_clock::now() < until) {
         if (player.program().CountLines(ENTERS_PORTAL) > entries) {
@@ -432,7 +448,7 @@ double TurnTowards(PlayerWindow& player, const Place& from, double x, double z) 
 
 Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds) {
     TurnTowards(player, at, x, z);
-    player.Hold("w", milliseconds);
+    HoldDrive(player, "w", milliseconds);
     if (!player.WaitForLine(LET_GO, QUIET_MS)) {
         SaveScreen("gamerooms-stopped-" + player.name(), *player.Screen());
         return at;

@@ -82,6 +82,10 @@ void RobotAvatarInputMovementBehavior::OnUpdate(double, double) {
         }
     }
     const double heading = Utils::GetAngleFrom2DVector(robot->pDir.x, robot->pDir.z);
+    if (!wasDriving && mForward != 0) {
+        const Vec3 at = robot->position();
+        LogDebug("robot: the own robot drives off at ({:.0f}, {:.0f}) heading {:.0f}", at.x, at.z, heading);
+    }
     if (wasDriving && mForward == 0) {
         const Vec3 at = robot->position();
         LogDebug("robot: the own robot lets go at ({:.0f}, {:.0f}) heading {:.0f}", at.x, at.z, heading);
