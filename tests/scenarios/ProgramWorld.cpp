@@ -802,14 +802,27 @@ ProgramWorld::~ProgramWorld() {
 
 void ProgramWorld::Turn() {
     const double machineMs =
-        FRAME_MS +
+        FRAME_MS - mHeldBackMs +
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mClockStartedAt).count();
-    Clock::AdvanceProcessMs(std::max(FRAME_MS, machineMs - Clock::ProcessMs()));
+    double step = std::max(FRAME_MS, machineMs - Clock::ProcessMs());
+    if (mSteadySteps > 0 && step > SteadySteps::LONGEST_STEP_MS) {
+        mHeldBackMs += step - SteadySteps::LONGEST_STEP_MS;
+        step = SteadySteps::LONGEST_STEP_MS;
+    }
+    Clock::AdvanceProcessMs(step);
     mWatchdog->TurnBegins();
     mProgram->RunOnce();
     mWatchdog->TurnEnds();
     // The backend and the platform's transfers run beside the game: leave them a moment, as a paced frame does.
     ::usleep(TURN_PAUSE_US);
+}
+
+ProgramWorld::SteadySteps::SteadySteps(ProgramWorld& world) : mWorld(world) {
+    ++mWorld.mSteadySteps;
+}
+
+ProgramWorld::SteadySteps::~SteadySteps() {
+    --mWorld.mSteadySteps;
 }
 
 void ProgramWorld::Turns(int32_t count) {

@@ -165,7 +165,8 @@ private:
 ///
 /// A turn is one 60-fps frame of game time, or as long as it really took when the machine is too busy to turn that
 /// fast: the backend keeps the machine's time, and a game clock left behind it would space the game's keep-alives
-/// further apart than the server's silence limit, as a real game's frames never do.
+/// further apart than the server's silence limit, as a real game's frames never do. While a `SteadySteps` lives, a
+/// turn is at most the game's longest paced frame.
 ///
 /// The stage has the size that the test run chooses at start (`STAGE_SIZE_VARIABLE`, "1920x1080"), as a player's
 /// game takes `--size`, and the first reference size otherwise; it keeps it, as the game's stage does.
@@ -210,6 +211,24 @@ public:
 
     /// One turn of the main loop: the window's events, the platform's input and output, the frame.
     void Turn();
+    /// While one lives, a turn moves the game's clock by at most `LONGEST_STEP_MS`, the longest frame that the game's
+    /// movement keeps pace with: slow turns then play as a machine of ten frames a second would, all in step. A game
+    /// that feels longer frames moves its robots at a fraction of its clock's pace and fires a weapon at most once a
+    /// frame, while the timers of the blows against it keep the clock's: a fight played turn by turn would be lost
+    /// by the machine's load. The time held back is not caught up afterwards. Meanwhile the game's keep-alives, a
+    /// minute of its time apart, reach the server within its three-minute silence limit while turns last under
+    /// 300 ms; a fight is a minute or less.
+    class SteadySteps final {
+    public:
+        static constexpr double LONGEST_STEP_MS = 100;
+        explicit SteadySteps(ProgramWorld& world);
+        ~SteadySteps();
+        SteadySteps(const SteadySteps&) = delete;
+        SteadySteps& operator=(const SteadySteps&) = delete;
+
+    private:
+        ProgramWorld& mWorld;
+    };
     void Turns(int32_t count);
     /// Lets the game run as long as `count` turns of a steady 60 a second would: until its clock has gone on by
     /// that much, and for at least a third of the turns. On an idle machine that is `count` turns; a loaded one, whose
@@ -304,6 +323,9 @@ private:
     bool mButtonDown = false;
     /// When the frame clock started, on the machine's clock.
     std::chrono::steady_clock::time_point mClockStartedAt;
+    /// The machine's time that the game's clock was not given while steps were held steady.
+    double mHeldBackMs = 0;
+    int32_t mSteadySteps = 0;
     /// A turn that never returns ends the test program with where the game stands, rather than waiting out the test
     /// runner's time-out.
     std::unique_ptr<TurnWatchdog> mWatchdog;

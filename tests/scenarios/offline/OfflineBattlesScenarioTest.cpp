@@ -627,6 +627,7 @@ constexpr double FIGHT_SECONDS = 100;
 /// and backing away once they come near, until the wave ends; whether it was cleared. Standing still does not
 /// clear the first wave: its five ducks close in together and out-hit the weapon.
 bool FightWave(ProgramWorld& world, int32_t kind) {
+    const ProgramWorld::SteadySteps steady(world);
     HeldDrag drag(world);
     DrivingKeys driving(world);
     const ViewGearing gearing = LearnGearing(world, drag, PointAhead());
