@@ -231,10 +231,13 @@ bool AnswerTheTrainingUntil(PlayerWindow& player, const TerraceWay& way, int arr
     return player.program().CountLines(arrived) > arrivals;
 }
 
-/// Holds the keys (the drive key among them) for `milliseconds`, and on until the game says that the robot drives
-/// off: a busy machine draws few frames a second, and keys that are down and up again between two of them are never
-/// seen. Whether the game drove within the wait.
+/// Holds the keys (a drive key among them) for `milliseconds`, and on until the game says that the robot drives off:
+/// a busy machine draws few frames a second, and keys that are down and up again between two of them are never
+/// seen. The waits for lines that follow look only at what the game wrote from the drive on: a slow game writes a
+/// drive's let-go late, after the next drive's wait would otherwise have taken an earlier one for it. Whether the
+/// game drove within the wait.
 bool HoldDrive(PlayerWindow& player, const std::string& keys, int milliseconds) {
+    player.program().SkipWrittenLines();
     const size_t since = player.program().LinesWritten();
     const auto held = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     return player.HoldUntil(
@@ -314,7 +317,7 @@ Place HopOut(PlayerWindow& player, const Place& at, double x, double z, int roun
     const double hopZ = side == 0 ? z : at.z - alongZ * HOP_BACK - alongX * side * HOP_ASIDE;
     SaveScreen("gamerooms-caught-" + player.name(), *player.Screen());
     TurnTowards(player, at, hopX, hopZ);
-    player.Hold("w+space", HOP_MS);
+    HoldDrive(player, "w+space", HOP_MS);
     player.WaitForLine(LET_GO, QUIET_MS);
     return RestingPlace(player, CurrentPlace(player));
 }
@@ -460,10 +463,11 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
         return now;
     }
     SaveScreen("gamerooms-stuck-" + player.name(), *player.Screen());
-    player.Hold("s", UNSTICK_MS);
+    HoldDrive(player, "s", UNSTICK_MS);
+    player.WaitForLine(LET_GO, QUIET_MS);
     player.Hold("space", UNSTICK_MS);
     player.Drag(static_cast<int>(UNSTICK_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
-    player.Hold("w", UNSTICK_MS);
+    HoldDrive(player, "w", UNSTICK_MS);
     player.WaitForLine(LET_GO, QUIET_MS);
     return CurrentPlace(player);
 }
