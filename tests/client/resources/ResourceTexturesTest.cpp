@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "ClientHttpFixture.h"
 #include "base/ByteArray.h"
@@ -522,6 +525,45 @@ TEST_F(ModelResourcesTest, MirroringCopiesTheSharedMaterialsOnceAndLeavesOtherCo
     EXPECT_EQ(facesOf(unmirrorable), back) << "a node made without mirroring was mirrored";
     for (const Ref<DynamicMesh>& node : {mirrored, other, unmirrorable}) {
         node->Dispose();
+    }
+}
+
+// After a lost context the loaded pictures are read again, so a loaded layout that holds them is for a moment not
+// fully loaded. A layout that needs it, asked for in that moment, waits for it; the pictures' news reaches the
+// loaded layout alone, which had nothing to pass on: the waiting one never loaded. In the game the world editor's
+// themes picker waited so for its item layout, and its blocker held every tap.
+TEST_F(ResourceTexturesTest, ALayoutWaitingForALoadedLayoutWhosePicturesAreReadAgainLoadsOnceTheyAre) {
+    const std::vector<std::string> loadedFirst = {"themes_item_renderer_json_sprite", "flat_background_19",
+                                                  "arrow_left_icon"};
+    Ref<ReloadCounter> scene = New<ReloadCounter>();
+    for (const std::string& id : loadedFirst) {
+        Get(id)->LoadAndPointee(scene);
+    }
+    // What waits for the context hears of it at the handler's next look, on the game's clock.
+    auto stepUntil = [this](const std::function<bool()>& done) {
+        return mFrames.StepUntil([&] {
+            DeltaTime::Update();
+            return done();
+        });
+    };
+    ASSERT_TRUE(stepUntil([&] {
+        return std::ranges::all_of(loadedFirst, [&](const std::string& id) { return Get(id)->IsFullyLoaded(); });
+    }));
+
+    Ref<Resource> picture = Get("flat_background_18");
+    ASSERT_TRUE(picture->isLoaded());
+    picture->Reload();
+    ASSERT_FALSE(Get(loadedFirst.front())->IsFullyLoaded());
+    Ref<Resource> picker = Get("themes_list_json_sprite");
+    Ref<ReloadCounter> popup = New<ReloadCounter>();
+    picker->LoadAndPointee(popup);
+
+    EXPECT_TRUE(stepUntil([&] { return popup->pLoaded > 0; })) << "the picker's layout never loaded";
+    EXPECT_TRUE(picker->IsFullyLoaded());
+    EXPECT_EQ(scene->pLoaded, static_cast<int>(loadedFirst.size())) << "the loaded layout's holders heard it again";
+    picker->Unload(popup);
+    for (const std::string& id : loadedFirst) {
+        Get(id)->Unload(scene);
     }
 }
 

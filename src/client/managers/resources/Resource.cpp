@@ -158,7 +158,24 @@ void Resource::CheckDependenciesAndStartLoading() {
 
 void Resource::onResourceLoaded(const Ref<Resource>&) {
     CancelWaitingDisposal();
-    if (mLoaded || !mLoading || !mDependencies) {
+    if (mLoaded) {
+        // A dependency of a loaded resource was read again (a picture after a lost context): this resource was not
+        // fully loaded meanwhile, and a resource that needs it may have started waiting then, for this resource's
+        // news, not the dependency's. Such waiting resources (loading, with no file of their own under way) hear it
+        // again; other holders already have the content they built from.
+        if (IsFullyLoaded()) {
+            Ref<Resource> self(this);
+            for (size_t index = mPointeeObjectsList.size(); index-- > 0;) {
+                Ref<Resource> waiting =
+                    index < mPointeeObjectsList.size() ? As<Resource>(mPointeeObjectsList[index]) : nullptr;
+                if (waiting && waiting->mLoading && !waiting->mFileLoader && !waiting->mHasRawContent) {
+                    waiting->onResourceLoaded(self);
+                }
+            }
+        }
+        return;
+    }
+    if (!mLoading || !mDependencies) {
         return;
     }
     const bool allLoaded = std::all_of(mDependencies->begin(), mDependencies->end(),
