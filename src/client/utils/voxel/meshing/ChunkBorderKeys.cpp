@@ -353,6 +353,16 @@ private:
 
     void Add(uint32_t value) { *mOut++ = value; }
 
+    // `count` values `stride` apart from `first`, in their own loop: the compiler keeps `mOut` in a register there.
+    void AddStrided(const int32_t* first, int32_t stride, int32_t count) {
+        uint32_t* out = mOut;
+#pragma GCC unroll 4
+        for (int32_t k = 0; k < count; ++k) {
+            out[k] = static_cast<uint32_t>(first[static_cast<ptrdiff_t>(k) * stride]);
+        }
+        mOut += count;
+    }
+
     void AddLayout(const CompressedIntVector& channel) {
         Add(static_cast<uint32_t>(channel.pDivisions));
         Add(static_cast<uint32_t>(channel.pBitShiftStep));
@@ -382,13 +392,7 @@ private:
         const int32_t rows = s * s;
         if (from == to) {
             // The usual case: the layers' cells of a row share one word.
-            const int32_t* word = channel.words + from;
-            uint32_t* out = mOut;
-#pragma GCC unroll 4
-            for (int32_t row = 0; row < rows; ++row) {
-                out[row] = static_cast<uint32_t>(word[static_cast<ptrdiff_t>(row) * rowWords]);
-            }
-            mOut += rows;
+            AddStrided(channel.words + from, rowWords, rows);
             return;
         }
         const int32_t* row = channel.words;
@@ -404,14 +408,7 @@ private:
         const int32_t s = mReader.pad.size;
         if (axis == 0) {
             // A cell of each row, a row apart.
-            const int32_t rows = s * s;
-            const int32_t* color = colors + inner;
-            uint32_t* out = mOut;
-#pragma GCC unroll 4
-            for (int32_t row = 0; row < rows; ++row) {
-                out[row] = static_cast<uint32_t>(color[static_cast<ptrdiff_t>(row) * s]);
-            }
-            mOut += rows;
+            AddStrided(colors + inner, s, s * s);
             return;
         }
         ForEachLayersRange(axis, inner, 1, s, [&](int32_t first, int32_t last) {

@@ -341,8 +341,27 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single{};
     int32_t singles = 0;
     for (int32_t row = 0; row < mSize; ++row) {
+        if (open[row] == 0) {
+            continue;
+        }
+        const uint32_t staysFirst = planes.StaysAlong(0, order, plane, row);
+        const uint32_t staysSecond = planes.StaysAlong(1, order, plane, row);
+        const Look* rowLooks = looks + row * size;
         while (open[row] != 0) {
+            // A face whose next face along neither axis is open and looks as it does, where its shade stays that
+            // way, is drawn as it is, its corners pinned.
             const auto at = static_cast<int32_t>(std::countr_zero(open[row]));
+            const uint32_t bit = 1u << at;
+            const bool mayGrowFirst = (staysFirst & (open[row] >> 1) & bit) != 0 && rowLooks[at + 1] == rowLooks[at];
+            const bool mayGrowSecond =
+                row + 1 < mSize && (staysSecond & open[row + 1] & bit) != 0 && rowLooks[at + size] == rowLooks[at];
+            if (!mayGrowFirst && !mayGrowSecond) {
+                open[row] &= ~bit;
+                single[row] |= bit;
+                ++singles;
+                Pin(chunkgeometry::PlaneFaces::CellOf(order, plane, row, at), corners);
+                continue;
+            }
             // The largest rectangle from the face, first along the plane's first axis, then its second.
             Rect rect = run(row, at, 0);
             const Look look = lookAt(row, at);
@@ -351,14 +370,6 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
                 while (rect.high[1] < mSize && rowMatches(rect.high[1], at, width, look)) {
                     ++rect.high[1];
                 }
-            }
-            // A face that joins nothing is drawn as it is, its corners pinned.
-            if (width == 1 && rect.high[1] - row == 1) {
-                open[row] &= ~(1u << at);
-                single[row] |= 1u << at;
-                ++singles;
-                Pin(chunkgeometry::PlaneFaces::CellOf(order, plane, row, at), corners);
-                continue;
             }
             rect = FitToStops(rect, normal, lattice, [&](int32_t along) { return run(row, at, along); });
             const uint32_t span = ((1u << (rect.high[0] - at)) - 1) << at;
