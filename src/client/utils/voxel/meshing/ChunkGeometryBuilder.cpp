@@ -21,9 +21,6 @@ namespace tl::chunkgeometry {
 
 namespace {
 
-constexpr int32_t BOX_EMPTY_MIN = 1000000;
-constexpr int32_t BOX_EMPTY_MAX = -1000000;
-
 // What a build keeps between builds, so that a warm build allocates nothing.
 TileCovers gTileCovers;
 PaddedChunk gPaddedChunk;
@@ -32,15 +29,27 @@ ChunkBorderBands gBorderBands;
 PlaneFaces gPlaneFaces;
 std::vector<int32_t> gColumnHeights;
 
-// Widens the occupied box by the cells of row (y, z) whose bits `occupied` holds.
-void WidenBox(int32_t boxMin[3], int32_t boxMax[3], uint32_t occupied, int32_t y, int32_t z) {
-    boxMin[0] = std::min(boxMin[0], static_cast<int32_t>(std::countr_zero(occupied)));
-    boxMax[0] = std::max(boxMax[0], static_cast<int32_t>(31 - std::countl_zero(occupied)));
-    boxMin[1] = std::min(boxMin[1], y);
-    boxMax[1] = std::max(boxMax[1], y);
-    boxMin[2] = std::min(boxMin[2], z);
-    boxMax[2] = std::max(boxMax[2], z);
-}
+// The occupied box, gathered as the rows' bits: by x, by y and by z, a bit for each place that holds a cell.
+struct OccupiedPlaces {
+    uint32_t xs = 0;
+    uint32_t ys = 0;
+    uint32_t zs = 0;
+
+    void AddRow(uint32_t occupied, int32_t y, int32_t z) {
+        xs |= occupied;
+        ys |= 1u << y;
+        zs |= 1u << z;
+    }
+    bool Empty() const { return xs == 0; }
+    /// The box's lowest and highest place along x, y and z.
+    void Box(int32_t boxMin[3], int32_t boxMax[3]) const {
+        const uint32_t places[3] = {xs, ys, zs};
+        for (int32_t axis = 0; axis < 3; ++axis) {
+            boxMin[axis] = std::countr_zero(places[axis]);
+            boxMax[axis] = 31 - std::countl_zero(places[axis]);
+        }
+    }
+};
 
 // Whether the padded copy's rows hold a chunk of `size` cells an edge; a larger one is drawn empty, once said.
 bool PaddedRowsHold(int32_t size) {
@@ -72,9 +81,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
     for (const Ref<ChunkMesh3D>& mesh : chunk.mMeshes) {
         mesh->Clean();
     }
-    int32_t boxMin[3] = {BOX_EMPTY_MIN, BOX_EMPTY_MIN, BOX_EMPTY_MIN};
-    int32_t boxMax[3] = {BOX_EMPTY_MAX, BOX_EMPTY_MAX, BOX_EMPTY_MAX};
-    bool found = false;
+    OccupiedPlaces occupiedPlaces;
     const VoxelConfig& config = *chunk.pVoxelConfig;
 
     if (chunk.pVoxelsActiveCount > 0 && chunk.hasStorage() && PaddedRowsHold(chunk.mChunkSize)) {
@@ -119,8 +126,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                 if (occupied == 0) {
                     continue;
                 }
-                found = true;
-                WidenBox(boxMin, boxMax, occupied, y, z);
+                occupiedPlaces.AddRow(occupied, y, z);
                 // A block whose six face neighbours all cover it shows nothing; a placed item's cell is touchable
                 // wherever it lies.
                 const uint32_t seeThrough = pad.ownRowsSeeThrough[row];
@@ -173,7 +179,10 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
 
     Bounds3D& bounds = chunk.pBounds3D;
     bounds.reset();
-    if (found) {
+    if (!occupiedPlaces.Empty()) {
+        int32_t boxMin[3];
+        int32_t boxMax[3];
+        occupiedPlaces.Box(boxMin, boxMax);
         const double g = config.pGridSize;
         bounds.min.init(boxMin[0] * g, boxMin[1] * g, boxMin[2] * g);
         bounds.max.init((boxMax[0] + 1) * g, (boxMax[1] + 1) * g, (boxMax[2] + 1) * g);

@@ -47,12 +47,13 @@ public:
 
     /// The planes across face order `order` that show any face, a bit for each by its place along the normal.
     uint32_t PlanesShown(int32_t order) const { return mPlanesShown[order]; }
-    /// The faces shown in row `row` of the plane at `plane` (its cells' coordinate along the normal) that face as
-    /// face order `order` does, a bit for each by its place along the plane's first axis.
-    uint32_t Shown(int32_t order, int32_t plane, int32_t row) const { return mShown[RowIndex(order, plane, row)]; }
+    /// The faces shown in each row of the plane at `plane` (its cells' coordinate along the normal) that face as
+    /// face order `order` does, a word a row from its first, a bit for each face by its place along the plane's first
+    /// axis.
+    const uint32_t* ShownRowsOf(int32_t order, int32_t plane) const { return &mShown[RowIndex(order, plane, 0)]; }
     /// Of those, the faces whose shade stays the same along the plane's first axis (`along` 0) or its second (1).
-    uint32_t StaysAlong(int32_t along, int32_t order, int32_t plane, int32_t row) const {
-        return mStays[along][RowIndex(order, plane, row)];
+    const uint32_t* StaysRowsOf(int32_t along, int32_t order, int32_t plane) const {
+        return &mStays[along][RowIndex(order, plane, 0)];
     }
     Look LookAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
         return mLooks[static_cast<size_t>(RowIndex(order, plane, row)) * mSize + at];

@@ -295,11 +295,16 @@ void ChunkQuadJoiner::JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkM
 void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane,
                                 ChunkMesh3D& mesh) {
     using Look = chunkgeometry::PlaneFaces::Look;
-    // The faces of each row still open, which the rectangles take as they grow.
+    // The faces of each row still open, which the rectangles take as they grow, and a bit for each row that shows any.
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open{};
+    const uint32_t* shown = planes.ShownRowsOf(order, plane);
+    uint32_t rowsShown = 0;
     for (int32_t row = 0; row < mSize; ++row) {
-        open[row] = planes.Shown(order, plane, row);
+        open[row] = shown[row];
+        rowsShown |= (shown[row] != 0 ? 1u : 0u) << row;
     }
+    const std::array<const uint32_t*, 2> staysRows = {planes.StaysRowsOf(0, order, plane),
+                                                      planes.StaysRowsOf(1, order, plane)};
     const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
     const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
     const Look* looks = planes.LooksOf(order, plane);
@@ -309,8 +314,8 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     const auto lookAt = [looks, size](int32_t row, int32_t at) {
         return looks[row * size + at];
     };
-    const auto stays = [&](int32_t along, int32_t row, int32_t at) {
-        return ((planes.StaysAlong(along, order, plane, row) >> at) & 1u) != 0;
+    const auto stays = [&staysRows](int32_t along, int32_t row, int32_t at) {
+        return ((staysRows[along][row] >> at) & 1u) != 0;
     };
     // Whether the `width` faces from `at` along row `row` are open and look as `look`.
     const auto rowMatches = [&](int32_t row, int32_t at, int32_t width, Look look) {
@@ -340,12 +345,10 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     // The faces that join nothing, a bit for each, written together once the plane is joined.
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single{};
     int32_t singles = 0;
-    for (int32_t row = 0; row < mSize; ++row) {
-        if (open[row] == 0) {
-            continue;
-        }
-        const uint32_t staysFirst = planes.StaysAlong(0, order, plane, row);
-        const uint32_t staysSecond = planes.StaysAlong(1, order, plane, row);
+    for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
+        const auto row = static_cast<int32_t>(std::countr_zero(rows));
+        const uint32_t staysFirst = staysRows[0][row];
+        const uint32_t staysSecond = staysRows[1][row];
         const Look* rowLooks = looks + row * size;
         while (open[row] != 0) {
             // A face whose next face along neither axis is open and looks as it does, where its shade stays that
