@@ -22,6 +22,17 @@ PUFF = 46
 # The clouds of each slice of the ring, as seen from the dome's centre, make a mesh of their own, so that the client
 # leaves out the slices that lie outside the view; a cloud stays whole in the slice of its centre.
 CLOUD_SLICE_DEGREES = 30
+# The ringed planet's ring: its edges in planet radii, its segments, and how far it is tipped from edge-on towards
+# the camera and rolled about the line of sight.
+PLANET_RING_INNER = 1.3
+PLANET_RING_OUTER = 1.95
+PLANET_RING_SEGMENTS = 32
+PLANET_RING_OVERLAP = 1.08
+PLANET_RING_THICKNESS = 3
+PLANET_RING_ALPHA = 0.8
+PLANET_BALL_ALPHA = 0.99
+PLANET_RING_TIP_DEGREES = 20
+PLANET_RING_ROLL_DEGREES = -14
 # The model's materials by the names the modelling gives them, renamed with the mark that adds the vertex colours.
 _SKY_MATERIALS = {modelling.FIXED_MATERIAL: "sky_vertex_color_filter",
                   modelling.ALPHA_MATERIAL: "sky_glow_vertex_color_filter"}
@@ -107,13 +118,60 @@ def _stars(rng, count) -> list:
     return parts
 
 
+def _unit(v):
+    length = math.sqrt(sum(c * c for c in v))
+    return tuple(c / length for c in v)
+
+
+def _cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def _along(*terms):
+    """The sum of vectors each times its weight, given as (weight, vector) pairs."""
+    return tuple(sum(weight * vector[axis] for weight, vector in terms) for axis in range(3))
+
+
+def _turn_of(x_axis, y_axis, z_axis):
+    """The part's turn, in degrees, that carries its own axes onto these three (unit, at right angles, right-handed):
+    the angles of R = Rz . Ry . Rx whose columns they are."""
+    ry = math.asin(max(-1.0, min(1.0, -x_axis[2])))
+    rx = math.atan2(y_axis[2], z_axis[2])
+    rz = math.atan2(x_axis[1], x_axis[0])
+    return math.degrees(rx), math.degrees(ry), math.degrees(rz)
+
+
 def _planet(base, band, centre, radius) -> list:
-    x, y, z = centre
-    bearing = math.degrees(math.atan2(x, z))
-    return [
-        Part("ball", (radius,), (x, y, z), color=base),
-        Part("cylinder", (radius * 1.9, 4), (x, y, z), color=band, turn=(18, bearing, 0), alpha=0.8),
-    ]
+    """A ball with a see-through ring of flat segments round it, tipped towards the camera at the dome's centre so
+    that the ring shows as a band across the ball, and rolled a little.
+
+    Nothing of the sky writes depth, so what shows is the order of the draws. The ball takes the ring's see-through
+    material, all but opaque, so that the three share one surface, whose triangles are drawn in the order of the
+    parts: the ring's far half, the ball, the ring's near half. The ring passes behind the ball and in front of it,
+    whatever order the scene gives the model's meshes."""
+    tip, roll = math.radians(PLANET_RING_TIP_DEGREES), math.radians(PLANET_RING_ROLL_DEGREES)
+    inner, outer = radius * PLANET_RING_INNER, radius * PLANET_RING_OUTER
+    middle, width = (inner + outer) / 2, outer - inner
+    # From the camera to the planet, and the picture's up and side there.
+    forward = _unit(centre)
+    up = _unit(_along((1, (0, 1, 0)), (-forward[1], forward)))
+    side = _cross(up, forward)
+    rolled_side = _along((math.cos(roll), side), (math.sin(roll), up))
+    rolled_up = _along((-math.sin(roll), side), (math.cos(roll), up))
+    # The ring's plane holds the rolled side and the line of sight tipped up; the far half lies along +across.
+    across = _along((math.cos(tip), forward), (math.sin(tip), rolled_up))
+    normal = _cross(across, rolled_side)
+    far, near = [], []
+    for index in range(PLANET_RING_SEGMENTS):
+        angle = 2 * math.pi * (index + 0.5) / PLANET_RING_SEGMENTS
+        outwards = _along((math.cos(angle), rolled_side), (math.sin(angle), across))
+        onwards = _cross(normal, outwards)
+        at = _along((1, centre), (middle, outwards))
+        length = 2 * math.pi * middle / PLANET_RING_SEGMENTS * PLANET_RING_OVERLAP
+        segment = Part("box", (length, PLANET_RING_THICKNESS, width), at, color=band,
+                       turn=_turn_of(onwards, normal, outwards), alpha=PLANET_RING_ALPHA)
+        (far if math.sin(angle) > 0 else near).append(segment)
+    return far + [Part("ball", (radius,), centre, color=base, alpha=PLANET_BALL_ALPHA)] + near
 
 
 def sky_model(theme: str, sky: Sky) -> bytes:

@@ -114,6 +114,12 @@ constexpr uint32_t MOON_COLOR = 0xF4F1DC;
 // The content's models carry their light in their vertex colours: an upright face, as the moon's, is this dimmer.
 constexpr double MODEL_SIDE_SHADE = 0.86;
 
+constexpr std::string_view SPACE_SKY = "world.skydome.space.skydome_space";
+// The space sky's ringed planet stands at (-520, 560, -1000) from the dome's centre.
+constexpr double PLANET_X = -520;
+constexpr double PLANET_Y = 560;
+constexpr double PLANET_Z = -1000;
+
 /// The red, green and blue of a pixel of a picture, counted from its middle.
 std::array<int32_t, 3> ColorFromTheMiddle(const GpuPixels& pixels, int32_t right, int32_t down) {
     const size_t at =
@@ -379,6 +385,38 @@ TEST_F(SkyPictureTest, TheNightSkysMoonShinesOverItsGlow) {
         EXPECT_GT(glow[2], glow[0] + 40) << "no blue glow beside the moon at " << side;
         EXPECT_LT(glow[0], moon[0] - 60) << "the moon reaches " << side;
     }
+    sky->Dispose();
+}
+
+// The ring is tipped towards the camera, its far half above the planet's middle in the picture and its near half
+// below. Nothing of the sky writes depth: the ball hides the far half and the near half lies over the ball.
+TEST_F(SkyPictureTest, TheSpaceSkysRingPassesBehindItsPlanet) {
+    test::RegisterCompiledModels("world");
+    auto sky = New<SkyDome>();
+    sky->setColors({0x0B1030, 0x30206A});
+    mScene->addChild(sky);
+    sky->Load(std::string(SPACE_SKY));
+    ASSERT_TRUE(sky->model() && sky->model()->pIsLoaded);
+    mScene->camera()->lookAt(40 + PLANET_X, 30 + PLANET_Y, -20 + PLANET_Z);
+    const GpuPixels pixels = DrawDome(*sky);
+    test::SaveShownScreen("sky_space_planet", *mContext->drawToBitmap());
+    // The ball, 120 units across its middle at ~1,260 units, spans ~49 pixels each side of it at a field of view of
+    // 60 degrees over 600 pixels. The ring's sand colour holds much more blue against its red than the ball's orange.
+    constexpr int32_t WITHIN_THE_BALL = 40;
+    constexpr int32_t CLEAR_OF_THE_MIDDLE = 5;
+    const auto showsTheRing = [&pixels](int32_t down) {
+        const std::array<int32_t, 3> color = ColorFromTheMiddle(pixels, 0, down);
+        return color[2] * 2 > color[0];
+    };
+    EXPECT_FALSE(showsTheRing(0)) << "the planet's middle";
+    int32_t ringAbove = 0;
+    int32_t ringBelow = 0;
+    for (int32_t down = CLEAR_OF_THE_MIDDLE; down <= WITHIN_THE_BALL; ++down) {
+        ringAbove += showsTheRing(-down) ? 1 : 0;
+        ringBelow += showsTheRing(down) ? 1 : 0;
+    }
+    EXPECT_EQ(ringAbove, 0) << "the ring's far half shows over the ball";
+    EXPECT_GT(ringBelow, 0) << "the ring's near half does not cross the ball";
     sky->Dispose();
 }
 
