@@ -1,6 +1,7 @@
 #include "platform/DelayedCalls.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,16 @@ private:
     std::vector<PendingCall>* mOuter;
 };
 
+/// The due calls from `first` on that did not run because an earlier one threw: they stay due, ahead of the rest.
+void KeepForTheNextPoll(std::vector<PendingCall>& due, size_t first) {
+    std::vector<PendingCall>& pending = Pending();
+    for (size_t index = due.size(); index-- > first;) {
+        if (due[index].call) {
+            pending.insert(pending.begin(), std::move(due[index]));
+        }
+    }
+}
+
 }  // namespace
 
 DelayedCalls::Handle DelayedCalls::After(double delayMs, Callback<void()> call) {
@@ -79,10 +90,15 @@ void DelayedCalls::Poll() {
     std::stable_sort(due.begin(), due.end(),
                      [](const PendingCall& a, const PendingCall& b) { return a.dueMs < b.dueMs; });
     RunningCalls running(due);
-    for (PendingCall& pending : due) {
+    for (size_t index = 0; index < due.size(); ++index) {
         // Taken out of its slot first: a call that cancels itself clears the slot, not the callback that runs.
-        if (Callback<void()> call = std::exchange(pending.call, nullptr)) {
-            call();
+        if (Callback<void()> call = std::exchange(due[index].call, nullptr)) {
+            try {
+                call();
+            } catch (...) {
+                KeepForTheNextPoll(due, index + 1);
+                throw;
+            }
         }
     }
 }

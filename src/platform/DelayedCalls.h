@@ -17,7 +17,8 @@ public:
     static Handle After(double delayMs, Callback<void()> call);
     /// Cancels the call; nothing for a handle that has run, was cancelled or is `NO_HANDLE`.
     static void Cancel(Handle handle);
-    /// Runs the calls that are due, in the order of their times. Called once a frame by `PollPlatformIo`.
+    /// Runs the calls that are due, in the order of their times. Called once a frame by `PollPlatformIo`. A call's
+    /// exception goes on to the caller; the due calls after it stay due for the next poll.
     static void Poll();
 };
 

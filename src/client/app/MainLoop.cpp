@@ -70,7 +70,12 @@ bool MainLoop::takeInput() {
         return false;
     }
     // Replies, socket data and ended sounds arrive between frames, like the window's events.
-    PollPlatformIo();
+    try {
+        PollPlatformIo();
+    } catch (const std::exception& exception) {
+        ++mExceptionsCaught;
+        LogError("input and output failed: {}", exception.what());
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/app/MainLoop.h"
+#include "platform/DelayedCalls.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/io/LoopbackTcpServer.h"
 #include "platform/net/HttpTransfer.h"
@@ -112,6 +113,26 @@ TEST_F(MainLoopTest, AFailingEventIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(loop.framesDrawn(), 2);
     EXPECT_EQ(loop.exceptionsCaught(), 2);
     EXPECT_EQ(errors.count(), 2);
+}
+
+// What arrives between frames (a file read, a reply) runs the game's code too: its exception is the loop's to catch,
+// and the calls due with it still run.
+TEST_F(MainLoopTest, AFailingCallBetweenFramesIsLoggedAndTheCallsDueWithItStillRun) {
+    std::vector<std::string> ran;
+    DelayedCalls::After(0, [&] {
+        ran.emplace_back("failing");
+        throw std::runtime_error("a holder failed");
+    });
+    DelayedCalls::After(0, [&] { ran.emplace_back("after it"); });
+
+    MainLoop loop(window, context);
+    test::ExpectLoggedErrors errors;
+    loop.runOnce();
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"failing", "after it"}));
+    EXPECT_EQ(loop.exceptionsCaught(), 1);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(loop.framesDrawn(), 1) << "the frame is drawn all the same";
 }
 
 TEST_F(MainLoopTest, AFailingControllerNoticeDoesNotStopTheEvents) {

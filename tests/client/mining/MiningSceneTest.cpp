@@ -18,11 +18,14 @@
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/liveops/MiningLayersCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -80,6 +83,28 @@ TEST_F(MiningSceneLeavingTest, TheRoomsMessagesWaitFromTheMinesRecordUntilItsWor
     ASSERT_TRUE(scene->pGameModeData);
     EXPECT_FALSE(scene->IsReady()) << "the connection holds what the room says meanwhile";
     scene->Dispose();
+}
+
+// The room's answer to a request for the next mine can come after the player left: the limbo that asks for it ends
+// with the scene's disposal. The mine that was left asks for no layer, so that none finishing later builds a world
+// in a scene that has none.
+TEST_F(MiningSceneLeavingTest, TheNextMinesAnswerAfterThePlayerLeftAsksForNoLayer) {
+    const Ref<Resource> layer = ResourceManager::GetInstance()->AddDynamicResource(
+        "mining_layer.topsoil", "assets/mining/topsoil.layer", "byte-array");
+    ASSERT_TRUE(layer);
+    const auto record = New<MiningGameData>();
+    record->pLayers.push_back(New<MiningLayersCatalogItemValueObject>());
+    record->pLayers.back()->setViewId("topsoil");
+    const auto scene = New<MiningScene>(Value());
+
+    scene->RestartLevelWith(record);
+    EXPECT_EQ(layer->pointerCount(), 1) << "a mine that runs asks for its layers";
+    scene->Dispose();
+    EXPECT_EQ(layer->pointerCount(), 0) << "and lets them go when the player leaves";
+    scene->RestartLevelWith(record);
+    EXPECT_EQ(layer->pointerCount(), 0) << "the answer that came too late asks for nothing";
+    EXPECT_EQ(scene->minesRebuilt(), 0);
+    ResourceManager::GetInstance()->Reset();
 }
 
 /// A mining scene over a bare mine of the mine's size, with the own robot standing in it.

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "ClientHttpFixture.h"
+#include "base/Errors.h"
 #include "base/Json.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -334,6 +337,47 @@ TEST_F(ResourceLoadingTest, HoldersAreToldOnceAndAtOnceWhenTheResourceIsLoaded) 
     resource->Unload(late);
     EXPECT_FALSE(resource->isLoaded()) << "the last holder's departure frees the content";
     EXPECT_TRUE(resource->content().isNull());
+}
+
+/// A holder whose handling of the news fails, as one that reaches into a scene already left.
+class FailingHolder final : public IResourceListener {
+public:
+    void onResourceLoaded(const Ref<Resource>&) override { throw NullRefError("use of a null reference"); }
+    void onResourceError(const Ref<Resource>&) override { ++pErrors; }
+    int pErrors = 0;
+};
+
+// A holder's exception is its own fault, not the file's: it goes on to the main loop's handler, where a test sees
+// it, and the resource is loaded for its other holders instead of failing with a warning about its content.
+TEST_F(ResourceLoadingTest, AHoldersExceptionReachesTheLoopAndTheResourceStaysLoaded) {
+    const std::vector<std::string> ids = IdsOfTypes({"xml"});
+    ASSERT_FALSE(ids.empty());
+    LoadTogether(ids);
+    StartAfresh();
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(ids.front());
+    ASSERT_FALSE(resource->willUpdateFromExternalSource()) << "read from its local copy, between frames";
+    Ref<RecordingHolder> other = New<RecordingHolder>();
+    Ref<FailingHolder> failing = New<FailingHolder>();
+    resource->LoadAndPointee(other);
+    resource->LoadAndPointee(failing);
+    RecordLoggedLines lines;
+    bool thrown = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!thrown && failing->pErrors == 0 && std::chrono::steady_clock::now() < deadline) {
+        try {
+            mFrames.Step();
+        } catch (const NullRefError&) {
+            thrown = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(thrown) << "the holder's exception reaches the caller";
+    EXPECT_TRUE(resource->isLoaded());
+    EXPECT_EQ(other->pLoaded, 1) << "the other holder hears it too";
+    EXPECT_EQ(failing->pErrors + other->pErrors, 0) << "no error for a file that loaded";
+    EXPECT_TRUE(lines.containing("use of a null reference").empty()) << "not logged as the content's fault";
+    resource->Unload(failing);
+    resource->Unload(other);
 }
 
 TEST_F(ResourceLoadingTest, ALoadOfNothingToLoadCompletesInsideLoad) {

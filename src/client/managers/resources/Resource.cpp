@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "base/Log.h"
@@ -30,6 +32,18 @@ bool HasNoFileOfItsOwn(const std::string& type) {
 Context3DHandler* ContextHandler() {
     return ApplicationStateHandler::context.get();
 }
+
+/// Names the resource whose content is being built or announced for as long as it is, even when an exception ends
+/// it.
+class ResourceInProcess final {
+public:
+    explicit ResourceInProcess(const Ref<Resource>& resource) {
+        Resource::RESOURCE_IN_PROCESS = Weak<Resource>(resource);
+    }
+    ~ResourceInProcess() { Resource::RESOURCE_IN_PROCESS = Weak<Resource>(); }
+    ResourceInProcess(const ResourceInProcess&) = delete;
+    ResourceInProcess& operator=(const ResourceInProcess&) = delete;
+};
 
 }  // namespace
 
@@ -278,15 +292,26 @@ void Resource::RunProcessing() {
     Ref<Resource> self(this);
     Value raw = std::exchange(mRawContent, Value());
     mHasRawContent = false;
-    RESOURCE_IN_PROCESS = Weak<Resource>(self);
-    try {
-        ProcessRawContent(raw);
-    } catch (const std::exception& error) {
-        RESOURCE_IN_PROCESS = Weak<Resource>();
-        OnContentFailed(error.what());
-        return;
+    // Only the building of the content is this resource's failure: the holders hear of content built meanwhile
+    // once it is done, so that a holder's own exception goes on to the caller instead of failing the resource.
+    std::optional<std::string> failure;
+    {
+        const ResourceInProcess inProcess(self);
+        mProcessing = true;
+        try {
+            ProcessRawContent(raw);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        mProcessing = false;
     }
-    RESOURCE_IN_PROCESS = Weak<Resource>();
+    const bool built = std::exchange(mBuiltWhileProcessing, false);
+    if (failure) {
+        OnContentFailed(*failure);
+    } else if (built) {
+        const ResourceInProcess inProcess(self);
+        AnnounceContent();
+    }
 }
 
 void Resource::ProcessRawContent(const Value& raw) {
@@ -304,11 +329,28 @@ void Resource::OnContentProcessed(Value content) {
     mLoaded = true;
     mLoading = false;
     ++mContentRevision;
-    NotifyLoaded();
+    if (mProcessing) {
+        mBuiltWhileProcessing = true;  // announced once the processing has returned
+        return;
+    }
+    AnnounceContent();
+}
+
+void Resource::AnnounceContent() {
+    Ref<Resource> self(this);
+    std::exception_ptr holderFailure;
+    try {
+        NotifyLoaded();
+    } catch (...) {
+        holderFailure = std::current_exception();
+    }
     if (Ref<GenericFileLoader> loader = std::exchange(mFileLoader, nullptr)) {
         loader->Unload();
     }
     DispatchStateChanged();
+    if (holderFailure) {
+        std::rethrow_exception(holderFailure);
+    }
 }
 
 void Resource::OnFileLoaderFailed() {
@@ -530,11 +572,22 @@ void Resource::DispatchStateChanged() {
 
 void Resource::NotifyLoaded() {
     Ref<Resource> self(this);
+    // Every holder hears it even when one fails: the first holder's exception goes on once all have.
+    std::exception_ptr firstFailure;
     for (size_t index = mPointeeObjectsList.size(); index-- > 0;) {
         if (index < mPointeeObjectsList.size()) {
             Ref<IResourceListener> listener = mPointeeObjectsList[index];
-            listener->onResourceLoaded(self);
+            try {
+                listener->onResourceLoaded(self);
+            } catch (...) {
+                if (!firstFailure) {
+                    firstFailure = std::current_exception();
+                }
+            }
         }
+    }
+    if (firstFailure) {
+        std::rethrow_exception(firstFailure);
     }
 }
 

@@ -123,6 +123,8 @@ private:
     void NotifyLoaded();
     void NotifyError();
     void RunProcessing();
+    /// Tells the holders of content just built, lets the file loader go and says the registry's state changed.
+    void AnnounceContent();
 
     bool mAlwaysLoaded = false;
     bool mTextureRepeat = false;
@@ -138,6 +140,9 @@ private:
     bool mWaitingForStateChange = false;
     bool mWaitingForNetwork = false;
     bool mHasRawContent = false;
+    /// Inside `ProcessRawContent`; content built then is announced once it returns.
+    bool mProcessing = false;
+    bool mBuiltWhileProcessing = false;
     std::vector<Ref<IResourceListener>> mPointeeObjectsList;
 };
 

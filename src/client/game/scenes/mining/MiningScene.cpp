@@ -592,7 +592,8 @@ void MiningScene::RemoveCrystalAt(int32_t x, int32_t y, int32_t z) {
 }
 
 void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
-    if (!record) {
+    // A mine that the player left builds nothing: an answer to its request may come after its disposal.
+    if (!record || disposed() || !mLayerPreloader) {
         return;
     }
     pChestHandler->Clear();
@@ -630,6 +631,9 @@ void MiningScene::OnLayersLoaded() {
 }
 
 void MiningScene::RequestNextMine() {
+    if (disposed()) {
+        return;  // the round's state ends with the scene's disposal, not with a round
+    }
     const Ref<SFSGameConnection> connection = ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE);
     if (!connection) {
         return;
@@ -640,7 +644,7 @@ void MiningScene::RequestNextMine() {
                                      Callback<void(const Value&)>([weak](const Value& reply) {
                                          const Ref<MiningScene> scene = weak.lock();
                                          const Ref<MiningGameData> record = reply.asObjectOf<MiningGameData>();
-                                         if (!scene || !record) {
+                                         if (!scene || scene->disposed() || !record) {
                                              return;
                                          }
                                          scene->sceneContext()->ShowUI();
@@ -754,8 +758,9 @@ void MiningScene::OnDisposeUI() {
         pLavaHandler->Dispose();
     }
     pChestHandler->Dispose();
-    if (mLayerPreloader) {
-        mLayerPreloader->Dispose();
+    // Disposed and let go with the scene, so that a layer that finishes loading afterwards reaches nothing.
+    if (Ref<MiningLayerPreloader> preloader = std::move(mLayerPreloader)) {
+        preloader->Dispose();
     }
     pMiningPetHandler->Dispose();
     if (Ref<DynamicMesh> hider = std::move(mChunkHiderMesh)) {
