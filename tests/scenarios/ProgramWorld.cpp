@@ -787,6 +787,10 @@ void ProgramWorld::SaveStagePicture(const std::string& area, const std::string& 
     SaveShownScreen(shown, *picture);
 }
 
+std::string ProgramWorld::PictureName(const std::string& area, const std::string& name) const {
+    return mRunName.empty() ? area + "-" + name : area + "-" + mRunName + "-" + name;
+}
+
 ProgramWorld::~ProgramWorld() {
     if (mProgram) {
         mProgram->Close();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Bytes.h"
@@ -208,6 +209,11 @@ public:
     /// Pictures what the stage shows as build/screens/AREA-SIZE-NAME.png ("menus-1920x1080-shop"), checking that the
     /// picture is the whole stage at its own size, which a letterboxed one is not.
     void SaveStagePicture(const std::string& area, const std::string& name) const;
+    /// Tells this run's pictures from those of another run of the same program beside it ("seed-13"): pictures named
+    /// by `PictureName` carry it. None by default.
+    void setRunName(std::string name) { mRunName = std::move(name); }
+    /// A picture's name in build/screens: "AREA-NAME", or "AREA-RUN-NAME" when the run has a name.
+    std::string PictureName(const std::string& area, const std::string& name) const;
 
     /// One turn of the main loop: the window's events, the platform's input and output, the frame.
     void Turn();
@@ -318,6 +324,7 @@ private:
     std::unique_ptr<ScenarioBackend> mBackend;
     Ref<GameProgram> mProgram;
     std::string mOpenError;
+    std::string mRunName;
     int32_t mStageWidth = STAGE_WIDTH;
     int32_t mStageHeight = STAGE_HEIGHT;
     bool mButtonDown = false;

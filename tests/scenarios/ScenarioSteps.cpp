@@ -229,7 +229,7 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
         },
         SCENE_WAIT);
     if (!shown) {
-        SaveShownScreen("scenario_no_login_form", *world.context()->drawToBitmap());
+        SaveShownScreen(world.PictureName("scenario", "no-login-form"), *world.context()->drawToBitmap());
         return false;
     }
     if (!world.FindShown(NAME_FIELD)) {
@@ -256,7 +256,7 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
     std::printf("[ missed   ] the login form: %d times the typed name and password did not stay in its fields\n",
                 LOGIN_FORM_ATTEMPTS);
     std::fflush(stdout);
-    SaveShownScreen("scenario_login_form_not_filled", *world.context()->drawToBitmap());
+    SaveShownScreen(world.PictureName("scenario", "login-form-not-filled"), *world.context()->drawToBitmap());
     return false;
 }
 
@@ -268,14 +268,14 @@ bool ScenarioSteps::SignUpToLobby(ProgramWorld& world, const std::string& name, 
         },
         SCENE_WAIT);
     if (!welcomed) {
-        SaveShownScreen("scenario_no_welcome_panel", *world.context()->drawToBitmap());
+        SaveShownScreen(world.PictureName("scenario", "no-welcome-panel"), *world.context()->drawToBitmap());
         return false;
     }
     world.Turns(SETTLE_TURNS);
     world.TapOn(NEW_ACCOUNT_BUTTON);
     // The form slides in before its fields take taps.
     if (!world.TurnUntil([&world] { return world.Reachable(world.FindShown(NEW_NAME_FIELD)); }, SETTLE_TURNS * 5)) {
-        SaveShownScreen("scenario_no_new_account_form", *world.context()->drawToBitmap());
+        SaveShownScreen(world.PictureName("scenario", "no-new-account-form"), *world.context()->drawToBitmap());
         return false;
     }
     world.Turns(SETTLE_TURNS);
@@ -304,7 +304,7 @@ bool ScenarioSteps::FollowToTheLobby(ProgramWorld& world, bool keepStartUpNotice
         },
         SCENE_WAIT + INTRO_WAIT);
     if (!inLobby) {
-        SaveShownScreen("scenario_no_lobby", *world.context()->drawToBitmap());
+        SaveShownScreen(world.PictureName("scenario", "no-lobby"), *world.context()->drawToBitmap());
         return false;
     }
     // The HUD fades back in once a first visit's welcome has ended.
@@ -348,7 +348,7 @@ bool ScenarioSteps::LogOut(ProgramWorld& world) {
     const bool asked =
         world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(YES_BUTTON)); }, SETTLE_TURNS * 5);
     if (!asked) {
-        SaveShownScreen("scenario_no_logout_question", *world.context()->drawToBitmap());
+        SaveShownScreen(world.PictureName("scenario", "no-logout-question"), *world.context()->drawToBitmap());
         return false;
     }
     world.Turns(SETTLE_TURNS / 2);
@@ -406,7 +406,7 @@ bool ScenarioSteps::GoBackToTheLobby(ProgramWorld& world) {
                     blockerFree.c_str());
         std::fflush(stdout);
         ReportWhyNoWayBack(world, current);
-        SaveShownScreen("scenario_no_way_back", *world.context()->drawToBitmap());
+        SaveShownScreen(world.PictureName("scenario", "no-way-back"), *world.context()->drawToBitmap());
     }
     return back;
 }

@@ -530,6 +530,8 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
 
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
+    // Seeds run side by side: each keeps its own pictures.
+    world.setRunName("seed-" + std::to_string(seed));
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "seed " << seed;
     if (EveryScene()) {
@@ -573,7 +575,7 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     // The loss may have come with the last action: the picture waits for the frames that make the context again.
     world.TurnUntil([&world] { return !world.context()->isLost(); }, CONTEXT_RESTORE_WAIT);
     ASSERT_FALSE(world.context()->isLost()) << "seed " << seed << ": the lost GPU context was not made again";
-    SaveShownScreen("random_input_end", *world.context()->drawToBitmap());
+    SaveShownScreen(world.PictureName("random_input", "end"), *world.context()->drawToBitmap());
     std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n%s\n",
                 static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed,
                 player.reached().Report().c_str());
