@@ -433,6 +433,8 @@ void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* 
                                                      static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
     NoteTileRead(uvs, tile);
     float* out = ReserveFace();
+    // Unrolled, as the compiler leaves it otherwise: it runs for every quad that is not a plane's lone face.
+#pragma GCC unroll 4
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
         float* rest = WriteVertexHead(out, *corners[k], *uvs[k], color);
         rest[0] = motion.glow;

@@ -164,6 +164,7 @@ uint8_t InfoOfCell(uint8_t known, int32_t shape, int32_t rotation) {
 // a loop of their own, which nothing it stores can disturb; the shapes and rotations then take a row's cells at once.
 void InfoOfRow(const int32_t* __restrict tiles, const uint8_t* __restrict shapes, const uint8_t* __restrict rotations,
                int32_t count, const uint8_t* __restrict infoOfTile, int32_t unknownTile, uint8_t* __restrict info) {
+#pragma GCC unroll 4
     for (int32_t x = 0; x < count; ++x) {
         info[x] = infoOfTile[std::min(tiles[x], unknownTile)];
     }

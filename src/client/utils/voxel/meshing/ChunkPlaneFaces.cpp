@@ -224,6 +224,7 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCove
                          worldY};
     // The open faces of each way, a bit for each cube whose neighbour that way does not cover it.
     std::array<uint32_t, FACE_ORDER_COUNT> open{};
+#pragma GCC unroll 6
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         const uint32_t covered = (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
         open[order] = cubes & ~covered;
@@ -362,6 +363,7 @@ bool PlaneFaces::ShadesOf(int32_t order, int32_t tile, Look look, std::array<flo
     const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
     const std::array<float, OCCLUSION_LEVELS>& shadeOfLevel =
         mShades[order][((look >> LOOK_SHADOW_SHIFT) & 1u) != 0 ? 1 : 0];
+#pragma GCC unroll 4
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
         shades[k] = shadeOfLevel[LevelOf(levels, k)];
     }
@@ -470,6 +472,8 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
             CopyFloats<RECORD_FLOATS>(recent[newest].records.data(), out);
             const CornerPlaces& alongFirst = mCornerPlaces[ORDER][FIRST][at];
             const CornerPlaces& alongSecond = mCornerPlaces[ORDER][SECOND][row];
+            // The corners' loops run for every face: unrolled, as the compiler leaves them otherwise.
+#pragma GCC unroll 4
             for (int32_t k = 0; k < FACE_CORNERS; ++k) {
                 out[k * FLOATS + FIRST] = alongFirst[k];
                 out[k * FLOATS + SECOND] = alongSecond[k];
@@ -477,6 +481,7 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
             face.diagonal = false;
             if (mShadedTiles[tile] != 0) {
                 face.diagonal = ShadesOf(ORDER, tile, look, shades);
+#pragma GCC unroll 4
                 for (int32_t k = 0; k < FACE_CORNERS; ++k) {
                     out[k * FLOATS + SHADE] = shades[k];
                 }

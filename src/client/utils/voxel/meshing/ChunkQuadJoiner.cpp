@@ -159,6 +159,8 @@ void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdge
     const int32_t cell[3] = {x, y, z};
     uint8_t* pins = mPins.data() + LatticeIndex(cell);
     const int32_t lattice = mLattice;
+    // Unrolled: it runs for every face drawn as it is.
+#pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
         const std::array<int8_t, 3>& corner = edges.corners[k];
         pins[(corner[2] * lattice + corner[1]) * lattice + corner[0]] |= edges.cornerPins[k];
@@ -178,6 +180,8 @@ ChunkQuadJoiner::LatticeCorners ChunkQuadJoiner::LatticeCornersOf(const FaceLatt
 
 void ChunkQuadJoiner::Pin(const std::array<int32_t, 3>& cell, const LatticeCorners& corners) {
     uint8_t* pins = mPins.data() + LatticeIndex(cell.data());
+    // Unrolled: it runs for every face drawn as it is.
+#pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
         pins[corners.offsets[k]] |= corners.pins[k];
     }
