@@ -48,8 +48,8 @@ void Material3D::touch() {
 void Material3D::applyRasterState(DrawContext& context) const {
     const MaterialBlendFactors& factors = MATERIAL_BLEND_FACTORS[static_cast<int32_t>(mBlendMode)];
     context.state->setBlendFactors(factors.source, factors.destination);
-    context.state->setDepthTest(depthWrite, depthCompare);
-    context.state->setCulling(cullFace);
+    context.state->setDepthTest(mDepthWrite, mDepthCompare);
+    context.state->setCulling(mCullFace);
 }
 
 void Material3D::noteDrawnWith(const void* program, const void* texture, DrawPlacement placement) {
@@ -60,9 +60,9 @@ void Material3D::noteDrawnWith(const void* program, const void* texture, DrawPla
 
 void Material3D::copyMaterialInto(Material3D& target) const {
     target.name = name;
-    target.depthWrite = depthWrite;
-    target.depthCompare = depthCompare;
-    target.cullFace = cullFace;
+    target.mDepthWrite = mDepthWrite;
+    target.mDepthCompare = mDepthCompare;
+    target.mCullFace = mCullFace;
     target.mBlendMode = mBlendMode;
     target.touch();
 }

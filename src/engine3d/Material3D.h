@@ -33,10 +33,15 @@ public:
     explicit Material3D(std::string_view name = {});
 
     std::string name;
-    /// Whether the material writes depth, its depth test, and the faces it culls (back faces by default).
-    bool depthWrite = true;
-    CompareMode depthCompare = CompareMode::LessEqual;
-    TriangleFace cullFace = TriangleFace::Back;
+
+    /// Whether the material writes depth, its depth test, and the faces it culls (back faces by default). Each draw
+    /// applies them afresh, so a change needs no new version.
+    bool depthWrite() const { return mDepthWrite; }
+    void setDepthWrite(bool value) { mDepthWrite = value; }
+    CompareMode depthCompare() const { return mDepthCompare; }
+    void setDepthCompare(CompareMode mode) { mDepthCompare = mode; }
+    TriangleFace cullFace() const { return mCullFace; }
+    void setCullFace(TriangleFace face) { mCullFace = face; }
 
     BlendMode blendMode() const { return mBlendMode; }
     void setBlendMode(BlendMode mode);
@@ -44,7 +49,7 @@ public:
     bool transparent() const { return mBlendMode != BlendMode::None; }
     /// Whether its draws blend with what lies behind them or leave their depth unwritten, so that whatever is drawn
     /// behind them must be drawn before them; a material may blend in draws although it reports itself opaque.
-    virtual bool drawsOverWhatLiesBehind() const { return transparent() || !depthWrite; }
+    virtual bool drawsOverWhatLiesBehind() const { return transparent() || !mDepthWrite; }
 
     /// Draws the context's surface.
     virtual void draw(DrawContext& context) = 0;
@@ -76,6 +81,9 @@ protected:
     void noteDrawnWith(const void* program, const void* texture, DrawPlacement placement);
 
     BlendMode mBlendMode = BlendMode::None;
+    bool mDepthWrite = true;
+    CompareMode mDepthCompare = CompareMode::LessEqual;
+    TriangleFace mCullFace = TriangleFace::Back;
     bool mDisposed = false;
     uint64_t mVersion = 0;
 

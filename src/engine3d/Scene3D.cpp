@@ -608,7 +608,7 @@ void Scene3D::sortByDrawState() {
         SortEntry& entry = mSortScratch[index];
         const Material3D* material = SceneEntryMaterial(*entry.mesh, entry.surface);
         entry.nextOfOwner = -1;
-        entry.blends = material && (material->transparent() || !material->depthWrite);
+        entry.blends = material && (material->transparent() || !material->depthWrite());
         if (entry.blends) {
             continue;
         }

@@ -38,7 +38,7 @@ TEST_F(MouseCollisionTest, BackFacesAreMissedUnlessTheMaterialIsTwoSided) {
     turned->rotateY(180);
     picker->addCollisionWith(turned);
     EXPECT_FALSE(picker->test(VIEW_SIZE / 2.0, VIEW_SIZE / 2.0));
-    turned->surfaces[0]->material->cullFace = TriangleFace::None;
+    turned->surfaces[0]->material->setCullFace(TriangleFace::None);
     EXPECT_TRUE(picker->test(VIEW_SIZE / 2.0, VIEW_SIZE / 2.0));
 }
 

@@ -62,7 +62,7 @@ TEST_F(SceneRenderTest, FrontFacesAreClockwiseAndBackFacesAreCulled) {
     ExpectColor(draw(), CENTER, CENTER, BLACK, "back face of a culling material");
 
     auto twoSided = Flat(GREEN);
-    twoSided->cullFace = TriangleFace::None;
+    twoSided->setCullFace(TriangleFace::None);
     front->surfaces[0]->material = twoSided;
     ExpectColor(draw(), CENTER, CENTER, GREEN, "back face without culling");
 }
@@ -380,8 +380,8 @@ TEST_F(SceneRenderTest, LayersDrawInOrderAndSortModesOrderWithinALayer) {
     auto farMaterial = Flat(BLUE);
     auto nearMaterial = Flat(RED);
     for (const auto& material : {farMaterial, nearMaterial}) {
-        material->depthWrite = false;
-        material->depthCompare = CompareMode::Always;
+        material->setDepthWrite(false);
+        material->setDepthCompare(CompareMode::Always);
     }
     auto nearWall = wall(40, 200, nearMaterial);
     auto farWall = wall(60, 200, farMaterial);
@@ -399,7 +399,7 @@ TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsTheDrawsOfOneProgramAndTexture
     const Ref<Texture3D> redPicture = New<Texture3D>(New<Bitmap>(4, 4, true, 0xFFFF0000));
     const Ref<Texture3D> bluePicture = New<Texture3D>(New<Bitmap>(4, 4, true, 0xFF0000FF));
     auto Wall = [this](const Ref<Shader3D>& material) {
-        material->depthCompare = CompareMode::Always;
+        material->setDepthCompare(CompareMode::Always);
         Ref<Plane3D> each = wall(50, 200, material);
         each->pDrawOwner = each.get();
         return each;
@@ -425,7 +425,7 @@ TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsTheDrawsOfOneProgramAndTexture
 
     scene->RemoveAllChildren();
     auto blended = Flat(GREEN);
-    blended->depthWrite = false;
+    blended->setDepthWrite(false);
     Wall(blended);
     Wall(Pictured(redPicture));
     draw();
@@ -436,7 +436,7 @@ TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsADrawWithTheProgramOfItsPlacem
     // One material, drawn by bones and by the mesh's world transform, takes a program for each; each wall is an owner
     // of its own, alternately placed by bones and not.
     auto shared = Flat(GREEN);
-    shared->depthCompare = CompareMode::Always;
+    shared->setDepthCompare(CompareMode::Always);
     std::vector<Ref<Mesh3D>> walls;
     for (int32_t index = 0; index < 4; ++index) {
         walls.push_back(index % 2 == 0 ? Ref<Mesh3D>(skinnedWall(50 + index, 200, shared))
@@ -458,8 +458,8 @@ TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {
     // Without depth tests the last drawn wall shows at the centre.
     auto Wall = [this](int32_t layer, uint32_t color, bool writesDepth = true) {
         auto material = Flat(color);
-        material->depthWrite = writesDepth;
-        material->depthCompare = CompareMode::Always;
+        material->setDepthWrite(writesDepth);
+        material->setDepthCompare(CompareMode::Always);
         auto each = wall(50, 200, material);
         each->setLayer(layer);
         return each;

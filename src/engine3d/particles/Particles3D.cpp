@@ -300,8 +300,8 @@ void Particles3D::updateMaterial() {
     if (texture && byAlpha && oneFrame && !blendTexture) {
         mSpriteAreas = texture->spriteAreas();
     }
-    mMaterial->depthWrite = false;
-    mMaterial->cullFace = TriangleFace::None;
+    mMaterial->setDepthWrite(false);
+    mMaterial->setCullFace(TriangleFace::None);
     for (const Ref<Surface3D>& surface : surfaces) {
         surface->material = mMaterial;
     }

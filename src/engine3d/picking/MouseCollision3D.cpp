@@ -137,7 +137,7 @@ bool MouseCollision3D::testRay(const Vec3& origin, const Vec3& direction) {
             if (!position || !vertices || !indices) {
                 continue;
             }
-            const bool twoSided = surface.material && surface.material->cullFace == TriangleFace::None;
+            const bool twoSided = surface.material && surface.material->cullFace() == TriangleFace::None;
             const int32_t stride = surface.sizePerVertex(position->stream);
             const size_t vertexCount = vertices->size() / stride;
             auto corner = [&](uint16_t index) {

@@ -22,7 +22,7 @@ constexpr double LINES_BYTE_SCALE = 1.0 / 255.0;
 const Ref<Material3D>& LinesMaterial() {
     static auto* material = [] {
         auto made = New<ShaderMaterial3D>(LINES_SHADER, "lines");
-        made->cullFace = TriangleFace::None;
+        made->setCullFace(TriangleFace::None);
         made->setBlendMode(BlendMode::AlphaBlended);
         return new Ref<Material3D>(made);
     }();

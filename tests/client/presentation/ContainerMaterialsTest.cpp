@@ -187,8 +187,8 @@ TEST(ContainerMaterialsTest, TheShaderObjectSwitchesLightsAndDepthAndSharesItsFi
     EXPECT_FALSE(a->lighted()) << "\"shader\" without \"enableLights\" switches the lights off";
     EXPECT_TRUE(b->lighted());
     EXPECT_TRUE(As<Shader3D>(MaterialOf(model, 3))->lighted()) << "no \"shader\": lights on";
-    EXPECT_EQ(a->depthCompare, CompareMode::Always);
-    EXPECT_EQ(b->depthCompare, CompareMode::LessEqual);
+    EXPECT_EQ(a->depthCompare(), CompareMode::Always);
+    EXPECT_EQ(b->depthCompare(), CompareMode::LessEqual);
     ASSERT_TRUE(a->filter<ColorFilter>());
     EXPECT_EQ(a->filter<ColorFilter>(), b->filter<ColorFilter>()) << "one filter object for both materials";
     EXPECT_EQ(a->filter<ColorFilter>()->alpha(), 0.25) << "a parameter the filter lacks is skipped, the next applied";

@@ -203,7 +203,7 @@ TEST_F(MeshesAndAnimationTest, ATransparentMeshBlendsByTheModelsModeOrItsOwnAndG
     const auto settingsOf = [](const Ref<TransparentMesh>& mesh) {
         std::vector<std::pair<BlendMode, bool>> settings;
         for (const Ref<Surface3D>& surface : mesh->pSubMeshes.front()->surfaces) {
-            settings.emplace_back(surface->material->blendMode(), surface->material->depthWrite);
+            settings.emplace_back(surface->material->blendMode(), surface->material->depthWrite());
         }
         return settings;
     };
@@ -217,14 +217,14 @@ TEST_F(MeshesAndAnimationTest, ATransparentMeshBlendsByTheModelsModeOrItsOwnAndG
     glowing->setTransparent(false);
     EXPECT_EQ(settingsOf(glowing), (Settings{{BlendMode::None, true}, {BlendMode::Additive, true}}));
     EXPECT_EQ(plain->blendMode(), BlendMode::None);
-    EXPECT_TRUE(plain->depthWrite) << "the model's own materials are left alone";
+    EXPECT_TRUE(plain->depthWrite()) << "the model's own materials are left alone";
 
     auto mirrored = New<TransparentMesh>("preview", false, true);
     scene->addChild(mirrored);
     mirrored->Load("mesh.ghost_plain");
     EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::Screen, false}}));
     mirrored->setScaleX(-1);
-    EXPECT_EQ(mirrored->pSubMeshes.front()->surfaces.front()->material->cullFace, TriangleFace::Front);
+    EXPECT_EQ(mirrored->pSubMeshes.front()->surfaces.front()->material->cullFace(), TriangleFace::Front);
     mirrored->setMultiply(true);
     EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::Multiply, false}})) << "a refused place, mirrored";
     mirrored->setTransparent(false);

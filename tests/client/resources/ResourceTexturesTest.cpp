@@ -498,7 +498,7 @@ TEST_F(ModelResourcesTest, MirroringCopiesTheSharedMaterialsOnceAndLeavesOtherCo
     const auto facesOf = [&materialsOf](const Ref<DynamicMesh>& node) {
         std::vector<TriangleFace> faces;
         for (const Ref<Material3D>& material : materialsOf(node)) {
-            faces.push_back(material->cullFace);
+            faces.push_back(material->cullFace());
         }
         return faces;
     };

@@ -46,8 +46,8 @@ SkyRgb Mix(const SkyRgb& a, const SkyRgb& b, float t) {
 
 SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(isPreview) {
     mMaterial = New<ShaderMaterial3D>(SKY_SHADER, "sky_dome");
-    mMaterial->cullFace = TriangleFace::None;
-    mMaterial->depthWrite = false;
+    mMaterial->setCullFace(TriangleFace::None);
+    mMaterial->setDepthWrite(false);
     mCloudMap = New<SkyCloudMap>(static_cast<float>(SKY_CLOUD_COVER));
     mMaterial->setTexture(0, mCloudMap->texture());
     mMaterial->setParam("uCloudMap", {SkyCloudMap::EdgeReach(), SkyCloudMap::PLANE_SCALE});

@@ -34,8 +34,8 @@ WaterLevelMesh::WaterLevelMesh(const Ref<VoxelConfig>& voxelConfig) : CustomPivo
     const VoxelConfig& config = *voxelConfig;
     const double grid = config.pGridSize;
     mWaterMaterial = New<ShaderMaterial3D>(WATER_SHADER, "water");
-    mWaterMaterial->cullFace = TriangleFace::None;
-    mWaterMaterial->depthWrite = false;
+    mWaterMaterial->setCullFace(TriangleFace::None);
+    mWaterMaterial->setDepthWrite(false);
     mWaterMaterial->setBlendMode(BlendMode::AlphaBlended);
     // The world's size in cells, from its size in units.
     const auto widthCells = static_cast<int32_t>(std::lround(config.pWidthInUnits / grid));

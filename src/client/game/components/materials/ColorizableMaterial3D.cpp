@@ -116,7 +116,7 @@ void ColorizableMaterial3D::InitWith(const Ref<Material3D>& material, const Ref<
     const bool useAlpha = parameters && parameters->pUseAlpha;
     setBlendMode(useAlpha ? BlendMode::AlphaBlended : BlendMode::None);
     if (material) {
-        cullFace = material->cullFace;
+        setCullFace(material->cullFace());
     }
     const bool textured = chosen != Placeholder();
     std::string technique(textured ? (useAlpha ? TECHNIQUE_TEXTURE_ALPHA : TECHNIQUE_TEXTURE)
@@ -205,7 +205,7 @@ void ColorizablePaintsMaterial3D::OnConstructed() {
 
 bool ColorizablePaintsMaterial3D::Alike(const ColorizableMaterial3D& a, const ColorizableMaterial3D& b) {
     if (a.getClass() != b.getClass() || a.technique() != b.technique() || a.blendMode() != b.blendMode() ||
-        a.cullFace != b.cullFace || a.depthWrite != b.depthWrite || a.depthCompare != b.depthCompare ||
+        a.cullFace() != b.cullFace() || a.depthWrite() != b.depthWrite() || a.depthCompare() != b.depthCompare() ||
         a.colorTexture() != b.colorTexture()) {
         return false;
     }
@@ -227,9 +227,9 @@ void ColorizablePaintsMaterial3D::followSources() {
     if (blendMode() != first.blendMode()) {
         setBlendMode(first.blendMode());
     }
-    cullFace = first.cullFace;
-    depthWrite = first.depthWrite;
-    depthCompare = first.depthCompare;
+    setCullFace(first.cullFace());
+    setDepthWrite(first.depthWrite());
+    setDepthCompare(first.depthCompare());
     if (colorTexture() != first.colorTexture()) {
         setTexture(0, first.colorTexture());
     }

@@ -113,7 +113,7 @@ Ref<ShaderMaterial3D> Material3DUtils::FadingCopyOfShared(const Ref<Material3D>&
     Ref<ShaderMaterial3D> copy = CreateShaderMaterial(alpha ? vertexAlphaShader : vertexColorShaderNoTexture,
                                                       material->name, {{FADING_TECHNIQUE, {FADING_DEFINE}}});
     copy->setBlendMode(BlendMode::AlphaBlended);
-    copy->cullFace = material->cullFace;
+    copy->setCullFace(material->cullFace());
     copy->setParam(FADING_ALPHA_PARAM, {1, 0, 0, 0});
     return copy;
 }

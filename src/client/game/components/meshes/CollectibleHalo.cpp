@@ -36,7 +36,7 @@ void CollectibleHalo::OnMeshLoaded() {
     }
     const Ref<Material3D> glow = first->surfaces[0]->material->clone();
     glow->setBlendMode(BlendMode::Additive);
-    glow->depthWrite = false;
+    glow->setDepthWrite(false);
     if (const Ref<Shader3D> layered = As<Shader3D>(glow)) {
         Ref<ColorFilter> tint = layered->filter<ColorFilter>();
         if (!tint) {

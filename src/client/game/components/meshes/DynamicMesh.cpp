@@ -237,7 +237,7 @@ void DynamicMesh::setCullFace(bool front) {
     for (const Ref<Mesh3D>& mesh : pSubMeshes) {
         for (const Ref<Surface3D>& surface : mesh->surfaces) {
             Ref<Material3D>& material = surface->material;
-            if (!material || material->cullFace == wanted) {
+            if (!material || material->cullFace() == wanted) {
                 continue;
             }
             // Shared materials are copied before they change, so that other models keep theirs; colourable
@@ -245,7 +245,7 @@ void DynamicMesh::setCullFace(bool front) {
             if (!mMaterialsCopied && !As<ColorizableMaterial3D>(material)) {
                 material = material->clone();
             }
-            material->cullFace = wanted;
+            material->setCullFace(wanted);
         }
     }
 }

@@ -152,8 +152,8 @@ void EntityMeshBatch3D::buildMaterial(const Ref<Mesh3D>& source) {
         mMaterial->setTexture(0, look.texture);
     }
     mMaterial->setBlendMode(static_cast<BlendMode>(blendMode));
-    mMaterial->depthWrite = depthWriteEnabled;
-    mMaterial->cullFace = cullFace;
+    mMaterial->setDepthWrite(depthWriteEnabled);
+    mMaterial->setCullFace(cullFace);
     mMaterial->setParam("pos", mPositions);
     if (rotationEnabled) {
         mMaterial->setParam("quat", mRotations);

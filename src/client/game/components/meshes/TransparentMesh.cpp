@@ -42,7 +42,7 @@ void TransparentMesh::OnMeshLoaded() {
 void TransparentMesh::restoreSaved() {
     for (const SavedMaterial& saved : mMaterials) {
         saved.material->setBlendMode(saved.blendMode);
-        saved.material->depthWrite = saved.depthWrite;
+        saved.material->setDepthWrite(saved.depthWrite);
     }
 }
 
@@ -59,7 +59,7 @@ void TransparentMesh::collectMaterials() {
             });
             if (known == mMaterials.end()) {
                 const Ref<Material3D>& original = surface->material;
-                mMaterials.push_back({original, original->clone(), original->blendMode(), original->depthWrite});
+                mMaterials.push_back({original, original->clone(), original->blendMode(), original->depthWrite()});
                 if (original->blendMode() != BlendMode::None) {
                     mModelBlendMode = original->blendMode();
                 }
@@ -77,7 +77,7 @@ void TransparentMesh::applyBlend() {
     for (const SavedMaterial& saved : mMaterials) {
         const bool blended = mChosen != BlendMode::None;
         saved.material->setBlendMode(blended ? mode : saved.blendMode);
-        saved.material->depthWrite = blended ? false : saved.depthWrite;
+        saved.material->setDepthWrite(blended ? false : saved.depthWrite);
     }
 }
 

@@ -368,14 +368,14 @@ Ref<Material3D> ZKM3Build::readShaderFromObject(const Value& item) {
             material->setBlendMode(
                 BlendModeOfFactors(shader.get("sourceFactor").asText(), shader.get("destFactor").asText()));
         }
-        material->cullFace = FaceNamed(shader.get("cullFace").asText(), material->cullFace);
-        material->depthCompare = CompareNamed(shader.get("depthCompare").asText(), material->depthCompare);
+        material->setCullFace(FaceNamed(shader.get("cullFace").asText(), material->cullFace()));
+        material->setDepthCompare(CompareNamed(shader.get("depthCompare").asText(), material->depthCompare()));
         if (shader.has("depthWrite")) {
-            material->depthWrite = shader.get("depthWrite").asBool();
+            material->setDepthWrite(shader.get("depthWrite").asBool());
         }
     }
     if (item.get("twoSided").asBool()) {
-        material->cullFace = TriangleFace::None;
+        material->setCullFace(TriangleFace::None);
     }
     return material;
 }

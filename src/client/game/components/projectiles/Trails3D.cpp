@@ -73,8 +73,8 @@ void Trails3D::buildRibbon() {
         {{technique(),
           technique() == "main" ? std::vector<std::string_view>{} : std::vector<std::string_view>{"TEXTURE"}}});
     mMaterial->setBlendMode(static_cast<BlendMode>(trailBlendMode()));
-    mMaterial->depthWrite = false;
-    mMaterial->cullFace = TriangleFace::None;
+    mMaterial->setDepthWrite(false);
+    mMaterial->setCullFace(TriangleFace::None);
     mMaterial->setParam("pos10", mPositionSlots);
     mMaterial->setParam("quat10", mOrientationSlots);
     quads->material = mMaterial;

@@ -232,7 +232,7 @@ VoxelMaterial::VoxelMaterial(const GameShaderProgram& program, std::string_view 
     defineVoxelTechnique(found->name);
     setTechnique(found->name);
     if (found->noCull) {
-        cullFace = TriangleFace::None;
+        setCullFace(TriangleFace::None);
     }
 }
 
@@ -266,12 +266,12 @@ void VoxelMaterial::draw(DrawContext& context) {
         return;
     }
     const BlendMode reported = mBlendMode;
-    const bool writesDepth = depthWrite;
+    const bool writesDepth = mDepthWrite;
     mBlendMode = BlendMode::AlphaBlended;
-    depthWrite = writesDepthWhileBlending();
+    mDepthWrite = writesDepthWhileBlending();
     ShaderMaterial3D::draw(context);
     mBlendMode = reported;
-    depthWrite = writesDepth;
+    mDepthWrite = writesDepth;
 }
 
 void VoxelMaterial::OnConstructed() {
@@ -314,7 +314,7 @@ bool VoxelMaterial::writesDepthWhileBlending() const {
 
 bool VoxelMaterial::drawsOpaque() const {
     const VoxelTechnique* found = FindVoxelTechnique(technique());
-    return found && !found->transparent && !transparent() && depthWrite;
+    return found && !found->transparent && !transparent() && depthWrite();
 }
 
 bool VoxelMaterial::isLive() const {

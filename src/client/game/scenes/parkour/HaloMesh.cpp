@@ -59,7 +59,7 @@ void HaloMesh::OnMeshLoaded() {
     // one model share their surfaces, so each ring takes surfaces of its own, over the same vertices, to hold it.
     const Ref<Material3D> glow = meshes[0]->surfaces[0]->material->clone();
     glow->setBlendMode(BlendMode::Additive);
-    glow->depthWrite = false;
+    glow->setDepthWrite(false);
     if (const Ref<Shader3D> layered = As<Shader3D>(glow)) {
         mTint = layered->filter<ColorFilter>();
         if (!mTint) {

@@ -374,7 +374,7 @@ bool ChunkMesh3D::DrawsCutOut() const {
 }
 
 bool ChunkMesh3D::GroupsFaces() const {
-    return DrawsCutOut() && mMaterial->cullFace == TriangleFace::Back;
+    return DrawsCutOut() && mMaterial->cullFace() == TriangleFace::Back;
 }
 
 void ChunkMesh3D::OpenSlice(size_t index) {
@@ -633,7 +633,7 @@ void ChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
         Surface3D& surface = *surfaces[index];
         const Material3D* drawing = material ? material : surface.material.get();
         const ChunkSurface3D* slice = SliceOf(surface);
-        if (!slice || !drawing || drawing->cullFace != TriangleFace::Back || drawing->transparent()) {
+        if (!slice || !drawing || drawing->cullFace() != TriangleFace::Back || drawing->transparent()) {
             scene.drawMeshSurface(*this, index, material, nullptr);
             continue;
         }

@@ -82,8 +82,8 @@ void ShieldPassiveSkillMesh::buildSphere() {
     surface->setIndexData(indices);
     mMaterial = Material3DUtils::CreateShaderMaterial(Material3DUtils::shieldShaderData, MATERIAL_NAME, {{"main", {}}});
     mMaterial->setBlendMode(BlendMode::AlphaBlended);
-    mMaterial->depthWrite = false;
-    mMaterial->cullFace = TriangleFace::None;
+    mMaterial->setDepthWrite(false);
+    mMaterial->setCullFace(TriangleFace::None);
     mMaterial->setTexture(0, ClearTexture());
     mMaterial->setParam(SPEED_PARAMETER, {0.0F, static_cast<float>(mSpeed), 0.0F, 0.0F});
     mMaterial->setParam(ALPHA_PARAMETER, {0.0F, 0.0F, 0.0F, 0.0F});

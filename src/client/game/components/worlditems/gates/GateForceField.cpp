@@ -32,8 +32,8 @@ GateForceField::GateForceField(int32_t width, int32_t height, int32_t, double gr
 void GateForceField::OnConstructed() {
     CustomPivot3D::OnConstructed();
     mMaterial = Shader3D::SolidColor(FIELD_WHITE, LOCKED_ALPHA, mViewId);
-    mMaterial->cullFace = TriangleFace::None;
-    mMaterial->depthWrite = false;
+    mMaterial->setCullFace(TriangleFace::None);
+    mMaterial->setDepthWrite(false);
     const double fullWidth = mWidth * mGridSize;
     const double fullHeight = mHeight * mGridSize;
     const double holeWidth = std::min(fullWidth, FIELD_HOLE_CELLS_WIDE * mGridSize);
