@@ -42,6 +42,9 @@ constexpr int32_t SMALL_SHIELD = 1;
 /// see it and drive off before the flame blasts it.
 const std::map<std::string, std::string> ROUND_PARAMETERS = {
     {"deathmatchRoundTime", "4"}, {"battleEndKillGoal", "1"}, {"robot_stats_health_base_value", "400"}};
+/// The game saves a robot only with weapons that its owner holds.
+constexpr char STARTER_SKINS[] = "initialUserInventorySkin";
+constexpr char FLAMER_AND_HAMMER_SKINS[] = ";weapon_flamer_skin_default;weapon_hammer_skin_default";
 constexpr int ROUND_MS = 240000;
 constexpr int QUIET_MS = 5000;
 /// Short drives at the other robot, each followed by a look at what the room did.
@@ -102,12 +105,21 @@ bool ShieldWasHit(PlayerWindow& player) {
     return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return change.second < change.first; });
 }
 
+/// The round's parameters, and both players holding the flamer and the hammer from the start, as players who bought
+/// them would: the pack's starter skins with the two weapons' default skins after them, so that the blue blaster stays
+/// the starter weapon.
+std::map<std::string, std::string> PackParameters() {
+    std::map<std::string, std::string> parameters = ROUND_PARAMETERS;
+    parameters[STARTER_SKINS] = PackParameter(STARTER_SKINS) + FLAMER_AND_HAMMER_SKINS;
+    return parameters;
+}
+
 class BattleWeaponsPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         sRoot = std::filesystem::current_path() / "build" / "play" / "battleweapons";
         std::filesystem::remove_all(sRoot);
-        const std::filesystem::path pack = CompilePackWith(sRoot / "pack", ROUND_PARAMETERS);
+        const std::filesystem::path pack = CompilePackWith(sRoot / "pack", PackParameters());
         sBackend = std::make_unique<PlayBackend>(sRoot / "backend", pack);
         sAnn = std::make_unique<PlayerWindow>("Ann", sRoot / "ann", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
         sBen = std::make_unique<PlayerWindow>("Ben", sRoot / "ben", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
@@ -168,8 +180,8 @@ std::unique_ptr<PlayerWindow> BattleWeaponsPlayTest::sAnn;
 std::unique_ptr<PlayerWindow> BattleWeaponsPlayTest::sBen;
 
 TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUntilTheKillGoalEndsTheRound) {
-    // Both sign up, leave, and are given their robots as the robot editor would save them; the next game of each
-    // fights with that robot.
+    // Both sign up, leave, and are given their robots with weapons they hold, as the robot editor would save them;
+    // the next game of each fights with that robot.
     for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
         ASSERT_TRUE(player->Start()) << player->program().Tail(20);
         ASSERT_TRUE(player->SignUp(PASSWORD)) << player->program().Tail(30);

@@ -10,6 +10,7 @@
 #include "backend/store/RobotDefaultWeapon.h"
 #include "backend/store/TemporaryPrefabs.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 
 namespace tl::backend {
@@ -119,6 +120,10 @@ constexpr const char* ROBOT_BODIES_CATALOGUE = "carBodies";
 constexpr const char* ROBOT_SKILLS_CATALOGUE = "carPassiveSkills";
 constexpr const char* ROBOT_LEVELS_CATALOGUE = "userLevels";
 constexpr const char* SKILL_SLOTS_KEY = "PassiveSkillSlot";
+constexpr const char* ROBOT_WEAPONS_CATALOGUE = "carWeapons";
+constexpr const char* ROBOT_WEAPON_SKINS_CATALOGUE = "carWeaponSkins";
+constexpr const char* SKIN_PARENT_KEY = "ParentUniqueId";
+constexpr const char* SKIN_DEFAULT_KEY = "IsDefault";
 
 /// The skill slots that a level of the player levels opens; none when the pack has no such level.
 std::optional<int32_t> SkillSlotsOfLevel(const LobbyRequest& request, int32_t level) {
@@ -130,15 +135,54 @@ std::optional<int32_t> SkillSlotsOfLevel(const LobbyRequest& request, int32_t le
     return static_cast<int32_t>(found->second.number(SKILL_SLOTS_KEY));
 }
 
-/// A robot is saved only on a chassis that its owner holds, with no more skills than the owner's level opens, each
-/// a skill of the catalogue whose rules the owner passes. A pack without robot bodies or skills (a test's) judges
-/// none of them.
+/// Whether the owner may mount a weapon of the catalogue in that skin, as the editors judge it: a weapon's default
+/// skin is theirs when they hold the weapon, any other skin when they hold the skin itself. No skin (-1), or one that
+/// the catalogue lacks, shows the weapon's default skin; a skin of another weapon is never the weapon's.
+bool HoldsWeaponInSkin(LobbyRequest& request, const std::string& weaponId, const CatalogPrice& weapon,
+                       int32_t skinUniqueId) {
+    const int32_t actor = request.account.actorId;
+    const auto skin = request.prices.FindByUniqueId(ROBOT_WEAPON_SKINS_CATALOGUE, skinUniqueId);
+    if (skin && ToInt32(skin->second->number(SKIN_PARENT_KEY)) != weapon.uniqueId) {
+        return false;
+    }
+    const bool defaultSkin = !skin || skin->second->number(SKIN_DEFAULT_KEY) != 0;
+    return request.store.InventoryAmount(actor, defaultSkin ? weaponId : skin->first) > 0;
+}
+
+/// Every weapon that the robot's placed-weapon list ("l", read as the rooms read it) mounts is one that its owner
+/// holds in its skin. Items that name no weapon mount nothing anywhere, nor does a list that does not read: neither
+/// is judged. A pack without robot weapons (a test's) judges none.
+bool IsRobotOfHeldWeapons(LobbyRequest& request) {
+    const auto& weapons = request.prices.Catalogue(ROBOT_WEAPONS_CATALOGUE);
+    if (weapons.empty()) {
+        return true;
+    }
+    const WireObject& params = request.params;
+    const int32_t version = params.containsKey("wdv") ? params.getInt("wdv") : PlacedItemList::VERSION_2;
+    const std::optional<std::vector<PlacedItem>> items = PlacedItemList::Read(params.getBytes("l"), version);
+    for (const PlacedItem& item : items.value_or(std::vector<PlacedItem>())) {
+        const auto weapon = weapons.find(item.catalogId);
+        if (weapon != weapons.end() && !HoldsWeaponInSkin(request, weapon->first, weapon->second, item.skinId)) {
+            LogInfo("lobby: actor {} saves a robot with weapon '{}' in skin {}, which they do not hold",
+                    request.account.actorId, item.catalogId, item.skinId);
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A robot is saved only on a chassis that its owner holds, with weapons that the owner holds, and with no more
+/// skills than the owner's level opens, each a skill of the catalogue whose rules the owner passes. A pack without
+/// robot bodies or skills (a test's) judges none of them.
 bool IsRobotOfHeldParts(LobbyRequest& request) {
     const int32_t actor = request.account.actorId;
     const std::string chassis = request.params.getText("a");
     const bool judgesBodies = !request.prices.Catalogue(ROBOT_BODIES_CATALOGUE).empty();
     if (judgesBodies && (chassis.empty() || request.store.InventoryAmount(actor, chassis) < 1)) {
         LogInfo("lobby: actor {} saves a robot on chassis '{}', which they do not hold", actor, chassis);
+        return false;
+    }
+    if (!IsRobotOfHeldWeapons(request)) {
         return false;
     }
     if (request.prices.Catalogue(ROBOT_SKILLS_CATALOGUE).empty()) {

@@ -21,13 +21,17 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-void SetParameters(const std::filesystem::path& source, const std::map<std::string, std::string>& parameters) {
-    const std::filesystem::path file = source / GAME_PARAMETERS;
+Value ReadParameters(const std::filesystem::path& file) {
     Result<Value> read = ParseJson(ReadText(file));
     if (!read) {
         throw std::runtime_error("the pack's game parameters do not read: " + read.error());
     }
-    Value values = read.value();
+    return read.value();
+}
+
+void SetParameters(const std::filesystem::path& source, const std::map<std::string, std::string>& parameters) {
+    const std::filesystem::path file = source / GAME_PARAMETERS;
+    Value values = ReadParameters(file);
     for (const auto& [name, value] : parameters) {
         values.set(name, Value(value));
     }
@@ -76,6 +80,12 @@ std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
     SeedWithCompiledPack(out);
     Compile(source, out);
     return out;
+}
+
+std::string PackParameter(const std::string& name) {
+    const Value values = ReadParameters(std::filesystem::current_path() / "content" / GAME_PARAMETERS);
+    const Value& value = values[name];
+    return value.isText() ? value.asText() : std::string();
 }
 
 const std::map<std::string, std::string>& ShortRoundsParameters() {

@@ -16,6 +16,10 @@ std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
                                       const std::map<std::string, std::string>& parameters,
                                       const std::map<std::string, std::filesystem::path>& replacedFiles = {});
 
+/// The pack's own value of a game parameter (content/, as tests run from the source folder); empty when the pack has
+/// none. Throws when the game parameters do not read.
+std::string PackParameter(const std::string& name);
+
 /// The parameters of the rounds' scenarios: a one-minute deathmatch round that ends at 3 blasts.
 const std::map<std::string, std::string>& ShortRoundsParameters();
 
