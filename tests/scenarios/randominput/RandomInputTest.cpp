@@ -599,7 +599,7 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     }
     const bool backInTheLobby = ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD);
     if (!backInTheLobby) {
-        SaveShownScreen("random_input_no_way_back", *world.context()->drawToBitmap());
+        SaveShownScreen(world.PictureName("random_input", "no-way-back"), *world.context()->drawToBitmap());
     }
     EXPECT_TRUE(backInTheLobby) << "seed " << seed << ", scene " << world.SceneId();
     EXPECT_EQ(world.ExceptionsCaught(), 0) << "seed " << seed;
