@@ -603,6 +603,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     // The corners in the lattice, and on which side of each plane axis each lies.
     std::array<std::array<int32_t, 3>, CORNERS> corner{};
     bool high[CORNERS][2];
+#pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
         const Vec3& offset = TemplateCorner(*face.shape, k);
         high[k][0] = Along(offset, a) > 0;
@@ -614,6 +615,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     if (extent[0] == 1 && extent[1] == 1) {
         ChunkVertex corners[CORNERS];
         ChunkUv uvs[CORNERS];
+#pragma GCC unroll 4
         for (int32_t k = 0; k < CORNERS; ++k) {
             corners[k] = {corner[k][0] * g, corner[k][1] * g, corner[k][2] * g, face.shades[k]};
             uvs[k].u = bitOf(0, k) ? tile.uvMaxX : tile.uvMinX;
@@ -640,6 +642,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     double uAtHigh = 0;
     double vAtLow = 0;
     double vAtHigh = 0;
+#pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
         const double u = bitOf(0, k) ? extent[uAlong] : 0;
         const double v = bitOf(V_FLAGS_SHIFT, k) ? extent[vAlong] : 0;
@@ -660,6 +663,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         double shade = shades[0];
         if (!litAlike) {
             shade = 0;
+#pragma GCC unroll 4
             for (int32_t k = 0; k < CORNERS; ++k) {
                 shade +=
                     shades[k] * (high[k][0] ? across[0] : 1 - across[0]) * (high[k][1] ? across[1] : 1 - across[1]);
@@ -699,6 +703,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     ChunkUv uvs[CORNERS];
     const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
     if (ringSize == CORNERS) {
+#pragma GCC unroll 4
         for (int32_t k = 0; k < CORNERS; ++k) {
             LatticeVertexAt(corner[k], corners[k], uvs[k]);
         }
