@@ -370,10 +370,8 @@ private:
 
     // The words of a channel that hold the cells from `first` to `last`.
     void AddWords(const ChannelWords& channel, int32_t first, int32_t last) {
-        const int32_t to = (last - 1) >> channel.shift;
-        for (int32_t word = first >> channel.shift; word <= to; ++word) {
-            Add(static_cast<uint32_t>(channel.words[word]));
-        }
+        const int32_t from = first >> channel.shift;
+        AddStrided(channel.words + from, 1, ((last - 1) >> channel.shift) - from + 1);
     }
 
     // The words of a channel that hold `layers` layers of a chunk across `axis` from `place`.
@@ -411,11 +409,8 @@ private:
             AddStrided(colors + inner, s, s * s);
             return;
         }
-        ForEachLayersRange(axis, inner, 1, s, [&](int32_t first, int32_t last) {
-            for (int32_t index = first; index < last; ++index) {
-                Add(static_cast<uint32_t>(colors[index]));
-            }
-        });
+        ForEachLayersRange(axis, inner, 1, s,
+                           [&](int32_t first, int32_t last) { AddStrided(colors + first, 1, last - first); });
     }
 
     // One chunk's two layers from `place`, whose layer next to the side is at `inner`.
