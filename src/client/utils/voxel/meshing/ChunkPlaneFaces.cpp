@@ -153,6 +153,9 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         ForgetPlanesShown();
     }
     mPlanesShown.fill(0);
+    for (std::array<uint32_t, MAX_CHUNK_SIZE>& rows : mRowsShown) {
+        rows.fill(0);
+    }
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         const VoxelFaceDefinition* face = emitter.templates.faces[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
         const int32_t first = PLANE_AXES[NORMAL_OF_ORDER[order]][0];
@@ -288,6 +291,7 @@ void PlaneFaces::FileOpen(uint32_t open, const RowFaces& row) {
             // The plane's place and the face's in it, as `CellOf` undoes them.
             const int32_t index = RowIndex(ORDER, x, row.z);
             const uint32_t bit = 1u << row.y;
+            mRowsShown[ORDER][x] |= 1u << row.z;
             mShown[index] |= bit;
             mStays[0][index] |= (stays & STAYS_FIRST) != 0 ? bit : 0;
             mStays[1][index] |= (stays & STAYS_SECOND) != 0 ? bit : 0;
@@ -296,6 +300,7 @@ void PlaneFaces::FileOpen(uint32_t open, const RowFaces& row) {
     }
     if constexpr (ONE_ROW) {
         mPlanesShown[ORDER] |= 1u << (NORMAL == 1 ? row.y : row.z);
+        mRowsShown[ORDER][NORMAL == 1 ? row.y : row.z] |= 1u << (NORMAL == 2 ? row.y : row.z);
         mShown[rowIndex] |= open;
         mStays[0][rowIndex] |= staysFirst;
         mStays[1][rowIndex] |= staysSecond;

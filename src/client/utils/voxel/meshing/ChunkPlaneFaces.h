@@ -47,6 +47,8 @@ public:
 
     /// The planes across face order `order` that show any face, a bit for each by its place along the normal.
     uint32_t PlanesShown(int32_t order) const { return mPlanesShown[order]; }
+    /// The rows of the plane at `plane` across face order `order`'s normal that show any face, a bit for each.
+    uint32_t RowsShown(int32_t order, int32_t plane) const { return mRowsShown[order][plane]; }
     /// The faces shown in each row of the plane at `plane` (its cells' coordinate along the normal) that face as
     /// face order `order` does, a word a row from its first, a bit for each face by its place along the plane's first
     /// axis.
@@ -127,6 +129,7 @@ private:
     int32_t mSize = 0;
     std::vector<uint32_t> mShown;
     std::array<uint32_t, FACE_ORDER_COUNT> mPlanesShown{};
+    std::array<std::array<uint32_t, MAX_CHUNK_SIZE>, FACE_ORDER_COUNT> mRowsShown{};
     std::array<std::vector<uint32_t>, 2> mStays;
     std::vector<Look> mLooks;
     /// Per face order, whether the template's corners one and two lie apart along the plane's first axis.

@@ -299,13 +299,13 @@ void ChunkQuadJoiner::JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkM
 void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane,
                                 ChunkMesh3D& mesh) {
     using Look = chunkgeometry::PlaneFaces::Look;
-    // The faces of each row still open, which the rectangles take as they grow, and a bit for each row that shows any.
+    // The faces of each row still open, which the rectangles take as they grow.
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open{};
     const uint32_t* shown = planes.ShownRowsOf(order, plane);
-    uint32_t rowsShown = 0;
-    for (int32_t row = 0; row < mSize; ++row) {
+    const uint32_t rowsShown = planes.RowsShown(order, plane);
+    for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
+        const auto row = static_cast<int32_t>(std::countr_zero(rows));
         open[row] = shown[row];
-        rowsShown |= (shown[row] != 0 ? 1u : 0u) << row;
     }
     const std::array<const uint32_t*, 2> staysRows = {planes.StaysRowsOf(0, order, plane),
                                                       planes.StaysRowsOf(1, order, plane)};
