@@ -5,6 +5,7 @@
 #include "Display2DFixture.h"
 #include "plovettecustom/display/Image.h"
 #include "plovettecustom/text/TextField.h"
+#include "plovettecustom/textures/ConcreteTexture.h"
 #include "plovettecustom/textures/SharedTextureAtlas.h"
 
 namespace tl::test {
@@ -155,6 +156,39 @@ TEST_F(SharedAtlasTest, TextsTakeTheirRoomAsTheyGoAndPicturesTooLargeKeepTheirOw
     EXPECT_FALSE(atlas().place(*New<Bitmap>(4, 4), 1)) << "nothing is written into the atlas while it is drawn";
     atlas().endDrawing();
     EXPECT_TRUE(atlas().place(*New<Bitmap>(4, 4), 1));
+}
+
+TEST_F(SharedAtlasTest, LaterPagesAreQuarterPagesThatDrawAsTheFirstAndHoldAsMuchInAll) {
+    // Pictures that fill a shelf's row two by two with their margins: sixteen fill the first page.
+    constexpr int32_t WIDE = SharedTextureAtlas::PAGE_SIZE / 2 - 2;
+    constexpr int32_t TALL = SharedTextureAtlas::LARGEST_HEIGHT - 2;
+    const Ref<Bitmap> filler = New<Bitmap>(WIDE, TALL, true, 0xFFFFFFFF);
+    std::vector<Ref<Texture>> placed;
+    for (int32_t each = 0; each < 16; ++each) {
+        placed.push_back(atlas().place(*filler, 1));
+        ASSERT_TRUE(placed.back()) << each;
+    }
+    ASSERT_EQ(atlas().pageCount(), 1);
+
+    const Ref<Bitmap> picture = Picture(13, 9);
+    const Ref<Texture> later = atlas().place(*picture, 1);
+    ASSERT_TRUE(As<SharedAtlasRegion>(later));
+    EXPECT_EQ(atlas().pageCount(), 2);
+    EXPECT_EQ(later->rootTexture()->nativeWidth(), SharedTextureAtlas::PAGE_SIZE);
+    EXPECT_EQ(later->rootTexture()->nativeHeight(), SharedTextureAtlas::LATER_PAGE_HEIGHT);
+    EXPECT_EQ(drawn(later).rgba, drawn(Texture::fromBitmapData(picture)).rgba);
+    const Ref<Texture> tallest =
+        atlas().place(*New<Bitmap>(SharedTextureAtlas::LARGEST_WIDTH, SharedTextureAtlas::LARGEST_HEIGHT), 1);
+    EXPECT_TRUE(As<SharedAtlasRegion>(tallest)) << "the largest picture fits a later page";
+
+    // Twelve later pages hold the room of three first pages; a picture past them keeps its own texture.
+    int32_t more = 0;
+    while (Ref<Texture> region = atlas().place(*filler, 1)) {
+        placed.push_back(region);
+        ++more;
+    }
+    EXPECT_EQ(atlas().pageCount(), 13);
+    EXPECT_GE(more, 11 * 4) << "four fillers on each later page past the second";
 }
 
 TEST_F(SharedAtlasTest, AfterALostContextThePagesComeBackClearAndTheirOwnersWriteThemAgain) {

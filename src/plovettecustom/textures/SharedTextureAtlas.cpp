@@ -17,8 +17,11 @@ namespace {
 constexpr int32_t PICTURE_MARGIN = 1;
 /// Shelves are opened at heights of whole steps, so that pictures of nearly one height share them.
 constexpr int32_t SHELF_STEP = 4;
-/// Pages of one scale at most; a picture that finds no room on them keeps its own texture.
-constexpr size_t PAGES_PER_SCALE = 4;
+/// The room of one scale's pages at most, in rows of the page's width: as much as four first pages. A picture that
+/// finds no room on them keeps its own texture.
+constexpr int32_t ROWS_PER_SCALE = 4 * SharedTextureAtlas::PAGE_SIZE;
+static_assert(SharedTextureAtlas::LATER_PAGE_HEIGHT >= SharedTextureAtlas::LARGEST_HEIGHT + 2 * PICTURE_MARGIN,
+              "a later page takes the tallest picture");
 /// Rows of a page cleared by one upload: a band of clear pixels is all the memory that clearing a page takes.
 constexpr int32_t CLEARED_ROWS = 64;
 
@@ -140,13 +143,15 @@ void ShelfPacker::dropEmptyShelvesAtTheBottom() {
     }
 }
 
-SharedAtlasPage::SharedAtlasPage(int32_t size, double scale) : mSize(size), mScale(scale), mPacker(size, size) {}
+SharedAtlasPage::SharedAtlasPage(int32_t width, int32_t height, double scale)
+    : mWidth(width), mHeight(height), mScale(scale), mPacker(width, height) {}
 
 void SharedAtlasPage::OnConstructed() {
-    mTexture = Texture::empty(mSize / mScale, mSize / mScale, true, false, false, mScale);
+    mTexture = Texture::empty(mWidth / mScale, mHeight / mScale, true, false, false, mScale);
     ConcreteTexture& root = *mTexture->rootTexture();
-    mSize = std::min(root.nativeWidth(), root.nativeHeight());
-    mPacker = ShelfPacker(mSize, mSize);
+    mWidth = std::min(mWidth, root.nativeWidth());
+    mHeight = std::min(mHeight, root.nativeHeight());
+    mPacker = ShelfPacker(mWidth, mHeight);
     ClearTexture(*root.baseTexture());
     // The page makes its texture again itself, before the pictures' owners write into it.
     root.setRestoreType(Texture::RESTORE_TYPE_NONE);
@@ -268,21 +273,24 @@ Ref<Texture> SharedTextureAtlas::place(const Bitmap& bitmap, double scale, std::
 }
 
 Ref<SharedAtlasPage> SharedTextureAtlas::pageWithRoom(double scale, int32_t width, int32_t height, PixelRect& picture) {
-    size_t pagesOfScale = 0;
+    int32_t rowsOfScale = 0;
     for (const Ref<SharedAtlasPage>& page : mPages) {
         if (page->scale() != scale) {
             continue;
         }
-        ++pagesOfScale;
+        rowsOfScale += page->height();
         if (std::optional<PixelRect> room = page->allocate(width, height)) {
             picture = *room;
             return page;
         }
     }
-    if (pagesOfScale == PAGES_PER_SCALE) {
+    // The first page holds what most scenes show; a later one takes the few pictures more that a crowd brings (the
+    // name tags of a full room), so it is a quarter of the first, which the driver fills with zeros whole when made.
+    const int32_t pageHeight = rowsOfScale == 0 ? PAGE_SIZE : LATER_PAGE_HEIGHT;
+    if (rowsOfScale + pageHeight > ROWS_PER_SCALE) {
         return nullptr;
     }
-    Ref<SharedAtlasPage> page = New<SharedAtlasPage>(PAGE_SIZE, scale);
+    Ref<SharedAtlasPage> page = New<SharedAtlasPage>(PAGE_SIZE, pageHeight, scale);
     mPages.push_back(page);
     std::optional<PixelRect> room = page->allocate(width, height);
     if (!room) {

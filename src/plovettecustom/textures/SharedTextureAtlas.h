@@ -51,10 +51,13 @@ private:
 /// whoever placed each picture writes it again (a layout's picture reads its file again, a text draws itself again).
 class SharedAtlasPage final : public virtual Object {
 public:
-    SharedAtlasPage(int32_t size, double scale);
+    /// A page of the size in native pixels; a texture of another scale may cut it to whole points.
+    SharedAtlasPage(int32_t width, int32_t height, double scale);
     void OnConstructed() override;
 
     double scale() const { return mScale; }
+    int32_t width() const { return mWidth; }
+    int32_t height() const { return mHeight; }
     const Ref<Texture>& texture() const { return mTexture; }
     /// Room for a picture of the native size with a margin round it, or none.
     std::optional<PixelRect> allocate(int32_t width, int32_t height);
@@ -68,7 +71,8 @@ public:
     void dispose();
 
 private:
-    int32_t mSize;
+    int32_t mWidth;
+    int32_t mHeight;
     int32_t mRegionCount = 0;
     double mScale;
     ShelfPacker mPacker;
@@ -106,7 +110,9 @@ private:
 /// owner may ask to be told when placing is possible again, at the start of the next frame.
 class SharedTextureAtlas final : public virtual Object {
 public:
+    /// The first page of a scale is a square of this side; the later ones are as wide and this tall.
     static constexpr int32_t PAGE_SIZE = 1024;
+    static constexpr int32_t LATER_PAGE_HEIGHT = 256;
     /// The largest picture placed, in native pixels: a line of text is long and low.
     static constexpr int32_t LARGEST_WIDTH = 512;
     static constexpr int32_t LARGEST_HEIGHT = 128;
