@@ -454,6 +454,39 @@ TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsADrawWithTheProgramOfItsPlacem
     EXPECT_EQ(countedPass().programChanges, 4) << "in the order they were added";
 }
 
+TEST_F(SceneRenderTest, AMaterialDrawingUnskinnedAsOneBoneDrawsTheSamePictureByTheProgramOfItsBones) {
+    // A lit, shiny and fogged wall turned off the axes, so that the world transform moves positions and normals
+    // alike; its own bone indices, which the plain draw does not read, point past the one bone.
+    scene->setFog(true, 40, 90, 0.2, 0.3, 0.4);
+    auto light = New<Light3D>("sun", 0xFFFFFF, 0.8);
+    light->setOrientation(Vec3(0.3, -0.2, 1));
+    scene->addChild(light);
+    auto material = New<Shader3D>("shiny");
+    material->addFilter(New<ColorFilter>(0x8040C0));
+    material->addFilter(New<SpecularFilter>(12, 1));
+    auto plain = wall(60, 120, material);
+    plain->setRotation(25, 35, 10);
+    plain->setScale(1.2, 0.8, 1);
+    Surface3D& surface = *plain->surfaces[0];
+    surface.addVertexFormat(VertexAttribute::SkinIndices, 4, 1);
+    surface.setVertexData(std::make_shared<std::vector<float>>(static_cast<size_t>(surface.numVertices()) * 4, 9.0f),
+                          1);
+    const GpuPixels before = draw();
+    const void* plainProgram = material->lastProgram(DrawPlacement::World);
+
+    material->setDrawsUnskinnedAsOneBone(true);
+    const GpuPixels after = draw();
+    test::SaveShownScreen("engine3d_unskinned_as_one_bone", *context->drawToBitmap());
+    EXPECT_EQ(after.rgba, before.rgba);
+    EXPECT_NE(material->lastProgram(DrawPlacement::World), plainProgram);
+
+    // A mesh placed by a bone in the world draws by the same program.
+    skinnedWall(45, 10, material);
+    draw();
+    EXPECT_EQ(material->lastProgram(DrawPlacement::BonesInWorld), material->lastProgram(DrawPlacement::World));
+    EXPECT_TRUE(As<ShaderMaterial3D>(material->clone())->drawsUnskinnedAsOneBone()) << "a copy draws so too";
+}
+
 TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {
     // Without depth tests the last drawn wall shows at the centre.
     auto Wall = [this](int32_t layer, uint32_t color, bool writesDepth = true) {

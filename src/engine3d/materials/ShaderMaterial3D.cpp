@@ -157,12 +157,15 @@ void ShaderMaterial3D::bindTextures(DrawContext& context) {
     }
 }
 
-void ShaderMaterial3D::bindAttributes(DrawContext& context) {
+void ShaderMaterial3D::bindAttributes(DrawContext& context, bool withoutBoneIndices) {
     const Surface3D& surface = *context.surface;
     uint32_t used = 0;
     for (const VertexElement& element : surface.format()) {
         const auto location = static_cast<int32_t>(element.attribute);
         if (element.size < 1 || element.size > 4 || location >= RenderState::ATTRIBUTE_COUNT) {
+            continue;
+        }
+        if (withoutBoneIndices && element.attribute == VertexAttribute::SkinIndices) {
             continue;
         }
         context.state->setVertexBufferAt(location, surface.vertexBuffer(element.stream), element.offset,
@@ -182,8 +185,10 @@ void ShaderMaterial3D::draw(DrawContext& context) {
     if (triangles <= 0) {
         return;
     }
-    const int32_t variant = (context.boneCount > 0 ? SHADER_VARIANT_SKIN : 0) |
-                            (context.boneCount > 0 && context.bonesInWorld ? SHADER_VARIANT_SKIN_IN_WORLD : 0) |
+    const bool asOneBone = context.boneCount <= 0 && mDrawsUnskinnedAsOneBone;
+    const bool inWorld = asOneBone || (context.boneCount > 0 && context.bonesInWorld);
+    const int32_t variant = (context.boneCount > 0 || asOneBone ? SHADER_VARIANT_SKIN : 0) |
+                            (inWorld ? SHADER_VARIANT_SKIN_IN_WORLD : 0) |
                             (context.scene->fogEnabled() && mTakesFog ? SHADER_VARIANT_FOG : 0) |
                             (context.scene->hasPointLights() ? SHADER_VARIANT_POINT_LIGHTS : 0);
     const Ref<GpuProgram> program = programFor(context, variant);
@@ -204,9 +209,12 @@ void ShaderMaterial3D::draw(DrawContext& context) {
     if (context.boneCount > 0) {
         state.setConstants(bones, std::span<const float>(context.bones, static_cast<size_t>(context.boneCount) *
                                                                             SHADER_MATERIAL_MATRIX_FLOATS));
+    } else if (asOneBone) {
+        // Every vertex reads bone 0: its bone indices are left unbound below, so they read as zeros.
+        state.setConstants(bones, std::span<const float>(context.world, SHADER_MATERIAL_MATRIX_FLOATS));
     }
     applyRasterState(context);
-    bindAttributes(context);
+    bindAttributes(context, asOneBone);
     bindTextures(context);
     noteDrawnWith(program.get(), state.textureAt(0), PlacementOf(context));
     gpu->drawTriangles(surface.indexBuffer(), surface.firstIndex, triangles);
@@ -216,6 +224,7 @@ void ShaderMaterial3D::draw(DrawContext& context) {
 void ShaderMaterial3D::copyShaderInto(ShaderMaterial3D& target) const {
     copyMaterialInto(target);
     target.mTakesFog = mTakesFog;
+    target.mDrawsUnskinnedAsOneBone = mDrawsUnskinnedAsOneBone;
     target.mShaderName = mShaderName;
     target.mTechniques = mTechniques;
     target.mTechnique = mTechnique;

@@ -33,6 +33,11 @@ public:
     /// Whether the scene's fog reaches this material's draws; off for what stands beyond all fog, as the sky.
     bool takesFog() const { return mTakesFog; }
     void setTakesFog(bool takesFog) { mTakesFog = takesFog; }
+    /// Whether an unskinned surface is drawn by the program of a skin whose bones are in the world (`SKIN_IN_WORLD`),
+    /// its one bone the surface's world transform: the same picture, and one program and its variants fewer for a
+    /// material drawn both ways. For shaders that place their vertices by `tl_ToWorld` alone.
+    bool drawsUnskinnedAsOneBone() const { return mDrawsUnskinnedAsOneBone; }
+    void setDrawsUnskinnedAsOneBone(bool asOneBone) { mDrawsUnskinnedAsOneBone = asOneBone; }
 
     /// Declares a technique, or replaces its defines.
     void defineTechnique(std::string_view technique, std::initializer_list<std::string_view> defines);
@@ -75,14 +80,16 @@ private:
         GpuUniformName name;
         std::vector<float> values;
     };
-    /// Program variants by the scene's switches: bit 0 skin, bit 1 fog, bit 2 point lights.
+    /// Program variants by the scene's switches: bit 0 skin, bit 1 fog, bit 2 point lights, bit 3 bones in the world.
     static constexpr int32_t VARIANT_COUNT = 16;
 
     Ref<GpuProgram> programFor(DrawContext& context, int32_t variant);
-    void bindAttributes(DrawContext& context);
+    /// Binds the surface's vertex streams; without its bone indices, every vertex reads bone 0.
+    void bindAttributes(DrawContext& context, bool withoutBoneIndices);
 
     std::string mShaderName;
     bool mTakesFog = true;
+    bool mDrawsUnskinnedAsOneBone = false;
     std::vector<Technique> mTechniques;
     std::string mTechnique;
     std::vector<Param> mParams;

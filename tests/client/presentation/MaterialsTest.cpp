@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PresentationFixture.h"
+#include "client/constants/RendererConstants.h"
 #include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/materials/MaterialParameters.h"
@@ -13,6 +14,7 @@
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/primitives/Primitives3D.h"
 
 namespace tl::test {
 namespace {
@@ -155,6 +157,61 @@ TEST(MaterialProviderTest, GroupsAreMadeWholeAndStayLiveWhenGivenBack) {
     MaterialProvider::ReleaseMaterialInstance(transparent);
     EXPECT_TRUE(transparent->isLive());
     EXPECT_FALSE(MaterialProvider::IsGlobalMaterial(New<VoxelMaterial>()));
+}
+
+class SharedVertexColorMaterialsTest : public PresentationFixture {
+protected:
+    /// A wall facing the camera, turned a little to the light, with vertex colours that fade across it.
+    Ref<Plane3D> coloredWall(const Ref<Material3D>& material) {
+        auto plane = New<Plane3D>("wall", 120, 90, 1, material, PlaneFacing::Front);
+        plane->setRotation(15, 20, 0);
+        Surface3D& surface = *plane->surfaces[0];
+        surface.addVertexFormat(VertexAttribute::Color0, 4, 1);
+        auto colors = std::make_shared<std::vector<float>>();
+        for (int32_t vertex = 0; vertex < surface.numVertices(); ++vertex) {
+            colors->insert(colors->end(), {0.9F, 0.3F + 0.2F * static_cast<float>(vertex), 0.2F, 0.6F});
+        }
+        surface.setVertexData(colors, 1);
+        scene->addChild(plane);
+        return plane;
+    }
+};
+
+// The shared materials draw at the opacity of a fading copy, 1, so that both take one program, and unskinned as
+// by one bone, so that a robot's joined parts take it too: the pictures stay those of their own programs.
+TEST_F(SharedVertexColorMaterialsTest, TheyDrawAsTheirOwnProgramsDidByTheProgramOfTheirFadingCopies) {
+    scene->setFog(true, 50, 400, 0.5, 0.6, 0.7);
+    struct Row {
+        std::string_view name;
+        std::string_view variant;
+    };
+    const Row rows[] = {
+        {RendererConstants::KORVANE_MATERIAL_VERTEX_COLOR_NO_TEXTURE_MATERIAL_NAME, ""},
+        {RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA_MATERIAL_NAME, Material3DUtils::vertexAlphaShader.variant},
+    };
+    for (const Row& row : rows) {
+        const Ref<Material3D> shared = Material3DUtils::GetMaterial(row.name);
+        ASSERT_TRUE(shared) << row.name;
+        auto own = New<ShaderMaterial3D>(Material3DUtils::vertexAlphaShader.path, row.name);
+        if (!row.variant.empty()) {
+            own->defineTechnique("main", {row.variant});
+            own->setTechnique("main");
+        }
+        own->setBlendMode(shared->blendMode());
+        auto wall = coloredWall(own);
+        const GpuPixels byItsOwn = draw();
+        wall->surfaces[0]->material = shared;
+        const GpuPixels byTheShared = draw();
+        save(std::string("shared_") + std::string(row.name));
+        EXPECT_EQ(byTheShared.rgba, byItsOwn.rgba) << row.name;
+
+        const Ref<ShaderMaterial3D> fading = Material3DUtils::FadingCopyOfShared(shared);
+        ASSERT_TRUE(fading) << row.name;
+        wall->surfaces[0]->material = fading;
+        EXPECT_EQ(draw().rgba, byItsOwn.rgba) << row.name << ": a fading copy not yet faded";
+        EXPECT_EQ(fading->lastProgram(), shared->lastProgram()) << row.name;
+        wall->removeFromParent();
+    }
 }
 
 }  // namespace

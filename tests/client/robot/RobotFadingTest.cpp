@@ -5,11 +5,13 @@
 #include "RobotTestSupport.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
 #include "client/game/components/materials/ColorizableMaterial3D.h"
+#include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Mesh3D.h"
@@ -105,6 +107,30 @@ TEST_F(RobotFadingTest, AFadingRobotsVoxelBodyShowsTheSkyThroughItAndLooksOpaque
     EXPECT_LT(changedAtFullAlpha, bodyPixels / 50) << "at full alpha the body looks as it does drawn opaque";
     ASSERT_GT(overSky, MIN_BODY_PIXELS / 5);
     EXPECT_GT(skyShowing, overSky * 9 / 10) << "of " << overSky << " body pixels over the sky";
+}
+
+// A body that may cut out draws by the program of its faded form, at the opacity of 1: the same picture as the
+// program that knew no fading drew.
+TEST_F(RobotFadingTest, ABodyThatMayCutOutDrawsAsBeforeByTheProgramOfItsFadedForm) {
+    auto body = As<RobotAvatarMaterial>(robot->pChunkManager->pMaterial);
+    ASSERT_TRUE(body);
+    ChunkMesh3D::SetDrawsSolidWherePossible(false);
+    body->setTechnique(VoxelMaterial::SHADER_DEFAULT_TECHNIQUE);
+    const Ref<Bitmap> shared = world.Picture();
+    const void* sharedProgram = body->lastProgram();
+    body->defineTechnique(VoxelMaterial::SHADER_DEFAULT_TECHNIQUE, {Material3DUtils::voxelShaderAvatar.variant});
+    const Ref<Bitmap> own = world.Picture();
+    EXPECT_NE(body->lastProgram(), sharedProgram);
+    EXPECT_EQ(shared->words().size(), own->words().size());
+    EXPECT_TRUE(std::equal(shared->words().begin(), shared->words().end(), own->words().begin()));
+
+    auto fading = New<RobotAvatarPostRenderBaseBehavior>();
+    robot->AddBehavior(fading);
+    world.Frames(*robot, 2);
+    ASSERT_EQ(body->technique(), VoxelMaterial::SHADER_ALPHA_TECHNIQUE);
+    PictureWithAlphaPass();
+    EXPECT_EQ(body->lastProgram(), sharedProgram);
+    ChunkMesh3D::SetDrawsSolidWherePossible(true);
 }
 
 /// A robot on a chassis skin, without a body, as another player's in the lobby.

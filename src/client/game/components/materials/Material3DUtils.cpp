@@ -23,6 +23,8 @@ constexpr std::string_view VERTEX_COLOR_OVERLAY_MARK = "overlay";
 /// The technique of a fading copy of a shared vertex-colour material, and its define in the shader.
 constexpr std::string_view FADING_TECHNIQUE = "main_alpha";
 constexpr std::string_view FADING_DEFINE = "FADING";
+/// The technique of a shared vertex-colour material: the fading one's program, at the opacity of 1.
+constexpr std::string_view PLAIN_TECHNIQUE = "main";
 /// The texture unit of a plain material that shows a picture.
 constexpr int32_t PICTURE_TEXTURE_UNIT = 0;
 
@@ -69,7 +71,19 @@ Ref<Material3D> ColorizableFor(const Ref<Material3D>& material, const std::strin
 Ref<ShaderMaterial3D> Material3DUtils::CreateShaderMaterial(
     const GameShaderProgram& program, std::string_view name,
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& techniques) {
+    const bool vertexColors = program.path == vertexColorShaderNoTexture.path;
+    if (vertexColors && techniques.empty()) {
+        // A vertex-colour material draws at the opacity of its fading parameter, 1 but in a fading robot's copy, so
+        // that its draws and those of its fading copies share one program.
+        return CreateShaderMaterial(program, name, {{PLAIN_TECHNIQUE, {FADING_DEFINE}}});
+    }
     Ref<ShaderMaterial3D> material = New<ShaderMaterial3D>(program.path, name);
+    if (vertexColors) {
+        material->setParam(FADING_ALPHA_PARAM, {1, 0, 0, 0});
+        // They are shared by plain models and by the joined parts of a robot, placed by bones in the world: one
+        // program serves both.
+        material->setDrawsUnskinnedAsOneBone(true);
+    }
     for (const auto& [technique, defines] : techniques) {
         std::vector<std::string> all(defines.begin(), defines.end());
         if (!program.variant.empty()) {

@@ -1,5 +1,6 @@
 // The shared vertex-colour materials: the surface's vertex colours, lit by the scene; VERTEX_ALPHA also takes
-// their alpha as transparency. A fading robot's own copy (FADING) is as transparent as custom_alpha.x says.
+// their alpha as transparency. With FADING a draw is as transparent as custom_alpha.x says: a fading robot's own
+// copy lowers it, the shared materials keep it at 1 and so draw by the same program.
 
 #include "engine3d/shaders/scene.glsli"
 

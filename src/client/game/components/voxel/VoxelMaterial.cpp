@@ -29,6 +29,8 @@ constexpr double SWAY_AMPLITUDE = 0.4;
 constexpr double WIND_MAX = 2000;
 constexpr double WIND_CYCLE_MS = 20000;
 constexpr int32_t PLACEHOLDER_EDGE = 2;
+/// The define of the techniques whose opacity custom_alpha scales.
+constexpr std::string_view ALPHA_DEFINE = "ALPHA";
 // How much of the light atlas's colour tints the light of every voxel.
 constexpr float LIGHT_TINT_SHARE = 0.25f;
 
@@ -56,8 +58,8 @@ const std::vector<VoxelTechnique>& VoxelTechniques() {
         {VoxelMaterial::SHADER_MINING_TECHNIQUE, {"MINING"}, false, true, false, false},
         {VoxelMaterial::SHADER_MINING_TRANSPARENT_TECHNIQUE, {"MINING", "TRANSPARENT"}, true, true, false, false},
         {VoxelMaterial::SHADER_MINING_SOLID_TECHNIQUE, {"MINING", "SOLID"}, false, true, false, false},
-        {VoxelMaterial::SHADER_ALPHA_TECHNIQUE, {"ALPHA"}, true, false, false, false},
-        {VoxelMaterial::SHADER_TRANSPARENT_ALPHA_TECHNIQUE, {"ALPHA", "TRANSPARENT"}, true, false, false, false},
+        {VoxelMaterial::SHADER_ALPHA_TECHNIQUE, {ALPHA_DEFINE}, true, false, false, false},
+        {VoxelMaterial::SHADER_TRANSPARENT_ALPHA_TECHNIQUE, {ALPHA_DEFINE, "TRANSPARENT"}, true, false, false, false},
         {VoxelMaterial::SHADER_CONTENT_PREVIEW, {"PREVIEW", "TRANSPARENT"}, true, false, false, false, true},
         {VoxelMaterial::SHADER_EDITOR_DEFAULT_TECHNIQUE, {"INVALIDATION"}, true, false, true, false},
         {VoxelMaterial::SHADER_DEFAULT_NO_CULL_FACE_TECHNIQUE, {"INVALIDATION"}, true, false, true, true},
@@ -527,6 +529,9 @@ RobotAvatarMaterial::RobotAvatarMaterial()
     : VoxelMaterial(Material3DUtils::voxelShaderAvatar, SHADER_DEFAULT_TECHNIQUE) {
     defineVoxelTechnique(SHADER_SOLID_TECHNIQUE);
     defineVoxelTechnique(SHADER_ALPHA_TECHNIQUE);
+    // A body's opacity stays at 1 until it fades, and fading it cuts out as the default technique does, so the two
+    // draw by one program: the default one scales its opacity by custom_alpha too.
+    defineTechnique(SHADER_DEFAULT_TECHNIQUE, {ALPHA_DEFINE, Material3DUtils::voxelShaderAvatar.variant});
 }
 
 void RobotAvatarMaterial::cutOutWhereTilesMay(bool mayCutOut) {
