@@ -226,12 +226,24 @@ void WriteRow(PaddedChunk& pad, int32_t row, int32_t paddedRow, const uint8_t* i
     pad.ownRowsPlainCubes[row] = BitsOfBytes(info, s, CellInfo::PLAIN_CUBE);
 }
 
+// Sets `count` bytes from `to` to `value`: a chunk's row of sixteen in one store, where a call to the library would
+// cost more than the bytes.
+void FillRowBytes(uint8_t* to, uint8_t value, int32_t count) {
+#if defined(__SSE2__)
+    if (count == 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_set1_epi8(static_cast<char>(value)));
+        return;
+    }
+#endif
+    std::memset(to, value, static_cast<size_t>(count));
+}
+
 // The same for a row whose every cell's bits are `cell`.
 void WriteUniformRow(PaddedChunk& pad, int32_t row, int32_t paddedRow, uint8_t cell) {
     const int32_t s = pad.size;
     const int32_t paddedFirst = paddedRow * pad.padded + 1;
-    std::memset(pad.coversOpaque.data() + paddedFirst, (cell >> CellInfo::COVERS_OPAQUE_SHIFT) & 1, s);
-    std::memset(pad.coversSeeThrough.data() + paddedFirst, (cell >> CellInfo::COVERS_SEE_THROUGH_SHIFT) & 1, s);
+    FillRowBytes(pad.coversOpaque.data() + paddedFirst, (cell >> CellInfo::COVERS_OPAQUE_SHIFT) & 1, s);
+    FillRowBytes(pad.coversSeeThrough.data() + paddedFirst, (cell >> CellInfo::COVERS_SEE_THROUGH_SHIFT) & 1, s);
     const uint32_t whole = (1u << s) - 1;
     const auto bits = [cell, whole](uint8_t flag) {
         return (cell & flag) != 0 ? whole : 0u;

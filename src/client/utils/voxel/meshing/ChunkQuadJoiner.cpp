@@ -434,6 +434,7 @@ bool ChunkQuadJoiner::PinnedByBorder(const int32_t point[3], int32_t axis) const
     // The cells around the line on both sides of the point; only those beyond the chunk's own can be a neighbour's.
     const int32_t padded = mSize + 2;
     int32_t cell[3];
+#pragma GCC unroll 8
     for (int32_t step = 0; step < 8; ++step) {
         cell[axis] = point[axis] - (step & 1);
         cell[first] = point[first] - ((step >> 1) & 1);
@@ -517,6 +518,7 @@ ChunkQuadJoiner::CellOnLine ChunkQuadJoiner::CellOnLineAt(const BandLine& line, 
                 continue;
             }
             face.look = Bands::LookOf(key);
+#pragma GCC unroll 9
             for (int32_t shading = 0; shading < SHADING_CELLS; ++shading) {
                 const uint64_t shader = line.Key(layer - 1 + shading / 3, before, along - 1 + shading % 3);
                 face.shading |= static_cast<uint16_t>(Bands::Covers(shader, seeThrough) << shading);
