@@ -246,13 +246,14 @@ void ChunkMesh3D::FileSharedCorners(size_t quad, const ChunkSharedCorners& share
 
 void ChunkMesh3D::CloseSlice() {
     ChunkSurface3D& slice = *mSurfaceInProcess;
+    // Per group, the place in the order of its next quad.
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> next{};
     slice.pGroupsInIndexOrder =
         sOrdersQuadsNearestFirst ? ChunkSurface3D::GROUPS_SIDES_BEFORE_TOPS : ChunkSurface3D::GROUPS_AS_NUMBERED;
     int32_t first = 0;
     for (const int8_t group : slice.pGroupsInIndexOrder) {
         slice.pFaceGroups[group] = {first, mGroupIndexCounts[group], mGroupPlaneMin[group], mGroupPlaneMax[group]};
-        next[group] = first;
+        next[group] = first / INDICES_PER_FACE;
         first += mGroupIndexCounts[group];
     }
     std::vector<uint16_t>& all = *slice.pIndicesVector;
@@ -265,8 +266,7 @@ void ChunkMesh3D::CloseSlice() {
     uint64_t* order = mQuadOrder.data();
     for (int32_t quad = 0; quad < quads; ++quad) {
         const int32_t group = codes[quad] & QUAD_GROUP_MASK;
-        order[next[group] / INDICES_PER_FACE] = static_cast<uint64_t>(quad);
-        next[group] += INDICES_PER_FACE;
+        order[next[group]++] = static_cast<uint64_t>(quad);
     }
     if (sOrdersQuadsNearestFirst) {
         OrderGroupsNearestFirst(slice);
