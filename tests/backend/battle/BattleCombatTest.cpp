@@ -187,6 +187,25 @@ TEST_F(BattleCombatTest, AFlamerBurnsFurtherButOnlyStraightAhead) {
     EXPECT_EQ(Player(CID).health(), 100) << "45 degrees aside";
 }
 
+TEST_F(BattleCombatTest, AFlamerThatSlidesToRestFacingItsTargetBurnsOnThoughItsLastStepsRoundToAnAxis) {
+    // Ann drives along 60 degrees from +z at Bob, who stands 60 units further on that line; her robot slows to rest,
+    // its last positions one-unit steps along x and then along z, as whole units carry them.
+    Enter(ANN, FLAMER, {0, 0, 0});
+    Enter(BOB, HAMMER, {78, 0, 45});
+    StartRound();
+    for (const RoomPoint at :
+         {RoomPoint{9, 0, 5}, RoomPoint{17, 0, 10}, RoomPoint{26, 0, 15}, RoomPoint{27, 0, 15}, RoomPoint{27, 0, 16}}) {
+        rules->Move(ANN, at);
+        Tick();
+    }
+    Take();
+    const int32_t before = Player(BOB).health();
+    Ticks(20);
+    const std::vector<RoomPush> pushes = Take();
+    EXPECT_TRUE(Of(pushes, "mwt").empty()) << "the flame goes on";
+    EXPECT_LT(Player(BOB).health(), before);
+}
+
 TEST_F(BattleCombatTest, AShieldTakesTheDamageFirstAndComesBackAStepAtATime) {
     Enter(ANN, BLASTER, {0, 0, 0});
     Enter(BOB, HAMMER, {0, 0, 300}, {SHIELD_SMALL});

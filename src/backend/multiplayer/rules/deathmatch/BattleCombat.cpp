@@ -18,8 +18,10 @@ constexpr const char* MELEE_STOPPED = "mwt";
 constexpr int32_t NO_TARGET = -1;
 constexpr int32_t NOBODY = -1;
 constexpr double MS_PER_SECOND = 1000;
-/// A robot has to move this far for its facing to follow.
-constexpr double FACING_MIN_STEP_SQUARED = 1;
+/// A robot has to move this far from where its facing was last taken for its facing to follow. Positions come in
+/// whole units, so the last creeping sends of a slide are one-unit steps along x or z: taken alone, they would turn
+/// a robot that drove straight at an enemy by up to 90 degrees as it came to rest.
+constexpr double FACING_MIN_STEP_SQUARED = 4 * 4;
 
 RoomPoint CentreOf(const RoomPlayer& player) {
     const RoomPoint& at = player.position();
