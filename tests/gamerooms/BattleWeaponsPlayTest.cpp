@@ -60,6 +60,9 @@ constexpr int SHIELD_BACK_MS = 20000;
 /// A busy machine reports fewer of the flame's hits a second: one such run burnt 381 of Ben's 427 in a minute.
 constexpr int FIGHT_MS = 120000;
 constexpr int FIGHT_LOOK_MS = 2000;
+/// The flame's reach. A robot within it whose flame does not burn faces away, having slid past the other: a short
+/// drive and its slide carry a robot three to six cells, so a drive at him from there takes her past him again.
+constexpr double FLAME_REACH_UNITS = 6 * WORLD_CELL;
 /// Ann turns away from Ben and drives off, out of her flamer's reach.
 constexpr double AWAY_UNITS = 10 * WORLD_CELL;
 constexpr int AWAY_DRIVE_MS = 700;
@@ -114,6 +117,21 @@ std::map<std::string, std::string> PackParameters() {
     return parameters;
 }
 
+/// The id of the other player, whose robot's weapon the player's game saw strike by itself.
+std::string StrikerSeenBy(PlayerWindow& player) {
+    static const std::regex strike(R"(battle: player ([0-9]+) strikes)");
+    const std::optional<std::string> line = player.program().LastLine(" strikes");
+    std::smatch found;
+    return line && std::regex_search(*line, found, strike) ? found[1].str() : "";
+}
+
+/// Turns the player's robot away from `from` and drives off, out of a flamer's reach of it; where it let go.
+Place DriveAway(PlayerWindow& player, const Place& at, const Place& from) {
+    const double apart = std::max(1.0, std::hypot(at.x - from.x, at.z - from.z));
+    return DriveStep(player, at, at.x + (at.x - from.x) / apart * AWAY_UNITS,
+                     at.z + (at.z - from.z) / apart * AWAY_UNITS, AWAY_DRIVE_MS);
+}
+
 class BattleWeaponsPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -150,22 +168,43 @@ protected:
         return arrived();
     }
 
-    /// Both weapons work by themselves at close range: `driver` stays at `target`, closing in again now and then as
-    /// a hammer's blows and a slide push the two apart, until the room ends the round; whether it did.
+    /// Both weapons work by themselves at close range: `driver` stays where her flame reaches `target`, and closes
+    /// in again only once it stops reaching him, as a hammer's blows and a slide push the two apart, until the room
+    /// ends the round; whether it did. A drive while the flame burns would only carry her past him.
     static bool FightUntilTheRoundEnds(PlayerWindow& driver, PlayerWindow& target) {
+        const std::string burns = "battle: player " + StrikerSeenBy(target) + " hit player";
         const size_t from = driver.program().LinesWritten();
         const auto over = [&] {
             return driver.program().CountLinesFrom(from, ROUND_OVER) > 0;
         };
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(FIGHT_MS);
         while (std::chrono::steady_clock::now() < end) {
+            const size_t look = driver.program().LinesWritten();
             if (driver.WaitUntil("the round's end", over, FIGHT_LOOK_MS)) {
                 return true;
             }
-            const Place other = CurrentPlace(target);
-            DriveStep(driver, StandingPlace(driver), other.x, other.z, NEAR_DRIVE_MS);
+            if (driver.program().CountLinesFrom(look, burns) == 0) {
+                CloseInUntilTheFlameBurns(driver, target, burns, end);
+            }
         }
         return over();
+    }
+
+    /// Brings `driver` back to where her flame reaches `target`, by the game's line `burns` of her hits, or until
+    /// `end`: from within the flame's reach, she first drives off a little.
+    static void CloseInUntilTheFlameBurns(PlayerWindow& driver, PlayerWindow& target, const std::string& burns,
+                                          std::chrono::steady_clock::time_point end) {
+        const Place other = CurrentPlace(target);
+        const Place at = StandingPlace(driver);
+        const double apart = std::hypot(at.x - other.x, at.z - other.z);
+        if (apart < FLAME_REACH_UNITS) {
+            DriveAway(driver, at, other);
+            RestingPlace(driver, at);
+        }
+        const size_t since = driver.program().LinesWritten();
+        ApproachUntil(driver, target, [&] {
+            return driver.program().CountLinesFrom(since, burns) > 0 || std::chrono::steady_clock::now() >= end;
+        });
     }
 
     static std::filesystem::path sRoot;
@@ -213,11 +252,7 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
 
     // She turns away and drives off a little, as the room reads where a robot heads from where it drives; the flame
     // stops, and after a while the room brings Ben's shield back.
-    const Place burnt = CurrentPlace(*sBen);
-    const Place at = CurrentPlace(*sAnn);
-    const double apart = std::max(1.0, std::hypot(at.x - burnt.x, at.z - burnt.z));
-    DriveStep(*sAnn, at, at.x + (at.x - burnt.x) / apart * AWAY_UNITS, at.z + (at.z - burnt.z) / apart * AWAY_UNITS,
-              AWAY_DRIVE_MS);
+    DriveAway(*sAnn, CurrentPlace(*sAnn), CurrentPlace(*sBen));
     const bool back = sBen->WaitUntil(
         "Ben's shield to come back", [] { return ShieldCameBack(*sBen); }, SHIELD_BACK_MS);
     ASSERT_TRUE(back) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
