@@ -79,6 +79,20 @@ struct CoverMarker {
     }
 };
 
+// Sets `count` bytes from `to` to `value`: a row of a chunk or of its padded copy, of 16 to 32 bytes, by two
+// stores that may overlap, where a call to the library would cost more than the bytes.
+void FillRowBytes(uint8_t* to, uint8_t value, int32_t count) {
+#if defined(__SSE2__)
+    if (count >= 16 && count <= 32) {
+        const __m128i bytes = _mm_set1_epi8(static_cast<char>(value));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + count - 16), bytes);
+        return;
+    }
+#endif
+    std::memset(to, value, static_cast<size_t>(count));
+}
+
 // Clears the border of a padded grid of `padded` cells an edge, x fastest: the own cells inside are written whole by
 // each build.
 void ClearBorderCells(uint8_t* cells, int32_t padded) {
@@ -87,8 +101,9 @@ void ClearBorderCells(uint8_t* cells, int32_t padded) {
     std::memset(cells + (padded - 1) * plane, 0, plane);
     for (int32_t z = 1; z < padded - 1; ++z) {
         uint8_t* layer = cells + z * plane;
-        std::memset(layer, 0, padded);
-        std::memset(layer + static_cast<size_t>(padded - 1) * padded, 0, padded);
+        FillRowBytes(layer, 0, padded);
+        FillRowBytes(layer + static_cast<size_t>(padded - 1) * padded, 0, padded);
+#pragma GCC unroll 4
         for (int32_t y = 1; y < padded - 1; ++y) {
             layer[y * padded] = 0;
             layer[y * padded + padded - 1] = 0;
@@ -224,18 +239,6 @@ void WriteRow(PaddedChunk& pad, int32_t row, int32_t paddedRow, const uint8_t* i
     pad.ownRowsBlocks[row] = BitsOfBytes(info, s, CellInfo::BLOCK);
     pad.ownRowsSeeThrough[row] = BitsOfBytes(info, s, CellInfo::SEES_THROUGH);
     pad.ownRowsPlainCubes[row] = BitsOfBytes(info, s, CellInfo::PLAIN_CUBE);
-}
-
-// Sets `count` bytes from `to` to `value`: a chunk's row of sixteen in one store, where a call to the library would
-// cost more than the bytes.
-void FillRowBytes(uint8_t* to, uint8_t value, int32_t count) {
-#if defined(__SSE2__)
-    if (count == 16) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_set1_epi8(static_cast<char>(value)));
-        return;
-    }
-#endif
-    std::memset(to, value, static_cast<size_t>(count));
 }
 
 // The same for a row whose every cell's bits are `cell`.
