@@ -72,6 +72,21 @@ bool InTheOpenView(const ProgramWorld& world, const Vec3& screen) {
     return screen.x > open.left() && screen.x < open.right() && screen.y > open.top() && screen.y < open.bottom();
 }
 
+/// Why a tile cannot be tapped: no overlay at rest, no such tile in it, or what a tap on its middle reaches.
+std::string WhereTheTileStands(const ProgramWorld& world, const std::string& id) {
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    if (!overlay) {
+        return "no choice overlay stands loaded and at rest";
+    }
+    const Ref<ChoiceOverlayItemRenderer> tile = overlay->GetItemRendererOption(id);
+    const std::string owner =
+        overlay->configuration() ? overlay->configuration()->categoryOwnerId().value_or("") : std::string();
+    if (!tile) {
+        return "the overlay of " + owner + " has no such tile";
+    }
+    return "in the overlay of " + owner + ", a tap on its middle reaches " + world.WhatATapReaches(tile);
+}
+
 }  // namespace
 
 void SaveEditorScreen(ProgramWorld& world, const std::string& name) {
@@ -112,14 +127,21 @@ bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {
         EDITOR_WAIT);
 }
 
-bool TapTile(ProgramWorld& world, const std::string& id) {
+Ref<ChoiceOverlayItemRenderer> ShownTile(const std::string& id) {
     const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
-    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(id) : nullptr;
-    if (!tile) {
-        return false;
+    return overlay ? overlay->GetItemRendererOption(id) : nullptr;
+}
+
+testing::AssertionResult TapTile(ProgramWorld& world, const std::string& id) {
+    // The tiles grow in one after the other, on a clock of their own, and may still grow once the overlay stands: a
+    // tap on one still growing can miss it, and a miss lands on the overlay's backdrop, which closes the overlay.
+    if (!world.TurnUntilAtRest([&id] { return Ref<DisplayObject>(ShownTile(id)); }, EDITOR_WAIT)) {
+        return testing::AssertionFailure()
+               << "the choice overlay's tile " << id << " did not come to rest within reach in "
+               << EDITOR_WAIT.count() / 1000 << " s: " << WhereTheTileStands(world, id);
     }
-    world.TapOn(tile);
-    return true;
+    world.TapOn(ShownTile(id));
+    return testing::AssertionSuccess();
 }
 
 Ref<ThemesItemRenderer> ThemeCell(const std::string& id) {

@@ -8,10 +8,15 @@
 #include "base/Ref.h"
 #include "base/math/Vec3.h"
 
+namespace testing {
+class AssertionResult;
+}  // namespace testing
+
 namespace tl {
 class ArenaCreatorScene;
 class PrefabCreatorScene;
 class ChoiceOverlayBasePopup;
+class ChoiceOverlayItemRenderer;
 class ThemesItemRenderer;
 }  // namespace tl
 
@@ -41,8 +46,11 @@ Ref<ChoiceOverlayBasePopup> ShownOverlay();
 bool ShowsASkyBehindTheOverlay(ProgramWorld& world);
 /// Waits for the choice overlay of the category `owner`; whether it came.
 bool WaitForOverlay(ProgramWorld& world, const std::string& owner);
-/// Taps the tile of the choice `id` in the shown overlay; false when it has none.
-bool TapTile(ProgramWorld& world, const std::string& id);
+/// The tile of the choice `id` in the shown overlay, or null.
+Ref<ChoiceOverlayItemRenderer> ShownTile(const std::string& id);
+/// Taps the tile of the choice `id` in the shown overlay once it is within reach and stands still, as a player waits
+/// for the tiles to grow in; fails, saying where the tile stands, when that takes longer than `EDITOR_WAIT`.
+testing::AssertionResult TapTile(ProgramWorld& world, const std::string& id);
 /// The cell of a theme in the themes picker once the picker is up, or null.
 Ref<ThemesItemRenderer> ThemeCell(const std::string& id);
 

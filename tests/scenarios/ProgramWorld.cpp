@@ -1095,6 +1095,11 @@ bool ProgramWorld::TurnUntilAtRest(const std::string& name, int32_t maxTurns) {
     return TurnUntil([this, &name, &watch] { return watch.AtRest(*this, FindShown(name)); }, maxTurns);
 }
 
+bool ProgramWorld::TurnUntilAtRest(const std::function<Ref<DisplayObject>()>& find, std::chrono::milliseconds bound) {
+    RestWatch watch;
+    return TurnUntil([this, &find, &watch] { return watch.AtRest(*this, find()); }, bound);
+}
+
 bool ProgramWorld::TapOn(const std::string& name) {
     const Ref<DisplayObject> target = FindShown(name);
     if (!target) {

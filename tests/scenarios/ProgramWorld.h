@@ -284,6 +284,9 @@ public:
     /// panel that still moves, and a tap's press and release land on different points of one); whether it did
     /// within `maxTurns`.
     bool TurnUntilAtRest(const std::string& name, int32_t maxTurns);
+    /// The same for what `find` gives each turn (a tile of an overlay, which has no name of its own to find it by),
+    /// for at most `bound` of the machine's time.
+    bool TurnUntilAtRest(const std::function<Ref<DisplayObject>()>& find, std::chrono::milliseconds bound);
     /// Taps the middle of the shown object of that name; false when none is shown.
     bool TapOn(const std::string& name);
     void TapOn(const Ref<DisplayObject>& target);

@@ -1,6 +1,9 @@
 #include "scenarios/SceneWays.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdio>
 
 #include "client/commonui/ui/themes/ThemesItemRenderer.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -41,13 +44,20 @@ std::function<void(ProgramWorld&)> QuickPlay(int32_t gameMode) {
 
 /// Build, then the tile: the build menu's way into one of its editors, tapped as a player taps it.
 void TapTheBuildTile(ProgramWorld& world, const char* tile) {
-    if (!world.TurnUntil([&world] { return world.Reachable(world.FindShown("edit_button")); }, CHOICE_WAIT)) {
+    if (!world.TurnUntilAtRest([&world] { return world.FindShown("edit_button"); }, CHOICE_WAIT)) {
+        std::printf("[ no way   ] the build button did not come to rest within reach\n");
+        std::fflush(stdout);
         return;
     }
     world.TapOn("edit_button");
-    if (WaitForOverlay(world, "choice_build")) {
-        world.Turns(ScenarioSteps::SETTLE_TURNS);
-        TapTile(world, tile);
+    if (!WaitForOverlay(world, "choice_build")) {
+        std::printf("[ no way   ] the build menu did not come after a tap on its button\n");
+        std::fflush(stdout);
+        return;
+    }
+    if (const testing::AssertionResult tapped = TapTile(world, tile); !tapped) {
+        std::printf("[ no way   ] %s\n", tapped.message());
+        std::fflush(stdout);
     }
 }
 
