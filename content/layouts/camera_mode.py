@@ -21,29 +21,14 @@ FILTER_PREVIEW = 130
 FILTER_COLUMNS = 4
 
 
-def _brackets() -> list:
-    """The viewfinder's four white corners, each two bars."""
-    nodes = []
-    for corner, (x, y) in enumerate(((0, 0), (VIEWFINDER_WIDTH - BRACKET, 0), (0, VIEWFINDER_HEIGHT - BRACKET),
-                                     (VIEWFINDER_WIDTH - BRACKET, VIEWFINDER_HEIGHT - BRACKET))):
-        across_y = y if y == 0 else y + BRACKET - BRACKET_THICKNESS
-        down_x = x if x == 0 else x + BRACKET - BRACKET_THICKNESS
-        nodes += [
-            {"type": "quad", "name": f"snapshot_corner_{corner}_across", "x": x, "y": across_y, "width": BRACKET,
-             "height": BRACKET_THICKNESS, "color": theme.hex_colour(theme.WHITE), "touchable": False},
-            {"type": "quad", "name": f"snapshot_corner_{corner}_down", "x": down_x, "y": y, "width": BRACKET_THICKNESS,
-             "height": BRACKET, "color": theme.hex_colour(theme.WHITE), "touchable": False},
-        ]
-    return nodes
-
-
 def camera_mode_hud() -> dict:
     """The viewfinder in the middle of the stage, its shutter on its lower edge; back at the top left and the last
     photo's thumbnail at the bottom right."""
     # The shot takes the frame's square alone: the shutter reaches out below it.
     frame = {"type": "quad", "name": "snapshot_ui_frame", "x": 0, "y": 0, "width": VIEWFINDER_WIDTH,
              "height": VIEWFINDER_HEIGHT, "color": theme.hex_colour(theme.WHITE), "alpha": 0, "touchable": False}
-    viewfinder = builders.container("snapshot_ui", 0, 0, [frame] + _brackets() + [
+    viewfinder = builders.container("snapshot_ui", 0, 0, [frame] + builders.viewfinder_corners(
+        "snapshot_corner", VIEWFINDER_WIDTH, VIEWFINDER_HEIGHT, BRACKET, BRACKET_THICKNESS) + [
         builders.icon_button("snapshot_ui_center", "shutter_icon", (VIEWFINDER_WIDTH - SHUTTER) / 2,
                              VIEWFINDER_HEIGHT - SHUTTER / 2 - theme.SPACE_L, SHUTTER, "cancel")
         | {"forceWidth": SHUTTER, "forceHeight": SHUTTER},

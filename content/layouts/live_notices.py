@@ -15,6 +15,9 @@ LOGO_BIG = 240
 LOGO_MEDIUM = 180
 LOGO_SMALL = 64
 PAGE_PICTURE = 250
+# The action's label is a promotion's own or an item kind's "find more in the shop", the longest on one line.
+PROMO_BUTTON_WIDTH = 560
+PROMO_BUTTON_SIZE = theme.BUTTON_SIZE - 4
 
 WHEEL_WIDTH = 540
 WHEEL_HEIGHT = 440
@@ -67,7 +70,8 @@ def content_promotion_popup() -> dict:
         builders.icon_button("right_arrow_button", "arrow_right_icon", width - ARROW - theme.SPACE_XS,
                              PAGE_Y + (PAGE_HEIGHT - ARROW) / 2, ARROW, "primary"),
         builders.container("dots_list", 0, dots_y, dots),
-        builders.button("action_button", "", (width - 340) / 2, button_y, 340, role="confirm", size=theme.BUTTON_SIZE - 4),
+        builders.button("action_button", "", (width - PROMO_BUTTON_WIDTH) / 2, button_y, PROMO_BUTTON_WIDTH,
+                        role="confirm", size=PROMO_BUTTON_SIZE),
     ]}
 
 

@@ -374,11 +374,9 @@ BAR_CLEARANCE = 140
 def _snapshot_frame() -> dict:
     """The photo mode's frame, the button in its middle that takes the picture, and the way back."""
     side = 420
-    corner = 48
-    corners = []
-    for index, (x, y) in enumerate(((0, 0), (side - corner, 0), (0, side - corner), (side - corner, side - corner))):
-        corners.append(builders.panel(f"snapshot_corner_{index}", x, y, corner, corner, theme.WHITE,
-                                      "flat_background_19"))
+    bracket = 48
+    thickness = 8
+    corners = builders.viewfinder_corners("snapshot_corner", side, side, bracket, thickness)
     frame = hud.centred_row("snapshot_ui", 0, side, side, corners + [
         hud.round_button("snapshot_ui_center", "confirm_icon", (side - 96) / 2, side - 96 - theme.SPACE_M, 96,
                          "confirm"),

@@ -190,6 +190,24 @@ class LayoutBuildersTest(unittest.TestCase):
         close = next(node for node in frame["children"] if node["name"] == "close_button")
         self.assertLessEqual(close["x"] + close["width"], 500)
 
+    def test_a_viewfinders_corners_are_brackets_that_meet_at_the_frames_corners(self):
+        length, thickness = 48, 8
+        bars = builders.viewfinder_corners("corner", 420, 300, length, thickness)
+        self.assertEqual(len(bars), 8)
+        for across, down in zip(bars[0::2], bars[1::2]):
+            with self.subTest(corner=across["name"]):
+                self.assertEqual((across["width"], across["height"]), (length, thickness))
+                self.assertEqual((down["width"], down["height"]), (thickness, length))
+                # The two bars share the square of the frame's corner, inside the frame.
+                self.assertIn(across["x"], (down["x"], down["x"] + thickness - length))
+                self.assertIn(down["y"], (across["y"], across["y"] + thickness - length))
+                for bar in (across, down):
+                    self.assertTrue(0 <= bar["x"] and bar["x"] + bar["width"] <= 420, bar)
+                    self.assertTrue(0 <= bar["y"] and bar["y"] + bar["height"] <= 300, bar)
+        corners = {(bar["x"] + (bar["width"] if bar["x"] else 0), bar["y"] + (bar["height"] if bar["y"] else 0))
+                   for bar in bars}
+        self.assertEqual(corners, {(0, 0), (420, 0), (0, 300), (420, 300)})
+
 
 # The layout keys whose value the reader takes as a rectangle scaled with the screen.
 RECTANGLE_KEYS = ("textBounds", "fitOn", "grid", "clipRect", "hitArea")
@@ -277,6 +295,26 @@ class ScreenLayoutsTest(unittest.TestCase):
             for key in self.FORM_REFUSALS:
                 text = table.get(key, texts["en_US"][key])
                 self.assertLessEqual(face.getlength(text), message["width"], f"{locale} {key}: {text!r}")
+
+    def test_every_action_of_a_promotion_fits_its_button_on_one_line(self):
+        """The carousel's button says a promotion's own action or, for an item's page, where to find more of its
+        kind; a second line would stand on the button's edges."""
+        from PIL import ImageFont
+
+        from compiler import fonts
+        from layouts import live_notices
+        button = next(node for node in live_notices.content_promotion_popup()["children"]
+                      if node["name"] == "action_button")
+        font_file = next(entry[2] for entry in fonts.FONTS if entry[0] == button["fontName"])
+        face = ImageFont.truetype(font_file, button["fontSize"])
+        labels = 0
+        for path in (CONTENT / "texts").glob("*.json"):
+            for locale, table in json.loads(path.read_text()).items():
+                for key, text in table.items():
+                    if key.startswith("KT_GO_TO_SHOP_") or (key.startswith("KT_PROMO_") and key.endswith("_BUTTON")):
+                        labels += 1
+                        self.assertLessEqual(face.getlength(text), button["textBounds"]["w"], f"{locale} {key}")
+        self.assertGreater(labels, 0)
 
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud

@@ -239,6 +239,24 @@ def horizontal_scroll_bar(name: str, x: float, y: float, width: float, height: f
                                 "color": theme.hex_colour(colour)}}
 
 
+def viewfinder_corners(name: str, width: float, height: float, length: float, thickness: float,
+                       colour: int = theme.WHITE) -> list:
+    """The four corners of a camera's frame of `width` by `height`, each a bracket of two bars `length` long that
+    meet at the frame's corner: "<name>_<corner>_across" and "<name>_<corner>_down", corners in reading order."""
+    nodes = []
+    for corner, (x, y) in enumerate(((0, 0), (width - length, 0), (0, height - length),
+                                     (width - length, height - length))):
+        across_y = y if y == 0 else y + length - thickness
+        down_x = x if x == 0 else x + length - thickness
+        nodes += [
+            {"type": "quad", "name": f"{name}_{corner}_across", "x": x, "y": across_y, "width": length,
+             "height": thickness, "color": theme.hex_colour(colour), "touchable": False},
+            {"type": "quad", "name": f"{name}_{corner}_down", "x": down_x, "y": y, "width": thickness,
+             "height": length, "color": theme.hex_colour(colour), "touchable": False},
+        ]
+    return nodes
+
+
 def container(name: str, x: float, y: float, children: list, **keys) -> dict:
     node = {"type": "container", "name": name, "x": x, "y": y, "children": list(children)}
     node.update(keys)
