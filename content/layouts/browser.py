@@ -26,11 +26,15 @@ CELL_HEIGHT = 172
 CELL_GAP = 8
 LIST_X = ARROW + 8
 LIST_WIDTH = 5 * (CELL_WIDTH + CELL_GAP)
-LIST_HEIGHT = CELL_HEIGHT + CELL_GAP
-# The row's own scroll bar lies in the margin under its cells.
+# The cells start a gap below the list's top and keep a gap below them, inside the list's clip, where a chosen
+# cell's gold frame reaches past its edges.
+LIST_HEIGHT = CELL_HEIGHT + 2 * CELL_GAP
+# The row's own scroll bar lies in the margin under its list.
 ROW_SCROLL_BAR = 16
-ROW_HEIGHT = ROW_TITLE + LIST_HEIGHT + 12
-TWO_ROWS_HEIGHT = ROW_TITLE + 2 * LIST_HEIGHT + 12
+ROW_BAR_BOTTOM = 2
+ROW_MARGIN = ROW_SCROLL_BAR + ROW_BAR_BOTTOM
+ROW_HEIGHT = ROW_TITLE + LIST_HEIGHT + ROW_MARGIN
+TWO_ROWS_HEIGHT = ROW_TITLE + 2 * LIST_HEIGHT + ROW_MARGIN
 ROW_WIDTH = ROWS_WIDTH - 2 * theme.SPACE_S
 ROWS_VIEW = "browser_rows_view_json_sprite"
 
@@ -49,7 +53,7 @@ def _row(key: str, height: float, colour: int, double: bool) -> dict:
                  "horizontal": True, "padding": CELL_GAP}
     if double:
         list_node["extra_data"] = {"double_height": True}
-    arrow_y = ROW_TITLE + (height - ROW_TITLE - 12 - ARROW) / 2
+    arrow_y = ROW_TITLE + (height - ROW_TITLE - ROW_MARGIN - ARROW) / 2
     return builders.container(f"category_container_{key}", 0, 0, [
         builders.panel(f"category_background_{key}", 0, 0, ROW_WIDTH, height, colour, "flat_background_18"),
         {"type": "list", "name": f"category_title_list_{key}", "x": theme.SPACE_M, "y": 6, "horizontal": True,
@@ -64,8 +68,8 @@ def _row(key: str, height: float, colour: int, double: bool) -> dict:
         builders.icon_button(f"category_container_left_arrow_{key}", "arrow_left_icon", 4, arrow_y, ARROW, "primary"),
         builders.icon_button(f"category_container_right_arrow_{key}", "arrow_right_icon", ROW_WIDTH - ARROW - 4,
                              arrow_y, ARROW, "primary"),
-        builders.horizontal_scroll_bar(f"scroll_bar_list_{key}", LIST_X, height - ROW_SCROLL_BAR - 2, LIST_WIDTH,
-                                       ROW_SCROLL_BAR),
+        builders.horizontal_scroll_bar(f"scroll_bar_list_{key}", LIST_X, height - ROW_SCROLL_BAR - ROW_BAR_BOTTOM,
+                                       LIST_WIDTH, ROW_SCROLL_BAR),
         builders.text(f"category_empty_legend_{key}", "KT_BROWSER_EMPTY", LIST_X, ROW_TITLE + (height - ROW_TITLE) / 2 - 30,
                       LIST_WIDTH, theme.BODY_SIZE, theme.INK_SOFT, lines=2) | {"visible": False},
     ])

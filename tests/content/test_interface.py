@@ -326,6 +326,27 @@ class ScreenLayoutsTest(unittest.TestCase):
             self.assertTrue(textures, resource_id)
             self.assertLessEqual(set(textures), set(lobby_hud.DEPENDENCIES[resource_id]), resource_id)
 
+    def test_a_browser_rows_cells_and_their_chosen_frame_fit_its_list_above_its_scroll_bar(self):
+        """The list clips its cells: a chosen cell's gold frame reaches past the cell's edges and must stay inside
+        the list, whose rows start after its padding; the row's bar under the list must not cover them."""
+        from layouts import browser
+        cell = browser.game_content_cell()
+        frame = next(node for node in cell["children"] if node["name"] == "item_border")
+        for row in browser.rows_view()["children"][1]["children"][0]["children"]:
+            key = row["name"].removeprefix("category_container_")
+            with self.subTest(row=key):
+                nodes = {node["name"]: node for node in _nodes(row)}
+                cells = nodes[f"category_list_{key}"]
+                bar = nodes[f"scroll_bar_list_{key}"]
+                rows_of_cells = 2 if cells.get("extra_data", {}).get("double_height") else 1
+                list_height = rows_of_cells * browser.LIST_HEIGHT
+                last_top = cells["padding"] + (rows_of_cells - 1) * (cell["forceHeight"] + cells["padding"])
+                self.assertGreaterEqual(cells["padding"] + frame["y"], 0)
+                self.assertLessEqual(last_top + frame["y"] + frame["height"], list_height)
+                self.assertGreaterEqual(bar["y"], cells["y"] + list_height)
+                self.assertLessEqual(bar["y"] + bar["scrollBarBackground"]["height"],
+                                     nodes[f"category_background_{key}"]["height"])
+
 
 if __name__ == "__main__":
     unittest.main()
