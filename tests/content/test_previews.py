@@ -114,3 +114,44 @@ class PackPreviewsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class WeaponPreviewCameraTest(unittest.TestCase):
+    """The buy popup turns a weapon in front of the camera catalogue's weapon preview camera, unscaled: the
+    camera must hold every weapon whole and large enough to read, near the middle, at every step of its turn."""
+    TURN_STEPS = 8
+
+    @staticmethod
+    def _camera():
+        import json
+        entry = json.loads((CONTENT / "catalogues/cameraConfig.json").read_text())["weapon_content_preview_camera"]
+        eye = np.array([entry["StartX"], entry["StartY"], entry["StartZ"]], dtype=float)
+        look = np.array([entry["LookX"], entry["LookY"], entry["LookZ"]], dtype=float)
+        forward = (look - eye) / np.linalg.norm(look - eye)
+        right = np.cross([0.0, 1.0, 0.0], forward)
+        right /= np.linalg.norm(right)
+        up = np.cross(forward, right)
+        return eye, forward, right, up, np.tan(np.radians(entry["FieldOfView"]) / 2)
+
+    def test_every_weapon_stands_whole_and_readable_near_the_middle_of_its_preview(self):
+        """In view units (the frame is 2 across): whole inside the frame, at least a quarter of it across even seen
+        end on, and its middle within a sixth of the frame's width of the frame's middle."""
+        from models import weapons
+        eye, forward, right, up, half_view = self._camera()
+        shown = [model for model in weapons.models() if model.resource_id.startswith("weapon.")]
+        self.assertTrue(shown)
+        for model in shown:
+            corners = np.array([corner[0] for part in model.parts for corner in modelling.part_triangles(part)])
+            for step in range(self.TURN_STEPS):
+                with self.subTest(model=model.resource_id, step=step):
+                    angle = 2 * np.pi * step / self.TURN_STEPS
+                    turn = np.array([[np.cos(angle), 0, np.sin(angle)], [0, 1, 0],
+                                     [-np.sin(angle), 0, np.cos(angle)]])
+                    seen = (corners @ turn.T) - eye
+                    depth = seen @ forward
+                    x = (seen @ right) / (depth * half_view)
+                    y = (seen @ up) / (depth * half_view)
+                    self.assertLessEqual(max(abs(x).max(), abs(y).max()), 1, "cut by the frame")
+                    self.assertGreaterEqual(max(x.max() - x.min(), y.max() - y.min()), 0.5, "too small to read")
+                    self.assertLessEqual(max(abs(x.max() + x.min()), abs(y.max() + y.min())) / 2, 1 / 3,
+                                         "off the middle")
