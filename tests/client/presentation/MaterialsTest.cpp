@@ -159,7 +159,7 @@ TEST(MaterialProviderTest, GroupsAreMadeWholeAndStayLiveWhenGivenBack) {
     EXPECT_FALSE(MaterialProvider::IsGlobalMaterial(New<VoxelMaterial>()));
 }
 
-class SharedVertexColorMaterialsTest : public PresentationFixture {
+class MaterialsSharingAProgramTest : public PresentationFixture {
 protected:
     /// A wall facing the camera, turned a little to the light, with vertex colours that fade across it.
     Ref<Plane3D> coloredWall(const Ref<Material3D>& material) {
@@ -179,7 +179,7 @@ protected:
 
 // The shared materials draw at the opacity of a fading copy, 1, so that both take one program, and unskinned as
 // by one bone, so that a robot's joined parts take it too: the pictures stay those of their own programs.
-TEST_F(SharedVertexColorMaterialsTest, TheyDrawAsTheirOwnProgramsDidByTheProgramOfTheirFadingCopies) {
+TEST_F(MaterialsSharingAProgramTest, TheyDrawAsTheirOwnProgramsDidByTheProgramOfTheirFadingCopies) {
     scene->setFog(true, 50, 400, 0.5, 0.6, 0.7);
     struct Row {
         std::string_view name;
@@ -212,6 +212,35 @@ TEST_F(SharedVertexColorMaterialsTest, TheyDrawAsTheirOwnProgramsDidByTheProgram
         EXPECT_EQ(fading->lastProgram(), shared->lastProgram()) << row.name;
         wall->removeFromParent();
     }
+}
+
+// An untextured colourable part draws opaque by the program of its alpha technique, at an opacity of 1, with the
+// pixels of the program that knew no alpha; a textured one keeps two, as only the opaque one cuts out.
+TEST_F(MaterialsSharingAProgramTest, AnUntexturedColourablePartDrawsOpaqueAsBeforeByTheProgramOfItsAlphaForm) {
+    scene->setFog(true, 50, 400, 0.5, 0.6, 0.7);
+    const auto Colourable = [](bool useAlpha) {
+        auto material = As<ColorizableMaterial3D>(
+            MaterialProvider::GetMaterialInstance(ClassOf<Object>::Of<ColorizableMaterial3D>()));
+        auto parameters = New<MaterialParameters>(useAlpha);
+        parameters->pUseVertexPaint = true;
+        material->InitWith(nullptr, parameters);
+        material->setColor(0x3080E0);
+        return material;
+    };
+    const Ref<ColorizableMaterial3D> opaque = Colourable(false);
+    ASSERT_EQ(opaque->technique(), ColorizableMaterial3D::TECHNIQUE_NO_TEXTURE);
+    auto wall = coloredWall(opaque);
+    const GpuPixels shared = draw();
+    save("colourable_opaque");
+    const void* sharedProgram = opaque->lastProgram();
+
+    opaque->defineTechnique(ColorizableMaterial3D::TECHNIQUE_NO_TEXTURE, {"VERTEX_PAINT"});
+    EXPECT_EQ(draw().rgba, shared.rgba) << "as by the program without the alpha";
+    EXPECT_NE(opaque->lastProgram(), sharedProgram);
+
+    wall->surfaces[0]->material = Colourable(true);
+    draw();
+    EXPECT_EQ(wall->surfaces[0]->material->lastProgram(), sharedProgram);
 }
 
 }  // namespace

@@ -73,10 +73,13 @@ void ColorizableMaterial3D::declareTechniques() {
                 name += skin ? TECHNIQUE_SUFFIX_SKIN : "";
                 name += noPaint ? TECHNIQUE_POSTFIX_NO_VERTEX_PAINT : "";
                 std::vector<std::string> defines;
-                if (base.starts_with("with_texture")) {
+                const bool textured = base.starts_with("with_texture");
+                if (textured) {
                     defines.emplace_back("TEXTURE");
                 }
-                if (base.ends_with("_alpha")) {
+                // Without a texture there is nothing to cut out, and the alpha techniques only scale the opacity by
+                // custom_alpha, which stays at 1 but while the part fades: the opaque ones take their program.
+                if (base.ends_with("_alpha") || !textured) {
                     defines.emplace_back("ALPHA");
                 }
                 if (!noPaint) {
