@@ -365,6 +365,34 @@ std::string Text::EscapeControlCharacters(std::string_view text) {
     return escaped;
 }
 
+std::string Text::EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        switch (character) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += character;
+            break;
+        }
+    }
+    return escaped;
+}
+
 std::string Text::PercentEncode(std::string_view text) {
     constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
     std::string encoded;

@@ -68,6 +68,9 @@ public:
     /// The text as one line that shows what it holds: control characters (C0, DEL and C1) and bytes that are not
     /// UTF-8 written as "\xNN" ("\n", "\r" and "\t" for the common ones), so that no text can end a log line.
     static std::string EscapeControlCharacters(std::string_view text);
+    /// The text with the five characters that markup reads as its own (& < > " ') written as their entities, so
+    /// that it shows as it stands between tags or inside a quoted attribute.
+    static std::string EscapeMarkup(std::string_view text);
 };
 
 }  // namespace tl

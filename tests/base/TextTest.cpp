@@ -115,4 +115,17 @@ TEST(TextTest, EscapingControlCharactersLeavesOneLineThatShowsEveryByte) {
     }
 }
 
+TEST(TextTest, EscapingMarkupLeavesTextThatShowsAsItStands) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ann@example.org", "ann@example.org"},
+        {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+        {"a\" onclick=\"x", "a&quot; onclick=&quot;x"},
+        {"it's &amp; more", "it&#39;s &amp;amp; more"},
+        {"\xC3\xA9t\xC3\xA9 <3", "\xC3\xA9t\xC3\xA9 &lt;3"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(Text::EscapeMarkup(text), escaped) << text;
+    }
+}
+
 }  // namespace tl

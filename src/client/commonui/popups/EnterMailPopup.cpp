@@ -19,33 +19,6 @@ namespace {
 
 constexpr const char* PLACEHOLDER = "{0}";
 
-// Markup characters of a typed address shown as text.
-std::string EscapedForMarkup(std::string_view text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 const std::optional<std::string>& CurrentEmail() {
     static const std::optional<std::string> none;
     return GameModels::pUser ? GameModels::pUser->Halvane->UserEmail : none;
@@ -101,7 +74,7 @@ void EnterMailPopup::OnComponentsCreated() {
     if (!mFirstMail && CurrentEmail()) {
         // The address is the player's own typing: it is shown as text, never as markup.
         current->setHtmlText(" <FONT COLOR=\"" + std::string(CURRENT_ADDRESS_COLOUR) + "\">" +
-                             EscapedForMarkup(*CurrentEmail()) + "</FONT>");
+                             Text::EscapeMarkup(*CurrentEmail()) + "</FONT>");
         current->setVisible(true);
     }
 }

@@ -11,34 +11,6 @@ namespace {
 constexpr std::string_view TITLE_SEPARATOR = "|";
 constexpr std::string_view TITLE_JOINER = ";;";
 
-std::string EscapedAttribute(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char character : text) {
-        switch (character) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += character;
-            break;
-        }
-    }
-    return escaped;
-}
-
 std::string Number(double value) {
     return std::isfinite(value) ? NumberToText(value) : std::string("0");
 }
@@ -53,8 +25,8 @@ std::string EmbeddedVideoPage::Filled(std::string_view page, const Placement& pl
     const std::pair<std::string_view, std::string> replacements[] = {
         {"{x}", Number(placement.x)},
         {"{y}", Number(placement.y)},
-        {"{video_url}", EscapedAttribute(placement.url)},
-        {"{type}", EscapedAttribute(placement.type)},
+        {"{video_url}", Text::EscapeMarkup(placement.url)},
+        {"{type}", Text::EscapeMarkup(placement.type)},
         {"{isAndroidValue}", Literal(placement.android)},
         {"{useTitleMessagingValue}", Literal(placement.titleMessaging)},
     };
