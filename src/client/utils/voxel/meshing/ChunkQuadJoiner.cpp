@@ -153,6 +153,14 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
     mBands = &bands;
     mFaces.clear();
     mRects.clear();
+    // A rectangle's edge round takes at most every point of the lattice on it: twice its two extents.
+    const size_t ringPoints = static_cast<size_t>(4) * mSize;
+    if (mRing.size() < ringPoints) {
+        mRing.resize(ringPoints);
+        mRingIsCorner.resize(ringPoints);
+        mRingVertices.resize(ringPoints);
+        mRingUvs.resize(ringPoints);
+    }
 }
 
 void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdges& edges) {
@@ -681,26 +689,27 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
                  uv);
     };
 
-    // Round the edge in the order of corners one, two, four and three, taking on the pinned points between.
-    mRing.clear();
-    mRingIsCorner.clear();
+    // Round the edge in the order of corners one, two, four and three, taking on the pinned points between; written
+    // through plain pointers into the ring's room, made when the build began.
+    std::array<int32_t, 3>* const ring = mRing.data();
+    uint8_t* const ringIsCorner = mRingIsCorner.data();
+    int32_t ringSize = 0;
     constexpr int32_t RING[CORNERS] = {0, 1, 3, 2};
     for (int32_t side = 0; side < CORNERS; ++side) {
         const std::array<int32_t, 3>& from = corner[RING[side]];
         const std::array<int32_t, 3>& to = corner[RING[(side + 1) % CORNERS]];
-        mRing.push_back(from);
-        mRingIsCorner.push_back(1);
+        ring[ringSize] = from;
+        ringIsCorner[ringSize++] = 1;
         const int32_t axis = from[a] != to[a] ? a : b;
         const int32_t step = to[axis] > from[axis] ? 1 : -1;
         std::array<int32_t, 3> point = from;
         for (point[axis] = from[axis] + step; point[axis] != to[axis]; point[axis] += step) {
             if (Pinned(point.data(), axis, direction.normal)) {
-                mRing.push_back(point);
-                mRingIsCorner.push_back(0);
+                ring[ringSize] = point;
+                ringIsCorner[ringSize++] = 0;
             }
         }
     }
-    const auto ringSize = static_cast<int32_t>(mRing.size());
     ChunkVertex corners[CORNERS];
     ChunkUv uvs[CORNERS];
     const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
@@ -716,9 +725,9 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     // The fan's tip: a corner whose two edges took on no point, so that none of its triangles is flat.
     int32_t tip = -1;
     for (int32_t index = 0; index < ringSize && tip < 0; ++index) {
-        const bool before = mRingIsCorner[(index + ringSize - 1) % ringSize] != 0;
-        const bool after = mRingIsCorner[(index + 1) % ringSize] != 0;
-        if (mRingIsCorner[index] && before && after) {
+        const bool before = ringIsCorner[(index + ringSize - 1) % ringSize] != 0;
+        const bool after = ringIsCorner[(index + 1) % ringSize] != 0;
+        if (ringIsCorner[index] && before && after) {
             tip = index;
         }
     }
@@ -726,10 +735,8 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     int32_t first = 1;
     int32_t last = ringSize - 1;
     // Each point of the edge is a corner of two quads of the fan: its vertex is found once.
-    mRingVertices.resize(mRing.size());
-    mRingUvs.resize(mRing.size());
     for (int32_t index = 0; index < ringSize; ++index) {
-        LatticeVertexAt(mRing[index], mRingVertices[index], mRingUvs[index]);
+        LatticeVertexAt(ring[index], mRingVertices[index], mRingUvs[index]);
     }
     ChunkVertex tipVertex;
     ChunkUv tipUv;

@@ -207,7 +207,8 @@ private:
     /// Per lattice point, a bit for each axis along which an edge has a corner there.
     std::vector<uint8_t> mPins;
     std::vector<Rect> mRects;
-    /// The corners round the rectangle being emitted, its own and those it takes on its edges, in the lattice.
+    /// The corners round the rectangle being emitted, its own and those it takes on its edges, in the lattice; room
+    /// for the most a rectangle of the build can take, made when it begins.
     std::vector<std::array<int32_t, 3>> mRing;
     std::vector<uint8_t> mRingIsCorner;
     /// The vertex of each point round that edge, as the fan's quads take them.
