@@ -39,6 +39,7 @@ class SceneStateManager;
 class ServerError;
 class Sprite;
 class UserContentValueObject;
+class Value;
 class VoxelEditorAnimationManager;
 
 /// The state in which the player edits content in any of the four editors: the tools by catalogue id, the brush,
@@ -207,6 +208,10 @@ protected:
     virtual void OnPrepareForSnapshot() {}
     virtual void OnSnapshotSaveDone() {}
     virtual void UpdateVOWithNewData(const Ref<UserContentValueObject>& /*vo*/) {}
+    /// What a content service's save answers with, handed on as the stored content's record, as `CreateContent`
+    /// and `UpdateContent` answer.
+    static Callback<void(const Value&)>
+    ContentReply(const Callback<void(const Ref<UserContentValueObject>&)>& callback);
     /// Leaves the editor for the lobby.
     void LeaveEditor();
     void RememberCamera();

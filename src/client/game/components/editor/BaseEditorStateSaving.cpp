@@ -250,6 +250,12 @@ void BaseEditorState::CreateContent(const Callback<void(const Ref<UserContentVal
 void BaseEditorState::UpdateContent(const Callback<void(const Ref<UserContentValueObject>&)>& /*callback*/,
                                     const Callback<void(const Ref<ServerError>&)>& /*errorCallback*/) {}
 
+Callback<void(const Value&)>
+BaseEditorState::ContentReply(const Callback<void(const Ref<UserContentValueObject>&)>& callback) {
+    return Callback<void(const Value&)>(
+        [stored = callback](const Value& reply) mutable { stored(reply.asObjectOf<UserContentValueObject>()); });
+}
+
 // Snapshot suggestions.
 
 void BaseEditorState::StartSuggestionProcess() {

@@ -240,12 +240,7 @@ void PrefabCreatorEditorState::CreateContent(const Callback<void(const Ref<UserC
     if (!ServiceManager::pPrefabService || !record) {
         return;
     }
-    Callback<void(const Ref<UserContentValueObject>&)> stored = callback;
-    ServiceManager::pPrefabService->CreatePrefab(record,
-                                                 Callback<void(const Value&)>([stored](const Value& reply) mutable {
-                                                     stored(reply.asObjectOf<UserContentValueObject>());
-                                                 }),
-                                                 errorCallback);
+    ServiceManager::pPrefabService->CreatePrefab(record, ContentReply(callback), errorCallback);
     GameAction::SAVE_CONTENT->DispatchWithParams(Value(record->ActualContentGroup));
 }
 
@@ -255,12 +250,7 @@ void PrefabCreatorEditorState::UpdateContent(const Callback<void(const Ref<UserC
     if (!ServiceManager::pPrefabService || !record) {
         return;
     }
-    Callback<void(const Ref<UserContentValueObject>&)> stored = callback;
-    ServiceManager::pPrefabService->UpdatePrefab(record,
-                                                 Callback<void(const Value&)>([stored](const Value& reply) mutable {
-                                                     stored(reply.asObjectOf<UserContentValueObject>());
-                                                 }),
-                                                 errorCallback);
+    ServiceManager::pPrefabService->UpdatePrefab(record, ContentReply(callback), errorCallback);
     GameAction::SAVE_CONTENT->DispatchWithParams(Value(record->ActualContentGroup));
 }
 

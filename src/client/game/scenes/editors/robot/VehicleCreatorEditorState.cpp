@@ -912,12 +912,7 @@ void VehicleCreatorEditorState::CreateContent(const Callback<void(const Ref<User
     if (!ServiceManager::pVehicleService || !robotRecord) {
         return;
     }
-    Callback<void(const Ref<UserContentValueObject>&)> stored = callback;
-    ServiceManager::pVehicleService->CreateVehicle(
-        robotRecord, false, VehicleService::SuccessCallback([stored](const Value& reply) mutable {
-            stored(reply.asObjectOf<UserContentValueObject>());
-        }),
-        errorCallback);
+    ServiceManager::pVehicleService->CreateVehicle(robotRecord, false, ContentReply(callback), errorCallback);
     GameAction::SAVE_CONTENT->DispatchWithParams(Value(ContentGroup::CONTENT_GROUP_VEHICLE->value));
 }
 
@@ -927,12 +922,7 @@ void VehicleCreatorEditorState::UpdateContent(const Callback<void(const Ref<User
     if (!ServiceManager::pVehicleService || !robotRecord) {
         return;
     }
-    Callback<void(const Ref<UserContentValueObject>&)> stored = callback;
-    ServiceManager::pVehicleService->UpdateVehicle(
-        robotRecord, VehicleService::SuccessCallback([stored](const Value& reply) mutable {
-            stored(reply.asObjectOf<UserContentValueObject>());
-        }),
-        errorCallback);
+    ServiceManager::pVehicleService->UpdateVehicle(robotRecord, ContentReply(callback), errorCallback);
     GameAction::SAVE_CONTENT->DispatchWithParams(Value(ContentGroup::CONTENT_GROUP_VEHICLE->value));
 }
 

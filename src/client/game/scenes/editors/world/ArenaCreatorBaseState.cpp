@@ -513,13 +513,9 @@ void ArenaCreatorBaseState::CreateContent(const Callback<void(const Ref<UserCont
     if (!ServiceManager::pLevelService || !record) {
         return;
     }
-    Callback<void(const Ref<UserContentValueObject>&)> stored = callback;
     ServiceManager::pLevelService->CreateLevel(record,
                                                scene ? scene->GetThemeId() : ArenaCreatorScene::DEFAULT_THEME_ID,
-                                               Callback<void(const Value&)>([stored](const Value& reply) mutable {
-                                                   stored(reply.asObjectOf<UserContentValueObject>());
-                                               }),
-                                               errorCallback);
+                                               ContentReply(callback), errorCallback);
     GameAction::SAVE_CONTENT->DispatchWithParams(Value(ContentGroup::CONTENT_GROUP_LEVEL->value));
 }
 
@@ -529,12 +525,7 @@ void ArenaCreatorBaseState::UpdateContent(const Callback<void(const Ref<UserCont
     if (!ServiceManager::pLevelService || !record) {
         return;
     }
-    Callback<void(const Ref<UserContentValueObject>&)> stored = callback;
-    ServiceManager::pLevelService->UpdateLevel(record,
-                                               Callback<void(const Value&)>([stored](const Value& reply) mutable {
-                                                   stored(reply.asObjectOf<UserContentValueObject>());
-                                               }),
-                                               errorCallback);
+    ServiceManager::pLevelService->UpdateLevel(record, ContentReply(callback), errorCallback);
     GameAction::SAVE_CONTENT->DispatchWithParams(Value(ContentGroup::CONTENT_GROUP_LEVEL->value));
 }
 
