@@ -144,6 +144,9 @@ def lobby_currency_hud() -> dict:
                            **play_hud.from_right(inset))]}
 
 
+NPC_DEFAULT_ICON = "tooltip_icon_talk"
+
+
 def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
     """A rounded pill: a frame and a gradient fill behind the name, the level in a darker disc on its left (characters
     carry an icon there, and a badge). What shows only when the player's robot is near lies over the pill itself: a
@@ -165,7 +168,8 @@ def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
          "alpha": 0, "touchable": True},
     ]
     if with_icon:
-        inner.append(_picture("icon", 6, 3, 28, 28))
+        # The code loads the icon of what the character offers; a character with none keeps this one.
+        inner.append(builders.image("icon", NPC_DEFAULT_ICON, 6, 3, 28, 28))
     else:
         inner += [
             {"type": "9-slice-image", "name": "user_level_badge", "texture": "flat_background_11", "x": 6,
@@ -304,6 +308,7 @@ DEPENDENCIES = {
     "lobby_hud_json_sprite": ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite",
                               "lobby_currency_hud_json_sprite", *builders.textures_of(lobby_hud())],
     "lobby_currency_hud_json_sprite": builders.textures_of(lobby_currency_hud()),
-    "chat_room_npc_username_json_sprite": ["notification_icon_json_sprite"],
+    "chat_room_npc_username_json_sprite": ["notification_icon_json_sprite",
+                                           *builders.textures_of(_name_tag("chat_room_npc_username", False, True))],
     "jsonsprite.mainmenu.collects.collects_popup_json_sprite": ["jsonsprite.mainmenu.collects.collects_item_json_sprite"],
 }

@@ -320,7 +320,7 @@ class ScreenLayoutsTest(unittest.TestCase):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
             if resource_id not in ("lobby_hud_json_sprite", "lobby_currency_hud_json_sprite",
-                                   "jsonsprite.chatlog.chat_log_json_sprite"):
+                                   "jsonsprite.chatlog.chat_log_json_sprite", "chat_room_npc_username_json_sprite"):
                 continue
             textures = builders.textures_of(document)
             self.assertTrue(textures, resource_id)

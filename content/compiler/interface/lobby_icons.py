@@ -318,4 +318,6 @@ LOBBY_ICONS = [
     ("tooltip_icon_vip", vip_icon, ICON_SIZE),
     ("tooltip_icon_craft", craft_icon, ICON_SIZE),
     ("tooltip_icon_report", report_icon, ICON_SIZE),
+    # A character whose code has no icon of its own: one to talk to.
+    ("tooltip_icon_talk", chat_icon, ICON_SIZE),
 ]
