@@ -73,8 +73,8 @@ OBJECTIVE_WIDTH = 640
 
 def battle_tutorial_hud() -> dict:
     """The training's HUD: the objective line under the top edge, besides what every battle shows."""
-    objective = builders.heading("objective_textfield", "", 0, 110, OBJECTIVE_WIDTH, theme.HEADING_SIZE) \
-        | hud.centred() | {"visible": False}
+    objective = builders.scene_heading("objective_textfield", "", 0, 110, OBJECTIVE_WIDTH) | hud.centred() \
+        | {"visible": False}
     return _document("battle_tutorial_hud", [
         hud.crosshair_area(), hud.health_bar(), *hud.cinematic_bars(), objective,
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
@@ -302,8 +302,7 @@ def mining_hud() -> dict:
 def mining_tutorial_hud() -> dict:
     """The mine's HUD for the training, without a round's clock or a score: the crystals carried, the tokens and the
     depth gauge show as the guide comes to them, the objective stands below the top."""
-    objective = builders.heading("objective_textfield", "", 0, TRAINING_OBJECTIVE_TOP, 640, theme.HEADING_SIZE) \
-        | hud.centred()
+    objective = builders.scene_heading("objective_textfield", "", 0, TRAINING_OBJECTIVE_TOP, 640) | hud.centred()
     return _document("mining_tutorial_hud", [
         *hud.cinematic_bars(), objective,
         _mining_readouts(MINING_PILLS[:2], hidden=True), _mining_progress(), _depth_gauge() | {"visible": False},

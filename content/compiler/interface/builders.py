@@ -59,6 +59,14 @@ def heading(name: str, key: str, x: float, y: float, width: float, size: int = t
     return text(name, key, x, y, width, size, colour, align, theme.HEADING_FONT, outline=True)
 
 
+def scene_heading(name: str, key: str, x: float, y: float, width: float, size: int = theme.HEADING_SIZE) -> dict:
+    """A heading straight on the 3D view, readable over a white cloud as over a dark wall."""
+    node = heading(name, key, x, y, width, size)
+    node.update({"nativeOutlineMultiplier": theme.SCENE_OUTLINE_STRENGTH,
+                 "nativeOutlineAlpha": theme.SCENE_OUTLINE_ALPHA})
+    return node
+
+
 def panel(name: str, x: float, y: float, width: float, height: float, colour: int = theme.PAPER,
           texture: str = "flat_background_18") -> dict:
     """A rounded panel with its darker lower edge, tinted in one colour of the palette."""

@@ -55,6 +55,9 @@ SMALL_SIZE = 16
 # The darker outline around headings and button texts, as a multiple of the reader's default.
 OUTLINE_STRENGTH = 1.25
 OUTLINE_ALPHA = 0.55
+# A line that stands on the world's sky and clouds, with no panel behind it, takes a fuller outline.
+SCENE_OUTLINE_STRENGTH = 2.0
+SCENE_OUTLINE_ALPHA = 0.85
 
 # ---- Spacing and shapes --------------------------------------------------------------------------------------
 SPACE_XS = 4
