@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include "ClientHttpFixture.h"
 #include "base/Errors.h"
@@ -66,8 +67,15 @@ public:
 class RecordingAlerts final : public INativeDialog {
 public:
     void ShowAlert(const std::string& title, const std::string& message, const std::string&,
-                   const std::vector<std::string>&, const Callback<void()>&, const Callback<void()>&) override {
+                   const std::vector<std::string>&, const Callback<void()>& cancel, const Callback<void()>&) override {
         pAlerts.push_back(title + " / " + message);
+        mClose = cancel;
+    }
+    /// The player closes the last alert shown.
+    void CloseTheAlert() {
+        if (Callback<void()> close = std::exchange(mClose, nullptr)) {
+            close();
+        }
     }
     void ShowHardwareAccelerationPrompt(const std::string&, const std::string&, const std::string&,
                                         const std::vector<std::string>&, const Callback<void()>&,
@@ -84,6 +92,9 @@ public:
     void ShowPicker(const std::string&, const std::string&, const std::vector<std::string>&,
                     const Callback<void(int32_t)>&, int32_t) override {}
     std::vector<std::string> pAlerts;
+
+private:
+    Callback<void()> mClose;
 };
 
 /// The installed edition with the storage permission, against the real backend serving the compiled content.
@@ -286,6 +297,35 @@ TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFai
     step->ResourcesDispose();
     step->ResourcesDispose();
     EXPECT_FALSE(ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded()) << "released when unheld";
+    queue->Dispose();
+}
+
+// The login scene's preparation has no time-out: a file of its bundle that failed while the server was away (a
+// restart as the player logs out) is asked again once the player closes the alert, or the loading screen would stay.
+TEST_F(ResourceLoadingTest, ABundleFileThatFailedWhileTheServerWasAwayIsAskedAgainWhenItsAlertIsClosed) {
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.de_DE.halvane");
+    const std::filesystem::path file = mBackend.contentDir() / *resource->pReferencePath;
+    const std::filesystem::path aside = file.string() + ".aside";
+    std::filesystem::rename(file, aside);
+    Ref<RecordingAlerts> alerts = New<RecordingAlerts>();
+    NativeDialogController::SetPresenter(alerts);
+    Ref<ProcessResourcesBundleLoading> step = New<ProcessResourcesBundleLoading>("KT_TEST");
+    step->RegisterResourceId(resource->pId);
+    Ref<ProcessQueue> queue = New<ProcessQueue>();
+    queue->Register(step);
+    bool finished = false;
+    queue->Start([&] { finished = true; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return !alerts->pAlerts.empty(); }));
+    std::filesystem::rename(aside, file);
+    mFrames.StepFor(3);
+    EXPECT_FALSE(finished) << "nothing is asked again before the player answers";
+
+    alerts->CloseTheAlert();
+    EXPECT_TRUE(mFrames.StepUntil([&] { return finished; })) << "the file is there again: the step goes on";
+    EXPECT_TRUE(resource->isLoaded());
+    EXPECT_EQ(alerts->pAlerts.size(), 1u);
+    NativeDialogController::SetPresenter(nullptr);
+    step->ResourcesDispose();
     queue->Dispose();
 }
 

@@ -72,6 +72,13 @@ void MultipleResourcesLoader::Load(const Callback<void()>& callback, const Error
     }
 }
 
+void MultipleResourcesLoader::LoadAgain(const Ref<Resource>& resource) {
+    const bool running = mCallback || mErrorCallback;
+    if (running && resource && std::find(mToLoad.begin(), mToLoad.end(), resource) != mToLoad.end()) {
+        resource->LoadAndPointee(Ref<MultipleResourcesLoader>(this));
+    }
+}
+
 void MultipleResourcesLoader::onResourceLoaded(const Ref<Resource>& resource) {
     if (!mIdSet.erase(resource->pId)) {
         return;

@@ -21,6 +21,8 @@ public:
     MultipleResourcesLoader& AddResources(const std::vector<Ref<Resource>>& resources);
     void Load(const Callback<void()>& callback, const ErrorCallback& errorCallback = nullptr,
               const Callback<void()>& stepCallback = nullptr);
+    /// Asks a resource of the running load that failed to load again; its news counts as the first ask's would.
+    void LoadAgain(const Ref<Resource>& resource);
     int32_t total() const { return mTotal; }
     int32_t current() const { return mCurrent; }
     const std::vector<std::string>& ids() const { return mIds; }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/managers/nativedialog/INativeDialog.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/Resource.h"
@@ -63,9 +64,28 @@ void ProcessResourcesBundleLoading::OnResourceFailed(const Ref<Resource>& resour
     const std::string message = resource ? ALERT_PREFIX + resource->pFileName : ALERT_NO_RESOURCE;
     Ref<SFSLobbyConnection> lobby = persistentConnection();
     if (!lobby || !lobby->IsConnectedToServer()) {
-        NativeDialogController::ShowAlert(ALERT_TITLE, message);
+        // The login scene's preparation has no time-out: without another try, a file that failed while the server
+        // was away would hold the player on its loading screen for good. Only an alert that a player answers asks
+        // again, so that a file that keeps failing is asked once an answer.
+        const Ref<INativeDialog>& presenter = NativeDialogController::presenter();
+        Callback<void(int32_t)> onClosed;
+        if (presenter && presenter->IsAvailable()) {
+            Weak<ProcessResourcesBundleLoading> weak(Ref<ProcessResourcesBundleLoading>(this));
+            onClosed = Callback<void(int32_t)>([weak, resource](int32_t) {
+                if (Ref<ProcessResourcesBundleLoading> step = weak.lock()) {
+                    step->LoadAgain(resource);
+                }
+            });
+        }
+        NativeDialogController::ShowAlert(ALERT_TITLE, message, "Close", {}, onClosed);
     }
     // The step does not finish: its queue waits here, as the scene's preparation time-out expects.
+}
+
+void ProcessResourcesBundleLoading::LoadAgain(const Ref<Resource>& resource) {
+    if (mLoader && resource && resource->pExistInStorage) {
+        mLoader->LoadAgain(resource);
+    }
 }
 
 }  // namespace tl

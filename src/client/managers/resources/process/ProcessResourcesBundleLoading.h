@@ -11,7 +11,8 @@ class MultipleResourcesLoader;
 class Resource;
 
 /// A step that loads a set of resources and finishes once all of them have loaded. A failure stops it there;
-/// outside a server connection the player sees an alert naming the file.
+/// outside a server connection the player sees an alert naming the file, and closing it asks the file again when
+/// the server lists it (the server was away: a restart, a dropped connection).
 class ProcessResourcesBundleLoading : public BaseEnqueableProcess {
 public:
     static constexpr const char* ALERT_TITLE = "Ooops";
@@ -32,6 +33,7 @@ public:
 private:
     void OnAllLoaded();
     void OnResourceFailed(const Ref<Resource>& resource);
+    void LoadAgain(const Ref<Resource>& resource);
 
     Ref<MultipleResourcesLoader> mLoader;
 };
