@@ -69,10 +69,10 @@ def badge(name: str, x: float, y: float) -> dict:
 
 
 def banner() -> dict:
-    """The centre banner: a title line over a message line."""
+    """The centre banner: a title line over a message line, both on the 3D view."""
     return centred_row("messages_container", 220, BANNER_WIDTH, 64 + theme.HEADING_SIZE + 12, [
-        builders.heading("super_message_text", "", 0, 0, BANNER_WIDTH, theme.TITLE_SIZE + 12),
-        builders.heading("message_text", "", 0, 64, BANNER_WIDTH, theme.HEADING_SIZE),
+        builders.scene_heading("super_message_text", "", 0, 0, BANNER_WIDTH, theme.TITLE_SIZE + 12),
+        builders.scene_heading("message_text", "", 0, 64, BANNER_WIDTH),
     ])
 
 
