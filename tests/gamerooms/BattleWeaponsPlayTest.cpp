@@ -151,11 +151,11 @@ protected:
         SaveScreen("battle-" + step + "-ann", *sAnn->Screen());
         SaveScreen("battle-" + step + "-ben", *sBen->Screen());
     }
-    /// Drives `driver` at `target`, which stands still, in steps that grow short as it comes near, until `arrived`
-    /// holds; whether it did. Each step starts where the last one came to rest: heading for the target from where
-    /// the robot let go, with the slide after it unreckoned, circles the target at the slide's distance.
+    /// Drives `driver` at `target`, which stands where it came to rest, in steps that grow short as it comes near,
+    /// until `arrived` holds; whether it did. Each step starts where the last one came to rest: heading for the target
+    /// from where the robot let go, with the slide after it unreckoned, circles the target at the slide's distance.
     static bool ApproachUntil(PlayerWindow& driver, PlayerWindow& target, const std::function<bool()>& arrived) {
-        const Place other = CurrentPlace(target);
+        const Place other = StandingPlace(target);
         Place at = StandingPlace(driver);
         for (int step = 0; step < APPROACH_STEPS; ++step) {
             if (arrived()) {
@@ -194,7 +194,7 @@ protected:
     /// `end`: from within the flame's reach, she first drives off a little.
     static void CloseInUntilTheFlameBurns(PlayerWindow& driver, PlayerWindow& target, const std::string& burns,
                                           std::chrono::steady_clock::time_point end) {
-        const Place other = CurrentPlace(target);
+        const Place other = StandingPlace(target);
         const Place at = StandingPlace(driver);
         const double apart = std::hypot(at.x - other.x, at.z - other.z);
         if (apart < FLAME_REACH_UNITS) {
@@ -242,8 +242,11 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveBoth("armed");
 
-    // Ben turns to face Ann, and she drives at him until her flamer burns him by itself: his shield takes it first.
-    TurnTowards(*sBen, CurrentPlace(*sBen), CurrentPlace(*sAnn).x, CurrentPlace(*sAnn).z);
+    // Ben drives a little towards Ann, as the room reads where a robot faces from where it drives: his hammer faces
+    // the way she comes, and it swings once she is near, before her flame burns him down. She drives at him until her
+    // flamer burns him by itself: his shield takes it first.
+    RestingPlace(*sBen,
+                 DriveStep(*sBen, CurrentPlace(*sBen), CurrentPlace(*sAnn).x, CurrentPlace(*sAnn).z, NEAR_DRIVE_MS));
     const bool burning =
         ApproachUntil(*sAnn, *sBen, [] { return sBen->program().CountLines(" strikes") > 0 && ShieldWasHit(*sBen); });
     ASSERT_TRUE(burning) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
@@ -252,7 +255,7 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
 
     // She turns away and drives off a little, as the room reads where a robot heads from where it drives; the flame
     // stops, and after a while the room brings Ben's shield back.
-    DriveAway(*sAnn, CurrentPlace(*sAnn), CurrentPlace(*sBen));
+    DriveAway(*sAnn, CurrentPlace(*sAnn), StandingPlace(*sBen));
     const bool back = sBen->WaitUntil(
         "Ben's shield to come back", [] { return ShieldCameBack(*sBen); }, SHIELD_BACK_MS);
     ASSERT_TRUE(back) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
