@@ -72,6 +72,24 @@ TEST(MiningCrystalColorsTest, EachCodeOfACollectibleGivesItsBaseColourAndOtherCe
     }
 }
 
+TEST(MiningCrystalColorsTest, ACodeThatTwoCollectiblesListIsTheLaterOnesCollectibleAndColour) {
+    const std::vector<Ref<CollectibleCatalogItemValueObject>> mineables = {
+        Mineable(0xFF3366, {3, RUBY_CODE}), Mineable(0x33CC00, {EMERALD_CODE, RUBY_CODE})};
+    auto crystals = New<MiningModeCrystals>(mineables);
+    CompressedIntVector& map = crystals->AddChunkWithId(5);
+    map.SetByRealIndex(CellIndex(1, 2, 3), RUBY_CODE);
+    map.SetByRealIndex(CellIndex(4, 5, 6), 3);
+    map.SetByRealIndex(CellIndex(7, 8, 9), 200);
+    EXPECT_EQ(crystals->IsMiningCrystal(5, 1, 2, 3), mineables[1]) << "the later collectible wins the shared code";
+    NumberVector color;
+    crystals->GetCrystalColorIn(5, 1, 2, 3, color);
+    EXPECT_DOUBLE_EQ(color.y, 0xCC / 255.0) << "and its colour goes with it";
+    EXPECT_EQ(crystals->IsMiningCrystal(5, 4, 5, 6), mineables[0]);
+    EXPECT_FALSE(crystals->IsMiningCrystal(5, 7, 8, 9)) << "a code that no collectible names";
+    EXPECT_FALSE(crystals->IsMiningCrystal(5, 0, 0, 0)) << "an empty cell";
+    EXPECT_FALSE(crystals->IsMiningCrystal(6, 1, 2, 3)) << "a chunk without a map";
+}
+
 TEST(MiningCrystalColorsTest, AMinedChunkCarriesTheCrystalOfEachCellOnItsFaces) {
     auto scene = New<MiningScene>(Value());
     scene->pMiningModeCrystals = New<MiningModeCrystals>(Gems());

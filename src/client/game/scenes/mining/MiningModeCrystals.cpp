@@ -34,6 +34,7 @@ MiningModeCrystals::MiningModeCrystals(const std::vector<Ref<CollectibleCatalogI
             // 0 is an empty cell, and the maps hold no code past their range.
             if (code > 0 && code < CRYSTAL_CODES) {
                 mColorsByCode[static_cast<size_t>(code)] = CrystalColorOf(collectible->BaseColor);
+                mCollectiblesByCode[static_cast<size_t>(code)] = collectible;
             }
         }
     }
@@ -70,6 +71,12 @@ void MiningModeCrystals::RemoveCrystal(int32_t chunkId, int32_t x, int32_t y, in
 void MiningModeCrystals::GetCrystalColorIn(int32_t chunkId, int32_t x, int32_t y, int32_t z, NumberVector& out) const {
     const int32_t code = GetCrystalAt(chunkId, x, y, z);
     out = code > 0 && code < CRYSTAL_CODES ? mColorsByCode[static_cast<size_t>(code)] : NumberVector();
+}
+
+Ref<CollectibleCatalogItemValueObject> MiningModeCrystals::IsMiningCrystal(int32_t chunkId, int32_t x, int32_t y,
+                                                                           int32_t z) const {
+    const int32_t code = GetCrystalAt(chunkId, x, y, z);
+    return code > 0 && code < CRYSTAL_CODES ? mCollectiblesByCode[static_cast<size_t>(code)] : nullptr;
 }
 
 }  // namespace tl

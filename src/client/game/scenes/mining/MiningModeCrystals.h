@@ -36,11 +36,15 @@ public:
     /// Writes the base colour of the crystal in a cell of a chunk, each channel 0 to 1, or black when the cell holds
     /// none or the chunk has no map.
     void GetCrystalColorIn(int32_t chunkId, int32_t x, int32_t y, int32_t z, NumberVector& out) const;
+    /// The collectible hidden in a cell of a chunk, or null when the cell holds none or no collectible has its code.
+    Ref<CollectibleCatalogItemValueObject> IsMiningCrystal(int32_t chunkId, int32_t x, int32_t y, int32_t z) const;
 
 private:
     std::map<int32_t, CompressedIntVector> mChunks;
     /// The colour of each crystal code, black for codes that no collectible names; a table read per mined face.
     std::array<NumberVector, CRYSTAL_CODES> mColorsByCode{};
+    /// The collectible of each crystal code; a code that two collectibles list is the later one's, as its colour.
+    std::array<Ref<CollectibleCatalogItemValueObject>, CRYSTAL_CODES> mCollectiblesByCode{};
 };
 
 }  // namespace tl

@@ -60,7 +60,6 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
-#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -570,19 +569,8 @@ bool MiningScene::IsMiningCrystal(int32_t x, int32_t y, int32_t z) const {
 
 Ref<CollectibleCatalogItemValueObject> MiningScene::CrystalAt(int32_t x, int32_t y, int32_t z) const {
     CrystalCell cell;
-    const int32_t code =
-        crystalCellOf(x, y, z, cell) ? pMiningModeCrystals->GetCrystalAt(cell.chunkId, cell.x, cell.y, cell.z) : 0;
-    const auto& collectibles = CatalogsModel::pCollectiblesCatalog;
-    if (code == 0 || !collectibles) {
-        return nullptr;
-    }
-    for (const Ref<BaseCatalogItemValueObject>& item : collectibles->GetMineables()) {
-        const auto crystal = As<CollectibleCatalogItemValueObject>(item);
-        if (crystal && std::find(crystal->MiningId.begin(), crystal->MiningId.end(), code) != crystal->MiningId.end()) {
-            return crystal;
-        }
-    }
-    return nullptr;
+    return crystalCellOf(x, y, z, cell) ? pMiningModeCrystals->IsMiningCrystal(cell.chunkId, cell.x, cell.y, cell.z)
+                                        : nullptr;
 }
 
 void MiningScene::RemoveCrystalAt(int32_t x, int32_t y, int32_t z) {
