@@ -1,9 +1,12 @@
 // What the game knew of its friends' presence before an outage is old news by the time it reconnects: while it signs
 // in to the platform again it shows no friend online, and once presence is back it shows again whoever is.
+// The sign-in can begin and end within one frame of a busy machine, so the friend is looked at from presence's own
+// events, at the moments the sign-in passes through, not once a turn.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "backend/multiplayer/WireTestClient.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -50,19 +53,66 @@ std::unique_ptr<WireTestClient> OnlineInPresence(const ScenarioBackend& backend,
     return device;
 }
 
-/// Whether the game shows the friend online among the player's friends.
-bool ShowsOnline(const ScenarioAccount& account) {
+/// Whether the game shows the profile online among the player's friends.
+bool ShowsOnline(const std::string& profileId) {
     const Ref<SocialModel>& social = GameModels::pSocialModel;
     if (!social) {
         return false;
     }
     for (const Ref<IFriend>& record : social->pFriends) {
-        if (record && record->profileId() == account.profileId) {
+        if (record && record->profileId() == profileId) {
             return record->online();
         }
     }
     return false;
 }
+
+bool ShowsOnline(const ScenarioAccount& account) {
+    return ShowsOnline(account.profileId);
+}
+
+/// What the game showed of one friend at each step of its presence sign-in: the socket open and the authentication
+/// sent, and the answer (which the server sends ahead of the friends' statuses).
+class SignInWatch {
+public:
+    explicit SignInWatch(const ScenarioAccount& account)
+        : mRecord(std::make_shared<Record>()),
+          mOnEvent([record = mRecord, profileId = account.profileId](const std::string& event) {
+              const bool shown = ShowsOnline(profileId);
+              if (event == PresenceHandler::CONNECTED) {
+                  record->opened = true;
+                  record->shownWhenOpened = record->shownWhenOpened || shown;
+              } else if (event == PresenceHandler::AUTHENTICATE_SUCCESS) {
+                  record->signedIn = true;
+                  record->shownWhenSignedIn = record->shownWhenSignedIn || shown;
+              }
+          }) {
+        PresenceHandler::getInstance()->events()->add(mOnEvent);
+    }
+    ~SignInWatch() { PresenceHandler::getInstance()->events()->remove(mOnEvent); }
+    SignInWatch(const SignInWatch&) = delete;
+    SignInWatch& operator=(const SignInWatch&) = delete;
+
+    bool signedIn() const { return mRecord->signedIn; }
+    /// Whether the friend showed online at any step of a sign-in, before presence had told anything.
+    bool shownDuringSignIn() const { return mRecord->shownWhenOpened || mRecord->shownWhenSignedIn; }
+    std::string describe() const {
+        return std::string("socket opened: ") + (mRecord->opened ? "yes" : "no") +
+               ", shown online then: " + (mRecord->shownWhenOpened ? "yes" : "no") +
+               "; signed in: " + (mRecord->signedIn ? "yes" : "no") +
+               ", shown online then: " + (mRecord->shownWhenSignedIn ? "yes" : "no");
+    }
+
+private:
+    struct Record {
+        bool opened = false;
+        bool shownWhenOpened = false;
+        bool signedIn = false;
+        bool shownWhenSignedIn = false;
+    };
+    std::shared_ptr<Record> mRecord;
+    Callback<void(const std::string&)> mOnEvent;
+};
 
 TEST(FriendsWhileReconnecting, NoFriendShowsOnlineWhileTheGameSignsInAgainAndWhoeverIsShowsOnceItHas) {
     ProgramWorld world;
@@ -83,14 +133,13 @@ TEST(FriendsWhileReconnecting, NoFriendShowsOnlineWhileTheGameSignsInAgainAndWho
     world.backend().Start();
     palsDevice = OnlineInPresence(world.backend(), pal);
 
-    bool offlineWhileReconnecting = false;
-    ASSERT_TRUE(world.TurnUntil(
-        [&] {
-            offlineWhileReconnecting = offlineWhileReconnecting || (ScenarioSteps::Reconnecting() && !ShowsOnline(pal));
-            return ScenarioSteps::BackInTheLobby(world);
-        },
-        BACKEND_WAIT));
-    EXPECT_TRUE(offlineWhileReconnecting) << "the friend showed online all through the reconnection";
+    // Presence rests since the loss: the next sign-in is the reconnection's.
+    const SignInWatch signIn(pal);
+    ASSERT_TRUE(
+        world.TurnUntil([&] { return signIn.signedIn() && ScenarioSteps::BackInTheLobby(world); }, BACKEND_WAIT))
+        << "the game did not reconnect and sign in to presence again (" << signIn.describe() << ")";
+    EXPECT_FALSE(signIn.shownDuringSignIn())
+        << "the friend showed online while the game signed in again (" << signIn.describe() << ")";
     EXPECT_TRUE(world.TurnUntil([&pal] { return ShowsOnline(pal); }, BACKEND_WAIT))
         << "the friend did not show online again; presence "
         << (PresenceHandler::getInstance()->IsConnectedAndAuthenticated() ? "is" : "is not") << " signed in";
