@@ -33,6 +33,8 @@ PLANET_RING_ALPHA = 0.8
 PLANET_BALL_ALPHA = 0.99
 PLANET_RING_TIP_DEGREES = 20
 PLANET_RING_ROLL_DEGREES = -14
+MOON_AT = (600, 640, -950)
+MOON_RADIUS = 58
 # The model's materials by the names the modelling gives them, renamed with the mark that adds the vertex colours.
 _SKY_MATERIALS = {modelling.FIXED_MATERIAL: "sky_vertex_color_filter",
                   modelling.ALPHA_MATERIAL: "sky_glow_vertex_color_filter"}
@@ -88,24 +90,26 @@ def _cloud(rng, centre, bearing, sky: Sky) -> list:
     return parts
 
 
-def _disc(colour, glow, centre, radius) -> list:
-    """A round light of stacked slabs facing the camera, with a soft halo a little behind it.
+def _disc(colour, glow, centre, radius) -> tuple:
+    """A round light of stacked slabs facing the camera, and a soft halo a little behind it: the halo's parts and
+    the light's, apart, so that the sky can put what shines behind the light between the two.
 
     Nothing of the sky writes depth, so its surfaces show in the order they are drawn, which is the order in which
-    a mesh's materials are first met: the halo comes first, so that its see-through surface is drawn before the
-    light's own and the light shines over it."""
+    a mesh's materials are first met, and a surface's triangles in the order of its parts: the halo comes first, so
+    that its see-through surface is drawn before the light's own and the light shines over it."""
     x, y, z = centre
     bearing = math.degrees(math.atan2(x, z))
     distance = math.sqrt(x * x + z * z)
     behind = (x / distance * 8, 0, z / distance * 8)
-    parts = [Part("box", (radius * 3.2, radius * 3.2, 4), (x + behind[0], y, z + behind[2]), color=glow,
-                  turn=(0, bearing, 0), alpha=0.35)]
+    halo = [Part("box", (radius * 3.2, radius * 3.2, 4), (x + behind[0], y, z + behind[2]), color=glow,
+                 turn=(0, bearing, 0), alpha=0.35)]
+    parts = []
     for step, share in enumerate((1.0, 0.86, 0.6)):
         parts.append(Part("box", (radius * 2 * share, radius * 2 * (1.12 - share * 0.12 if step else 1), 6),
                           (x, y, z), color=colour, turn=(0, bearing, 0)))
         parts.append(Part("box", (radius * 2 * (1.12 - share * 0.12 if step else 1), radius * 2 * share, 6),
                           (x, y, z), color=colour, turn=(0, bearing, 0)))
-    return parts
+    return halo, parts
 
 
 def _stars(rng, count) -> list:
@@ -186,10 +190,13 @@ def sky_model(theme: str, sky: Sky) -> bytes:
         for part in parts:
             part.bone = bone
         model.add(*parts)
-    if sky.moon is not None:
-        model.add(*_disc(sky.moon, 0x9FB4FF, (600, 640, -950), 58))
+    # The stars share the moon's fixed-colour surface: they come before its light, so that a star behind the moon
+    # is drawn under it.
+    moon_halo, moon = _disc(sky.moon, 0x9FB4FF, MOON_AT, MOON_RADIUS) if sky.moon is not None else ([], [])
+    model.add(*moon_halo)
     if sky.stars:
         model.add(*_stars(rng, sky.stars))
+    model.add(*moon)
     if sky.planet is not None:
         model.add(*_planet(*sky.planet, (-520, 560, -1000), 120))
     tree, vertices, frames, images = modelling.build_tree(model)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/meshes/DynamicMesh.h"
@@ -386,6 +388,88 @@ TEST_F(SkyPictureTest, TheNightSkysMoonShinesOverItsGlow) {
         EXPECT_LT(glow[0], moon[0] - 60) << "the moon reaches " << side;
     }
     sky->Dispose();
+}
+
+/// The middle of every small triangle of a model's meshes that lies farther from the model's origin than `beyond`:
+/// the night sky's stars behind its moon, seen from the dome's centre (the moon's faces are larger, the clouds
+/// nearer).
+std::vector<Vec3> SmallTrianglesBeyond(const DynamicMesh& model, double beyond) {
+    constexpr double SMALL = 16;
+    std::vector<Vec3> middles;
+    for (const Ref<Mesh3D>& mesh : model.pSubMeshes) {
+        for (const Ref<Surface3D>& surface : mesh->surfaces) {
+            const std::shared_ptr<std::vector<float>>& vertices = surface->vertexData(0);
+            const std::shared_ptr<std::vector<uint16_t>>& indices = surface->indexData();
+            const auto position = std::find_if(surface->format().begin(), surface->format().end(), [](const auto& e) {
+                return e.attribute == VertexAttribute::Position && e.stream == 0;
+            });
+            if (!vertices || !indices || position == surface->format().end()) {
+                continue;
+            }
+            const auto corner = [&](size_t index) {
+                const size_t at = static_cast<size_t>((*indices)[index]) * surface->sizePerVertex(0) + position->offset;
+                return Vec3((*vertices)[at], (*vertices)[at + 1], (*vertices)[at + 2]);
+            };
+            for (size_t first = 0; first + 2 < indices->size(); first += 3) {
+                const Vec3 a = corner(first);
+                const Vec3 b = corner(first + 1);
+                const Vec3 c = corner(first + 2);
+                const Vec3 middle((a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3);
+                const auto near = [](const Vec3& from, const Vec3& to) {
+                    return Vec3(to.x - from.x, to.y - from.y, to.z - from.z).length() < SMALL;
+                };
+                const bool small = near(a, b) && near(b, c) && near(c, a);
+                if (small && middle.length() > beyond) {
+                    middles.push_back(middle);
+                }
+            }
+        }
+    }
+    return middles;
+}
+
+// The stars share the moon's fixed-colour surface, and nothing of the sky writes depth: a star behind the moon is
+// hidden only when its triangles come before the moon's. Seen from where the moon stands between the camera and a
+// star, the moon's colour shows where the star lies.
+TEST_F(SkyPictureTest, TheNightSkysMoonHidesTheStarsBehindIt) {
+    test::RegisterCompiledModels("world");
+    auto night = New<DynamicMesh>("night_sky", SkyDome::MODEL_LAYER);
+    mScene->addChild(night);
+    night->Load(std::string(NIGHT_SKY));
+    ASSERT_TRUE(night->pIsLoaded);
+    const Vec3 moon(MOON_X, MOON_Y, MOON_Z);
+    constexpr double BEYOND_THE_MOON = 40;
+    const std::vector<Vec3> stars = SmallTrianglesBeyond(*night, moon.length() + BEYOND_THE_MOON);
+    ASSERT_FALSE(stars.empty()) << "no star lies beyond the moon";
+    // From a little before the moon, on the line from a star through the moon's middle; the star nearest the moon's
+    // direction, so that the view is as near face-on as the stars allow.
+    const auto offTheMoon = [&](const Vec3& star) {
+        return -star.dot(moon) / star.length();
+    };
+    const Vec3 star = *std::min_element(stars.begin(), stars.end(),
+                                        [&](const Vec3& a, const Vec3& b) { return offTheMoon(a) < offTheMoon(b); });
+    constexpr double BEFORE_THE_MOON = 200;
+    Vec3 away(moon.x - star.x, moon.y - star.y, moon.z - star.z);
+    away.normalize(away);
+    mScene->camera()->setPosition(moon.x + away.x * BEFORE_THE_MOON, moon.y + away.y * BEFORE_THE_MOON,
+                                  moon.z + away.z * BEFORE_THE_MOON);
+    mScene->camera()->lookAt(moon.x, moon.y, moon.z);
+    mContext->clear(0, 0, 0, 1);
+    mScene->render();
+    mScene->endFrame();
+    const GpuPixels pixels = mContext->drawToPixels();
+    test::SaveShownScreen("sky_night_star_behind_the_moon", *mContext->drawToBitmap());
+    // The moon's faces are shaded alike in every channel: its colour keeps the moon's proportions, which none of
+    // the stars' white, yellow and blue has.
+    const std::array<int32_t, 3> middle = ColorFromTheMiddle(pixels, 0, 0);
+    ASSERT_GT(middle[0], 0) << "nothing is drawn at the moon's middle";
+    constexpr double PROPORTION_NEAR = 0.03;
+    const double red = middle[0];
+    EXPECT_NEAR(middle[1] / red, static_cast<double>((MOON_COLOR >> 8) & 0xFF) / (MOON_COLOR >> 16), PROPORTION_NEAR)
+        << "a star shows over the moon";
+    EXPECT_NEAR(middle[2] / red, static_cast<double>(MOON_COLOR & 0xFF) / (MOON_COLOR >> 16), PROPORTION_NEAR)
+        << "a star shows over the moon";
+    night->Dispose();
 }
 
 // The ring is tipped towards the camera, its far half above the planet's middle in the picture and its near half
