@@ -458,26 +458,34 @@ bool ChunkQuadJoiner::PinnedByBorder(const int32_t point[3], int32_t axis) const
     return false;
 }
 
-bool ChunkQuadJoiner::Pinned(const int32_t point[3], int32_t axis, int32_t normal) const {
-    if ((mPins[LatticeIndex(point)] >> axis) & 1u) {
-        return true;
-    }
+ChunkQuadJoiner::EdgeBorder ChunkQuadJoiner::EdgeBorderOf(const int32_t point[3], int32_t axis, int32_t normal) const {
     const auto OnBorder = [this](int32_t coordinate) {
         return coordinate == 0 || coordinate == mSize;
     };
     const int32_t across = 3 - normal - axis;
     const bool inSide = OnBorder(point[normal]);
     if (!inSide && !OnBorder(point[across])) {
-        return false;
+        return {};
     }
     // A line along a chunk's edge, where its sides meet, touches only faces in the sides.
     if (inSide && OnBorder(point[across])) {
-        return PinnedByBorder(point, axis);
+        return {EdgeBorder::Kind::ChunkEdge, 0};
     }
     // Any other border line is one of a plane inside the chunk, whose stops every face along the line takes.
     const BorderStops& line = inSide ? StopsOf(across, point[across], normal, point[normal] == mSize)
                                      : StopsOf(normal, point[normal], across, point[across] == mSize);
-    return !line.open && ((line.stops >> point[axis]) & 1u) != 0;
+    return line.open ? EdgeBorder{} : EdgeBorder{EdgeBorder::Kind::Stops, line.stops};
+}
+
+bool ChunkQuadJoiner::PinnedByEdge(const EdgeBorder& border, const int32_t point[3], int32_t axis) const {
+    switch (border.kind) {
+    case EdgeBorder::Kind::None:
+        return false;
+    case EdgeBorder::Kind::Stops:
+        return ((border.stops >> point[axis]) & 1u) != 0;
+    default:
+        return PinnedByBorder(point, axis);
+    }
 }
 
 const ChunkQuadJoiner::BorderStops& ChunkQuadJoiner::StopsOf(int32_t normal, int32_t plane, int32_t across,
@@ -702,9 +710,25 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         ringIsCorner[ringSize++] = 1;
         const int32_t axis = from[a] != to[a] ? a : b;
         const int32_t step = to[axis] > from[axis] ? 1 : -1;
+        // A point is taken where another face's corner marks it, or where the border that the edge lies along
+        // pins it, found for the whole edge at its first point that no mark takes.
+        const uint8_t* const pins = mPins.data();
+        const int32_t pinStep = step * (axis == 0 ? 1 : axis == 1 ? mLattice : mLattice * mLattice);
+        int32_t pinAt = LatticeIndex(from.data());
+        EdgeBorder border;
+        bool borderFound = false;
         std::array<int32_t, 3> point = from;
         for (point[axis] = from[axis] + step; point[axis] != to[axis]; point[axis] += step) {
-            if (Pinned(point.data(), axis, direction.normal)) {
+            pinAt += pinStep;
+            bool pinned = ((pins[pinAt] >> axis) & 1u) != 0;
+            if (!pinned) {
+                if (!borderFound) {
+                    border = EdgeBorderOf(point.data(), axis, direction.normal);
+                    borderFound = true;
+                }
+                pinned = PinnedByEdge(border, point.data(), axis);
+            }
+            if (pinned) {
                 ring[ringSize] = point;
                 ringIsCorner[ringSize++] = 0;
             }

@@ -170,7 +170,18 @@ private:
     void JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane, ChunkMesh3D& mesh);
     void Join(const Rect& rect);
     void PinRect(const Rect& rect);
-    bool Pinned(const int32_t point[3], int32_t axis, int32_t normal) const;
+    /// What pins the lattice's points along a line of a plane besides the corners of other faces: nothing inside
+    /// the chunk, a border line's stops, or, on a chunk's edge line, the neighbouring chunks' blocks there.
+    struct EdgeBorder {
+        enum class Kind : uint8_t { None, Stops, ChunkEdge };
+        Kind kind = Kind::None;
+        uint32_t stops = 0;
+    };
+    /// The border that the line along `axis` through `point`, in a plane across `normal`, lies on; the same for
+    /// every point of the line.
+    EdgeBorder EdgeBorderOf(const int32_t point[3], int32_t axis, int32_t normal) const;
+    /// Whether that border pins `point` of the line, for an edge along `axis`.
+    bool PinnedByEdge(const EdgeBorder& border, const int32_t point[3], int32_t axis) const;
     /// Whether a face of the neighbouring chunk may have a corner at `point` with an edge along `axis`, when the
     /// point lies in a side of the chunk.
     bool PinnedByBorder(const int32_t point[3], int32_t axis) const;
