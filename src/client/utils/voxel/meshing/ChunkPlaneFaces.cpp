@@ -144,10 +144,6 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         mSize = size;
         const size_t rows = static_cast<size_t>(FACE_ORDER_COUNT) * size * size;
         mShown.assign(rows, 0);
-        for (std::vector<uint32_t>& stays : mStays) {
-            stays.assign(rows, 0);
-        }
-        mLooks.assign(rows * size, 0);
         mUnitFaces.resize(static_cast<size_t>(size) * size);
     } else {
         ForgetPlanesShown();
@@ -205,8 +201,6 @@ void PlaneFaces::ForgetPlanesShown() {
         for (uint32_t planes = mPlanesShown[order]; planes != 0; planes &= planes - 1) {
             const auto first = static_cast<size_t>(RowIndex(order, std::countr_zero(planes), 0));
             std::fill_n(mShown.begin() + first, mSize, 0);
-            std::fill_n(mStays[0].begin() + first, mSize, 0);
-            std::fill_n(mStays[1].begin() + first, mSize, 0);
         }
     }
 }
@@ -217,14 +211,6 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCove
     const int32_t worldY = y + emitter.context.chunk.pWorldGridY;
     const uint32_t seeThrough = cubes & pad.ownRowsSeeThrough[z * mSize + y];
     const uint32_t opaque = cubes & ~seeThrough;
-    const int32_t first = (z * mSize + y) * mSize;
-    const int32_t paddedFirst = pad.PaddedIndex(0, y, z);
-    const RowReads reads{pad.tiles.data() + first,
-                         emitter.context.chunk.pColorCases.data() + first,
-                         emitter.context.covers.shaded.data(),
-                         {pad.coversOpaque.data() + paddedFirst, pad.coversSeeThrough.data() + paddedFirst},
-                         emitter.columnHeights,
-                         worldY};
     // The open faces of each way, a bit for each cube whose neighbour that way does not cover it.
     std::array<uint32_t, FACE_ORDER_COUNT> open{};
 #pragma GCC unroll 6
@@ -238,80 +224,127 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCove
             open[order] = FACE_BITS[order] == CC::FACE_TOP ? open[order] : 0;
         }
     }
-    const RowFaces row{y, z, seeThrough, reads};
-    FileOpen<0>(open[0], row);
-    FileOpen<1>(open[1], row);
-    FileOpen<2>(open[2], row);
-    FileOpen<3>(open[3], row);
-    FileOpen<4>(open[4], row);
-    FileOpen<5>(open[5], row);
+    FileShown<0>(open[0], y, z);
+    FileShown<1>(open[1], y, z);
+    FileShown<2>(open[2], y, z);
+    FileShown<3>(open[3], y, z);
+    FileShown<4>(open[4], y, z);
+    FileShown<5>(open[5], y, z);
     return open[0] | open[1] | open[2] | open[3] | open[4] | open[5];
 }
 
 template <int32_t ORDER>
-void PlaneFaces::FileOpen(uint32_t open, const RowFaces& row) {
+void PlaneFaces::FileShown(uint32_t open, int32_t y, int32_t z) {
     if (open == 0) {
         return;
     }
     constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
-    constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
-    const RowReads& reads = row.reads;
-    const OcclusionGather& gather = mEmitter->pad.occlusionGathers[FACE_BITS[ORDER]];
-    const bool firstIsOneToTwo = mOneToTwoAlongFirst[ORDER];
-    const uint8_t* staysByLevels = STAYS_BY_LEVELS[firstIsOneToTwo].data();
-    // Across x the faces lie in one row of one plane, which takes their bits at once; across y or z each face lies
-    // in a plane of its own, the one of its x.
-    constexpr bool ONE_ROW = NORMAL != 0;
-    const int32_t rowIndex = ONE_ROW ? RowIndex(ORDER, NORMAL == 1 ? row.y : row.z, NORMAL == 2 ? row.y : row.z) : 0;
-    uint32_t staysFirst = 0;
-    uint32_t staysSecond = 0;
-    for (uint32_t left = open; left != 0; left &= left - 1) {
-        const auto x = static_cast<int32_t>(std::countr_zero(left));
-        const int32_t tile = reads.tiles[x];
-        uint32_t levels = 0;
-        bool shadow = false;
-        uint32_t stays = STAYS_BOTH;
-        if (reads.shaded[tile]) {
-            const bool seesThrough = ((row.seeThrough >> x) & 1u) != 0;
-            levels = gather.LevelsAt(reads.covers[seesThrough] + x);
-            // An open top has nothing above it that covers it.
-            shadow = TOP && reads.heights[x * mSize + row.z] > reads.worldY;
-            stays = mLevelsDecideShades ? staysByLevels[levels]
-                                        : StaysOf(CornerShadesOf(*mEmitter, ORDER, levels, shadow), firstIsOneToTwo);
+    if constexpr (NORMAL != 0) {
+        // Across y or z the faces lie in one row of one plane.
+        const int32_t plane = NORMAL == 1 ? y : z;
+        const int32_t row = NORMAL == 2 ? y : z;
+        mPlanesShown[ORDER] |= 1u << plane;
+        mRowsShown[ORDER][plane] |= 1u << row;
+        mShown[RowIndex(ORDER, plane, row)] |= open;
+    } else {
+        // Across x each face lies in the plane of its x, in the row of the cell's z, at its y.
+        for (uint32_t left = open; left != 0; left &= left - 1) {
+            const auto x = static_cast<int32_t>(std::countr_zero(left));
+            mRowsShown[ORDER][x] |= 1u << z;
+            mShown[RowIndex(ORDER, x, z)] |= 1u << y;
         }
-        const Look look = static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
-                          (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
-                          (static_cast<Look>(static_cast<uint32_t>(reads.colors[x])) << LOOK_COLOR_SHIFT);
-        if constexpr (ONE_ROW) {
-            const uint32_t bit = 1u << x;
+        mPlanesShown[ORDER] |= open;
+    }
+}
+
+template <int32_t ORDER>
+PlaneFaces::Look PlaneFaces::FaceLookAt(int32_t tile, int32_t color, const uint8_t* covers, bool inShadow,
+                                        uint32_t& stays) const {
+    constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
+    uint32_t levels = 0;
+    bool shadow = false;
+    stays = STAYS_BOTH;
+    if (mShadedTiles[tile]) {
+        levels = mEmitter->pad.occlusionGathers[FACE_BITS[ORDER]].LevelsAt(covers);
+        shadow = TOP && inShadow;
+        const bool firstIsOneToTwo = mOneToTwoAlongFirst[ORDER];
+        stays = mLevelsDecideShades ? STAYS_BY_LEVELS[firstIsOneToTwo][levels]
+                                    : StaysOf(CornerShadesOf(*mEmitter, ORDER, levels, shadow), firstIsOneToTwo);
+    }
+    return static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
+           (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
+           (static_cast<Look>(static_cast<uint32_t>(color)) << LOOK_COLOR_SHIFT);
+}
+
+void PlaneFaces::FilePlane(int32_t order, int32_t plane) const {
+    switch (order) {
+    case 0:
+        return FilePlaneOf<0>(plane);
+    case 1:
+        return FilePlaneOf<1>(plane);
+    case 2:
+        return FilePlaneOf<2>(plane);
+    case 3:
+        return FilePlaneOf<3>(plane);
+    case 4:
+        return FilePlaneOf<4>(plane);
+    default:
+        return FilePlaneOf<5>(plane);
+    }
+}
+
+template <int32_t ORDER>
+void PlaneFaces::FilePlaneOf(int32_t plane) const {
+    constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
+    constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
+    const FaceEmitter& emitter = *mEmitter;
+    const PaddedChunk& pad = emitter.pad;
+    const int32_t size = mSize;
+    const int32_t* const tiles = pad.tiles.data();
+    const int32_t* const colors = emitter.context.chunk.pColorCases.data();
+    const uint32_t* const seeThroughRows = pad.ownRowsSeeThrough.data();
+    const std::array<const uint8_t*, 2> covers = {pad.coversOpaque.data(), pad.coversSeeThrough.data()};
+    const int32_t* const heights = emitter.columnHeights;
+    const uint32_t* const shown = &mShown[RowIndex(ORDER, plane, 0)];
+    for (uint32_t rows = mRowsShown[ORDER][plane]; rows != 0; rows &= rows - 1) {
+        const auto row = static_cast<int32_t>(std::countr_zero(rows));
+        // The cell of the row's face at 0 (`CellOf`), and the steps from one face's cell to the next along the row,
+        // in the own cells and in the padded copy: across y or z the row is a row of cells along x, across x a
+        // column along y.
+        const std::array<int32_t, 3> cell = CellOf(ORDER, plane, row, 0);
+        const int32_t first = (cell[2] * size + cell[1]) * size + cell[0];
+        const int32_t paddedFirst = pad.PaddedIndex(cell[0], cell[1], cell[2]);
+        constexpr bool ALONG_X = NORMAL != 0;
+        const int32_t step = ALONG_X ? 1 : size;
+        const int32_t paddedStep = ALONG_X ? 1 : pad.padded;
+        const int32_t worldY = cell[1] + emitter.context.chunk.pWorldGridY;
+        Look* const looks = mPlaneLooks.data() + row * size;
+        uint32_t staysFirst = 0;
+        uint32_t staysSecond = 0;
+        for (uint32_t left = shown[row]; left != 0; left &= left - 1) {
+            const auto at = static_cast<int32_t>(std::countr_zero(left));
+            const int32_t index = first + at * step;
+            // Whether the cell looks at its neighbours as a see-through block does, from its own row's bits.
+            const uint32_t seeThroughRow =
+                ALONG_X ? seeThroughRows[cell[2] * size + cell[1]] : seeThroughRows[cell[2] * size + at] >> plane;
+            const bool seesThrough = ((ALONG_X ? seeThroughRow >> at : seeThroughRow) & 1u) != 0;
+            // An open top has nothing above it that covers it.
+            const bool inShadow = TOP && heights[at * size + cell[2]] > worldY;
+            uint32_t stays = 0;
+            looks[at] = FaceLookAt<ORDER>(tiles[index], colors[index],
+                                          covers[seesThrough] + paddedFirst + at * paddedStep, inShadow, stays);
+            const uint32_t bit = 1u << at;
             staysFirst |= (stays & STAYS_FIRST) != 0 ? bit : 0;
             staysSecond |= (stays & STAYS_SECOND) != 0 ? bit : 0;
-            mLooks[static_cast<size_t>(rowIndex) * mSize + x] = look;
-        } else {
-            // The plane's place and the face's in it, as `CellOf` undoes them.
-            const int32_t index = RowIndex(ORDER, x, row.z);
-            const uint32_t bit = 1u << row.y;
-            mRowsShown[ORDER][x] |= 1u << row.z;
-            mShown[index] |= bit;
-            mStays[0][index] |= (stays & STAYS_FIRST) != 0 ? bit : 0;
-            mStays[1][index] |= (stays & STAYS_SECOND) != 0 ? bit : 0;
-            mLooks[static_cast<size_t>(index) * mSize + row.y] = look;
         }
-    }
-    if constexpr (ONE_ROW) {
-        mPlanesShown[ORDER] |= 1u << (NORMAL == 1 ? row.y : row.z);
-        mRowsShown[ORDER][NORMAL == 1 ? row.y : row.z] |= 1u << (NORMAL == 2 ? row.y : row.z);
-        mShown[rowIndex] |= open;
-        mStays[0][rowIndex] |= staysFirst;
-        mStays[1][rowIndex] |= staysSecond;
-    } else {
-        mPlanesShown[ORDER] |= open;
+        mPlaneStays[0][row] = staysFirst;
+        mPlaneStays[1][row] = staysSecond;
     }
 }
 
 JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
     const FaceEmitter& emitter = *mEmitter;
-    const Look look = LookAt(order, plane, row, at);
+    const Look look = FiledLookAt(row, at);
     const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
     const Block& block = *emitter.context.blocks[tile];
     const std::array<int32_t, 3> cell = CellOf(order, plane, row, at);
@@ -412,7 +445,7 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
     constexpr int32_t FLOATS = ChunkMesh3D::VERTEX_HEAD_FLOATS + MOTION_FLOATS + ChunkMesh3D::TILE_RECT_FLOATS;
     constexpr int32_t SHADE = ChunkMesh3D::VERTEX_HEAD_FLOATS - 1;
     const CornerPlaces& places = mCornerPlaces[ORDER][NORMAL][plane];
-    const Look* looks = LooksOf(ORDER, plane);
+    const Look* looks = FiledLooks();
     // Every face of the plane faces one way, whatever its tile (`FaceLookOf`).
     const int32_t faceGroup = mEmitter->templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][ORDER];
     ChunkUnitFace* faces = mUnitFaces.data();

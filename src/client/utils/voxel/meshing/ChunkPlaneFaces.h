@@ -22,10 +22,11 @@ struct RowCovers;
 
 /// The faces of a build's plain cubes (`CellInfo::PLAIN_CUBE`: unturned, every face a still tile of the default
 /// mesh), kept plane by plane for the joiner. Per way they face (a face order), per plane across that way and per row
-/// of the plane, a bit for each face that shows, by its place along the plane's first axis (`PLANE_AXES`), and per
-/// face one word for its look. The faces of a row of cells are culled together by bit operations on the padded copy's
-/// rows, and the joiner compares two faces' looks as one word; only a rectangle's first face becomes a face record.
-/// Kept between builds, so that a warm build allocates nothing.
+/// of the plane, a bit for each face that shows, by its place along the plane's first axis (`PLANE_AXES`). The faces
+/// of a row of cells are culled together by bit operations on the padded copy's rows. Each plane's faces then get
+/// their looks, one word a face, just before the joiner takes the plane (`FilePlane`), which compares two faces'
+/// looks as one word and writes the plane's faces in the same pass; only a rectangle's first face becomes a face
+/// record. Kept between builds, so that a warm build allocates nothing.
 class PlaneFaces final {
 public:
     /// The two axes of the plane across each normal axis, the faster one in the order of the cells first.
@@ -41,9 +42,13 @@ public:
 
     /// Starts a build of the cells that `emitter` writes, forgetting the last build's faces.
     void Begin(const FaceEmitter& emitter);
-    /// Files the open faces of the plain cubes `cubes` of own row (y, z), whose row's covers for opaque and
-    /// see-through blocks are `rowCovers`, and answers the bits of the cubes that show any face.
+    /// Files which faces of the plain cubes `cubes` of own row (y, z) show, in their planes' rows, whose row's covers
+    /// for opaque and see-through blocks are `rowCovers`, and answers the bits of the cubes that show any face.
     uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]);
+    /// Finds the looks of the faces of the plane at `plane` across face order `order`'s normal, and along which of
+    /// the plane's axes their shades stay: the plane that `FiledLooks`, `FiledLookAt` and `FiledStaysRows` answer for
+    /// until the next is filed.
+    void FilePlane(int32_t order, int32_t plane) const;
 
     /// The planes across face order `order` that show any face, a bit for each by its place along the normal.
     uint32_t PlanesShown(int32_t order) const { return mPlanesShown[order]; }
@@ -53,22 +58,17 @@ public:
     /// face order `order` does, a word a row from its first, a bit for each face by its place along the plane's first
     /// axis.
     const uint32_t* ShownRowsOf(int32_t order, int32_t plane) const { return &mShown[RowIndex(order, plane, 0)]; }
-    /// Of those, the faces whose shade stays the same along the plane's first axis (`along` 0) or its second (1).
-    const uint32_t* StaysRowsOf(int32_t along, int32_t order, int32_t plane) const {
-        return &mStays[along][RowIndex(order, plane, 0)];
-    }
-    Look LookAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
-        return mLooks[static_cast<size_t>(RowIndex(order, plane, row)) * mSize + at];
-    }
-    /// The looks of a plane's faces, row by row, a chunk's edge of cells to a row.
-    const Look* LooksOf(int32_t order, int32_t plane) const {
-        return mLooks.data() + static_cast<size_t>(RowIndex(order, plane, 0)) * mSize;
-    }
-    /// The record of a face, as the cell-by-cell emitter hands a joinable face to the joiner.
+    /// Of the faces of the plane filed last, those whose shade stays the same along the plane's first axis (`along`
+    /// 0) or its second (1), a word a row.
+    const uint32_t* FiledStaysRows(int32_t along) const { return mPlaneStays[along].data(); }
+    Look FiledLookAt(int32_t row, int32_t at) const { return mPlaneLooks[row * mSize + at]; }
+    /// The looks of the faces of the plane filed last, row by row, a chunk's edge of cells to a row.
+    const Look* FiledLooks() const { return mPlaneLooks.data(); }
+    /// The record of a face of the plane filed last, as the cell-by-cell emitter hands a joinable face to the joiner.
     JoinableFace FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const;
-    /// Writes the `count` faces of the plane at `plane` across `order`'s normal that join no other to `mesh` as they
-    /// are, as the cell-by-cell emitter draws them: per row, a bit for each by its place along the plane's first
-    /// axis, in the order of the rows and then of the bits.
+    /// Writes the `count` faces of the plane at `plane` across `order`'s normal, the plane filed last, that join no
+    /// other to `mesh` as they are, as the cell-by-cell emitter draws them: per row, a bit for each by its place along
+    /// the plane's first axis, in the order of the rows and then of the bits.
     void WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
     /// Where the corners of a face looking as face order `order` does lie on the lattice, for the joiner's pins.
     const FaceLatticeEdges& EdgesOf(int32_t order) const;
@@ -86,27 +86,19 @@ private:
     int32_t RowIndex(int32_t order, int32_t plane, int32_t row) const { return (order * mSize + plane) * mSize + row; }
     /// Clears the rows of the planes that the last build filed faces in: the others hold none.
     void ForgetPlanesShown();
-    /// What filing the faces of one row reads, found once a row: the row's own cells' tiles and colours, the
-    /// tiles that are shaded, the covers for opaque and for see-through viewers from the row's first padded cell, the
-    /// height map over the chunk's columns and the row's height in the world.
-    struct RowReads {
-        const int32_t* tiles;
-        const int32_t* colors;
-        const uint8_t* shaded;
-        std::array<const uint8_t*, 2> covers;
-        const int32_t* heights;
-        int32_t worldY;
-    };
-    /// The row being filed: its place, the bits of its see-through cubes and what its faces read.
-    struct RowFaces {
-        int32_t y;
-        int32_t z;
-        uint32_t seeThrough;
-        const RowReads& reads;
-    };
-    /// Files the faces `open` of the row that look as face order `ORDER` does, whose plane and row the order fixes.
+    /// Files which faces `open` of own row (y, z) that look as face order `ORDER` does show, in their planes' rows.
     template <int32_t ORDER>
-    void FileOpen(uint32_t open, const RowFaces& row);
+    void FileShown(uint32_t open, int32_t y, int32_t z);
+    /// `FilePlane` for the faces of face order `ORDER`, whose axes it fixes.
+    template <int32_t ORDER>
+    void FilePlaneOf(int32_t plane) const;
+    /// The look of a face of face order `ORDER` of a cell of `tile` and `color`, whose neighbours' covers for the
+    /// viewer it is start at `covers` (the cell's padded place), and which lies in the height map's shadow when
+    /// `inShadow` and it is a top; `stays` takes along which of the plane's axes its shade stays (`STAYS_FIRST`,
+    /// `STAYS_SECOND`). Inlined: it runs for every face of the planes.
+    template <int32_t ORDER>
+    [[gnu::always_inline]] inline Look FaceLookAt(int32_t tile, int32_t color, const uint8_t* covers, bool inShadow,
+                                                  uint32_t& stays) const;
     /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
     const ChunkFaceLook& FaceLookOf(int32_t tile, int32_t order) const;
     /// `WriteFaces` into a mesh whose records of such faces carry the look's motion when `MOTION`.
@@ -127,11 +119,13 @@ private:
 
     const FaceEmitter* mEmitter = nullptr;
     int32_t mSize = 0;
+    /// The looks of the plane filed last, row by row, and by row its faces whose shade stays along the plane's first
+    /// axis and its second.
+    mutable std::array<Look, MAX_CHUNK_SIZE * MAX_CHUNK_SIZE> mPlaneLooks{};
+    mutable std::array<std::array<uint32_t, MAX_CHUNK_SIZE>, 2> mPlaneStays{};
     std::vector<uint32_t> mShown;
     std::array<uint32_t, FACE_ORDER_COUNT> mPlanesShown{};
     std::array<std::array<uint32_t, MAX_CHUNK_SIZE>, FACE_ORDER_COUNT> mRowsShown{};
-    std::array<std::vector<uint32_t>, 2> mStays;
-    std::vector<Look> mLooks;
     /// Per face order, whether the template's corners one and two lie apart along the plane's first axis.
     std::array<bool, FACE_ORDER_COUNT> mOneToTwoAlongFirst{};
     /// Two corners of a face of this build are shaded alike exactly when they are at one level.

@@ -307,6 +307,8 @@ void ChunkQuadJoiner::JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkM
 void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane,
                                 ChunkMesh3D& mesh) {
     using Look = chunkgeometry::PlaneFaces::Look;
+    // The plane's looks are found as it is joined, and its faces are written in the same pass.
+    planes.FilePlane(order, plane);
     // The faces of each row still open, which the rectangles take as they grow.
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open{};
     const uint32_t* shown = planes.ShownRowsOf(order, plane);
@@ -315,11 +317,10 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
         const auto row = static_cast<int32_t>(std::countr_zero(rows));
         open[row] = shown[row];
     }
-    const std::array<const uint32_t*, 2> staysRows = {planes.StaysRowsOf(0, order, plane),
-                                                      planes.StaysRowsOf(1, order, plane)};
+    const std::array<const uint32_t*, 2> staysRows = {planes.FiledStaysRows(0), planes.FiledStaysRows(1)};
     const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
     const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
-    const Look* looks = planes.LooksOf(order, plane);
+    const Look* looks = planes.FiledLooks();
     // Where a face of the plane that is drawn as it is pins the lattice, from its cell's low corner.
     const LatticeCorners corners = LatticeCornersOf(planes.EdgesOf(order));
     const int32_t size = mSize;
