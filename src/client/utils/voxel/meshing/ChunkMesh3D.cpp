@@ -159,6 +159,7 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     }
     mQuadCodes[quad] = static_cast<uint8_t>(group | (occlusionSpecialCase ? QUAD_CUT_ON_DIAGONAL : 0));
     mQuadPlanes[quad] = plane;
+    mQuadPlaneSlots[quad] = FileGroupPlane(group, plane, 1);
     FileCorners(quad, shared);
     mGroupIndexCounts[group] += INDICES_PER_FACE;
     const int32_t visibleFaces = mFacesOfNextQuad;
@@ -181,12 +182,14 @@ void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count, int
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
     const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
     mGroupIndexCounts[group] += count * INDICES_PER_FACE;
+    const uint8_t slot = FileGroupPlane(group, plane, count);
     bool cutsOut = false;
     for (int32_t face = 0; face < count; ++face) {
         const size_t quad = first + face;
         cutsOut = cutsOut || faces[face].look->cutsOut;
         mQuadCodes[quad] = static_cast<uint8_t>(group | (faces[face].diagonal ? QUAD_CUT_ON_DIAGONAL : 0));
         mQuadPlanes[quad] = plane;
+        mQuadPlaneSlots[quad] = slot;
         const auto corner = static_cast<uint16_t>(vertexIndex + face * VERTICES_PER_FACE);
         mQuadCorners[quad] = {corner, static_cast<uint16_t>(corner + 1), static_cast<uint16_t>(corner + 2),
                               static_cast<uint16_t>(corner + 3)};
@@ -214,7 +217,7 @@ void ChunkMesh3D::GrowQuadCodes(size_t quads) {
     mQuadCodes.resize(size);
     mQuadPlanes.resize(size);
     mQuadOrder.resize(size);
-    mQuadOrderSorted.resize(size);
+    mQuadPlaneSlots.resize(size);
     mQuadCorners.resize(size);
 }
 
@@ -244,16 +247,69 @@ void ChunkMesh3D::FileSharedCorners(size_t quad, const ChunkSharedCorners& share
     }
 }
 
+uint8_t ChunkMesh3D::FileGroupPlane(int32_t group, float plane, int32_t quads) {
+    GroupPlanes& planes = mGroupPlanes[group];
+    // How far the plane lies behind the nearest of the group's, for an eye that sees the group's fronts.
+    const float behind = -plane * static_cast<float>(ChunkSurface3D::GROUP_SIGNS[group]);
+    const uint32_t key = OrderedBits(behind);
+    // A group's quads mostly come plane after plane: the plane of the last quad is asked first.
+    int32_t slot = planes.last;
+    if (planes.count == 0 || planes.keys[slot] != key) {
+        slot = 0;
+        while (slot < planes.count && planes.keys[slot] != key) {
+            ++slot;
+        }
+        if (slot == planes.count) {
+            if (planes.count == GROUP_PLANES) {
+                planes.overflow = true;
+                return 0;
+            }
+            planes.keys[slot] = key;
+            planes.quads[slot] = 0;
+            ++planes.count;
+        }
+        planes.last = slot;
+    }
+    planes.quads[slot] += quads;
+    return static_cast<uint8_t>(slot);
+}
+
+uint8_t ChunkMesh3D::PlaceGroupPlanes(int32_t group, int32_t start, std::array<int32_t, GROUP_PLANES>& next) const {
+    const GroupPlanes& planes = mGroupPlanes[group];
+    next[0] = start;
+    const bool oneRun = !sOrdersQuadsNearestFirst || ChunkSurface3D::GROUP_SIGNS[group] == 0 ||
+                        mGroupPlaneMin[group] == mGroupPlaneMax[group] || planes.overflow;
+    if (oneRun) {
+        return 0;
+    }
+    // The planes from the nearest, each taking its quads' places in turn.
+    std::array<uint8_t, GROUP_PLANES> byKey{};
+    for (int32_t slot = 0; slot < planes.count; ++slot) {
+        int32_t place = slot;
+        for (; place > 0 && planes.keys[byKey[place - 1]] > planes.keys[slot]; --place) {
+            byKey[place] = byKey[place - 1];
+        }
+        byKey[place] = static_cast<uint8_t>(slot);
+    }
+    for (int32_t place = 0; place < planes.count; ++place) {
+        next[byKey[place]] = start;
+        start += planes.quads[byKey[place]];
+    }
+    return PLANE_SLOT_MASK;
+}
+
 void ChunkMesh3D::CloseSlice() {
     ChunkSurface3D& slice = *mSurfaceInProcess;
-    // Per group, the place in the order of its next quad.
-    std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> next{};
+    // Per group and plane, the place in the order of the plane's next quad; a group whose quads keep the order in
+    // which they came takes its first plane's for all of them (its mask 0).
+    std::array<std::array<int32_t, GROUP_PLANES>, ChunkSurface3D::FACE_GROUP_COUNT> next;
+    std::array<uint8_t, ChunkSurface3D::FACE_GROUP_COUNT> slotMasks{};
     slice.pGroupsInIndexOrder =
         sOrdersQuadsNearestFirst ? ChunkSurface3D::GROUPS_SIDES_BEFORE_TOPS : ChunkSurface3D::GROUPS_AS_NUMBERED;
     int32_t first = 0;
     for (const int8_t group : slice.pGroupsInIndexOrder) {
         slice.pFaceGroups[group] = {first, mGroupIndexCounts[group], mGroupPlaneMin[group], mGroupPlaneMax[group]};
-        next[group] = first / INDICES_PER_FACE;
+        slotMasks[group] = PlaceGroupPlanes(group, first / INDICES_PER_FACE, next[group]);
         first += mGroupIndexCounts[group];
     }
     std::vector<uint16_t>& all = *slice.pIndicesVector;
@@ -261,15 +317,16 @@ void ChunkMesh3D::CloseSlice() {
         all.resize(std::max(static_cast<size_t>(indexOffset), all.size() * 2));
     }
     const uint8_t* codes = mQuadCodes.data();
+    const uint8_t* slots = mQuadPlaneSlots.data();
     const std::array<uint16_t, VERTICES_PER_FACE>* corners = mQuadCorners.data();
     const int32_t quads = slice.pQuads;
     uint64_t* order = mQuadOrder.data();
     for (int32_t quad = 0; quad < quads; ++quad) {
         const int32_t group = codes[quad] & QUAD_GROUP_MASK;
-        order[next[group]++] = static_cast<uint64_t>(quad);
+        order[next[group][slots[quad] & slotMasks[group]]++] = static_cast<uint64_t>(quad);
     }
     if (sOrdersQuadsNearestFirst) {
-        OrderGroupsNearestFirst(slice);
+        SortGroupsOfManyPlanes(slice);
     }
     uint16_t* indices = all.data();
     for (int32_t place = 0; place < quads; ++place) {
@@ -288,12 +345,12 @@ void ChunkMesh3D::CloseSlice() {
     ResetFaceGroups();
 }
 
-void ChunkMesh3D::OrderGroupsNearestFirst(const ChunkSurface3D& slice) {
+void ChunkMesh3D::SortGroupsOfManyPlanes(const ChunkSurface3D& slice) {
     const float* planes = mQuadPlanes.data();
     for (int32_t group = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
         const ChunkFaceGroup& faces = slice.pFaceGroups[group];
         const int32_t sign = ChunkSurface3D::GROUP_SIGNS[group];
-        if (sign == 0 || faces.planeMin == faces.planeMax) {
+        if (!mGroupPlanes[group].overflow || sign == 0 || faces.planeMin == faces.planeMax) {
             continue;
         }
         uint64_t* first = mQuadOrder.data() + faces.firstIndex / INDICES_PER_FACE;
@@ -304,66 +361,17 @@ void ChunkMesh3D::OrderGroupsNearestFirst(const ChunkSurface3D& slice) {
             const float behind = -planes[*entry] * static_cast<float>(sign);
             *entry |= static_cast<uint64_t>(OrderedBits(behind)) << QUAD_ORDER_KEY_SHIFT;
         }
-        if (!SortByCounting(first, last)) {
-            std::sort(first, last);
-        }
+        std::sort(first, last);
     }
-}
-
-bool ChunkMesh3D::SortByCounting(uint64_t* first, uint64_t* last) {
-    // A group's quads mostly lie in a few planes of the lattice, whose quads come one after another.
-    constexpr int32_t MOST_PLANES = 32;
-    std::array<uint32_t, MOST_PLANES> keys{};
-    std::array<int32_t, MOST_PLANES> counts{};
-    int32_t planes = 0;
-    int32_t found = 0;
-    for (const uint64_t* entry = first; entry != last; ++entry) {
-        const auto key = static_cast<uint32_t>(*entry >> QUAD_ORDER_KEY_SHIFT);
-        if (planes == 0 || keys[found] != key) {
-            found = 0;
-            while (found < planes && keys[found] != key) {
-                ++found;
-            }
-            if (found == planes) {
-                if (planes == MOST_PLANES) {
-                    return false;
-                }
-                keys[planes] = key;
-                counts[planes++] = 0;
-            }
-        }
-        ++counts[found];
-    }
-    // Where each plane's quads start, from the nearest plane.
-    std::array<int32_t, MOST_PLANES> byKey{};
-    for (int32_t plane = 0; plane < planes; ++plane) {
-        byKey[plane] = plane;
-    }
-    std::sort(byKey.begin(), byKey.begin() + planes, [&keys](int32_t a, int32_t b) { return keys[a] < keys[b]; });
-    std::array<int32_t, MOST_PLANES> next{};
-    for (int32_t place = 0, start = 0; place < planes; ++place) {
-        next[byKey[place]] = start;
-        start += counts[byKey[place]];
-    }
-    // Each quad in turn to its plane's next place: a plane's quads keep their order, as the entries' own order sorts.
-    uint64_t* sorted = mQuadOrderSorted.data();
-    found = 0;
-    for (const uint64_t* entry = first; entry != last; ++entry) {
-        const auto key = static_cast<uint32_t>(*entry >> QUAD_ORDER_KEY_SHIFT);
-        if (keys[found] != key) {
-            found = 0;
-            while (keys[found] != key) {
-                ++found;
-            }
-        }
-        sorted[next[found]++] = *entry;
-    }
-    std::copy(sorted, sorted + (last - first), first);
-    return true;
 }
 
 void ChunkMesh3D::ResetFaceGroups() {
     mGroupIndexCounts.fill(0);
+    for (GroupPlanes& planes : mGroupPlanes) {
+        planes.count = 0;
+        planes.last = 0;
+        planes.overflow = false;
+    }
     mGroupPlaneMin.fill(std::numeric_limits<float>::infinity());
     mGroupPlaneMax.fill(-std::numeric_limits<float>::infinity());
 }

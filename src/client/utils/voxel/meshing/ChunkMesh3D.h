@@ -246,14 +246,24 @@ private:
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
     /// Writes the indices of the slice being filled, group after group, the sides before the quads facing up, each
-    /// group's quads nearest first.
+    /// group's quads nearest first: from the plane nearest to any eye that sees their fronts to the farthest, so that
+    /// a quad drawn later can only lie behind one drawn before it, the quads of a plane in the order in which they
+    /// came.
     void CloseSlice();
-    /// Orders each group's quads in `mQuadOrder` from the plane nearest to any eye that sees their fronts to the
-    /// farthest, so that a quad drawn later can only lie behind one drawn before it.
-    void OrderGroupsNearestFirst(const ChunkSurface3D& slice);
-    /// Sorts a group's entries of the quads' order from `first` to `last`, which come in the order of their quads,
-    /// by counting the quads of each plane; answers false, leaving them as they are, when they lie in too many planes.
-    bool SortByCounting(uint64_t* first, uint64_t* last);
+    /// The most planes of a group whose quads are placed plane by plane as they are filed (`FileGroupPlane`); a
+    /// group in more is sorted when its slice closes (`SortGroupsOfManyPlanes`).
+    static constexpr int32_t GROUP_PLANES = 32;
+    /// A quad's plane among its group's (`mQuadPlaneSlots`), all of its bits.
+    static constexpr uint8_t PLANE_SLOT_MASK = 0xFF;
+    /// Files `quads` quads of group `group` in the plane `plane` across its axis; answers the plane's place among
+    /// the group's planes of the slice being filled.
+    uint8_t FileGroupPlane(int32_t group, float plane, int32_t quads);
+    /// Where each plane of group `group` starts in the order of the quads, from `start`, the group's first place,
+    /// nearest first (`next`, by the planes' places); answers the mask of a quad's plane that picks its entry of
+    /// `next`: 0 where the group keeps its quads in the order in which they came.
+    uint8_t PlaceGroupPlanes(int32_t group, int32_t start, std::array<int32_t, GROUP_PLANES>& next) const;
+    /// Sorts the quads of each group that lies in more planes than `GROUP_PLANES` by their planes, nearest first.
+    void SortGroupsOfManyPlanes(const ChunkSurface3D& slice);
     void ResetFaceGroups();
     /// The plane across its group's axis of the quad of group `group` whose records start at `record`, which widens
     /// the group's range of planes; 0 for a group off the axes.
@@ -302,13 +312,24 @@ private:
     uint32_t mEyeWorldRevision = 0;
     bool mEyeKnown = false;
     /// Per quad of the slice being filled, its group and cut, the plane it lies in across its group's axis, the
-    /// vertices of its four corners and its place in the order of the indices (each only grows, so that a warm
-    /// rebuild allocates nothing), and per group its indices and the range of its planes.
+    /// vertices of its four corners, its place in the order of the indices and its plane among its group's (each
+    /// only grows, so that a warm rebuild allocates nothing), and per group its indices and the range of its planes.
     std::vector<uint8_t> mQuadCodes;
     std::vector<float> mQuadPlanes;
     std::vector<std::array<uint16_t, VERTICES_PER_FACE>> mQuadCorners;
     std::vector<uint64_t> mQuadOrder;
-    std::vector<uint64_t> mQuadOrderSorted;
+    std::vector<uint8_t> mQuadPlaneSlots;
+    /// Per group of the slice being filled, the planes its quads lie in, in the order first met, each by the key
+    /// that orders it nearest first (`OrderedBits` of how far it lies behind the nearest) with the count of its
+    /// quads, the plane met last, and whether the group met more than `GROUP_PLANES`.
+    struct GroupPlanes {
+        std::array<uint32_t, GROUP_PLANES> keys{};
+        std::array<int32_t, GROUP_PLANES> quads{};
+        int32_t count = 0;
+        int32_t last = 0;
+        bool overflow = false;
+    };
+    std::array<GroupPlanes, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlanes{};
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};
