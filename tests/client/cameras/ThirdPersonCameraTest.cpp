@@ -67,6 +67,17 @@ protected:
         return wall;
     }
 
+    /// Another robot across the ray at `rayDistance`, its body a fixed collider that follows it, as another
+    /// player's robot's does.
+    Ref<RobotAvatar> robotBehind(double rayDistance) {
+        const Ref<Collider> body = wallBehind(rayDistance);
+        auto other = New<RobotAvatar>();
+        other->setPosition(body->position.x, body->position.y, body->position.z);
+        body->node = Weak<Pivot3D>(other.get());
+        other->collider = body;
+        return other;
+    }
+
     Vec3 camera() const {
         Vec3 at;
         return cameraNode->getPosition(at, false);
@@ -129,6 +140,28 @@ TEST_F(ThirdPersonCameraTest, AWallPullsTheCameraInAtOnceAndItEasesBackOut) {
     physics->dispose();
     frames(1, 0);
     EXPECT_NEAR(player->targetDistance(), 29.97, 1e-6);
+}
+
+// Another player's robot that stands close behind, or in the very place of the own one, would pull the camera in
+// onto the own robot, which then fades to a veil over the view; the ray passes robots and stops at the world.
+TEST_F(ThirdPersonCameraTest, OtherRobotsBehindLetTheCameraPassOnToTheWorldBeyondThem) {
+    auto player = install();
+    frames(1);
+    const Ref<RobotAvatar> inTheSamePlace = robotBehind(0);
+    inTheSamePlace->collider->position = robot->position();
+    inTheSamePlace->collider->update(0);
+    const Ref<RobotAvatar> closeBehind = robotBehind(15);
+    const Ref<Collider> wall = wallBehind(30);
+    frames(1);
+    EXPECT_NEAR(player->targetDistance(), 29.97, 1e-6) << "a robot holds the camera back";
+    EXPECT_TRUE(inTheSamePlace->collider->enabled);
+    EXPECT_TRUE(closeBehind->collider->enabled);
+    physics->removeCollider(wall);
+    frames(600);
+    EXPECT_NEAR(player->targetDistance(), ThirdPersonCameraBehavior::ORIGIN_MAX_TARGET_DISTANCE, 0.06)
+        << "the robots hold the camera back once the wall is gone";
+    inTheSamePlace->Dispose();
+    closeBehind->Dispose();
 }
 
 TEST_F(ThirdPersonCameraTest, AVoxelWallStopsTheCameraShortOfItsFace) {

@@ -35,6 +35,8 @@ constexpr double THIRD_PERSON_NEAR = -2147483648.0;
 constexpr int32_t THIRD_PERSON_TILE_PLACED_ITEM = 1;
 constexpr int32_t THIRD_PERSON_TILE_FIRST_BLOCK = 10;
 constexpr int32_t THIRD_PERSON_FULL_CUBE = 0;
+/// The robots in a row behind the own one that the camera's ray passes; beyond them it stops looking.
+constexpr size_t MOST_ROBOTS_PASSED = 8;
 
 /// Every exact zero component becomes a tiny positive one, so that no division by it happens.
 void MakeVectorNotZero(Vec3& v) {
@@ -43,6 +45,11 @@ void MakeVectorNotZero(Vec3& v) {
             *component = THIRD_PERSON_NOT_ZERO;
         }
     }
+}
+
+/// Whether a collider is a robot's body: the own robot's, another player's or a character's.
+bool IsRobotBody(const Collider& collider) {
+    return static_cast<bool>(As<RobotAvatar>(collider.node.lock()));
 }
 
 double AxisOf(const Vec3& v, int axis) {
@@ -64,6 +71,7 @@ ThirdPersonCameraBehavior::ThirdPersonCameraBehavior(const Ref<RobotAvatar>& rob
     SetDistanceValue(1);
     mLastDistance = ORIGIN_MAX_TARGET_DISTANCE;
     mRayResult = New<VoxelRayCastResult>();
+    mPassedBodies.reserve(MOST_ROBOTS_PASSED + 1);
 }
 
 void ThirdPersonCameraBehavior::SetDistanceValue(double multiplier) {
@@ -168,28 +176,41 @@ double ThirdPersonCameraBehavior::GetTargetDistance(const Vec3& pivot, Vec3& bac
     return distance;
 }
 
-double ThirdPersonCameraBehavior::StaticColliderDistance(const Vec3& pivot, const Vec3& back) const {
+double ThirdPersonCameraBehavior::StaticColliderDistance(const Vec3& pivot, const Vec3& back) {
     const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
     if (!scene || !scene->physics()) {
         return mCurrentTargetDistance;
     }
-    // The robot never hides itself: its own body is left out of the ray.
-    const Ref<Collider>& own = mRobotAvatar->collider;
-    const bool ownEnabled = own && own->enabled;
-    if (ownEnabled) {
-        own->enabled = false;
-    }
-    // The world's invisible bounds keep robots in, not the camera: seen from near an edge, the camera stands
-    // beyond it.
+    // Robots pass by: the own body never hides the robot, and another player's, whose collider is a fixed one
+    // that follows what the room says of it, would pull the camera in onto the own robot, which then fades. The ray
+    // is cast again past each robot that it meets. The world's invisible bounds keep robots in, not the camera:
+    // seen from near an edge, the camera stands beyond it.
+    mPassedBodies.clear();
+    passBy(mRobotAvatar->collider);
     RayHit hit;
-    const bool found =
-        scene->physics()->rayCast(pivot, back, mCurrentTargetDistance, hit, Collider::ALL_GROUPS, false, true);
-    if (ownEnabled) {
-        own->enabled = true;
+    bool found = false;
+    bool robot = false;
+    do {
+        found = scene->physics()->rayCast(pivot, back, mCurrentTargetDistance, hit, Collider::ALL_GROUPS, false, true);
+        robot = found && hit.collider && IsRobotBody(*hit.collider);
+        if (robot) {
+            passBy(hit.collider);
+        }
+    } while (robot && mPassedBodies.size() < MOST_ROBOTS_PASSED);
+    for (const Ref<Collider>& passed : mPassedBodies) {
+        passed->enabled = true;
     }
-    // Moving bodies (other robots, pick-ups) pass by; only the world's fixed colliders hold the camera back.
-    const bool fixed = found && hit.collider && hit.collider->isStatic;
+    mPassedBodies.clear();
+    // Moving bodies (pick-ups, debris) pass by too; only the world's fixed colliders hold the camera back.
+    const bool fixed = found && !robot && hit.collider && hit.collider->isStatic;
     return fixed ? std::min(hit.distance, mCurrentTargetDistance) : mCurrentTargetDistance;
+}
+
+void ThirdPersonCameraBehavior::passBy(const Ref<Collider>& collider) {
+    if (collider && collider->enabled) {
+        collider->enabled = false;
+        mPassedBodies.push_back(collider);
+    }
 }
 
 double ThirdPersonCameraBehavior::KeepInsideWorldSides(const Vec3& pivot, const Vec3& back, double distance) const {

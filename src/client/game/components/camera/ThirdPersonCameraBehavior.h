@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
 
 namespace tl {
 
 class ChunkManager;
+class Collider;
 class VoxelRayCastResult;
 
 /// The player camera of third-person mode: behind and above the own robot at a distance that grows with its size,
@@ -46,8 +48,11 @@ protected:
 private:
     bool IsInSlope(const Vec3& position);
     double GetTargetDistance(const Vec3& pivot, Vec3& back);
-    /// The distance along the ray to the scene's physics world when what it meets first is a fixed collider.
-    double StaticColliderDistance(const Vec3& pivot, const Vec3& back) const;
+    /// The distance along the ray to the scene's physics world when what it meets first, robots left out, is a fixed
+    /// collider.
+    double StaticColliderDistance(const Vec3& pivot, const Vec3& back);
+    /// Leaves a collider out of the camera's ray until the ray is cast; null and disabled ones are left as they are.
+    void passBy(const Ref<Collider>& collider);
     double KeepInsideWorldSides(const Vec3& pivot, const Vec3& back, double distance) const;
     bool MovePositionTowardsTarget(Vec3& target, Vec3& direction) const;
     double SphereCheck(const Vec3& target, const Vec3& direction) const;
@@ -61,6 +66,7 @@ private:
     double mMinWallTileDistance = ORIGIN_MIN_WALL_TILE_DISTANCE;
     Ref<ChunkManager> mWorldChunkManager;
     Ref<VoxelRayCastResult> mRayResult;
+    std::vector<Ref<Collider>> mPassedBodies;  // the robots' colliders left out of the current ray
     double mLastDistance = ORIGIN_MAX_TARGET_DISTANCE;
     double mTargetDistance = ORIGIN_MAX_TARGET_DISTANCE;
     int32_t mSlopeOffset = 0;
