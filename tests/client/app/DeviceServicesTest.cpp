@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -83,17 +84,61 @@ TEST(NativeDialogController, WithoutAPresenterAnAlertIsConfirmedAtOnce) {
     EXPECT_EQ(answers, (std::vector<int32_t>{NativeDialogController::RESPONSE_POSITIVE}));
 }
 
-TEST(NativeDialogController, ALaterAlertTakesTheAnswerOverAndItComesOnce) {
+// A later alert replaces the texts of the one on screen; whichever way its dialog is closed, by the player or by the
+// game, every asker hears once: the one answered the player's answer, the ones it replaced that theirs was closed.
+TEST(NativeDialogController, EveryAlertsAskerHearsOnceAndTheAlertsALaterOneReplacedHearTheyWereClosed) {
+    struct Case {
+        const char* closedBy;
+        std::function<void(RecordingDialog&)> close;
+        std::vector<std::string> answers;
+    };
+    const std::vector<Case> cases = {
+        {"the player's cancel", [](RecordingDialog& dialog) { dialog.pCancel(); }, {"first 0", "second 0"}},
+        {"the player's confirm", [](RecordingDialog& dialog) { dialog.pConfirm(); }, {"first 0", "second 1"}},
+        {"the game", [](RecordingDialog&) { NativeDialogController::DismissAllDialogs(); }, {"first 0", "second 0"}},
+    };
+    for (const Case& closing : cases) {
+        SCOPED_TRACE(closing.closedBy);
+        auto dialog = New<RecordingDialog>();
+        NativeDialogController::SetPresenter(dialog);
+        std::vector<std::string> answers;
+        NativeDialogController::ShowAlert(
+            "first", "", "Close", {}, [&](int32_t answer) { answers.push_back("first " + std::to_string(answer)); });
+        const Callback<void()> firstCancel = dialog->pCancel;
+        NativeDialogController::ShowAlert(
+            "second", "", "Close", {}, [&](int32_t answer) { answers.push_back("second " + std::to_string(answer)); });
+        EXPECT_TRUE(answers.empty()) << "nobody hears before the dialog is closed";
+        closing.close(*dialog);
+        EXPECT_EQ(answers, closing.answers);
+        // Whatever the dialog still holds answers nobody again.
+        dialog->pCancel();
+        dialog->pConfirm();
+        firstCancel();
+        NativeDialogController::DismissAllDialogs();
+        EXPECT_EQ(answers, closing.answers);
+    }
+    NativeDialogController::SetPresenter(nullptr);
+}
+
+TEST(NativeDialogController, TheHardwarePromptsAnswerReachesItsOwnAskerAndNotTheAlertsBesideIt) {
     auto dialog = New<RecordingDialog>();
     NativeDialogController::SetPresenter(dialog);
     std::vector<std::string> answers;
-    NativeDialogController::ShowAlert("first", "", "Close", {},
-                                      [&](int32_t answer) { answers.push_back("first " + std::to_string(answer)); });
-    NativeDialogController::ShowAlert("second", "", "Close", {},
-                                      [&](int32_t answer) { answers.push_back("second " + std::to_string(answer)); });
+    NativeDialogController::ShowAlert("alert", "", "Close", {},
+                                      [&](int32_t answer) { answers.push_back("alert " + std::to_string(answer)); });
+    const Callback<void()> alertConfirm = dialog->pConfirm;
+    NativeDialogController::ShowHardwareAccelerationPrompt(
+        "prompt", "", "Close", {}, [&](int32_t answer) { answers.push_back("prompt " + std::to_string(answer)); });
     dialog->pCancel();
-    dialog->pConfirm();
-    EXPECT_EQ(answers, (std::vector<std::string>{"second 0"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"prompt 0"}));
+    alertConfirm();
+    EXPECT_EQ(answers, (std::vector<std::string>{"prompt 0", "alert 1"}));
+    NativeDialogController::SetPresenter(nullptr);
+}
+
+TEST(NativeDialogController, ASpinnerAskedForWhileOneShowsKeepsTheFirstText) {
+    auto dialog = New<RecordingDialog>();
+    NativeDialogController::SetPresenter(dialog);
     NativeDialogController::ShowSpinner("KT_ONE");
     NativeDialogController::ShowSpinner("KT_TWO");
     EXPECT_EQ(NativeDialogController::GetSpinnerText(), "KT_ONE");  // keys read as themselves without a locale

@@ -99,7 +99,7 @@ TEST_F(NativeDialogWebTest, TheCancelButtonAndTheOtherButtonsAnswerAsTheControll
     }
 }
 
-TEST_F(NativeDialogWebTest, ASecondAlertReplacesTheTextsAndTheAnswerOfTheFirstInOneDialog) {
+TEST_F(NativeDialogWebTest, ASecondAlertReplacesTheTextsOfTheFirstInOneDialogAndTheCloseAnswersBoth) {
     int32_t firstAnswers = 0;
     int32_t secondAnswers = 0;
     NativeDialogController::ShowAlert("First", "one", "", {}, [&firstAnswers](int32_t) { ++firstAnswers; });
@@ -113,7 +113,7 @@ TEST_F(NativeDialogWebTest, ASecondAlertReplacesTheTextsAndTheAnswerOfTheFirstIn
     }
     EXPECT_EQ(dialogsOnOverlay, 1);
     PressButton(dialog, NativeDialogWebPopup::CANCEL_BUTTON);
-    EXPECT_EQ(firstAnswers, 0);
+    EXPECT_EQ(firstAnswers, 1) << "the first alert was closed with the second";
     EXPECT_EQ(secondAnswers, 1);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -327,6 +328,52 @@ TEST_F(ResourceLoadingTest, ABundleFileThatFailedWhileTheServerWasAwayIsAskedAga
     NativeDialogController::SetPresenter(nullptr);
     step->ResourcesDispose();
     queue->Dispose();
+}
+
+// The same alert closed with another: a later alert shown over it (the network's loss, another file's failure) and
+// closed by the player, or the game's own dismissal when the network is back. Either close asks the file again.
+TEST_F(ResourceLoadingTest, ABundleFileIsAskedAgainWhenItsAlertIsClosedWithALaterAlertOrByTheGame) {
+    struct Case {
+        const char* closedBy;
+        const char* file;  // one each: a file once loaded is read from its local copy
+        std::function<void(RecordingAlerts&)> close;
+    };
+    const std::vector<Case> cases = {
+        {"the player closing a later alert", "locale.de_DE.halvane",
+         [](RecordingAlerts& alerts) {
+             NativeDialogController::ShowAlert("No internet", "later", "Close", {}, [](int32_t) {});
+             alerts.CloseTheAlert();
+         }},
+        {"the game's dismissal", "locale.de_DE",
+         [](RecordingAlerts&) {
+             NativeDialogController::DismissAllDialogs();
+         }},
+    };
+    for (const Case& closing : cases) {
+        SCOPED_TRACE(closing.closedBy);
+        Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(closing.file);
+        ASSERT_TRUE(resource && resource->pReferencePath);
+        const std::filesystem::path file = mBackend.contentDir() / *resource->pReferencePath;
+        const std::filesystem::path aside = file.string() + ".aside";
+        std::filesystem::rename(file, aside);
+        Ref<RecordingAlerts> alerts = New<RecordingAlerts>();
+        NativeDialogController::SetPresenter(alerts);
+        Ref<ProcessResourcesBundleLoading> step = New<ProcessResourcesBundleLoading>("KT_TEST");
+        step->RegisterResourceId(resource->pId);
+        Ref<ProcessQueue> queue = New<ProcessQueue>();
+        queue->Register(step);
+        bool finished = false;
+        queue->Start([&] { finished = true; });
+        ASSERT_TRUE(mFrames.StepUntil([&] { return !alerts->pAlerts.empty(); }));
+        std::filesystem::rename(aside, file);
+
+        closing.close(*alerts);
+        EXPECT_TRUE(mFrames.StepUntil([&] { return finished; })) << "the step waits for good";
+        EXPECT_TRUE(resource->isLoaded());
+        NativeDialogController::SetPresenter(nullptr);
+        step->ResourcesDispose();
+        queue->Dispose();
+    }
 }
 
 // A model whose download fails is asked for again while the server's list of files names it (the server was away),

@@ -1,5 +1,7 @@
 #include "client/managers/nativedialog/NativeDialogController.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -18,9 +20,23 @@ constexpr const char* SAVED_TEXT = "KT_SHARE_PICTURE_SAVED";
 constexpr const char* SAVED_TITLE = "KT_SHARE_PICTURE_SAVED_TITLE";
 constexpr const char* ERROR_TEXT = "KT_GENERAL_ERROR";
 
+// The two dialogs of a presenter: alerts, and the hardware-acceleration prompt beside them.
+enum class DialogKind : size_t { Alert, HardwarePrompt };
+constexpr size_t DIALOG_KINDS = 2;
+
+// An alert shown and not answered yet, with the asker who hears its answer.
+struct PendingAlert {
+    uint64_t id = 0;
+    Callback<void(int32_t)> callback;
+};
+
 struct NativeDialogState {
     Ref<INativeDialog> presenter;
-    Callback<void(int32_t)> alertCallback;  // of the alert on screen
+    // Of each dialog, every alert it showed since it was last closed: a later alert replaces the texts on screen,
+    // and when the dialog is closed its own asker hears the player's answer and the askers of the alerts it replaced
+    // hear that theirs was closed.
+    std::array<std::vector<PendingAlert>, DIALOG_KINDS> pending;
+    uint64_t nextAlertId = 1;
 };
 
 NativeDialogState& DialogState() {
@@ -36,7 +52,9 @@ void NativeDialogController::Init() {
 
 void NativeDialogController::SetPresenter(const Ref<INativeDialog>& presenter) {
     DialogState().presenter = presenter;
-    DialogState().alertCallback = nullptr;
+    for (std::vector<PendingAlert>& pending : DialogState().pending) {
+        pending.clear();
+    }
 }
 
 const Ref<INativeDialog>& NativeDialogController::presenter() {
@@ -48,10 +66,26 @@ bool NativeDialogController::HasAvailablePresenter() {
     return presenter && presenter->IsAvailable();
 }
 
-void NativeDialogController::Answer(int32_t response) {
-    Callback<void(int32_t)> callback = std::exchange(DialogState().alertCallback, nullptr);
-    if (callback) {
-        callback(response);
+void NativeDialogController::Answer(size_t dialog, uint64_t alertId, int32_t response) {
+    std::vector<PendingAlert>& pending = DialogState().pending[dialog];
+    const bool open =
+        std::ranges::any_of(pending, [alertId](const PendingAlert& alert) { return alert.id == alertId; });
+    if (!open) {
+        return;  // answered already, as by a dismissal
+    }
+    // An answer may show the next alert in the same dialog: that one waits for an answer of its own.
+    for (const PendingAlert& alert : std::exchange(pending, {})) {
+        if (alert.callback) {
+            alert.callback(alert.id == alertId ? response : RESPONSE_NEGATIVE);
+        }
+    }
+}
+
+void NativeDialogController::AnswerClosed(size_t dialog) {
+    for (const PendingAlert& alert : std::exchange(DialogState().pending[dialog], {})) {
+        if (alert.callback) {
+            alert.callback(RESPONSE_NEGATIVE);
+        }
     }
 }
 
@@ -64,9 +98,11 @@ void NativeDialogController::Show(bool hardwarePrompt, const std::string& title,
         }
         return;
     }
-    DialogState().alertCallback = callback;  // a later alert takes the answer over
-    Callback<void()> cancel([] { Answer(RESPONSE_NEGATIVE); });
-    Callback<void()> confirm([] { Answer(RESPONSE_POSITIVE); });
+    const size_t dialog = static_cast<size_t>(hardwarePrompt ? DialogKind::HardwarePrompt : DialogKind::Alert);
+    const uint64_t alertId = DialogState().nextAlertId++;
+    DialogState().pending[dialog].push_back({alertId, callback});
+    Callback<void()> cancel([dialog, alertId] { Answer(dialog, alertId, RESPONSE_NEGATIVE); });
+    Callback<void()> confirm([dialog, alertId] { Answer(dialog, alertId, RESPONSE_POSITIVE); });
     Ref<INativeDialog> presenter = DialogState().presenter;
     if (hardwarePrompt) {
         presenter->ShowHardwareAccelerationPrompt(title, message, cancelLabel, otherLabels, cancel, confirm);
@@ -131,8 +167,13 @@ void NativeDialogController::HideProgressBar() {
 }
 
 void NativeDialogController::DismissAllDialogs() {
-    if (HasAvailablePresenter()) {
-        DialogState().presenter->DismissAllDialogs();
+    if (!HasAvailablePresenter()) {
+        return;
+    }
+    DialogState().presenter->DismissAllDialogs();
+    // The game closed them: their askers hear it as a close, as if the player had closed them.
+    for (size_t dialog = 0; dialog < DIALOG_KINDS; ++dialog) {
+        AnswerClosed(dialog);
     }
 }
 

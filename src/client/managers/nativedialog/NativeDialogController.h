@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,7 +26,9 @@ public:
     /// The presenter installed, or null.
     static const Ref<INativeDialog>& presenter();
 
-    /// Shows an alert; `callback` hears 0 when it is cancelled, 1 when it is confirmed, at most once.
+    /// Shows an alert; `callback` hears 0 when it is cancelled, 1 when it is confirmed, exactly once. A later alert
+    /// replaces the texts on screen: when the player answers it, the askers of the alerts it replaced hear 0, as
+    /// their alerts were closed with it.
     static void ShowAlert(const std::string& title, const std::string& message,
                           const std::string& cancelLabel = "Close", const std::vector<std::string>& otherLabels = {},
                           const Callback<void(int32_t)>& callback = nullptr);
@@ -41,6 +44,7 @@ public:
     static bool ShowProgressBar();
     static void UpdateProgressBar(double value);
     static void HideProgressBar();
+    /// Hides both dialogs; every alert on them answers its asker 0, as if the player had closed it.
     static void DismissAllDialogs();
     static void ShowPicker(const std::string& title, const std::string& columnName,
                            const std::vector<std::string>& options, const Callback<void(int32_t)>& callback,
@@ -52,7 +56,11 @@ public:
 
 private:
     static bool HasAvailablePresenter();
-    static void Answer(int32_t response);
+    /// The player answered the alert `alertId` of a dialog: its asker hears `response`, the askers of the alerts
+    /// that it replaced hear 0. Nothing when that alert was answered already.
+    static void Answer(size_t dialog, uint64_t alertId, int32_t response);
+    /// Every asker of a dialog hears 0: the dialog was closed without an answer.
+    static void AnswerClosed(size_t dialog);
     static void Show(bool hardwarePrompt, const std::string& title, const std::string& message,
                      const std::string& cancelLabel, const std::vector<std::string>& otherLabels,
                      const Callback<void(int32_t)>& callback);
