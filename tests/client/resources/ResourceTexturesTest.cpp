@@ -13,6 +13,7 @@
 #include "base/ClassOf.h"
 #include "base/Json.h"
 #include "client/app/DeltaTime.h"
+#include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/ScreenState.h"
@@ -375,6 +376,53 @@ TEST_F(ResourceTexturesTest, ParticleSettingsFollowTheScreenAndOutliveTheirHolde
     mLoader = nullptr;
     EXPECT_TRUE(particle->isLoaded()) << "particle settings are never disposed";
     ApplicationStateHandler::screen = nullptr;
+}
+
+// While the application is in the background the GPU context is not ready, so a picture's last holder leaving only
+// marks it for disposal. A layout asked for meanwhile finds the picture loaded and takes it as it is: the picture
+// must keep its content for the layout, once the context is ready again.
+TEST_F(ResourceTexturesTest, APictureTakenByALayoutWhileItsDisposalWaitsForTheContextKeepsItsContent) {
+    const std::vector<std::string> needed = {"themes_item_renderer_json_sprite", "flat_background_19",
+                                             "arrow_left_icon"};
+    Ref<ReloadCounter> scene = New<ReloadCounter>();
+    for (const std::string& id : needed) {
+        Get(id)->LoadAndPointee(scene);
+    }
+    // What waits for the context hears of it at the handler's next look, on the game's clock.
+    auto stepUntil = [this](const std::function<bool()>& done, int timeoutMs = 10000) {
+        return mFrames.StepUntil(
+            [&] {
+                DeltaTime::Update();
+                return done();
+            },
+            timeoutMs);
+    };
+    ASSERT_TRUE(stepUntil(
+        [&] { return std::ranges::all_of(needed, [&](const std::string& id) { return Get(id)->IsFullyLoaded(); }); }));
+
+    ApplicationStateHandler::app = New<AppState>();
+    ApplicationStateHandler::app->isActivated = false;
+    Ref<Resource> picture = Get("arrow_left_icon");  // of the picker alone
+    picture->Unload(scene);
+    ASSERT_EQ(picture->pointerCount(), 0);
+    ASSERT_TRUE(picture->isLoaded()) << "its disposal waits for the context";
+    Ref<Resource> picker = Get("themes_list_json_sprite");
+    Ref<ReloadCounter> popup = New<ReloadCounter>();
+    picker->LoadAndPointee(popup);
+    stepUntil([] { return false; }, 300);
+
+    ApplicationStateHandler::app->isActivated = true;
+    EXPECT_TRUE(stepUntil([&] { return popup->pLoaded > 0; })) << "the picker's layout never loaded";
+    stepUntil([] { return false; }, 1200);  // past the handler's next looks
+    EXPECT_TRUE(picture->isLoaded()) << "the picture was disposed under the layout that holds it";
+    EXPECT_EQ(picture->pointerCount(), 1);
+    EXPECT_TRUE(picker->IsFullyLoaded());
+    EXPECT_EQ(popup->pLoaded, 1);
+    picker->Unload(popup);
+    for (const std::string& id : needed) {
+        Get(id)->Unload(scene);
+    }
+    ApplicationStateHandler::app = nullptr;
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ bool Resource::Suscribe(const Ref<IResourceListener>& listener) {
         return false;
     }
     mPointeeObjectsList.push_back(listener);
+    // A holder keeps the resource: a disposal that waits for the GPU context would take the content from under it,
+    // or stop the load that it waits for, and it would never hear.
+    CancelWaitingDisposal();
     return true;
 }
 
