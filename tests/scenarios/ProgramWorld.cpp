@@ -74,8 +74,9 @@ constexpr double POINT_SEARCH_STEP = 16;
 constexpr double POINT_SEARCH_MARGIN = 6;
 
 /// Where the game of the running test logs, beside the logs of the games that the play harness starts: a file for
-/// each test and stage size, since ctest runs parts of one program side by side, the same test at each size too.
-std::filesystem::path GameLogFile() {
+/// each test, stage size and named run, since ctest runs parts of one program side by side, the same test at each
+/// size and from each seed too.
+std::filesystem::path GameLogFile(const std::string& runName) {
     const testing::UnitTest* tests = testing::UnitTest::GetInstance();
     const testing::TestInfo* test = tests->current_test_info();
     const testing::TestSuite* suite = tests->current_test_suite();
@@ -85,6 +86,9 @@ std::filesystem::path GameLogFile() {
     const char* stageSize = std::getenv(ProgramWorld::STAGE_SIZE_VARIABLE);
     if (stageSize && stageSize[0]) {
         name += std::string("-") + stageSize;
+    }
+    if (!runName.empty()) {
+        name += "-" + runName;
     }
     // A parameterised test's name holds slashes.
     std::replace(name.begin(), name.end(), '/', '_');
@@ -711,8 +715,10 @@ ServedPack CopyPackWith(const std::filesystem::path& folder, const std::vector<R
 
 ProgramWorld::ProgramWorld() : ProgramWorld(ServedPack{DefaultContent()}) {}
 
-ProgramWorld::ProgramWorld(const ServedPack& pack)
-    : mContent(pack.content), mWatchdog(std::make_unique<TurnWatchdog>()) {
+ProgramWorld::ProgramWorld(const ServedPack& pack) : ProgramWorld(pack, std::string()) {}
+
+ProgramWorld::ProgramWorld(const ServedPack& pack, std::string runName)
+    : mContent(pack.content), mRunName(std::move(runName)), mWatchdog(std::make_unique<TurnWatchdog>()) {
     mRoot = std::filesystem::temp_directory_path() / ("tl-scenario-" + std::to_string(::getpid()));
     std::filesystem::remove_all(mRoot);
     std::filesystem::create_directories(mRoot / "client");
@@ -730,7 +736,7 @@ std::filesystem::path ProgramWorld::DefaultContent() {
 }
 
 void ProgramWorld::Open() {
-    GameLog::KeepIn(GameLogFile());
+    GameLog::KeepIn(GameLogFile(mRunName));
     // The desktop keyring of whoever runs the tests stays out of it: without one the game remembers no secret.
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     // The game here and the backend draw from the test's seed, which a failed run prints for its replay.

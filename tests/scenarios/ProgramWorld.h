@@ -185,11 +185,16 @@ public:
 
     /// Against a backend that serves the pack of build/content.
     ProgramWorld();
+    /// The pack of build/content, as the game's own start finds it.
+    static std::filesystem::path DefaultContent();
     /// Over the folder that an earlier program of the same scenario left, in another process that ended without
     /// cleaning up: its backend's state and the client's data folder are taken as they are.
     explicit ProgramWorld(const std::filesystem::path& leftRoot);
     /// Against a backend that serves another compiled pack, such as a copy with a scenario's numbers.
     explicit ProgramWorld(const ServedPack& pack);
+    /// As above, for one of several runs of the same program side by side ("seed-13"): its game log and the pictures
+    /// named by `PictureName` carry the run's name, so that each keeps its own.
+    ProgramWorld(const ServedPack& pack, std::string runName);
     ~ProgramWorld();
     ProgramWorld(const ProgramWorld&) = delete;
     ProgramWorld& operator=(const ProgramWorld&) = delete;
@@ -209,9 +214,6 @@ public:
     /// Pictures what the stage shows as build/screens/AREA-SIZE-NAME.png ("menus-1920x1080-shop"), checking that the
     /// picture is the whole stage at its own size, which a letterboxed one is not.
     void SaveStagePicture(const std::string& area, const std::string& name) const;
-    /// Tells this run's pictures from those of another run of the same program beside it ("seed-13"): pictures named
-    /// by `PictureName` carry it. None by default.
-    void setRunName(std::string name) { mRunName = std::move(name); }
     /// A picture's name in build/screens: "AREA-NAME", or "AREA-RUN-NAME" when the run has a name.
     std::string PictureName(const std::string& area, const std::string& name) const;
 
@@ -311,7 +313,6 @@ public:
 
 private:
     /// The starter pack as the build compiles it.
-    static std::filesystem::path DefaultContent();
     /// Starts the backend over the root and opens the client on its data folder, with a stage of the chosen size.
     void Open();
     /// Takes the stage's size from `STAGE_SIZE_VARIABLE` when it is set; whether it reads as a size.

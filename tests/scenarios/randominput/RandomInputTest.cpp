@@ -528,10 +528,9 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     std::fflush(stdout);
     RecordProperty("seed", std::to_string(seed));
 
-    ProgramWorld world;
+    // Seeds run side by side: each keeps its own game log and pictures.
+    ProgramWorld world(ServedPack{ProgramWorld::DefaultContent()}, "seed-" + std::to_string(seed));
     ASSERT_TRUE(world.opened()) << world.openError();
-    // Seeds run side by side: each keeps its own pictures.
-    world.setRunName("seed-" + std::to_string(seed));
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "seed " << seed;
     if (EveryScene()) {
