@@ -376,15 +376,19 @@ void AnnBlastsTheObsidian(ProgramWorld& ann, PlayerWindow& bob, MiningScene& sce
 }
 
 /// Bob claims his share of the opened chest from his own claim button. Ann, standing where he stands, sees that button
-/// where his screen shows it; he taps it there until his game sends the claim, and the room gives him his loot.
-template <class Shown>
+/// where his screen shows it; then she goes back to her own spot, so that neither picture shows two robots in one
+/// place, and he taps the button until his game sends the claim, and the room gives him his loot.
+template <class Shown, class StandAtHerSpot>
 void BobClaimsHisShare(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scene, const MiningChest& chest,
-                       const Place& bobAt, const std::string& chestCell, const Shown& claimShown) {
+                       const Place& bobAt, const std::string& chestCell, const Shown& claimShown,
+                       const StandAtHerSpot& annStandsAtHerSpot) {
     StandWhereBobStands(ann, scene, bobAt);
     ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "the claim button shows where Bob stands";
     ann.Turns(SETTLE_TURNS);
     ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "Bob's claim button, clear of the chest's message";
     const StageSpot button = MiddleOf(ButtonOf(chest.pTitleTooltip));
+    annStandsAtHerSpot();
+    ann.Turns(SETTLE_TURNS);
     Save(ann, bob, "chest_bobs_claim");
     const std::string claiming = "mining: claiming the chest at " + chestCell;
     bool sent = false;
@@ -442,7 +446,10 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     const int32_t sz = cz < PIT_MIDDLE ? 1 : -1;
     const int32_t annX = cx + sx * ANN_FROM_CHEST[0];
     const int32_t annZ = cz + sz * ANN_FROM_CHEST[1];
-    StandAt(scene, annX, FLOOR_ROW, annZ, sz > 0 ? HEADING_BACK : HEADING_FORWARD);
+    const auto annStandsAtHerSpot = [&] {
+        StandAt(scene, annX, FLOOR_ROW, annZ, sz > 0 ? HEADING_BACK : HEADING_FORWARD);
+    };
+    annStandsAtHerSpot();
     ann.Turns(SETTLE_TURNS);
     const Vec3 onAnnsScreen = CellOnScreen(scene, cx, CHEST_ROW, cz);
     ASSERT_GT(onAnnsScreen.z, 0) << "the chest lies before Ann";
@@ -484,9 +491,8 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     const auto claimShown = [&] {
         return chest->tooltipShown() && chest->pTitleTooltip && ann.Reachable(ButtonOf(chest->pTitleTooltip));
     };
-    ASSERT_NO_FATAL_FAILURE(BobClaimsHisShare(ann, bob, scene, *chest, bobAt, chestCell, claimShown));
-    StandAt(scene, annX, FLOOR_ROW, annZ, sz > 0 ? HEADING_BACK : HEADING_FORWARD);
-    ann.Turns(SETTLE_TURNS);
+    ASSERT_NO_FATAL_FAILURE(
+        BobClaimsHisShare(ann, bob, scene, *chest, bobAt, chestCell, claimShown, annStandsAtHerSpot));
     ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "Ann's claim button";
     ann.Turns(SETTLE_TURNS);
     ASSERT_TRUE(ann.TurnUntil(claimShown, OPEN_WAIT)) << "Ann's claim button, clear of the chest's message";
