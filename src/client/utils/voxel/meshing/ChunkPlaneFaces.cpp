@@ -257,19 +257,54 @@ void PlaneFaces::FileShown(uint32_t open, int32_t y, int32_t z) {
     }
 }
 
+/// The tiles that are shaded, the neighbours that shade the corners of a face of one way (`OcclusionGather`) with
+/// the levels of their patterns, and along which axes a face's shade stays by its levels, where they decide it:
+/// read once a plane, so that a face's look reads no table through the build's.
+struct PlaneFaces::PlaneShading {
+    const uint8_t* shaded;
+    std::array<int32_t, OcclusionGather::MAX_NEIGHBORS> deltas;
+    int32_t count;
+    const uint8_t* levels;
+    const uint8_t* staysByLevels;
+    bool firstIsOneToTwo;
+
+    PlaneShading(const PlaneFaces& planes, const OcclusionGather& gather, int32_t order)
+        : shaded(planes.mShadedTiles), deltas(gather.deltas), count(gather.count), levels(gather.levels.data()),
+          staysByLevels(planes.mLevelsDecideShades ? STAYS_BY_LEVELS[planes.mOneToTwoAlongFirst[order]].data()
+                                                   : nullptr),
+          firstIsOneToTwo(planes.mOneToTwoAlongFirst[order]) {}
+
+    /// `OcclusionGather::LevelsAt`, from the neighbours held here.
+    uint8_t LevelsAt(const uint8_t* around) const {
+        // Four sides and four diagonals, in every face of a cube.
+        constexpr int32_t USUAL = 8;
+        if (count == USUAL) {
+            const auto at = [&](int32_t k) {
+                return static_cast<uint32_t>(around[deltas[k]]) << k;
+            };
+            return levels[at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7)];
+        }
+        uint32_t pattern = 0;
+        for (int32_t k = 0; k < count; ++k) {
+            pattern |= static_cast<uint32_t>(around[deltas[k]]) << k;
+        }
+        return levels[pattern];
+    }
+};
+
 template <int32_t ORDER>
-PlaneFaces::Look PlaneFaces::FaceLookAt(int32_t tile, int32_t color, const uint8_t* covers, bool inShadow,
-                                        uint32_t& stays) const {
+PlaneFaces::Look PlaneFaces::FaceLookAt(const PlaneShading& shading, int32_t tile, int32_t color, const uint8_t* covers,
+                                        bool inShadow, uint32_t& stays) const {
     constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
     uint32_t levels = 0;
     bool shadow = false;
     stays = STAYS_BOTH;
-    if (mShadedTiles[tile]) {
-        levels = mEmitter->pad.occlusionGathers[FACE_BITS[ORDER]].LevelsAt(covers);
+    if (shading.shaded[tile]) {
+        levels = shading.LevelsAt(covers);
         shadow = TOP && inShadow;
-        const bool firstIsOneToTwo = mOneToTwoAlongFirst[ORDER];
-        stays = mLevelsDecideShades ? STAYS_BY_LEVELS[firstIsOneToTwo][levels]
-                                    : StaysOf(CornerShadesOf(*mEmitter, ORDER, levels, shadow), firstIsOneToTwo);
+        stays = shading.staysByLevels
+                    ? shading.staysByLevels[levels]
+                    : StaysOf(CornerShadesOf(*mEmitter, ORDER, levels, shadow), shading.firstIsOneToTwo);
     }
     return static_cast<Look>(tile) | (static_cast<Look>(levels) << LOOK_LEVELS_SHIFT) |
            (static_cast<Look>(shadow) << LOOK_SHADOW_SHIFT) |
@@ -306,6 +341,7 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
     const std::array<const uint8_t*, 2> covers = {pad.coversOpaque.data(), pad.coversSeeThrough.data()};
     const int32_t* const heights = emitter.columnHeights;
     const uint32_t* const shown = &mShown[RowIndex(ORDER, plane, 0)];
+    const PlaneShading shading(*this, pad.occlusionGathers[FACE_BITS[ORDER]], ORDER);
     for (uint32_t rows = mRowsShown[ORDER][plane]; rows != 0; rows &= rows - 1) {
         const auto row = static_cast<int32_t>(std::countr_zero(rows));
         // The cell of the row's face at 0 (`CellOf`), and the steps from one face's cell to the next along the row,
@@ -331,7 +367,7 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
             // An open top has nothing above it that covers it.
             const bool inShadow = TOP && heights[at * size + cell[2]] > worldY;
             uint32_t stays = 0;
-            looks[at] = FaceLookAt<ORDER>(tiles[index], colors[index],
+            looks[at] = FaceLookAt<ORDER>(shading, tiles[index], colors[index],
                                           covers[seesThrough] + paddedFirst + at * paddedStep, inShadow, stays);
             const uint32_t bit = 1u << at;
             staysFirst |= (stays & STAYS_FIRST) != 0 ? bit : 0;
