@@ -201,6 +201,42 @@ TEST(ChunkGeometryTest, FacesThatLookAlikeJoinIntoOneQuadThatRepeatsTheirTile) {
     }
 }
 
+TEST(ChunkGeometryTest, ABlockChangedBetweenBuildsIsBuiltAsItIsNow) {
+    // The build keeps what it needs of each block between builds while the blocks read the same: a block whose
+    // faces stop joining (a scrolling tile) or whose face loses its tile must be built as it is now, and again as
+    // it was once it is restored.
+    auto world = MakeWorld(1, 1, 1);
+    for (int32_t x = 4; x <= 6; ++x) {
+        PutBlock(*world, x, 4, 4, PLAIN_BLOCK);
+    }
+    Chunk& chunk = *world->pChunks[0];
+    BaseBlockCatalogItemValueObject& block = *CatalogsModel::pGameBlocksCatalog->pTileIdDictionary[PLAIN_BLOCK];
+    const int32_t properties = block.BlockProperties;
+    const Ref<VoxelTileConfig> topTile = block.TopTile;
+    struct Restore {
+        BaseBlockCatalogItemValueObject& block;
+        int32_t properties;
+        Ref<VoxelTileConfig> topTile;
+        ~Restore() {
+            block.BlockProperties = properties;
+            block.TopTile = topTile;
+        }
+    } restore{block, properties, topTile};
+    const auto tops = [&chunk] {
+        chunk.ProcessGeometry();
+        return QuadsAtHeight(chunk, 5 * 16).size();
+    };
+    EXPECT_EQ(tops(), 1u);
+    block.BlockProperties = properties | BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_SCROLL;
+    EXPECT_EQ(tops(), 3u) << "a scrolling tile repeats no cell's copy";
+    block.BlockProperties = properties;
+    EXPECT_EQ(tops(), 1u);
+    block.TopTile = nullptr;
+    EXPECT_NE(tops(), 1u) << "a top without a tile joins nothing";
+    block.TopTile = topTile;
+    EXPECT_EQ(tops(), 1u);
+}
+
 TEST(ChunkGeometryTest, FacesShadedAcrossARowJoinAlongItKeepingTheirShades) {
     // A wall along the floor's far edge darkens the floor's last row on its side: those faces join along the wall,
     // not across it, and the row keeps its dark and light corners. The two at the wall's ends are darkened less at

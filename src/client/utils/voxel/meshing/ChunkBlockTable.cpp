@@ -24,9 +24,63 @@ bool JoinsOnEveryFace(const Block& block, bool customMaterials) {
     return true;
 }
 
+/// A bit for each face order of `block` that has a tile.
+uint8_t FaceTilesOf(const Block& block) {
+    uint32_t bits = 0;
+#pragma GCC unroll 6
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        bits |= (TileOfFace(block, order) ? 1u : 0u) << order;
+    }
+    return static_cast<uint8_t>(bits);
+}
+
 }  // namespace
 
+TileCovers::TileSource TileCovers::TileSource::Of(const Block* block) {
+    TileSource source;
+    source.block = block;
+    if (block) {
+        source.properties = block->BlockProperties;
+        source.scrollFaces = block->ScrollFaces;
+        source.faceTiles = FaceTilesOf(*block);
+    }
+    return source;
+}
+
+bool TileCovers::MadeFrom(const std::vector<Ref<Block>>& blocks, bool customMaterials) const {
+    if (!mMade || mMadeWithCustomMaterials != customMaterials || mSources.size() != blocks.size()) {
+        return false;
+    }
+    // Field by field, each tile's block first: most codes hold none.
+    const TileSource* source = mSources.data();
+    for (const Ref<Block>& entry : blocks) {
+        const Block* block = entry.get();
+        if (block != source->block) {
+            return false;
+        }
+        if (block && (block->BlockProperties != source->properties || block->ScrollFaces != source->scrollFaces ||
+                      FaceTilesOf(*block) != source->faceTiles)) {
+            return false;
+        }
+        ++source;
+    }
+    return true;
+}
+
 void TileCovers::Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials) {
+    if (MadeFrom(blocks, customMaterials)) {
+        return;
+    }
+    Make(blocks, customMaterials);
+    mSources.resize(blocks.size());
+    for (size_t tile = 0; tile < blocks.size(); ++tile) {
+        mSources[tile] = TileSource::Of(blocks[tile].get());
+    }
+    mMadeWithCustomMaterials = customMaterials;
+    mMade = true;
+}
+
+void TileCovers::Make(const std::vector<Ref<Block>>& blocks, bool customMaterials) {
     using Kind = ChunkBorderBands::Kind;
     const size_t count = blocks.size();
     coversOpaque.assign(count, 0);

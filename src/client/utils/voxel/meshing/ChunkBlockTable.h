@@ -53,6 +53,8 @@ struct TileCovers {
     /// `2 * tile`, as any other shape at `2 * tile + 1`.
     std::vector<uint64_t> borderKeys;
 
+    /// Makes the table for `blocks`, unless the one it holds was made from blocks that read the same, block by block:
+    /// the table depends on nothing else, and comparing what it was made from costs a fraction of making it.
     void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials);
     /// The entry of `cellInfo` for the tile codes that the catalogue does not hold.
     int32_t UnknownTile() const { return static_cast<int32_t>(cellInfo.size()) - 1; }
@@ -72,6 +74,26 @@ struct TileCovers {
         }
         return {coversOpaque[tile] != 0, coversSeeThrough[tile] != 0};
     }
+
+private:
+    /// What the table reads of one tile code's block: the block, its properties and scrolling faces, and a bit for
+    /// each face order that has a tile.
+    struct TileSource {
+        const Block* block = nullptr;
+        int32_t properties = 0;
+        int32_t scrollFaces = 0;
+        uint8_t faceTiles = 0;
+
+        bool operator==(const TileSource&) const = default;
+        static TileSource Of(const Block* block);
+    };
+    bool MadeFrom(const std::vector<Ref<Block>>& blocks, bool customMaterials) const;
+    void Make(const std::vector<Ref<Block>>& blocks, bool customMaterials);
+
+    /// What the table was made from, by tile code, and with which setting of the custom materials.
+    std::vector<TileSource> mSources;
+    bool mMadeWithCustomMaterials = false;
+    bool mMade = false;
 };
 
 /// The catalogue's blocks by tile code, or none before the catalogue has loaded.
