@@ -309,14 +309,12 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     using Look = chunkgeometry::PlaneFaces::Look;
     // The plane's looks are found as it is joined, and its faces are written in the same pass.
     planes.FilePlane(order, plane);
-    // The faces of each row still open, which the rectangles take as they grow.
-    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open{};
+    // The faces of each row still open, which the rectangles take as they grow: the plane's rows, a chunk's edge of
+    // them (a row that shows no face holds none). The rows past the edge are never read, and left as they are.
+    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open;
     const uint32_t* shown = planes.ShownRowsOf(order, plane);
     const uint32_t rowsShown = planes.RowsShown(order, plane);
-    for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
-        const auto row = static_cast<int32_t>(std::countr_zero(rows));
-        open[row] = shown[row];
-    }
+    std::copy_n(shown, mSize, open.begin());
     const std::array<const uint32_t*, 2> staysRows = {planes.FiledStaysRows(0), planes.FiledStaysRows(1)};
     const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
     const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
@@ -356,7 +354,8 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
         return rect;
     };
     // The faces that join nothing, a bit for each, written together once the plane is joined.
-    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single{};
+    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single;
+    std::fill_n(single.begin(), mSize, 0u);
     int32_t singles = 0;
     for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
         const auto row = static_cast<int32_t>(std::countr_zero(rows));
