@@ -420,6 +420,54 @@ void ChunkMesh3D::AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVe
     WriteFace(face, faceGroup, corners, uvs, tile, colorHex, false, catalogItem, shared);
 }
 
+void ChunkMesh3D::AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkFanPoint* points,
+                                   const std::array<int32_t, VERTICES_PER_FACE>* corners,
+                                   const ChunkSharedCorners* shared, int32_t quads, const ChunkTileRect& tile,
+                                   int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem,
+                                   int32_t visibleFaces) {
+    const std::array<float, 3> color = ColorOf(catalogItem, colorHex);
+    // The reals after each corner's head: the motion where the record carries it, then the tile's rectangle.
+    const FaceMotion motion = MotionOf(face, catalogItem);
+    std::array<float, MOTION_FLOATS + TILE_RECT_FLOATS> tail = {motion.glow,
+                                                                motion.scrollX,
+                                                                motion.scrollY,
+                                                                motion.scroll,
+                                                                motion.frame,
+                                                                static_cast<float>(tile.minU),
+                                                                static_cast<float>(tile.minV),
+                                                                static_cast<float>(tile.sizeU),
+                                                                static_cast<float>(tile.sizeV)};
+    // The tile is read as its rectangle, whatever the corners' coordinates.
+    const ChunkUv corner;
+    const ChunkUv* const uvs[VERTICES_PER_FACE] = {&corner, &corner, &corner, &corner};
+    NoteTileRead(uvs, tile);
+    if (unitFacesCarryMotion()) {
+        WriteRepeatedQuads<MOTION_FLOATS + TILE_RECT_FLOATS>(points, corners, shared, quads, color, tail.data(),
+                                                             faceGroup, visibleFaces);
+    } else {
+        WriteRepeatedQuads<TILE_RECT_FLOATS>(points, corners, shared, quads, color, tail.data() + MOTION_FLOATS,
+                                             faceGroup, visibleFaces);
+    }
+}
+
+template <int32_t TAIL_FLOATS>
+void ChunkMesh3D::WriteRepeatedQuads(const ChunkFanPoint* points, const std::array<int32_t, VERTICES_PER_FACE>* corners,
+                                     const ChunkSharedCorners* shared, int32_t quads, const std::array<float, 3>& color,
+                                     const float* tail, int32_t faceGroup, int32_t visibleFaces) {
+    for (int32_t quad = 0; quad < quads; ++quad) {
+        mFacesOfNextQuad = quad == 0 ? visibleFaces : 0;
+        float* out = ReserveFace();
+#pragma GCC unroll 4
+        for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
+            const ChunkFanPoint& point = points[corners[quad][k]];
+            float* rest = WriteVertexHead(out, point.place, point.uv, color, point.shade);
+            std::memcpy(rest, tail, TAIL_FLOATS * sizeof(float));
+            out += VERTEX_HEAD_FLOATS + TAIL_FLOATS;
+        }
+        CommitFace(false, faceGroup, shared ? &shared[quad] : nullptr);
+    }
+}
+
 ChunkMesh3D::FaceMotion ChunkMesh3D::MotionOf(int32_t face, const BaseBlockCatalogItemValueObject& block) {
     const bool scrolls = (face & block.ScrollFaces) != 0;
     FaceMotion motion;

@@ -7,6 +7,7 @@
 
 #include "client/game/components/meshes/CustomMesh3D.h"
 #include "client/utils/voxel/NumberVector.h"
+#include "client/utils/voxel/meshing/ChunkCorners.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
 
 namespace tl {
@@ -15,39 +16,6 @@ class BaseBlockCatalogItemValueObject;
 class Material3D;
 class Scene3D;
 class VoxelConfig;
-
-/// One corner handed to `AddFace`: its place in the chunk's own space and its shade in w.
-struct ChunkVertex {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-    double w = 1;
-};
-
-/// Atlas coordinates of one corner.
-struct ChunkUv {
-    double u = 0;
-    double v = 0;
-};
-
-/// The atlas rectangle of a tile that a quad repeats, cell by cell: its least corner and its size.
-struct ChunkTileRect {
-    double minU = 0;
-    double minV = 0;
-    double sizeU = 0;
-    double sizeV = 0;
-};
-
-/// Where a quad's corner takes its vertex from: a corner of a quad filed earlier in the same slice whose vertex it
-/// repeats to the bit, `quadsBack` quads before it (0 for an earlier corner of its own), or its own (-1).
-struct ChunkCornerSource {
-    int32_t quadsBack = -1;
-    int32_t corner = 0;
-};
-
-/// Per corner of a quad, where it takes its vertex from. The vertex records are written as for any quad, but the
-/// triangles of a corner that repeats an earlier one take that one's vertex, so that a draw shades it once.
-using ChunkSharedCorners = std::array<ChunkCornerSource, 4>;
 
 /// What every quad of one face of one tile writes alike in `ChunkMesh3D`'s own record: its corners' atlas
 /// coordinates, the block's colour, glow and motion, the way it faces, and whether the tile has a texel that a
@@ -104,6 +72,15 @@ public:
                          const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
                          int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem, int32_t visibleFaces,
                          const ChunkSharedCorners* shared = nullptr);
+    /// Appends the `quads` quads of one rectangle over several cells that repeats the tile `tile` (whose rectangle
+    /// has a size), each as `AddRepeatedFace` writes it: quad q's corners are the points `corners[q]` of `points`,
+    /// repeating earlier ones as `shared[q]` says (none when `shared` is null); the first draws `visibleFaces` cells'
+    /// faces, the rest none. What they write alike (the colour, the block's glow and motion, the tile's rectangle)
+    /// is found once.
+    void AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkFanPoint* points,
+                          const std::array<int32_t, VERTICES_PER_FACE>* corners, const ChunkSharedCorners* shared,
+                          int32_t quads, const ChunkTileRect& tile, int32_t colorHex,
+                          const BaseBlockCatalogItemValueObject& catalogItem, int32_t visibleFaces);
     /// The look of face `face` of `block` whose corners take the atlas coordinates `uvs`, as `AddFace` would write it.
     static ChunkFaceLook LookOfFace(int32_t face, int32_t faceGroup, const ChunkUv uvs[VERTICES_PER_FACE],
                                     const BaseBlockCatalogItemValueObject& block);
@@ -243,6 +220,11 @@ protected:
     Ref<VoxelConfig> mVoxelConfig;
 
 private:
+    /// `AddRepeatedQuads` into a record whose corners' heads are followed by the `TAIL_FLOATS` reals `tail`.
+    template <int32_t TAIL_FLOATS>
+    void WriteRepeatedQuads(const ChunkFanPoint* points, const std::array<int32_t, VERTICES_PER_FACE>* corners,
+                            const ChunkSharedCorners* shared, int32_t quads, const std::array<float, 3>& color,
+                            const float* tail, int32_t faceGroup, int32_t visibleFaces);
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
     /// Writes the indices of the slice being filled, group after group, the sides before the quads facing up, each

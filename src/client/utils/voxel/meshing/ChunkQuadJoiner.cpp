@@ -158,8 +158,13 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
     if (mRing.size() < ringPoints) {
         mRing.resize(ringPoints);
         mRingIsCorner.resize(ringPoints);
-        mRingVertices.resize(ringPoints);
-        mRingUvs.resize(ringPoints);
+        // The ring's points and the fan's tip.
+        mRingVertices.resize(ringPoints + 1);
+        mRingUvs.resize(ringPoints + 1);
+        mFanPoints.resize(ringPoints + 1);
+        // A fan takes two of the ring's points a quad.
+        mFanCorners.resize(ringPoints / 2 + 1);
+        mFanShared.resize(ringPoints / 2 + 1);
     }
 }
 
@@ -734,16 +739,14 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
             }
         }
     }
-    ChunkVertex corners[CORNERS];
-    ChunkUv uvs[CORNERS];
     const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
     if (ringSize == CORNERS) {
 #pragma GCC unroll 4
         for (int32_t k = 0; k < CORNERS; ++k) {
-            LatticeVertexAt(corner[k], corners[k], uvs[k]);
+            LatticeVertexAt(corner[k], mRingVertices[k], mRingUvs[k]);
         }
-        mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
-                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block, cells);
+        mFanCorners[0] = {0, 1, 2, 3};
+        WriteQuads(face, repeated, 1, nullptr, CORNERS, cells, mesh);
         return;
     }
     // The fan's tip: a corner whose two edges took on no point, so that none of its triangles is flat.
@@ -758,15 +761,15 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     // Else a point near its middle, round which every point of the edge makes a triangle.
     int32_t first = 1;
     int32_t last = ringSize - 1;
-    // Each point of the edge is a corner of two quads of the fan: its vertex is found once.
+    // Each point of the edge is a corner of two quads of the fan: its vertex is found once. The tip's follows the
+    // ring's, at `ringSize`.
     for (int32_t index = 0; index < ringSize; ++index) {
         LatticeVertexAt(ring[index], mRingVertices[index], mRingUvs[index]);
     }
-    ChunkVertex tipVertex;
-    ChunkUv tipUv;
+    const int32_t tipPoint = ringSize;
     if (tip >= 0) {
-        tipVertex = mRingVertices[tip];
-        tipUv = mRingUvs[tip];
+        mRingVertices[tipPoint] = mRingVertices[tip];
+        mRingUvs[tipPoint] = mRingUvs[tip];
     } else {
         tip = 0;
         first = 0;
@@ -777,40 +780,61 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
                                      static_cast<double>(corner[0][2])};
         inside[a] = rect.low[0] + extent[0] / 2 + 0.5;
         inside[b] = rect.low[1] + extent[1] / 2 + 0.5;
-        VertexAt(inside, tipVertex, tipUv);
+        VertexAt(inside, mRingVertices[tipPoint], mRingUvs[tipPoint]);
     }
     // Triangles (tip, i, i + 1) round the ring from the tip, two to a quad: corners i, i + 1, the tip and i + 2.
-    const auto RingAt = [&](int32_t step, ChunkVertex& vertex, ChunkUv& uv) {
-        const int32_t index = (tip + step) % ringSize;
-        vertex = mRingVertices[index];
-        uv = mRingUvs[index];
+    const auto RingAt = [&](int32_t step) {
+        return (tip + step) % ringSize;
     };
     // Each quad after the first repeats the tip of the first and the point that the one before ended on; a fan
     // round the whole ring ends on the point it started from.
     const bool closesRing = ringSize == last;
-    for (int32_t step = first, quad = 0; step < last; step += 2, ++quad) {
-        ChunkSharedCorners shared{};
-        RingAt(step, corners[0], uvs[0]);
-        RingAt(step + 1, corners[1], uvs[1]);
-        corners[2] = tipVertex;
-        uvs[2] = tipUv;
-        if (quad > 0) {
+    int32_t quads = 0;
+    for (int32_t step = first; step < last; step += 2, ++quads) {
+        ChunkSharedCorners& shared = mFanShared[quads];
+        shared = {};
+        std::array<int32_t, CORNERS>& points = mFanCorners[quads];
+        points = {RingAt(step), RingAt(step + 1), tipPoint, tipPoint};
+        if (quads > 0) {
             shared[0] = {1, 3};
-            shared[2] = {quad, 2};
+            shared[2] = {quads, 2};
         }
         if (step + 2 <= last) {
-            RingAt(step + 2, corners[3], uvs[3]);
+            points[3] = RingAt(step + 2);
             if (closesRing && step + 2 == last) {
-                shared[3] = {quad, 0};
+                shared[3] = {quads, 0};
             }
         } else {
-            corners[3] = tipVertex;
-            uvs[3] = tipUv;
-            shared[3] = {quad, 2};
+            shared[3] = {quads, 2};
         }
-        mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
-                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block, quad == 0 ? cells : 0,
-                             &shared);
+    }
+    WriteQuads(face, repeated, quads, mFanShared.data(), ringSize + 1, cells, mesh);
+}
+
+void ChunkQuadJoiner::WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads,
+                                 const ChunkSharedCorners* shared, int32_t points, int32_t cells, ChunkMesh3D& mesh) {
+    // A tile with a size is read as its rectangle, whatever the corners' atlas coordinates: the quads' records are
+    // written from their points' reals, found once a point.
+    if (tile.sizeU > 0 && tile.sizeV > 0) {
+        for (int32_t point = 0; point < points; ++point) {
+            const ChunkVertex& vertex = mRingVertices[point];
+            const ChunkUv& uv = mRingUvs[point];
+            mFanPoints[point] = {
+                {static_cast<float>(vertex.x), static_cast<float>(vertex.y), static_cast<float>(vertex.z)},
+                {static_cast<float>(uv.u), static_cast<float>(uv.v)},
+                static_cast<float>(vertex.w)};
+        }
+        mesh.AddRepeatedQuads(face.ownFace, face.faceGroup, mFanPoints.data(), mFanCorners.data(), shared, quads, tile,
+                              face.colorHex, *face.block, cells);
+        return;
+    }
+    for (int32_t quad = 0; quad < quads; ++quad) {
+        const std::array<int32_t, CORNERS>& corner = mFanCorners[quad];
+        const std::vector<ChunkVertex>& v = mRingVertices;
+        const std::vector<ChunkUv>& uv = mRingUvs;
+        mesh.AddRepeatedFace(face.ownFace, face.faceGroup, v[corner[0]], v[corner[1]], v[corner[2]], v[corner[3]],
+                             uv[corner[0]], uv[corner[1]], uv[corner[2]], uv[corner[3]], tile, face.colorHex,
+                             *face.block, quad == 0 ? cells : 0, shared ? &shared[quad] : nullptr);
     }
 }
 

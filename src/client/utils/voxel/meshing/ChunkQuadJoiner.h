@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/utils/voxel/meshing/ChunkCorners.h"
+
 namespace tl {
 
 class BaseBlockCatalogItemValueObject;
 class ChunkBorderBands;
 class ChunkMesh3D;
 class VoxelTileConfig;
-struct ChunkUv;
-struct ChunkVertex;
 struct VoxelFaceDefinition;
 namespace chunkgeometry {
 class PlaneFaces;
@@ -195,6 +195,11 @@ private:
     /// Whether a rectangle in a plane inside the chunk may end at `low` and `high` along a border line.
     bool EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const;
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
+    /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the `points` points
+    /// held in `mRingVertices` and `mRingUvs` as `mFanCorners` picks them, sharing them as `shared` says (none when
+    /// null); the first draws the rectangle's `cells` faces.
+    void WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads,
+                    const ChunkSharedCorners* shared, int32_t points, int32_t cells, ChunkMesh3D& mesh);
 
     /// The six ways a face can look, along both sides of the three axes.
     static constexpr int32_t DIRECTION_COUNT = 6;
@@ -222,9 +227,14 @@ private:
     /// for the most a rectangle of the build can take, made when it begins.
     std::vector<std::array<int32_t, 3>> mRing;
     std::vector<uint8_t> mRingIsCorner;
-    /// The vertex of each point round that edge, as the fan's quads take them.
+    /// The vertex of each point round that edge and of the fan's tip after them, as the fan's quads take them, and
+    /// the same as a record's reals; per quad of the fan, the points of its corners and which earlier ones they
+    /// repeat.
     std::vector<ChunkVertex> mRingVertices;
     std::vector<ChunkUv> mRingUvs;
+    std::vector<ChunkFanPoint> mFanPoints;
+    std::vector<std::array<int32_t, 4>> mFanCorners;
+    std::vector<ChunkSharedCorners> mFanShared;
 };
 
 }  // namespace tl
