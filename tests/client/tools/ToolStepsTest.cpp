@@ -328,9 +328,14 @@ TEST_F(ToolStepsTest, AMusicStepSetsTheWorldsMusicAndACoEditorsCopyTheSame) {
     EXPECT_EQ(record->WorldMusicId, MUSIC_HAPPY_HOP);
 }
 
-TEST_F(ToolStepsTest, AMergedRunOfWaterChangesUndoesToItsLastButOneValue) {
+// A drag of the water control is one step, executed again at each change: its undo gives back the water as it
+// was before the drag, not at the drag's last but one change.
+TEST_F(ToolStepsTest, AMergedRunOfWaterChangesUndoesToWhereTheRunBegan) {
     const Ref<UserArenaValueObject>& record = scene->pArena->pVo;
-    record->WaterLevel = 0;
+    scene->pArena->ChangeWaterLevel(0);
+    scene->pArena->ChangeWaterFogColor(0x0A0B0C);
+    const int32_t levelBefore = record->WaterLevel;
+    const int32_t colorBefore = record->WaterFogColor;
     const auto water = New<ChangeWaterLevelAction>(3, 0x123456);
     water->Execute();
     EXPECT_EQ(record->WaterLevel, 3);
@@ -339,8 +344,8 @@ TEST_F(ToolStepsTest, AMergedRunOfWaterChangesUndoesToItsLastButOneValue) {
     EXPECT_EQ(record->WaterLevel, 5);
     EXPECT_EQ(record->WaterFogColor, 0x654321);
     water->Undo();
-    EXPECT_EQ(record->WaterLevel, 3);
-    EXPECT_EQ(record->WaterFogColor, 0x123456);
+    EXPECT_EQ(record->WaterLevel, levelBefore);
+    EXPECT_EQ(record->WaterFogColor, colorBefore);
 }
 
 TEST_F(ToolStepsTest, AReceivedStepThatNamesNothingRealIsDropped) {

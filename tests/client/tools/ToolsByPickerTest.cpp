@@ -207,13 +207,15 @@ TEST_F(ToolsByPickerTest, TheFogToolSwitchesTheFogOnWithOneStepAndWaterRisesToTh
     picture("fog");
 
     choose(test::ToolsEditingState::TOOL_WATER_LEVEL);
+    const int32_t levelBefore = record->WaterLevel;
+    ASSERT_NE(levelBefore, 2);
     tap(12, 1, 12);
     EXPECT_EQ(record->WaterLevel, 2);
     tap(12, 1, 12, TOP);
     EXPECT_EQ(queue()->lastActionIndex(), 1) << "a run of water changes is one step";
     picture("water");
     state->DoUndo();
-    EXPECT_EQ(record->WaterLevel, 2) << "a merged run undoes to its last but one value";
+    EXPECT_EQ(record->WaterLevel, levelBefore) << "a merged run undoes to where it began";
 }
 
 TEST_F(ToolsByPickerTest, EachToolsHotKeyChoosesTheToolThatTheToolsGridWouldChoose) {

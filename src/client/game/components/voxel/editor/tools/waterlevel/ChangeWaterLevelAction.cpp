@@ -36,9 +36,10 @@ void ChangeWaterLevelAction::apply(int32_t level, int32_t color) {
 
 void ChangeWaterLevelAction::OnExecute() {
     const Ref<EditorScene> scene = EditorScene::current();
-    if (scene && scene->pArena && scene->pArena->pVo) {
+    if (!mOldKept && scene && scene->pArena && scene->pArena->pVo) {
         mOldLevel = scene->pArena->pVo->WaterLevel;
         mOldColor = scene->pArena->pVo->WaterFogColor;
+        mOldKept = true;
     }
     apply(mNewLevel, mNewColor);
 }

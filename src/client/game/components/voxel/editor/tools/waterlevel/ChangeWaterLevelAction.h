@@ -9,9 +9,9 @@ namespace tl {
 class ByteArray;
 struct EditorActionReadContext;
 
-/// Sets the world's water level and the colour that tints the view under water. Every execution takes the values
-/// then in force as the ones its undo puts back, so a run merged into one step undoes to its last but one value.
-/// Its byte form is the level and the colour.
+/// Sets the world's water level and the colour that tints the view under water. Its first execution takes the
+/// values then in force as the ones its undo puts back, so that a run of changes merged into one step undoes to
+/// where the run began. Its byte form is the level and the colour.
 class ChangeWaterLevelAction final : public BaseVoxelEditorAction {
 public:
     ChangeWaterLevelAction(int32_t level, int32_t color);
@@ -35,6 +35,8 @@ private:
     int32_t mNewColor;
     int32_t mOldLevel = 0;
     int32_t mOldColor = 0;
+    /// The values before the first execution are kept: a later execution of the same merged run must not take them.
+    bool mOldKept = false;
 };
 
 }  // namespace tl
