@@ -194,6 +194,10 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         std::fill(mFaceLookStamps.begin(), mFaceLookStamps.end(), 0);
         mStamp = 1;
     }
+    for (std::array<RecentLook, 2>& recent : mRecentLooks) {
+        recent[0].tileAndColor = ~Look{0};
+        recent[1].tileAndColor = ~Look{0};
+    }
 }
 
 void PlaneFaces::ForgetPlanesShown() {
@@ -487,23 +491,16 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
     ChunkUnitFace* faces = mUnitFaces.data();
     int32_t left = count;
     // Neighbouring faces mostly share their tile and colour, or take turns between two (a pattern of two colours):
-    // the looks of the last two serve again, each with the records of a face of its look in this plane, whole but
-    // for the corners' places along the plane and their shades, which each face writes over its copy. An empty
-    // entry matches no face: the mask clears some bits.
+    // the looks of the last two of the way serve again, in this plane and the next, each with the records of a face
+    // of its look, whole but for the corners' places and their shades, which each face writes over its copy. An
+    // empty entry matches no face: the mask clears some bits.
     constexpr Look TILE_AND_COLOR = LOOK_TILE_MASK | (Look{0xFFFFFFFF} << LOOK_COLOR_SHIFT);
     constexpr int32_t RECORD_FLOATS = FACE_CORNERS * FLOATS;
-    struct RecentLook {
-        Look tileAndColor = ~Look{0};
-        const ChunkFaceLook* look = nullptr;
-        // Written when the entry takes a look, before any face reads it.
-        std::array<float, RECORD_FLOATS> records;
-    };
-    const auto recordsOf = [&places](const ChunkFaceLook& look, const std::array<float, 3>& color,
-                                     std::array<float, RECORD_FLOATS>& records) {
-        float* out = records.data();
+    static_assert(RECORD_FLOATS <= RECENT_RECORD_FLOATS);
+    const auto recordsOf = [](const ChunkFaceLook& look, const std::array<float, 3>& color, float* out) {
         for (int32_t k = 0; k < FACE_CORNERS; ++k, out += FLOATS) {
-            std::array<float, 3> corner{};
-            corner[NORMAL] = places[k];
+            // The place is the face's own.
+            const std::array<float, 3> corner{};
             // An unshaded face's corners keep the full light.
             float* rest = ChunkMesh3D::WriteVertexHead(out, corner, look.uvs[k], color, 1);
             if constexpr (MOTION) {
@@ -513,8 +510,8 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
             std::memset(rest + MOTION_FLOATS, 0, ChunkMesh3D::TILE_RECT_FLOATS * sizeof(float));
         }
     };
-    std::array<RecentLook, 2> recent;
-    int32_t newest = 0;
+    std::array<RecentLook, 2>& recent = mRecentLooks[ORDER];
+    int32_t& newest = mNewestLooks[ORDER];
     std::array<float, FACE_CORNERS> shades{};
     // The faces still to write: the bits of the row being written, which the runs of records take in turn.
     int32_t row = -1;
@@ -538,7 +535,7 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
                     const auto colorHex = static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT));
                     recent[newest].tileAndColor = tileAndColor;
                     recent[newest].look = &found;
-                    recordsOf(found, ChunkMesh3D::ColorOf(found, colorHex), recent[newest].records);
+                    recordsOf(found, ChunkMesh3D::ColorOf(found, colorHex), recent[newest].records.data());
                 }
             }
             ChunkUnitFace& face = faces[written];
@@ -549,6 +546,7 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
             // The corners' loops run for every face: unrolled, as the compiler leaves them otherwise.
 #pragma GCC unroll 4
             for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+                out[k * FLOATS + NORMAL] = places[k];
                 out[k * FLOATS + FIRST] = alongFirst[k];
                 out[k * FLOATS + SECOND] = alongSecond[k];
             }

@@ -151,6 +151,18 @@ private:
     mutable std::vector<ChunkFaceLook> mFaceLooks;
     mutable std::vector<uint32_t> mFaceLookStamps;
     uint32_t mStamp = 0;
+    /// Per face order, the looks of the last two faces written with the records of a face of each, but for the
+    /// corners' places and shades (`WriteFacesOf`), and which was met last; forgotten when a build begins, as the
+    /// faces' looks are. A build writes these faces into one mesh, whose record is the longest of the variants'.
+    static constexpr int32_t RECENT_RECORD_FLOATS = 4 * 18;
+    struct RecentLook {
+        Look tileAndColor = ~Look{0};
+        const ChunkFaceLook* look = nullptr;
+        // Written when the entry takes a look, before any face reads it.
+        std::array<float, RECENT_RECORD_FLOATS> records;
+    };
+    mutable std::array<std::array<RecentLook, 2>, FACE_ORDER_COUNT> mRecentLooks{};
+    mutable std::array<int32_t, FACE_ORDER_COUNT> mNewestLooks{};
 };
 
 }  // namespace tl::chunkgeometry
