@@ -160,7 +160,7 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     mQuadCodes[quad] = static_cast<uint8_t>(group | (occlusionSpecialCase ? QUAD_CUT_ON_DIAGONAL : 0));
     mQuadPlanes[quad] = plane;
     mQuadPlaneSlots[quad] = FileGroupPlane(group, plane, 1);
-    FileCorners(quad, shared);
+    FileCorners(quad, static_cast<uint16_t>(vertexIndex), shared);
     mGroupIndexCounts[group] += INDICES_PER_FACE;
     const int32_t visibleFaces = mFacesOfNextQuad;
     mFacesOfNextQuad = 1;
@@ -221,19 +221,17 @@ void ChunkMesh3D::GrowQuadCodes(size_t quads) {
     mQuadCorners.resize(size);
 }
 
-void ChunkMesh3D::FileCorners(size_t quad, const ChunkSharedCorners* shared) {
+void ChunkMesh3D::FileCorners(size_t quad, uint16_t first, const ChunkSharedCorners* shared) {
     if (shared) {
-        FileSharedCorners(quad, *shared);
+        FileSharedCorners(quad, first, *shared);
         return;
     }
-    const auto first = static_cast<uint16_t>(vertexIndex);
     mQuadCorners[quad] = {first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
                           static_cast<uint16_t>(first + 3)};
 }
 
-void ChunkMesh3D::FileSharedCorners(size_t quad, const ChunkSharedCorners& shared) {
+void ChunkMesh3D::FileSharedCorners(size_t quad, uint16_t first, const ChunkSharedCorners& shared) {
     std::array<uint16_t, VERTICES_PER_FACE>& corners = mQuadCorners[quad];
-    const auto first = static_cast<uint16_t>(vertexIndex);
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
         const ChunkCornerSource& source = shared[k];
         const auto back = static_cast<size_t>(source.quadsBack);
@@ -454,9 +452,7 @@ template <int32_t TAIL_FLOATS>
 void ChunkMesh3D::WriteRepeatedQuads(const ChunkFanPoint* points, const std::array<int32_t, VERTICES_PER_FACE>* corners,
                                      const ChunkSharedCorners* shared, int32_t quads, const std::array<float, 3>& color,
                                      const float* tail, int32_t faceGroup, int32_t visibleFaces) {
-    for (int32_t quad = 0; quad < quads; ++quad) {
-        mFacesOfNextQuad = quad == 0 ? visibleFaces : 0;
-        float* out = ReserveFace();
+    const auto writeQuad = [&](int32_t quad, float* out) {
 #pragma GCC unroll 4
         for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
             const ChunkFanPoint& point = points[corners[quad][k]];
@@ -464,8 +460,46 @@ void ChunkMesh3D::WriteRepeatedQuads(const ChunkFanPoint* points, const std::arr
             std::memcpy(rest, tail, TAIL_FLOATS * sizeof(float));
             out += VERTEX_HEAD_FLOATS + TAIL_FLOATS;
         }
+    };
+    // A rectangle that the slice being filled takes whole is written and filed at once; one that would close it
+    // goes quad by quad, as the slice closes after any of them.
+    if (quads <= QuadsBeforeClose()) {
+        float* out = ReserveFaces(quads);
+        for (int32_t quad = 0; quad < quads; ++quad) {
+            writeQuad(quad,
+                      out + static_cast<ptrdiff_t>(quad) * VERTICES_PER_FACE * (VERTEX_HEAD_FLOATS + TAIL_FLOATS));
+        }
+        CommitRepeatedQuads(quads, faceGroup, shared, visibleFaces);
+        return;
+    }
+    for (int32_t quad = 0; quad < quads; ++quad) {
+        mFacesOfNextQuad = quad == 0 ? visibleFaces : 0;
+        writeQuad(quad, ReserveFace());
         CommitFace(false, faceGroup, shared ? &shared[quad] : nullptr);
     }
+}
+
+void ChunkMesh3D::CommitRepeatedQuads(int32_t quads, int32_t faceGroup, const ChunkSharedCorners* shared,
+                                      int32_t visibleFaces) {
+    ChunkSurface3D& slice = *mSurfaceInProcess;
+    const auto first = static_cast<size_t>(slice.pQuads);
+    if (mQuadCodes.size() < first + quads) [[unlikely]] {
+        GrowQuadCodes(first + quads);
+    }
+    // One rectangle: every corner of its quads lies in its plane.
+    const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+    const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
+    const uint8_t slot = FileGroupPlane(group, plane, quads);
+    mGroupIndexCounts[group] += quads * INDICES_PER_FACE;
+    for (int32_t quad = 0; quad < quads; ++quad) {
+        const size_t index = first + quad;
+        mQuadCodes[index] = static_cast<uint8_t>(group);
+        mQuadPlanes[index] = plane;
+        mQuadPlaneSlots[index] = slot;
+        FileCorners(index, static_cast<uint16_t>(vertexIndex + quad * VERTICES_PER_FACE),
+                    shared ? &shared[quad] : nullptr);
+    }
+    AdvanceQuads(quads, visibleFaces);
 }
 
 ChunkMesh3D::FaceMotion ChunkMesh3D::MotionOf(int32_t face, const BaseBlockCatalogItemValueObject& block) {

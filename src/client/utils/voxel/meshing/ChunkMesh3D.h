@@ -254,10 +254,14 @@ private:
     void AdvanceQuads(int32_t quads, int32_t visibleFaces);
     /// Out of line, so that filing a quad stays short.
     [[gnu::noinline]] void GrowQuadCodes(size_t quads);
-    /// Notes the vertices that the corners of quad `quad` of the slice being filled take.
-    void FileCorners(size_t quad, const ChunkSharedCorners* shared);
+    /// Files the `quads` quads of one rectangle just written at the slice's end, which takes them all before it
+    /// closes, as `CommitFace` files each: they lie in one plane, the first draws `visibleFaces` cells' faces.
+    void CommitRepeatedQuads(int32_t quads, int32_t faceGroup, const ChunkSharedCorners* shared, int32_t visibleFaces);
+    /// Notes the vertices that the corners of quad `quad` of the slice being filled take, its first vertex at
+    /// `first`.
+    void FileCorners(size_t quad, uint16_t first, const ChunkSharedCorners* shared);
     /// Out of line, so that filing a quad of corners of its own stays short.
-    [[gnu::noinline]] void FileSharedCorners(size_t quad, const ChunkSharedCorners& shared);
+    [[gnu::noinline]] void FileSharedCorners(size_t quad, uint16_t first, const ChunkSharedCorners& shared);
     void JoinAlphaPass(bool join);
     /// Whether the quads of the next build are grouped by the way they face: only for a material that draws opaque
     /// and culls back faces, since the groups change the order in which a mesh's quads are drawn.
