@@ -16,6 +16,16 @@ if(TL_MOLD)
 endif()
 
 add_compile_options(-fwrapv -ffp-contract=off -fno-fast-math)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    # A function a section, so that the game's link can lay the functions that its start and the lobby run side by
+    # side (src/client/CMakeLists.txt).
+    add_compile_options(-ffunction-sections)
+endif()
+if(TL_RECORD_FUNCTIONS)
+    # Every function calls the recorder as it starts (benchmarks/functions). GLM's small inline maths are left out,
+    # so that the recording game still plays at a usable speed.
+    add_compile_options(-finstrument-functions -finstrument-functions-exclude-file-list=/glm/)
+endif()
 set(TL_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wnon-virtual-dtor -Woverloaded-virtual)
 
 if(TL_SANITIZE)
