@@ -202,6 +202,17 @@ void ReportWhyNoWayBack(const ProgramWorld& world, const Ref<BasePopup>& current
     std::fflush(stdout);
 }
 
+/// Says which step of the way a wait ended without, and where the game stood then, beside the picture of it.
+void ReportMissedStep(ProgramWorld& world, const char* step, const char* picture) {
+    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+    std::printf("[ missed   ] %s: the game stands in scene %d (%s) under %s, the busy overlay %s\n", step,
+                world.SceneId(), world.SceneReady() ? "ready" : "not ready",
+                current ? current->popupName().c_str() : "no popup",
+                NativeDialogController::IsShowingSpinner() ? "up" : "down");
+    std::fflush(stdout);
+    SaveShownScreen(world.PictureName("scenario", picture), *world.context()->drawToBitmap());
+}
+
 }  // namespace
 
 bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
@@ -229,7 +240,7 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
         },
         SCENE_WAIT);
     if (!shown) {
-        SaveShownScreen(world.PictureName("scenario", "no-login-form"), *world.context()->drawToBitmap());
+        ReportMissedStep(world, "the login form or the welcome panel never showed", "no-login-form");
         return false;
     }
     if (!world.FindShown(NAME_FIELD)) {
@@ -268,14 +279,14 @@ bool ScenarioSteps::SignUpToLobby(ProgramWorld& world, const std::string& name, 
         },
         SCENE_WAIT);
     if (!welcomed) {
-        SaveShownScreen(world.PictureName("scenario", "no-welcome-panel"), *world.context()->drawToBitmap());
+        ReportMissedStep(world, "the welcome panel's new account button never showed", "no-welcome-panel");
         return false;
     }
     world.Turns(SETTLE_TURNS);
     world.TapOn(NEW_ACCOUNT_BUTTON);
     // The form slides in before its fields take taps.
     if (!world.TurnUntil([&world] { return world.Reachable(world.FindShown(NEW_NAME_FIELD)); }, SETTLE_TURNS * 5)) {
-        SaveShownScreen(world.PictureName("scenario", "no-new-account-form"), *world.context()->drawToBitmap());
+        ReportMissedStep(world, "the new account's form never showed", "no-new-account-form");
         return false;
     }
     world.Turns(SETTLE_TURNS);
@@ -304,7 +315,7 @@ bool ScenarioSteps::FollowToTheLobby(ProgramWorld& world, bool keepStartUpNotice
         },
         SCENE_WAIT + INTRO_WAIT);
     if (!inLobby) {
-        SaveShownScreen(world.PictureName("scenario", "no-lobby"), *world.context()->drawToBitmap());
+        ReportMissedStep(world, "the lobby was never reached once the form was sent", "no-lobby");
         return false;
     }
     // The HUD fades back in once a first visit's welcome has ended.
@@ -348,7 +359,7 @@ bool ScenarioSteps::LogOut(ProgramWorld& world) {
     const bool asked =
         world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(YES_BUTTON)); }, SETTLE_TURNS * 5);
     if (!asked) {
-        SaveShownScreen(world.PictureName("scenario", "no-logout-question"), *world.context()->drawToBitmap());
+        ReportMissedStep(world, "the logout question never showed", "no-logout-question");
         return false;
     }
     world.Turns(SETTLE_TURNS / 2);
