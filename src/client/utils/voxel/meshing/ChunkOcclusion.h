@@ -29,22 +29,30 @@ struct OcclusionGather {
                  const std::array<int32_t, CC::NEIGHBOR_COUNT>& neighborDelta);
 
     /// The corners' levels, packed, of the face of the cell whose covers `around` points at.
-    uint8_t LevelsAt(const uint8_t* around) const {
-        // Four sides and four diagonals, in every face of a cube.
-        constexpr int32_t USUAL = 8;
-        if (count == USUAL) {
-            const auto at = [&](int32_t k) {
-                return static_cast<uint32_t>(around[deltas[k]]) << k;
-            };
-            return levels[at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7)];
-        }
-        uint32_t pattern = 0;
-        for (int32_t k = 0; k < count; ++k) {
-            pattern |= static_cast<uint32_t>(around[deltas[k]]) << k;
-        }
-        return levels[pattern];
-    }
+    uint8_t LevelsAt(const uint8_t* around) const;
 };
+
+/// The corners' levels, packed, of the face of the cell whose covers `around` points at: bit k of the pattern is the
+/// cover of the neighbour `deltas[k]` away, and `levels` holds the packed levels of every pattern.
+inline uint8_t LevelsOfNeighbours(const uint8_t* around, const int32_t* deltas, int32_t count, const uint8_t* levels) {
+    // Four sides and four diagonals, in every face of a cube.
+    constexpr int32_t USUAL = 8;
+    if (count == USUAL) {
+        const auto at = [&](int32_t k) {
+            return static_cast<uint32_t>(around[deltas[k]]) << k;
+        };
+        return levels[at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7)];
+    }
+    uint32_t pattern = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        pattern |= static_cast<uint32_t>(around[deltas[k]]) << k;
+    }
+    return levels[pattern];
+}
+
+inline uint8_t OcclusionGather::LevelsAt(const uint8_t* around) const {
+    return LevelsOfNeighbours(around, deltas.data(), count, levels.data());
+}
 
 /// The corner numbers of a rotated vertex by the signs of its coordinates, by the face it looks at in the world.
 inline int32_t CornerOfVertex(int32_t worldFace, const Vec3& p) {

@@ -279,21 +279,7 @@ struct PlaneFaces::PlaneShading {
           firstIsOneToTwo(planes.mOneToTwoAlongFirst[order]) {}
 
     /// `OcclusionGather::LevelsAt`, from the neighbours held here.
-    uint8_t LevelsAt(const uint8_t* around) const {
-        // Four sides and four diagonals, in every face of a cube.
-        constexpr int32_t USUAL = 8;
-        if (count == USUAL) {
-            const auto at = [&](int32_t k) {
-                return static_cast<uint32_t>(around[deltas[k]]) << k;
-            };
-            return levels[at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7)];
-        }
-        uint32_t pattern = 0;
-        for (int32_t k = 0; k < count; ++k) {
-            pattern |= static_cast<uint32_t>(around[deltas[k]]) << k;
-        }
-        return levels[pattern];
-    }
+    uint8_t LevelsAt(const uint8_t* around) const { return LevelsOfNeighbours(around, deltas.data(), count, levels); }
 };
 
 template <int32_t ORDER>
