@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/app/DeltaTime.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/scenes/mining/ui/MiniMapDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
@@ -55,6 +56,7 @@ TEST(MiningHudTest, AnEndlessProgressStandsStill) {
 TEST(MiningHudTest, TheGaugesFrameFlashesRedAndWhiteWhileTheLavaSurgesAndEndsWhite) {
     const auto config = New<VoxelConfig>();
     const auto miniMap = New<MiniMapDisplayer>(nullptr, *config, 0, 1);
+    DeltaTime::pLastTime = 0;
     miniMap->StartLava();
     miniMap->OnUpdate(150);
     EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR) << "not before 200 ms";
@@ -70,6 +72,21 @@ TEST(MiningHudTest, TheGaugesFrameFlashesRedAndWhiteWhileTheLavaSurgesAndEndsWhi
     EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR) << "a stopped surge leaves the frame white";
     miniMap->OnUpdate(1000);
     EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR);
+}
+
+TEST(MiningHudTest, ASurgeThatBeginsLateInTheGameFlashesTheFrameOnlyABlinkPeriodLater) {
+    const auto config = New<VoxelConfig>();
+    const auto miniMap = New<MiniMapDisplayer>(nullptr, *config, 0, 1);
+    constexpr double SURGE_START = 300000;
+    DeltaTime::pLastTime = SURGE_START;
+    miniMap->StartLava();
+    miniMap->OnUpdate(SURGE_START + 17);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR) << "the first frame of the surge";
+    miniMap->OnUpdate(SURGE_START + MiniMapDisplayer::LAVA_INTERVAL);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FRAME_COLOR) << "200 ms after the start are not more";
+    miniMap->OnUpdate(SURGE_START + MiniMapDisplayer::LAVA_INTERVAL + 1);
+    EXPECT_EQ(miniMap->frameColor(), MiniMapDisplayer::FLASH_COLOR);
+    DeltaTime::pLastTime = 0;
 }
 
 }  // namespace

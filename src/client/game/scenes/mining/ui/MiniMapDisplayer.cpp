@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/app/DeltaTime.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/config/VoxelConfig.h"
 #include "plovettecustom/display/DisplayObject.h"
@@ -27,8 +28,9 @@ MiniMapDisplayer::MiniMapDisplayer(const Ref<DynamicSprite>& hud, const VoxelCon
 }
 
 void MiniMapDisplayer::StartLava() {
+    // The first flash comes a blink period after the surge begins, not at the next frame.
     mFlashing = true;
-    mLastFlip = 0;
+    mLastFlip = DeltaTime::GetTime();
 }
 
 void MiniMapDisplayer::StopLava() {
