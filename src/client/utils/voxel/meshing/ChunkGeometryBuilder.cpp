@@ -146,7 +146,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                 const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
                                                 RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
                 const uint32_t plainCubes = planes ? shows & pad.ownRowsPlainCubes[row] : 0;
-                const uint32_t plainShown = plainCubes ? planes->CullRow(y, z, plainCubes, rowCovers) : 0;
+                const uint32_t plainShown = plainCubes ? planes->CullRow(y, z, plainCubes) : 0;
                 for (uint32_t left = shows; left != 0; left &= left - 1) {
                     const auto x = static_cast<int32_t>(std::countr_zero(left));
                     const int32_t i = first + x;

@@ -319,9 +319,20 @@ void ChunkMesh3D::CloseSlice() {
     const std::array<uint16_t, VERTICES_PER_FACE>* corners = mQuadCorners.data();
     const int32_t quads = slice.pQuads;
     uint64_t* order = mQuadOrder.data();
-    for (int32_t quad = 0; quad < quads; ++quad) {
+    // Quads come in runs of one group and plane (a plane's lone faces, a rectangle's fan): each run takes its
+    // places in one pass, its next place held in a register rather than read back from the last quad's store.
+    for (int32_t quad = 0; quad < quads;) {
         const int32_t group = codes[quad] & QUAD_GROUP_MASK;
-        order[next[group][slots[quad] & slotMasks[group]]++] = static_cast<uint64_t>(quad);
+        const uint8_t slotMask = slotMasks[group];
+        const uint8_t slot = slots[quad] & slotMask;
+        int32_t end = quad + 1;
+        while (end < quads && (codes[end] & QUAD_GROUP_MASK) == group && (slots[end] & slotMask) == slot) {
+            ++end;
+        }
+        int32_t& place = next[group][slot];
+        for (; quad < end; ++quad, ++place) {
+            order[place] = static_cast<uint64_t>(quad);
+        }
     }
     if (sOrdersQuadsNearestFirst) {
         SortGroupsOfManyPlanes(slice);

@@ -209,9 +209,13 @@ void PlaneFaces::ForgetPlanesShown() {
     }
 }
 
-uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]) {
+uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes) {
     const FaceEmitter& emitter = *mEmitter;
     const PaddedChunk& pad = emitter.pad;
+    // The covers are read from the padded copy's rows here, into registers: a copy that the caller had just stored
+    // word by word would be read back a vector at a time, which waits for those stores to land.
+    const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
+                                    RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
     const int32_t worldY = y + emitter.context.chunk.pWorldGridY;
     const uint32_t seeThrough = cubes & pad.ownRowsSeeThrough[z * mSize + y];
     const uint32_t opaque = cubes & ~seeThrough;

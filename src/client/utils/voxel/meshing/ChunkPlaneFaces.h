@@ -42,9 +42,9 @@ public:
 
     /// Starts a build of the cells that `emitter` writes, forgetting the last build's faces.
     void Begin(const FaceEmitter& emitter);
-    /// Files which faces of the plain cubes `cubes` of own row (y, z) show, in their planes' rows, whose row's covers
-    /// for opaque and see-through blocks are `rowCovers`, and answers the bits of the cubes that show any face.
-    uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes, const RowCovers rowCovers[2]);
+    /// Files which faces of the plain cubes `cubes` of own row (y, z) show, in their planes' rows, and answers the
+    /// bits of the cubes that show any face.
+    uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes);
     /// Finds the looks of the faces of the plane at `plane` across face order `order`'s normal, and along which of
     /// the plane's axes their shades stay: the plane that `FiledLooks`, `FiledLookAt` and `FiledStaysRows` answer for
     /// until the next is filed.

@@ -423,14 +423,20 @@ void ChunkQuadJoiner::PinRect(const Rect& rect) {
     const Direction direction = DirectionOf(face.worldFace);
     const int32_t a = PLANE_AXES[direction.normal][0];
     const int32_t b = PLANE_AXES[direction.normal][1];
-    int32_t point[3] = {face.x, face.y, face.z};
-    point[direction.normal] += direction.positive ? 1 : 0;
+    // The corners' places in the lattice, from the plane's and the steps along the plane's axes, rather than a
+    // point stored coordinate by coordinate and read back whole for each corner.
+    const auto strideOf = [this](int32_t axis) {
+        return axis == 0 ? 1 : axis == 1 ? mLattice : mLattice * mLattice;
+    };
+    const int32_t cell[3] = {face.x, face.y, face.z};
+    const int32_t plane = (cell[direction.normal] + (direction.positive ? 1 : 0)) * strideOf(direction.normal);
+    const int32_t strideA = strideOf(a);
+    const int32_t strideB = strideOf(b);
     const auto bits = static_cast<uint8_t>((1u << a) | (1u << b));
+    uint8_t* const pins = mPins.data();
     for (const int32_t alongA : {rect.low[0], rect.high[0]}) {
         for (const int32_t alongB : {rect.low[1], rect.high[1]}) {
-            point[a] = alongA;
-            point[b] = alongB;
-            mPins[LatticeIndex(point)] |= bits;
+            pins[plane + alongA * strideA + alongB * strideB] |= bits;
         }
     }
 }
