@@ -201,8 +201,11 @@ protected:
     /// closing the slice and opening a new one when full. A corner that would repeat one of an earlier slice keeps
     /// its own vertex.
     void CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared = nullptr);
-    /// Writes the four vertex records of one quad and files it: the one step that a variant with another record
-    /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class.
+    /// Writes the four vertex records of one quad and files it: the step that a variant with another record
+    /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class. The faces that the planes write
+    /// alone (`ReserveUnitFaces`) and a rectangle's quads (`AddRepeatedQuads`) are written without it, in this
+    /// class's record or, where `unitFacesCarryMotion` says no, in that record less the motion: only a mesh that
+    /// joins faces (`joinsFaces`) is handed them, so a variant that does must keep one of those two records.
     virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
                            const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
                            bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem,
