@@ -9,6 +9,7 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/sound/Soma.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/connections/sfs/SFSConnection.h"
@@ -134,7 +135,8 @@ void ZozozaVadmTimedBehavior::OnUpdate(double, double deltaTime) {
 void ZozozaVadmTimedBehavior::expire() {
     Ref<ZozozaVadmTimedBehavior> self(this);
     if (mCatalogItem && mCatalogItem->Category == CATEGORY_ROOM_EFFECT) {
-        Sound3DHandler::GetInstance()->PlayOn(SoundConfig::SOCIAL_ROOM_EFFECT_DEACTIVATED(), false, gameObject());
+        // A room's effect ends for everyone in the room, wherever they stand: its sound is not tied to a place.
+        Soma::GetInstance()->PlaySound(SoundConfig::SOCIAL_ROOM_EFFECT_DEACTIVATED());
     } else if (mCatalogItem && mCatalogItem->Category == CATEGORY_USER_EFFECT) {
         notifyOwnEffectEnded();
     }
