@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
 #include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeMovementBehaviors.h"
 #include "client/game/components/avatar/behaviors/offline/RobotAvatarHealthBehaviors.h"
+#include "client/game/components/avatar/presentation/PassiveSkillMeshes.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/horde/states/HordeSceneStates.h"
 #include "client/horde/HordeFrameWorld.h"
@@ -128,6 +131,38 @@ TEST(HordePhysicsTest, TimeUpRemovesTheShotsAndABlastAfterItEndsNothingTwice) {
     EXPECT_FALSE(health->alive()) << "the blast was seen";
     EXPECT_EQ(scene->pStateManager->pCurrentStateId, HordeScene::STATE_TIMES_UP) << "the attempt ended on time";
     PopupManager::GetInstance()->RemoveAll(true);
+}
+
+/// Runs frames until the bull is in the state, for at most ten seconds of frames.
+bool FramesUntil(test::HordeFrameWorld& horde, const RobotAvatarHordeBullBehavior& bull, int32_t state) {
+    for (int32_t frame = 0; frame < 600 && bull.state() != state; ++frame) {
+        horde.Frame();
+    }
+    return bull.state() == state;
+}
+
+TEST(HordePhysicsTest, ABullMarksItsTargetChargesPushesThePlayerAwayAndRestsUnderItsStars) {
+    test::HordeFrameWorld horde;
+    const auto speeds = New<RobotAvatarWorldSpeedBundle>();
+    horde.player->AddBehavior(speeds);
+    const Ref<RobotAvatar> snail = horde.Spawn(Catalog::SNAIL_01, 100, 0);
+    const auto bull = As<RobotAvatarHordeBullBehavior>(snail->GetBehaviorByType(BehaviorType::BEHAVIOR_HORDE_MOVEMENT));
+    ASSERT_TRUE(bull);
+    ASSERT_TRUE(FramesUntil(horde, *bull, RobotAvatarHordeBullBehavior::STATE_LOCKING_ON));
+    EXPECT_TRUE(bull->marker()->drawn()) << "the ring marks the target while the bull locks on";
+    EXPECT_NEAR(bull->marker()->x(), 0, 1) << "at the player's spot";
+    EXPECT_FALSE(bull->stars()->parent());
+
+    const double healthBefore = horde.player->pGameModeData->Health;
+    ASSERT_TRUE(FramesUntil(horde, *bull, RobotAvatarHordeBullBehavior::STATE_RESTING));
+    EXPECT_LT(horde.player->pGameModeData->Health, healthBefore) << "the impact hurts";
+    const Vec3& push = speeds->pForceBehavior->push();
+    EXPECT_LT(push.x, -100) << "the player is thrown away from the bull, which charged from +x";
+    EXPECT_FALSE(bull->marker()->drawn()) << "the ring goes with the charge";
+    EXPECT_TRUE(bull->stars()->parent()) << "the dazed bull wears its stars";
+
+    ASSERT_TRUE(FramesUntil(horde, *bull, RobotAvatarHordeBullBehavior::STATE_LOCKING_ON));
+    EXPECT_FALSE(bull->stars()->parent()) << "and sheds them when it picks its next target";
 }
 
 /// Twenty enemies of four kinds chase, dodge, jump, charge, strike and shoot, while a hundred shots fly: once the

@@ -8,8 +8,12 @@
 #include "base/Random.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
+#include "client/game/components/avatar/presentation/PassiveSkillMeshes.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/horde/HordeScene.h"
 #include "client/game/scenes/horde/HordeWaves.h"
@@ -327,6 +331,9 @@ RobotAvatarHordeBullBehavior::RobotAvatarHordeBullBehavior(const Ref<HordeScene>
                             ? As<VehicleWeaponCatalogItemValueObject>(enemy->pRobotWeapon->ParentSkinneableItem)
                             : nullptr;
     mImpactDamage = weapon ? weapon->Damage : 0;
+    mMarker = New<FloorCircleMesh>(MARKER_SIZE, MARKER_MODEL, MARKER_COLOR);
+    mStars = New<DynamicMesh>(STARS_NAME, STARS_LAYER);
+    mStars->Load(STARS_MODEL);
 }
 
 void RobotAvatarHordeBullBehavior::OnInitialize() {
@@ -334,6 +341,12 @@ void RobotAvatarHordeBullBehavior::OnInitialize() {
     if (const Ref<HordeScene> scene = mScene.lock(); scene && scene->pCameraController) {
         mShake =
             As<CameraShakeBehavior>(scene->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE));
+    }
+    if (const Ref<RobotAvatar> player = mPlayer.lock()) {
+        if (const auto speeds =
+                As<RobotAvatarWorldSpeedBundle>(player->GetBehaviorByType(BehaviorType::BEHAVIOR_SPEED_BUNDLE))) {
+            mPlayerForce = speeds->pForceBehavior;
+        }
     }
     if (const Ref<RobotAvatar> robot = mRobot.lock()) {
         robot->RemoveAllWeapons();
@@ -351,6 +364,9 @@ void RobotAvatarHordeBullBehavior::findTarget(double time) {
     mTimer = ToInt32(mLockOnTime + 1000 * MovementDraw());
     mFollowSpeedMultiplier = 0;
     mStateStart = time;
+    mMarker->ShowAt(mTarget.x, robot->pPosition.y + MARKER_RISE, mTarget.z);
+    mMarker->ChangeScale(MARKER_FIRST_SCALE);
+    mStars->removeFromParent();
     Vec3 forward;
     robot->getDir(forward, false);
     mHeadingBefore = Heading(forward);
@@ -386,6 +402,8 @@ void RobotAvatarHordeBullBehavior::OnUpdate(double time, double deltaTime) {
             mState = STATE_LOCKING_ON;
         }
     } else if (mState == STATE_LOCKING_ON) {
+        const double locked = mLockOnTime > 0 ? std::min(1.0, (time - mStateStart) / mLockOnTime) : 1.0;
+        mMarker->ChangeScale(MARKER_FIRST_SCALE + (1 - MARKER_FIRST_SCALE) * locked);
         mTimer = ToInt32(mTimer - deltaTime);
         if (mTimer <= 0) {
             mLookAt = false;
@@ -404,11 +422,19 @@ void RobotAvatarHordeBullBehavior::OnUpdate(double time, double deltaTime) {
         }
         mLastDistance = mCurrentDistance;
     } else if (mState == STATE_RESTING) {
+        restDazed(time, deltaTime);
         mTimer = ToInt32(mTimer - deltaTime);
         if (mTimer <= 0) {
             mState = STATE_FINDING_TARGET;
         }
     }
+    mMarker->Update(time, deltaTime);
+}
+
+void RobotAvatarHordeBullBehavior::restDazed(double time, double deltaTime) {
+    mStarsTurn += deltaTime * STARS_SPIN_PER_MS;
+    mStars->setRotation(0, mStarsTurn, 0);
+    mStars->setY(STARS_HEIGHT + std::sin(time * STARS_BOB_RATE));
 }
 
 void RobotAvatarHordeBullBehavior::endCharge(int32_t squaredToPlayer, bool overshot) {
@@ -417,6 +443,7 @@ void RobotAvatarHordeBullBehavior::endCharge(int32_t squaredToPlayer, bool overs
     mState = STATE_RESTING;
     mTimer = ToInt32(mRestTime + 1000 * MovementDraw());
     mFollowSpeedMultiplier = 0;
+    mMarker->Hide();
     stopHorizontally();
     if (mShake) {
         mShake->Shake(SHAKE, SHAKE_BASE_MS * std::min(1.0, SHAKE_REFERENCE / squaredToPlayer));
@@ -428,6 +455,9 @@ void RobotAvatarHordeBullBehavior::endCharge(int32_t squaredToPlayer, bool overs
         robot->setPosition(mTarget.x, robot->position().y, mTarget.z, false);
     }
     if (robot) {
+        // The stars circle the chassis, which carries the bull's head; a bull without one carries them itself.
+        const Ref<Pivot3D> head = robot->pChassis ? Ref<Pivot3D>(robot->pChassis) : Ref<Pivot3D>(robot);
+        head->addChild(mStars);
         Sound3DHandler::GetInstance()->PlayOn(SoundConfig::BULL_CRASH(), false, robot, BULL_SOUND_RADIUS);
     }
 }
@@ -435,7 +465,8 @@ void RobotAvatarHordeBullBehavior::endCharge(int32_t squaredToPlayer, bool overs
 void RobotAvatarHordeBullBehavior::hitPlayer(double ratio) {
     const Ref<RobotAvatar> player = mPlayer.lock();
     const Ref<HordeScene> scene = mScene.lock();
-    if (!player || !player->pGameModeData) {
+    // A bull that stops at the edge of its reach neither hurts nor pushes.
+    if (!player || !player->pGameModeData || ratio <= 0) {
         return;
     }
     const int32_t damage = ToInt32(mImpactDamage * ratio);
@@ -444,6 +475,24 @@ void RobotAvatarHordeBullBehavior::hitPlayer(double ratio) {
     }
     player->damaged()->dispatch();
     player->pGameModeData->Health -= damage;
+    pushPlayer(*player, ratio);
+}
+
+void RobotAvatarHordeBullBehavior::pushPlayer(RobotAvatar& player, double ratio) const {
+    const Ref<RobotAvatarApplyForceBehavior> force = mPlayerForce.lock();
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (!force || !robot) {
+        return;
+    }
+    const double dx = player.pPosition.x - robot->pPosition.x;
+    const double dz = player.pPosition.z - robot->pPosition.z;
+    const double length = std::sqrt(dx * dx + dz * dz);
+    if (length > 0) {
+        force->ApplyForce(Vec3(dx / length * PUSH * ratio, 0, dz / length * PUSH * ratio));
+    }
+    if (player.collider) {
+        player.collider->applyImpulse(0, LIFT, 0);
+    }
 }
 
 void RobotAvatarHordeBullBehavior::OnLateUpdate(double time, double deltaTime) {
@@ -453,6 +502,18 @@ void RobotAvatarHordeBullBehavior::OnLateUpdate(double time, double deltaTime) {
     } else if (robot) {
         robot->pMovementData.pForwardSpeed = 0;
     }
+    mMarker->PostUpdate(time, deltaTime);
+}
+
+void RobotAvatarHordeBullBehavior::OnDispose() {
+    if (Ref<FloorCircleMesh> marker = std::exchange(mMarker, nullptr)) {
+        marker->Dispose();
+    }
+    if (Ref<DynamicMesh> stars = std::exchange(mStars, nullptr)) {
+        stars->removeFromParent();
+        stars->Dispose();
+    }
+    RobotAvatarHordeFollowBehavior::OnDispose();
 }
 
 }  // namespace tl

@@ -7,10 +7,13 @@
 namespace tl {
 
 class CameraShakeBehavior;
+class DynamicMesh;
+class FloorCircleMesh;
 class HordeScene;
 class HordeWaveEnemy;
 class Physics3D;
 class RobotAvatar;
+class RobotAvatarApplyForceBehavior;
 class SphereCollider;
 
 /// The base of the horde enemies' movement: the kind's walking speed, the arena's centre and radius, and the body
@@ -137,23 +140,43 @@ public:
     static constexpr int32_t STATE_RESTING = 4;
     static constexpr int32_t SQUARED_RANGE = 2048;
     static constexpr double CHARGE_FACTOR = 3;
+    /// The impact's push on the player's robot at full strength, sideways and up.
     static constexpr double PUSH = 500;
+    static constexpr double LIFT = 50;
     static constexpr double SHAKE = 5;
+    /// The red ring that marks the charge's target on the floor, a little above the bull's own height.
+    static constexpr int32_t MARKER_SIZE = 3;
+    static constexpr const char* MARKER_MODEL = "mesh.virus_circle";
+    static constexpr uint32_t MARKER_COLOR = 0xFF0000;
+    static constexpr double MARKER_RISE = 2;
+    static constexpr double MARKER_FIRST_SCALE = 0.8;
+    /// The stars that circle a dazed bull's head while it rests.
+    static constexpr const char* STARS_NAME = "stars";
+    static constexpr int32_t STARS_LAYER = 901;
+    static constexpr const char* STARS_MODEL = "mesh.horde_mode.stars";
+    static constexpr double STARS_SPIN_PER_MS = 0.03;
+    static constexpr double STARS_HEIGHT = 32;
+    static constexpr double STARS_BOB_RATE = 0.0025;
 
     RobotAvatarHordeBullBehavior(const Ref<HordeScene>& scene, const Ref<HordeWaveEnemy>& enemy, int32_t lockOnTime,
                                  int32_t restTime);
 
     int32_t state() const { return mState; }
+    const Ref<FloorCircleMesh>& marker() const { return mMarker; }
+    const Ref<DynamicMesh>& stars() const { return mStars; }
 
 protected:
     void OnInitialize() override;
     void OnUpdate(double time, double deltaTime) override;
     void OnLateUpdate(double time, double deltaTime) override;
+    void OnDispose() override;
 
 private:
     void findTarget(double time);
     void endCharge(int32_t squaredToPlayer, bool overshot);
     void hitPlayer(double ratio);
+    void pushPlayer(RobotAvatar& player, double ratio) const;
+    void restDazed(double time, double deltaTime);
 
     int32_t mState = STATE_FINDING_TARGET;
     double mStateStart = 0;
@@ -166,6 +189,10 @@ private:
     double mHeadingAfter = 0;
     int32_t mTurnTime = 1;
     Ref<CameraShakeBehavior> mShake;
+    Weak<RobotAvatarApplyForceBehavior> mPlayerForce;
+    Ref<FloorCircleMesh> mMarker;
+    Ref<DynamicMesh> mStars;
+    double mStarsTurn = 0;
 };
 
 }  // namespace tl
