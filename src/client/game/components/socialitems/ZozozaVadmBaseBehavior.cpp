@@ -6,6 +6,7 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/GameObject.h"
 #include "client/game/components/objects/RemoveGameObjectBehavior.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
@@ -151,15 +152,23 @@ void ZozozaVadmTimedBehavior::expire() {
 }
 
 void ZozozaVadmTimedBehavior::notifyOwnEffectEnded() {
-    // Only the player's own robot tells the player; another player's effect ends silently here.
-    const auto robot = As<RobotAvatar>(gameObject());
-    if (!robot || !robot->pRobotVO || !robot->pRobotVO->isOwn()) {
+    // Only the player's own robot or pet tells the player; another player's effect ends silently here.
+    const Ref<GameObject> body = gameObject();
+    const auto robot = As<RobotAvatar>(body);
+    const auto pet = As<PetAvatar>(body);
+    const bool ownRobot = robot && robot->pRobotVO && robot->pRobotVO->isOwn();
+    const bool ownPet = pet && pet->isOwn();
+    if (!ownRobot && !ownPet) {
         return;
     }
-    if (GameModels::pUser && GameModels::pUser->UserEffects) {
-        GameModels::pUser->UserEffects->RemoveUserEffect(mCatalogItem->UniqueId);
+    if (const Ref<UserModel>& user = GameModels::pUser; user && user->UserEffects) {
+        if (ownPet) {
+            user->UserEffects->RemovePetEffect(mCatalogItem->UniqueId);
+        } else {
+            user->UserEffects->RemoveUserEffect(mCatalogItem->UniqueId);
+        }
     }
-    Sound3DHandler::GetInstance()->PlayOn(SoundConfig::SOCIAL_USER_EFFECT_DEACTIVATED(), false, robot);
+    Sound3DHandler::GetInstance()->PlayOn(SoundConfig::SOCIAL_USER_EFFECT_DEACTIVATED(), false, body);
 }
 
 }  // namespace tl
