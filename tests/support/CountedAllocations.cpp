@@ -12,16 +12,19 @@ namespace {
 
 int64_t gCountedAllocations = 0;
 thread_local int64_t tCountedAllocations = 0;
+thread_local int64_t tCountedBytes = 0;
 
 void* CountedAllocate(std::size_t size) {
     ++gCountedAllocations;
     ++tCountedAllocations;
+    tCountedBytes += static_cast<int64_t>(size);
     return std::malloc(size == 0 ? 1 : size);
 }
 
 void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment) {
     ++gCountedAllocations;
     ++tCountedAllocations;
+    tCountedBytes += static_cast<int64_t>(size);
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     return std::aligned_alloc(align, rounded == 0 ? align : rounded);
@@ -86,6 +89,10 @@ int64_t CountedAllocations() {
 
 int64_t CountedAllocationsOnThisThread() {
     return tCountedAllocations;
+}
+
+int64_t CountedBytesOnThisThread() {
+    return tCountedBytes;
 }
 
 }  // namespace tl::test

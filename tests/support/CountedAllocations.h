@@ -12,4 +12,7 @@ int64_t CountedAllocations();
 /// run beside it (the sound device's mixer among them).
 int64_t CountedAllocationsOnThisThread();
 
+/// The bytes that the calling thread's heap allocations have asked for so far, freed or not.
+int64_t CountedBytesOnThisThread();
+
 }  // namespace tl::test

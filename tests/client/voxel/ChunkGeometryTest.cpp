@@ -10,6 +10,7 @@
 #include "JoinedQuadChecks.h"
 #include "VoxelTestWorld.h"
 #include "client/utils/voxel/VoxelTileOpaqueAreas.h"
+#include "client/utils/voxel/meshing/ChunkGeometryBuilder.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
@@ -727,6 +728,39 @@ TEST(ChunkGeometryTest, AWarmRebuildAllocatesNothing) {
     chunk.ProcessGeometry();
     EXPECT_EQ(test::CountedAllocations(), before);
     EXPECT_GT(QuadCount(chunk), 0);
+}
+
+// A catalogue's codes may run far past its blocks: what a build keeps of its faces' looks grows with the tiles that
+// its planes write, not with the codes.
+TEST(ChunkGeometryTest, ABuildOfAFarCodesFacesAsksForLessMemoryThanTheCatalogueHasCodes) {
+    test::LoadStarterBlocks();
+    std::vector<Ref<BaseBlockCatalogItemValueObject>>& blocks = CatalogsModel::pGameBlocksCatalog->pTileIdDictionary;
+    const size_t shipped = blocks.size();
+    // The plain block again under a code that the planes still write.
+    constexpr int32_t FAR_PLAIN = (1 << 20) + PLAIN_BLOCK;
+    blocks.resize(FAR_PLAIN + 1);
+    blocks[FAR_PLAIN] = blocks[PLAIN_BLOCK];
+    const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+    {
+        auto world = MakeWorld(1, 1, 1);
+        for (int32_t x = 0; x < 8; ++x) {
+            for (int32_t z = 0; z < 8; ++z) {
+                PutBlock(*world, x, 0, z, x % 2 == 0 ? PLAIN_BLOCK : FAR_PLAIN);
+            }
+        }
+        Chunk& chunk = *world->pChunks[0];
+        // A build cell by cell first makes the tables that every build keeps by tile code.
+        ChunkGeometryBuilder::SetBuildsByPlanes(false);
+        chunk.ProcessGeometry();
+        ChunkGeometryBuilder::SetBuildsByPlanes(true);
+        const int64_t before = test::CountedBytesOnThisThread();
+        chunk.ProcessGeometry();
+        EXPECT_LT(test::CountedBytesOnThisThread() - before, FAR_PLAIN);
+        EXPECT_GT(QuadCount(chunk), 0);
+        world->Dispose();
+    }
+    ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
+    blocks.resize(shipped);
 }
 
 TEST(ChunkGeometryTest, AFirstBuildHoldsNoRoomBeyondItsGeometryAndARebuildOnlyGrows) {

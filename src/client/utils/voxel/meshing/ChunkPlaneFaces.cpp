@@ -185,13 +185,15 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         }
     }
     // The faces' looks of the last build may have changed with the catalogue: each is found again when first written.
-    const size_t looks = emitter.context.blocks.size() * FACE_ORDER_COUNT;
-    if (mFaceLooks.size() < looks) {
-        mFaceLooks.resize(looks);
-        mFaceLookStamps.resize(looks, 0);
+    if (mFaceLookSlots.empty()) {
+        mFaceLookSlots.resize(FACE_LOOK_SLOTS_AT_FIRST);
+        mFaceLookSlotBits = std::countr_zero(static_cast<uint32_t>(FACE_LOOK_SLOTS_AT_FIRST));
     }
+    mFaceLooksFound = 0;
     if (++mStamp == 0) {
-        std::fill(mFaceLookStamps.begin(), mFaceLookStamps.end(), 0);
+        for (FaceLookSlot& slot : mFaceLookSlots) {
+            slot.stamp = 0;
+        }
         mStamp = 1;
     }
     for (std::array<RecentLook, 2>& recent : mRecentLooks) {
@@ -556,8 +558,13 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
 }
 
 const ChunkFaceLook& PlaneFaces::FaceLookOf(int32_t tile, int32_t order) const {
-    const size_t index = static_cast<size_t>(tile) * FACE_ORDER_COUNT + order;
-    if (mFaceLookStamps[index] != mStamp) {
+    // A free place is taken only while the table stays at most half full, so that a search soon meets one.
+    if (2 * (mFaceLooksFound + 1) > mFaceLookSlots.size()) {
+        GrowFaceLookSlots();
+    }
+    const uint32_t key = static_cast<uint32_t>(tile) * FACE_ORDER_COUNT + static_cast<uint32_t>(order);
+    FaceLookSlot& slot = FaceLookSlotOf(key);
+    if (slot.stamp != mStamp) {
         const FaceEmitter& emitter = *mEmitter;
         const Block& block = *emitter.context.blocks[tile];
         const VoxelTileConfig& config = *TileOfFace(block, order);
@@ -568,11 +575,41 @@ const ChunkFaceLook& PlaneFaces::FaceLookOf(int32_t tile, int32_t order) const {
         for (int32_t k = 0; k < FACE_CORNERS; ++k) {
             uvs[k] = {us[corners.u[k]], vs[corners.v[k]]};
         }
-        mFaceLooks[index] = ChunkMesh3D::LookOfFace(
+        slot = {key, mStamp, mFaceLooksFound++};
+        FaceLookNumbered(slot.look) = ChunkMesh3D::LookOfFace(
             FACE_BITS[order], emitter.templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][order], uvs, block);
-        mFaceLookStamps[index] = mStamp;
     }
-    return mFaceLooks[index];
+    return FaceLookNumbered(slot.look);
+}
+
+PlaneFaces::FaceLookSlot& PlaneFaces::FaceLookSlotOf(uint32_t key) const {
+    constexpr uint32_t SPREAD = 0x9E3779B1u;
+    const uint32_t mask = static_cast<uint32_t>(mFaceLookSlots.size()) - 1;
+    for (uint32_t at = (key * SPREAD) >> (32 - mFaceLookSlotBits);; at = (at + 1) & mask) {
+        FaceLookSlot& slot = mFaceLookSlots[at];
+        if (slot.stamp != mStamp || slot.key == key) {
+            return slot;
+        }
+    }
+}
+
+void PlaneFaces::GrowFaceLookSlots() const {
+    std::vector<FaceLookSlot> kept(2 * mFaceLookSlots.size());
+    kept.swap(mFaceLookSlots);
+    ++mFaceLookSlotBits;
+    for (const FaceLookSlot& slot : kept) {
+        if (slot.stamp == mStamp) {
+            FaceLookSlotOf(slot.key) = slot;
+        }
+    }
+}
+
+ChunkFaceLook& PlaneFaces::FaceLookNumbered(uint32_t look) const {
+    const uint32_t page = look / FACE_LOOKS_A_PAGE;
+    if (page == mFaceLookPages.size()) {
+        mFaceLookPages.emplace_back(FACE_LOOKS_A_PAGE);
+    }
+    return mFaceLookPages[page][look % FACE_LOOKS_A_PAGE];
 }
 
 const FaceLatticeEdges& PlaneFaces::EdgesOf(int32_t order) const {

@@ -103,6 +103,19 @@ private:
                                                   const uint8_t* covers, bool inShadow, uint32_t& stays) const;
     /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
     const ChunkFaceLook& FaceLookOf(int32_t tile, int32_t order) const;
+    /// A place in the table of the build's faces' looks: the look of `key` (a tile code and a face order) is the
+    /// build's look numbered `look` while `stamp` is the build's.
+    struct FaceLookSlot {
+        uint32_t key = 0;
+        uint32_t stamp = 0;
+        uint32_t look = 0;
+    };
+    /// The place of `key` in the table: its own when the build has found its look, else the free one it would take.
+    FaceLookSlot& FaceLookSlotOf(uint32_t key) const;
+    /// Doubles the table, keeping the places of the looks that this build has found.
+    void GrowFaceLookSlots() const;
+    /// The build's look numbered `look`, in its page, which is made when first needed.
+    ChunkFaceLook& FaceLookNumbered(uint32_t look) const;
     /// `WriteFaces` into a mesh whose records of such faces carry the look's motion when `MOTION`.
     template <bool MOTION>
     void WriteFacesOfOrder(int32_t order, int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
@@ -147,9 +160,16 @@ private:
     mutable std::vector<ChunkUnitFace> mUnitFaces;
     /// Per face order, out of the height map's shadow or in it, the shade of a corner at each occlusion level.
     std::array<std::array<std::array<float, OCCLUSION_LEVELS>, 2>, FACE_ORDER_COUNT> mShades{};
-    /// Per tile code and face order, the look its faces write, current when its stamp is the build's.
-    mutable std::vector<ChunkFaceLook> mFaceLooks;
-    mutable std::vector<uint32_t> mFaceLookStamps;
+    /// The looks that the faces of this build's planes write, by tile code and face order, each found when first
+    /// asked for in a build. Sized by the tiles that the build writes rather than by the catalogue's codes, which may
+    /// run far past its blocks: an open table of the build's keys, at most half full, and the looks in the order they
+    /// were found, in pages that stay where they are as more are added, as the faces point at their looks.
+    static constexpr int32_t FACE_LOOK_SLOTS_AT_FIRST = 256;
+    static constexpr uint32_t FACE_LOOKS_A_PAGE = 64;
+    mutable std::vector<FaceLookSlot> mFaceLookSlots;
+    mutable int32_t mFaceLookSlotBits = 0;
+    mutable std::vector<std::vector<ChunkFaceLook>> mFaceLookPages;
+    mutable uint32_t mFaceLooksFound = 0;
     uint32_t mStamp = 0;
     /// Per face order, the looks of the last two faces written with the records of a face of each, but for the
     /// corners' places and shades (`WriteFacesOf`), and which was met last; forgotten when a build begins, as the
