@@ -5,7 +5,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 #include "client/config/VoxelConfig.h"
@@ -133,6 +133,41 @@ bool LevelsDecideShades(const FaceEmitter& emitter) {
         }
     }
     return true;
+}
+
+/// The cells of a row whose shading patterns `RowPatterns` finds at once.
+constexpr int32_t PATTERN_ROW = 16;
+
+/// Whether the shading patterns of a plane's row of `size` cells, one face of each, are found a row at once: a row
+/// along x of a chunk of `PATTERN_ROW` cells an edge, whose faces are shaded by eight neighbours.
+bool FindsRowPatterns(bool alongX, int32_t size, int32_t neighbours) {
+#if defined(__SSE2__)
+    constexpr int32_t USUAL = 8;
+    return alongX && size == PATTERN_ROW && neighbours == USUAL;
+#else
+    return false;
+#endif
+}
+
+/// The shading patterns of the faces of `PATTERN_ROW` cells along x whose first cell's covers lie at `first`: per
+/// cell, bit k is the cover of its neighbour `deltas[k]` away (`OcclusionGather`), as `LevelsOfNeighbours` reads
+/// them one cell at a time. A cover is 0 or 1, so a neighbour's byte shifted by k keeps to its own byte.
+void RowPatterns(const uint8_t* first, const int32_t* deltas, std::array<uint8_t, PATTERN_ROW>& patterns) {
+#if defined(__SSE2__)
+    const auto covers = [first, deltas](int32_t k) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + deltas[k]));
+    };
+    __m128i pattern = covers(0);
+#pragma GCC unroll 7
+    for (int32_t k = 1; k < 8; ++k) {
+        pattern = _mm_or_si128(pattern, _mm_sll_epi16(covers(k), _mm_cvtsi32_si128(k)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(patterns.data()), pattern);
+#else
+    (void)first;
+    (void)deltas;
+    patterns.fill(0);
+#endif
 }
 
 }  // namespace
@@ -288,15 +323,15 @@ struct PlaneFaces::PlaneShading {
     uint8_t LevelsAt(const uint8_t* around) const { return LevelsOfNeighbours(around, deltas.data(), count, levels); }
 };
 
-template <int32_t ORDER>
-PlaneFaces::Look PlaneFaces::FaceLookAt(const PlaneShading& shading, int32_t tile, int32_t color, const uint8_t* covers,
-                                        bool inShadow, uint32_t& stays) const {
+template <int32_t ORDER, typename LevelsAt>
+PlaneFaces::Look PlaneFaces::FaceLookAt(const PlaneShading& shading, int32_t tile, int32_t color,
+                                        const LevelsAt& levelsAt, bool inShadow, uint32_t& stays) const {
     constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
     uint32_t levels = 0;
     bool shadow = false;
     stays = STAYS_BOTH;
     if (shading.shaded[tile]) {
-        levels = shading.LevelsAt(covers);
+        levels = levelsAt();
         shadow = TOP && inShadow;
         stays = shading.staysByLevels
                     ? shading.staysByLevels[levels]
@@ -353,6 +388,16 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
         Look* const looks = mPlaneLooks.data() + row * size;
         uint32_t staysFirst = 0;
         uint32_t staysSecond = 0;
+        // The shading patterns of the whole row at once where they can be, for opaque viewers and, when a face of
+        // the row sees through, for see-through ones.
+        const bool rowPatterns = FindsRowPatterns(ALONG_X, size, shading.count);
+        std::array<std::array<uint8_t, PATTERN_ROW>, 2> patterns;
+        if (rowPatterns) {
+            RowPatterns(covers[0] + paddedFirst, shading.deltas.data(), patterns[0]);
+            if ((seeThroughRows[cell[2] * size + cell[1]] & shown[row]) != 0) {
+                RowPatterns(covers[1] + paddedFirst, shading.deltas.data(), patterns[1]);
+            }
+        }
         for (uint32_t left = shown[row]; left != 0; left &= left - 1) {
             const auto at = static_cast<int32_t>(std::countr_zero(left));
             const int32_t index = first + at * step;
@@ -362,9 +407,12 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
             const bool seesThrough = ((ALONG_X ? seeThroughRow >> at : seeThroughRow) & 1u) != 0;
             // An open top has nothing above it that covers it.
             const bool inShadow = TOP && heights[at * size + cell[2]] > worldY;
+            const auto levelsAt = [&] {
+                return rowPatterns ? shading.levels[patterns[seesThrough][at]]
+                                   : shading.LevelsAt(covers[seesThrough] + paddedFirst + at * paddedStep);
+            };
             uint32_t stays = 0;
-            looks[at] = FaceLookAt<ORDER>(shading, tiles[index], colors[index],
-                                          covers[seesThrough] + paddedFirst + at * paddedStep, inShadow, stays);
+            looks[at] = FaceLookAt<ORDER>(shading, tiles[index], colors[index], levelsAt, inShadow, stays);
             const uint32_t bit = 1u << at;
             staysFirst |= (stays & STAYS_FIRST) != 0 ? bit : 0;
             staysSecond |= (stays & STAYS_SECOND) != 0 ? bit : 0;

@@ -94,13 +94,13 @@ private:
     void FilePlaneOf(int32_t plane) const;
     /// What finding the looks of one way's faces reads of the build, held once a plane (in the .cpp).
     struct PlaneShading;
-    /// The look of a face of face order `ORDER` of a cell of `tile` and `color`, whose neighbours' covers for the
-    /// viewer it is start at `covers` (the cell's padded place), and which lies in the height map's shadow when
-    /// `inShadow` and it is a top; `stays` takes along which of the plane's axes its shade stays (`STAYS_FIRST`,
-    /// `STAYS_SECOND`). Inlined: it runs for every face of the planes.
-    template <int32_t ORDER>
+    /// The look of a face of face order `ORDER` of a cell of `tile` and `color`, whose corners' levels `levelsAt()`
+    /// answers when its block is shaded, and which lies in the height map's shadow when `inShadow` and it is a top;
+    /// `stays` takes along which of the plane's axes its shade stays (`STAYS_FIRST`, `STAYS_SECOND`). Inlined: it
+    /// runs for every face of the planes.
+    template <int32_t ORDER, typename LevelsAt>
     [[gnu::always_inline]] inline Look FaceLookAt(const PlaneShading& shading, int32_t tile, int32_t color,
-                                                  const uint8_t* covers, bool inShadow, uint32_t& stays) const;
+                                                  const LevelsAt& levelsAt, bool inShadow, uint32_t& stays) const;
     /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
     const ChunkFaceLook& FaceLookOf(int32_t tile, int32_t order) const;
     /// A place in the table of the build's faces' looks: the look of `key` (a tile code and a face order) is the
