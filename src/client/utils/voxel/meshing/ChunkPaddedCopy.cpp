@@ -175,16 +175,26 @@ uint8_t InfoOfCell(uint8_t known, int32_t shape, int32_t rotation) {
 }
 
 // The bits of the first `count` cells of a row (`CellInfo`), from the bits of their tiles, `infoOfTile` (the tile
-// codes beyond the catalogue's at `unknownTile`), and their shapes and rotations. The tiles' bits are looked up in
-// a loop of their own, which nothing it stores can disturb; the shapes and rotations then take a row's cells at once.
+// codes beyond the catalogue's at `unknownTile`), and their shapes and rotations. The tiles' bits are looked up
+// first; the shapes and rotations then take a row's cells at once.
 void InfoOfRow(const int32_t* __restrict tiles, const uint8_t* __restrict shapes, const uint8_t* __restrict rotations,
                int32_t count, const uint8_t* __restrict infoOfTile, int32_t unknownTile, uint8_t* __restrict info) {
-#pragma GCC unroll 4
-    for (int32_t x = 0; x < count; ++x) {
-        info[x] = infoOfTile[std::min(tiles[x], unknownTile)];
-    }
+    const auto tileInfo = [&](int32_t x) {
+        return infoOfTile[std::min(tiles[x], unknownTile)];
+    };
 #if defined(__SSE2__)
     if (count == 16) {
+        // The tiles' bits gathered into two words, then one vector: stored a byte at a time, they would be read back
+        // whole only once the sixteen stores had landed.
+        constexpr int32_t HALF = 8;
+        uint64_t low = 0;
+        uint64_t high = 0;
+#pragma GCC unroll 8
+        for (int32_t x = 0; x < HALF; ++x) {
+            low |= static_cast<uint64_t>(tileInfo(x)) << (HALF * x);
+            high |= static_cast<uint64_t>(tileInfo(x + HALF)) << (HALF * x);
+        }
+        const __m128i known = _mm_set_epi64x(static_cast<int64_t>(high), static_cast<int64_t>(low));
         const auto load = [](const uint8_t* bytes) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
         };
@@ -194,12 +204,12 @@ void InfoOfRow(const int32_t* __restrict tiles, const uint8_t* __restrict shapes
         const __m128i cleared =
             _mm_or_si128(_mm_andnot_si128(cube, _mm_set1_epi8(static_cast<char>(CellInfo::CUBE_ONLY))),
                          _mm_andnot_si128(unturned, _mm_set1_epi8(static_cast<char>(CellInfo::PLAIN_CUBE))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(info), _mm_andnot_si128(cleared, load(info)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(info), _mm_andnot_si128(cleared, known));
         return;
     }
 #endif
     for (int32_t x = 0; x < count; ++x) {
-        info[x] = InfoOfCell(info[x], shapes[x], rotations[x]);
+        info[x] = InfoOfCell(tileInfo(x), shapes[x], rotations[x]);
     }
 }
 
