@@ -1,6 +1,7 @@
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,36 @@ constexpr uint8_t QUAD_CUT_ON_DIAGONAL = 1 << QUAD_CUT_SHIFT;
 // The two triangles of a quad by its first vertex, as it is cut: from its second corner to its third, or along the
 // diagonal from its first to its fourth.
 constexpr uint16_t QUAD_TRIANGLES[2][ChunkMesh3D::INDICES_PER_FACE] = {{0, 1, 2, 1, 3, 2}, {0, 1, 3, 0, 3, 2}};
+
+// Writes the six indices of a quad whose corners take the vertices `corners`, cut along the diagonal from its first
+// corner to its fourth when `diagonal`, as `QUAD_TRIANGLES` lays them out: on a little-endian processor in two
+// stores, the corners' vertices packed as they lie, rather than one store an index, each after a look-up.
+void WriteQuadIndices(const std::array<uint16_t, ChunkMesh3D::VERTICES_PER_FACE>& corners, bool diagonal,
+                      uint16_t* index) {
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(QUAD_TRIANGLES[0][0] == 0 && QUAD_TRIANGLES[0][1] == 1 && QUAD_TRIANGLES[0][2] == 2 &&
+                      QUAD_TRIANGLES[0][3] == 1 && QUAD_TRIANGLES[0][4] == 3 && QUAD_TRIANGLES[0][5] == 2);
+        static_assert(QUAD_TRIANGLES[1][0] == 0 && QUAD_TRIANGLES[1][1] == 1 && QUAD_TRIANGLES[1][2] == 3 &&
+                      QUAD_TRIANGLES[1][3] == 0 && QUAD_TRIANGLES[1][4] == 3 && QUAD_TRIANGLES[1][5] == 2);
+        constexpr int32_t BITS = 16;
+        uint64_t packed = 0;
+        std::memcpy(&packed, corners.data(), sizeof(packed));
+        const uint64_t first = packed & 0xFFFF;
+        const uint64_t second = (packed >> BITS) & 0xFFFF;
+        const uint64_t third = (packed >> (2 * BITS)) & 0xFFFF;
+        const uint64_t fourth = packed >> (3 * BITS);
+        const uint64_t head = first | (second << BITS) | ((diagonal ? fourth : third) << (2 * BITS)) |
+                              ((diagonal ? first : second) << (3 * BITS));
+        const auto tail = static_cast<uint32_t>(fourth | (third << BITS));
+        std::memcpy(index, &head, sizeof(head));
+        std::memcpy(index + 4, &tail, sizeof(tail));
+    } else {
+        const uint16_t* triangles = QUAD_TRIANGLES[diagonal ? 1 : 0];
+        for (int32_t k = 0; k < ChunkMesh3D::INDICES_PER_FACE; ++k) {
+            index[k] = corners[triangles[k]];
+        }
+    }
+}
 
 // An entry of the quads' order: the quad in its low bits, what it sorts by above them.
 constexpr uint64_t QUAD_ORDER_QUAD_MASK = 0xFFFFFFFF;
@@ -341,15 +372,8 @@ void ChunkMesh3D::CloseSlice() {
     for (int32_t place = 0; place < quads; ++place) {
         const auto quad = static_cast<int32_t>(order[place] & QUAD_ORDER_QUAD_MASK);
         const uint8_t code = codes[quad];
-        uint16_t* index = indices + static_cast<std::ptrdiff_t>(place) * INDICES_PER_FACE;
-        const uint16_t* triangles = QUAD_TRIANGLES[code >> QUAD_CUT_SHIFT];
-        const std::array<uint16_t, VERTICES_PER_FACE>& vertices = corners[quad];
-        index[0] = vertices[triangles[0]];
-        index[1] = vertices[triangles[1]];
-        index[2] = vertices[triangles[2]];
-        index[3] = vertices[triangles[3]];
-        index[4] = vertices[triangles[4]];
-        index[5] = vertices[triangles[5]];
+        WriteQuadIndices(corners[quad], (code & QUAD_CUT_ON_DIAGONAL) != 0,
+                         indices + static_cast<std::ptrdiff_t>(place) * INDICES_PER_FACE);
     }
     ResetFaceGroups();
 }
