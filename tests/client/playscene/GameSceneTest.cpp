@@ -18,6 +18,8 @@
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
@@ -31,6 +33,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ServiceManager.h"
@@ -40,6 +43,7 @@
 #include "client/social/MingleronHandler.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Input3D.h"
 #include "platform/textinput/TextEntry.h"
@@ -224,6 +228,39 @@ protected:
         world.frames(2);
     }
 
+    /// Fills (or with tile 0 empties) a closed shell of blocks round the cell of an anchor: every line to the anchor
+    /// from outside is then blocked.
+    void Shell(const Ref<Pivot3D>& anchor, int32_t tile) {
+        const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+        const double grid = config.pGridSize;
+        Vec3 at;
+        anchor->getPosition(at, false);
+        const int32_t cx = ToInt32((at.x - config.pOffsetTileXInUnits) / grid);
+        const int32_t cy = ToInt32((at.y - config.pOffsetTileYInUnits) / grid);
+        const int32_t cz = ToInt32((at.z - config.pOffsetTileZInUnits) / grid);
+        for (int32_t x = cx - 1; x <= cx + 1; ++x) {
+            for (int32_t y = cy - 1; y <= cy + 1; ++y) {
+                for (int32_t z = cz - 1; z <= cz + 1; ++z) {
+                    if (x != cx || y != cy || z != cz) {
+                        test::PutBlock(*scene->pArena->pChunkManager, x, y, z, tile);
+                    }
+                }
+            }
+        }
+    }
+
+    /// Another player's robot, standing a few cells from the own one and facing it.
+    Ref<RobotAvatar> AnotherRobot(int32_t index) {
+        const Vec3 own = scene->pMainUserRobot->position();
+        const double grid = scene->pArena->pChunkManager->pVoxelsConfig->pGridSize;
+        Ref<GameModeUserData> record = test::Participant(index, test::PLAYER_ACTOR_ID + index);
+        record->VehicleData = test::RobotRecord(record->ActorId);
+        record->InitialPositionXZ = test::Packed(own.x + 4 * grid, own.z + 4 * grid);
+        record->InitialDirectionXZ = test::Packed(own.x, own.z);
+        record->InitialPositionDirectionY = test::Packed(own.y, own.y);
+        return scene->pRemoteRobotController->Add(record);
+    }
+
     Ref<PlaygroundScene> scene;
 };
 
@@ -335,44 +372,44 @@ TEST_F(GameSceneServicesTest, ANewRoomIdReKeysTheOwnRobotItsRecordAndItsTooltips
 }
 
 TEST_F(GameSceneServicesTest, AnotherPlayersTagsHideWhileAWallStandsBetweenTheCameraAndTheRobot) {
-    const Vec3 own = scene->pMainUserRobot->position();
-    Ref<GameModeUserData> record = test::Participant(5, test::PLAYER_ACTOR_ID + 5);
-    record->VehicleData = test::RobotRecord(record->ActorId);
-    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
-    const double grid = config.pGridSize;
-    record->InitialPositionXZ = test::Packed(own.x + 4 * grid, own.z + 4 * grid);
-    record->InitialDirectionXZ = test::Packed(own.x, own.z);
-    record->InitialPositionDirectionY = test::Packed(own.y, own.y);
-    const Ref<RobotAvatar> other = scene->pRemoteRobotController->Add(record);
+    const Ref<RobotAvatar> other = AnotherRobot(5);
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->GetBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT));
     EXPECT_FALSE(scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT));
     world.frames(20);
     const Ref<Pivot3D>& anchor = other->pToolTipPivot;
     EXPECT_TRUE(anchor->visible());
-    // A closed shell of blocks round the anchor's cell: every line to it from outside is blocked.
-    Vec3 at;
-    anchor->getPosition(at, false);
-    const int32_t cx = ToInt32((at.x - config.pOffsetTileXInUnits) / grid);
-    const int32_t cy = ToInt32((at.y - config.pOffsetTileYInUnits) / grid);
-    const int32_t cz = ToInt32((at.z - config.pOffsetTileZInUnits) / grid);
-    const auto shell = [&](int32_t tile) {
-        for (int32_t x = cx - 1; x <= cx + 1; ++x) {
-            for (int32_t y = cy - 1; y <= cy + 1; ++y) {
-                for (int32_t z = cz - 1; z <= cz + 1; ++z) {
-                    if (x != cx || y != cy || z != cz) {
-                        test::PutBlock(*scene->pArena->pChunkManager, x, y, z, tile);
-                    }
-                }
-            }
-        }
-    };
-    shell(test::DIRT_BLOCK);
+    Shell(anchor, test::DIRT_BLOCK);
     world.frames(20);
     EXPECT_FALSE(anchor->visible()) << "behind the wall the tags go";
-    shell(0);
+    Shell(anchor, 0);
     world.frames(20);
     EXPECT_TRUE(anchor->visible()) << "and come back once it is gone";
+}
+
+TEST_F(GameSceneServicesTest, AnotherPlayersPetsNameTagHidesWhileAWallStandsBetweenTheCameraAndThePet) {
+    const Ref<RobotAvatar> owner = AnotherRobot(7);
+    ASSERT_TRUE(owner);
+    const Vec3 at = owner->position();
+    auto record = New<GameModePetData>();
+    record->VO = New<UserPetValueObject>();
+    record->VO->ContentId = 31;
+    record->VO->OwnerId = owner->pGameModeData->ActorId;
+    record->InitialPosX = ToInt32(at.x);
+    record->InitialPosY = ToInt32(at.y);
+    record->InitialPosZ = ToInt32(at.z);
+    const Ref<PetAvatar> pet = New<PetAvatar>();
+    pet->Init(record->VO);
+    scene->pRemotePetController->AddPet(pet, record, owner);
+    world.frames(20);
+    const Ref<Pivot3D> anchor = pet->pToolTipPivot;
+    EXPECT_TRUE(anchor->visible());
+    Shell(anchor, test::DIRT_BLOCK);
+    world.frames(20);
+    EXPECT_FALSE(anchor->visible()) << "behind the wall the pet's name tag goes";
+    Shell(anchor, 0);
+    world.frames(20);
+    EXPECT_TRUE(anchor->visible()) << "and comes back once it is gone";
 }
 
 TEST_F(GameSceneServicesTest, PositionalSoundIsHeardFromTheOwnRobotAndFromTheCameraOnceTheRobotIsGone) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/BlockedLineOfSightTooltipBehavior.h"
 #include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/game/components/pets/PetAnimationBehavior.h"
@@ -84,6 +85,8 @@ void BaseRemotePetController::addOthersBehaviors(const Ref<PetAvatar>& pet, cons
     owner->GetOnlinePosition(ownerAt);
     pet->AddBehavior(New<PetPositionInterpolatorBehavior>(start, Vec3(ownerAt.x, start.y, ownerAt.z)));
     pet->AddBehavior(New<PetAnimationBehavior>());
+    // The pet's name tag hides while a wall stands between the camera and the pet, as another robot's tags do.
+    pet->AddBehavior(New<BlockedLineOfSightTooltipBehavior>(pet->pToolTipPivot));
     pet->AddBehavior(New<PetNameTooltipOthersBehavior>());
 }
 
