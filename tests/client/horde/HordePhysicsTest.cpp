@@ -4,10 +4,13 @@
 
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
+#include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeCombatBehaviors.h"
 #include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeMovementBehaviors.h"
 #include "client/game/components/avatar/behaviors/offline/RobotAvatarHealthBehaviors.h"
 #include "client/game/components/avatar/presentation/PassiveSkillMeshes.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/DynamicMesh.h"
+#include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/horde/states/HordeSceneStates.h"
 #include "client/horde/HordeFrameWorld.h"
@@ -163,6 +166,28 @@ TEST(HordePhysicsTest, ABullMarksItsTargetChargesPushesThePlayerAwayAndRestsUnde
 
     ASSERT_TRUE(FramesUntil(horde, *bull, RobotAvatarHordeBullBehavior::STATE_LOCKING_ON));
     EXPECT_FALSE(bull->stars()->parent()) << "and sheds them when it picks its next target";
+}
+
+TEST(HordePhysicsTest, AnEnemyStepsAtItsKindsPaceAndARagingBossGrowsItsBodyAndSlowsItsStride) {
+    test::HordeFrameWorld horde;
+    const Ref<RobotAvatar> boss = horde.Spawn(Catalog::DUCK_BOSS, 200, 0);
+    horde.Frames(2);
+    ASSERT_TRUE(boss->pIsReady && boss->pChassis && boss->pChassis->pAnimationController);
+    const MeshAnimationController& stride = *boss->pChassis->pAnimationController;
+    EXPECT_NEAR(stride.GetFrameSpeed(), horde.Enemy(Catalog::DUCK_BOSS)->pWalkSpeedMultiplier, 1e-9)
+        << "the chassis steps at the kind's walking pace";
+    const auto body = As<SphereCollider>(boss->collider);
+    ASSERT_TRUE(body);
+    const double calmRadius = body->radius;
+
+    boss->pGameModeData->Health = boss->pGameModeData->MaxHealth * 0.4;
+    horde.Frames(60);
+    const auto rage =
+        As<RobotAvatarHordeEnragedBehavior>(boss->GetBehaviorByType(BehaviorType::BEHAVIOR_HORDE_ENRAGED));
+    ASSERT_TRUE(rage && rage->enraged());
+    EXPECT_DOUBLE_EQ(rage->scale(), 4) << "the duck boss grows from twice to four times the size";
+    EXPECT_DOUBLE_EQ(body->radius, calmRadius * 4) << "its body in the horde's world grows with it";
+    EXPECT_NEAR(stride.GetFrameSpeed(), 0.25, 1e-9) << "and its stride slows as it grows";
 }
 
 /// Twenty enemies of four kinds chase, dodge, jump, charge, strike and shoot, while a hundred shots fly: once the

@@ -8,6 +8,8 @@
 #include "client/app/DeltaTime.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/drops/BasePowerUp.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 #include "client/game/scenes/battlebase/ProjectileCollider.h"
@@ -197,6 +199,18 @@ void RobotAvatarHordeEnragedBehavior::applyScale(double scale) {
     }
 }
 
+void RobotAvatarHordeEnragedBehavior::growBody(double scale) {
+    if (const Ref<SphereCollider> body = mBody.lock()) {
+        body->radius = mBodyRadius * scale;
+        body->offset.y = mBodyOffset * scale;
+    }
+    const Ref<RobotAvatar> robot = As<RobotAvatar>(gameObject());
+    if (robot && robot->pChassis && robot->pChassis->pAnimationController && scale > 0) {
+        robot->pChassis->pAnimationController->SetFrameSpeed(1 / scale,
+                                                             MeshAnimationController::FRAME_SPEED_TYPE_DEFAULT);
+    }
+}
+
 void RobotAvatarHordeEnragedBehavior::registerLargeTarget(double scale) {
     const Ref<RobotAvatar> robot = As<RobotAvatar>(gameObject());
     const Ref<HordeScene> scene = HordeScene::current();
@@ -218,6 +232,11 @@ void RobotAvatarHordeEnragedBehavior::OnUpdate(double time, double deltaTime) {
         mStarted = true;
         if (mStartScale != 1) {
             robot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_SCALE_BASED_ON_SPEED);
+        }
+        if (const auto body = As<SphereCollider>(robot->collider)) {
+            mBody = body;
+            mBodyRadius = body->radius;
+            mBodyOffset = body->offset.y;
         }
         applyScale(mStartScale);
         registerLargeTarget(mStartScale);
@@ -242,7 +261,9 @@ void RobotAvatarHordeEnragedBehavior::OnUpdate(double time, double deltaTime) {
     }
     if (mGrowing) {
         const double share = std::min(1.0, (time - mStartTime) / TWEEN_DURATION);
-        applyScale(mStartScale + (mEndScale - mStartScale) * share);
+        const double scale = mStartScale + (mEndScale - mStartScale) * share;
+        applyScale(scale);
+        growBody(scale);
         mGrowing = share < 1;
     }
 }

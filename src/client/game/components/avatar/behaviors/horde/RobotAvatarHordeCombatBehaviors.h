@@ -10,6 +10,7 @@ namespace tl {
 class BasePowerUp;
 class HordeWaveEnemy;
 class RobotAvatar;
+class SphereCollider;
 class VehicleWeaponCatalogItemValueObject;
 
 /// A horde enemy that shoots at the player with the simulated projectiles: one interval between shots and a
@@ -94,11 +95,16 @@ protected:
 
 private:
     void applyScale(double scale);
+    /// From the rage on, the body in the horde's physics world and the chassis's pace follow the size.
+    void growBody(double scale);
     void registerLargeTarget(double scale);
 
     double mStartScale;
     double mEndScale;
     double mScale = 1;
+    Weak<SphereCollider> mBody;
+    double mBodyRadius = 0;
+    double mBodyOffset = 0;
     int32_t mTimer = ENRAGE_TIME;
     bool mEnraged = false;
     bool mGrowing = false;

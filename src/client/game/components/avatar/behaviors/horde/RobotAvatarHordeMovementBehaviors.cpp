@@ -14,6 +14,7 @@
 #include "client/game/components/camera/CameraShakeBehavior.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/DynamicMesh.h"
+#include "client/game/components/meshes/MeshAnimationController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/horde/HordeScene.h"
 #include "client/game/scenes/horde/HordeWaves.h"
@@ -70,6 +71,14 @@ void RobotAvatarBaseHordeBehavior::OnInitialize() {
     mRobot = robot;
     if (robot && mPhysics) {
         makeBody(*robot);
+    }
+}
+
+void RobotAvatarBaseHordeBehavior::OnReady(const Ref<GameObject>& gameObject) {
+    const Ref<RobotAvatar> robot = As<RobotAvatar>(gameObject);
+    if (robot && robot->pChassis && robot->pChassis->pAnimationController) {
+        robot->pChassis->pAnimationController->SetFrameSpeed(mWalkSpeedMultiplier,
+                                                             MeshAnimationController::FRAME_SPEED_TYPE_DEFAULT);
     }
 }
 

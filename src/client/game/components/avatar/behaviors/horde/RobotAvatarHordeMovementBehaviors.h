@@ -39,6 +39,8 @@ public:
 
 protected:
     void OnInitialize() override;
+    /// The chassis steps at the kind's walking pace.
+    void OnReady(const Ref<GameObject>& gameObject) override;
     void OnUpdate(double time, double deltaTime) override;
     void OnDispose() override;
     /// Pushes the body along a horizontal unit direction at `factor` × the walking push of a `deltaTime` frame.
