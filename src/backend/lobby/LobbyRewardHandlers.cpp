@@ -184,6 +184,7 @@ void LobbyRewardHandlers::AcquireVideoAdReward(LobbyRequest& request) {
         LobbyShopHandlers::Grant(request, CatalogPrices::SOFT, std::max(ad->get("SoftCurrency").asInt(), 0));
         LobbyShopHandlers::Grant(request, CatalogPrices::HARD, std::max(ad->get("HardCurrency").asInt(), 0));
         LobbyWheelHandlers::GrantAdvertSpins(request, std::max(ad->get("WheelSpin").asInt(), 0));
+        LobbyGrantExperience(request, request.account, std::max<int64_t>(ad->get("Xp").asInt(), 0));
         request.PushToCaller("uvm", LobbyShopHandlers::UserValues(request.account));
     }
     WireObject reply;

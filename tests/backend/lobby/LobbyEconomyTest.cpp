@@ -117,6 +117,7 @@ struct LobbyEconomyTest : LobbyFixture {
                                                                         {"RedeemReward", "material_stardust"}})}})},
             {"videoAds", Value::MakeMap({{"DE", Value::MakeList({Item({{"Placement", "lobby_currency_video"},
                                                                        {"SoftCurrency", 50},
+                                                                       {"Xp", 20},
                                                                        {"Limit", 2},
                                                                        {"Purchasable", true}}),
                                                                  Item({{"Placement", "wheel_spin_video"},
@@ -362,6 +363,7 @@ TEST_F(LobbyEconomyTest, AdvertsPayUpToTheirDailyLimitAndTheLoginDataCountsThem)
         EXPECT_EQ(reply.getInt("l"), std::min(use, 2));
     }
     EXPECT_EQ(Soft(101), LobbyStore::STARTING_SOFT + 2 * 50) << "the third advert pays nothing";
+    EXPECT_EQ(store->FindAccount(101)->xp, 2 * 20) << "the experience that the advert offers is paid too";
     const WireObject uses = Ask(ann, "gud").getObject("vau");
     ASSERT_EQ(uses.getArray("vapl").size(), 1u);
     EXPECT_EQ(uses.getArray("vapl")[0].asText(), "lobby_currency_video");
