@@ -11,6 +11,9 @@ public:
 
     bool useNameTags() const override { return true; }
     bool weaponEnabled() const override { return false; }
+
+protected:
+    void OnAddBaseBehaviors(const Ref<RobotAvatar>& robot) override;
 };
 
 }  // namespace tl
