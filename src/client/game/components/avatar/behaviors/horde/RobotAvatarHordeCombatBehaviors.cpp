@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -9,7 +10,9 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/drops/BasePowerUp.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
+#include "client/game/components/meshes/TransparentMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 #include "client/game/scenes/battlebase/ProjectileCollider.h"
@@ -303,6 +306,26 @@ void RobotAvatarHordeShieldedBehavior::OnUpdate(double /*time*/, double deltaTim
 
 RobotAvatarHordeFrontalShieldBehavior::RobotAvatarHordeFrontalShieldBehavior()
     : Behavior(BehaviorType::BEHAVIOR_HORDE_SHIELDED) {}
+
+void RobotAvatarHordeFrontalShieldBehavior::OnInitialize() {
+    const Ref<GameObject> robot = gameObject();
+    if (!robot || mWall) {
+        return;
+    }
+    mWall = New<TransparentMesh>(WALL_NAME);
+    mWall->setTransparent(true);
+    mWall->Load(WALL_MODEL);
+    robot->addChild(mWall);
+    KorvaneRendererAlphaList::GetInstance()->Add(mWall);
+}
+
+void RobotAvatarHordeFrontalShieldBehavior::OnDispose() {
+    if (Ref<TransparentMesh> wall = std::exchange(mWall, nullptr)) {
+        KorvaneRendererAlphaList::GetInstance()->Remove(wall);
+        wall->removeFromParent();
+        wall->Dispose();
+    }
+}
 
 bool RobotAvatarHordeFrontalShieldBehavior::CanBeHitFrom(double x, double z) const {
     const Ref<GameObject> robot = gameObject();

@@ -11,6 +11,7 @@ class BasePowerUp;
 class HordeWaveEnemy;
 class RobotAvatar;
 class SphereCollider;
+class TransparentMesh;
 class VehicleWeaponCatalogItemValueObject;
 
 /// A horde enemy that shoots at the player with the simulated projectiles: one interval between shots and a
@@ -131,16 +132,28 @@ private:
     int32_t mSinceLoss = 0;
 };
 
-/// A wall of light in front of an enemy: hits from within 60 degrees of its facing are blocked.
+/// A wall of light in front of an enemy: hits from within 60 degrees of its facing are blocked, and the wall shows
+/// where they are.
 class RobotAvatarHordeFrontalShieldBehavior final : public Behavior {
 public:
     static constexpr double BLOCKED_DEGREES = 60;
+    static constexpr const char* WALL_NAME = "horde_frontal_shield";
+    static constexpr const char* WALL_MODEL = "mesh.horde_mode.shield";
 
     RobotAvatarHordeFrontalShieldBehavior();
 
     /// Whether a hit at the horizontal point may hurt the robot.
     bool CanBeHitFrom(double x, double z) const;
+    /// The wall stands on the robot's node, which a rage scales: it grows with the robot by itself.
     void ScaleShield(double scale);
+    const Ref<TransparentMesh>& wall() const { return mWall; }
+
+protected:
+    void OnInitialize() override;
+    void OnDispose() override;
+
+private:
+    Ref<TransparentMesh> mWall;
 };
 
 /// An enemy that heals by three times the damage of its hits, up to its maximum.
