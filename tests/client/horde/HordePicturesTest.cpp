@@ -2,6 +2,8 @@
 // target; the wall stays while it rests dazed. Pictures in build/screens/horde-bull-*.png.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeCombatBehaviors.h"
 #include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeMovementBehaviors.h"
 #include "client/game/components/avatar/presentation/PassiveSkillMeshes.h"
@@ -11,7 +13,9 @@
 #include "client/horde/HordeFrameWorld.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
 #include "engine3d/primitives/Primitives3D.h"
 #include "support/SaveScreen.h"
 
@@ -45,6 +49,34 @@ bool FramesUntil(test::HordeFrameWorld& horde, const RobotAvatarHordeBullBehavio
         horde.Frame();
     }
     return bull.state() == state;
+}
+
+/// The colour that the ring's own material multiplies its model's by, or none.
+std::optional<uint32_t> RingTint(const FloorCircleMesh& ring) {
+    if (ring.pSubMeshes.empty() || ring.pSubMeshes.front()->surfaces.empty()) {
+        return std::nullopt;
+    }
+    const auto layered = As<Shader3D>(ring.pSubMeshes.front()->surfaces.front()->material);
+    const Ref<ColorFilter> tint = layered ? layered->filter<ColorFilter>() : nullptr;
+    return tint ? std::optional<uint32_t>(tint->color()) : std::nullopt;
+}
+
+TEST(HordePicturesTest, RingsOnOneModelEachShowTheirOwnColour) {
+    test::HordeFrameWorld horde;
+    horde.robots.RegisterModels("mesh");
+    const auto bullRing = New<FloorCircleMesh>(3, "mesh.virus_circle", 0xFF0000);
+    const auto virusRing = New<FloorCircleMesh>(3, "mesh.virus_circle", 0xFFFF00);
+    ASSERT_TRUE(bullRing->pIsLoaded && virusRing->pIsLoaded);
+    EXPECT_EQ(RingTint(*bullRing), 0xFF0000u) << "the charging boss's target is marked red";
+    EXPECT_EQ(RingTint(*virusRing), 0xFFFF00u) << "and the virus's ring on the same model stays yellow";
+    virusRing->ChangeColor(0x00FF00);
+    EXPECT_EQ(RingTint(*virusRing), 0x00FF00u);
+    EXPECT_EQ(RingTint(*bullRing), 0xFF0000u) << "a ring's colour is its own";
+    const auto damageRing = New<FloorCircleMesh>(3, "mesh.circle_selector", 0xFF0000);
+    EXPECT_EQ(RingTint(*damageRing), 0xFF0000u) << "the circle of damage's own model takes its red too";
+    bullRing->Dispose();
+    virusRing->Dispose();
+    damageRing->Dispose();
 }
 
 TEST(HordePicturesTest, TheCrocodileBossShowsItsWallAndItsTargetsRingUntilItIsBlasted) {

@@ -24,6 +24,21 @@ namespace {
 constexpr const char* SPEED_PARAMETER = "speed";
 constexpr const char* ALPHA_PARAMETER = "alpha";
 
+/// A copy of a ring's material that a colour filter can tint. The shared vertex-colour material has no filters: its
+/// copy draws the same vertex colours, as transparent, through the layered material.
+Ref<Shader3D> TintableCopy(const Ref<Material3D>& material) {
+    if (const auto layered = As<Shader3D>(material->clone())) {
+        return layered;
+    }
+    auto layered = New<Shader3D>(material->name);
+    layered->addFilter(New<VertexColorFilter>(VertexColorFilter::Blend::Multiply));
+    layered->setBlendMode(material->blendMode());
+    layered->setDepthWrite(material->depthWrite());
+    layered->setDepthCompare(material->depthCompare());
+    layered->setCullFace(material->cullFace());
+    return layered;
+}
+
 /// The texture that a shield shows until its own has loaded: fully transparent, made once for all shields.
 const Ref<Texture3D>& ClearTexture() {
     static const auto* texture =
@@ -198,15 +213,31 @@ void FloorCircleMesh::tint() {
     if (const Ref<Pivot3D> root = pSubPivots.empty() ? nullptr : pSubPivots.front()) {
         root->setScale(mSize, 1, mSize);
     }
+    if (const Ref<ColorFilter> colour = ownTint()) {
+        colour->setColor(mColor);
+    }
+}
+
+Ref<ColorFilter> FloorCircleMesh::ownTint() {
     const Ref<Mesh3D>& mesh = pSubMeshes.front();
     if (mesh->surfaces.empty() || !mesh->surfaces.front()->material) {
-        return;
+        return nullptr;
     }
-    if (const auto shader = As<Shader3D>(mesh->surfaces.front()->material); shader && !shader->filters().empty()) {
-        if (const auto colour = As<ColorFilter>(shader->filters().front())) {
-            colour->setColor(mColor);
-        }
+    if (mTint && mesh->surfaces.front() == mTintedSurface) {
+        return mTint;
     }
+    // Every ring loaded from one model shares its surface and material: this ring tints a copy of its own.
+    Ref<Surface3D>& surface = mesh->surfaces.front();
+    const Ref<Shader3D> layered = TintableCopy(surface->material);
+    surface = surface->clone();
+    surface->material = layered;
+    mTintedSurface = surface;
+    mTint = layered->filter<ColorFilter>();
+    if (!mTint) {
+        mTint = New<ColorFilter>();
+        layered->addFilter(mTint);
+    }
+    return mTint;
 }
 
 void FloorCircleMesh::ChangeScale(double value) {
@@ -286,6 +317,8 @@ void FloorCircleMesh::OnDispose() {
     pPivot.reset();
     mForceDraw = false;
     leavePass();
+    mTint = nullptr;
+    mTintedSurface = nullptr;
     DynamicMesh::OnDispose();
 }
 

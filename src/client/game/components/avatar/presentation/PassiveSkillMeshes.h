@@ -9,9 +9,11 @@
 
 namespace tl {
 
+class ColorFilter;
 class Resource;
 class RobotAvatar;
 class ShaderMaterial3D;
+class Surface3D;
 class Texture3D;
 
 /// The see-through sphere of a shield skill, drawn in the far-to-near pass while it follows a node: around a robot
@@ -94,10 +96,13 @@ protected:
 
 private:
     void tint();
+    Ref<ColorFilter> ownTint();
     void enterPass();
     void leavePass();
 
     std::string mModelId;
+    Ref<Surface3D> mTintedSurface;
+    Ref<ColorFilter> mTint;
     uint32_t mColor;
     int32_t mSize;
     bool mForceDraw = false;
