@@ -109,6 +109,29 @@ TEST_F(GatesAndKeysTest, AKeyGateBlocksUntilItsKeyOpensItAndPointsTheRobotAtTheM
     EXPECT_TRUE(gate->forceFieldCollider()->enabled) << "the key's reset locks its gate again";
 }
 
+TEST_F(GatesAndKeysTest, AHintHiddenAsTheGateOpensComesBackOnlyOnceTheRobotHasLeftAndReturned) {
+    Ref<PlaygroundScene> scene = Enter({GateAt("world_item_key_enabled_gate", 10, 10),
+                                        test::PlacedItem("world_item_key_for_gate", 20, GATES_GROUND, 20)});
+    ASSERT_TRUE(scene);
+    world.frames(5);
+    const auto gate = BehaviorAt<KeyGateWorldItemBehavior>(*scene, 10, 10, BehaviorType::BEHAVIOR_WORLD_ITEM_GATE);
+    const auto key = BehaviorAt<KeyWorldItemBehavior>(*scene, 20, 20, BehaviorType::BEHAVIOR_WORLD_ITEM_GATE_KEY);
+    ASSERT_TRUE(gate && key);
+    StandOn(*scene, 11, 9);
+    const auto hint = As<RobotAvatarLockedDoorBehavior>(
+        scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_LOCKED_DOOR_TOOLIP));
+    ASSERT_TRUE(hint && hint->shown());
+
+    gate->SetHasKey(true);
+    EXPECT_FALSE(hint->shown());
+    key->Reset();
+    world.frames(5);
+    EXPECT_FALSE(hint->shown()) << "locked again while the robot stands by: the hint waits";
+    StandOn(*scene, 30, 30);
+    StandOn(*scene, 11, 9);
+    EXPECT_TRUE(hint->shown()) << "the robot left and came back";
+}
+
 TEST_F(GatesAndKeysTest, AVipGateOfAModeWithoutVipGatesNeverBlocksAndAGravityGateEndsWithTheRobotsDeath) {
     Ref<PlaygroundScene> scene =
         Enter({GateAt("world_item_vip_gate", 14, 22), GateAt("world_item_gravity_gate", 16, 16)});

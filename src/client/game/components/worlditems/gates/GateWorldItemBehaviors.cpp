@@ -253,9 +253,10 @@ void KeyGateWorldItemBehavior::ShowMissingKey(RobotAvatarLockedDoorBehavior& hin
 }
 
 void KeyGateWorldItemBehavior::SetHasKey(bool value) {
+    // The hint goes, but the robot still counts as near: locked again meanwhile, the gate shows its hint only once
+    // the robot has left and come back.
     if (value != mHasKey && mesh() && value && mNear) {
         SetTooltipState(false);
-        mNear = false;
     }
     BaseGateWorldItemBehavior::SetHasKey(value);
 }
@@ -313,9 +314,9 @@ void VipGateWorldItemBehavior::OnReady(const Ref<GameObject>& gameObject) {
 void VipGateWorldItemBehavior::SetHasKey(bool value) {
     if (value != mVip && mesh()) {
         mVip = value;
+        // As a key gate's: the robot still counts as near.
         if (value && mNear) {
             SetTooltipState(false);
-            mNear = false;
         }
     }
     BaseGateWorldItemBehavior::SetHasKey(value);

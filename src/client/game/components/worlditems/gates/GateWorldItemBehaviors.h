@@ -37,6 +37,7 @@ public:
 
     const Ref<BoxCollider>& forceFieldCollider() const { return mForceFieldCollider; }
     const Ref<GateForceField>& forceField() const { return mForceField; }
+    /// Whether the gate has shown its hint to the robot and the robot has not left its range since.
     bool hintShown() const { return mNear; }
 
 protected:
