@@ -195,6 +195,8 @@ TEST_F(HazardItemsTest, ARoomUpdateSendsARobotOutOfThePortalEndItNames) {
     b->ConnectedToGridX = 5;
     b->ConnectedToGridY = GROUND;
     b->ConnectedToGridZ = 5;
+    // The exit end stands turned a quarter: a robot comes out facing where its model faces.
+    b->Rotation = 1;
     Ref<PlaygroundScene> scene = Enter({a, b});
     ASSERT_TRUE(scene);
     auto portal = BehaviorAt<PortalWorldItemBehavior>(*scene, 5, GROUND, 5, BehaviorType::BEHAVIOR_WORLD_ITEM_PORTAL);
@@ -219,6 +221,15 @@ TEST_F(HazardItemsTest, ARoomUpdateSendsARobotOutOfThePortalEndItNames) {
     EXPECT_GT(at.y, config.pOffsetTileYInUnits + (GROUND + 0.5) * grid - 0.01) << "half a cell above the base";
     EXPECT_EQ(scene->pMainUserRobot->collider->linearVelocity.x, 0);
     EXPECT_EQ(scene->pMainUserRobot->collider->linearVelocity.y, 0);
+    const Ref<VoxelMeshObject> exit = scene->pArena->GetMeshAt(20, GROUND, 20);
+    ASSERT_TRUE(exit && exit->referenceMesh());
+    Vec3 exitFacing;
+    exit->referenceMesh()->getDir(exitFacing, false);
+    ASSERT_GT(std::abs(exitFacing.x), 0.9) << "the exit's model is turned a quarter";
+    Vec3 robotFacing;
+    scene->pMainUserRobot->getDir(robotFacing, false);
+    EXPECT_NEAR(robotFacing.x, exitFacing.x, 0.01) << "the robot faces out of the exit";
+    EXPECT_NEAR(robotFacing.z, exitFacing.z, 0.01);
 
     ByteArray quiet = Part(PortalWorldItemBehavior::ACTION_ID_ACTIVATED);
     portal->ApplyAction(quiet);

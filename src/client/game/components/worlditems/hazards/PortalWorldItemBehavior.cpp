@@ -152,8 +152,10 @@ void PortalWorldItemBehavior::MoveAvatar(const Ref<VoxelMeshObject>& exitPortal,
     if (!exitPortal || !robot) {
         return;
     }
+    // The placement turns the end's model, not the item that holds it: the model says where the exit faces.
     Vec3 facing;
-    exitPortal->getDir(facing, false);
+    const Ref<Pivot3D> model = exitPortal->referenceMesh() ? exitPortal->referenceMesh() : Ref<Pivot3D>(exitPortal);
+    model->getDir(facing, false);
     Vec3 point = FootprintBase(exitPortal);
     point.y += (mVoxelConfig ? mVoxelConfig->pGridSize : 0) * 0.5;
     const Ref<GameScene> scene = GameScene::current();
