@@ -115,8 +115,13 @@ def _top_corner(buttons: list) -> dict:
     return builders.container("right_top_corner_container", 0, 0, hud.corner_buttons(buttons))
 
 
+# The strip of the items carried for the life or the round, such as a world's keys, in the play HUDs of players'
+# worlds and hubs.
+INVENTORY_STRIP = {"type": "inventory-hud", "name": "inventory_hud"}
+
+
 def social_room_hud(name: str, buttons: list) -> dict:
-    return _document(name, [_top_corner(buttons), *hud.shared_play_controls()])
+    return _document(name, [_top_corner(buttons), *hud.shared_play_controls(), INVENTORY_STRIP])
 
 
 def home_hud() -> dict:
@@ -132,7 +137,7 @@ def home_hud() -> dict:
     return _document("home_hud", [
         _top_corner([("lobby_button", "lobby_door_icon", "cancel"),
                      ("invite_friends_button", "invite_icon", "confirm")]),
-        actions, *hud.shared_play_controls(),
+        actions, *hud.shared_play_controls(), INVENTORY_STRIP,
     ])
 
 
@@ -325,7 +330,7 @@ def parkour_hud() -> dict:
                              ("invite_friends_button", "invite_icon", "confirm"),
                              ("best_times_button", "toast_trophy_icon", "warm"),
                              ("next_level_button", "arrow_right_icon", "special")]),
-        *hud.shared_play_controls(),
+        *hud.shared_play_controls(), INVENTORY_STRIP,
     ])
 
 

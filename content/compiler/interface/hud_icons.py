@@ -75,6 +75,29 @@ def unlock_icon(ctx):
     _padlock(ctx, True)
 
 
+def gate_key_icon(ctx):
+    """A chunky golden key: the key of a gate, found and carried."""
+    ctx.set_line_cap(1)
+    ctx.new_path()
+    ctx.move_to(28, 32)
+    ctx.line_to(56, 32)
+    ctx.move_to(50, 32)
+    ctx.line_to(50, 44)
+    ctx.move_to(41, 32)
+    ctx.line_to(41, 41)
+    for stroke, colour_value in ((12, theme.INK), (6, theme.GOLD)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.stroke_preserve()
+    ctx.new_path()
+    ctx.arc(20, 32, 13, 0, 2 * math.pi)
+    _outlined(ctx, theme.GOLD)
+    ctx.arc(20, 32, 5, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.INK)
+    ctx.fill()
+    _gloss(ctx, 11, 22, 10, 5)
+
+
 def info_icon(ctx):
     """A round "i": about this home."""
     ctx.arc(32, 32, 24, 0, 2 * math.pi)
@@ -157,6 +180,8 @@ HUD_ICONS = [
     # The padlock above the home's lock and unlock questions.
     ("icon_lock", lock_icon, POPUP_ICON_SIZE),
     ("info_icon", info_icon, ICON_SIZE),
+    # A carried gate key on the play HUD's strip of items.
+    ("gate_key_icon", gate_key_icon, ICON_SIZE),
     ("crosshair_icon", crosshair_icon, ICON_SIZE),
 ]
 

@@ -25,6 +25,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/notifications/GameNotificationsDisplayer.h"
+#include "client/commonui/ui/socialitems/InventoryHud.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/data/RobotAvatarGravityData.h"
@@ -45,6 +46,7 @@
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
@@ -415,6 +417,13 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         ann, [&key] { return key->pickedUp(); }, DRIVE_TURNS))
         << "the room gives Ann the key";
     EXPECT_TRUE(gate->IsUnlocked());
+    const Ref<InventoryHud>& inventory = park->inventoryHud();
+    ASSERT_TRUE(inventory);
+    const auto listed = [&key](const Ref<BaseCatalogItemValueObject>& item) {
+        return item.get() == key->key().get();
+    };
+    EXPECT_EQ(std::count_if(inventory->items().begin(), inventory->items().end(), listed), 1)
+        << "the HUD lists the key that Ann holds";
     SaveBoth(ann, bob, "hubs-play-key");
     StandOn(ann, KEY_GATE[0], KEY_GATE[1] - 3);
     EXPECT_TRUE(DriveAhead(

@@ -150,12 +150,17 @@ public:
     /// The same item on every call for a key id.
     static Ref<FakeGateKeyCatalogItemValueObject> GetById(int32_t keyId);
 
+    static constexpr const char* ICON = "gate_key_icon";
+
     explicit FakeGateKeyCatalogItemValueObject(int32_t keyId);
 
     /// Tint of the key, the gate's indicator and the missing-key notice (0xRRGGBB).
     uint32_t Color = 0;
     /// Localisation key of the notice shown when the key is picked up.
     std::string PickupResource;
+
+    /// The icon that the play HUD's strip of carried items shows for the key.
+    std::string OnGetPreviewViewId() override { return ICON; }
 };
 
 }  // namespace tl

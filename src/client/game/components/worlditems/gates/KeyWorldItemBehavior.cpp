@@ -1,11 +1,16 @@
 #include "client/game/components/worlditems/gates/KeyWorldItemBehavior.h"
 
 #include "base/ByteArray.h"
+#include "client/commonui/ui/socialitems/InventoryHud.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/gates/GateWorldItemBehaviors.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/game/ui/GameSceneHUD.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
@@ -121,9 +126,22 @@ void KeyWorldItemBehavior::PickUp() {
     if (user && user->Inventory && mKey) {
         user->Inventory->AddItem(mKey, 1, InventoryModel::TYPE_LIFE);
     }
+    AnnouncePickUp();
     if (const Ref<KeyGateWorldItemBehavior> gate = mGate.lock()) {
         gate->SetHasKey(true);
     }
+}
+
+void KeyWorldItemBehavior::AnnouncePickUp() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<InventoryHud> inventory = scene ? scene->inventoryHud() : nullptr;
+    const Ref<BaseSceneContext> context = scene ? scene->sceneContext() : nullptr;
+    const auto hud = context ? As<GameSceneHUD>(context->hud()) : nullptr;
+    if (!mKey || !inventory || !hud) {
+        return;
+    }
+    hud->EnqueueMessage(std::nullopt, localize(mKey->PickupResource));
+    inventory->AddItem(mKey);
 }
 
 void KeyWorldItemBehavior::ShowKey(bool visible) {

@@ -25,6 +25,8 @@ public:
     void Reset() override;
 
     bool pickedUp() const { return mPickedUp; }
+    /// The gate key of the key's id, the item that a pick-up adds to the inventory.
+    const Ref<FakeGateKeyCatalogItemValueObject>& key() const { return mKey; }
     Ref<KeyGateWorldItemBehavior> gate() const { return mGate.lock(); }
 
     int32_t pKeyId = 0;
@@ -36,6 +38,8 @@ protected:
 
 private:
     void PickUp();
+    /// Tells the player on the centre banner and lists the key on the play HUD's inventory, where the scene has both.
+    void AnnouncePickUp();
     void ShowKey(bool visible);
     void OnGameAction(const Ref<GameAction>& action, const Value& params);
     /// A parkour checkpoint: 0 reached (the key's state is saved), 1 used (restored), 2 cleared (reset).
