@@ -3,23 +3,40 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
+#include "support/ChildProcess.h"
+
 extern char** environ;
 
 namespace tl::test {
+namespace {
+
+constexpr int NOT_STARTED_STATUS = 127;
+
+// In the forked child: only calls that are safe between fork and exec. The program dies with the test program, so
+// that a test ended by its watchdog or a crash leaves no backend behind on its ports.
+[[noreturn]] void RunInChild(const std::vector<char*>& argv, int output, int errorLog, int startFailure, pid_t parent) {
+    DieWithTheTestProgram(parent);
+    dup2(output, STDOUT_FILENO);
+    if (errorLog >= 0) {
+        dup2(errorLog, STDERR_FILENO);
+    }
+    execve(argv[0], argv.data(), environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = write(startFailure, &error, sizeof(error));
+    _exit(NOT_STARTED_STATUS);
+}
+
+}  // namespace
 
 BackendProcess::BackendProcess(const std::vector<std::string>& arguments, const std::filesystem::path& errorLog) {
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
     std::string program = ProgramPath().string();
     std::vector<char*> argv;
     argv.push_back(program.data());
@@ -28,20 +45,41 @@ BackendProcess::BackendProcess(const std::vector<std::string>& arguments, const 
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    if (!errorLog.empty()) {
-        // Appending: whatever else adds to the log while the program runs (a test's own lines) is not written over.
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+    // Appending: whatever else adds to the log while the program runs (a test's own lines) is not written over.
+    const int log =
+        errorLog.empty() ? -1 : open(errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    int pipeEnds[2] = {-1, -1};
+    // The child writes here only when it could not become the program; a successful start closes it unwritten.
+    int startFailure[2] = {-1, -1};
+    if ((!errorLog.empty() && log < 0) || pipe2(pipeEnds, O_CLOEXEC) != 0 || pipe2(startFailure, O_CLOEXEC) != 0) {
+        for (const int descriptor : {log, pipeEnds[0], pipeEnds[1]}) {
+            if (descriptor >= 0) {
+                close(descriptor);
+            }
+        }
+        throw std::runtime_error("cannot start " + program + ": no log file or pipe");
     }
-    int failed = posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
+    const pid_t parent = getpid();
+    mPid = fork();
+    if (mPid == 0) {
+        RunInChild(argv, pipeEnds[1], log, startFailure[1], parent);
+    }
+    for (const int descriptor : {pipeEnds[1], log, startFailure[1]}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
     mOutput = pipeEnds[0];
-    if (failed != 0) {
+    int childError = 0;
+    const bool failed = mPid < 0 || read(startFailure[0], &childError, sizeof(childError)) > 0;
+    close(startFailure[0]);
+    if (failed) {
+        if (mPid > 0) {
+            waitpid(mPid, nullptr, 0);
+        }
+        mExited = true;
         close(mOutput);
+        mOutput = -1;
         throw std::runtime_error("cannot start " + program);
     }
 }

@@ -1,19 +1,24 @@
-// The real program: its start-up line, its data folder, its answer to what it does not serve, and its end.
+// The real program: its start-up line, its data folder, its answer to what it does not serve, and its end, also with
+// the test program that started it.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <regex>
 
 #include "BackendProcess.h"
+#include "support/ChildProcess.h"
 
 namespace tl::test {
 namespace {
 
 constexpr int START_TIMEOUT_MS = 10000;
 constexpr int EXIT_TIMEOUT_MS = 5000;
+constexpr int GONE_TIMEOUT_MS = 10000;
 
 class BackendProgramTest : public testing::Test {
 protected:
@@ -108,6 +113,37 @@ TEST_F(BackendProgramTest, RefusesAPortThatIsTaken) {
     EXPECT_EQ(second.WaitForExit(EXIT_TIMEOUT_MS), 1);
     first.Signal(SIGTERM);
     EXPECT_EQ(first.WaitForExit(EXIT_TIMEOUT_MS), 0);
+}
+
+TEST_F(BackendProgramTest, DiesWithTheTestProgramThatStartedIt) {
+    // A stand-in for a scenario: it starts the program, tells its pid, and is then ended as its watchdog or a crash
+    // ends a test program, with nothing of its own run on the way out.
+    int pidPipe[2];
+    ASSERT_EQ(pipe(pidPipe), 0);
+    const pid_t testProgram = fork();
+    ASSERT_GE(testProgram, 0);
+    if (testProgram == 0) {
+        close(pidPipe[0]);
+        BackendProcess backend(
+            {"--data-dir", (mRoot / "state").string(), "--content", (mRoot / "content").string(), "--port", "0"});
+        const pid_t pid = backend.ReadLine(START_TIMEOUT_MS) ? backend.pid() : -1;
+        [[maybe_unused]] const ssize_t written = write(pidPipe[1], &pid, sizeof(pid));
+        pause();
+        _exit(0);
+    }
+    close(pidPipe[1]);
+    pid_t backend = -1;
+    const ssize_t got = read(pidPipe[0], &backend, sizeof(backend));
+    close(pidPipe[0]);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof(backend)));
+    ASSERT_GT(backend, 0) << "the program did not say where it listens";
+    ASSERT_TRUE(ProcessAlive(backend));
+    kill(testProgram, SIGKILL);
+    waitpid(testProgram, nullptr, 0);
+    EXPECT_TRUE(ProcessGoneWithin(backend, GONE_TIMEOUT_MS)) << "the backend outlived the test program";
+    if (ProcessAlive(backend)) {
+        kill(backend, SIGKILL);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include "support/ChildProcess.h"
+
 namespace tl::test {
 namespace {
 
@@ -23,36 +25,14 @@ std::filesystem::path LogFolder() {
     return std::filesystem::current_path() / "build" / "play" / "harness";
 }
 
-// Whether a process is still alive: one that is gone or only waits to be reaped (a zombie) is not.
-bool Alive(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) {
-        return false;
-    }
-    const size_t state = line.rfind(')') + 2;
-    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
-}
-
-bool GoneWithin(pid_t pid, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Alive(pid)) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 TEST(LoggedProgramTest, StoppingAProgramEndsWhatItStartedToo) {
     LoggedProgram shell("sh", {"-c", "sleep 600 & echo started $!; wait"}, {}, LogFolder() / "shell.log");
     ASSERT_TRUE(shell.WaitForLine("started ", 10000)) << shell.Text();
     const std::string text = shell.Text();
     const pid_t sleeper = std::stoi(text.substr(text.find("started ") + 8));
-    ASSERT_TRUE(Alive(sleeper));
+    ASSERT_TRUE(ProcessAlive(sleeper));
     shell.Stop(5000);
-    EXPECT_TRUE(GoneWithin(sleeper, GONE_TIMEOUT_MS)) << "the shell's own child outlived it";
+    EXPECT_TRUE(ProcessGoneWithin(sleeper, GONE_TIMEOUT_MS)) << "the shell's own child outlived it";
 }
 
 TEST(LoggedProgramTest, AProgramDiesWithTheTestProgramThatStartedIt) {
@@ -74,10 +54,10 @@ TEST(LoggedProgramTest, AProgramDiesWithTheTestProgramThatStartedIt) {
     const ssize_t got = read(pidPipe[0], &sleeper, sizeof(sleeper));
     close(pidPipe[0]);
     ASSERT_EQ(got, static_cast<ssize_t>(sizeof(sleeper)));
-    ASSERT_TRUE(Alive(sleeper));
+    ASSERT_TRUE(ProcessAlive(sleeper));
     kill(testProgram, SIGKILL);
     waitpid(testProgram, nullptr, 0);
-    EXPECT_TRUE(GoneWithin(sleeper, GONE_TIMEOUT_MS)) << "the program outlived the test program that started it";
+    EXPECT_TRUE(ProcessGoneWithin(sleeper, GONE_TIMEOUT_MS)) << "the program outlived the test program that started it";
 }
 
 /// Short stall bounds for the waits' tests: a wait of 400 ms or more through which nothing is written leaves the

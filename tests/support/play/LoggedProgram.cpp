@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "support/ChildProcess.h"
 
 extern char** environ;
 
@@ -56,10 +57,7 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
 [[noreturn]] void RunInChild(const std::vector<char*>& argv, const std::vector<char*>& envp, int input, int output,
                              int startFailure, pid_t parent) {
     setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) {
-        _exit(127);
-    }
+    DieWithTheTestProgram(parent);
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
