@@ -1,9 +1,7 @@
 #include "support/TurnWatchdog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -13,17 +11,21 @@
 namespace tl::test {
 namespace {
 
-/// How long the debugger may take to show the stacks.
-constexpr int STACK_SECONDS = 60;
-
 std::string RunningTestName() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     return test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("(no test)");
 }
 
+long long Milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
+
 }  // namespace
 
-TurnWatchdog::TurnWatchdog(std::chrono::milliseconds longest) : mLongest(longest), mThread([this] { watch(); }) {}
+TurnWatchdog::TurnWatchdog(std::chrono::milliseconds longest, StackReader stacks)
+    : mLongest(longest), mStacks(std::move(stacks)), mThread([this] { watch(); }) {
+    PrepareThreadStacks();
+}
 
 TurnWatchdog::~TurnWatchdog() {
     {
@@ -43,7 +45,13 @@ void TurnWatchdog::TurnBegins() {
 }
 
 void TurnWatchdog::TurnEnds() {
-    std::lock_guard lock(mMutex);
+    std::unique_lock lock(mMutex);
+    if (mFiring) {
+        mReturnedAfter =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *mTurnBegan);
+        // The report ends the program.
+        mChanged.wait(lock, [] { return false; });
+    }
     mTurnBegan.reset();
 }
 
@@ -54,23 +62,37 @@ void TurnWatchdog::watch() {
             mChanged.wait(lock);
             continue;
         }
-        const auto began = *mTurnBegan;
-        const auto deadline = began + mLongest;
+        const auto deadline = *mTurnBegan + mLongest;
         if (std::chrono::steady_clock::now() >= deadline) {
-            fire(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began));
+            fire(lock);
         }
         mChanged.wait_until(lock, deadline);
     }
 }
 
-void TurnWatchdog::fire(std::chrono::milliseconds lasted) {
-    std::cerr << "[ stuck    ] " << RunningTestName() << ": a turn of the game has not returned after "
-              << lasted.count() << " ms (the bound is " << mLongest.count() << " ms)" << std::endl;
+void TurnWatchdog::fire(std::unique_lock<std::mutex>& lock) {
+    mFiring = true;
+    const auto began = *mTurnBegan;
+    const std::string test = RunningTestName();
+    // The turn may still come back while the stacks are taken: it then waits in `TurnEnds` and says how long it took.
+    lock.unlock();
+    std::cerr << "[ stuck    ] " << test << ": a turn of the game ran past its bound of " << mLongest.count()
+              << " ms; at " << Milliseconds(std::chrono::steady_clock::now() - began) << " ms it had not returned"
+              << std::endl;
     std::cerr << GameLog::UnshownTail() << "[ stuck    ] every thread's stack:" << std::endl;
-    const std::string debugger = "timeout " + std::to_string(STACK_SECONDS) + " gdb -p " + std::to_string(getpid()) +
-                                 " -batch -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread|#)'";
-    if (std::system(debugger.c_str()) != 0) {
-        std::cerr << "[ stuck    ] (no stacks: the machine has no debugger, or it could not attach)" << std::endl;
+    if (const std::optional<std::string> stacks = mStacks()) {
+        std::cerr << *stacks << std::flush;
+    } else {
+        std::cerr << "[ stuck    ] (no stacks: no thread answered)" << std::endl;
+    }
+    lock.lock();
+    if (mReturnedAfter) {
+        std::cerr << "[ stuck    ] " << test << ": the turn returned after " << mReturnedAfter->count()
+                  << " ms, late but not stuck: it came back while the stacks were taken" << std::endl;
+    } else {
+        std::cerr << "[ stuck    ] " << test << ": a turn of the game has not returned after "
+                  << Milliseconds(std::chrono::steady_clock::now() - began) << " ms (the bound is " << mLongest.count()
+                  << " ms)" << std::endl;
     }
     std::cout << std::flush;
     std::_Exit(EXIT_FAILURE);
