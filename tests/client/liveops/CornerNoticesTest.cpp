@@ -2,6 +2,9 @@
 // the claim and the path's next quest, the level-up notice and the balances strip, with pictures of each state.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/hud/CornerNotices.h"
@@ -70,7 +73,7 @@ public:
         WireObject time;
         time.putLong("t", 1'700'000'000'000);
         socket->PushExtension("jv", time);
-        socket->TakeExtensions();
+        mSentAtLogin = socket->TakeExtensions();
     }
     ~ScriptedLobby() {
         ConnectionController::ResetInstance();
@@ -82,9 +85,12 @@ public:
 
     /// Takes the lobby down, as a lost connection does.
     void Drop() { socket->Drop(); }
-    /// How many times a command has been sent since the last call.
+    /// How many times a command has been sent since the last call, the login's own sends counted at the first.
     size_t sent(const std::string& command) {
-        const std::vector<WireObject> envelopes = socket->TakeExtensions();
+        std::vector<WireObject> envelopes = std::exchange(mSentAtLogin, {});
+        for (WireObject& envelope : socket->TakeExtensions()) {
+            envelopes.push_back(std::move(envelope));
+        }
         return std::count_if(envelopes.begin(), envelopes.end(),
                              [&](const WireObject& envelope) { return envelope.getText("c") == command; });
     }
@@ -98,6 +104,9 @@ public:
 
     Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
     Ref<SFSLobbyConnection> lobby;
+
+private:
+    std::vector<WireObject> mSentAtLogin;
 };
 
 class CornerNoticesTest : public PackFixture {
@@ -336,6 +345,39 @@ TEST_P(CornerNoticesTest, AClaimThatDoesNotMoveThePathOnSlidesTheBannerOut) {
         EXPECT_TRUE(step([&] { return !banner()->visible(); }, static_cast<int32_t>(500 / FRAME_MS)))
             << "the banner leaves";
         EXPECT_FALSE(banner()->currentQuest());
+        const Ref<UserQuestValueObject> quest = QuestManager::GetInstance()->GetQuestByUniqueId(1);
+        ASSERT_TRUE(quest) << "the quest stays on its path";
+        EXPECT_FALSE(quest->pBeingProcessed) << "and can be claimed again";
+        QuestManager::GetInstance()->Clean();
+        QuestManager::GetInstance()->LoadFromSfsObject(OneQuest(1, 1));
+    }
+}
+
+// A lost connection takes with it the answers that the lobby owed: the next login asks for the quests again, and
+// their list ends both the banner's wait and the quest's, whether the claim went out before the cut or was dropped
+// unsent after it.
+TEST_P(CornerNoticesTest, AClaimThatTheLostLobbyNeverAnsweredEndsWithTheQuestListOfTheNextLogin) {
+    for (const bool sentBeforeTheCut : {true, false}) {
+        SCOPED_TRACE(sentBeforeTheCut ? "sent, then cut" : "made while the lobby was down");
+        auto lobby = std::make_unique<ScriptedLobby>();
+        AwaitTheClaimOffer();
+        if (!sentBeforeTheCut) {
+            lobby->Drop();
+        }
+        TapTheClaim();
+        EXPECT_EQ(lobby->sent("cq"), sentBeforeTheCut ? 1U : 0U);
+        if (sentBeforeTheCut) {
+            lobby->Drop();
+        }
+        steps(static_cast<int32_t>(1000 / FRAME_MS));
+        EXPECT_TRUE(banner()->visible()) << "waiting for the answer";
+        lobby.reset();
+        lobby = std::make_unique<ScriptedLobby>();
+        steps(1);
+        ASSERT_EQ(lobby->sent("gqd"), 1U) << "the next login asks for the quests";
+        lobby->socket->PushExtension("gqd", OneQuest(1, 1));
+        EXPECT_TRUE(step([&] { return !banner()->visible(); }, static_cast<int32_t>(500 / FRAME_MS)))
+            << "the banner leaves";
         const Ref<UserQuestValueObject> quest = QuestManager::GetInstance()->GetQuestByUniqueId(1);
         ASSERT_TRUE(quest) << "the quest stays on its path";
         EXPECT_FALSE(quest->pBeingProcessed) << "and can be claimed again";

@@ -163,6 +163,12 @@ void QuestManager::GetQuestData() {
     }
 }
 
+void QuestManager::OnLobbyLoggedIn() {
+    if (!mQuests.empty()) {
+        GetQuestData();
+    }
+}
+
 void QuestManager::AddQuest(const Ref<UserQuestValueObject>& quest) {
     if (std::find(mQuests.begin(), mQuests.end(), quest) == mQuests.end()) {
         mQuests.push_back(quest);

@@ -38,6 +38,10 @@ public:
     void LoadFromSfsObject(const WireObject& reply);
     /// Asks the server for the quests ("gqd"); the reply is loaded.
     void GetQuestData();
+    /// The lobby has logged in. A login while a session's quests are held follows a lost connection, which took
+    /// with it the answers that it owed: the quests are asked for again, so that a claim or skip that waited then, or
+    /// was dropped unsent, waits no longer, and what the server did meanwhile shows.
+    void OnLobbyLoggedIn();
 
     void AddQuest(const Ref<UserQuestValueObject>& quest);
     /// Reports the quest's total progress ("uq").

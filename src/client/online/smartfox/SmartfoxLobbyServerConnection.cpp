@@ -2,6 +2,7 @@
 
 #include "client/config/OSConfig.h"
 #include "client/config/Version.h"
+#include "client/managers/quest/QuestManager.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -40,6 +41,7 @@ void SmartfoxLobbyServerConnection::ProcessSuccess() {
     if (!controller->pLobbyConnectionChanged->isEmpty()) {
         controller->pLobbyConnectionChanged->dispatch();
     }
+    QuestManager::GetInstance()->OnLobbyLoggedIn();
     BaseSmartfoxConnection::ProcessSuccess();
 }
 
