@@ -7,6 +7,7 @@ CHOICE_HEIGHT = 430
 TILE_WIDTH = 220
 TILE_HEIGHT = 260
 PICTURE = 150
+TEXT_WIDTH = TILE_WIDTH - 2 * theme.SPACE_S
 TRAINING_WEAPONS = [("blaster", "blaster_blue", theme.SKY), ("cannon", "cannon_default", theme.SUN),
                     ("rocket", "rocket_purple", theme.CORAL)]
 
@@ -22,10 +23,11 @@ def _weapon_tile(index: int, name: str, view: str, colour: int, x: float, y: flo
                            PICTURE + theme.SPACE_S, colour, "flat_background_11"),
             builders.image(f"weapon_icon_{index}", f"weapon.preview.{view}", (TILE_WIDTH - PICTURE) / 2,
                            theme.SPACE_S + 4, PICTURE, PICTURE),
-            builders.heading(f"weapon_name_{index}", key, 0, PICTURE + 2 * theme.SPACE_S, TILE_WIDTH,
+            # The words keep to the plate's width, so that a long name shrinks to stand clear of the tile's edges.
+            builders.heading(f"weapon_name_{index}", key, theme.SPACE_S, PICTURE + 2 * theme.SPACE_S, TEXT_WIDTH,
                              theme.HEADING_SIZE),
-            builders.text(f"weapon_text_{index}", f"{key}_TEXT", 0, PICTURE + 2 * theme.SPACE_S + 38, TILE_WIDTH,
-                          theme.BODY_SIZE, theme.WHITE, outline=True),
+            builders.text(f"weapon_text_{index}", f"{key}_TEXT", theme.SPACE_S, PICTURE + 2 * theme.SPACE_S + 38,
+                          TEXT_WIDTH, theme.BODY_SIZE, theme.WHITE, outline=True),
         ],
     }
     return tile

@@ -316,6 +316,25 @@ class ScreenLayoutsTest(unittest.TestCase):
                         self.assertLessEqual(face.getlength(text), button["textBounds"]["w"], f"{locale} {key}")
         self.assertGreater(labels, 0)
 
+    def test_every_weapon_tiles_name_and_word_stand_clear_of_its_edges_in_every_language(self):
+        """A text shrinks to fit its box: one as wide as the tile would run its longest name onto the tile's edges."""
+        from PIL import ImageFont
+
+        from compiler import fonts
+        from layouts import offline_battles
+        texts = json.loads((CONTENT / "texts/offline_battles.json").read_text())
+        for index, (name, _, _) in enumerate(offline_battles.TRAINING_WEAPONS):
+            tile = offline_battles._weapon_tile(index + 1, name, "", 0, 0, 0)
+            for node in (node for node in tile["children"] if node["type"] == "textfield"):
+                font_file = next(entry[2] for entry in fonts.FONTS if entry[0] == node["fontName"])
+                face = ImageFont.truetype(font_file, node["fontSize"])
+                for locale, table in texts.items():
+                    with self.subTest(text=node["text"], locale=locale):
+                        drawn = min(face.getlength(table[node["text"]]), node["width"])
+                        left = node["x"] + (node["width"] - drawn) / 2
+                        self.assertGreaterEqual(left, theme.SPACE_S)
+                        self.assertLessEqual(left + drawn, offline_battles.TILE_WIDTH - theme.SPACE_S)
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
