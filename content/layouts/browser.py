@@ -287,6 +287,9 @@ def game_content_cell() -> dict:
     button_width = CELL_WIDTH - 24
     button = {"type": "composed-9-slice-button", "name": "currency_button", "style": "a_4",
               "composedColor": theme.BUTTON_COLOURS["confirm"], "x": 0, "y": 0, "width": button_width, "height": 36}
+    price = builders.heading("item_currency_text", "", 38, 4, button_width - 48, theme.BODY_SIZE, align="left")
+    # The owned mark stands on the line of the prices beside it, in their size.
+    owned_line = builders.heading("owned_text", "", 8, 4, button_width - 16, theme.BODY_SIZE)
     return {"name": "browser_game_content_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
             "children": _card("cell") + [
                 builders.panel("item_border", -3, -3, CELL_WIDTH + 6, CELL_HEIGHT + 6, theme.GOLD,
@@ -320,8 +323,7 @@ def game_content_cell() -> dict:
                     # The code centres the icon and the price together in the button.
                     builders.container("item_currency_data_container", 0, 0, [
                         builders.image("item_currency_icon", "icon_coin_medium", 0, 4, 28, 28),
-                        builders.heading("item_currency_text", "", 38, 4, button_width - 48, theme.BODY_SIZE,
-                                         align="left"),
+                        price,
                     ], touchable=False, forceWidth=button_width, forceHeight=36),
                     builders.heading("item_locked_buy_text", "KT_LOCKED", 0, 4, button_width, theme.BODY_SIZE)
                     | {"visible": False, "touchable": False},
@@ -331,9 +333,10 @@ def game_content_cell() -> dict:
                 builders.container("item_owned_container", 12, 130, [
                     {"type": "composed-9-slice-button", "name": "owned_button", "style": "a_4",
                      "composedColor": theme.BUTTON_COLOURS["neutral"], "x": 0, "y": 0, "width": button_width,
-                     "height": 36, "text": "KT_OWNED", "fontName": theme.HEADING_FONT, "fontSize": theme.SMALL_SIZE + 2,
-                     "fontColor": theme.hex_colour(theme.WHITE), "textBounds": {"x": 8, "y": 2, "w": button_width - 16,
-                                                                                "h": 28}},
+                     "height": 36, "text": "KT_OWNED", "fontName": theme.HEADING_FONT, "fontSize": owned_line["fontSize"],
+                     "fontColor": theme.hex_colour(theme.WHITE),
+                     "textBounds": {"x": owned_line["x"], "y": owned_line["y"], "w": owned_line["width"],
+                                    "h": owned_line["height"]}},
                 ], visible=False),
                 builders.container("item_exclusive_container", 12, 130, [
                     builders.panel("item_exclusive_background", 0, 0, button_width, 36, theme.GRAPE,

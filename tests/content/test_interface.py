@@ -335,6 +335,16 @@ class ScreenLayoutsTest(unittest.TestCase):
                         self.assertGreaterEqual(left, theme.SPACE_S)
                         self.assertLessEqual(left + drawn, offline_battles.TILE_WIDTH - theme.SPACE_S)
 
+    def test_a_catalogue_cards_owned_mark_stands_on_the_line_of_the_prices_beside_it(self):
+        """Cards stand side by side in a row: a smaller mark in a lower box would sit higher on its button than the
+        price on the next card's."""
+        from layouts import browser
+        nodes = {node["name"]: node for node in _nodes(browser.game_content_cell())}
+        price, owned = nodes["item_currency_text"], nodes["owned_button"]
+        self.assertEqual(nodes["item_currency_container"]["y"], nodes["item_owned_container"]["y"])
+        self.assertEqual(owned["fontSize"], price["fontSize"])
+        self.assertEqual((owned["textBounds"]["y"], owned["textBounds"]["h"]), (price["y"], price["height"]))
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
