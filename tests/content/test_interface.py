@@ -3,6 +3,7 @@ tinting, and builders that refuse raw text and keep text boxes as tall as their 
 import json
 import math
 import pathlib
+import re
 import struct
 import tempfile
 import unittest
@@ -14,7 +15,8 @@ from compiler import pipeline
 from compiler.interface import builders, buttons, ninepatches, theme
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
-CLIENT_GRIDS = pathlib.Path(__file__).resolve().parents[2] / "src/client/commonui/jsonsprite/plovette/Scale9Grids.cpp"
+CLIENT = pathlib.Path(__file__).resolve().parents[2] / "src/client"
+CLIENT_GRIDS = CLIENT / "commonui/jsonsprite/plovette/Scale9Grids.cpp"
 
 
 def read_imagec(path: pathlib.Path) -> numpy.ndarray:
@@ -85,6 +87,20 @@ class InterfaceArtTest(unittest.TestCase):
                 self.assertEqual(entry["Type"], "json")
                 for suffix in ("_sd", "_hd"):
                     self.assertTrue((self.out / f"assets/ui/jsonspritec/{entry['Id']}{suffix}.jsonC").is_file())
+
+    def test_the_pack_has_the_pictures_that_the_games_own_items_and_the_low_gravity_spot_name(self):
+        """Items that no catalogue lists (a world's fog, water, floor and background) and the low-gravity spot's
+        toast name their pictures in the game's code; a name the pack lacks shows an empty cell or toast."""
+        sources = [CLIENT / "valueobjects/catalog/FakeCatalogItemValueObjects.h",
+                   CLIENT / "game/components/worlditems/hazards/GravityModifierWorldItemBehavior.h"]
+        named = set()
+        for source in sources:
+            named.update(re.findall(r'OnGetPreviewViewId\(\) override \{ return "([^"]+)"; \}', source.read_text()))
+            named.update(re.findall(r'TOAST_ICON = "([^"]+)"', source.read_text()))
+        self.assertGreaterEqual(len(named), 5)
+        for name in sorted(named):
+            with self.subTest(picture=name):
+                self.assertTrue(name in self.manifest, f"the pack lacks {name}")
 
     # Larger texts are drawn in the face's native font, whose line the reader measures itself.
     NATIVE_FACE_ABOVE = 36

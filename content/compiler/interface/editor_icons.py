@@ -320,6 +320,10 @@ EDITOR_ICONS = [(f"editor_tool.{name}_icon", globals()[f"{name}_icon"], ICON_SIZ
     "tool_area_selection", "tool_fill_layer", "tool_water_level", "tool_floor_colors", "tool_terrain")]
 # The tools' pictures in their description, drawn large.
 EDITOR_ICONS += [(f"{name}_big", painter, BIG_ICON_SIZE) for name, painter, _ in list(EDITOR_ICONS)]
+# What the world's fog, water and background tools put in the item bar shows the tool's own picture.
+EDITOR_ICONS += [("editor_tool.fog_icon", tool_fog_icon, ICON_SIZE),
+                 ("editor_tool.water_tool_icon", tool_water_level_icon, ICON_SIZE),
+                 ("editor_tool.editor_background_icon", tool_background_colors_icon, ICON_SIZE)]
 EDITOR_ICONS += [("size_icon_01", _size_icon(1), ICON_SIZE), ("size_icon_02", _size_icon(2), ICON_SIZE),
                  ("size_icon_03", _size_icon(3), ICON_SIZE)]
 

@@ -19,6 +19,8 @@ SOCIAL_ITEM_PREVIEW_PREFIX = "social_item.preview."
 SOCIAL_ITEM_SMALL_SUFFIX = "_small"
 # The big picture of a social item's buy confirmation.
 SOCIAL_ITEM_BIG_SUFFIX = "_big"
+LOW_GRAVITY_VIEW = "low_gravity"
+LOW_GRAVITY_SPOT_TOAST_ICON = "social_item.preview.social_item_low_gravity_small"
 PASSIVE_SKILL_PREVIEW_PREFIX = "passive_skill.preview."
 MINING_PREVIEW_PREFIX = "mining.preview."
 # A step of an upgrade that the player cannot reach yet shows its shape in grey.
@@ -451,6 +453,10 @@ def _preview_icons() -> list:
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX, painter, ICON_SIZE))
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"], painter, ICON_SIZE * 2))
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_BIG_SUFFIX, painter, ICON_SIZE * 4))
+    # A world's low-gravity spot shows the low-gravity effect's picture on its toast, under a name of its own.
+    low_gravity = next(painter for name, painter, _ in icons
+                       if name == SOCIAL_ITEM_PREVIEW_PREFIX + LOW_GRAVITY_VIEW + SOCIAL_ITEM_SMALL_SUFFIX)
+    icons.append((LOW_GRAVITY_SPOT_TOAST_ICON, low_gravity, ICON_SIZE))
     for item in _catalogue("carPassiveSkills").values():
         icons.append((PASSIVE_SKILL_PREVIEW_PREFIX + item["ViewId"],
                       functools.partial(passive_skill_preview, kind=item["Type"],
