@@ -3,11 +3,13 @@ every shop has something for its VIPs; the events popup has events to come, with
 import copy
 import json
 import pathlib
+import re
 import unittest
 
 from compiler import catalogues
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
+ACTIVITY_BAR_RENDERER = CONTENT.parent / "src/client/commonui/hud/ActivityBarRenderer.h"
 # The sounds of a build, among them every game mode's music.
 BUILT_SOUNDS = frozenset(json.loads((CONTENT / "sounds" / "recipes.json").read_text(encoding="utf-8"))["sounds"])
 
@@ -126,6 +128,32 @@ class CatalogueReferenceTest(unittest.TestCase):
                     for field in ("Name", "PopupTitle", "PopupText", "TeaserText", "ShortcutText"):
                         if item.get(field):
                             self.assertIn(item[field], table, f"{field} in {language}")
+
+    def test_a_vips_name_reads_on_the_vips_activity_bar_as_well_as_a_name_on_the_plain_bar(self):
+        """The bar shows a VIP's name in its own yellow; a bar of gold would swallow it."""
+        names = dict(re.findall(r"(\w*NAME_COLOUR) = 0x([0-9A-F]{6})", ACTIVITY_BAR_RENDERER.read_text()))
+        parameters = self.sources["gameParameters"]
+
+        def colours(key: str) -> list:
+            return [int(value, 16) for value in parameters[key].split(";")]
+
+        plain = min(_contrast(int(names["NAME_COLOUR"], 16), colour) for colour in colours("activity_bar_colors"))
+        for colour in colours("activity_bar_colors_vip"):
+            with self.subTest(bar=hex(colour)):
+                self.assertGreaterEqual(_contrast(int(names["VIP_NAME_COLOUR"], 16), colour), plain)
+
+
+def _luminance(colour: int) -> float:
+    """The relative luminance of a colour on the screen."""
+    channels = [((colour >> shift) & 0xFF) / 255 for shift in (16, 8, 0)]
+    linear = [value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4 for value in channels]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def _contrast(first: int, second: int) -> float:
+    """How far apart two colours read, from 1 (the same) to 21 (black on white)."""
+    lighter, darker = sorted((_luminance(first), _luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 VIP_ROW = "_new_latest_vip"
