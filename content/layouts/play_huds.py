@@ -457,11 +457,12 @@ def editor_hud(name: str, try_out: bool = False) -> dict:
     for node in shared:
         if node.get("name") == "chat_log_container":
             node["y"] = OPTIONS_BACK_Y + 2 * size + EDITOR_CHAT_GAP
+    # The row follows what it changes anywhere on the stage, so it lies over the buttons that it may come to.
     return _document(name, [
-        change, top_left, right, _editor_tools(),
+        top_left, right, _editor_tools(),
         _camera_control("left_scroll", "big_asset.scroll_wheel_fallback", hud.EDGE, {}),
         _camera_control("right_rotation_ball", "big_asset.rotation_ball_fallback", 0, hud.from_right(hud.EDGE)),
-        *_snapshot_frame(), *shared,
+        *_snapshot_frame(), *shared, change,
     ])
 
 

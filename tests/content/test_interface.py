@@ -361,6 +361,17 @@ class ScreenLayoutsTest(unittest.TestCase):
         self.assertEqual(owned["fontSize"], price["fontSize"])
         self.assertEqual((owned["textBounds"]["y"], owned["textBounds"]["h"]), (price["y"], price["height"]))
 
+    def test_the_editors_change_row_lies_over_every_button_of_their_hud(self):
+        """The row follows the selection to any place on the stage, over the mode buttons at the right too; under
+        them, its last buttons could be neither seen nor tapped."""
+        from layouts import play_huds
+        children = play_huds.editor_hud("editor_hud", try_out=True)["children"]
+        row = next(index for index, node in enumerate(children) if node["name"] == "change_voxel_ui")
+        for index, node in enumerate(children):
+            if index != row and any(child.get("type") == "composed-9-slice-button" for child in _nodes(node)):
+                with self.subTest(node=node["name"]):
+                    self.assertLess(index, row)
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
