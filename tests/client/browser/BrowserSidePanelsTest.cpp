@@ -10,6 +10,8 @@
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentBestTimesDisplayer.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
@@ -20,6 +22,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/tween/TweenManager.h"
 #include "client/valueobjects/game/GameUserRecordData.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -186,10 +189,11 @@ protected:
         LayoutFixture::TearDown();
     }
 
-    /// Runs frames of the stage and of the panel, as its popup's update does.
+    /// Runs frames of the stage, of the tweens and of the panel, as the game's frame and its popup's update do.
     void play(int32_t count = 30) {
         for (int32_t index = 0; index < count; ++index) {
             frame();
+            TweenManager::GetInstance()->Update(sClock, FRAME_MS);
             comments->Update(0, FRAME_MS);
         }
     }
@@ -274,6 +278,26 @@ TEST_F(BrowserRefusedCommentsTest, ASentCommentShowsAsTheOwnPlayersWithTheirCoun
     EXPECT_EQ(sent->senderCountry.value_or(""), "SE");
     EXPECT_EQ(sent->senderProfileId.value_or(""), "profile-7");
     EXPECT_EQ(comments->totalComments(), 1);
+}
+
+TEST_F(BrowserRefusedCommentsTest, ASentCommentGlidesIntoViewFromWhereThePlayerWasReading) {
+    comments->Toggle();
+    // Three comments fill a page of the list: the sent one begins a page of its own.
+    comments->OnNewComments(PageOf(21));
+    play();
+    const Ref<ItemListScrollProvider>& scroller = comments->list()->scrollProvider();
+    ASSERT_TRUE(scroller);
+    const double reading = scroller->pScroll;
+    ASSERT_GT(reading, 0) << "the first page shows the newest comments, at the bottom";
+
+    comments->AnswerSentComment();
+    play(1);
+    EXPECT_GE(scroller->pScroll, reading) << "the list does not jump back to the oldest comments";
+    play(60);
+    const Value sent = comments->currentComments().back();
+    const std::vector<Ref<ItemRenderer>>& shown = comments->list()->visibleItems();
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const Ref<ItemRenderer>& cell) { return cell->pData == sent; }))
+        << "the sent comment shows at the bottom";
 }
 
 // A comment's cell shows its writer's name and words as they were written: text that looks like markup is not read.

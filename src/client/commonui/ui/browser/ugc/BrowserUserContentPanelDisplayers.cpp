@@ -7,6 +7,7 @@
 #include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/browser/ugc/HideablePanelDisplayer.h"
@@ -327,10 +328,16 @@ void BrowserUserCommentsDisplayerBase::ShowSentComment(const Value& comment) {
         mInput->setText(std::string());
     }
     if (mList) {
+        const Ref<ItemListScrollProvider> scroller = mList->scrollProvider();
+        const double reading = scroller ? scroller->pScroll : 0;
         mCurrentComments.push_back(comment);
         mList->FillWithData(Value(Value::List(mCurrentComments)));
         attachScrollBar();
         if (mCurrentComments.size() >= 2) {
+            // Refilling shows the list's top: the player's place comes back, and the list glides on to the new comment.
+            if (scroller) {
+                scroller->MoveToScrollPosition(reading, true);
+            }
             if (const Ref<ItemListItemInfo> last =
                     mList->GetItemInfoByIndex(static_cast<int32_t>(mCurrentComments.size()) - 1)) {
                 mList->GoToItem(last);
