@@ -118,10 +118,13 @@ def _top_corner(buttons: list) -> dict:
 # The strip of the items carried for the life or the round, such as a world's keys, in the play HUDs of players'
 # worlds and hubs.
 INVENTORY_STRIP = {"type": "inventory-hud", "name": "inventory_hud"}
+# The social actions panel, sliding up from the bottom edge with its open button in the bottom-left corner, where the
+# scene's players choose a pet, use their social items and take photos.
+SOCIAL_ACTIONS = {"type": "social-item-hud", "name": "social_items_hud"}
 
 
 def social_room_hud(name: str, buttons: list) -> dict:
-    return _document(name, [_top_corner(buttons), *hud.shared_play_controls(), INVENTORY_STRIP])
+    return _document(name, [_top_corner(buttons), *hud.shared_play_controls(), INVENTORY_STRIP, SOCIAL_ACTIONS])
 
 
 def home_hud() -> dict:
@@ -330,7 +333,7 @@ def parkour_hud() -> dict:
                              ("invite_friends_button", "invite_icon", "confirm"),
                              ("best_times_button", "toast_trophy_icon", "warm"),
                              ("next_level_button", "arrow_right_icon", "special")]),
-        *hud.shared_play_controls(), INVENTORY_STRIP,
+        *hud.shared_play_controls(), INVENTORY_STRIP, SOCIAL_ACTIONS,
     ])
 
 

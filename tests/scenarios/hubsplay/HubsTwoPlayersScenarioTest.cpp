@@ -26,6 +26,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/notifications/GameNotificationsDisplayer.h"
 #include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/data/RobotAvatarGravityData.h"
@@ -417,6 +418,9 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         ann, [&key] { return key->pickedUp(); }, DRIVE_TURNS))
         << "the room gives Ann the key";
     EXPECT_TRUE(gate->IsUnlocked());
+    // Ann has her social actions in the park, as in the lobby: the panel's open button shows while the room is there.
+    ASSERT_TRUE(park->zozozaVadmsHud()) << "the park's HUD has the social actions panel";
+    EXPECT_TRUE(park->zozozaVadmsHud()->visible());
     const Ref<InventoryHud>& inventory = park->inventoryHud();
     ASSERT_TRUE(inventory);
     const auto listed = [&key](const Ref<BaseCatalogItemValueObject>& item) {

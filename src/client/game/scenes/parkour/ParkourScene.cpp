@@ -9,6 +9,7 @@
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -115,7 +116,7 @@ std::vector<std::string> ParkourScene::PreloadList() {
     for (const std::vector<std::string>* list :
          {&ParkourRankingPopup::RESOURCE_DEPENDENCIES(), &ParkourPostRoundPopup::RESOURCES_DEPENDENCIES(),
           &ParkourRespawnPopup::RESOURCES_DEPENDENCIES(), &ParkourQuitConfirmationPopup::RESOURCES_DEPENDENCIES(),
-          &GameNotification::DEPENDENCIES(), &InventoryHud::DEPENDENCIES()}) {
+          &GameNotification::DEPENDENCIES(), &InventoryHud::DEPENDENCIES(), &SocialActionsHud::DEPENDENCIES()}) {
         ids.insert(ids.end(), list->begin(), list->end());
     }
     for (const char* id : {"chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite", "confeti_particle",
