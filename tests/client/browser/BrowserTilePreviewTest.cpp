@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "client/commonui/ui/FakeCube.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
@@ -15,6 +16,7 @@
 #include "client/previews/PreviewFixture.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
 #include "plovettecustom/display/Quad.h"
@@ -175,6 +177,28 @@ TEST_F(BrowserTilePreviewTest, ABundleBoughtWhileItsTileShowsTradesItsPriceForOw
     EXPECT_TRUE(owned->visible());
     shown->Dispose();
     GameModels::pUser = nullptr;
+}
+
+constexpr const char* CUBE_LAYOUT = R"({"children": [
+    {"type": "image", "name": "item_image", "gameContent": true, "x": 0, "y": 0, "forceWidth": 200,
+     "forceHeight": 200},
+    {"type": "fake-cube", "name": "item_fake_cube", "size": 200}]})";
+
+TEST_F(BrowserTilePreviewTest, ABlockWithoutAPictureFadesInOnItsCubeAsAPictureWould) {
+    const Ref<PlovetteJSONSprite> cell = layout(CUBE_LAYOUT);
+    const Ref<BrowserBaseGameContentDisplayer> shown = New<BrowserBaseGameContentDisplayer>(cell);
+    const Ref<FakeCube> cube = cell->GetComponentByName<FakeCube>("item_fake_cube");
+    ASSERT_TRUE(cube);
+
+    shown->UpdateViewData(New<BaseBlockCatalogItemValueObject>());
+    ASSERT_TRUE(cube->visible());
+    EXPECT_EQ(cube->alpha(), 0) << "the cube comes in see-through";
+    shown->Update(0, 50);
+    EXPECT_GT(cube->alpha(), 0);
+    EXPECT_LT(cube->alpha(), 1);
+    shown->Update(0, 200);
+    EXPECT_EQ(cube->alpha(), 1) << "in full after 250 ms";
+    shown->Dispose();
 }
 
 }  // namespace

@@ -336,6 +336,7 @@ void BrowserBaseGameContentDisplayer::ShowImage(const Ref<BaseCatalogItemValueOb
     const Ref<Resource> found = block ? ResourceManager::GetInstance()->GetResource(picture) : nullptr;
     if (block && mFakeCube && !(found && found->pExistInStorage)) {
         mFakeCube->ShowCatalogItemPreview(block);
+        startFade(mFakeCube);
         return;
     }
     if (!viewId.empty()) {
@@ -345,9 +346,19 @@ void BrowserBaseGameContentDisplayer::ShowImage(const Ref<BaseCatalogItemValueOb
 
 void BrowserBaseGameContentDisplayer::onLoadComplete(const Ref<DisplayObject>& component) {
     if (component && component == Ref<DisplayObject>(mImage)) {
-        mImage->setAlpha(0);
-        mFadeElapsed = 0;
+        startFade(mImage);
     }
+}
+
+// The picture and the cube both start see-through; the one that now shows fades in.
+void BrowserBaseGameContentDisplayer::startFade(const Ref<DisplayObject>& shown) {
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(mImage), Ref<DisplayObject>(mFakeCube)}) {
+        if (part) {
+            part->setAlpha(0);
+        }
+    }
+    mFading = shown;
+    mFadeElapsed = 0;
 }
 
 void BrowserBaseGameContentDisplayer::onLoadError(const Ref<DisplayObject>& component) {
@@ -358,14 +369,19 @@ void BrowserBaseGameContentDisplayer::onLoadError(const Ref<DisplayObject>& comp
 }
 
 void BrowserBaseGameContentDisplayer::Update(double /*time*/, double deltaTime) {
-    if (mFadeElapsed < 0 || !mImage) {
+    if (mFadeElapsed < 0 || !mFading) {
         return;
     }
     mFadeElapsed = std::min(FADE_MS, mFadeElapsed + deltaTime);
-    mImage->setAlpha(Quintic(mFadeElapsed / FADE_MS));
+    mFading->setAlpha(Quintic(mFadeElapsed / FADE_MS));
     if (mFadeElapsed >= FADE_MS) {
         mFadeElapsed = -1;
-        mImage->setAlpha(1);
+        mFading = nullptr;
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(mImage), Ref<DisplayObject>(mFakeCube)}) {
+            if (part) {
+                part->setAlpha(1);
+            }
+        }
         if (const Ref<ItemRenderer> cell = mCell.lock()) {
             cell->FreezeExternally();
         }
@@ -478,6 +494,7 @@ void BrowserBaseGameContentDisplayer::Dispose() {
     mTags->Dispose();
     mSkinTags->Dispose();
     mRecord = nullptr;
+    mFading = nullptr;
 }
 
 // The 3D tile looks up its own parts the same way.

@@ -68,6 +68,7 @@ protected:
     void ShowTypeIcon(const Ref<BaseCatalogItemValueObject>& item);
     /// Fills the tile again from its record: through the list cell that holds it, else by itself.
     void refill();
+    void startFade(const Ref<DisplayObject>& shown);
     void onLevelChanged();
     void onInventoryChanged(const std::optional<std::string>& id);
     template <class T>
@@ -83,6 +84,7 @@ protected:
     std::string mBuyButtonColor = "green";
     bool mColorizeIfUnaffordable = false;
     double mFadeElapsed = -1;
+    Ref<DisplayObject> mFading;  // the picture or the cube while it fades in
 
     Ref<TagDisplayer> mTags;
     Ref<TagDisplayer> mSkinTags;
