@@ -136,7 +136,7 @@ def _title_row() -> dict:
 ACTIONS_Y = 40
 
 
-def _world_page(battle: bool, information: list = (), with_world: bool = True) -> dict:
+def _world_page(battle: bool, information: list = (), with_world: bool = True, panel: int = theme.SKY_DEEP) -> dict:
     """The world played: its card, the like and comments buttons, and what the player did in it. A screen that shows
     no world (the practice courses' hides its card) has what the player did in the middle of the page instead."""
     left = (STAGE_WIDTH - PAGE_WIDTH) / 2
@@ -162,8 +162,7 @@ def _world_page(battle: bool, information: list = (), with_world: bool = True) -
         ]),
         actions, comment_count,
     ])
-    info = [builders.panel("game_information_background", 0, 0, PAGE_WIDTH, 120, theme.SKY_DEEP,
-                           "flat_background_19")]
+    info = [builders.panel("game_information_background", 0, 0, PAGE_WIDTH, 120, panel, "flat_background_19")]
     if battle:
         info += [
             builders.text("user_final_position_label", "KT_POST_ROUND_YOUR_PLACE", theme.SPACE_L, 18, 300,
@@ -251,7 +250,8 @@ def _bottom_buttons(play_again: bool, next_name: str = "next_level_button") -> l
 
 
 def post_round_screen(name: str, battle: bool, play_again: bool = None, information: list = (),
-                      next_name: str = "next_level_button", with_world: bool = True) -> dict:
+                      next_name: str = "next_level_button", with_world: bool = True,
+                      panel: int = theme.SKY_DEEP) -> dict:
     """The base screen; a mode adds its own parts to the game information panel, and the play-again button, which
     the battle has, when it offers one."""
     children = [
@@ -260,7 +260,7 @@ def post_round_screen(name: str, battle: bool, play_again: bool = None, informat
         {"type": "quad", "name": "comments_back_quad", "width": STAGE_WIDTH, "height": STAGE_HEIGHT,
          "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "touchable": False},
         _title_row(),
-        *_world_page(battle, information, with_world),
+        *_world_page(battle, information, with_world, panel),
         _rewards_page(),
         *_bottom_buttons(battle if play_again is None else play_again, next_name),
     ]
@@ -271,6 +271,8 @@ def post_round_screen(name: str, battle: bool, play_again: bool = None, informat
 PARKOUR_BESTS = [("all_time_best", "KT_PARKOUR_ALL_TIME_BEST"), ("daily_best", "KT_PARKOUR_DAILY_BEST"),
                  ("personal_best", "KT_PARKOUR_PERSONAL_BEST")]
 PARKOUR_BADGE = 132
+# The run's time takes the colour of the record it sets (purple, sky blue or teal), which reads on a dark panel.
+PARKOUR_PANEL = theme.INK
 # The bests' labels and values, which end well left of the badge and its ribbons.
 PARKOUR_LABEL_X = 240
 PARKOUR_VALUE_X = 385
@@ -388,11 +390,12 @@ def layouts() -> dict:
         "post_mining_screen_json_sprite": _with(post_round_screen("post_mining_screen", False, True, _mining_results()),
                                                 _mining_crystals()),
         "mining_post_round_item_renderer_json_sprite": mining_crystal_row(),
-        "parkour_post_round_json_sprite": post_round_screen("parkour_post_round", False, True, _parkour_times()),
+        "parkour_post_round_json_sprite": post_round_screen("parkour_post_round", False, True, _parkour_times(),
+                                                            panel=PARKOUR_PANEL),
         # The training's next button leads to the next practice course, not into a room.
         "parkour_training_post_round_json_sprite": post_round_screen(
             "parkour_training_post_round", False, True, _parkour_times(bests=False), "training_next_level_button",
-            with_world=False),
+            with_world=False, panel=PARKOUR_PANEL),
         "generic_user_content_comment_item_renderer_json_sprite": comment_row(),
     }
 

@@ -372,6 +372,22 @@ class ScreenLayoutsTest(unittest.TestCase):
                 with self.subTest(node=node["name"]):
                     self.assertLess(index, row)
 
+    # Large text, as the run's time is, reads from this contrast on.
+    LARGE_TEXT_CONTRAST = 3
+
+    def test_a_parkour_runs_time_reads_on_its_panel_in_the_colour_of_every_record_it_may_set(self):
+        from layouts import battle_screens
+        from test_catalogues import _contrast
+        source = (CLIENT / "game/scenes/parkour/popups/ParkourPostRoundPopup.h").read_text()
+        colours = {name: int(value, 16) for name, value in re.findall(r"(\w+_COLOR) = 0x([0-9A-F]{6})", source)}
+        self.assertEqual(len(colours), 4, "the record colours and the plain one")
+        for resource_id in ("parkour_post_round_json_sprite", "parkour_training_post_round_json_sprite"):
+            nodes = {node["name"]: node for node in _nodes(battle_screens.layouts()[resource_id])}
+            panel = int(nodes["game_information_background"]["color"], 16)
+            for name, colour in colours.items():
+                with self.subTest(layout=resource_id, colour=name):
+                    self.assertGreaterEqual(_contrast(colour, panel), self.LARGE_TEXT_CONTRAST)
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
