@@ -132,6 +132,19 @@ TEST(LoggedProgramTest, AWaitEndsWhenItsThingComesOrTheProgramEnds) {
     EXPECT_LT(took, GONE_TIMEOUT_MS) << "an ended program's wait should end with it";
 }
 
+// A drive still held as a portal takes the robot reads on into the next scene: the caller's next wait must still see
+// what that scene wrote first.
+TEST(LoggedProgramTest, AWaitCanLookAgainAfterALineThatALaterWaitReadPast) {
+    LoggedProgram program("sh", {"-c", "echo drives off; echo scene changes; echo scene entered; echo lets go"}, {},
+                          LogFolder() / "look-after.log");
+    ASSERT_TRUE(program.WaitForLine("lets go", GONE_TIMEOUT_MS)) << program.Text();
+    EXPECT_FALSE(program.WaitForLine("scene entered", 0)) << "the wait for the later line read past it";
+    ASSERT_TRUE(program.LookAfterLine(0, "scene changes"));
+    EXPECT_TRUE(program.WaitForLine("scene entered", 0));
+    EXPECT_FALSE(program.LookAfterLine(0, "never written"));
+    EXPECT_FALSE(program.WaitForLine("scene entered", 0)) << "a line not found leaves the place where it was";
+}
+
 TEST(LoggedProgramTest, AMissingProgramFailsToStart) {
     EXPECT_THROW(LoggedProgram("no-such-program-anywhere", {}, {}, LogFolder() / "missing.log"), std::runtime_error);
 }

@@ -215,6 +215,17 @@ void LoggedProgram::SkipWrittenLines() {
     mWaitedUpTo = mLines.size();
 }
 
+bool LoggedProgram::LookAfterLine(size_t first, const std::string& text) {
+    readNewLines();
+    for (size_t index = first; index < mLines.size(); ++index) {
+        if (mLines[index].find(text) != std::string::npos) {
+            mWaitedUpTo = index + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> LoggedProgram::LastLine(const std::string& text) {
     readNewLines();
     for (auto line = mLines.rbegin(); line != mLines.rend(); ++line) {

@@ -60,6 +60,9 @@ public:
     bool WaitForAnyLine(const std::string& wanted, int timeoutMs);
     /// Lets the next `WaitForLine` look only at lines written from now on.
     void SkipWrittenLines();
+    /// Lets the next `WaitForLine` look at the lines after the first one from the one at `first` on that contains
+    /// `text`, even where an earlier wait has looked past them already; false, and the place left, when none does.
+    bool LookAfterLine(size_t first, const std::string& text);
     /// The latest line written so far that contains `text`.
     std::optional<std::string> LastLine(const std::string& text);
     /// How many of the lines written so far contain `text`.

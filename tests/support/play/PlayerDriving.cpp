@@ -324,7 +324,7 @@ Place HopOut(PlayerWindow& player, const Place& at, double x, double z, int roun
 
 /// Drives the player's robot from where it stands in the lobby along a way of the terrace until the game writes
 /// the way's line.
-bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
+bool DriveTheWay(PlayerWindow& player, const TerraceWay& way) {
     const std::string arrived = way.arrived;
     const std::optional<std::string> gatesLine = player.program().LastLine("lobby: item 38 waits at");
     const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
@@ -404,6 +404,18 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
         slide = std::hypot(at.x - letGoAt.x, at.z - letGoAt.z);
     }
     return player.WaitForLine(arrived, QUIET_MS);
+}
+
+/// `DriveTheWay`, after which the caller's next wait looks at every line from the way's own on. A drive still held
+/// when the robot entered the portal reads on into the next scene, and its waits for letting go and coming to rest
+/// would otherwise pass over what that scene wrote first.
+bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
+    const size_t since = player.program().LinesWritten();
+    if (!DriveTheWay(player, way)) {
+        return false;
+    }
+    player.program().LookAfterLine(since, way.arrived);
+    return true;
 }
 
 }  // namespace
