@@ -20,6 +20,10 @@
 #include <string>
 #include <thread>
 
+#include "client/game/scenes/parkour/popups/ParkourPostRoundPopup.h"
+#include "client/game/scenes/parkour/popups/ParkourRankingPopup.h"
+#include "client/game/scenes/parkour/popups/ParkourRespawnPopup.h"
+#include "client/game/scenes/parkour/popups/ParkourTutorialPostRoundPopup.h"
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
 #include "support/play/PackCopy.h"
@@ -77,6 +81,8 @@ constexpr const char* BEST_EVER = "parkour: the course's best time ever shows ";
 constexpr const char* PERSONAL_BEST = "parkour: the personal best shows ";
 constexpr const char* TAB = "parkour: the best times show the tab ";
 constexpr const char* PLAYERS_ROW = "parkour: the players' row of ";
+/// The yes-no question's layout, which the training's lobby button opens.
+constexpr const char* QUESTION_POPUP = "jsonsprite.simple_yes_no_popup_json_sprite";
 
 /// The whole number right after `text` in the latest line that holds it.
 std::optional<long> NumberAfter(PlayerWindow& player, const std::string& text) {
@@ -171,17 +177,21 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     Save(ann, "checkpoint");
     ann.Drag(QUARTER_TURN_PIXELS);
+    const size_t beforeTheFall = ann.program().LinesWritten();
     ASSERT_TRUE(DriveUntil(ann, FELL)) << ann.program().Tail(40);
     ASSERT_TRUE(ann.WaitForLine(RESPAWN_SHOWS));
-    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    // The choice takes taps once it has come in, however much of it shows before.
+    ASSERT_TRUE(ann.WaitForPopupSince(ParkourRespawnPopup::LAYOUT, beforeTheFall)) << ann.program().Tail(40);
     Save(ann, "fell");
     ann.Click(RESPAWN_X, RESPAWN_Y);
     ASSERT_TRUE(ann.WaitForLine("parkour: back to the checkpoint", QUIET_MS)) << ann.program().Tail(40);
     EXPECT_EQ(NumberAfter(ann, "lives left: "), *NumberAfter(ann, "the respawn choice shows ") - 1) << "one life fewer";
     // The room puts the robot back facing along the course.
     CountDownAndGo(ann, 2, "respawned");
+    const size_t beforeAnnsEnd = ann.program().LinesWritten();
     ASSERT_TRUE(DriveUntil(ann, FINISHED)) << ann.program().Tail(40);
     ASSERT_TRUE(ann.WaitForLine(POST_ROUND)) << ann.program().Tail(40);
+    ASSERT_TRUE(ann.WaitForPopupSince(ParkourPostRoundPopup::LAYOUT, beforeAnnsEnd)) << ann.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
     Save(ann, "finished");
     const std::optional<long> annTime = NumberAfter(ann, POST_ROUND);
@@ -195,8 +205,10 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     ASSERT_TRUE(ann.WaitForLine("room: player", QUIET_MS)) << "Ann sees Ben come in";
     ASSERT_TRUE(WaitForCount(ben, RUNNING, 1)) << ben.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(*annTime) + 2000));
+    const size_t beforeBensEnd = ben.program().LinesWritten();
     ASSERT_TRUE(DriveUntil(ben, FINISHED)) << ben.program().Tail(40);
     ASSERT_TRUE(ben.WaitForLine(POST_ROUND)) << ben.program().Tail(40);
+    ASSERT_TRUE(ben.WaitForPopupSince(ParkourPostRoundPopup::LAYOUT, beforeBensEnd)) << ben.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
     Save(ben, "finished");
     const std::optional<long> benTime = NumberAfter(ben, POST_ROUND);
@@ -215,9 +227,10 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     ben.Click(PLAY_AGAIN_X, PLAY_AGAIN_Y);
     ASSERT_TRUE(WaitForCount(ben, RUNNING, 2)) << ben.program().Tail(40);
+    const size_t beforeTheBestTimes = ben.program().LinesWritten();
     ben.Click(BEST_TIMES_X, BEST_TIMES_Y);
     ASSERT_TRUE(ben.WaitForLine(std::string(TAB) + "parkour_ranking_times_top")) << ben.program().Tail(40);
-    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    ASSERT_TRUE(ben.WaitForPopupSince(ParkourRankingPopup::LAYOUT, beforeTheBestTimes)) << ben.program().Tail(40);
     Save(ben, "best-times-top");
     ben.Click(TAB_X[1], TAB_Y);
     ASSERT_TRUE(ben.WaitForLine(std::string(TAB) + "parkour_ranking_times_friends", QUIET_MS));
@@ -257,10 +270,13 @@ TEST_F(ParkourPlayTest, ANewPlayerPractisesTheFirstCourseAndGoesOnToTheSecond) {
     EXPECT_GT(cid.program().CountLines("parkour: the guide shows up at the advice spot"), 0);
     ASSERT_TRUE(DriveUntil(cid, "parkour: the guide gives the spot's advice")) << cid.program().Tail(40);
     Save(cid, "training-advice");
+    const size_t beforeTheResult = cid.program().LinesWritten();
     ASSERT_TRUE(DriveUntil(cid, "parkour: the training course 1 is run")) << cid.program().Tail(40);
     ASSERT_TRUE(cid.WaitForLine("parkour: the training's result shows")) << cid.program().Tail(40);
     EXPECT_NE(cid.program().LastLine("parkour: the training's result shows")->find("next course offered"),
               std::string::npos);
+    ASSERT_TRUE(cid.WaitForPopupSince(ParkourTutorialPostRoundPopup::LAYOUT, beforeTheResult))
+        << cid.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
     Save(cid, "training-result");
 
@@ -274,8 +290,9 @@ TEST_F(ParkourPlayTest, ANewPlayerPractisesTheFirstCourseAndGoesOnToTheSecond) {
     Save(cid, "training-course-2");
 
     // The lobby button asks first; yes leads to the lobby.
+    const size_t beforeTheQuestion = cid.program().LinesWritten();
     cid.Click(HUD_LOBBY_X, HUD_LOBBY_Y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    ASSERT_TRUE(cid.WaitForPopupSince(QUESTION_POPUP, beforeTheQuestion)) << cid.program().Tail(40);
     Save(cid, "training-leave");
     cid.Click(QUESTION_YES_X, QUESTION_YES_Y);
     ASSERT_TRUE(cid.WaitForLine("scene: changing to LobbyScene from ParkourTutorialScene")) << cid.program().Tail(40);
