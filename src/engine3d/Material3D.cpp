@@ -12,7 +12,7 @@ struct MaterialBlendFactors {
     BlendFactor destination;
 };
 
-// Indexed by BlendMode.
+// Indexed by MaterialBlendMode.
 constexpr MaterialBlendFactors MATERIAL_BLEND_FACTORS[] = {
     {BlendFactor::One, BlendFactor::Zero},
     {BlendFactor::SourceAlpha, BlendFactor::One},
@@ -31,7 +31,7 @@ uint64_t NextMaterialVersion() {
 
 Material3D::Material3D(std::string_view name) : name(name), mVersion(NextMaterialVersion()) {}
 
-void Material3D::setBlendMode(BlendMode mode) {
+void Material3D::setBlendMode(MaterialBlendMode mode) {
     mBlendMode = mode;
     touch();
 }

@@ -13,7 +13,7 @@ struct DrawContext;
 
 /// How a material's colour meets what is drawn already: 0 none, 1 additive, 2 alpha blended, 3 multiply, 4 screen,
 /// 5 premultiplied alpha.
-enum class BlendMode : int32_t {
+enum class MaterialBlendMode : int32_t {
     None = 0,
     Additive = 1,
     AlphaBlended = 2,
@@ -43,10 +43,10 @@ public:
     TriangleFace cullFace() const { return mCullFace; }
     void setCullFace(TriangleFace face) { mCullFace = face; }
 
-    BlendMode blendMode() const { return mBlendMode; }
-    void setBlendMode(BlendMode mode);
+    MaterialBlendMode blendMode() const { return mBlendMode; }
+    void setBlendMode(MaterialBlendMode mode);
     /// True when the material blends with what lies behind it.
-    bool transparent() const { return mBlendMode != BlendMode::None; }
+    bool transparent() const { return mBlendMode != MaterialBlendMode::None; }
     /// Whether its draws blend with what lies behind them or leave their depth unwritten, so that whatever is drawn
     /// behind them must be drawn before them; a material may blend in draws although it reports itself opaque.
     virtual bool drawsOverWhatLiesBehind() const { return transparent() || !mDepthWrite; }
@@ -80,7 +80,7 @@ protected:
     /// Notes the program and first texture of a draw placed so.
     void noteDrawnWith(const void* program, const void* texture, DrawPlacement placement);
 
-    BlendMode mBlendMode = BlendMode::None;
+    MaterialBlendMode mBlendMode = MaterialBlendMode::None;
     bool mDepthWrite = true;
     CompareMode mDepthCompare = CompareMode::LessEqual;
     TriangleFace mCullFace = TriangleFace::Back;

@@ -242,7 +242,7 @@ TEST_F(MaterialLayersTest, ATextureOverAColourCoversItByItsAlphaAndAnOpacityKeep
         for (const Ref<ShaderFilter>& layer : each.layers) {
             material->addFilter(layer);
         }
-        material->setBlendMode(BlendMode::AlphaBlended);
+        material->setBlendMode(MaterialBlendMode::AlphaBlended);
         constexpr double SIDE = 8;
         wall(50, SIDE, material, (column - CENTRE) * SIDE * 1.25);
         ++column;

@@ -124,15 +124,15 @@ TEST_F(SceneRenderTest, LinearFogGrowsWithDistance) {
 
 TEST_F(SceneRenderTest, BlendModesMixWithWhatIsBehind) {
     struct Case {
-        BlendMode mode;
+        MaterialBlendMode mode;
         uint32_t expected;
         const char* name;
     };
     // Source 0xFF4000 at half opacity over 0x8080FF.
     const Case cases[] = {
-        {BlendMode::None, 0xFF4000, "none"},          {BlendMode::Additive, 0xFFA0FF, "additive"},
-        {BlendMode::AlphaBlended, 0xBF6080, "alpha"}, {BlendMode::Multiply, 0x802000, "multiply"},
-        {BlendMode::Screen, 0xFFA0FF, "screen"},
+        {MaterialBlendMode::None, 0xFF4000, "none"},          {MaterialBlendMode::Additive, 0xFFA0FF, "additive"},
+        {MaterialBlendMode::AlphaBlended, 0xBF6080, "alpha"}, {MaterialBlendMode::Multiply, 0x802000, "multiply"},
+        {MaterialBlendMode::Screen, 0xFFA0FF, "screen"},
     };
     wall(60, 200, Flat(0x8080FF));
     auto top = wall(40, 200, Flat(0xFF4000, 0.5));

@@ -12,7 +12,7 @@ Ref<Shader3D> Shader3D::SolidColor(uint32_t color, double alpha, std::string_vie
     auto material = New<Shader3D>(name);
     material->addFilter(New<ColorFilter>(color, alpha));
     if (alpha < 1) {
-        material->setBlendMode(BlendMode::AlphaBlended);
+        material->setBlendMode(MaterialBlendMode::AlphaBlended);
     }
     return material;
 }

@@ -289,13 +289,13 @@ void Particles3D::updateMaterial() {
     if (blendTexture) {
         mMaterial->addFilter(New<LightMapFilter>(blendTexture));
     }
-    const auto blendMode = static_cast<BlendMode>(std::clamp(settings.blendMode, 0, 5));
+    const auto blendMode = static_cast<MaterialBlendMode>(std::clamp(settings.blendMode, 0, 5));
     mMaterial->setBlendMode(blendMode);
     mSpriteAreas = nullptr;
     // Added or blended over what lies behind by its alpha, a particle leaves every pixel as it was where its
     // picture is clear; the other modes change pixels there too. A sheet of frames is measured as a whole, and a
     // blend texture may brighten, so those draw whole quads.
-    const bool byAlpha = blendMode == BlendMode::Additive || blendMode == BlendMode::AlphaBlended;
+    const bool byAlpha = blendMode == MaterialBlendMode::Additive || blendMode == MaterialBlendMode::AlphaBlended;
     const bool oneFrame = settings.textureFrames[0] <= 1 && settings.textureFrames[1] <= 1;
     if (texture && byAlpha && oneFrame && !blendTexture) {
         mSpriteAreas = texture->spriteAreas();

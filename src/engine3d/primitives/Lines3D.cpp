@@ -23,7 +23,7 @@ const Ref<Material3D>& LinesMaterial() {
     static auto* material = [] {
         auto made = New<ShaderMaterial3D>(LINES_SHADER, "lines");
         made->setCullFace(TriangleFace::None);
-        made->setBlendMode(BlendMode::AlphaBlended);
+        made->setBlendMode(MaterialBlendMode::AlphaBlended);
         return new Ref<Material3D>(made);
     }();
     return *material;

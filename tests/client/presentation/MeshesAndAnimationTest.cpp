@@ -197,38 +197,39 @@ void PaintableModel(const std::string& id, const std::vector<std::string>& mater
 TEST_F(MeshesAndAnimationTest, ATransparentMeshBlendsByTheModelsModeOrItsOwnAndGoesBackToTheModelsSettings) {
     auto plain = New<Shader3D>("plain");
     auto glow = New<Shader3D>("glow");
-    glow->setBlendMode(BlendMode::Additive);
+    glow->setBlendMode(MaterialBlendMode::Additive);
     ModelOfMaterials("mesh.ghost_glowing", {plain, glow});
     ModelOfMaterials("mesh.ghost_plain", {New<Shader3D>("plain")});
     const auto settingsOf = [](const Ref<TransparentMesh>& mesh) {
-        std::vector<std::pair<BlendMode, bool>> settings;
+        std::vector<std::pair<MaterialBlendMode, bool>> settings;
         for (const Ref<Surface3D>& surface : mesh->pSubMeshes.front()->surfaces) {
             settings.emplace_back(surface->material->blendMode(), surface->material->depthWrite());
         }
         return settings;
     };
-    using Settings = std::vector<std::pair<BlendMode, bool>>;
+    using Settings = std::vector<std::pair<MaterialBlendMode, bool>>;
 
     auto glowing = New<TransparentMesh>("preview");
     scene->addChild(glowing);
     glowing->Load("mesh.ghost_glowing");
     ASSERT_TRUE(glowing->pIsLoaded);
-    EXPECT_EQ(settingsOf(glowing), (Settings{{BlendMode::Additive, false}, {BlendMode::Additive, false}}));
+    EXPECT_EQ(settingsOf(glowing),
+              (Settings{{MaterialBlendMode::Additive, false}, {MaterialBlendMode::Additive, false}}));
     glowing->setTransparent(false);
-    EXPECT_EQ(settingsOf(glowing), (Settings{{BlendMode::None, true}, {BlendMode::Additive, true}}));
-    EXPECT_EQ(plain->blendMode(), BlendMode::None);
+    EXPECT_EQ(settingsOf(glowing), (Settings{{MaterialBlendMode::None, true}, {MaterialBlendMode::Additive, true}}));
+    EXPECT_EQ(plain->blendMode(), MaterialBlendMode::None);
     EXPECT_TRUE(plain->depthWrite()) << "the model's own materials are left alone";
 
     auto mirrored = New<TransparentMesh>("preview", false, true);
     scene->addChild(mirrored);
     mirrored->Load("mesh.ghost_plain");
-    EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::Screen, false}}));
+    EXPECT_EQ(settingsOf(mirrored), (Settings{{MaterialBlendMode::Screen, false}}));
     mirrored->setScaleX(-1);
     EXPECT_EQ(mirrored->pSubMeshes.front()->surfaces.front()->material->cullFace(), TriangleFace::Front);
     mirrored->setMultiply(true);
-    EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::Multiply, false}})) << "a refused place, mirrored";
+    EXPECT_EQ(settingsOf(mirrored), (Settings{{MaterialBlendMode::Multiply, false}})) << "a refused place, mirrored";
     mirrored->setTransparent(false);
-    EXPECT_EQ(settingsOf(mirrored), (Settings{{BlendMode::None, true}}));
+    EXPECT_EQ(settingsOf(mirrored), (Settings{{MaterialBlendMode::None, true}}));
     for (const Ref<TransparentMesh>& mesh : {glowing, mirrored}) {
         mesh->removeFromParent();
         mesh->Dispose();

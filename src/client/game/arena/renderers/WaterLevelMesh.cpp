@@ -36,7 +36,7 @@ WaterLevelMesh::WaterLevelMesh(const Ref<VoxelConfig>& voxelConfig) : CustomPivo
     mWaterMaterial = New<ShaderMaterial3D>(WATER_SHADER, "water");
     mWaterMaterial->setCullFace(TriangleFace::None);
     mWaterMaterial->setDepthWrite(false);
-    mWaterMaterial->setBlendMode(BlendMode::AlphaBlended);
+    mWaterMaterial->setBlendMode(MaterialBlendMode::AlphaBlended);
     // The world's size in cells, from its size in units.
     const auto widthCells = static_cast<int32_t>(std::lround(config.pWidthInUnits / grid));
     const auto depthCells = static_cast<int32_t>(std::lround(config.pDepthInUnits / grid));

@@ -117,7 +117,7 @@ void ColorizableMaterial3D::InitWith(const Ref<Material3D>& material, const Ref<
         chosen = Placeholder();
     }
     const bool useAlpha = parameters && parameters->pUseAlpha;
-    setBlendMode(useAlpha ? BlendMode::AlphaBlended : BlendMode::None);
+    setBlendMode(useAlpha ? MaterialBlendMode::AlphaBlended : MaterialBlendMode::None);
     if (material) {
         setCullFace(material->cullFace());
     }

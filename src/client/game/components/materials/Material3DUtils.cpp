@@ -111,7 +111,7 @@ Ref<Material3D> Material3DUtils::GetMaterial(std::string_view name) {
         made = CreateShaderMaterial(vertexColorShaderNoTexture, name, {});
     } else if (name == RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA_MATERIAL_NAME) {
         made = CreateShaderMaterial(vertexAlphaShader, name, {});
-        made->setBlendMode(BlendMode::AlphaBlended);
+        made->setBlendMode(MaterialBlendMode::AlphaBlended);
     } else {
         return nullptr;
     }
@@ -126,7 +126,7 @@ Ref<ShaderMaterial3D> Material3DUtils::FadingCopyOfShared(const Ref<Material3D>&
     const bool alpha = material->name == RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA_MATERIAL_NAME;
     Ref<ShaderMaterial3D> copy = CreateShaderMaterial(alpha ? vertexAlphaShader : vertexColorShaderNoTexture,
                                                       material->name, {{FADING_TECHNIQUE, {FADING_DEFINE}}});
-    copy->setBlendMode(BlendMode::AlphaBlended);
+    copy->setBlendMode(MaterialBlendMode::AlphaBlended);
     copy->setCullFace(material->cullFace());
     copy->setParam(FADING_ALPHA_PARAM, {1, 0, 0, 0});
     return copy;
@@ -177,7 +177,7 @@ Ref<ShaderMaterial3D> Material3DUtils::ShowPictureOnOwnMaterial(const Ref<Mesh3D
 Ref<Shader3D> Material3DUtils::TransparentCopy(const Ref<Shader3D>& material) {
     Ref<Shader3D> copy = As<Shader3D>(material->clone());
     if (copy) {
-        copy->setBlendMode(BlendMode::AlphaBlended);
+        copy->setBlendMode(MaterialBlendMode::AlphaBlended);
     }
     return copy;
 }

@@ -35,7 +35,7 @@ void CollectibleHalo::OnMeshLoaded() {
         return;
     }
     const Ref<Material3D> glow = first->surfaces[0]->material->clone();
-    glow->setBlendMode(BlendMode::Additive);
+    glow->setBlendMode(MaterialBlendMode::Additive);
     glow->setDepthWrite(false);
     if (const Ref<Shader3D> layered = As<Shader3D>(glow)) {
         Ref<ColorFilter> tint = layered->filter<ColorFilter>();

@@ -151,7 +151,7 @@ void EntityMeshBatch3D::buildMaterial(const Ref<Mesh3D>& source) {
     if (look.texture) {
         mMaterial->setTexture(0, look.texture);
     }
-    mMaterial->setBlendMode(static_cast<BlendMode>(blendMode));
+    mMaterial->setBlendMode(static_cast<MaterialBlendMode>(blendMode));
     mMaterial->setDepthWrite(depthWriteEnabled);
     mMaterial->setCullFace(cullFace);
     mMaterial->setParam("pos", mPositions);

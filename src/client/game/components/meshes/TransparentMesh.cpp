@@ -12,12 +12,12 @@ TransparentMesh::TransparentMesh(std::string_view name, bool alwaysVisible, bool
     : DynamicMesh(name, RendererConstants::KORVANE_LAYER_ALPHA_OBJECT, alwaysVisible, allowMirroring) {}
 
 void TransparentMesh::setTransparent(bool value) {
-    mChosen = value ? BlendMode::AlphaBlended : BlendMode::None;
+    mChosen = value ? MaterialBlendMode::AlphaBlended : MaterialBlendMode::None;
     applyBlend();
 }
 
 void TransparentMesh::setMultiply(bool value) {
-    mChosen = value ? BlendMode::Multiply : BlendMode::Screen;
+    mChosen = value ? MaterialBlendMode::Multiply : MaterialBlendMode::Screen;
     applyBlend();
 }
 
@@ -60,7 +60,7 @@ void TransparentMesh::collectMaterials() {
             if (known == mMaterials.end()) {
                 const Ref<Material3D>& original = surface->material;
                 mMaterials.push_back({original, original->clone(), original->blendMode(), original->depthWrite()});
-                if (original->blendMode() != BlendMode::None) {
+                if (original->blendMode() != MaterialBlendMode::None) {
                     mModelBlendMode = original->blendMode();
                 }
                 known = mMaterials.end() - 1;
@@ -73,9 +73,9 @@ void TransparentMesh::collectMaterials() {
 }
 
 void TransparentMesh::applyBlend() {
-    const BlendMode mode = mModelBlendMode.value_or(mChosen);
+    const MaterialBlendMode mode = mModelBlendMode.value_or(mChosen);
     for (const SavedMaterial& saved : mMaterials) {
-        const bool blended = mChosen != BlendMode::None;
+        const bool blended = mChosen != MaterialBlendMode::None;
         saved.material->setBlendMode(blended ? mode : saved.blendMode);
         saved.material->setDepthWrite(blended ? false : saved.depthWrite);
     }

@@ -31,7 +31,7 @@ private:
     struct SavedMaterial {
         Ref<Material3D> original;
         Ref<Material3D> material;
-        BlendMode blendMode;
+        MaterialBlendMode blendMode;
         bool depthWrite;
     };
     void collectMaterials();
@@ -39,8 +39,8 @@ private:
     /// Gives this mesh's copies of the materials their settings as loaded.
     void restoreSaved();
 
-    BlendMode mChosen = BlendMode::Screen;
-    std::optional<BlendMode> mModelBlendMode;
+    MaterialBlendMode mChosen = MaterialBlendMode::Screen;
+    std::optional<MaterialBlendMode> mModelBlendMode;
     bool mMirrored = false;
     std::vector<SavedMaterial> mMaterials;
 };

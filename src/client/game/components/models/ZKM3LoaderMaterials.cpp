@@ -108,20 +108,20 @@ void ApplySamplerSettings(Texture3D& texture, const Value& sampler) {
     }
 }
 
-BlendMode BlendModeOfFactors(std::string_view source, std::string_view destination) {
+MaterialBlendMode BlendModeOfFactors(std::string_view source, std::string_view destination) {
     if (source == "one" && destination == "zero") {
-        return BlendMode::None;
+        return MaterialBlendMode::None;
     }
     if (source == "one" && destination == "one") {
-        return BlendMode::Additive;
+        return MaterialBlendMode::Additive;
     }
     if (source == "destinationColor") {
-        return BlendMode::Multiply;
+        return MaterialBlendMode::Multiply;
     }
     if (destination == "oneMinusSourceColor") {
-        return BlendMode::Screen;
+        return MaterialBlendMode::Screen;
     }
-    return BlendMode::AlphaBlended;
+    return MaterialBlendMode::AlphaBlended;
 }
 
 TriangleFace FaceNamed(std::string_view name, TriangleFace otherwise) {
@@ -349,7 +349,7 @@ Ref<Material3D> ZKM3Build::readShaderFromObject(const Value& item) {
         if (opacity != PERCENT) {
             material->addFilter(New<ColorFilter>(0xFFFFFF, opacity / PERCENT, ColorFilter::Blend::Alpha));
         }
-        material->setBlendMode(BlendMode::AlphaBlended);
+        material->setBlendMode(MaterialBlendMode::AlphaBlended);
     }
     if (item.has("lightmap") && item.get("lightmap").has("map")) {
         material->addFilter(New<LightMapFilter>(readTextureMapFromObject(item.get("lightmap"))));

@@ -72,7 +72,7 @@ void Trails3D::buildRibbon() {
         GameShaderProgram{SHADER_NAME, ""}, "trails",
         {{technique(),
           technique() == "main" ? std::vector<std::string_view>{} : std::vector<std::string_view>{"TEXTURE"}}});
-    mMaterial->setBlendMode(static_cast<BlendMode>(trailBlendMode()));
+    mMaterial->setBlendMode(static_cast<MaterialBlendMode>(trailBlendMode()));
     mMaterial->setDepthWrite(false);
     mMaterial->setCullFace(TriangleFace::None);
     mMaterial->setParam("pos10", mPositionSlots);

@@ -267,9 +267,9 @@ void VoxelMaterial::draw(DrawContext& context) {
         ShaderMaterial3D::draw(context);
         return;
     }
-    const BlendMode reported = mBlendMode;
+    const MaterialBlendMode reported = mBlendMode;
     const bool writesDepth = mDepthWrite;
-    mBlendMode = BlendMode::AlphaBlended;
+    mBlendMode = MaterialBlendMode::AlphaBlended;
     mDepthWrite = writesDepthWhileBlending();
     ShaderMaterial3D::draw(context);
     mBlendMode = reported;

@@ -58,7 +58,7 @@ void HaloMesh::OnMeshLoaded() {
     // Both rings share one private copy of the first ring's material, tinted and added onto the scene. The halos of
     // one model share their surfaces, so each ring takes surfaces of its own, over the same vertices, to hold it.
     const Ref<Material3D> glow = meshes[0]->surfaces[0]->material->clone();
-    glow->setBlendMode(BlendMode::Additive);
+    glow->setBlendMode(MaterialBlendMode::Additive);
     glow->setDepthWrite(false);
     if (const Ref<Shader3D> layered = As<Shader3D>(glow)) {
         mTint = layered->filter<ColorFilter>();

@@ -96,7 +96,7 @@ void ShieldPassiveSkillMesh::buildSphere() {
     surface->setVertexData(vertices);
     surface->setIndexData(indices);
     mMaterial = Material3DUtils::CreateShaderMaterial(Material3DUtils::shieldShaderData, MATERIAL_NAME, {{"main", {}}});
-    mMaterial->setBlendMode(BlendMode::AlphaBlended);
+    mMaterial->setBlendMode(MaterialBlendMode::AlphaBlended);
     mMaterial->setDepthWrite(false);
     mMaterial->setCullFace(TriangleFace::None);
     mMaterial->setTexture(0, ClearTexture());
