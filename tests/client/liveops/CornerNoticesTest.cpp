@@ -353,10 +353,10 @@ TEST_P(CornerNoticesTest, AClaimThatDoesNotMoveThePathOnSlidesTheBannerOut) {
     }
 }
 
-// A lost connection takes with it the answers that the lobby owed: the next login asks for the quests again, and
-// their list ends both the banner's wait and the quest's, whether the claim went out before the cut or was dropped
-// unsent after it.
-TEST_P(CornerNoticesTest, AClaimThatTheLostLobbyNeverAnsweredEndsWithTheQuestListOfTheNextLogin) {
+// A lost connection fails the claim that it owed an answer, which ends the banner's wait at once; a claim made while
+// the lobby is down is not sent, and the banner waits for the quest list that the next login asks for. Either way
+// that list shows what the server did with the claim.
+TEST_P(CornerNoticesTest, AClaimThatTheLostLobbyNeverAnsweredEndsAtTheCutOrWithTheQuestListOfTheNextLogin) {
     for (const bool sentBeforeTheCut : {true, false}) {
         SCOPED_TRACE(sentBeforeTheCut ? "sent, then cut" : "made while the lobby was down");
         auto lobby = std::make_unique<ScriptedLobby>();
@@ -368,9 +368,12 @@ TEST_P(CornerNoticesTest, AClaimThatTheLostLobbyNeverAnsweredEndsWithTheQuestLis
         EXPECT_EQ(lobby->sent("cq"), sentBeforeTheCut ? 1U : 0U);
         if (sentBeforeTheCut) {
             lobby->Drop();
+            EXPECT_TRUE(step([&] { return !banner()->visible(); }, static_cast<int32_t>(1000 / FRAME_MS)))
+                << "the cut fails the claim, and the banner leaves";
+        } else {
+            steps(static_cast<int32_t>(1000 / FRAME_MS));
+            EXPECT_TRUE(banner()->visible()) << "waiting for the next login";
         }
-        steps(static_cast<int32_t>(1000 / FRAME_MS));
-        EXPECT_TRUE(banner()->visible()) << "waiting for the answer";
         lobby.reset();
         lobby = std::make_unique<ScriptedLobby>();
         steps(1);

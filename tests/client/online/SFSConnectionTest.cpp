@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ConnectionTestSupport.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -13,6 +15,7 @@
 #include "client/online/connections/sfs/extension/join/DisconnectWithReasonReceive.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
 #include "client/online/connections/sfs/objects/ExtensionRequestCustom.h"
+#include "client/online/connections/sfs/requests/QueuedRequestExchange.h"
 #include "client/online/controller/KTZClientDisconnectionReason.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/game/GameModeQuickPlayFlow.h"
@@ -52,6 +55,23 @@ private:
     std::string mCommand;
 };
 
+constexpr char EACH_SEND[] = "te";
+
+/// A test request of which one object keeps each send's callbacks until its own answer, as the buys do; the callback
+/// receives the send's number.
+class EachSendExchange final : public QueuedRequestExchange {
+public:
+    std::optional<std::string> command() const override { return std::string(EACH_SEND); }
+    bool exchange() const override { return true; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override {
+        params.putInt("n", args.asInt());
+        return args;
+    }
+    Value ProcessReply(const WireObject&, const Value& state) override { return state; }
+};
+
 template <class T, const char* COMMAND>
 Ref<BaseRequestExchange> MakeSendModeExchange() {
     return New<T>(COMMAND);
@@ -73,6 +93,7 @@ public:
         table[DELAYED] = &MakeSendModeExchange<SendModeExchange<false, true, false>, DELAYED>;
         table[ROOM] = &MakeSendModeExchange<SendModeExchange<false, false, true>, ROOM>;
         table[PLAIN] = &MakeSendModeExchange<SendModeExchange<false, false, false>, PLAIN>;
+        table[EACH_SEND] = ExchangeClassOf<EachSendExchange>();
     }
     void MapMultipleInstancesCommands(ExchangeClassTable& table) override {
         mLobby->MapMultipleInstancesCommands(table);
@@ -189,16 +210,81 @@ TEST(ExtensionRequestCustomTest, ItWritesTheEnvelopeAndRefusesAMissingOrEmptyCom
     }
 }
 
-TEST_F(SFSConnectionFixture, NothingIsSentOrCalledBeforeTheConnectionAndNothingLater) {
+// What is asked before the connection fails at once, on the next frame, and is not sent after it.
+TEST_F(SFSConnectionFixture, NothingIsSentBeforeTheConnectionAndNothingLater) {
     lobby->SendExchange(PLAIN, Record("early"), RecordError("early"), Value(1));
+    EXPECT_TRUE(calls.empty()) << "a failure comes as an answer would, after the send has returned";
     LogIn();
     socket->TakeExtensions();
     for (int i = 0; i < 10; ++i) {
         world.frame();
     }
     EXPECT_TRUE(socket->TakeExtensions().empty());
-    lobby->SendExchange("es", Record("unmapped"), nullptr, Value(2));
+    EXPECT_EQ(calls, (std::vector<std::string>{"early!7"}));
+    calls.clear();
+    lobby->SendExchange("es", Record("unmapped"), RecordError("unmapped"), Value(2));
+    world.frame();
     EXPECT_TRUE(socket->TakeExtensions().empty()) << "a room command is not bound on the lobby";
+    EXPECT_EQ(calls, (std::vector<std::string>{"unmapped!7"}));
+}
+
+// A lost connection owes every answer that it was waiting for: each waiting send hears "no connection" once, however
+// it was sent, an answered one hears nothing more, and nothing is sent again without being asked.
+TEST_F(SFSConnectionFixture, ALostConnectionEndsTheWaitOfEverySendOnceAndSendsNoneAgain) {
+    LogIn();
+    socket->TakeExtensions();
+    lobby->SendExchange(PLAIN, Record("answered"), RecordError("answered"), Value(1));
+    socket->PushExtension(PLAIN, WireObject());
+    ASSERT_EQ(calls, (std::vector<std::string>{"answered:null"}));
+    calls.clear();
+    socket->TakeExtensions();
+
+    lobby->SendExchange(QUEUED, Record("queued"), RecordError("queued"), Value(2));
+    lobby->SendExchange(EACH_SEND, Record("first"), RecordError("first"), Value(3));
+    lobby->SendExchange(EACH_SEND, Record("second"), RecordError("second"), Value(4));
+    lobby->SendExchange(DELAYED_MANY, Record("batched"), RecordError("batched"), Value(5));
+    lobby->SendOnly(DELAYED, Value(6));
+    EXPECT_EQ(SentNumbers(socket->TakeExtensions()), (std::vector<int32_t>{2, 3, 4})) << "the batch has not left";
+    socket->PushExtension(EACH_SEND, WireObject());
+    ASSERT_EQ(calls, (std::vector<std::string>{"first:3"}));
+    calls.clear();
+
+    socket->Drop();
+    EXPECT_TRUE(calls.empty()) << "not within the loss, whose handling decides first where the game goes";
+    world.frame();
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"batched!7", "queued!7", "second!7"}));
+    calls.clear();
+    FramesFor(1000);
+    EXPECT_TRUE(calls.empty()) << "each hears it once";
+    EXPECT_TRUE(socket->TakeExtensions().empty()) << "the batch does not leave after the loss";
+
+    const Ref<SFSLobbyConnection> fresh = ConnectionController::GetInstance()->pPersistentConnection;
+    ASSERT_NE(fresh, lobby);
+    fresh->SendExchange(EACH_SEND, Record("while down"), RecordError("while down"), Value(7));
+    world.frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"while down!7"})) << "the connection in its place is not logged in";
+}
+
+// A request that keeps each send's callbacks fails them oldest first, and after a new login only the new sends wait.
+TEST_F(SFSConnectionFixture, TheWaitsOfTheQueueEndWithTheConnectionAndANewLoginStartsEmpty) {
+    LogIn();
+    socket->TakeExtensions();
+    lobby->SendExchange(EACH_SEND, Record("a"), RecordError("a"), Value(1));
+    lobby->SendExchange(EACH_SEND, Record("b"), RecordError("b"), Value(2));
+    lobby->DisposeConnection();
+    world.frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a!7", "b!7"})) << "oldest first";
+    calls.clear();
+    socket->TakeExtensions();
+    LogIn();
+    socket->TakeExtensions();
+    lobby->SendExchange(EACH_SEND, Record("c"), RecordError("c"), Value(3));
+    socket->PushExtension(EACH_SEND, WireObject());
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:3"})) << "the new connection's first reply is its own send's";
+    calls.clear();
+    lobby->DisposeConnection();
+    world.frame();
     EXPECT_TRUE(calls.empty());
 }
 
@@ -230,7 +316,8 @@ TEST_F(SFSConnectionFixture, RequestsAskedWhileTheLoginIsUnderWayAreDroppedNotSe
     ASSERT_TRUE(lobby->IsLoggedIn());
     lobby->SendExchange(QUEUED, Record("queued"), nullptr, Value(4));
     EXPECT_EQ(SentNumbers(socket->TakeExtensions()), (std::vector<int32_t>{4}));
-    EXPECT_TRUE(calls.empty());
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"delayed!7", "plain!7", "queued!7"})) << "each heard that it failed";
 }
 
 TEST_F(SFSConnectionFixture, ALoginWithoutASuccessCallbackStillConnectsAndAnAbandonedOneDoesNot) {
@@ -255,9 +342,12 @@ TEST_F(SFSConnectionFixture, ALoginWithoutASuccessCallbackStillConnectsAndAnAban
 TEST_F(SFSConnectionFixture, ARoomRequestWithoutARoomIsDroppedAndLeavesNothingForTheNextSend) {
     LogIn();
     socket->TakeExtensions();
-    lobby->SendExchange(ROOM, Record("room"), nullptr, Value(5));
+    lobby->SendExchange(ROOM, Record("room"), RecordError("room"), Value(5));
     EXPECT_TRUE(socket->TakeExtensions().empty());
     EXPECT_TRUE(lobby->pExtensionReceiveHandler->registered(ROOM).empty()) << "a dropped request is not registered";
+    world.frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"room!7"})) << "and its caller hears that it failed";
+    calls.clear();
     WireObject room;
     room.putInt("id", 9);
     room.putText("n", "room-9");

@@ -215,8 +215,8 @@ void QuestManager::sendQuestCommand(const std::string& command, const Ref<UserQu
         return;
     }
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    // The connection drops a command sent while it is not logged in, answering neither way: a quest marked as
-    // waiting then would wait for ever, and its claim could never be tapped again.
+    // A command sent while the connection is not logged in is dropped unsent: the quest is not marked as waiting for
+    // it, so that its claim can be tapped again at once.
     if (!lobby || !lobby->IsLoggedIn()) {
         return;
     }

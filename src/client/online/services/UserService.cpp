@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "client/app/NextFrame.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/tutorial/ITutorialScene.h"
@@ -110,39 +109,6 @@ void LoadCollectSenders(const Callback<void()>& callback, const UserService::Err
                                            }));
 }
 
-/// Lets whoever waits for a question of the lobby go on once: on its answer, on its error, or, when the connection
-/// that it was asked of closes first and so drops it unanswered, on the frame after, outside the closing.
-class AnswerOrClosedConnection final : public Object {
-public:
-    AnswerOrClosedConnection(Callback<void()> goOn, const Ref<SFSConnection>& connection)
-        : mGoOn(std::move(goOn)), mConnection(connection) {}
-
-    void OnConstructed() override { mConnection.lock()->pClosed->add(Bind(this, &AnswerOrClosedConnection::closed)); }
-
-    void goOn() {
-        stopWatching();
-        if (Callback<void()> goOn = std::exchange(mGoOn, nullptr)) {
-            goOn();
-        }
-    }
-
-private:
-    void closed() {
-        stopWatching();
-        NextFrame::Execute(Bind(this, &AnswerOrClosedConnection::goOn));
-    }
-
-    void stopWatching() {
-        if (Ref<SFSConnection> connection = mConnection.lock()) {
-            connection->pClosed->remove(Bind(this, &AnswerOrClosedConnection::closed));
-        }
-        mConnection = nullptr;
-    }
-
-    Callback<void()> mGoOn;
-    Weak<SFSConnection> mConnection;
-};
-
 }  // namespace
 
 void UserService::GetUserData(const std::string& userName, const Callback<void()>& onSuccess,
@@ -173,15 +139,11 @@ void UserService::GetNewCollects(const Callback<void()>& callback, const ErrorCa
 void UserService::HasAnyCollects(const Callback<void()>& callback) {
     const Ref<UserModel>& user = GameModels::pUser;
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    // A lobby that is down or not yet logged in again (while the game reconnects) or goes before its answer drops
-    // the question unanswered, and one that answers with an error says nothing of the collects: either way whoever
-    // waits (a scene's preparation) goes on, and the collects stay due, to be asked for at the next lobby.
+    // An error, also that of a lobby that goes before its answer, says nothing of the collects: whoever waits (a
+    // scene's preparation) goes on, and the collects stay due, to be asked for at the next lobby. A lobby that is
+    // down or not yet logged in again (while the game reconnects) is not asked.
     if (user && user->Collects->NeedsUpdate() && lobby && lobby->IsLoggedIn()) {
-        Callback<void()> goOn;
-        if (callback) {
-            goOn = Bind(New<AnswerOrClosedConnection>(callback, lobby), &AnswerOrClosedConnection::goOn);
-        }
-        lobby->SendExchangeNoParams(SFSCommand::HAS_COLLECTS_V3, WithoutValue(goOn), WithoutError(goOn));
+        lobby->SendExchangeNoParams(SFSCommand::HAS_COLLECTS_V3, WithoutValue(callback), WithoutError(callback));
         return;
     }
     if (callback) {

@@ -3,12 +3,14 @@
 #include "client/managers/timebased/events/EventManager.h"
 #include "client/managers/timebased/wheel/WheelSeasonManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
 
 #include "base/Log.h"
 #include "client/app/DeltaTime.h"
+#include "client/app/NextFrame.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/NetworkConnection.h"
@@ -102,10 +104,12 @@ void SFSConnection::SendOnlyNoParams(const std::string& command) {
 void SFSConnection::Send(const std::string& command, const ExchangeCallback& callback,
                          const ExchangeErrorCallback& errorCallback, const Value* args) {
     if (!IsLoggedIn()) {
+        FailUnsent(errorCallback);
         return;
     }
     Ref<BaseRequestExchange> exchange = GetExtension(command);
     if (!exchange) {
+        FailUnsent(errorCallback);
         return;
     }
     std::optional<int32_t> room;
@@ -118,7 +122,9 @@ void SFSConnection::Send(const std::string& command, const ExchangeCallback& cal
         exchange->GetRequest(mSmartfox, room, args ? *args : Value(),
                              Bind(this, &SFSConnection::OnEnqueueableRequestCompleted), callback, errorCallback);
     if (exchange->sendToRoom() && (!lastRoom || !lastRoom->isJoined)) {
+        exchange->ForgetLatestSend();
         request->Clean();
+        FailUnsent(errorCallback);
         return;
     }
     if (exchange->exchange() && pExtensionReceiveHandler) {
@@ -133,6 +139,54 @@ void SFSConnection::Send(const std::string& command, const ExchangeCallback& cal
     } else {
         SendNow(request);
     }
+}
+
+void SFSConnection::FailUnsent(const ExchangeErrorCallback& errorCallback) {
+    if (!errorCallback) {
+        return;
+    }
+    // On the next frame, as an answer would come: the caller may only start to wait once its send has returned.
+    NextFrame::Execute(Callback<void()>([errorCallback] { errorCallback(ServerError::UserNotConnected); }));
+}
+
+void SFSConnection::FailWaiters(std::vector<Ref<BaseRequestExchange>> unanswered,
+                                std::vector<Ref<BaseRequestExchange>> cached) {
+    std::vector<Ref<BaseRequestExchange>> disposeAfter;
+    for (const Ref<BaseRequestExchange>& exchange : cached) {
+        if (std::find(unanswered.begin(), unanswered.end(), exchange) == unanswered.end()) {
+            exchange->Dispose();
+        } else {
+            disposeAfter.push_back(exchange);
+        }
+    }
+    if (unanswered.empty()) {
+        return;
+    }
+    // On the next frame, outside the closing, whose caller decides what the loss means first; a cached request
+    // keeps its callbacks until then.
+    NextFrame::Execute(Callback<void()>([unanswered = std::move(unanswered), disposeAfter = std::move(disposeAfter)] {
+        for (const Ref<BaseRequestExchange>& request : unanswered) {
+            request->FailUnanswered(ServerError::UserNotConnected);
+        }
+        for (const Ref<BaseRequestExchange>& exchange : disposeAfter) {
+            exchange->Dispose();
+        }
+    }));
+}
+
+std::vector<Ref<BaseRequestExchange>> SFSConnection::UnansweredRequests() const {
+    std::vector<Ref<BaseRequestExchange>> unanswered;
+    if (pExtensionReceiveHandler) {
+        unanswered = pExtensionReceiveHandler->unansweredRequests();
+    }
+    // A cached request that handled its reply and left the handler may still complete it (a creation's blob).
+    for (const auto& [command, exchange] : mCachedExchanges) {
+        if (exchange && exchange->awaitsAnswer() &&
+            std::find(unanswered.begin(), unanswered.end(), exchange) == unanswered.end()) {
+            unanswered.push_back(exchange);
+        }
+    }
+    return unanswered;
 }
 
 void SFSConnection::SendNow(const Ref<ExtensionRequestCustom>& request) {
@@ -445,7 +499,10 @@ void SFSConnection::RemoveConnectionCallback() {
 }
 
 void SFSConnection::DisposeConnection() {
+    Ref<SFSConnection> self(this);
     ++mGeneration;
+    // The answers that this connection owed will not come: their waiters hear so once it has closed.
+    const std::vector<Ref<BaseRequestExchange>> unanswered = UnansweredRequests();
     mMapsBuilt = false;
     mWaitingForReadiness = false;
     StopTimer(mKeepAliveTimer);
@@ -459,9 +516,10 @@ void SFSConnection::DisposeConnection() {
     mWaitingRequests.clear();
     mDelayedRequests.clear();
     StopTimer(mDelayedTimer);
+    std::vector<Ref<BaseRequestExchange>> cached;
     for (auto& [command, exchange] : mCachedExchanges) {
         if (exchange) {
-            exchange->Dispose();
+            cached.push_back(exchange);
         }
     }
     mCachedExchanges.clear();
@@ -473,8 +531,8 @@ void SFSConnection::DisposeConnection() {
     if (mSmartfox) {
         mSmartfox->killConnection();
     }
+    FailWaiters(unanswered, std::move(cached));
     if (!pClosed->isEmpty()) {
-        Ref<SFSConnection> self(this);
         pClosed->dispatch();
     }
 }

@@ -41,9 +41,10 @@ public:
     /// Sets the command map; the tables are built on first use.
     void Initialize(const Ref<SFSCommandMapBase>& commandMap);
 
-    /// Sends a command; the arguments go, as one list, to the request class. Dropped without a word when not
-    /// logged in (the server closes a connection that sends a request before its login), when the command is not
-    /// mapped, or when a room request finds no joined room.
+    /// Sends a command; the arguments go, as one list, to the request class. Dropped unsent when not logged in (the
+    /// server closes a connection that sends a request before its login), when the command is not mapped, or when a
+    /// room request finds no joined room; the error callback then hears `ServerError::UserNotConnected` on the next
+    /// frame.
     void SendExchange(const std::string& command, const ExchangeCallback& callback,
                       const ExchangeErrorCallback& errorCallback, const Value& args);
     void SendExchangeNoParams(const std::string& command, const ExchangeCallback& callback,
@@ -78,8 +79,9 @@ public:
     void RemoveConnectionCallback();
     virtual void DisposeConnection();
 
-    /// Dispatched each time the connection is given up, lost or disposed. The requests that it held are dropped
-    /// unanswered (a reconnection asks again for what it needs), so whoever cannot wait for ever listens here.
+    /// Dispatched each time the connection is given up, lost or disposed. The requests that waited for an answer hear
+    /// `ServerError::UserNotConnected` on the next frame; none is sent again (a reconnection asks again for what it
+    /// needs).
     Ref<CustomSignal<>> pClosed = New<CustomSignal<>>();
     /// The reason of the last loss; none after a successful connection.
     std::optional<std::string> pLastDisconnectReason;
@@ -108,6 +110,14 @@ private:
     void InitializeMaps();
     void Send(const std::string& command, const ExchangeCallback& callback, const ExchangeErrorCallback& errorCallback,
               const Value* args);
+    /// Tells the caller of a send that was dropped unsent.
+    static void FailUnsent(const ExchangeErrorCallback& errorCallback);
+    /// Disposes the cached requests, and on the next frame ends the waits of the requests that the closed connection
+    /// will never answer, then disposes the cached ones among them.
+    static void FailWaiters(std::vector<Ref<BaseRequestExchange>> unanswered,
+                            std::vector<Ref<BaseRequestExchange>> cached);
+    /// The requests that wait for an answer of this connection, each once.
+    std::vector<Ref<BaseRequestExchange>> UnansweredRequests() const;
     void SendNow(const Ref<ExtensionRequestCustom>& request);
     void Enqueue(const Ref<ExtensionRequestCustom>& request);
     void Delay(const Ref<ExtensionRequestCustom>& request);

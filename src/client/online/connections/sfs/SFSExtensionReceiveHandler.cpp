@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "client/online/connections/sfs/SFSConnection.h"
+#include "client/online/connections/sfs/requests/BaseRequestExchange.h"
 #include "client/utils/errors/ServerError.h"
 
 namespace tl {
+namespace {
+
+void MarkAnswered(const Ref<IExtensionReceive>& receiver) {
+    if (Ref<BaseRequestExchange> request = As<BaseRequestExchange>(receiver)) {
+        request->markAnswered();
+    }
+}
+
+}  // namespace
 
 SFSExtensionReceiveHandler::SFSExtensionReceiveHandler(const Ref<SFSConnection>& connection)
     : mConnection(connection) {}
@@ -65,6 +75,7 @@ void SFSExtensionReceiveHandler::Apply(const std::string& command, const WireObj
         if (!receiver->ValidateCommand(command, params)) {
             return false;
         }
+        MarkAnswered(receiver);
         receiver->Apply(command, params);
         return true;
     });
@@ -74,6 +85,7 @@ void SFSExtensionReceiveHandler::HandleReturnException(const WireObject& params)
     const Ref<ServerError> error = ServerError::FromServerValue(params.getInt(RETURN_EXCEPTION_PARAM_CODE));
     const std::string command = params.getText(RETURN_EXCEPTION_PARAM_COMMAND);
     forEachReceiver(command, [&](const Ref<IExtensionReceive>& receiver) {
+        MarkAnswered(receiver);
         if (Ref<IExtensionExceptionHandler> handler = As<IExtensionExceptionHandler>(receiver)) {
             handler->HandleException(error);
         }
@@ -84,6 +96,23 @@ void SFSExtensionReceiveHandler::HandleReturnException(const WireObject& params)
 void SFSExtensionReceiveHandler::Dispose() {
     mDisposed = true;
     mReceivers.clear();
+}
+
+std::vector<Ref<BaseRequestExchange>> SFSExtensionReceiveHandler::unansweredRequests() const {
+    std::vector<Ref<BaseRequestExchange>> unanswered;
+    if (mDisposed) {
+        return unanswered;
+    }
+    for (const auto& [command, list] : mReceivers) {
+        for (const Ref<IExtensionReceive>& receiver : list) {
+            Ref<BaseRequestExchange> request = As<BaseRequestExchange>(receiver);
+            if (request && request->awaitsAnswer() &&
+                std::find(unanswered.begin(), unanswered.end(), request) == unanswered.end()) {
+                unanswered.push_back(request);
+            }
+        }
+    }
+    return unanswered;
 }
 
 std::vector<Ref<IExtensionReceive>> SFSExtensionReceiveHandler::registered(const std::string& command) const {

@@ -8,6 +8,7 @@
 
 namespace tl {
 
+class BaseRequestExchange;
 class SFSConnection;
 
 /// A connection's registry, per command string, of the requests that wait for a reply and the receivers of
@@ -30,6 +31,8 @@ public:
     void HandleReturnException(const WireObject& params);
     void Dispose();
 
+    /// The registered requests that wait for an answer, each once.
+    std::vector<Ref<BaseRequestExchange>> unansweredRequests() const;
     /// The objects registered under a command, in registration order.
     std::vector<Ref<IExtensionReceive>> registered(const std::string& command) const;
 

@@ -121,9 +121,8 @@ void CollectsPopup::MarkAsLoaded() {
         BasePopup::MarkAsLoaded();
         return;
     }
-    // A request sent while the lobby connection is down, or still unanswered when it drops, is dropped with the
-    // connection and never answered; the popup asks again once the lobby is connected anew, so that its spinner
-    // does not turn for ever.
+    // A request sent while the lobby connection is down, or still unanswered when it drops, fails for want of a
+    // connection; the popup keeps its spinner and asks again once the lobby is connected anew.
     ConnectionController::GetInstance()->pLobbyConnectionChanged->add(Bind(this, &CollectsPopup::askForCollects));
     askForCollects();
 }
@@ -158,7 +157,7 @@ void CollectsPopup::onCollects() {
 }
 
 void CollectsPopup::onCollectsFailed(const Ref<ServerError>& error) {
-    if (pIsLoaded) {
+    if (pIsLoaded || error == ServerError::UserNotConnected) {
         return;
     }
     stopWaitingForTheLobby();

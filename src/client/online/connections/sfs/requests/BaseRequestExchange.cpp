@@ -15,6 +15,7 @@ Ref<ExtensionRequestCustom> BaseRequestExchange::GetRequest(const Ref<Multiplaye
     mCallback = std::move(callback);
     mErrorCallback = std::move(errorCallback);
     mClient = client;
+    mAwaitingAnswer = exchange();
     if (!mParams) {
         mParams = std::make_shared<WireObject>();
     }
@@ -62,6 +63,14 @@ void BaseRequestExchange::HandleException(const Ref<ServerError>& error) {
         ExchangeErrorCallback errorCallback = mErrorCallback;
         errorCallback(error);
     }
+}
+
+void BaseRequestExchange::FailUnanswered(const Ref<ServerError>& error) {
+    if (!awaitsAnswer()) {
+        return;
+    }
+    markAnswered();
+    HandleException(error);
 }
 
 void BaseRequestExchange::Dispose() {

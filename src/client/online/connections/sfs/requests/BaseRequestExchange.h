@@ -54,6 +54,16 @@ public:
     void HandleException(const Ref<ServerError>& error) override;
     virtual void Dispose();
 
+    /// Whether a send waits for its reply or error return, or for what its reply set going.
+    virtual bool awaitsAnswer() const { return mAwaitingAnswer; }
+    /// The receive handler has handed this request a reply or an error return.
+    void markAnswered() { mAwaitingAnswer = false; }
+    /// Ends the wait of every send that waits, as an error return with this error would: the connection that owed
+    /// the answers has gone. Nothing happens when none waits.
+    virtual void FailUnanswered(const Ref<ServerError>& error);
+    /// The connection dropped the latest send unsent after it was filled: it waits for nothing.
+    virtual void ForgetLatestSend() { mAwaitingAnswer = false; }
+
     /// The parameter object that the latest fill wrote; the connection empties it after each send.
     WireObject& params() { return *mParams; }
 
@@ -70,6 +80,7 @@ private:
     Ref<MultiplayerClient> mClient;
     Ref<ExtensionRequestCustom> mRequest;
     std::shared_ptr<WireObject> mParams;
+    bool mAwaitingAnswer = false;
 };
 
 }  // namespace tl

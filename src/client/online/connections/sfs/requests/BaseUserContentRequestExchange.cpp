@@ -106,7 +106,21 @@ void BaseUserContentRequestExchange::Fail(const Ref<ServerError>& error) {
     HandleException(error);
 }
 
+void BaseUserContentRequestExchange::FailUnanswered(const Ref<ServerError>& error) {
+    if (!awaitsAnswer()) {
+        return;
+    }
+    StopCompleting();
+    markAnswered();
+    HandleException(error);
+}
+
 void BaseUserContentRequestExchange::Dispose() {
+    StopCompleting();
+    BaseRequestExchange::Dispose();
+}
+
+void BaseUserContentRequestExchange::StopCompleting() {
     if (ApplicationStateHandler::context) {
         ApplicationStateHandler::context->UnregisterNoClosure(Ref<IContext3DListener>(this));
     }
@@ -114,7 +128,6 @@ void BaseUserContentRequestExchange::Dispose() {
         loader->Stop();
     }
     mResult = nullptr;
-    BaseRequestExchange::Dispose();
 }
 
 }  // namespace tl

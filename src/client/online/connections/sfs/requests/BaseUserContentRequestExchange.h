@@ -19,6 +19,9 @@ public:
     void Apply(const std::string& command, const WireObject& params) override;
     void OnContext3DReady() override;
     void Dispose() override;
+    /// Also while the blob of an answered send loads or its record waits for the GPU context.
+    bool awaitsAnswer() const override { return BaseRequestExchange::awaitsAnswer() || mResult || mLoader; }
+    void FailUnanswered(const Ref<ServerError>& error) override;
     /// The completed record, handed to the success callback.
     Value ProcessResponse(const WireObject& reply) final;
 
@@ -34,6 +37,8 @@ private:
     void OnBlobLoaded(const std::string& name, const Value& data);
     void OnBlobFailed();
     void Fail(const Ref<ServerError>& error);
+    /// Stops the blob's download and the wait for the GPU context, and forgets the record.
+    void StopCompleting();
 
     Ref<UserContentValueObject> mResult;
     Ref<UserContentValueObject> mReporting;  // while the success callback is being called

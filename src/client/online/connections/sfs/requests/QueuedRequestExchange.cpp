@@ -46,6 +46,20 @@ void QueuedRequestExchange::HandleException(const Ref<ServerError>& error) {
     }
 }
 
+void QueuedRequestExchange::FailUnanswered(const Ref<ServerError>& error) {
+    Ref<QueuedRequestExchange> self(this);
+    // Only the sends that wait now: a send made from a failure's callback waits for an answer of its own.
+    for (size_t waiting = mWaiting.size(); waiting > 0 && !mWaiting.empty(); --waiting) {
+        HandleException(error);
+    }
+}
+
+void QueuedRequestExchange::ForgetLatestSend() {
+    if (exchange() && !mWaiting.empty()) {
+        mWaiting.pop_back();
+    }
+}
+
 void QueuedRequestExchange::Dispose() {
     mWaiting.clear();
     BaseRequestExchange::Dispose();

@@ -16,6 +16,10 @@ public:
     void Apply(const std::string& command, const WireObject& params) override;
     void HandleException(const Ref<ServerError>& error) override;
     void Dispose() override;
+    bool awaitsAnswer() const override { return !mWaiting.empty(); }
+    /// Ends the wait of each waiting send, oldest first.
+    void FailUnanswered(const Ref<ServerError>& error) override;
+    void ForgetLatestSend() override;
 
     /// Sends that wait for their reply.
     size_t waitingCount() const { return mWaiting.size(); }
