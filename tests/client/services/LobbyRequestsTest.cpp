@@ -684,6 +684,27 @@ TEST_F(LobbyRequestsFixture, ARefusedNameLeavesTheRecordAsItWas) {
     EXPECT_EQ(world->ContentName, "Taken") << "each answer belongs to its own send";
 }
 
+// A rename that the lobby never answers, because its connection went, fails, so that the name popup takes the
+// player's confirmation again; the answered rename hears nothing more.
+TEST_F(LobbyRequestsFixture, ARenameThatTheLostLobbyNeverAnsweredFails) {
+    auto service = New<ContentService>();
+    Ref<UserArenaValueObject> creation = World("Old");
+    creation->ContentId = 5;
+    std::vector<std::string> heard;
+    auto answered = LevelService::SuccessCallback([&heard](const Value&) { heard.push_back("answered"); });
+    auto failed = ContentService::ErrorCallback(
+        [&heard](const Ref<ServerError>& error) { heard.push_back("failed " + std::to_string(error->value)); });
+    service->UpdateContentName(creation, "First", answered, failed);
+    service->UpdateContentName(creation, "Second", answered, failed);
+    WireObject yes;
+    yes.putBool("cnr", true);
+    Reply("ucn", yes);
+    socket->Drop();
+    world.frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"answered", "failed 7"}));
+    EXPECT_EQ(creation->ContentName, "First");
+}
+
 TEST_F(LobbyRequestsFixture, ARefusedCommentPageReachesTheFailCallbackAlone) {
     auto service = New<ContentService>();
     int32_t pages = 0;

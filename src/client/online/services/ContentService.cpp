@@ -86,8 +86,8 @@ void ContentService::RemoveCommentViolation(int32_t commentId) {
 }
 
 void ContentService::UpdateContentName(const Ref<UserContentValueObject>& content, const std::string& name,
-                                       const SuccessCallback& callback) {
-    persistentConnection()->SendExchange(SFSCommand::UPDATE_CONTENT_NAME, callback, nullptr,
+                                       const SuccessCallback& callback, const ErrorCallback& failCallback) {
+    persistentConnection()->SendExchange(SFSCommand::UPDATE_CONTENT_NAME, callback, failCallback,
                                          Value::MakeList({Value(content), Value(name)}));
 }
 

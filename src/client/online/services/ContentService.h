@@ -36,7 +36,7 @@ public:
     void RemoveCommentViolation(int32_t commentId);
     /// Renames a creation ("ucn"); the callback receives whether the name was taken.
     void UpdateContentName(const Ref<UserContentValueObject>& content, const std::string& name,
-                           const SuccessCallback& callback);
+                           const SuccessCallback& callback, const ErrorCallback& failCallback = nullptr);
     /// Makes a creation public ("pc"); the callback is called without argument.
     void PublishContent(const Ref<UserContentValueObject>& content, const SuccessCallback& callback);
     /// Marks a creation as changed now ("ucmo"), which versions its picture's address.

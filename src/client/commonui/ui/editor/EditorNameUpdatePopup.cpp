@@ -84,7 +84,15 @@ void EditorNameUpdatePopup::Confirm() {
     const Ref<EditorNameUpdatePopup> self(this);
     ServiceManager::pContentService->UpdateContentName(
         mContent, name,
-        ContentService::SuccessCallback([self, name](const Value& accepted) { self->onRenamed(name, accepted); }));
+        ContentService::SuccessCallback([self, name](const Value& accepted) { self->onRenamed(name, accepted); }),
+        ContentService::ErrorCallback([self](const Ref<ServerError>& error) { self->onRenameFailed(error); }));
+}
+
+void EditorNameUpdatePopup::onRenameFailed(const Ref<ServerError>& error) {
+    mSending = false;
+    if (!mDisposed) {
+        SimpleTextPopup::ShowError(error);
+    }
 }
 
 void EditorNameUpdatePopup::onRenamed(const std::string& name, const Value& accepted) {

@@ -48,6 +48,8 @@ private:
     void onClose(const Ref<BaseButton>& button);
     void onInputAction(Ref<SmartInputText> input);
     void onRenamed(const std::string& name, const Value& accepted);
+    /// The rename was not answered (a lost connection) or failed: the player may confirm again.
+    void onRenameFailed(const Ref<ServerError>& error);
     void finish(const std::string& name);
 
     Ref<UserContentValueObject> mContent;
