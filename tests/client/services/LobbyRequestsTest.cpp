@@ -293,6 +293,21 @@ TEST_F(LobbyRequestsFixture, ASpinHandsOnItsResultWhateverTheCode) {
     EXPECT_FALSE(responses[1]->VipWheel);
 }
 
+// A leaderboard page that the lost lobby never answered fails, so that the browser's row stops waiting for it.
+TEST_F(LobbyRequestsFixture, ALeaderboardPageThatTheLostLobbyNeverAnsweredFails) {
+    auto leaderboards = New<LeaderboardService>();
+    int32_t pages = 0;
+    Ref<ServerError> failure;
+    leaderboards->GetLeaderboard(
+        0, 5, LeaderboardService::SuccessCallback([&pages](const Value&) { ++pages; }), "board_a",
+        LeaderboardService::ErrorCallback([&failure](const Ref<ServerError>& error) { failure = error; }));
+    ASSERT_EQ(SentOf("glb").size(), 1u);
+    socket->Drop();
+    world.frame();
+    EXPECT_EQ(failure, ServerError::UserNotConnected);
+    EXPECT_EQ(pages, 0);
+}
+
 TEST_F(LobbyRequestsFixture, LeaderboardRowsCarryTheirPagesKeyAndCategoryAndAWrongEchoIsNoReply) {
     auto leaderboards = New<LeaderboardService>();
     std::vector<Ref<ExchangePageRequestResult>> pages;

@@ -16,9 +16,9 @@ Value LeaderboardFriendIds() {
 }  // namespace
 
 void LeaderboardService::GetLeaderboard(int32_t skip, int32_t take, const SuccessCallback& callback,
-                                        const std::string& key) {
+                                        const std::string& key, const ErrorCallback& failCallback) {
     persistentConnection()->SendExchange(
-        SFSCommand::GET_LEADEARBOARD, callback, nullptr,
+        SFSCommand::GET_LEADEARBOARD, callback, failCallback,
         Value::MakeList({Value(skip), Value(take), Value(key), LeaderboardFriendIds()}));
 }
 

@@ -21,9 +21,9 @@ BrowserConfiguration::ServiceCall BrowserLeaderboardConfiguration::getContentFun
     // A row's id is the key of its leaderboard.
     return ServiceCall([](int32_t skip, int32_t take, const ProcessRunBrowserServiceCall::PageCallback& reply,
                           const std::string& key, const Value& /*params*/,
-                          const ProcessRunBrowserServiceCall::FailCallback& /*refused*/) {
+                          const ProcessRunBrowserServiceCall::FailCallback& refused) {
         if (ServiceManager::pLeaderboardService) {
-            ServiceManager::pLeaderboardService->GetLeaderboard(skip, take, reply, key);
+            ServiceManager::pLeaderboardService->GetLeaderboard(skip, take, reply, key, refused);
         }
     });
 }
