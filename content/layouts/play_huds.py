@@ -436,8 +436,8 @@ def _vertical_move_control(size: float) -> dict:
 def editor_hud(name: str, try_out: bool = False) -> dict:
     """The editors: the way back to the lobby, saving and inviting at the top left, the options and the editing
     mode at the right (and, in the world editor, the way into trying the world out), the tools at the left edge, the
-    camera's wheel and ball in the lower corners, the photo mode's frame, and the row of change buttons, hidden until
-    a tool shows it."""
+    camera's wheel and ball in the lower corners, the photo mode's frame, and the row of change buttons and the item
+    bar's strip of swatches, hidden until a tool or an entry shows them."""
     size = hud.SIDE
     # The tools show the buttons they need, side by side; the row follows what they place.
     buttons = [_vertical_move_control(size)] + [hud.round_button(name, icon, 0, 0, size, role)
@@ -460,12 +460,13 @@ def editor_hud(name: str, try_out: bool = False) -> dict:
     for node in shared:
         if node.get("name") == "chat_log_container":
             node["y"] = OPTIONS_BACK_Y + 2 * size + EDITOR_CHAT_GAP
-    # The row follows what it changes anywhere on the stage, so it lies over the buttons that it may come to.
+    # The row follows what it changes anywhere on the stage, so it lies over the buttons that it may come to; the
+    # item bar's strip of swatches, placed by the game over the entry it belongs to, lies over everything.
     return _document(name, [
         top_left, right, _editor_tools(),
         _camera_control("left_scroll", "big_asset.scroll_wheel_fallback", hud.EDGE, {}),
         _camera_control("right_rotation_ball", "big_asset.rotation_ball_fallback", 0, hud.from_right(hud.EDGE)),
-        *_snapshot_frame(), *shared, change,
+        *_snapshot_frame(), *shared, change, robot_panel.item_bar_picker(),
     ])
 
 

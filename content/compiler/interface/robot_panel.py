@@ -49,8 +49,12 @@ def simple_robot_panel(rows: tuple, title_key: str, x: float, **docks) -> dict:
     return builders.container("editor_action_container", x, 0, children, **docks)
 
 
-def small_picker(prefix: str, x: float) -> dict:
-    """The strip of colour swatches beside the simple editor; its names start with the prefix."""
+# The editors' strip leaves this much of its backing on either side of its swatches, as the game sizes it.
+ITEM_BAR_PICKER_MARGIN = 25
+ITEM_BAR_PICKER_PADDING = 10
+
+
+def _swatches(prefix: str) -> list:
     cells = []
     for index in range(1, SWATCHES + 1):
         cell = f"{prefix}small_picker_{index}_"
@@ -59,6 +63,27 @@ def small_picker(prefix: str, x: float) -> dict:
             builders.image(f"{cell}frame", "colorpicker_swatch_frame", -4, -4, SWATCH + 8, SWATCH + 8)
             | {"visible": False},
         ]))
+    return cells
+
+
+def item_bar_picker() -> dict:
+    """The strip of swatches that opens over the editors' item bar, above the entry it belongs to: one row, on a
+    backing that the game sizes to the swatches shown, with the reset button at its left."""
+    cells = _swatches("")
+    return builders.container("small_picker", 0, 0, [
+        {"type": "9-slice-image", "name": "small_picker_background", "texture": "colorpicker_background_01",
+         "x": 0, "y": 0, "width": 400, "height": SWATCH + 2 * ITEM_BAR_PICKER_PADDING,
+         "color": theme.hex_colour(theme.PAPER)},
+        {"type": "list", "name": "small_picker_actions_list", "x": ITEM_BAR_PICKER_MARGIN / 2,
+         "y": ITEM_BAR_PICKER_PADDING, "horizontal": True, "padding": PICKER_GAP, "children": cells},
+        builders.icon_button("small_picker_reset_button", "reset_icon", -SWATCH - theme.SPACE_S,
+                             ITEM_BAR_PICKER_PADDING, SWATCH, "cancel"),
+    ], visible=False)
+
+
+def small_picker(prefix: str, x: float) -> dict:
+    """The strip of colour swatches beside the simple editor; its names start with the prefix."""
+    cells = _swatches(prefix)
     width = SWATCH + 2 * theme.SPACE_M
     return builders.container(f"{prefix}small_picker", x, 0, [
         {"type": "9-slice-image", "name": f"{prefix}small_picker_background", "texture": "colorpicker_background_01",

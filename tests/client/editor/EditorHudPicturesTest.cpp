@@ -1,13 +1,22 @@
 // The editors' HUD and popups as the pack lays them out, at both screen sizes, saved to look at: the world
-// editor's HUD with the item bar over a sky, then the tools grid and the leave question above it.
+// editor's HUD with the item bar over a sky, the item bar's palette open over it, then the tools grid and the leave
+// question above it.
 #include <gtest/gtest.h>
 
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/layout/PackFixture.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
 namespace {
+
+/// The world editor's HUD as the editor builds it, so that the item bar's palette can be made over it.
+class WorldEditorHud final : public DynamicSprite {
+public:
+    std::optional<std::string> resourceId() const override { return std::string("arena_creator_hud_json_sprite"); }
+};
 
 class EditorHudPicturesTest : public PackFixture {
 protected:
@@ -54,6 +63,20 @@ TEST_P(EditorHudPicturesTest, TheWorldEditorsHudItemBarToolsGridLeaveQuestionToo
     bar->setX((stageWidth - bar->width()) / 2);
     bar->setY(stageHeight - bar->height() - 8);
     save("hud");
+    // The palette of a three-coloured entry, over the bar as it opens over an entry.
+    auto layout = New<WorldEditorHud>();
+    root->pIngameUILayer->addChild(layout);
+    mShown.push_back(layout);
+    auto palette = New<GenericPickerSmall>(Ref<DynamicSprite>(layout));
+    ASSERT_TRUE(palette->container()) << "the HUD holds the item bar's palette";
+    palette->SetType(GenericPickerSmall::TYPE_COLOR);
+    const Value colours = Value::MakeList({Value(0xE8413C), Value(0x3C8CE8), Value(0xF5D033)});
+    palette->SetValues(colours, colours, Callback<void(const Value&)>([](const Value&) {}));
+    palette->Show();
+    palette->PlaceRelatedTo(bar);
+    save("palette");
+    palette->Dispose();
+    layout->setVisible(false);
     Ref<PlovetteJSONSprite> tools = show("editor_tools_popup_json_sprite");
     tools->setX((stageWidth - tools->width()) / 2);
     tools->setY((stageHeight - tools->height()) / 2);

@@ -1,7 +1,7 @@
 // The robot editor's item bar for a stored robot that comes without its bar: the editor asks the lobby for the
 // robot's stored bar ("gvcs") and waits for the answer before it builds the bar, so the stored entries are the ones
 // the player finds; a refused question opens the editor on the bar's defaults instead of holding the loading
-// screen.
+// screen. The palette of the bar's chassis entry starts from the robot's own colours and paints the robot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,10 @@
 #include "RobotEditorFixture.h"
 #include "base/ByteArray.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
+#include "client/commonui/ui/picker/IPickerType.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
@@ -18,9 +22,11 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/UserContentCollection.h"
 #include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/SettingsModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/VehicleService.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/voxel/VoxelTestWorld.h"
 
 namespace tl::test {
@@ -35,6 +41,9 @@ constexpr uint32_t STORED_COLOUR = 0x336699;
 constexpr int32_t UNANSWERED_FRAMES = 60;
 /// A refusal ends the wait on the frame it arrives in; the rest is the scene's own preparation.
 constexpr int32_t FRAMES_AFTER_REFUSAL = 60;
+/// The colours that the robot wears on its chassis, none of them a chassis's own, and the one the player paints.
+const std::vector<uint32_t> WORN_CHASSIS_COLOURS{0x224466, 0x664422};
+constexpr uint32_t PAINTED_COLOUR = 0xCC3311;
 
 class RobotEditorItemBarTest : public RobotEditorFixture {
 protected:
@@ -51,9 +60,12 @@ protected:
         stored->ContentId = STORED_ROBOT_ID;
         stored->ContentVersion = 1;
         GameModels::pUser->Content->Vehicles->AddOrUpdate(stored);
+        mSimpleEditor = GameModels::pUser->Settings->SimpleVehicleCreator;
     }
 
     void TearDown() override {
+        // The player's choice of editor outlives the test; the next one starts where this one did.
+        GameModels::pUser->Settings->SimpleVehicleCreator = mSimpleEditor;
         RobotEditorFixture::TearDown();
         ServiceManager::pVehicleService = nullptr;
     }
@@ -106,6 +118,7 @@ protected:
     }
 
     Ref<UserVehicleValueObject> stored;
+    bool mSimpleEditor = true;
 };
 
 TEST_F(RobotEditorItemBarTest, TheStoredBarIsAwaitedAndBecomesTheEditorsBar) {
@@ -160,6 +173,80 @@ TEST_F(RobotEditorItemBarTest, ANewRobotAsksNothing) {
     stored->ContentId = UserContentValueObject::UNSAVED_CONTENT_ID;
     ASSERT_TRUE(OpenTheEditorOn(As<UserVehicleValueObject>(stored->Clone())));
     EXPECT_FALSE(Asked(SentCommands()));
+}
+
+// The chassis's palette opens on the colours that the robot wears, not on those the bar's entry was made with, and a
+// colour chosen in it paints the robot's chassis as well as the entry.
+TEST_F(RobotEditorItemBarTest, TheChassisPaletteStartsFromTheRobotsColoursAndPaintsTheRobot) {
+    GameModels::pUser->Settings->SimpleVehicleCreator = false;
+    stored->ContentId = UserContentValueObject::UNSAVED_CONTENT_ID;
+    const auto robot = As<UserVehicleValueObject>(stored->Clone());
+    robot->setChassisColors(WORN_CHASSIS_COLOURS);
+    const Ref<VehicleCreatorScene> editor = OpenTheEditorOn(robot);
+    ASSERT_TRUE(editor);
+    const Ref<EditorBaseItemSelector>& bar = editor->pItemSelector;
+    ASSERT_TRUE(bar);
+    const Ref<BaseItemSelectorItemData> chassis =
+        bar->GetItemDataByContent(ClassOf<Object>::Of<BodySkinCatalogItemValueObject>());
+    ASSERT_TRUE(chassis) << "the defaults hold the robot's chassis";
+    ASSERT_NE(chassis->pColors, std::optional<std::vector<uint32_t>>(WORN_CHASSIS_COLOURS));
+    bar->AddOrSelect(chassis);
+    const Ref<BaseItemSelectorItemRenderer> cell = bar->VisibleRendererOf(chassis);
+    ASSERT_TRUE(cell);
+
+    cell->FakeTap();
+    const Ref<GenericPickerSmall>& picker = editor->pHud->pColorPickerSmallDisplayer;
+    ASSERT_TRUE(picker->IsVisible()) << "a chassis of two colours opens the small palette";
+    EXPECT_EQ(picker->GetCurrentType(), GenericPickerSmall::TYPE_COLOR);
+    const Ref<IPickerType>& palette = picker->currentType();
+    ASSERT_EQ(palette->GetCurrentValuesLength(), 2);
+    EXPECT_EQ(palette->GetValueAt(0).asNumber(), WORN_CHASSIS_COLOURS[0]) << "it starts from what the robot wears";
+    EXPECT_EQ(palette->GetValueAt(1).asNumber(), WORN_CHASSIS_COLOURS[1]);
+    world.frames(2);
+    world.save("robot-editor-chassis-palette");
+
+    palette->SetValueAt(0, Value(static_cast<double>(PAINTED_COLOUR)));
+    palette->ValueSelected(0);
+    const std::vector<uint32_t> painted{PAINTED_COLOUR, WORN_CHASSIS_COLOURS[1]};
+    EXPECT_EQ(editor->pMainUserRobot->pRobotVO->ChassisColors(), painted) << "the robot takes the colour";
+    EXPECT_EQ(chassis->pColors, painted) << "and the entry keeps it";
+}
+
+// The palette stands over its entry only while the entry shows in the bar: scrolled out of view it closes, and it
+// stays closed when the entry comes back.
+TEST_F(RobotEditorItemBarTest, ThePaletteClosesWhenItsEntryScrollsOutOfTheBar) {
+    GameModels::pUser->Settings->SimpleVehicleCreator = false;
+    stored->ContentId = UserContentValueObject::UNSAVED_CONTENT_ID;
+    const Ref<VehicleCreatorScene> editor = OpenTheEditorOn(As<UserVehicleValueObject>(stored->Clone()));
+    ASSERT_TRUE(editor);
+    const Ref<EditorBaseItemSelector>& bar = editor->pItemSelector;
+    const Ref<BaseItemSelectorItemData> chassis =
+        bar->GetItemDataByContent(ClassOf<Object>::Of<BodySkinCatalogItemValueObject>());
+    ASSERT_TRUE(chassis);
+    // Enough blocks behind the robot's parts that the bar scrolls.
+    uint32_t colour = 0x101010;
+    for (const auto& block : CatalogsModel::pGameBlocksCatalog->valueObjects()) {
+        const int32_t end = static_cast<int32_t>(bar->entries().size()) + 1;
+        bar->AddOrSelect(New<BaseItemSelectorItemData>(block, std::vector<uint32_t>{colour}), false, false, end, false);
+        colour += 0x040404;
+    }
+    bar->AddOrSelect(chassis);
+    bar->ScrollToItem(chassis, false, true);
+    world.frames(2);
+    ASSERT_TRUE(bar->VisibleRendererOf(chassis));
+    bar->VisibleRendererOf(chassis)->FakeTap();
+    const Ref<GenericPickerSmall>& picker = editor->pHud->pColorPickerSmallDisplayer;
+    ASSERT_TRUE(picker->IsVisible());
+
+    bar->ScrollToItem(bar->entries().back(), false, true);
+    world.frames(2);
+    ASSERT_FALSE(bar->VisibleRendererOf(chassis)) << "the bar holds more than it shows";
+    EXPECT_FALSE(picker->IsVisible()) << "the palette left with its entry";
+    EXPECT_FALSE(GenericPickerSmall::pRelatedItemData);
+    bar->ScrollToItem(chassis, false, true);
+    world.frames(2);
+    ASSERT_TRUE(bar->VisibleRendererOf(chassis));
+    EXPECT_FALSE(picker->IsVisible()) << "and does not come back with it";
 }
 
 }  // namespace

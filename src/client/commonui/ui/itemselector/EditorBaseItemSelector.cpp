@@ -4,7 +4,10 @@
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelectorItemRenderer.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
+#include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/PrefabsCatalogItemCollection.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
@@ -171,7 +174,30 @@ std::optional<std::vector<Ref<BaseItemSelectorItemData>>> EditorBaseItemSelector
     return FromByteArray(content->ItemSelectorData);
 }
 
-void EditorBaseItemSelector::OnVisibleItemsChanged() {}
+void EditorBaseItemSelector::OnVisibleItemsChanged() {
+    // The strip that the entries open is the editor HUD's own: in the robot editor the last strip built is the
+    // simple editor's, which no entry opens.
+    const Ref<EditorScene> editor = EditorScene::current();
+    const Ref<GenericPickerSmall> picker = editor && editor->pHud ? editor->pHud->pColorPickerSmallDisplayer : nullptr;
+    if (!picker) {
+        return;
+    }
+    const Ref<BaseItemSelectorItemData>& related = GenericPickerSmall::pRelatedItemData;
+    if (related && VisibleRendererOf(related)) {
+        picker->pEnabled = true;
+        picker->Show();
+        return;
+    }
+    // The sounds of a family are tried one after another: their picker stays while the bar moves under it.
+    if (related && picker->GetCurrentType() == GenericPickerSmall::TYPE_SOUND) {
+        return;
+    }
+    // Hiding forgets the entry, so the picker stays closed when its entry scrolls back.
+    picker->pEnabled = false;
+    if (picker->IsVisible()) {
+        picker->Hide();
+    }
+}
 
 ClassOf<Object> EditorBaseItemSelector::rendererClass() const {
     return ClassOf<Object>::Of<EditorBaseItemSelectorItemRenderer>();

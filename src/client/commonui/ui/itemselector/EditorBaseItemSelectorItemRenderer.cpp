@@ -16,11 +16,15 @@
 #include "client/commonui/ui/picker/ColorPickerPopup.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/PetEditorScene.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/BaseScene.h"
@@ -41,9 +45,12 @@
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/Scale9Image.h"
 #include "plovettecustom/display/Sprite.h"
@@ -539,7 +546,7 @@ void EditorBaseItemSelectorItemRenderer::OpenColorPickerRelated() {
         return;
     }
     const std::vector<uint32_t> defaults = item->DefaultColors().value_or(std::vector<uint32_t>{});
-    std::vector<uint32_t> current = mEntry->pColors.value_or(std::vector<uint32_t>{});
+    std::vector<uint32_t> current = currentColors().value_or(std::vector<uint32_t>{});
     if (!current.empty() && !defaults.empty() && current.size() != defaults.size()) {
         current = defaults;
     }
@@ -555,6 +562,31 @@ void EditorBaseItemSelectorItemRenderer::OpenColorPickerRelated() {
         return;
     }
     ColorPickerPopup::OpenWith(Bind(this, &EditorBaseItemSelectorItemRenderer::onSingleColorPicked), current.front());
+}
+
+std::optional<std::vector<uint32_t>> EditorBaseItemSelectorItemRenderer::currentColors() const {
+    const Ref<BaseCatalogItemValueObject> item = catalogItem();
+    // What the robot or the pet wears is painted as it stands on them, not as the entry last showed it.
+    if (As<BodySkinCatalogItemValueObject>(item) || As<WeaponSkinCatalogItemValueObject>(item)) {
+        const Ref<VehicleCreatorScene> editor = VehicleCreatorScene::current();
+        const Ref<UserVehicleValueObject> robot =
+            editor && editor->pMainUserRobot ? editor->pMainUserRobot->pRobotVO : nullptr;
+        if (!robot) {
+            return std::nullopt;
+        }
+        // A robot that was never painted wears the part's own colours, as the simple editor shows them.
+        std::optional<std::vector<uint32_t>> worn =
+            As<BodySkinCatalogItemValueObject>(item) ? robot->ChassisColors() : robot->WeaponColors();
+        return worn ? worn : item->DefaultColors();
+    }
+    if (const auto accessory = As<PetAccessoriesCatalogItemValueObject>(item)) {
+        const Ref<PetEditorScene> editor = PetEditorScene::current();
+        return editor && editor->pPet ? editor->pPet->GetAccessoryColorsOf(accessory) : std::nullopt;
+    }
+    if (As<WorldSkydomeCatalogItemValueObject>(item) && !ArenaCreatorScene::current()) {
+        return std::nullopt;
+    }
+    return mEntry ? mEntry->pColors : std::nullopt;
 }
 
 void EditorBaseItemSelectorItemRenderer::onSingleColorPicked(uint32_t color) {
@@ -573,7 +605,13 @@ void EditorBaseItemSelectorItemRenderer::onColorsPicked(const std::vector<uint32
     if (!context || !item || !mEntry) {
         return;
     }
-    if (As<WorldSkydomeCatalogItemValueObject>(item) || As<FakeFogCatalogItemValueObject>(item)) {
+    if (As<BodySkinCatalogItemValueObject>(item)) {
+        context->ChassisColorChanged(colors);
+    } else if (As<WeaponSkinCatalogItemValueObject>(item)) {
+        context->WeaponColorChanged(colors);
+    } else if (As<PetAccessoriesCatalogItemValueObject>(item)) {
+        context->PetAccessoryColorChanged(item, colors);
+    } else if (As<WorldSkydomeCatalogItemValueObject>(item) || As<FakeFogCatalogItemValueObject>(item)) {
         context->SkydomeColorChanged(colors);
     } else if (As<FakeFloorColorsCatalogItemValueObject>(item)) {
         context->FloorColorChanged(colors);

@@ -84,6 +84,8 @@ private:
     void openBundlePicker(int32_t pickerType);
     void onBundleMemberPicked(const Value& chosen);
     void toggleSmallPicker(const Ref<GenericPickerSmall>& picker);
+    /// The colours that the item's colour picker starts from; none outside the editor that paints the item.
+    std::optional<std::vector<uint32_t>> currentColors() const;
     void onColorsPicked(const std::vector<uint32_t>& colors);
     void onSingleColorPicked(uint32_t color);
     void onFogColorPicked(const std::vector<uint32_t>& colors);
