@@ -17,6 +17,7 @@
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldLandscapeCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/PetAccessoriesCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -28,6 +29,7 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 
@@ -113,6 +115,14 @@ Ref<Object> SourceItemOf(const ClassOf<Object>& clazz, const std::optional<std::
     return nullptr;
 }
 
+/// The entry of the music that plays nothing, which the bar keeps beside a chosen music; null without a catalogue.
+Ref<BaseItemSelectorItemData> DefaultMusicEntry() {
+    const Ref<WorldMusicCatalogItemCollection>& music = CatalogsModel::pWorldMusicCatalog;
+    const Ref<BaseCatalogItemValueObject> none =
+        music ? music->GetByUniqueId(EditorBaseItemSelector::DEFAULT_MUSIC_UNIQUE_ID) : nullptr;
+    return none ? New<BaseItemSelectorItemData>(none) : nullptr;
+}
+
 }  // namespace
 
 EditorBaseItemSelector::EditorBaseItemSelector() {
@@ -123,7 +133,28 @@ EditorBaseItemSelector::EditorBaseItemSelector() {
 Ref<BaseItemSelectorItemRenderer> EditorBaseItemSelector::AddOrSelect(const Ref<BaseItemSelectorItemData>& entry,
                                                                       bool select, bool fakeTap, int32_t index,
                                                                       bool shouldHighlight) {
+    if (const auto item = entry ? As<BaseCatalogItemValueObject>(entry->pData) : nullptr) {
+        Ref<EditorBaseItemSelector> self(this);
+        // The way back to a world without music stays in the bar beside any music chosen.
+        if (As<WorldMusicCatalogItemValueObject>(item)) {
+            if (const Ref<BaseItemSelectorItemData> none = DefaultMusicEntry()) {
+                BaseItemSelector::AddOrSelect(none, false, false, -1, true);
+            }
+        }
+        if (const Ref<BaseItemSelectorItemData> related = RelatedEntryOf(*item)) {
+            BaseItemSelector::AddOrSelect(related, false, false, index, false);
+        }
+    }
     return BaseItemSelector::AddOrSelect(entry, select, fakeTap, index, shouldHighlight);
+}
+
+Ref<BaseItemSelectorItemData> EditorBaseItemSelector::RelatedEntryOf(const BaseCatalogItemValueObject& item) {
+    if (item.RelatesTo.empty()) {
+        return nullptr;
+    }
+    const Ref<BaseCatalogItemValueObject> related =
+        CatalogsModel::GetGameContentBy(item.RelatesTo, item.catalogSpace());
+    return related && GameModels::PlayerOwns(related->Id) ? New<BaseItemSelectorItemData>(related) : nullptr;
 }
 
 void EditorBaseItemSelector::FillWithTagItems(const std::vector<std::string>& tags) {
@@ -168,10 +199,33 @@ void EditorBaseItemSelector::ScrollToItem(const Ref<BaseItemSelectorItemData>& e
 
 std::optional<std::vector<Ref<BaseItemSelectorItemData>>> EditorBaseItemSelector::savedValues() const {
     const Ref<UserContentValueObject>& content = UserSessionHelper::pEditor->pCurrentContent;
-    if (!content || content->ItemSelectorData.empty()) {
+    if (!content) {
         return std::nullopt;
     }
-    return FromByteArray(content->ItemSelectorData);
+    const Ref<UserArenaValueObject> world = As<UserArenaValueObject>(content);
+    if (world && world->OfficalWorldMarker) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<Ref<BaseItemSelectorItemData>>> stored;
+    if (!content->ItemSelectorData.empty()) {
+        stored = FromByteArray(content->ItemSelectorData);
+    }
+    const Ref<WorldMusicCatalogItemCollection>& catalog = CatalogsModel::pWorldMusicCatalog;
+    if (!world || world->WorldMusicId == DEFAULT_MUSIC_UNIQUE_ID || !catalog) {
+        return stored;
+    }
+    // A world with music opens with its music, then the way back to none, then what the player kept in the bar.
+    std::vector<Ref<BaseItemSelectorItemData>> entries;
+    if (const Ref<BaseCatalogItemValueObject> music = catalog->GetByUniqueId(world->WorldMusicId)) {
+        entries.push_back(New<BaseItemSelectorItemData>(music));
+    }
+    if (const Ref<BaseItemSelectorItemData> none = DefaultMusicEntry()) {
+        entries.push_back(none);
+    }
+    if (stored) {
+        entries.insert(entries.end(), stored->begin(), stored->end());
+    }
+    return entries;
 }
 
 void EditorBaseItemSelector::OnVisibleItemsChanged() {
