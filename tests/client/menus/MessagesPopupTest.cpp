@@ -48,9 +48,11 @@ constexpr const char* TEST_MESSAGES_LAYOUT = R"({"name": "messages", "forceWidth
             {"type": "button", "name": "back_from_new_message_button", "width": 50, "height": 50},
             {"type": "container", "name": "new_message_title_container", "x": 60, "children": [
                 {"type": "input-text", "name": "new_message_search_input_text_input",
-                 "inputText": {"width": 300, "height": 40, "numberOfLines": 1, "fontSize": 20, "maxChars": 30}}]},
-            {"type": "item-list", "name": "new_message_search_item_list", "y": 60, "width": 600, "height": 400,
-             "itemRenderer": "MessageNewMessageSearchItemRenderer", "padding": 4},
+                 "inputText": {"width": 300, "height": 40, "numberOfLines": 1, "fontSize": 20, "maxChars": 30}},
+                {"type": "textfield", "name": "new_message_title_text", "y": 44, "width": 300, "height": 20,
+                 "text": "To"}]},
+            {"type": "item-list", "name": "new_message_search_item_list", "y": 60, "width": 620, "height": 400,
+             "itemRenderer": "MessageNewMessageSearchItemRenderer", "horizontal": false, "padding": 4},
             {"type": "textfield", "name": "no_friends_legend", "y": 200, "width": 600, "height": 30},
             {"type": "textfield", "name": "no_search_result_legend", "y": 200, "width": 600, "height": 30}]},
         {"type": "container", "name": "chat_content_container", "forceWidth": 680, "forceHeight": 480,
@@ -173,6 +175,39 @@ TEST_F(MessagesPopupTest, TheSearchOfANewMessageLeadsToTheChatAndBackGoesToTheLi
     tapOn("back_from_chat_button");
     settle(30);
     EXPECT_EQ(popup->state(), MessagesMainPopup::STATE_MESSAGES) << "back from a searched chat is the list";
+}
+
+// A tap on the new-message pane's title brings a list of three pages or more back to its first page; from a list
+// of two pages the first is a flick away and the tap leaves it where it is.
+TEST_F(MessagesPopupTest, ATapOnTheTitleBringsALongListOfRecipientsBackToItsFirstPage) {
+    constexpr int32_t FRIENDS_ON_A_PAGE = 6;
+    MessagesMainPopup::Show();
+    const Ref<MessagesMainPopup> popup = shown();
+    ASSERT_TRUE(popup);
+    tapOn("messages_new_button");
+    settle(30);
+    const Ref<ItemList>& list = popup->newMessageDisplayer()->list();
+    struct Row {
+        int32_t friends;
+        bool backToTheFirstPage;
+    };
+    for (const Row& row : {Row{3 * FRIENDS_ON_A_PAGE, true}, Row{2 * FRIENDS_ON_A_PAGE, false}}) {
+        SCOPED_TRACE(row.friends);
+        GameModels::pSocialModel->pFriends.clear();
+        for (int32_t index = 0; index < row.friends; ++index) {
+            Friend("p" + std::to_string(index), "Friend " + std::to_string(100 + index));
+        }
+        popup->newMessageDisplayer()->Search();
+        ASSERT_EQ(list->data().size(), static_cast<size_t>(row.friends));
+        list->GoToPage(1, true);
+        settle(10);
+        const int32_t scrolledTo = list->currentPage();
+        ASSERT_GT(scrolledTo, 0);
+        // The title's line under the search field.
+        tapOn("new_message_title_text");
+        settle(30);
+        EXPECT_EQ(list->currentPage(), row.backToTheFirstPage ? 0 : scrolledTo);
+    }
 }
 
 TEST_F(MessagesPopupTest, AChatOpenedDirectlyHasNoWayBackAndClosesForItsProfileOnly) {

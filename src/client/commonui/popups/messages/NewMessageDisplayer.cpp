@@ -9,6 +9,7 @@
 #include "client/online/models/social/SocialModel.h"
 #include "client/social/IFriend.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "fingrelcustom/gestures/TapGesture.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -67,8 +68,20 @@ NewMessageDisplayer::NewMessageDisplayer(PlovetteJSONSprite& popup)
         mInput->inputTextChangeSignal()->add(Bind(this, &NewMessageDisplayer::Search));
         mInput->inputActionSignal()->add(Bind(this, &NewMessageDisplayer::onSearchAction));
     }
-    if (const Ref<BaseButton> search = popup.GetComponentByName<BaseButton>("new_message_execute_search_button")) {
-        search->triggeredSignal()->add(Bind(this, &NewMessageDisplayer::onSearchButton));
+    mSearchButton = popup.GetComponentByName<BaseButton>("new_message_execute_search_button");
+    if (mSearchButton) {
+        mSearchButton->triggeredSignal()->add(Bind(this, &NewMessageDisplayer::onSearchButton));
+    }
+    if (mTitle) {
+        mTitleTap = New<TapGesture>(Ref<Object>(mTitle));
+        mTitleTap->gestureRecognizedSignal()->add(Bind(this, &NewMessageDisplayer::onTitleTap));
+    }
+}
+
+void NewMessageDisplayer::onTitleTap(const Ref<Gesture>& /*gesture*/) {
+    // Only a list of three pages or more goes back: from the second page the first is a flick away.
+    if (mList && !mList->data().empty() && mList->pages() > 1) {
+        mList->GoToPage(0);
     }
 }
 
@@ -128,6 +141,9 @@ void NewMessageDisplayer::Enter() {
         mInput->setEditable(true);
         mInput->AssignFocus();
     }
+    if (mSearchButton) {
+        mSearchButton->setEnabled(true);
+    }
     if (mNoResult) {
         mNoResult->setVisible(false);
     }
@@ -156,7 +172,12 @@ void NewMessageDisplayer::Update(double /*time*/, double /*deltaTime*/) {
 
 void NewMessageDisplayer::Dispose() {
     MessageBaseDisplayer::Dispose();
+    if (Ref<TapGesture> tap = std::exchange(mTitleTap, nullptr)) {
+        tap->gestureRecognizedSignal()->remove(Bind(this, &NewMessageDisplayer::onTitleTap));
+        tap->dispose();
+    }
     mInput = nullptr;
+    mSearchButton = nullptr;
     mList = nullptr;
 }
 

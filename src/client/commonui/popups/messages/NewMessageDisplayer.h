@@ -10,6 +10,8 @@
 namespace tl {
 
 class BaseButton;
+class Gesture;
+class TapGesture;
 class GameUserSnapshotDisplayer;
 class IFriend;
 class ItemList;
@@ -52,13 +54,17 @@ private:
     void fill(const std::vector<Ref<IFriend>>& friends);
     void onSearchAction(Ref<SmartInputText> input);
     void onSearchButton(const Ref<BaseButton>& button);
+    /// A tap on the title brings a long list of results back to its first page.
+    void onTitleTap(const Ref<Gesture>& gesture);
 
     Ref<SmartInputText> mInput;
+    Ref<BaseButton> mSearchButton;
     Ref<ItemList> mList;
     Ref<ScrollBar> mScrollBar;
     Ref<TextField> mNoFriends;
     Ref<TextField> mNoResult;
     Ref<DisplayObject> mTitle;
+    Ref<TapGesture> mTitleTap;
 };
 
 }  // namespace tl
