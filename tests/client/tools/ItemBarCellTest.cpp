@@ -1,6 +1,7 @@
 // A cell of the editors' item bar: a tap on a selected sound or conveyor block opens the small picker on the block's
 // family and a chosen member takes the selected entry's place; a player's own prefab is drawn from its voxels, once,
-// into the cell. The prefab's picture in build/screens/tools-item-bar-prefab.png.
+// into the cell; a world music's name stands on a backing as wide as the name. The prefab's picture in
+// build/screens/tools-item-bar-prefab.png.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "ToolsSceneFixture.h"
 #include "base/Json.h"
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
@@ -20,11 +22,14 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/CameraCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/BundleCatalogItemCollection.h"
 #include "client/utils/voxel/formats/prefabs/PrefabParserV3.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "platform/Clock.h"
+#include "plovettecustom/display/Scale9Image.h"
+#include "plovettecustom/text/TextField.h"
 #include "plovettecustom/textures/Texture.h"
 
 namespace tl {
@@ -53,7 +58,12 @@ Value CellDocument() {
     return Parsed(R"({"children": [{"type": "container", "name": "image_container", "children": [
         {"type": "render-to-texture-image", "name": "render_to_texture_image",
          "image": {"type": "image", "name": "render_to_texture_image_picture", "x": 0, "y": 0,
-                   "forceWidth": 72, "forceHeight": 72}}]}]})");
+                   "forceWidth": 72, "forceHeight": 72}}]},
+        {"type": "9-slice-image", "name": "limit_counter_background", "texture": ")" +
+                  std::string(SWATCH) + R"(", "x": 4, "y": 52, "width": 64, "height": 18},
+        {"type": "9-slice-image", "name": "limit_counter_background_frame", "texture": ")" +
+                  std::string(SWATCH) + R"(", "x": 4, "y": 52, "width": 64, "height": 18},
+        {"type": "textfield", "name": "limit_counter", "x": 2, "y": 52, "width": 68, "height": 18}]})");
 }
 
 /// A strip of a few cells, each an icon and a frame.
@@ -94,6 +104,7 @@ protected:
         }
         LoadCatalogue(CatalogsModel::pBundleCatalog, "bundles.json");
         LoadCatalogue(CatalogsModel::pCameraCatalog, "cameraConfig.json");
+        LoadCatalogue(CatalogsModel::pWorldMusicCatalog, "worldMusic.json");
         AddDocument(EditorBaseItemSelectorItemRenderer::LAYOUT, CellDocument());
         AddDocument(PICKER_LAYOUT, PickerDocument());
         Ref<Texture> swatch = Texture::fromColor(40, 40, 0xFFFFFF, 1);
@@ -242,6 +253,24 @@ TEST_F(ItemBarCellTest, APlayersOwnPrefabIsMeshedFromItsVoxelsAndDrawnOnce) {
     bind(New<BaseItemSelectorItemData>(towerPrefab()));
     EXPECT_EQ(cell->previewChunks().get(), before);
     EXPECT_EQ(BlocksIn(*cell->previewChunks()), TOWER_HEIGHT);
+}
+
+// A music's name is its counter: the backing takes the name's drawn width and the padding, centred on the name.
+TEST_F(ItemBarCellTest, AMusicsNameStandsOnABackingAsWideAsTheName) {
+    const Ref<BaseCatalogItemValueObject> music =
+        CatalogsModel::pWorldMusicCatalog->GetBaseValueObject("music_robot_boogie");
+    ASSERT_TRUE(music);
+    bind(New<BaseItemSelectorItemData>(music));
+    const Ref<TextField> name = cell->GetComponentByName<TextField>("limit_counter");
+    const Ref<Scale9Image> backing = cell->GetComponentByName<Scale9Image>("limit_counter_background");
+    ASSERT_TRUE(name && backing);
+    ASSERT_TRUE(name->visible() && backing->visible());
+    const double padding = EditorBaseItemSelectorItemRenderer::LIMIT_COUNTER_BACKGROUND_DOUBLE_PADDING *
+                           ApplicationStateHandler::ScreenMinScale();
+    const double drawn = name->realTextWidth();
+    ASSERT_GT(drawn, padding) << "a name of a dozen letters is wider than the padding";
+    EXPECT_NEAR(backing->width(), drawn + padding, 1);
+    EXPECT_NEAR(backing->x() + backing->width() / 2, name->x() + name->width() / 2, 1) << "centred on the name";
 }
 
 }  // namespace

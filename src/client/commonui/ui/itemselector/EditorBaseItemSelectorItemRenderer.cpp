@@ -139,6 +139,23 @@ std::pair<int32_t, int32_t> PlacedAndLimit(const WorldItemCatalogItemValueObject
     return {placed, item.Limit != -1 ? item.Limit : item.TypeLimit};
 }
 
+/// The width of the counter's text as drawn and the x of its middle, in the cell's space. Text that the platform draws
+/// has no glyphs of its own to measure: the platform measures it, and it stands where the field aligns it.
+std::pair<double, double> CounterTextSpan(TextField& counter) {
+    if (!counter.drawsNatively()) {
+        const Rectangle text = counter.textBounds();
+        return {text.width, counter.x() + text.x + text.width / 2};
+    }
+    const double width = counter.realTextWidth();
+    if (counter.hAlign() == "left") {
+        return {width, counter.x() + width / 2};
+    }
+    if (counter.hAlign() == "right") {
+        return {width, counter.x() + counter.width() - width / 2};
+    }
+    return {width, counter.x() + counter.width() / 2};
+}
+
 }  // namespace
 
 void EditorBaseItemSelectorItemRenderer::OnInnerComponentsCreated() {
@@ -163,6 +180,7 @@ void EditorBaseItemSelectorItemRenderer::OnInnerComponentsCreated() {
         mContainerPivotY = mImageContainer->pivotY();
     }
     if (mLimitCounter) {
+        mCounterFontSize = mLimitCounter->fontSize();
         mLimitCounter->sizeChangedSignal()->add(Bind(this, &EditorBaseItemSelectorItemRenderer::onSizeChange));
     }
     for (const Ref<DisplayObject>& hidden :
@@ -394,6 +412,9 @@ void EditorBaseItemSelectorItemRenderer::updateLimitCounter() {
     }
     if (const Ref<WorldItemCatalogItemValueObject> item = worldItem()) {
         const auto [placed, limit] = PlacedAndLimit(*item);
+        if (mLimitCounter) {
+            mLimitCounter->setFontSize(mCounterFontSize);
+        }
         if (limit != -1) {
             const bool full = placed >= limit;
             showCounter(std::to_string(limit - placed), full);
@@ -404,10 +425,11 @@ void EditorBaseItemSelectorItemRenderer::updateLimitCounter() {
         return;
     }
     if (const auto music = As<WorldMusicCatalogItemValueObject>(catalogItem())) {
-        showCounter(localize(music->Name), true);
+        // In its size before the backing is fitted to it.
         if (mLimitCounter) {
             mLimitCounter->setFontSize(MUSIC_NAME_FONT_SIZE);
         }
+        showCounter(localize(music->Name), true);
     }
 }
 
@@ -434,10 +456,9 @@ void EditorBaseItemSelectorItemRenderer::onSizeChange(double /*width*/, double /
     if (!mLimitCounter) {
         return;
     }
-    const Rectangle text = mLimitCounter->textBounds();
+    const auto [textWidth, centre] = CounterTextSpan(*mLimitCounter);
     const double width =
-        text.width + LIMIT_COUNTER_BACKGROUND_DOUBLE_PADDING * ApplicationStateHandler::ScreenMinScale();
-    const double centre = mLimitCounter->x() + text.x + text.width / 2;
+        textWidth + LIMIT_COUNTER_BACKGROUND_DOUBLE_PADDING * ApplicationStateHandler::ScreenMinScale();
     for (const Ref<Scale9Image>& part : {mLimitCounterBackground, mLimitCounterBackgroundFrame}) {
         if (part) {
             part->setWidth(width);

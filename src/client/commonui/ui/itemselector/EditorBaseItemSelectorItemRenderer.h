@@ -108,6 +108,8 @@ private:
     Ref<DisplayObject> mDebugName;
     double mContainerY = 0;
     double mContainerPivotY = 0;
+    /// The counter's size in the layout, which a world item's count keeps; a music's name is smaller.
+    double mCounterFontSize = 0;
     Ref<BaseItemSelectorItemData> mLastEntry;
     Ref<TweenTimeline> mHighlight;
 };
