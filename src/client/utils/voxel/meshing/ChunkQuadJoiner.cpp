@@ -145,6 +145,7 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
     }
     if (++mStamp == 0) {
         std::fill(mStopsStamps.begin(), mStopsStamps.end(), 0);
+        mEdgePinsStamps.fill(0);
         mStamp = 1;
     }
     mGridSize = gridSize;
@@ -441,62 +442,60 @@ void ChunkQuadJoiner::PinRect(const Rect& rect) {
     }
 }
 
-bool ChunkQuadJoiner::PinnedByBorder(const int32_t point[3], int32_t axis) const {
+uint32_t ChunkQuadJoiner::ChunkEdgePins(const int32_t point[3], int32_t axis) const {
     const int32_t first = (axis + 1) % 3;
     const int32_t second = (axis + 2) % 3;
-    const auto onBorder = [this](int32_t coordinate) {
-        return coordinate == 0 || coordinate == mSize;
-    };
-    if (!onBorder(point[first]) && !onBorder(point[second])) {
-        return false;
+    const size_t index =
+        (static_cast<size_t>(axis) * 2 + (point[first] == mSize ? 1 : 0)) * 2 + (point[second] == mSize ? 1 : 0);
+    if (mEdgePinsStamps[index] != mStamp) {
+        mEdgePins[index] = FindChunkEdgePins(point[first], point[second], axis);
+        mEdgePinsStamps[index] = mStamp;
     }
-    // The cells around the line on both sides of the point; only those beyond the chunk's own can be a neighbour's.
-    const int32_t padded = mSize + 2;
-    int32_t cell[3];
-#pragma GCC unroll 8
-    for (int32_t step = 0; step < 8; ++step) {
-        cell[axis] = point[axis] - (step & 1);
-        cell[first] = point[first] - ((step >> 1) & 1);
-        cell[second] = point[second] - ((step >> 2) & 1);
-        const bool own = cell[first] >= 0 && cell[first] < mSize && cell[second] >= 0 && cell[second] < mSize;
-        if (own) {
-            continue;
-        }
-        if (mPaddedBlocks[((cell[2] + 1) * padded + cell[1] + 1) * padded + cell[0] + 1]) {
-            return true;
-        }
-    }
-    return false;
+    return mEdgePins[index];
 }
 
-ChunkQuadJoiner::EdgeBorder ChunkQuadJoiner::EdgeBorderOf(const int32_t point[3], int32_t axis, int32_t normal) const {
+uint32_t ChunkQuadJoiner::FindChunkEdgePins(int32_t atFirst, int32_t atSecond, int32_t axis) const {
+    const int32_t first = (axis + 1) % 3;
+    const int32_t second = (axis + 2) % 3;
+    const int32_t padded = mSize + 2;
+    const int32_t stride[3] = {1, padded, padded * padded};
+    // The blocks of the cells along the line on its four sides, a bit a cell along `axis`; only the cells beyond the
+    // chunk's own can be a neighbour's.
+    uint32_t blocks = 0;
+    for (int32_t cellFirst = atFirst - 1; cellFirst <= atFirst; ++cellFirst) {
+        for (int32_t cellSecond = atSecond - 1; cellSecond <= atSecond; ++cellSecond) {
+            const bool own = cellFirst >= 0 && cellFirst < mSize && cellSecond >= 0 && cellSecond < mSize;
+            if (own) {
+                continue;
+            }
+            const uint8_t* cells =
+                mPaddedBlocks + (cellFirst + 1) * stride[first] + (cellSecond + 1) * stride[second] + stride[axis];
+            for (int32_t along = 0; along < mSize; ++along) {
+                blocks |= static_cast<uint32_t>(cells[along * stride[axis]] != 0) << along;
+            }
+        }
+    }
+    // A point between two cells along the line is pinned by a block in either.
+    return blocks | (blocks << 1);
+}
+
+uint32_t ChunkQuadJoiner::BorderPinsOf(const int32_t point[3], int32_t axis, int32_t normal) const {
     const auto OnBorder = [this](int32_t coordinate) {
         return coordinate == 0 || coordinate == mSize;
     };
     const int32_t across = 3 - normal - axis;
     const bool inSide = OnBorder(point[normal]);
     if (!inSide && !OnBorder(point[across])) {
-        return {};
+        return 0;
     }
     // A line along a chunk's edge, where its sides meet, touches only faces in the sides.
     if (inSide && OnBorder(point[across])) {
-        return {EdgeBorder::Kind::ChunkEdge, 0};
+        return ChunkEdgePins(point, axis);
     }
     // Any other border line is one of a plane inside the chunk, whose stops every face along the line takes.
     const BorderStops& line = inSide ? StopsOf(across, point[across], normal, point[normal] == mSize)
                                      : StopsOf(normal, point[normal], across, point[across] == mSize);
-    return line.open ? EdgeBorder{} : EdgeBorder{EdgeBorder::Kind::Stops, line.stops};
-}
-
-bool ChunkQuadJoiner::PinnedByEdge(const EdgeBorder& border, const int32_t point[3], int32_t axis) const {
-    switch (border.kind) {
-    case EdgeBorder::Kind::None:
-        return false;
-    case EdgeBorder::Kind::Stops:
-        return ((border.stops >> point[axis]) & 1u) != 0;
-    default:
-        return PinnedByBorder(point, axis);
-    }
+    return line.open ? 0 : line.stops;
 }
 
 const ChunkQuadJoiner::BorderStops& ChunkQuadJoiner::StopsOf(int32_t normal, int32_t plane, int32_t across,
@@ -726,7 +725,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         const uint8_t* const pins = mPins.data();
         const int32_t pinStep = step * (axis == 0 ? 1 : axis == 1 ? mLattice : mLattice * mLattice);
         int32_t pinAt = LatticeIndex(from.data());
-        EdgeBorder border;
+        uint32_t borderPins = 0;
         bool borderFound = false;
         std::array<int32_t, 3> point = from;
         for (point[axis] = from[axis] + step; point[axis] != to[axis]; point[axis] += step) {
@@ -734,10 +733,10 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
             bool pinned = ((pins[pinAt] >> axis) & 1u) != 0;
             if (!pinned) {
                 if (!borderFound) {
-                    border = EdgeBorderOf(point.data(), axis, direction.normal);
+                    borderPins = BorderPinsOf(point.data(), axis, direction.normal);
                     borderFound = true;
                 }
-                pinned = PinnedByEdge(border, point.data(), axis);
+                pinned = ((borderPins >> point[axis]) & 1u) != 0;
             }
             if (pinned) {
                 ring[ringSize] = point;

@@ -170,21 +170,16 @@ private:
     void JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane, ChunkMesh3D& mesh);
     void Join(const Rect& rect);
     void PinRect(const Rect& rect);
-    /// What pins the lattice's points along a line of a plane besides the corners of other faces: nothing inside
-    /// the chunk, a border line's stops, or, on a chunk's edge line, the neighbouring chunks' blocks there.
-    struct EdgeBorder {
-        enum class Kind : uint8_t { None, Stops, ChunkEdge };
-        Kind kind = Kind::None;
-        uint32_t stops = 0;
-    };
-    /// The border that the line along `axis` through `point`, in a plane across `normal`, lies on; the same for
-    /// every point of the line.
-    EdgeBorder EdgeBorderOf(const int32_t point[3], int32_t axis, int32_t normal) const;
-    /// Whether that border pins `point` of the line, for an edge along `axis`.
-    bool PinnedByEdge(const EdgeBorder& border, const int32_t point[3], int32_t axis) const;
-    /// Whether a face of the neighbouring chunk may have a corner at `point` with an edge along `axis`, when the
-    /// point lies in a side of the chunk.
-    bool PinnedByBorder(const int32_t point[3], int32_t axis) const;
+    /// What pins the points of the line along `axis` through `point`, in a plane across `normal`, besides the
+    /// corners of other faces, a bit a point: nothing inside the chunk, a border line's stops, or, on a chunk's
+    /// edge line, the neighbouring chunks' blocks there. The same for every point of the line.
+    uint32_t BorderPinsOf(const int32_t point[3], int32_t axis, int32_t normal) const;
+    /// The points of the chunk's edge line along `axis` through `point` where a face of a neighbouring chunk may have
+    /// a corner, a bit a point: found when first asked for in a build.
+    uint32_t ChunkEdgePins(const int32_t point[3], int32_t axis) const;
+    /// The same, for the line whose other two coordinates are `atFirst` and `atSecond` (each 0 or the size), in
+    /// the order of the axes after `axis`.
+    uint32_t FindChunkEdgePins(int32_t atFirst, int32_t atSecond, int32_t axis) const;
     /// The stops of the line at `across` = 0 or `size` in the plane across `normal` at `plane`, which runs along
     /// the plane's third axis.
     const BorderStops& StopsOf(int32_t normal, int32_t plane, int32_t across, bool high) const;
@@ -215,6 +210,11 @@ private:
     /// a build: a line's entry is current when its stamp is the build's.
     mutable std::vector<BorderStops> mStops;
     mutable std::vector<uint32_t> mStopsStamps;
+    /// Per edge line of the chunk (by its axis and its ends on the other two), its points that the neighbours pin,
+    /// current when its stamp is the build's.
+    static constexpr int32_t CHUNK_EDGE_LINES = 12;
+    mutable std::array<uint32_t, CHUNK_EDGE_LINES> mEdgePins{};
+    mutable std::array<uint32_t, CHUNK_EDGE_LINES> mEdgePinsStamps{};
     uint32_t mStamp = 0;
     std::vector<JoinableFace> mFaces;
     std::vector<uint8_t> mJoined;
