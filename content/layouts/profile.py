@@ -12,6 +12,11 @@ INFO_X = PREVIEW_X + PREVIEW + theme.SPACE_L
 INFO_WIDTH = WIDTH - INFO_X - theme.SPACE_L
 ACTION = 64
 STAR = 52
+# The star's middle lies below the middle of its box, as its top point reaches further out than its lower ones.
+STAR_MIDDLE = STAR * 34 / 64
+# The level's digits stand in the upper part of their line, above the room that it keeps for descenders: at the body
+# size the box given to the heading face starts this far above the digits' middle.
+LEVEL_DIGITS_MIDDLE = 10
 FLAG_WIDTH = 42
 FLAG_HEIGHT = 28
 STEP = 56
@@ -50,7 +55,7 @@ def _identity() -> list:
                          theme.TITLE_SIZE, align="left"),
         builders.container("xp_star_content", INFO_X + INFO_WIDTH - STAR, PREVIEW_Y, [
             builders.image("xp_star_icon", "xp_icon", 0, 0, STAR, STAR),
-            builders.heading("xp_star_text", "", 0, (STAR - 30) / 2, STAR, theme.BODY_SIZE),
+            builders.heading("xp_star_text", "", 0, round(STAR_MIDDLE - LEVEL_DIGITS_MIDDLE), STAR, theme.BODY_SIZE),
         ]),
         {"type": "image", "name": "user_country_flag", "x": INFO_X, "y": PREVIEW_Y + 62, "forceWidth": FLAG_WIDTH,
          "forceHeight": FLAG_HEIGHT},

@@ -137,6 +137,36 @@ class InterfaceArtTest(unittest.TestCase):
                         self.assertLessEqual(offset + (lines - 1) * line_height + bottom, box)
         self.assertGreater(checked, 50)
 
+    # How far, in layout units, the middle of a level's digits may lie from the middle of the star around them.
+    STAR_MIDDLE_TOLERANCE = 1
+
+    def test_the_profiles_level_stands_in_the_middle_of_its_star(self):
+        """A star's middle lies below the middle of its box, and a line's digits above the middle of the line, which
+        keeps room for descenders below them: a number centred in the star's box would stand high in the star."""
+        import xml.etree.ElementTree as ElementTree
+
+        from layouts import profile
+        nodes = {node["name"]: node for node in _nodes(profile.user_profile_popup())}
+        star, level = nodes["xp_star_icon"], nodes["xp_star_text"]
+        self.assertEqual((level["fontName"], level["vAlign"]), (theme.HEADING_FONT, "center"))
+        # A five-pointed star turns into itself about its middle, which is therefore the middle of its coverage.
+        coverage = read_imagec(self.out / "assets/ui/textures/xp_icon_hd.imageC")[:, :, 3].astype(numpy.float64)
+        rows = numpy.arange(coverage.shape[0])
+        star_middle = star["y"] + (coverage.sum(axis=1) @ rows / coverage.sum() + 0.5) / coverage.shape[0] \
+            * star["forceHeight"]
+
+        description = ElementTree.parse(self.out / "assets/ui/fonts/titan_bitmap_font_hd.xml").getroot()
+        face_size = float(description.find("info").get("size"))
+        line_height = float(description.find("common").get("lineHeight"))
+        digits = [(float(char.get("yoffset")), float(char.get("height"))) for char in description.iter("char")
+                  if chr(int(char.get("id"))).isdigit()]
+        self.assertEqual(len(digits), 10)
+        scale = level["fontSize"] / face_size
+        offset = math.trunc((level["height"] / scale - line_height) / 2)
+        ink_middle = (min(top for top, _ in digits) + max(top + height for top, height in digits)) / 2
+        digits_middle = level["y"] + (offset + ink_middle) * scale
+        self.assertAlmostEqual(digits_middle, star_middle, delta=self.STAR_MIDDLE_TOLERANCE)
+
 
 class LayoutBuildersTest(unittest.TestCase):
     def test_every_rectangle_of_a_layout_is_given_by_its_corner_width_and_height(self):
