@@ -137,6 +137,38 @@ class InterfaceArtTest(unittest.TestCase):
                         self.assertLessEqual(offset + (lines - 1) * line_height + bottom, box)
         self.assertGreater(checked, 50)
 
+    def test_the_simple_robot_editors_colours_buttons_say_their_word_at_the_size_of_the_panels_labels(self):
+        """A text shrinks to fit its box: a word wider than its button's text box comes out smaller than the part's
+        name above the button."""
+        import xml.etree.ElementTree as ElementTree
+
+        from layouts import login_hud, play_huds
+        description = ElementTree.parse(self.out / "assets/ui/fonts/titan_bitmap_font_hd.xml").getroot()
+        face_size = float(description.find("info").get("size"))
+        advances = {chr(int(char.get("id"))): float(char.get("xadvance")) for char in description.iter("char")}
+        kernings = {(chr(int(pair.get("first"))), chr(int(pair.get("second")))): float(pair.get("amount"))
+                    for pair in description.iter("kerning")}
+        texts = json.loads((CONTENT / "texts/login_scene.json").read_text())
+        panels = {"login": login_hud.layouts(), "robot editor": play_huds.layouts()}
+        checked = 0
+        for screen, documents in panels.items():
+            for resource_id, document in documents.items():
+                nodes = {node["name"]: node for node in _nodes(document)}
+                for name, button in nodes.items():
+                    part = re.fullmatch(r"editor_action_(\w+)_button", name)
+                    if not part or f"editor_action_{part[1]}_label" not in nodes:
+                        continue
+                    checked += 1
+                    label = nodes[f"editor_action_{part[1]}_label"]
+                    self.assertGreaterEqual(button["fontSize"], label["fontSize"], f"{resource_id}: {name}")
+                    for locale, table in texts.items():
+                        word = table.get(button["text"], texts["en_US"][button["text"]])
+                        width = sum(advances[letter] + kernings.get((before, letter), 0)
+                                    for before, letter in zip(" " + word, word)) * button["fontSize"] / face_size
+                        with self.subTest(layout=resource_id, button=name, locale=locale):
+                            self.assertLessEqual(width, button["textBounds"]["w"])
+        self.assertGreaterEqual(checked, 5, "two parts at the login and three in the robot editor")
+
     # How far, in layout units, the middle of a level's digits may lie from the middle of the star around them.
     STAR_MIDDLE_TOLERANCE = 1
 

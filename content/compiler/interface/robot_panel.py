@@ -2,9 +2,12 @@
 editor share. The game finds the panel's parts by their names: a row "editor_action_<part>_..." a part."""
 from compiler.interface import builders, theme
 
-EDITOR_WIDTH = 300
+EDITOR_WIDTH = 312
 ROW_HEIGHT = 64
-ARROW_SIZE = 56
+# The arrows leave the colours button between them room for its word beside its icon at the labels' size.
+ARROW_SIZE = 48
+ARROW_GAP = theme.SPACE_XS
+LABEL_SIZE = theme.BODY_SIZE
 EDITOR_TITLE_HEIGHT = 52
 
 SWATCH = 44
@@ -13,16 +16,16 @@ PICKER_GAP = 6
 
 
 def _row(part: str, key: str, icon: str, y: float) -> list:
-    middle = EDITOR_WIDTH - 2 * (ARROW_SIZE + theme.SPACE_M + theme.SPACE_S)
+    middle = EDITOR_WIDTH - 2 * (ARROW_SIZE + theme.SPACE_M + ARROW_GAP)
     arrow_y = y + 34 + (ROW_HEIGHT - ARROW_SIZE) / 2
     return [
         builders.text(f"editor_action_{part}_label", key, theme.SPACE_M, y, EDITOR_WIDTH - 2 * theme.SPACE_M,
-                      theme.BODY_SIZE, font=theme.BODY_BOLD_FONT),
+                      LABEL_SIZE, font=theme.BODY_BOLD_FONT),
         builders.icon_button(f"editor_action_{part}_prev_button", "arrow_left_icon", theme.SPACE_M, arrow_y,
                              ARROW_SIZE, "neutral"),
         builders.button(f"editor_action_{part}_button", "KT_LOGIN_EDITOR_COLOURS",
-                        theme.SPACE_M + ARROW_SIZE + theme.SPACE_S, y + 34, middle, ROW_HEIGHT, role="warm",
-                        icon=icon, size=theme.BODY_SIZE + 2),
+                        theme.SPACE_M + ARROW_SIZE + ARROW_GAP, y + 34, middle, ROW_HEIGHT, role="warm",
+                        icon=icon, size=LABEL_SIZE),
         builders.icon_button(f"editor_action_{part}_next_button", "arrow_right_icon",
                              EDITOR_WIDTH - theme.SPACE_M - ARROW_SIZE, arrow_y, ARROW_SIZE, "neutral"),
     ]
