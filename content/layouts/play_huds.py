@@ -281,21 +281,26 @@ SURGE_TOP = TOP_TEXT_Y + hud.SIDE + theme.SPACE_M
 # In the training the objective stands where the round's warning would: the warning comes under it.
 TRAINING_OBJECTIVE_TOP = 130
 TRAINING_SURGE_TOP = TRAINING_OBJECTIVE_TOP + theme.HEADING_SIZE + 2 * theme.SPACE_M
+SURGE_WIDTH = 420
+# The warning and the round's clock over it stand a little right of the stage's middle, so that on the 1024-wide
+# stage the warning starts just right of the chat log's panel, which would otherwise lie over its start.
+SURGE_OFF_CENTRE = hud.CHAT_RIGHT + theme.SPACE_S + SURGE_WIDTH / 2 - hud.STAGE_WIDTH / 2
 
 
 def _surge_warning(top: float = SURGE_TOP) -> dict:
-    width = 420
+    width = SURGE_WIDTH
     return hud.centred_row("surge_container", top, width, hud.SIDE, [
         builders.panel("surge_background", 0, 0, width, hud.SIDE, theme.CORAL_DEEP, "flat_background_19"),
         builders.heading("surge_text", "KT_MINING_LAVA_SURGE", 0, (hud.SIDE - 38) / 2 - 2, width, theme.HEADING_SIZE),
-    ]) | {"visible": False, "touchable": False}
+    ], off_centre=SURGE_OFF_CENTRE) | {"visible": False, "touchable": False}
 
 
 def mining_hud() -> dict:
     """The round's HUD. The clock with the surge warning under it and the corner buttons stand in the top parts'
     containers, which the game moves down under the activity bar while it shows, as it does in a round."""
     return _document("mining_hud", [
-        builders.container("top_bar_container", 0, 0, [_clock("remain_time_text"), _surge_warning()]),
+        builders.container("top_bar_container", 0, 0, [_clock("remain_time_text", off_centre=SURGE_OFF_CENTRE),
+                                                   _surge_warning()]),
         _mining_readouts(), _mining_progress(), _depth_gauge(),
         builders.container("right_top_corner_container", 0, 0, hud.corner_buttons([
             ("lobby_button", "lobby_door_icon", "cancel"),

@@ -450,6 +450,23 @@ class ScreenLayoutsTest(unittest.TestCase):
                 with self.subTest(layout=resource_id, colour=name):
                     self.assertGreaterEqual(_contrast(colour, panel), self.LARGE_TEXT_CONTRAST)
 
+    def test_the_mines_lava_warning_and_clock_stand_clear_of_the_chat_logs_panel(self):
+        """The chat log's panel takes the stage's left strip from its top: on the 1024-wide stage a warning centred
+        on the stage would lie over the panel's right part, and the lines in it."""
+        from layouts import lobby_hud, play_huds
+        from compiler.interface import play_hud as hud
+        panel_bottom = hud.CHAT_Y + 52 + lobby_hud.CHAT_LIST_HEIGHT + theme.SPACE_S + lobby_hud.CHAT_ROW_HEIGHT
+        for document in (play_huds.mining_hud(), play_huds.mining_tutorial_hud()):
+            nodes = {node["name"]: node for node in _nodes(document)}
+            for name in ("surge_container", "remain_time_text_pill"):
+                if name not in nodes:
+                    continue
+                node = nodes[name]
+                left = self.SMALLEST_STAGE_WIDTH / 2 - node["forceWidth"] / 2 + node["horizontalCenterDock"]
+                with self.subTest(layout=document["name"], node=name):
+                    self.assertLess(node["y"], panel_bottom, "the panel's side is the one to keep clear of")
+                    self.assertGreaterEqual(left, hud.CHAT_RIGHT)
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
