@@ -253,6 +253,64 @@ TEST_F(RobotFadingTest, AWeaponWhoseModelComesInAfterTheFadingStartedFadesWithTh
     }
 }
 
+/// The alpha that each surface under a node draws at: a colour-replacing material's own, a joined draw's sources',
+/// or the robot's fading copy of a shared vertex-colour material; 1 for a material that carries none.
+std::vector<float> SurfaceAlphasUnder(const Ref<Pivot3D>& root) {
+    std::vector<Ref<Pivot3D>> nodes;
+    Utils::GetKorvaneChildrenByClass(root, nullptr, nodes);
+    nodes.push_back(root);
+    std::vector<float> alphas;
+    for (const Ref<Pivot3D>& node : nodes) {
+        const auto mesh = As<Mesh3D>(node);
+        for (const Ref<Surface3D>& surface : mesh ? mesh->surfaces : std::vector<Ref<Surface3D>>()) {
+            const auto material = As<ShaderMaterial3D>(surface->material);
+            if (!material) {
+                continue;
+            }
+            std::vector<Ref<ShaderMaterial3D>> carriers{material};
+            if (const auto paints = As<ColorizablePaintsMaterial3D>(material)) {
+                carriers.assign(paints->sources().begin(), paints->sources().end());
+            }
+            for (const Ref<ShaderMaterial3D>& carrier : carriers) {
+                const std::span<const float> alpha = carrier->param(Material3DUtils::FADING_ALPHA_PARAM);
+                alphas.push_back(alpha.empty() ? 1 : alpha[0]);
+            }
+        }
+    }
+    return alphas;
+}
+
+// A robot that comes into a room fades from the start, while its weapon's model may still be on its way.
+TEST_F(RobotFadingTest, AWeaponWhoseModelComesInWhileTheRobotFadesFadesWithTheRobot) {
+    constexpr float FADED = 0.25f;
+    const std::string lateModel = "weapon.blaster_late";
+    const std::string path = "assets/models/weapon/blaster_default.3d";
+    const Ref<Resource> late = ResourceManager::GetInstance()->AddDynamicResource(lateModel, path, "korvane-mesh");
+    auto fading = New<RobotAvatarPostRenderBaseBehavior>();
+    robot->AddBehavior(fading);
+    world.Frames(*robot, 2);
+    robot->ChangeWeapon(As<WeaponSkinCatalogItemValueObject>(
+        CatalogsModel::pWeaponSkinsCatalog->GetValueObject("weapon_blaster_skin_default")));
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon);
+    weapon->ChangeView(lateModel);
+    ASSERT_FALSE(weapon->pIsReady);
+
+    auto loader = New<ZKM3Loader>(path, nullptr, world.scene());
+    ByteArray bytes(test::RobotReadBytes(test::ROBOT_CONTENT / path));
+    loader->loadBytesFrom3DFormat(bytes);
+    As<ResourceKorvanePivot3D>(late)->Update(loader);
+    world.Frames(*robot, 2);
+    ASSERT_TRUE(weapon->pIsReady);
+
+    fading->UpdateRobotAlpha(FADED);
+    const std::vector<float> alphas = SurfaceAlphasUnder(weapon);
+    ASSERT_FALSE(alphas.empty());
+    for (float alpha : alphas) {
+        EXPECT_FLOAT_EQ(alpha, FADED) << "a part of the weapon stays opaque in front of the camera";
+    }
+}
+
 TEST(RobotBodyMaterialTest, EveryTechniqueThatABodyIsSwitchedToIsBuiltAndFadingOutlastsTheCutOutChoice) {
     test::RobotWorld world;
     auto body = New<RobotAvatarMaterial>();

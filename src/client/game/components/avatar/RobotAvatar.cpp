@@ -541,6 +541,7 @@ Ref<WeaponBase> RobotAvatar::AddWeapon(const Ref<BaseVoxelMeshValueObject>& reco
                  skin);
     AddGameObject(weapon, pChunkContainer);
     weapon->InitializeNow();
+    fadeWeaponModels(weapon);
     return weapon;
 }
 
@@ -626,6 +627,30 @@ RobotAvatar::WeaponRecords RobotAvatar::WeaponRecordsToSave() const {
         }
     }
     return records;
+}
+
+void RobotAvatar::fadeWeaponModels(const Ref<WeaponBase>& weapon) {
+    const Ref<DynamicMesh> model = As<DynamicMesh>(weapon->GetDynamicMesh());
+    if (!model) {
+        return;
+    }
+    // A weapon shows its model once it is in view, which in a room is after the robot's fading has begun.
+    const Weak<RobotAvatar> robot(Ref<RobotAvatar>(this));
+    const Weak<DynamicMesh> shown(model);
+    model->loaded()->add([robot, shown] {
+        const Ref<RobotAvatar> owner = robot.lock();
+        const Ref<DynamicMesh> loaded = shown.lock();
+        if (owner && loaded) {
+            owner->fadeWithTheRobot(loaded);
+        }
+    });
+}
+
+void RobotAvatar::fadeWithTheRobot(const Ref<Pivot3D>& model) {
+    if (const auto fading =
+            As<RobotAvatarPostRenderBaseBehavior>(GetBehaviorByType(BehaviorType::BEHAVIOR_POST_RENDER))) {
+        fading->AddChildrenForAlpha(model);
+    }
 }
 
 void RobotAvatar::paintWeaponWhenReady(Ref<GameObject> weapon) {

@@ -217,6 +217,9 @@ private:
     void placeBodyContainer();
     void renewPostRender();
     void paintWeaponWhenReady(Ref<GameObject> weapon);
+    /// Has every model that a weapon comes to show, its first one too, fade with the robot when the robot fades.
+    void fadeWeaponModels(const Ref<WeaponBase>& weapon);
+    void fadeWithTheRobot(const Ref<Pivot3D>& model);
     /// Moves a weapon to its place on the mirrored body, on the opposite side face.
     void mirrorWeapon(WeaponBase& weapon);
     /// The weapon layout's height, in cells, when the first weapon record stands on top of the highest column.
