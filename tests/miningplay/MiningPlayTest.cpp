@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,7 @@ constexpr const char* POST_ROUND = "mining: the round state is now 2";
 constexpr const char* MINE_BUILT = "mining: the round's mine is built";
 constexpr const char* BLOCK_MINED = "mining: the block at";
 constexpr const char* POST_ROUND_SCREEN = "popups: a popup came in: post_mining_screen_json_sprite";
+constexpr const char* TITLE_ROW = "round: the title row is laid out again as a picture of it comes: ";
 
 /// The pack's mining upgrades with a canister of one crystal to start with, written beside the pack's copy.
 std::filesystem::path OneCrystalCanister(const std::filesystem::path& root) {
@@ -351,8 +353,21 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     Save(nils, "ranking");
     // After the scoreboard's time, the post-round screen: the place, the score, the countdown and the mine's crystals.
     ASSERT_TRUE(mia.WaitForLine(POST_ROUND_SCREEN, ROUND_MS)) << mia.program().Tail(40);
+    // The title's picture comes after the screen has laid out its row, which then holds it between the two cups.
+    ASSERT_TRUE(WaitForCount(mia, TITLE_ROW, 1)) << mia.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
     Save(mia, "post-round");
+    const std::optional<std::string> row = mia.program().LastLine(TITLE_ROW);
+    ASSERT_TRUE(row) << mia.program().Tail(40);
+    int rowWidth = 0;
+    int rowX = 0;
+    int stageWidth = 0;
+    ASSERT_EQ(std::sscanf(row->c_str() + row->find(TITLE_ROW) + std::strlen(TITLE_ROW), "%d wide at %d on a stage %d",
+                          &rowWidth, &rowX, &stageWidth),
+              3)
+        << *row;
+    EXPECT_GT(2 * rowWidth, stageWidth) << "a row of the cups alone: " << *row;
+    EXPECT_NEAR(2 * rowX + rowWidth, stageWidth, 2) << "centred: " << *row;
     for (PlayerWindow* player : {&mia, &nils}) {
         ASSERT_TRUE(WaitForCount(*player, IN_ROUND, 2)) << player->name() << "\n" << player->program().Tail(40);
     }

@@ -92,6 +92,12 @@ void GamePostRoundPopup::OnComponentsCreated() {
     mTitlePicture = GetComponentByName<DynamicImage>("top_tile_center_text");
     mLeftIcon = GetComponentByName<DisplayObject>("top_tile_left_icon");
     mRightIcon = GetComponentByName<DisplayObject>("top_tile_right_icon");
+    // A picture of the title row shows only once it has come, and the list places only what shows.
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(mTitlePicture), mLeftIcon, mRightIcon}) {
+        if (const Ref<DynamicImage> picture = As<DynamicImage>(part)) {
+            picture->loaded()->add(Bind(this, &GamePostRoundPopup::onTitlePictureLoaded));
+        }
+    }
     mLevelDisplayerContainer = GetComponentByName<DisplayObject>("level_interaction_container");
     mCommentsCount = GetComponentByName<TextField>("comments_button_text");
     mCommentsBackQuad = GetComponentByName<DisplayObject>("comments_back_quad");
@@ -147,9 +153,8 @@ void GamePostRoundPopup::Enter() {
         mTitlePicture->Load(TitlePictureId());
     }
     if (mTitleList) {
-        mTitleList->PlaceItems();
-        mTitleList->setX(stageWidth() / 2 - mTitleList->width() / 2);
         mTitleListX = mTitleList->x();
+        placeTitleRow();
     }
     mWorldX = mLevelDisplayerContainer ? mLevelDisplayerContainer->x() : 0;
     mGameInformationX = mGameInformation ? mGameInformation->x() : 0;
@@ -169,6 +174,23 @@ void GamePostRoundPopup::Enter() {
         mNextLevelButton->setVisible(false);
     }
     fillWorld();
+}
+
+void GamePostRoundPopup::placeTitleRow() {
+    mTitleList->PlaceItems();
+    const double centred = stageWidth() / 2 - mTitleList->width() / 2;
+    // A row laid out again while the comments panel holds it aside stays aside by as much.
+    mTitleList->setX(mTitleList->x() + centred - mTitleListX);
+    mTitleListX = centred;
+}
+
+void GamePostRoundPopup::onTitlePictureLoaded() {
+    if (!mTitleList) {
+        return;
+    }
+    placeTitleRow();
+    LogInfo("round: the title row is laid out again as a picture of it comes: {} wide at {} on a stage {} wide",
+            ToInt32(mTitleList->width()), ToInt32(mTitleListX), ToInt32(stageWidth()));
 }
 
 void GamePostRoundPopup::fillWorld() {

@@ -70,6 +70,9 @@ protected:
 
 private:
     void onRewardsArrived();
+    /// Places the title row's items and centres the row on the stage.
+    void placeTitleRow();
+    void onTitlePictureLoaded();
     void onTapBackQuad(const Ref<Gesture>& gesture);
     void stopSlide();
     void disposeParts();
