@@ -99,14 +99,15 @@ void ClearBorderCells(uint8_t* cells, int32_t padded) {
     const size_t plane = static_cast<size_t>(padded) * padded;
     std::memset(cells, 0, plane);
     std::memset(cells + (padded - 1) * plane, 0, plane);
+    constexpr uint16_t TWO_CELLS = 0;
     for (int32_t z = 1; z < padded - 1; ++z) {
         uint8_t* layer = cells + z * plane;
         FillRowBytes(layer, 0, padded);
         FillRowBytes(layer + static_cast<size_t>(padded - 1) * padded, 0, padded);
+        // A row's last cell and the next row's first lie side by side: one store clears both.
 #pragma GCC unroll 4
-        for (int32_t y = 1; y < padded - 1; ++y) {
-            layer[y * padded] = 0;
-            layer[y * padded + padded - 1] = 0;
+        for (int32_t y = 0; y < padded - 1; ++y) {
+            std::memcpy(layer + y * padded + padded - 1, &TWO_CELLS, sizeof(TWO_CELLS));
         }
     }
 }
