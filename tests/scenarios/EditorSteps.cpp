@@ -19,7 +19,6 @@
 #include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
@@ -107,14 +106,6 @@ bool ShowsASkyBehindTheOverlay(ProgramWorld& world) {
     const uint32_t red = (corner >> 16) & 0xFF;
     const uint32_t blue = corner & 0xFF;
     return blue >= LEAST_BLUE && blue > red;
-}
-
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
 }
 
 bool WaitForOverlay(ProgramWorld& world, const std::string& owner) {

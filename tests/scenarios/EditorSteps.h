@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "base/math/Vec3.h"
+#include "scenarios/ScenarioPopups.h"
 
 namespace testing {
 class AssertionResult;
@@ -39,8 +40,6 @@ constexpr const char* BLANK_THEME = "theme_blank_world";
 /// Saves the screen as build/screens/NAME.png once the last change is drawn.
 void SaveEditorScreen(ProgramWorld& world, const std::string& name);
 
-/// The choice overlay on top once it has loaded and come to rest, or null.
-Ref<ChoiceOverlayBasePopup> ShownOverlay();
 /// Whether the stage's lower left corner, which the size overlays leave free, shows a sky (dimmed by the overlay)
 /// behind them rather than the black of a scene that draws nothing yet.
 bool ShowsASkyBehindTheOverlay(ProgramWorld& world);

@@ -5,6 +5,7 @@ function(tl_scenario_area)
                  nlohmann_json::nlohmann_json SQLite::SQLite3 LABELS ${ARG_LABELS})
     target_sources(test_${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/scenarios/ProgramWorld.cpp
                                             ${CMAKE_SOURCE_DIR}/tests/scenarios/ScenarioSteps.cpp
+                                            ${CMAKE_SOURCE_DIR}/tests/scenarios/ScenarioPopups.cpp
                                             ${CMAKE_SOURCE_DIR}/tests/backend/BackendProcess.cpp)
     add_dependencies(test_${ARG_NAME} tessaloom-backend)
     # A whole client a turn at a time, under the sanitizers too, takes its time.

@@ -87,6 +87,7 @@
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/CountedAllocations.h"
 #include "support/SaveScreen.h"
@@ -198,28 +199,6 @@ bool PicturesShown() {
     return PictureMissing().empty();
 }
 
-/// The popup on screen once its entry has finished, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const Ref<Popup> popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
-}
-
-/// Taps a button of the popup on screen, which may share its name with the cells behind it.
-template <class Popup>
-bool TapInPopup(ProgramWorld& world, const char* name) {
-    const Ref<Popup> popup = Shown<Popup>();
-    const Ref<DisplayObject> button = popup ? popup->template GetComponentByName<DisplayObject>(name) : nullptr;
-    if (!button || !button->visible()) {
-        return false;
-    }
-    world.TapOn(button);
-    return true;
-}
-
 /// Whether `inner` lies wholly within `outer`, on the stage.
 bool Within(const Ref<DisplayObject>& inner, const Ref<DisplayObject>& outer) {
     const Rectangle in = inner->getBounds(nullptr);
@@ -249,15 +228,15 @@ void MeetTheMaker(ProgramWorld& world, const Ref<BrowserUserContentGenericPopup>
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "owner_avatar_hit_area"));
     ASSERT_TRUE(world.TurnUntil(
         [&] {
-            const Ref<UserProfilePopup> profile = Shown<UserProfilePopup>();
+            const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
             return profile && profile->pUserData() && profile->pUserData()->pProfileId == maker;
         },
         OPEN_WAIT))
         << "the maker's profile opens";
     world.Settle(SETTLE_TURNS);
-    EXPECT_FALSE(Shown<BrowserUserContentGenericPopup>()) << "the profile takes the robot's popup's place";
+    EXPECT_FALSE(ShownPopup<BrowserUserContentGenericPopup>()) << "the profile takes the robot's popup's place";
     Save(world, "maker-profile");
-    Shown<UserProfilePopup>()->CloseMe();
+    ShownPopup<UserProfilePopup>()->CloseMe();
     world.Settle(SETTLE_TURNS);
 }
 
@@ -267,18 +246,18 @@ void ReportTheRobot(ProgramWorld& world, const Ref<BrowserUserContentGenericPopu
     const Ref<UserContentValueObject> robot = detail->content();
     ASSERT_TRUE(robot && robot->ModerationEntityType());
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "botton_corner_report_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<ReportYesNoPopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<ReportYesNoPopup>() != nullptr; }, OPEN_WAIT));
     ASSERT_TRUE(TapInPopup<ReportYesNoPopup>(world, "reason_button_1"));
     ASSERT_TRUE(TapInPopup<ReportYesNoPopup>(world, "send_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
         << "the platform takes the report";
     EXPECT_TRUE(world.TurnUntil(
         [&] { return world.backend().HasReportPicture(*robot->ModerationEntityType(), robot->ContentId); },
         REPORT_PICTURE_WAIT))
         << "the report's picture reaches the store";
     Save(world, "report-thanks");
-    Shown<SimpleTextPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([&] { return Shown<BrowserUserContentGenericPopup>() == detail; }, OPEN_WAIT));
+    ShownPopup<SimpleTextPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([&] { return ShownPopup<BrowserUserContentGenericPopup>() == detail; }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
 }
 
@@ -410,9 +389,9 @@ void BrowseRobots(ProgramWorld& world, LikedRobot& liked) {
     ASSERT_TRUE(robotCell);
     EXPECT_TRUE(PictureCentred(robotCell)) << "a robot's square picture stands in the middle of its wide tile";
     world.TapOn(robotCell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
-    const Ref<BrowserUserContentGenericPopup> detail = Shown<BrowserUserContentGenericPopup>();
+    const Ref<BrowserUserContentGenericPopup> detail = ShownPopup<BrowserUserContentGenericPopup>();
     // A robot's popup shows the robot itself, turning.
     const Ref<BrowserUserContentVehicle> robotDetail = As<BrowserUserContentVehicle>(detail);
     ASSERT_TRUE(robotDetail) << "a robot opens the robot's popup";
@@ -473,9 +452,9 @@ void OwnRobot(ProgramWorld& world) {
     Save(world, "own-robots");
 
     world.TapOn(own);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentVehicle>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUserContentVehicle>() != nullptr; }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
-    const Ref<BrowserUserContentVehicle> detail = Shown<BrowserUserContentVehicle>();
+    const Ref<BrowserUserContentVehicle> detail = ShownPopup<BrowserUserContentVehicle>();
     ASSERT_TRUE(detail);
     const Ref<DisplayObject> body = detail->GetComponentByName<DisplayObject>("content_background");
     const auto actions = detail->GetComponentByName<DisplayObjectContainer>("actions_buttons_list");
@@ -526,7 +505,7 @@ bool OpenConfirmation(ProgramWorld& world, const Ref<BrowserCategoryDisplayer>& 
         return false;
     }
     world.TapOn(cell);
-    if (!world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT)) {
+    if (!world.TurnUntil([] { return ShownPopup<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT)) {
         return false;
     }
     world.Settle(SETTLE_TURNS);
@@ -542,7 +521,7 @@ int32_t Coins() {
 void PreviewOnTheOwnRobot(ProgramWorld& world, const Ref<BrowserCategoryDisplayer>& row, const std::string& chassis) {
     ASSERT_TRUE(OpenConfirmation(world, row, chassis));
     const std::function<bool()> robotShown = [] {
-        const Ref<BrowserBuyContentConfirmationPopup> popup = Shown<BrowserBuyContentConfirmationPopup>();
+        const Ref<BrowserBuyContentConfirmationPopup> popup = ShownPopup<BrowserBuyContentConfirmationPopup>();
         const auto previewer =
             popup && popup->tile() ? As<BrowserRealViewPreviewRobot>(popup->tile()->previewer()) : nullptr;
         const Ref<RenderToTextureHandler> image = popup && popup->tile() ? popup->tile()->renderToTexture() : nullptr;
@@ -554,24 +533,24 @@ void PreviewOnTheOwnRobot(ProgramWorld& world, const Ref<BrowserCategoryDisplaye
     ASSERT_TRUE(world.TurnUntil(robotShown, OPEN_WAIT)) << "the player's robot wears the chassis";
     world.Settle(SETTLE_TURNS);
     Save(world, "chassis-preview");
-    Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
+    ShownPopup<BrowserBuyContentConfirmationPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil(
-        [] { return !PopupManager::GetInstance()->GetCurrent() || !Shown<BrowserBuyContentConfirmationPopup>(); },
+        [] { return !PopupManager::GetInstance()->GetCurrent() || !ShownPopup<BrowserBuyContentConfirmationPopup>(); },
         OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(OpenConfirmation(world, row, chassis));
     EXPECT_TRUE(world.TurnUntil(robotShown, OPEN_WAIT)) << "the next confirmation remembers the preview";
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "toggle_preview_button_off"));
     world.Settle(SETTLE_TURNS);
-    EXPECT_FALSE(Shown<BrowserBuyContentConfirmationPopup>()->tile()->previewOn());
-    Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
+    EXPECT_FALSE(ShownPopup<BrowserBuyContentConfirmationPopup>()->tile()->previewOn());
+    ShownPopup<BrowserBuyContentConfirmationPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return !ShownPopup<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
 }
 
 /// Whether the open confirmation's tile shows its item as a live model, loaded and drawn.
 bool ModelShown() {
-    const Ref<BrowserBuyContentConfirmationPopup> popup = Shown<BrowserBuyContentConfirmationPopup>();
+    const Ref<BrowserBuyContentConfirmationPopup> popup = ShownPopup<BrowserBuyContentConfirmationPopup>();
     const Ref<BrowserRealViewGameContentDisplayer> tile = popup ? popup->tile() : nullptr;
     const Ref<RenderToTextureHandler> image = tile ? tile->renderToTexture() : nullptr;
     const Ref<DisplayObject> spinner =
@@ -602,13 +581,14 @@ void ModelsTurnInTheirTiles(ProgramWorld& world) {
         }
         ASSERT_TRUE(open) << "a new player may look at something in " << link;
         world.TapOn(open);
-        ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+        ASSERT_TRUE(
+            world.TurnUntil([] { return ShownPopup<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
             << link;
         EXPECT_TRUE(world.TurnUntil(ModelShown, OPEN_WAIT)) << "the " << name << " turns as a model";
         world.Settle(SETTLE_TURNS);
         Save(world, std::string("tile-") + name);
-        Shown<BrowserBuyContentConfirmationPopup>()->CloseMe();
-        ASSERT_TRUE(world.TurnUntil([] { return !Shown<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
+        ShownPopup<BrowserBuyContentConfirmationPopup>()->CloseMe();
+        ASSERT_TRUE(world.TurnUntil([] { return !ShownPopup<BrowserBuyContentConfirmationPopup>(); }, OPEN_WAIT));
         world.Settle(SETTLE_TURNS);
         shop->CloseMe();
         world.Settle(SETTLE_TURNS);
@@ -716,7 +696,7 @@ void ShopAndBuy(ProgramWorld& world) {
     ASSERT_TRUE(skinToBuy) << "a new player lacks a skin for coins of a chassis they hold";
     PreviewOnTheOwnRobot(world, all, chassisOfSkin);
     ASSERT_TRUE(OpenConfirmation(world, all, chassisOfSkin));
-    const Ref<BrowserBuyContentConfirmationPopup> confirmation = Shown<BrowserBuyContentConfirmationPopup>();
+    const Ref<BrowserBuyContentConfirmationPopup> confirmation = ShownPopup<BrowserBuyContentConfirmationPopup>();
     ASSERT_TRUE(confirmation);
     const Ref<ItemList> skins = confirmation->GetComponentByName<ItemList>("skins_item_list");
     ASSERT_TRUE(skins);
@@ -736,7 +716,7 @@ void ShopAndBuy(ProgramWorld& world) {
     const int32_t skinPrice =
         static_cast<int32_t>(confirmation->displayer()->selectedItem()->BuyCost()->GetValue(CurrencyModel::SOFT));
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
         << "the purchase is answered by the offer to use it";
     EXPECT_TRUE(GameModels::PlayerOwns(skinToBuy->Id));
     EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coinsBefore - skinPrice; }, OPEN_WAIT)) << "its price";
@@ -880,14 +860,14 @@ void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
     const Ref<BaseCatalogItemValueObject> dearItem = dear.cell->pData.asObjectOf<BaseCatalogItemValueObject>();
     const int32_t coins = Coins();
     world.TapOn(dear.cell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
         << "too few coins give a notice";
-    const Ref<TextField> message = Shown<SimpleTextPopup>()->GetComponentByName<TextField>("message_text");
+    const Ref<TextField> message = ShownPopup<SimpleTextPopup>()->GetComponentByName<TextField>("message_text");
     EXPECT_TRUE(message && message->text() == localize(BrowserBuyContentConfirmationPopup::NOT_ENOUGH_COINS));
-    const Ref<TextField> title = Shown<SimpleTextPopup>()->GetComponentByName<TextField>("title_text");
+    const Ref<TextField> title = ShownPopup<SimpleTextPopup>()->GetComponentByName<TextField>("title_text");
     EXPECT_TRUE(title && title->visible() &&
                 title->text() == localize(BrowserBuyContentConfirmationPopup::REFUSAL_TITLE))
         << "the notice's title band says what happened";
@@ -902,14 +882,15 @@ void DearAndLockedItemsGiveTheirNotices(ProgramWorld& world) {
     world.TapOn(locked.cell);
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            return Shown<BrowserBuyContentConfirmationPopup>() != nullptr || Shown<NotEnoughLevelPopup>() != nullptr;
+            return ShownPopup<BrowserBuyContentConfirmationPopup>() != nullptr ||
+                   ShownPopup<NotEnoughLevelPopup>() != nullptr;
         },
         OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
-    if (Shown<BrowserBuyContentConfirmationPopup>()) {
+    if (ShownPopup<BrowserBuyContentConfirmationPopup>()) {
         ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
     }
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughLevelPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<NotEnoughLevelPopup>() != nullptr; }, OPEN_WAIT))
         << "too low a level gives the level's notice";
     world.Settle(SETTLE_TURNS);
     ExpectEmptyRowsShowTheirLegend(locked.shop);
@@ -931,7 +912,7 @@ void BuyABundle(ProgramWorld& world) {
     EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_WAIT)) << "the bundle's tile shows its box: " << PictureMissing();
     Save(world, "bundle-in-the-shop");
     ASSERT_TRUE(OpenConfirmation(world, all, WALKER_PACK));
-    const Ref<BrowserBuyContentConfirmationPopup> confirmation = Shown<BrowserBuyContentConfirmationPopup>();
+    const Ref<BrowserBuyContentConfirmationPopup> confirmation = ShownPopup<BrowserBuyContentConfirmationPopup>();
     ASSERT_TRUE(confirmation);
     const Ref<ItemList> entries = confirmation->GetComponentByName<ItemList>("bundle_item_list");
     ASSERT_TRUE(entries);
@@ -945,7 +926,7 @@ void BuyABundle(ProgramWorld& world) {
     EXPECT_TRUE(shownPrice && shownPrice->visible() && shownPrice->text() == std::to_string(price))
         << "the bundle's price shows on its button";
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BundlePurchasedPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BundlePurchasedPopup>() != nullptr; }, OPEN_WAIT))
         << "the bought bundle is celebrated";
     for (const char* item : WALKER_PACK_ITEMS) {
         EXPECT_TRUE(GameModels::PlayerOwns(item)) << item;
@@ -955,8 +936,8 @@ void BuyABundle(ProgramWorld& world) {
         << "the bundle's price";
     world.Settle(SETTLE_TURNS);
     Save(world, "bundle-bought");
-    Shown<BundlePurchasedPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([] { return !Shown<BundlePurchasedPopup>(); }, OPEN_WAIT));
+    ShownPopup<BundlePurchasedPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return !ShownPopup<BundlePurchasedPopup>(); }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
     if (const Ref<BasePopup> left = PopupManager::GetInstance()->GetCurrent(); left && left != shop) {
         left->CloseMe();
@@ -990,8 +971,8 @@ void AfterARestart(ProgramWorld& world, const LikedRobot& liked) {
     }
     ASSERT_TRUE(robotCell) << "the liked robot is among the best";
     world.TapOn(robotCell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_WAIT));
-    const Ref<BrowserUserContentGenericPopup> detail = Shown<BrowserUserContentGenericPopup>();
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_WAIT));
+    const Ref<BrowserUserContentGenericPopup> detail = ShownPopup<BrowserUserContentGenericPopup>();
     EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), liked.likes) << "the like stays";
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "comments_button"));
     ASSERT_TRUE(world.TurnUntil(
@@ -1068,9 +1049,9 @@ void PlayWorlds(ProgramWorld& world) {
     }
     ASSERT_TRUE(worldCell) << "the house's worlds are offered to play";
     world.TapOn(worldCell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
-    const Ref<BrowserUserContentLevel> detail = Shown<BrowserUserContentLevel>();
+    const Ref<BrowserUserContentLevel> detail = ShownPopup<BrowserUserContentLevel>();
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->GetChunkManager()) << "the world is built for its preview";
     // A world's own parts come with the patch that its popup lays over the generic layout.
@@ -1146,7 +1127,7 @@ void JoinAWorld(ProgramWorld& world) {
     ASSERT_TRUE(worldCell);
     const Ref<UserArenaValueObject> chosen = worldCell->pData.asObjectOf<UserArenaValueObject>();
     world.TapOn(worldCell);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<BrowserUserContentLevel>(world, "join_button")) << "a battle world offers to join it";
     EXPECT_TRUE(world.TurnUntil(
@@ -1171,11 +1152,11 @@ void SearchTheRobots(ProgramWorld& world) {
     world.Settle(SETTLE_TURNS);
     ASSERT_TRUE(world.FillIn("search_input_text_input", TOO_SHORT_SEARCH));
     ASSERT_TRUE(world.TapOn("execute_search_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<SimpleTextPopup>() != nullptr; }, OPEN_WAIT))
         << "two letters are too few to search";
     world.Settle(SETTLE_TURNS);
     Save(world, "search-too-short");
-    Shown<SimpleTextPopup>()->CloseMe();
+    ShownPopup<SimpleTextPopup>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([&] { return ShownBrowser() == browser; }, OPEN_WAIT));
 
     ASSERT_TRUE(world.FillIn("search_input_text_input", SEARCH));
@@ -1252,13 +1233,13 @@ void ThePetsPopup(ProgramWorld& world) {
     BrowserUserContentGenericPopup::OpenWith(pets->Get(petId));
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            const Ref<BrowserUserContentPet> popup = Shown<BrowserUserContentPet>();
+            const Ref<BrowserUserContentPet> popup = ShownPopup<BrowserUserContentPet>();
             return popup && popup->previewPet();
         },
         OPEN_WAIT))
         << "the pet's popup shows the pet";
     world.Settle(SETTLE_TURNS);
-    const Ref<BrowserUserContentPet> popup = Shown<BrowserUserContentPet>();
+    const Ref<BrowserUserContentPet> popup = ShownPopup<BrowserUserContentPet>();
     const Ref<TextField> level = popup->GetComponentByName<TextField>("pet_level_text");
     ASSERT_TRUE(level && popup->levelDisplayer() && popup->needDisplayer());
     EXPECT_EQ(level->text(), "Level 1");
@@ -1269,13 +1250,13 @@ void ThePetsPopup(ProgramWorld& world) {
     EXPECT_TRUE(shop && shop->visible() && shop->filter()) << "the pet shop is grey below the accessories' level";
     Save(world, "pet-detail");
     ASSERT_TRUE(TapInPopup<BrowserUserContentPet>(world, "xp_help"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<PetLevelExplanationPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<PetLevelExplanationPopup>() != nullptr; }, OPEN_WAIT))
         << "the help on levels";
     world.Settle(SETTLE_TURNS);
     Save(world, "pet-levels-help");
-    Shown<PetLevelExplanationPopup>()->CloseMe();
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentPet>() != nullptr; }, OPEN_WAIT));
-    Shown<BrowserUserContentPet>()->CloseMe();
+    ShownPopup<PetLevelExplanationPopup>()->CloseMe();
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUserContentPet>() != nullptr; }, OPEN_WAIT));
+    ShownPopup<BrowserUserContentPet>()->CloseMe();
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
     world.Settle(SETTLE_TURNS);
 }

@@ -18,8 +18,6 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/popups/BasePopup.h"
-#include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -29,6 +27,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
@@ -46,19 +45,9 @@ constexpr int32_t OPEN_TURNS = 1800;
 constexpr int32_t ENTER_TURNS = 3600;
 constexpr int32_t SETTLE_TURNS = 60;
 
-/// The popup on screen once its entry has finished, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const Ref<Popup> popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
-}
-
 /// Whether the browser on screen has had the first page of every row of its tab.
 bool RowsFilled() {
-    const Ref<BrowserBasePopup> browser = Shown<BrowserBasePopup>();
+    const Ref<BrowserBasePopup> browser = ShownPopup<BrowserBasePopup>();
     if (!browser || browser->activeRenderers().empty()) {
         return false;
     }
@@ -135,15 +124,15 @@ TEST(BrowserJoinScenario, AnnSeesBobsRoomInTheWorldsPopupAndJoinsIt) {
     GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
     ASSERT_TRUE(ann.TurnUntil(RowsFilled, OPEN_TURNS)) << "the worlds to play did not fill their rows";
     ann.Turns(SETTLE_TURNS);
-    const Ref<ItemRenderer> cell = CellOfAPlayedWorld(Shown<BrowserBasePopup>());
+    const Ref<ItemRenderer> cell = CellOfAPlayedWorld(ShownPopup<BrowserBasePopup>());
     ASSERT_TRUE(cell) << "no world on the first page counts a player";
     const Ref<UserArenaValueObject> played = cell->pData.asObjectOf<UserArenaValueObject>();
     SaveBoth(ann, bob, "browser-join-worlds");
 
     // The world's popup shows Bob's room among the rooms where it is played now.
     ann.TapOn(cell);
-    ASSERT_TRUE(ann.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_TURNS));
-    const Ref<BrowserUserContentLevel> popup = Shown<BrowserUserContentLevel>();
+    ASSERT_TRUE(ann.TurnUntil([] { return ShownPopup<BrowserUserContentLevel>() != nullptr; }, OPEN_TURNS));
+    const Ref<BrowserUserContentLevel> popup = ShownPopup<BrowserUserContentLevel>();
     EXPECT_TRUE(ann.TurnUntil([&] { return RoomShown(popup); }, OPEN_TURNS)) << "the popup shows Bob's room";
     ann.Turns(SETTLE_TURNS);
     SaveBoth(ann, bob, "browser-join-room");

@@ -24,7 +24,6 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/image/Bitmap.h"
@@ -33,6 +32,7 @@
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayerWindow.h"
@@ -103,23 +103,9 @@ void Save(ProgramWorld& world, const std::string& name) {
     SaveShownScreen("notices-create_rate_" + name, *world.context()->drawToBitmap());
 }
 
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
-}
-
-template <class Popup>
-Ref<Popup> Shown() {
-    const auto popup = As<Popup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
-    return popup && popup->pIsLoaded && popup->pTransition && popup->pTransition->pIdle ? popup : nullptr;
-}
-
 /// The voting screen once its pair is up and both pictures have come.
 Ref<CreateRateVotingPopup> VotingWithItsPair() {
-    const Ref<CreateRateVotingPopup> voting = Shown<CreateRateVotingPopup>();
+    const Ref<CreateRateVotingPopup> voting = ShownPopup<CreateRateVotingPopup>();
     if (!voting || !voting->game() || !voting->game()->waitingForPick()) {
         return nullptr;
     }
@@ -165,7 +151,7 @@ std::vector<ClickSpot> AnnOpensTheVoting(ProgramWorld& ann, bool pictured) {
     const Ref<ChoiceOverlayItemRenderer> tile = ShownOverlay()->GetItemRendererOption(CREATE_RATE_TILE);
     spots.push_back(SpotOn(ann, MiddleOf(tile)));
     ann.TapOn(tile);
-    if (!ann.TurnUntil([] { return static_cast<bool>(Shown<CreateRateMainPopup>()); }, OPEN_WAIT)) {
+    if (!ann.TurnUntil([] { return static_cast<bool>(ShownPopup<CreateRateMainPopup>()); }, OPEN_WAIT)) {
         ADD_FAILURE() << "create-and-rate's home";
         return {};
     }

@@ -42,7 +42,6 @@
 #include "client/game/components/worlditems/hazards/GravityModifierWorldItemBehavior.h"
 #include "client/game/scenes/chat/ChatScene.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
@@ -53,6 +52,7 @@
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayerDriving.h"
@@ -117,14 +117,6 @@ Place DriveUpTo(PlayerWindow& bob, double x, double z, double reach) {
     }
     TurnTowards(bob, at, x, z);
     return at;
-}
-
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
 }
 
 /// Taps a tile of the shown menu in Ann's game; where it lay on the stage.

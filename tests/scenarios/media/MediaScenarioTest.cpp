@@ -34,7 +34,6 @@
 #include "client/managers/ads/video/popups/GameVideoAdsFallbackPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -56,6 +55,7 @@
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/CountedAllocations.h"
 #include "support/SaveScreen.h"
@@ -93,16 +93,6 @@ constexpr double ASIDE = 40;
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     SaveShownScreen("media-" + name, *world.context()->drawToBitmap());
-}
-
-/// The popup on screen once its entry has finished, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const Ref<Popup> popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
 }
 
 Ref<CameraModeBehavior> CameraMode() {
@@ -165,10 +155,10 @@ Ref<CameraModePicturePopup> Shoot(ProgramWorld& world) {
     // E takes no second picture within the key's cooldown after the last.
     world.Turns(KEY_COOLDOWN_TURNS);
     world.PressKey(SDLK_e);
-    if (!world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_WAIT)) {
+    if (!world.TurnUntil([] { return ShownPopup<CameraModePicturePopup>() != nullptr; }, OPEN_WAIT)) {
         return nullptr;
     }
-    return Shown<CameraModePicturePopup>();
+    return ShownPopup<CameraModePicturePopup>();
 }
 
 /// Keeps the photo on screen with a tap beside it and waits until it is stored.
@@ -225,10 +215,10 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
     Save(world, "picture");
 
     ASSERT_TRUE(world.TapOn("filter_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<PictureFilterEffectsPopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<PictureFilterEffectsPopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     Save(world, "filters");
-    const Ref<PictureFilterEffectsPopup> filters = Shown<PictureFilterEffectsPopup>();
+    const Ref<PictureFilterEffectsPopup> filters = ShownPopup<PictureFilterEffectsPopup>();
     Ref<ItemRenderer> sepia;
     for (const Ref<ItemRenderer>& cell : filters->filterList()->visibleItems()) {
         const Ref<PictureFilterChoice> choice = cell->pData.asObjectOf<PictureFilterChoice>();
@@ -238,7 +228,7 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
     }
     ASSERT_TRUE(sepia) << "the sepia filter is offered";
     world.TapOn(sepia);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<CameraModePicturePopup>() != nullptr; }, OPEN_WAIT));
     EXPECT_EQ(picture->photo()->FilterId, SEPIA_FILTER);
     world.Turns(SETTLE_TURNS);
     Save(world, "picture-sepia");
@@ -257,7 +247,7 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
 
 /// The photo's popup on screen, showing the photo.
 Ref<BrowserUserContentPhoto> ShownPhotoPopup() {
-    const Ref<BrowserUserContentPhoto> popup = Shown<BrowserUserContentPhoto>();
+    const Ref<BrowserUserContentPhoto> popup = ShownPopup<BrowserUserContentPhoto>();
     return popup && popup->photoDisplayer() && popup->photoDisplayer()->GetCurrentSnapshot() ? popup : nullptr;
 }
 
@@ -292,11 +282,11 @@ void FilterTheStoredPhotoAgain(ProgramWorld& world) {
     Save(world, "photo-popup");
 
     ASSERT_TRUE(world.TapOn("filter_button")) << "the player's own photo offers its filters";
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<PictureFilterEffectsPopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<PictureFilterEffectsPopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     Ref<ItemRenderer> other;
     int32_t chosen = 0;
-    for (const Ref<ItemRenderer>& cell : Shown<PictureFilterEffectsPopup>()->filterList()->visibleItems()) {
+    for (const Ref<ItemRenderer>& cell : ShownPopup<PictureFilterEffectsPopup>()->filterList()->visibleItems()) {
         const Ref<PictureFilterChoice> choice = cell->pData.asObjectOf<PictureFilterChoice>();
         if (!other && choice && !choice->pLocked && choice->pFilter->UniqueId != SEPIA_FILTER) {
             other = cell;
@@ -326,7 +316,7 @@ void UseUpTheDayAndBuyMore(ProgramWorld& world) {
         ASSERT_TRUE(Shoot(world)) << "photo " << taken + 1;
         ASSERT_TRUE(Keep(world, static_cast<size_t>(taken + 1)));
     }
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughPhotosAvailablePopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<NotEnoughPhotosAvailablePopup>() != nullptr; }, OPEN_WAIT))
         << "the last photo of the day offers more";
     world.Turns(SETTLE_TURNS);
     Save(world, "not-enough");
@@ -368,7 +358,7 @@ bool SoundsSilent() {
 }
 
 Ref<GameVideoAdsFallbackPopup> PlayingAdvert() {
-    const Ref<GameVideoAdsFallbackPopup> advert = Shown<GameVideoAdsFallbackPopup>();
+    const Ref<GameVideoAdsFallbackPopup> advert = ShownPopup<GameVideoAdsFallbackPopup>();
     return advert && advert->playing() ? advert : nullptr;
 }
 
@@ -376,14 +366,14 @@ Ref<GameVideoAdsFallbackPopup> PlayingAdvert() {
 /// by the server's push and the backend holds the view's events from start to complete.
 void WatchOneAdvert(ProgramWorld& world, int32_t view, bool pictures) {
     SCOPED_TRACE("view " + std::to_string(view));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<GameVideoAdsConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<GameVideoAdsConfirmationPopup>() != nullptr; }, OPEN_WAIT))
         << "an advert is offered";
     if (pictures) {
         world.Turns(SETTLE_TURNS);
         Save(world, "advert-offer");
     }
     const int32_t coins = Coins();
-    const int32_t reward = Shown<GameVideoAdsConfirmationPopup>()->record()->SoftCurrency;
+    const int32_t reward = ShownPopup<GameVideoAdsConfirmationPopup>()->record()->SoftCurrency;
     ASSERT_TRUE(world.TapOn("watch_button"));
     ASSERT_TRUE(world.TurnUntil([] { return PlayingAdvert() != nullptr; }, OPEN_WAIT)) << "the advert plays";
     EXPECT_TRUE(SoundsSilent()) << "music and sounds are silent during the advert";
@@ -424,13 +414,13 @@ void WatchTheCoinRobotsAdverts(ProgramWorld& world) {
     // The last view offers no other: the popup goes, and nothing follows.
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
-    EXPECT_FALSE(Shown<GameVideoAdsConfirmationPopup>());
+    EXPECT_FALSE(ShownPopup<GameVideoAdsConfirmationPopup>());
     EXPECT_FALSE(SoundsSilent()) << "the sounds are back";
 
     AskTheCharacter(world, COIN_ROBOT, "coin-robot-again");
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            const Ref<VideoPlayerFallbackPopup> player = Shown<VideoPlayerFallbackPopup>();
+            const Ref<VideoPlayerFallbackPopup> player = ShownPopup<VideoPlayerFallbackPopup>();
             return player && player->video() && player->video()->hasLoaded();
         },
         OPEN_WAIT))
@@ -438,7 +428,7 @@ void WatchTheCoinRobotsAdverts(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     Save(world, "tips");
     // The player goes by itself at the video's end; before it, its close button takes it down.
-    if (Shown<VideoPlayerFallbackPopup>()) {
+    if (ShownPopup<VideoPlayerFallbackPopup>()) {
         world.TapOn(VideoPlayerFallbackPopup::CLOSE_BUTTON);
     }
     ASSERT_TRUE(world.TurnUntil([] { return !PopupManager::GetInstance()->GetCurrent(); }, OPEN_WAIT));
@@ -455,7 +445,7 @@ void AnAdvertOfNoDomain(ProgramWorld& world) {
     GameAdsController::OpenVideoAd(record);
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            const Ref<GameVideoAdsFallbackPopup> advert = Shown<GameVideoAdsFallbackPopup>();
+            const Ref<GameVideoAdsFallbackPopup> advert = ShownPopup<GameVideoAdsFallbackPopup>();
             return advert && advert->inErrorState();
         },
         OPEN_WAIT))

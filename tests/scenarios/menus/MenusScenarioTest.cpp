@@ -46,6 +46,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 
 namespace tl::test {
@@ -72,15 +73,6 @@ constexpr double OUTSIDE_TOP_Y = 100;
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     world.SaveStagePicture("menus", name);
-}
-
-/// The overlay on top once its entry has finished, or null.
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
 }
 
 std::string OwnerShown() {
@@ -272,7 +264,7 @@ Ref<ActivityBarRenderer> Bar() {
 
 /// The popup on top once it has loaded, of the class asked for.
 template <class Popup>
-Ref<Popup> ShownPopup() {
+Ref<Popup> LoadedPopup() {
     const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
     return current && current->pIsLoaded ? As<Popup>(Ref<Object>(current)) : nullptr;
 }
@@ -289,7 +281,7 @@ void AFriendRequestIsAnsweredInTheBar(ProgramWorld& world, const ScenarioAccount
     world.Turns(SETTLE_TURNS);
     Save(world, "friend_request_bar");
     world.TapOn(Bar()->friendRow()->GetItem(asker.profileId));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<FriendRequestPopup>()); }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(LoadedPopup<FriendRequestPopup>()); }, OPEN_WAIT))
         << "the question";
     world.Turns(SETTLE_TURNS);
     Save(world, "friend_request_question");
@@ -311,13 +303,13 @@ void AFriendIsReportedFromTheProfile(ProgramWorld& world, const ScenarioAccount&
     ASSERT_TRUE(profile);
     UserProfilePopup::OpenWithFriend(profile);
     ASSERT_TRUE(world.TurnUntil(
-        [&world] { return ShownPopup<UserProfilePopup>() && world.FindShown("botton_corner_report_button"); },
+        [&world] { return LoadedPopup<UserProfilePopup>() && world.FindShown("botton_corner_report_button"); },
         OPEN_WAIT))
         << "the friend's profile";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("botton_corner_report_button"));
     ASSERT_TRUE(world.TurnUntil(
-        [&world] { return ShownPopup<ReportUserPopup>() && world.FindShown("reason_button_1"); }, OPEN_WAIT))
+        [&world] { return LoadedPopup<ReportUserPopup>() && world.FindShown("reason_button_1"); }, OPEN_WAIT))
         << "the report";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(world.TapOn("reason_button_1"));
@@ -343,7 +335,7 @@ void TheOwnFaceOpensTheOwnProfile(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("user_avatar_container"));
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
+            const Ref<UserProfilePopup> profile = LoadedPopup<UserProfilePopup>();
             return profile && profile->showsRobot();
         },
         OPEN_WAIT))
@@ -363,7 +355,7 @@ void TheMessagesOpenFromTheBarAndFromANewsLink(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("ktz_news", std::string(NEWS_ID));
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            const Ref<MessagesMainPopup> messages = ShownPopup<MessagesMainPopup>();
+            const Ref<MessagesMainPopup> messages = LoadedPopup<MessagesMainPopup>();
             return messages && messages->state() == MessagesMainPopup::STATE_CHAT;
         },
         OPEN_WAIT))
@@ -379,7 +371,7 @@ void ANewsOpensInItsOwnPopup(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("ktz_news_popup", std::string(QUESTS_NEWS_ID));
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            const Ref<GameInformationPopup> news = ShownPopup<GameInformationPopup>();
+            const Ref<GameInformationPopup> news = LoadedPopup<GameInformationPopup>();
             return news && news->pTransition && news->pTransition->pIdle;
         },
         OPEN_WAIT))
@@ -417,7 +409,7 @@ bool CameraFlashShows() {
 
 /// Where the shown profile's preview camera stands; the origin when no profile with a preview is shown.
 Vec3 ProfileCameraPosition() {
-    const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
+    const Ref<UserProfilePopup> profile = LoadedPopup<UserProfilePopup>();
     const auto preview =
         profile ? profile->GetComponentByName<RenderToTextureHandler>("ktz_render_to_texture_image") : nullptr;
     Vec3 position;
@@ -435,7 +427,7 @@ void TheOwnProfileStepsToTheSecondRobot(ProgramWorld& world, int32_t secondRobot
     ASSERT_TRUE(world.TapOn("user_avatar_container"));
     ASSERT_TRUE(world.TurnUntil(
         [&world] {
-            const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
+            const Ref<UserProfilePopup> profile = LoadedPopup<UserProfilePopup>();
             return profile && profile->showsRobot() && world.FindShown("next_robot_button");
         },
         OPEN_WAIT))

@@ -28,7 +28,6 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
@@ -45,6 +44,7 @@
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 
 namespace tl::test {
@@ -66,18 +66,8 @@ void Save(ProgramWorld& world, const std::string& name) {
     world.SaveStagePicture("menus", name);
 }
 
-/// The popup on top once its entry has finished, of the class asked for, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
-    if (!current || !current->pIsLoaded || !current->pTransition || !current->pTransition->pIdle) {
-        return nullptr;
-    }
-    return As<Popup>(Ref<Object>(current));
-}
-
 std::string OwnerShown() {
-    const Ref<ChoiceOverlayBasePopup> overlay = Shown<ChoiceOverlayBasePopup>();
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownPopup<ChoiceOverlayBasePopup>();
     return overlay && overlay->configuration() ? overlay->configuration()->categoryOwnerId().value_or("") : "";
 }
 
@@ -92,7 +82,7 @@ bool CloseTheMenus(ProgramWorld& world) {
             if (!PopupManager::GetInstance()->GetCurrent()) {
                 return true;
             }
-            if (Shown<ChoiceOverlayBasePopup>()) {
+            if (ShownPopup<ChoiceOverlayBasePopup>()) {
                 world.TapScaled(OUTSIDE_X, OUTSIDE_Y);
             }
             return false;
@@ -110,23 +100,11 @@ bool TapHudButton(ProgramWorld& world, const char* name) {
 }
 
 void TapTile(ProgramWorld& world, const std::string& id) {
-    const Ref<ChoiceOverlayBasePopup> overlay = Shown<ChoiceOverlayBasePopup>();
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownPopup<ChoiceOverlayBasePopup>();
     ASSERT_TRUE(overlay);
     const Ref<ChoiceOverlayItemRenderer> tile = overlay->GetItemRendererOption(id);
     ASSERT_TRUE(tile) << id;
     world.TapOn(tile);
-}
-
-/// Taps a button of the popup on screen, which may share its name with the cells behind it.
-template <class Popup>
-bool TapInPopup(ProgramWorld& world, const char* name) {
-    const Ref<Popup> popup = Shown<Popup>();
-    const Ref<DisplayObject> button = popup ? popup->template GetComponentByName<DisplayObject>(name) : nullptr;
-    if (!button || !button->visible()) {
-        return false;
-    }
-    world.TapOn(button);
-    return true;
 }
 
 /// Closes the browser on screen by its close button, which a passing toast may cover for a while; whether it went.
@@ -134,7 +112,7 @@ bool CloseTheBrowser(ProgramWorld& world) {
     constexpr int32_t TAP_EVERY = 30;
     return world.TurnUntil(
         [&world] {
-            if (!Shown<BrowserBasePopup>()) {
+            if (!ShownPopup<BrowserBasePopup>()) {
                 return true;
             }
             TapInPopup<BrowserBasePopup>(world, "close_button");
@@ -148,7 +126,7 @@ bool CloseTheBrowser(ProgramWorld& world) {
 
 /// Whether the pet browser on screen shows the tab of that index with its rows filled.
 bool PetBrowserOn(int32_t tab) {
-    const Ref<BrowserPetPopup> browser = Shown<BrowserPetPopup>();
+    const Ref<BrowserPetPopup> browser = ShownPopup<BrowserPetPopup>();
     if (!browser || !browser->configuration() || browser->configuration()->pInitialCategoryIndex != tab ||
         browser->activeRenderers().empty()) {
         return false;
@@ -163,7 +141,7 @@ bool PetBrowserOn(int32_t tab) {
 
 /// The pet cell of the first row that shows the kind or the own pet asked for.
 Ref<BrowserPetItemRenderer> PetCell(const std::function<bool(const Value&)>& shows) {
-    const Ref<BrowserPetPopup> browser = Shown<BrowserPetPopup>();
+    const Ref<BrowserPetPopup> browser = ShownPopup<BrowserPetPopup>();
     const Ref<BrowserCategoryDisplayer> row = browser ? browser->GetCategoryDisplayer(0) : nullptr;
     if (!row || !row->list()) {
         return nullptr;
@@ -213,12 +191,12 @@ void AdoptAndBringAPet(ProgramWorld& world) {
     ASSERT_TRUE(puppy) << "the puppy is on sale";
     EXPECT_FALSE(puppy->showsOwnPet());
     world.TapOn(puppy);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
         << "the puppy's confirmation";
     world.Turns(SETTLE_TURNS);
     Save(world, "pet_browser_claim");
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "item_bundle_claim_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
         << "the claim is answered by the offer to use it";
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "owned_button"));
@@ -241,7 +219,7 @@ void AdoptAndBringAPet(ProgramWorld& world) {
 void ThePetBrowserFromTheOwnPetsTile(ProgramWorld& world) {
     OpenThePetBrowser(world, "choice_overlay_pet_shop_my_pets", BrowserPetPopup::TAB_MINE);
     ASSERT_TRUE(OwnPetCell());
-    Shown<BrowserPetPopup>()->OpenTabExternally(BrowserPetPopup::TAB_SHOP);
+    ShownPopup<BrowserPetPopup>()->OpenTabExternally(BrowserPetPopup::TAB_SHOP);
     ASSERT_TRUE(world.TurnUntil([] { return PetBrowserOn(BrowserPetPopup::TAB_SHOP); }, OPEN_WAIT));
     ASSERT_TRUE(CloseTheBrowser(world));
     ASSERT_TRUE(WaitForOverlay(world, "choice_pet_shop"));
@@ -262,7 +240,7 @@ int32_t Held(const std::string& id) {
 
 /// Whether every slice of the wheel on screen shows its picture.
 bool SlicesShown() {
-    const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
+    const Ref<WheelOfFortunePopup> wheel = ShownPopup<WheelOfFortunePopup>();
     if (!wheel) {
         return false;
     }
@@ -318,7 +296,7 @@ void SpinOnce(ProgramWorld& world, const Ref<WheelOfFortunePopup>& wheel, const 
 void SpinTheWheel(ProgramWorld& world) {
     ASSERT_TRUE(OpenTheWheel(world)) << "the wheel with its slices";
     Save(world, "wheel");
-    const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
+    const Ref<WheelOfFortunePopup> wheel = ShownPopup<WheelOfFortunePopup>();
     EXPECT_FALSE(wheel->showsVipWheel()) << "a player without VIP sees the normal wheel";
     ASSERT_EQ(GameModels::pUser->Wheel->NormalSpinsLeft, 2) << "a day's spin and the king spin";
     EXPECT_EQ(SpinLabel(wheel), localize(WheelOfFortunePopup::SPIN_TEXT));
@@ -331,16 +309,16 @@ void SpinTheWheel(ProgramWorld& world) {
 
     ASSERT_TRUE(world.FindShown("extra_spin_button")) << "one more spin is offered once the day's are used";
     ASSERT_TRUE(world.TapOn("spin_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortuneInformationPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<WheelOfFortuneInformationPopup>() != nullptr; }, OPEN_WAIT))
         << "no spin is left today";
     world.Turns(SETTLE_TURNS);
     Save(world, "wheel_no_spins");
     ASSERT_TRUE(TapInPopup<WheelOfFortuneInformationPopup>(world, "ok_btn"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
     world.Turns(SETTLE_TURNS);
     Save(world, "vip_shop");
     ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "close_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT))
         << "the wheel is there again";
     world.Turns(SETTLE_TURNS);
 
@@ -369,7 +347,7 @@ void BuyTicketsAndClaimAPrize(ProgramWorld& world) {
         world.Turns(SETTLE_TURNS);
     }
     Save(world, "wheel_tickets");
-    const Ref<WheelOfFortunePopup> wheel = Shown<WheelOfFortunePopup>();
+    const Ref<WheelOfFortunePopup> wheel = ShownPopup<WheelOfFortunePopup>();
     ASSERT_TRUE(wheel);
     const Ref<ItemList> prizes = wheel->GetComponentByName<ItemList>("prizes_list");
     ASSERT_TRUE(prizes);
@@ -382,7 +360,7 @@ void BuyTicketsAndClaimAPrize(ProgramWorld& world) {
     }
     ASSERT_TRUE(diamonds) << "the diamonds' prize is offered";
     world.TapOn(diamonds);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_WAIT))
         << "the prize's confirmation";
     world.Turns(SETTLE_TURNS);
     Save(world, "wheel_prize");
@@ -391,10 +369,10 @@ void BuyTicketsAndClaimAPrize(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([&] { return Held(TICKET) == before - DIAMONDS_PRIZE_TICKETS; }, OPEN_WAIT))
         << "the prize takes its tickets";
     // The prize is bought as the shops' items are: the offer to use it follows, for later.
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "later_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(TapInPopup<WheelOfFortunePopup>(world, "close_button"));
     ASSERT_TRUE(CloseTheMenus(world));
@@ -406,13 +384,13 @@ void TheVipShopFromTheVipCorner(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return OwnerShown() == "choice_vip"; }, OPEN_WAIT)) << "the VIP corner";
     world.Turns(SETTLE_TURNS);
     TapTile(world, ChoiceOverlayConfigurationVip::CHOICE_SHOP);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<VipShopPopup>() != nullptr; }, OPEN_WAIT)) << "the VIP shop";
     world.Turns(SETTLE_TURNS);
     Save(world, "vip_shop_corner");
     // A player without VIP goes to the web shop at the membership tapped (the tests' desktop opener does nothing).
     ASSERT_TRUE(TapInPopup<VipShopPopup>(world, "tier_product_button_1_0"));
     world.Turns(SETTLE_TURNS);
-    const Ref<VipShopPopup> shop = Shown<VipShopPopup>();
+    const Ref<VipShopPopup> shop = ShownPopup<VipShopPopup>();
     ASSERT_TRUE(shop) << "the shop stays, with no message over it";
     ASSERT_TRUE(shop->chosenProduct());
     EXPECT_EQ(shop->chosenProduct()->Id, "vip_star_7");

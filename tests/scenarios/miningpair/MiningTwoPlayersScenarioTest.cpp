@@ -39,7 +39,6 @@
 #include "client/game/scenes/mining/ui/MiningBitHelperView.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -50,6 +49,7 @@
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/play/PackCopy.h"
 #include "support/play/PlayMenu.h"
@@ -144,15 +144,6 @@ Ref<MiningScene> MineInRound() {
         return nullptr;
     }
     return scene->pStateManager->pCurrentStateId == MiningScene::STATE_IN_ROUND ? scene : nullptr;
-}
-
-template <class Popup>
-Ref<Popup> ShownPopup() {
-    const auto popup = As<Popup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
 }
 
 void Save(ProgramWorld& ann, PlayerWindow& bob, const std::string& step) {

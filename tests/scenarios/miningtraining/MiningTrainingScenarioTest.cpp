@@ -57,6 +57,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -118,14 +119,6 @@ void Save(ProgramWorld& world, const std::string& name) {
     SaveShownScreen("mining-training-" + name, *world.context()->drawToBitmap());
 }
 
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
-}
-
 bool OverlayShown(const std::string& owner) {
     const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
     return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId().value_or("") == owner;
@@ -155,15 +148,6 @@ std::string Objective(ProgramWorld& /*world*/) {
     const Ref<MiningTutorialScene> scene = MiningTutorialScene::current();
     const Ref<MiningTutorialSceneHUD> hud = scene ? scene->tutorialHud() : nullptr;
     return hud ? hud->objectiveText() : std::string();
-}
-
-template <typename Popup>
-Ref<Popup> ShownPopup() {
-    const auto popup = As<Popup>(Ref<Object>(PopupManager::GetInstance()->GetCurrent()));
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
 }
 
 /// Whether the hint's pointer stands over the middle of its target, where it follows it.

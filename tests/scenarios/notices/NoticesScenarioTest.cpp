@@ -19,13 +19,13 @@
 #include "client/game/components/ui/popups/WheelOfFortuneReminderPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/valueobjects/catalog/liveops/ContentPromotionCatalogItemValueObject.h"
 #include "platform/storage/LocalStore.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 
 namespace tl::test {
@@ -52,20 +52,10 @@ void Save(ProgramWorld& world, const std::string& name) {
     world.SaveStagePicture("notices", name);
 }
 
-/// The popup on top once its entry has finished, as the class asked for, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const auto popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
-}
-
 template <class Popup>
 Ref<Popup> WaitFor(ProgramWorld& world) {
-    world.TurnUntil([] { return static_cast<bool>(Shown<Popup>()); }, OPEN_WAIT);
-    return Shown<Popup>();
+    world.TurnUntil([] { return static_cast<bool>(ShownPopup<Popup>()); }, OPEN_WAIT);
+    return ShownPopup<Popup>();
 }
 
 bool Gone(ProgramWorld& world, const Ref<BasePopup>& popup) {

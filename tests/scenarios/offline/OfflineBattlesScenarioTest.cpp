@@ -38,7 +38,6 @@
 #include "client/game/scenes/horde/NpcHandlerHorde.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
@@ -56,6 +55,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -83,14 +83,6 @@ constexpr const char* HORDE_WEAPON = "weapon_tile_3";
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     SaveShownScreen("horde-" + name, *world.context()->drawToBitmap());
-}
-
-Ref<ChoiceOverlayBasePopup> ShownOverlay() {
-    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
-        return nullptr;
-    }
-    return overlay;
 }
 
 std::string OwnerShown() {

@@ -40,6 +40,7 @@
 #include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -76,21 +77,11 @@ void Save(ProgramWorld& world, const std::string& name) {
     SaveShownScreen("pets-screens-" + name, *world.context()->drawToBitmap());
 }
 
-/// The popup on top once its entry has finished, as the class asked for, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const auto popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
-}
-
 template <class Popup>
 Ref<Popup> WaitFor(ProgramWorld& world) {
-    world.TurnUntil([] { return static_cast<bool>(Shown<Popup>()); }, OPEN_WAIT);
+    world.TurnUntil([] { return static_cast<bool>(ShownPopup<Popup>()); }, OPEN_WAIT);
     world.Turns(SETTLE_TURNS);
-    return Shown<Popup>();
+    return ShownPopup<Popup>();
 }
 
 bool Gone(ProgramWorld& world, const Ref<BasePopup>& popup) {
@@ -117,7 +108,7 @@ Ref<BrowserPetCustomizationPopup> WaitForTheGrantedPet(ProgramWorld& world) {
                 return current && current->pIsLoaded && current->pTransition && current->pTransition->pIdle;
             },
             OPEN_WAIT);
-        if (const Ref<BrowserPetCustomizationPopup> granted = Shown<BrowserPetCustomizationPopup>()) {
+        if (const Ref<BrowserPetCustomizationPopup> granted = ShownPopup<BrowserPetCustomizationPopup>()) {
             return granted;
         }
         const Ref<BasePopup> other = PopupManager::GetInstance()->GetCurrent();
@@ -186,7 +177,7 @@ Ref<ItemRenderer> ShopCell(const Ref<BrowserBasePopup>& shop, const std::string&
 
 /// Whether every row of the shown browser's open tab has had its first page.
 bool RowsFilled() {
-    const Ref<BrowserBasePopup> browser = Shown<BrowserBasePopup>();
+    const Ref<BrowserBasePopup> browser = ShownPopup<BrowserBasePopup>();
     if (!browser || browser->activeRenderers().empty()) {
         return false;
     }
@@ -299,7 +290,7 @@ void DressThePuppyFromThePicker(ProgramWorld& world, int32_t puppyId) {
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the puppy goes to the accessory shop";
     world.Turns(SETTLE_TURNS);
     EXPECT_TRUE(world.TurnUntil([puppyId] { return Walking(puppyId); }, OPEN_WAIT)) << "and walks along instead";
-    const Ref<BrowserBasePopup> shop = Shown<BrowserBasePopup>();
+    const Ref<BrowserBasePopup> shop = ShownPopup<BrowserBasePopup>();
     ASSERT_TRUE(shop);
     Save(world, "accessory-shop");
     const Ref<ItemRenderer> sunglasses = ShopCell(shop, SUNGLASSES);

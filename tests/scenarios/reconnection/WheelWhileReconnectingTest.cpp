@@ -12,14 +12,13 @@
 #include "client/game/components/ui/popups/WheelOfFortunePopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/BasePopup.h"
-#include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 
 namespace tl::test {
@@ -37,35 +36,13 @@ constexpr int32_t SETTLE_TURNS = 40;
 // Long enough for the request to leave and for a quick answer to have come.
 constexpr int32_t WAITING_TURNS = 60;
 
-/// The popup on top once its entry has finished, of the class asked for, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
-    if (!current || !current->pIsLoaded || !current->pTransition || !current->pTransition->pIdle) {
-        return nullptr;
-    }
-    return As<Popup>(Ref<Object>(current));
-}
-
 int32_t Tickets() {
     return GameModels::pUser->Inventory->GetAmount(TICKET);
 }
 
-/// Taps a button of the popup on top; whether it was there to tap.
-template <class Popup>
-bool TapInPopup(ProgramWorld& world, const char* name) {
-    const Ref<Popup> popup = Shown<Popup>();
-    const Ref<DisplayObject> button = popup ? popup->template GetComponentByName<DisplayObject>(name) : nullptr;
-    if (!button || !button->visible()) {
-        return false;
-    }
-    world.TapOn(button);
-    return true;
-}
-
 /// The message of the text popup on top; empty when there is none.
 std::string MessageShown() {
-    const Ref<SimpleTextPopup> popup = Shown<SimpleTextPopup>();
+    const Ref<SimpleTextPopup> popup = ShownPopup<SimpleTextPopup>();
     const Ref<TextField> message = popup ? popup->GetComponentByName<TextField>("message_text") : nullptr;
     return message ? message->text() : std::string();
 }
@@ -77,7 +54,7 @@ TEST(WheelWhileReconnecting, ATicketThatTheDeadBackendNeverAnsweredFreesTheWheel
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     ScenarioSteps::CloseGreetings(world);
     GameShortcut::ExecuteShortcutAction(WHEEL_LINK);
-    ASSERT_TRUE(world.TurnUntil([] { return Shown<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT));
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
     const int32_t before = Tickets();
 
@@ -99,7 +76,7 @@ TEST(WheelWhileReconnecting, ATicketThatTheDeadBackendNeverAnsweredFreesTheWheel
     ASSERT_TRUE(world.TurnUntil(
         [&world] {
             TapInPopup<SimpleTextPopup>(world, "ok_button");
-            return Shown<WheelOfFortunePopup>() != nullptr;
+            return ShownPopup<WheelOfFortunePopup>() != nullptr;
         },
         OPEN_WAIT))
         << "the wheel is still open over the lobby";

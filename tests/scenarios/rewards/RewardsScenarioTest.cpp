@@ -31,7 +31,6 @@
 #include "client/managers/currencyspawn/CurrencySpawnRenderer.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/quest/UserQuestValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -44,6 +43,7 @@
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/BrowserSteps.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -109,20 +109,10 @@ private:
     Point mBurstAt;
 };
 
-/// The popup on top once its entry has finished, as the class asked for, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const auto popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
-}
-
 template <class Popup>
 Ref<Popup> WaitFor(ProgramWorld& world) {
-    world.TurnUntil([] { return static_cast<bool>(Shown<Popup>()); }, OPEN_WAIT);
-    return Shown<Popup>();
+    world.TurnUntil([] { return static_cast<bool>(ShownPopup<Popup>()); }, OPEN_WAIT);
+    return ShownPopup<Popup>();
 }
 
 bool Gone(ProgramWorld& world, const Ref<BasePopup>& popup) {
@@ -175,7 +165,7 @@ void BuyTheBundle(ProgramWorld& world) {
     ASSERT_TRUE(TapTileOf(world, "shop_button", ChoiceOverlayConfigurationShop::CHOICE_CHASSIS));
     ASSERT_TRUE(world.TurnUntil(BrowserRowsFilled, OPEN_WAIT)) << "the chassis shop";
     world.Turns(SETTLE_TURNS);
-    const Ref<BrowserBasePopup> shop = Shown<BrowserBasePopup>();
+    const Ref<BrowserBasePopup> shop = ShownPopup<BrowserBasePopup>();
     const Ref<ItemRenderer> cell = BrowserCellOf(shop, WALKER_PACK);
     ASSERT_TRUE(cell) << "the bundle on sale";
     world.TapOn(cell);

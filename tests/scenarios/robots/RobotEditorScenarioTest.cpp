@@ -30,7 +30,6 @@
 #include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
 #include "client/game/scenes/editors/ui/VehicleSimpleWeaponEditorDisplayer.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/voxel/formats/items/ItemSelectorParser.h"
@@ -42,6 +41,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/EditorSteps.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -117,15 +117,6 @@ void FlipThroughTheParts(ProgramWorld& world) {
     const Ref<VehicleCreatorEditorState> editing = Editor()->editingState();
     EXPECT_TRUE(editing->IsSaveAvailable());
     EXPECT_FALSE(editing->CanUndo());
-}
-
-template <class Popup>
-Ref<Popup> ShownPopup() {
-    const auto popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
 }
 
 /// The shop's microchips show the robot's skill slots; the free one offers the skills, and Use puts the first one

@@ -49,7 +49,6 @@
 #include "client/managers/ads/video/popups/GameVideoAdsFallbackPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
@@ -69,6 +68,7 @@
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/PetEditorSteps.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayerDriving.h"
@@ -134,16 +134,6 @@ std::string PictureNames(const ProgramWorld& world) {
 void SaveWeekPicture(ProgramWorld& world, const std::string& name) {
     world.Settle(SETTLE_TURNS);
     world.SaveStagePicture("week", name);
-}
-
-/// The popup on top once it has loaded and come to rest, of the class asked for.
-template <class Popup>
-Ref<Popup> ShownPopup() {
-    const auto popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
 }
 
 std::string PopupShown() {
