@@ -2,7 +2,6 @@
 
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarChunkChangedBehavior.h"
-#include "client/game/scenes/game/GameScene.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {

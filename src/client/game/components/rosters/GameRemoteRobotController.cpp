@@ -73,6 +73,10 @@ void UnpackStartPosition(const GameModeUserData& record, Vec3& position, Vec3& l
 
 GameRemoteRobotController::GameRemoteRobotController(const Ref<GameScene>& scene) : mScene(scene) {}
 
+Ref<GameScene> GameRemoteRobotController::scene() const {
+    return mScene.lock();
+}
+
 void GameRemoteRobotController::OnAddBaseBehaviors(const Ref<RobotAvatar>& robot) {
     const bool own = robot->pRobotVO && robot->pRobotVO->isOwn();
     if (own) {

@@ -21,7 +21,7 @@ protected:
     void OnUserAdded(const Ref<RobotAvatar>& robot) override;
     void OnUserRemoved(const Ref<RobotAvatar>& robot) override;
 
-    Ref<GameScene> scene() const { return mScene.lock(); }
+    Ref<GameScene> scene() const;
     /// The name tag over another player's robot; `showFlag` is the game mode's flag display.
     virtual Ref<UserNameTagTooltip> CreateUserNameTooltip(const Ref<Pivot3D>& pivot, bool showFlag);
 
