@@ -20,10 +20,8 @@ namespace {
 
 constexpr int NOT_STARTED_STATUS = 127;
 
-// In the forked child: only calls that are safe between fork and exec. The program dies with the test program, so
-// that a test ended by its watchdog or a crash leaves no backend behind on its ports.
-[[noreturn]] void RunInChild(const std::vector<char*>& argv, int output, int errorLog, int startFailure, pid_t parent) {
-    DieWithTheTestProgram(parent);
+// In the forked child: only calls that are safe between fork and exec.
+[[noreturn]] void RunInChild(const std::vector<char*>& argv, int output, int errorLog, int startFailure) {
     dup2(output, STDOUT_FILENO);
     if (errorLog >= 0) {
         dup2(errorLog, STDERR_FILENO);
@@ -59,11 +57,9 @@ BackendProcess::BackendProcess(const std::vector<std::string>& arguments, const 
         }
         throw std::runtime_error("cannot start " + program + ": no log file or pipe");
     }
-    const pid_t parent = getpid();
-    mPid = fork();
-    if (mPid == 0) {
-        RunInChild(argv, pipeEnds[1], log, startFailure[1], parent);
-    }
+    // The program dies with the test program, so that a test ended by its watchdog or a crash leaves no backend
+    // behind on its ports.
+    mPid = ForkDyingWithTheTestProgram([&] { RunInChild(argv, pipeEnds[1], log, startFailure[1]); });
     for (const int descriptor : {pipeEnds[1], log, startFailure[1]}) {
         if (descriptor >= 0) {
             close(descriptor);

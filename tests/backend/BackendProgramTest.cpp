@@ -8,7 +8,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <regex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "BackendProcess.h"
 #include "support/ChildProcess.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr int START_TIMEOUT_MS = 10000;
 constexpr int EXIT_TIMEOUT_MS = 5000;
 constexpr int GONE_TIMEOUT_MS = 10000;
+/// A backend that lives this long after whatever started it returned outlived any death of its starter's.
+constexpr int LIVES_ON_MS = 1000;
 
 class BackendProgramTest : public testing::Test {
 protected:
@@ -115,34 +121,48 @@ TEST_F(BackendProgramTest, RefusesAPortThatIsTaken) {
     EXPECT_EQ(first.WaitForExit(EXIT_TIMEOUT_MS), 0);
 }
 
-TEST_F(BackendProgramTest, DiesWithTheTestProgramThatStartedIt) {
-    // A stand-in for a scenario: it starts the program, tells its pid, and is then ended as its watchdog or a crash
-    // ends a test program, with nothing of its own run on the way out.
-    int pidPipe[2];
-    ASSERT_EQ(pipe(pidPipe), 0);
-    const pid_t testProgram = fork();
-    ASSERT_GE(testProgram, 0);
-    if (testProgram == 0) {
+TEST_F(BackendProgramTest, DiesWithTheTestProgramThatStartedItAndNotBefore) {
+    // A stand-in for a scenario: it starts the program, from its own thread or from one that ends once the program
+    // listens, tells its pid, and is then ended as its watchdog or a crash ends a test program, with nothing of its
+    // own run on the way out.
+    for (const bool fromAThreadThatEnds : {false, true}) {
+        SCOPED_TRACE(fromAThreadThatEnds ? "started from a thread that ended" : "started from the test's thread");
+        int pidPipe[2];
+        ASSERT_EQ(pipe(pidPipe), 0);
+        const pid_t testProgram = fork();
+        ASSERT_GE(testProgram, 0);
+        if (testProgram == 0) {
+            close(pidPipe[0]);
+            std::unique_ptr<BackendProcess> backend;
+            pid_t pid = -1;
+            const auto start = [&] {
+                backend = std::make_unique<BackendProcess>(
+                    std::vector<std::string>{"--data-dir", (mRoot / "state").string(), "--content",
+                                             (mRoot / "content").string(), "--port", "0"});
+                pid = backend->ReadLine(START_TIMEOUT_MS) ? backend->pid() : -1;
+            };
+            if (fromAThreadThatEnds) {
+                std::thread(start).join();
+            } else {
+                start();
+            }
+            [[maybe_unused]] const ssize_t written = write(pidPipe[1], &pid, sizeof(pid));
+            pause();
+            _exit(0);
+        }
+        close(pidPipe[1]);
+        pid_t backend = -1;
+        const ssize_t got = read(pidPipe[0], &backend, sizeof(backend));
         close(pidPipe[0]);
-        BackendProcess backend(
-            {"--data-dir", (mRoot / "state").string(), "--content", (mRoot / "content").string(), "--port", "0"});
-        const pid_t pid = backend.ReadLine(START_TIMEOUT_MS) ? backend.pid() : -1;
-        [[maybe_unused]] const ssize_t written = write(pidPipe[1], &pid, sizeof(pid));
-        pause();
-        _exit(0);
-    }
-    close(pidPipe[1]);
-    pid_t backend = -1;
-    const ssize_t got = read(pidPipe[0], &backend, sizeof(backend));
-    close(pidPipe[0]);
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof(backend)));
-    ASSERT_GT(backend, 0) << "the program did not say where it listens";
-    ASSERT_TRUE(ProcessAlive(backend));
-    kill(testProgram, SIGKILL);
-    waitpid(testProgram, nullptr, 0);
-    EXPECT_TRUE(ProcessGoneWithin(backend, GONE_TIMEOUT_MS)) << "the backend outlived the test program";
-    if (ProcessAlive(backend)) {
-        kill(backend, SIGKILL);
+        ASSERT_EQ(got, static_cast<ssize_t>(sizeof(backend)));
+        ASSERT_GT(backend, 0) << "the program did not say where it listens";
+        EXPECT_FALSE(ProcessGoneWithin(backend, LIVES_ON_MS)) << "the backend died before the test program";
+        kill(testProgram, SIGKILL);
+        waitpid(testProgram, nullptr, 0);
+        EXPECT_TRUE(ProcessGoneWithin(backend, GONE_TIMEOUT_MS)) << "the backend outlived the test program";
+        if (ProcessAlive(backend)) {
+            kill(backend, SIGKILL);
+        }
     }
 }
 

@@ -52,12 +52,11 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
 }
 
 // In the forked child, before it becomes the program: only calls that are safe between fork and exec. The child
-// leads a process group of its own, so that a signal to the group reaches what it starts, and it is killed when
-// the test program dies, however that happens, so that no game, backend or X server outlives a crashed test.
+// leads a process group of its own, so that a signal to the group reaches what it starts; forked to die with the
+// test program, however that ends, it leaves no game, backend or X server behind a crashed test.
 [[noreturn]] void RunInChild(const std::vector<char*>& argv, const std::vector<char*>& envp, int input, int output,
-                             int startFailure, pid_t parent) {
+                             int startFailure) {
     setpgid(0, 0);
-    DieWithTheTestProgram(parent);
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
@@ -96,11 +95,7 @@ LoggedProgram::LoggedProgram(const std::filesystem::path& program, const std::ve
         }
         throw std::runtime_error("cannot start " + program.string() + ": no log file or pipe");
     }
-    const pid_t parent = getpid();
-    mPid = fork();
-    if (mPid == 0) {
-        RunInChild(argv, envp, input, output, startFailure[1], parent);
-    }
+    mPid = ForkDyingWithTheTestProgram([&] { RunInChild(argv, envp, input, output, startFailure[1]); });
     close(startFailure[1]);
     close(output);
     close(input);
