@@ -283,10 +283,11 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     SaveBoth("cake-first-slice");
 
     // Bruno drives up to the cake until its tooltip opens for him, and takes the next slice. He makes for a point in
-    // front of the cake on his side, so as not to drive into it.
+    // front of the cake on his side, so as not to drive into it; Alba, who stands by it, makes way for him first.
     const Place bruno = CurrentPlace(*sBruno);
     const double cakeX = cake->x + WORLD_CELL / 2;
     const double cakeZ = cake->z + WORLD_CELL / 2;
+    ASSERT_TRUE(MakeWay(*sAlba, bruno, cakeX, cakeZ)) << sAlba->program().Tail(20);
     const double away = std::max(1.0, std::hypot(bruno.x - cakeX, bruno.z - cakeZ));
     const double frontX = cakeX + (bruno.x - cakeX) / away * CAKE_FRONT;
     const double frontZ = cakeZ + (bruno.z - cakeZ) / away * CAKE_FRONT;
@@ -339,6 +340,7 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
     const Place bruno = CurrentPlace(*sBruno);
     const double signX = sign->x + WORLD_CELL / 2;
     const double signZ = sign->z + WORLD_CELL / 2;
+    ASSERT_TRUE(MakeWay(*sAlba, bruno, signX, signZ)) << sAlba->program().Tail(20);
     const double away = std::max(1.0, std::hypot(bruno.x - signX, bruno.z - signZ));
     ASSERT_TRUE(DriveUpUntil(*sBruno, signX + (bruno.x - signX) / away * SIGN_FRONT,
                              signZ + (bruno.z - signZ) / away * SIGN_FRONT, rises, brunoSawTheSign))

@@ -91,6 +91,12 @@ constexpr int POLL_MS = 100;
 constexpr int OFFER_FADE_MS = 2000;
 constexpr int UNSTICK_MS = 700;
 constexpr double UNSTICK_TURN_DEGREES = 45;
+/// A robot that makes way for another's drive stands at least this far from its line and its end once it has: a
+/// robot's width, the slide of a drive that stops beside it, and room for the other's view of what it drives to.
+constexpr double CLEAR_OF_A_WAY = 3 * WORLD_CELL;
+/// A step aside is this short; a side that so many steps did not clear is given up for the other.
+constexpr int ASIDE_MS = 400;
+constexpr int STEPS_ASIDE = 6;
 /// A point of the way counts as reached this near.
 constexpr double REACHED = 2.5 * WORLD_CELL;
 /// Within this of the point that it drives up to, a robot edges forward by drives this short, so that it does not
@@ -170,6 +176,16 @@ std::optional<int> OfferedNoButtonRow(const PlayerWindow& player) {
 
 std::string PlaceText(double x, double z) {
     return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(z)) + ")";
+}
+
+/// The point of the segment from `from` to (x, z) nearest `point`.
+Place NearestOnSegment(const Place& point, const Place& from, double x, double z) {
+    const double dx = x - from.x;
+    const double dz = z - from.z;
+    const double squared = dx * dx + dz * dz;
+    const double along =
+        squared > 0 ? std::clamp(((point.x - from.x) * dx + (point.z - from.z) * dz) / squared, 0.0, 1.0) : 0.0;
+    return {from.x + along * dx, from.z + along * dz};
 }
 
 /// Each player's robot's fastest speed over a drive.
@@ -503,6 +519,33 @@ bool DriveIntoTheChatPortal(PlayerWindow& player) {
 
 bool DriveIntoTheVipPortal(PlayerWindow& player) {
     return DriveAlongTheTerrace(player, {VIP_WAY, "portal: the way to game mode 6 is", false});
+}
+
+bool MakeWay(PlayerWindow& player, const Place& from, double x, double z) {
+    const double wayLength = std::max(1.0, std::hypot(x - from.x, z - from.z));
+    const double acrossX = -(z - from.z) / wayLength;
+    const double acrossZ = (x - from.x) / wayLength;
+    const auto clear = [&](const Place& at) {
+        const Place nearest = NearestOnSegment(at, from, x, z);
+        return std::hypot(at.x - nearest.x, at.z - nearest.z) >= CLEAR_OF_A_WAY;
+    };
+    Place at = StandingPlace(player);
+    const Place first = NearestOnSegment(at, from, x, z);
+    const double firstSide = (at.x - first.x) * acrossX + (at.z - first.z) * acrossZ >= 0 ? 1 : -1;
+    for (const double side : {firstSide, -firstSide}) {
+        for (int step = 0; step < STEPS_ASIDE && !clear(at); ++step) {
+            const Place nearest = NearestOnSegment(at, from, x, z);
+            const double aside = side * (CLEAR_OF_A_WAY + WORLD_CELL);
+            at = RestingPlace(
+                player, DriveStep(player, at, nearest.x + aside * acrossX, nearest.z + aside * acrossZ, ASIDE_MS));
+        }
+    }
+    if (clear(at)) {
+        return true;
+    }
+    player.ReportMissedStep("room beside the way from " + PlaceText(from.x, from.z) + " to " + PlaceText(x, z),
+                            "the robot stands at " + PlaceText(at.x, at.z));
+    return false;
 }
 
 Place DriveTo(PlayerWindow& player, double x, double z) {

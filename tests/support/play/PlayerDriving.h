@@ -36,6 +36,11 @@ double TurnTowards(PlayerWindow& player, const Place& from, double x, double z);
 /// Turns towards (x, z) and drives for `milliseconds`; a robot caught on an edge or a wall backs off, hops and turns
 /// a little, as a player would. Where it stands afterwards, by its log.
 Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds);
+/// Drives the player's robot aside, out of the way that another robot is about to drive from `from` to (x, z), until
+/// it has come to rest, by its own log, far enough from that way to be passed: a robot that slides into another stops
+/// against it, and a tap meant for what lies beyond lands on the robot in front. It steps away on the side of the way
+/// that it stands on, and on the other side when that one is blocked. False when it found room on neither.
+bool MakeWay(PlayerWindow& player, const Place& from, double x, double z);
 /// Drives step by step to (x, z), as a player would, until it is within reach of it; where it stands then.
 Place DriveTo(PlayerWindow& player, double x, double z);
 /// Drives up to (x, z) in short steps, each after the robot has come to rest, until the game has written `line` in
