@@ -424,6 +424,7 @@ void RenderSupport::setRenderTarget(const Ref<Texture>& target, int32_t antiAlia
 void RenderSupport::ensureBatchAt(size_t index) {
     if (index >= mQuadBatches.size()) {
         Ref<QuadBatch> batch = New<QuadBatch>(true);
+        batch->name = FRAME_BATCH_NAME;
         batch->setKeepsUnchangedQuads(true);
         mQuadBatches.push_back(batch);
     }

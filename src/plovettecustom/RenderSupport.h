@@ -37,6 +37,9 @@ public:
     static constexpr std::string_view FLAG_MIP_MAP_NONE = "mipnone";
     static constexpr std::string_view FLAG_LINEAR = "linear";
     static constexpr std::string_view FLAG_MIP_MAP_LINEAR = "miplinear";
+    /// The name of the batches that it fills again every frame, which their GPU buffers' labels carry: whatever the
+    /// frames since the last trim held, kept for reuse.
+    static constexpr const char* FRAME_BATCH_NAME = "frame";
 
     /// Every batch it makes forces the tinted program on profiles above the baselines; so it needs a 2D layer.
     RenderSupport();

@@ -12,6 +12,7 @@
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
 #include "platform/net/HttpTransfer.h"
+#include "plovettecustom/RenderSupport.h"
 #include "scenarios/ProgramWorld.h"
 
 namespace tl::test {
@@ -61,18 +62,23 @@ void UploadTheWholeScene() {
 
 LiveCounts LiveCounts::Now(const ProgramWorld& world) {
     const Ref<GpuContext> context = world.context();
+    static const std::string frameBatch = std::string(" quad batch ") + RenderSupport::FRAME_BATCH_NAME + " of ";
     std::map<std::string, int64_t> byLabel;
+    int32_t frameBatchBuffers = 0;
     for (const auto& [label, count] : context->liveObjectsByLabel()) {
         byLabel.emplace(label, count);
+        if (label.find(frameBatch) != std::string::npos) {
+            frameBatchBuffers += count;
+        }
     }
-    return {LiveObjects::SnapshotOutsidePools(), context->liveObjects(), std::move(byLabel)};
+    return {LiveObjects::SnapshotOutsidePools(), context->liveObjects(), std::move(byLabel), frameBatchBuffers};
 }
 
 std::string LiveCounts::Describe() const {
     std::ostringstream text;
-    text << total() << " live objects outside pools; on the GPU " << gpu.buffers << " buffers, " << gpu.textures
-         << " textures, " << gpu.programs << " programs, " << gpu.framebuffers << " framebuffers; "
-         << HttpClient::runningCount() << " transfers running";
+    text << total() << " live objects outside pools; on the GPU " << gpu.buffers << " buffers (" << frameBatchBuffers
+         << " of them the frame's batches), " << gpu.textures << " textures, " << gpu.programs << " programs, "
+         << gpu.framebuffers << " framebuffers; " << HttpClient::runningCount() << " transfers running";
     return text.str();
 }
 

@@ -18,6 +18,13 @@ struct LiveCounts {
     GpuObjectCounts gpu;
     /// The GPU's buffers, textures and programs by kind and label: whose a rise is.
     std::map<std::string, int64_t> gpuByLabel;
+    /// The buffers of the 2D frame's batches, which the render support fills again every frame and keeps for reuse,
+    /// as many and as large as the latest frames' drawing needed: a pool, left out of the compared buffers as pools
+    /// of objects are.
+    int32_t frameBatchBuffers = 0;
+
+    /// The GPU's buffers outside the frame's batches: those that a scene left behind would be among them.
+    int32_t buffersOutsideFrameBatches() const { return gpu.buffers - frameBatchBuffers; }
 
     static LiveCounts Now(const ProgramWorld& world);
     std::string Describe() const;

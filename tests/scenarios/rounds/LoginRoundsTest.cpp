@@ -141,7 +141,8 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
                                  "\nafter round " + std::to_string(rounds) + ": " + last.Describe() + "\n";
     EXPECT_LE(last.total() - measured.total(), OBJECT_SLACK)
         << "the live objects grew " << measures << Changes(measured, last);
-    EXPECT_LE(last.gpu.buffers - measured.gpu.buffers, GPU_SLACK) << "the GPU buffers grew " << measures;
+    EXPECT_LE(last.buffersOutsideFrameBatches() - measured.buffersOutsideFrameBatches(), GPU_SLACK)
+        << "the GPU buffers grew " << measures;
     EXPECT_LE(last.gpu.textures - measured.gpu.textures, GPU_SLACK) << "the GPU textures grew " << measures;
     EXPECT_LE(last.gpu.programs - measured.gpu.programs, GPU_SLACK) << "the GPU programs grew " << measures;
     EXPECT_LE(last.gpu.framebuffers - measured.gpu.framebuffers, GPU_SLACK) << "the GPU framebuffers grew " << measures;

@@ -95,8 +95,8 @@ void Visit(ProgramWorld& world, const SceneWay& way, int32_t tour) {
     ScenarioSteps::DismissStartUpNotices(world);
     // The classes that a tour left behind show in the change between two tours; which scene left them shows here.
     const LiveCounts now = LiveCounts::Now(world);
-    std::printf("back from the %s: %lld live objects, %d GPU buffers\n", way.name, static_cast<long long>(now.total()),
-                now.gpu.buffers);
+    std::printf("back from the %s: %lld live objects, %d GPU buffers (%d of them the frame's batches)\n", way.name,
+                static_cast<long long>(now.total()), now.gpu.buffers, now.frameBatchBuffers);
     std::fflush(stdout);
 }
 
@@ -142,7 +142,7 @@ TEST(SceneTour, EveryScenesVisitLeavesTheLiveObjectsAndTheGpuObjectsFlat) {
         "after the first tour: " + first.Describe() + "\nafter the last: " + last.Describe() + "\n";
     EXPECT_LE(last.total() - first.total(), OBJECT_SLACK)
         << "the live objects grew " << figures << Changes(first, last);
-    EXPECT_LE(last.gpu.buffers - first.gpu.buffers, GPU_SLACK)
+    EXPECT_LE(last.buffersOutsideFrameBatches() - first.buffersOutsideFrameBatches(), GPU_SLACK)
         << "the GPU buffers grew " << figures << Changes(first, last);
     EXPECT_LE(last.gpu.textures - first.gpu.textures, GPU_SLACK) << "the GPU textures grew " << figures;
     EXPECT_LE(last.gpu.programs - first.gpu.programs, GPU_SLACK) << "the GPU programs grew " << figures;
