@@ -4,20 +4,10 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
-#include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl::test {
-
-Ref<BrowserBasePopup> ShownBrowser() {
-    const auto browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!browser || !browser->pIsLoaded || !browser->pTransition || !browser->pTransition->pIdle) {
-        return nullptr;
-    }
-    return browser;
-}
 
 bool BrowserRowsFilled() {
     const Ref<BrowserBasePopup> browser = ShownBrowser();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "scenarios/ScenarioPopups.h"
 
 namespace tl {
 class BrowserBasePopup;
@@ -13,8 +14,6 @@ namespace tl::test {
 
 // What the scenarios of the browsers and shops do alike, in the client of the test's process.
 
-/// The browser or shop on top once it has loaded and come to rest, or null.
-Ref<BrowserBasePopup> ShownBrowser();
 /// Whether every row of the browser or shop on screen has had its first page.
 bool BrowserRowsFilled();
 /// The cell of the catalogue item `id` among the rows on screen, or null.

@@ -1,5 +1,6 @@
 #include "scenarios/ScenarioPopups.h"
 
+#include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
@@ -19,6 +20,10 @@ Ref<BasePopup> PopupAtRest() {
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {
     return ShownPopup<ChoiceOverlayBasePopup>();
+}
+
+Ref<BrowserBasePopup> ShownBrowser() {
+    return ShownPopup<BrowserBasePopup>();
 }
 
 bool TapPartOf(ProgramWorld& world, const Ref<BasePopup>& popup, const char* name) {

@@ -4,6 +4,7 @@
 
 namespace tl {
 class BasePopup;
+class BrowserBasePopup;
 class ChoiceOverlayBasePopup;
 }  // namespace tl
 
@@ -25,6 +26,8 @@ Ref<Popup> ShownPopup() {
 
 /// The choice overlay on top once at rest, or null.
 Ref<ChoiceOverlayBasePopup> ShownOverlay();
+/// The browser or shop on top once at rest, or null.
+Ref<BrowserBasePopup> ShownBrowser();
 
 /// Taps the component `name` of `popup` when it is there and visible; whether it was there to tap.
 bool TapPartOf(ProgramWorld& world, const Ref<BasePopup>& popup, const char* name);

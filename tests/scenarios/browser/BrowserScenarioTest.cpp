@@ -55,7 +55,6 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
@@ -134,15 +133,6 @@ struct LikedRobot {
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
     SaveShownScreen("browser-" + name, *world.context()->drawToBitmap());
-}
-
-/// The browser on screen once it has come in, or null.
-Ref<BrowserBasePopup> ShownBrowser() {
-    const Ref<BrowserBasePopup> browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!browser || !browser->pIsLoaded || !browser->pTransition || !browser->pTransition->pIdle) {
-        return nullptr;
-    }
-    return browser;
 }
 
 /// Whether every row of the open tab has had its first page.

@@ -18,11 +18,11 @@
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -50,11 +50,6 @@ Ref<LobbyRobotAnchorBehavior> Vuve() {
     const Ref<VoxelMeshObject> item = scene && scene->pArena ? scene->pArena->GetMeshByCatalogId(VUVE_ITEM) : nullptr;
     return item ? As<LobbyRobotAnchorBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC))
                 : nullptr;
-}
-
-Ref<CharacterCinematicIntroPopup> ShownCard() {
-    const auto card = As<CharacterCinematicIntroPopup>(PopupManager::GetInstance()->GetCurrent());
-    return card && card->pIsLoaded && card->pTransition && card->pTransition->pIdle ? card : nullptr;
 }
 
 /// The player's robot stops before Vuve, facing her, so that she turns to greet and her name tag is on screen.
@@ -86,10 +81,11 @@ TEST(CharactersScenario, ANewPlayerMeetsVuveOnHerCardAndThenPlays) {
     ASSERT_TRUE(world.TurnUntil([&world] { return world.Reachable(Vuve()->nameTag()); }, OPEN_WAIT))
         << "Vuve's name on the screen; a tap reaches " << world.WhatATapReaches(Vuve()->nameTag());
     world.TapOn(Ref<DisplayObject>(Vuve()->nameTag()));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownCard()); }, OPEN_WAIT))
+    ASSERT_TRUE(
+        world.TurnUntil([] { return static_cast<bool>(ShownPopup<CharacterCinematicIntroPopup>()); }, OPEN_WAIT))
         << "Vuve's card; the tap reached " << world.WhatATapReaches(Vuve()->nameTag());
     world.Turns(SETTLE_TURNS);
-    const Ref<CharacterCinematicIntroPopup> card = ShownCard();
+    const Ref<CharacterCinematicIntroPopup> card = ShownPopup<CharacterCinematicIntroPopup>();
     ASSERT_TRUE(card && card->previewRobot()) << "Vuve turns in her card's picture";
     EXPECT_EQ(card->GetComponentByName<TextField>("title_text")->text(), "Vuve");
     EXPECT_NE(card->GetComponentByName<TextField>("description_text")->text().find(PLAYER), std::string::npos);

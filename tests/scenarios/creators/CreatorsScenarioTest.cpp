@@ -61,7 +61,6 @@
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -90,6 +89,7 @@
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/EditorSteps.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayerWindow.h"
@@ -218,9 +218,8 @@ void BuildAndSave(ProgramWorld& world) {
 
 /// The browser on top once it has loaded, come to rest and filled every row of its tab with a first page, or null.
 Ref<BrowserBasePopup> FilledBrowser() {
-    const auto browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!browser || !browser->pIsLoaded || !browser->pTransition || !browser->pTransition->pIdle ||
-        browser->activeRenderers().empty()) {
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    if (!browser || browser->activeRenderers().empty()) {
         return nullptr;
     }
     for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
@@ -570,23 +569,6 @@ Ref<ItemRenderer> BrowserWorldCell(const std::function<bool(const UserArenaValue
     return nullptr;
 }
 
-/// The detail popup of a world on top once it has come to rest, or null.
-Ref<BrowserUserContentLevel> WorldPopup() {
-    const auto popup = As<BrowserUserContentLevel>(PopupManager::GetInstance()->GetCurrent());
-    return popup && popup->pIsLoaded && popup->pTransition && popup->pTransition->pIdle ? popup : nullptr;
-}
-
-/// Taps the button of that name in the world's popup on top; false when it shows none.
-bool TapInWorldPopup(ProgramWorld& world, const char* name) {
-    const Ref<BrowserUserContentLevel> popup = WorldPopup();
-    const Ref<DisplayObject> button = popup ? popup->GetComponentByName<DisplayObject>(name) : nullptr;
-    if (!button || !button->visible()) {
-        return false;
-    }
-    world.TapOn(button);
-    return true;
-}
-
 /// From the lobby, Build, My worlds: the stored world's popup, whose edit button opens it in the world editor.
 void ReopenTheStoredWorld(ProgramWorld& world, int32_t storedId) {
     ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, EDITOR_WAIT));
@@ -602,10 +584,11 @@ void ReopenTheStoredWorld(ProgramWorld& world, int32_t storedId) {
         << "the player's worlds show the stored world";
     world.Turns(SETTLE_TURNS);
     world.TapOn(BrowserWorldCell(stored));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldPopup()); }, EDITOR_WAIT)) << "the world's popup";
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<BrowserUserContentLevel>()); }, EDITOR_WAIT))
+        << "the world's popup";
     world.Turns(SETTLE_TURNS);
     Save(world, "my_world_popup");
-    ASSERT_TRUE(TapInWorldPopup(world, "edit_button"));
+    ASSERT_TRUE(TapInPopup<BrowserUserContentLevel>(world, "edit_button"));
     ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldEditor()); }, EDITOR_SCENE_WAIT))
         << "the stored world in the editor";
     EXPECT_EQ(WorldEditor()->pArenaVO->ContentId, storedId);
@@ -633,10 +616,11 @@ void LeaveTheWorldByADetailPopup(ProgramWorld& world) {
     const Ref<ItemRenderer> cell = BrowserWorldCell(another);
     const int32_t chosen = cell->pData.asObjectOf<UserArenaValueObject>()->ContentId;
     world.TapOn(cell);
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(WorldPopup()); }, EDITOR_WAIT)) << "the world's popup";
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<BrowserUserContentLevel>()); }, EDITOR_WAIT))
+        << "the world's popup";
     world.Turns(SETTLE_TURNS);
     Save(world, "detail_popup");
-    ASSERT_TRUE(TapInWorldPopup(world, "join_button"));
+    ASSERT_TRUE(TapInPopup<BrowserUserContentLevel>(world, "join_button"));
     ASSERT_TRUE(world.TurnUntil(
         [] { return static_cast<bool>(As<SimpleYesNoPopup>(PopupManager::GetInstance()->GetCurrent())); }, EDITOR_WAIT))
         << "the popup asks whether to leave the editor";

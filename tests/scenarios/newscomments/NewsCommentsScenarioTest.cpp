@@ -15,7 +15,6 @@
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserPermissionsService.h"
@@ -25,6 +24,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -46,15 +46,6 @@ void Save(ProgramWorld& world, const std::string& name) {
     SaveShownScreen("news-comments-" + name, *world.context()->drawToBitmap());
 }
 
-/// The messages popup once its entry has finished, or null.
-Ref<MessagesMainPopup> ShownMessages() {
-    const auto popup = As<MessagesMainPopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
-}
-
 /// The list's row of the news item, or null while it is not shown.
 Ref<ItemRenderer> NewsRow(const Ref<MessagesMainPopup>& popup) {
     const Ref<ItemList> list = popup && popup->messagesDisplayer() ? popup->messagesDisplayer()->list() : nullptr;
@@ -71,7 +62,7 @@ Ref<ItemRenderer> NewsRow(const Ref<MessagesMainPopup>& popup) {
 }
 
 bool TapInMessages(ProgramWorld& world, const char* name) {
-    const Ref<MessagesMainPopup> popup = ShownMessages();
+    const Ref<MessagesMainPopup> popup = ShownPopup<MessagesMainPopup>();
     const Ref<DisplayObject> part = popup ? popup->GetComponentByName<DisplayObject>(name) : nullptr;
     if (!part || !part->visible()) {
         return false;
@@ -83,13 +74,13 @@ bool TapInMessages(ProgramWorld& world, const char* name) {
 /// From the lobby: the bar's messages button, then the welcome news' row; the chat pane shows the news.
 void OpenTheWelcomeNews(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("messages_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(NewsRow(ShownMessages())); }, OPEN_WAIT))
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(NewsRow(ShownPopup<MessagesMainPopup>())); }, OPEN_WAIT))
         << "the welcome news in the list";
     world.Turns(SETTLE_TURNS);
-    world.TapOn(NewsRow(ShownMessages()));
+    world.TapOn(NewsRow(ShownPopup<MessagesMainPopup>()));
     ASSERT_TRUE(world.TurnUntil(
         [] {
-            const Ref<MessagesMainPopup> popup = ShownMessages();
+            const Ref<MessagesMainPopup> popup = ShownPopup<MessagesMainPopup>();
             return popup && popup->state() == MessagesMainPopup::STATE_CHAT && !popup->sliding();
         },
         OPEN_WAIT))
@@ -98,14 +89,14 @@ void OpenTheWelcomeNews(ProgramWorld& world) {
 }
 
 std::string CountShown() {
-    const Ref<MessagesMainPopup> popup = ShownMessages();
+    const Ref<MessagesMainPopup> popup = ShownPopup<MessagesMainPopup>();
     const Ref<TextField> count = popup ? popup->GetComponentByName<TextField>("comments_button_text") : nullptr;
     return count ? count->text() : std::string();
 }
 
 /// The comments open beside the popup; on the narrow stage its body moves left so that they fit.
 Ref<BrowserKTZNewsCommentsDisplayer> OpenTheComments(ProgramWorld& world) {
-    const Ref<MessagesMainPopup> popup = ShownMessages();
+    const Ref<MessagesMainPopup> popup = ShownPopup<MessagesMainPopup>();
     const Ref<DisplayObject> body = popup ? popup->GetComponentByName<DisplayObject>("main_popup") : nullptr;
     EXPECT_TRUE(body);
     const double restX = body ? body->x() : 0;

@@ -25,7 +25,6 @@
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -38,6 +37,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/EditorSteps.h"
 #include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
 
@@ -202,14 +202,6 @@ void TheColourPickerTarget(ProgramWorld& world) {
         << "the selected block's colour picker";
     world.Turns(SETTLE_TURNS);
     Save(world, "8-colour-picker");
-}
-
-Ref<BrowserBasePopup> ShownBrowser() {
-    const auto browser = As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
-    if (!browser || !browser->pIsLoaded || !browser->pTransition || !browser->pTransition->pIdle) {
-        return nullptr;
-    }
-    return browser;
 }
 
 /// The robots browser opens on its best robots; the hint points at the tab of the newest, which a tap ends.
