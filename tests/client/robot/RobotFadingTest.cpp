@@ -4,7 +4,6 @@
 
 #include "RobotTestSupport.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
-#include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/game/components/weapon/WeaponBase.h"
@@ -204,8 +203,9 @@ TEST_F(RobotFadingTest, EveryPartOfAFadingRobotOnEachChassisAndItsWeaponFadesWhi
     }
 }
 
-/// The alpha that each colour-replacing material under a node carries.
-std::vector<float> AlphasUnder(const Ref<Pivot3D>& root) {
+/// The alpha that each surface under a node draws at: a colour-replacing material's own, a joined draw's sources',
+/// or the robot's fading copy of a shared vertex-colour material; 1 for a material that carries none.
+std::vector<float> SurfaceAlphasUnder(const Ref<Pivot3D>& root) {
     std::vector<Ref<Pivot3D>> nodes;
     Utils::GetKorvaneChildrenByClass(root, nullptr, nodes);
     nodes.push_back(root);
@@ -213,8 +213,16 @@ std::vector<float> AlphasUnder(const Ref<Pivot3D>& root) {
     for (const Ref<Pivot3D>& node : nodes) {
         const auto mesh = As<Mesh3D>(node);
         for (const Ref<Surface3D>& surface : mesh ? mesh->surfaces : std::vector<Ref<Surface3D>>()) {
-            if (const auto material = As<ColorizableMaterial3D>(surface->material)) {
-                const std::span<const float> alpha = material->param(ColorizableMaterial3D::CUSTOM_ALPHA_PARAM);
+            const auto material = As<ShaderMaterial3D>(surface->material);
+            if (!material) {
+                continue;
+            }
+            std::vector<Ref<ShaderMaterial3D>> carriers{material};
+            if (const auto paints = As<ColorizablePaintsMaterial3D>(material)) {
+                carriers.assign(paints->sources().begin(), paints->sources().end());
+            }
+            for (const Ref<ShaderMaterial3D>& carrier : carriers) {
+                const std::span<const float> alpha = carrier->param(Material3DUtils::FADING_ALPHA_PARAM);
                 alphas.push_back(alpha.empty() ? 1 : alpha[0]);
             }
         }
@@ -246,38 +254,11 @@ TEST_F(RobotFadingTest, AWeaponWhoseModelComesInAfterTheFadingStartedFadesWithTh
     ASSERT_TRUE(weapon->pIsReady);
 
     fading->UpdateRobotAlpha(FADED);
-    const std::vector<float> alphas = AlphasUnder(weapon);
+    const std::vector<float> alphas = SurfaceAlphasUnder(weapon);
     ASSERT_FALSE(alphas.empty());
     for (float alpha : alphas) {
         EXPECT_FLOAT_EQ(alpha, FADED) << "a part of the weapon stays opaque in front of the camera";
     }
-}
-
-/// The alpha that each surface under a node draws at: a colour-replacing material's own, a joined draw's sources',
-/// or the robot's fading copy of a shared vertex-colour material; 1 for a material that carries none.
-std::vector<float> SurfaceAlphasUnder(const Ref<Pivot3D>& root) {
-    std::vector<Ref<Pivot3D>> nodes;
-    Utils::GetKorvaneChildrenByClass(root, nullptr, nodes);
-    nodes.push_back(root);
-    std::vector<float> alphas;
-    for (const Ref<Pivot3D>& node : nodes) {
-        const auto mesh = As<Mesh3D>(node);
-        for (const Ref<Surface3D>& surface : mesh ? mesh->surfaces : std::vector<Ref<Surface3D>>()) {
-            const auto material = As<ShaderMaterial3D>(surface->material);
-            if (!material) {
-                continue;
-            }
-            std::vector<Ref<ShaderMaterial3D>> carriers{material};
-            if (const auto paints = As<ColorizablePaintsMaterial3D>(material)) {
-                carriers.assign(paints->sources().begin(), paints->sources().end());
-            }
-            for (const Ref<ShaderMaterial3D>& carrier : carriers) {
-                const std::span<const float> alpha = carrier->param(Material3DUtils::FADING_ALPHA_PARAM);
-                alphas.push_back(alpha.empty() ? 1 : alpha[0]);
-            }
-        }
-    }
-    return alphas;
 }
 
 // A robot that comes into a room fades from the start, while its weapon's model may still be on its way.
