@@ -425,12 +425,16 @@ class ScreenLayoutsTest(unittest.TestCase):
 
     def test_the_editors_change_row_lies_over_every_button_of_their_hud(self):
         """The row follows the selection to any place on the stage, over the mode buttons at the right too; under
-        them, its last buttons could be neither seen nor tapped."""
+        them, its last buttons could be neither seen nor tapped. Only the item bar's strip of swatches, which opens
+        over the entry that it belongs to while the player picks a colour, lies over the row."""
+        from compiler.interface import robot_panel
         from layouts import play_huds
         children = play_huds.editor_hud("editor_hud", try_out=True)["children"]
         row = next(index for index, node in enumerate(children) if node["name"] == "change_voxel_ui")
+        picker = robot_panel.item_bar_picker()["name"]
         for index, node in enumerate(children):
-            if index != row and any(child.get("type") == "composed-9-slice-button" for child in _nodes(node)):
+            if index != row and node["name"] != picker and any(
+                    child.get("type") == "composed-9-slice-button" for child in _nodes(node)):
                 with self.subTest(node=node["name"]):
                     self.assertLess(index, row)
 
