@@ -282,8 +282,9 @@ SURGE_TOP = TOP_TEXT_Y + hud.SIDE + theme.SPACE_M
 TRAINING_OBJECTIVE_TOP = 130
 TRAINING_SURGE_TOP = TRAINING_OBJECTIVE_TOP + theme.HEADING_SIZE + 2 * theme.SPACE_M
 SURGE_WIDTH = 420
-# The warning and the round's clock over it stand a little right of the stage's middle, so that on the 1024-wide
-# stage the warning starts just right of the chat log's panel, which would otherwise lie over its start.
+# The warning stands a little right of the stage's middle, so that on the 1024-wide stage it starts just right of the
+# chat log's panel, which would otherwise lie over its start; its left edge then lines up with the round's clock's
+# over it at every width.
 SURGE_OFF_CENTRE = hud.CHAT_RIGHT + theme.SPACE_S + SURGE_WIDTH / 2 - hud.STAGE_WIDTH / 2
 
 
@@ -299,8 +300,7 @@ def mining_hud() -> dict:
     """The round's HUD. The clock with the surge warning under it and the corner buttons stand in the top parts'
     containers, which the game moves down under the activity bar while it shows, as it does in a round."""
     return _document("mining_hud", [
-        builders.container("top_bar_container", 0, 0, [_clock("remain_time_text", off_centre=SURGE_OFF_CENTRE),
-                                                   _surge_warning()]),
+        builders.container("top_bar_container", 0, 0, [_clock("remain_time_text"), _surge_warning()]),
         _mining_readouts(), _mining_progress(), _depth_gauge(),
         builders.container("right_top_corner_container", 0, 0, hud.corner_buttons([
             ("lobby_button", "lobby_door_icon", "cancel"),

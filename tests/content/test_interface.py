@@ -456,7 +456,8 @@ class ScreenLayoutsTest(unittest.TestCase):
 
     def test_the_mines_lava_warning_and_clock_stand_clear_of_the_chat_logs_panel(self):
         """The chat log's panel takes the stage's left strip from its top: on the 1024-wide stage a warning centred
-        on the stage would lie over the panel's right part, and the lines in it."""
+        on the stage would lie over the panel's right part, and the lines in it. The warning hangs under the clock,
+        their left edges in line."""
         from layouts import lobby_hud, play_huds
         from compiler.interface import play_hud as hud
         panel_bottom = hud.CHAT_Y + 52 + lobby_hud.CHAT_LIST_HEIGHT + theme.SPACE_S + lobby_hud.CHAT_ROW_HEIGHT
@@ -470,6 +471,12 @@ class ScreenLayoutsTest(unittest.TestCase):
                 with self.subTest(layout=document["name"], node=name):
                     self.assertLess(node["y"], panel_bottom, "the panel's side is the one to keep clear of")
                     self.assertGreaterEqual(left, hud.CHAT_RIGHT)
+            if "remain_time_text_pill" in nodes:
+                clock, warning = nodes["remain_time_text_pill"], nodes["surge_container"]
+                for width in (self.SMALLEST_STAGE_WIDTH, 1920 * hud.STAGE_HEIGHT / 1080):
+                    lefts = [width / 2 - node["forceWidth"] / 2 + node.get("horizontalCenterDock", 0)
+                             for node in (clock, warning)]
+                    self.assertAlmostEqual(lefts[0], lefts[1], delta=theme.SPACE_XS)
 
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
