@@ -4,6 +4,7 @@
 
 #include "RobotTestSupport.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/game/components/weapon/WeaponBase.h"
