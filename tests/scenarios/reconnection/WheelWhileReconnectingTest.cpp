@@ -1,20 +1,27 @@
 // A purchase that the lobby never answers because the backend died under it: the wheel of fortune holds its buttons
 // while a ticket is being bought, and the lost connection ends that wait with its refusal, so that once the game is
 // back the player can buy again. Nothing is bought twice: the ticket that was never answered is not sent again, and the
-// next tap buys exactly one.
+// next tap buys exactly one. The wheel opened straight after login, before any shop, shows its season's prizes.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/game/components/ui/popups/WheelOfFortunePopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/BasePopup.h"
+#include "client/managers/timebased/wheel/WheelSeasonManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/WheelPrizesCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
@@ -40,6 +47,33 @@ int32_t Tickets() {
     return GameModels::pUser->Inventory->GetAmount(TICKET);
 }
 
+/// Checks that the wheel's row of prizes shows the season's prizes in their order, each in a cell of its own that
+/// is shown and priced in the prize's tickets: the row is in the wheel's layout, whichever screen came first.
+void ExpectThePrizesOfTheSeason(const WheelOfFortunePopup& wheel) {
+    const Ref<ItemList> row = wheel.GetComponentByName<ItemList>("prizes_list");
+    ASSERT_TRUE(row);
+    std::vector<Ref<WheelPrizeCatalogItemValueObject>> prizes;
+    for (const auto& prize : CatalogsModel::pWheelPrizesCatalog->GetWheelPrizesFrom(
+             WheelSeasonManager::GetInstance()->GetSeasonUniqueId())) {
+        if (prize->Purchasable) {
+            prizes.push_back(prize);
+        }
+    }
+    ASSERT_FALSE(prizes.empty()) << "the season has prizes for sale";
+    ASSERT_EQ(row->data().size(), prizes.size());
+    for (int32_t index = 0; index < static_cast<int32_t>(prizes.size()); ++index) {
+        const Ref<WheelPrizeCatalogItemValueObject>& prize = prizes[static_cast<size_t>(index)];
+        const Ref<ItemRenderer> cell = row->GetItemRendererByIndex(index);
+        ASSERT_TRUE(cell) << prize->Id << " has a cell";
+        EXPECT_TRUE(cell->visible()) << prize->Id;
+        EXPECT_EQ(cell->pData.asObjectOf<WheelPrizeCatalogItemValueObject>(), prize);
+        const Ref<TextField> price = cell->GetComponentByName<TextField>("item_currency_text");
+        ASSERT_TRUE(price) << prize->Id;
+        EXPECT_EQ(price->text(), std::to_string(static_cast<int64_t>(prize->BuyCost()->GetFirstValue()->pValue)))
+            << prize->Id << " costs its tickets";
+    }
+}
+
 /// The message of the text popup on top; empty when there is none.
 std::string MessageShown() {
     const Ref<SimpleTextPopup> popup = ShownPopup<SimpleTextPopup>();
@@ -56,6 +90,7 @@ TEST(WheelWhileReconnecting, ATicketThatTheDeadBackendNeverAnsweredFreesTheWheel
     GameShortcut::ExecuteShortcutAction(WHEEL_LINK);
     ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<WheelOfFortunePopup>() != nullptr; }, OPEN_WAIT));
     world.Turns(SETTLE_TURNS);
+    ExpectThePrizesOfTheSeason(*ShownPopup<WheelOfFortunePopup>());
     const int32_t before = Tickets();
 
     // The backend stops answering with the request on its socket, and then dies: it never reads it.

@@ -142,8 +142,12 @@ Ref<T> WheelOfFortunePopup::find(const char* name) const {
     return GetComponentByName<T>(name);
 }
 
-void WheelOfFortunePopup::OnComponentsCreated() {
+// The prizes' row names its cells' class, so the class is known before the layout is read.
+WheelOfFortunePopup::WheelOfFortunePopup() {
     RegisterAliasClass(BrowserGameContentItemRenderer::ALIAS, ClassOf<Object>::Of<BrowserGameContentItemRenderer>());
+}
+
+void WheelOfFortunePopup::OnComponentsCreated() {
     for (int32_t index = 0; index < SLICES; ++index) {
         const std::string suffix = std::to_string(index);
         mSlices[index].icon = GetComponentByName<DynamicImage>("slice_icon_" + suffix);

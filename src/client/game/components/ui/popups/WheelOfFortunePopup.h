@@ -44,6 +44,8 @@ public:
     static constexpr const char* NOT_ENOUGH_DIAMONDS_TEXT = "KT_NOT_ENOUGH_DIAMONDS";
     static constexpr const char* NOT_ENOUGH_TITLE = "DLVMOBILE_OOPS";
 
+    WheelOfFortunePopup();
+
     /// Queues the wheel on layer 1.
     static void Open();
     /// Appends the wheel to a queue of popups.
