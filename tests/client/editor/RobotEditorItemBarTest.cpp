@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -90,6 +92,14 @@ protected:
             sent.push_back(envelope.getText("c"));
         }
         return sent;
+    }
+
+    /// Runs frames until the condition holds, at most the frames a scene is given to get ready; whether it held.
+    bool FramesUntil(const std::function<bool()>& done) {
+        for (int32_t frame = 0; frame < READY_FRAMES && !done(); ++frame) {
+            world.frame();
+        }
+        return done();
     }
 
     static bool Asked(const std::vector<std::string>& sent) { return std::ranges::find(sent, "gvcs") != sent.end(); }
@@ -247,6 +257,44 @@ TEST_F(RobotEditorItemBarTest, ThePaletteClosesWhenItsEntryScrollsOutOfTheBar) {
     world.frames(2);
     ASSERT_TRUE(bar->VisibleRendererOf(chassis));
     EXPECT_FALSE(picker->IsVisible()) << "and does not come back with it";
+}
+
+// The chassis that the robot wears shows half seen in the bar and another chassis fully; a change of chassis swaps
+// them.
+TEST_F(RobotEditorItemBarTest, TheWornChassisShowsHalfSeenAndAChangeOfChassisSwapsTheEntries) {
+    GameModels::pUser->Settings->SimpleVehicleCreator = false;
+    stored->ContentId = UserContentValueObject::UNSAVED_CONTENT_ID;
+    const Ref<VehicleCreatorScene> editor = OpenTheEditorOn(As<UserVehicleValueObject>(stored->Clone()));
+    ASSERT_TRUE(editor);
+    const Ref<RobotAvatar>& robot = editor->pMainUserRobot;
+    const Ref<EditorBaseItemSelector>& bar = editor->pItemSelector;
+    const Ref<BaseItemSelectorItemData> worn =
+        bar->GetItemDataByContent(ClassOf<Object>::Of<BodySkinCatalogItemValueObject>());
+    ASSERT_TRUE(worn);
+    ASSERT_EQ(worn->pData, Ref<Object>(robot->pChassisCatalogItem));
+    Ref<BodySkinCatalogItemValueObject> other;
+    for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {
+        const auto skin = As<BodySkinCatalogItemValueObject>(item);
+        if (skin && skin != robot->pChassisCatalogItem &&
+            skin->ParentUniqueId == robot->pChassisCatalogItem->ParentUniqueId) {
+            other = skin;
+            break;
+        }
+    }
+    ASSERT_TRUE(other) << "another skin of the same chassis";
+    const Ref<BaseItemSelectorItemData> offered = New<BaseItemSelectorItemData>(other);
+    bar->AddOrSelect(offered, false, false);
+    world.frames(2);
+    const auto alphaOf = [&bar](const Ref<BaseItemSelectorItemData>& entry) {
+        const Ref<BaseItemSelectorItemRenderer> cell = bar->VisibleRendererOf(entry);
+        return cell ? cell->GetComponentByName<DisplayObject>("image_container")->alpha() : -1.0;
+    };
+    EXPECT_EQ(alphaOf(worn), 0.5);
+    EXPECT_EQ(alphaOf(offered), 1);
+
+    robot->ChangeChassis(other);
+    ASSERT_TRUE(FramesUntil([&] { return robot->pChassisCatalogItem == other && alphaOf(offered) == 0.5; }));
+    EXPECT_EQ(alphaOf(worn), 1) << "the chassis taken off shows fully again";
 }
 
 }  // namespace

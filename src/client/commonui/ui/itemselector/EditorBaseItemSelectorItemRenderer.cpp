@@ -21,6 +21,7 @@
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
@@ -33,6 +34,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/utils/tween/TweenSteps.h"
@@ -40,6 +42,7 @@
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/utils/voxel/prefabs/PrefabComposition.h"
 #include "client/utils/voxel/prefabs/PrefabCompositionData.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
@@ -62,6 +65,8 @@ namespace {
 
 constexpr const char* SOUND_BLOCK_TYPE = "4";
 constexpr const char* CONVEYOR_BLOCK_TYPE = "6";
+/// What the robot or the pet wears already shows half seen in the bar.
+constexpr double WORN_ALPHA = 0.5;
 
 Value ColorList(const std::vector<uint32_t>& colors) {
     Value list = Value::MakeList();
@@ -156,6 +161,18 @@ std::pair<double, double> CounterTextSpan(TextField& counter) {
     return {width, counter.x() + counter.width() / 2};
 }
 
+/// The weapon that the robot holds now is of the skin; a weapon taken off is worn no more, whatever the record says.
+bool WearsWeaponSkin(const RobotAvatar& robot, const BaseCatalogItemValueObject& skin) {
+    const Ref<WeaponBase> weapon = robot.GetWeapon();
+    const Ref<BaseVoxelMeshValueObject> record = weapon ? weapon->pVO : nullptr;
+    if (!record || !record->CatalogId) {
+        return false;
+    }
+    const Ref<MeshSkinCatalogItemValueObject> held =
+        CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem(*record->CatalogId, record->MeshSkinId);
+    return held && static_cast<const BaseCatalogItemValueObject*>(held.get()) == &skin;
+}
+
 }  // namespace
 
 void EditorBaseItemSelectorItemRenderer::OnInnerComponentsCreated() {
@@ -217,7 +234,7 @@ void EditorBaseItemSelectorItemRenderer::InnerOnSetdata(const Ref<BaseItemSelect
     }
     const Ref<BaseCatalogItemValueObject> item = catalogItem();
     if (mImageContainer) {
-        mImageContainer->setAlpha(1);
+        mImageContainer->setAlpha(wornAlpha());
     }
     if (mColorPickerImage) {
         mColorPickerImage->setVisible(false);
@@ -398,6 +415,78 @@ void EditorBaseItemSelectorItemRenderer::OnDeselect() {
 
 void EditorBaseItemSelectorItemRenderer::RefreshView() {
     updateLimitCounter();
+    watchWearer();
+}
+
+double EditorBaseItemSelectorItemRenderer::wornAlpha() const {
+    const Ref<BaseCatalogItemValueObject> item = catalogItem();
+    bool worn = false;
+    if (As<BodySkinCatalogItemValueObject>(item) || As<WeaponSkinCatalogItemValueObject>(item)) {
+        const Ref<VehicleCreatorScene> editor = VehicleCreatorScene::current();
+        const Ref<RobotAvatar> robot = editor ? editor->pMainUserRobot : nullptr;
+        worn =
+            robot && (Ref<Object>(robot->pChassisCatalogItem) == Ref<Object>(item) || WearsWeaponSkin(*robot, *item));
+    } else if (const auto accessory = As<PetAccessoriesCatalogItemValueObject>(item)) {
+        // A cell that the list binds again shows its own entry's state, not the one it showed before.
+        const Ref<PetEditorScene> editor = PetEditorScene::current();
+        worn = editor && editor->pPet && editor->pPet->WearsAccessory(accessory);
+    }
+    return worn ? WORN_ALPHA : 1;
+}
+
+void EditorBaseItemSelectorItemRenderer::watchWearer() {
+    const Ref<BaseCatalogItemValueObject> item = catalogItem();
+    if (As<BodySkinCatalogItemValueObject>(item) || As<WeaponSkinCatalogItemValueObject>(item)) {
+        const Ref<VehicleCreatorScene> editor = VehicleCreatorScene::current();
+        const Ref<RobotAvatar> robot = editor ? editor->pMainUserRobot : nullptr;
+        if (robot && mWatchedRobot.lock() != robot) {
+            stopWatchingWearer();
+            robot->gameObjectsChanged()->add(Bind(this, &EditorBaseItemSelectorItemRenderer::onRobotChildrenChanged));
+            robot->chassisChanged()->add(Bind(this, &EditorBaseItemSelectorItemRenderer::onChassisChanged));
+            mWatchedRobot = robot;
+        }
+    } else if (As<PetAccessoriesCatalogItemValueObject>(item)) {
+        const Ref<PetEditorScene> editor = PetEditorScene::current();
+        const Ref<PetAvatar> pet = editor ? editor->pPet : nullptr;
+        if (pet && mWatchedPet.lock() != pet) {
+            stopWatchingWearer();
+            pet->accessoriesChanged()->add(Bind(this, &EditorBaseItemSelectorItemRenderer::onAccessoriesChanged));
+            mWatchedPet = pet;
+        }
+    }
+}
+
+void EditorBaseItemSelectorItemRenderer::stopWatchingWearer() {
+    if (const Ref<RobotAvatar> robot = mWatchedRobot.lock()) {
+        robot->gameObjectsChanged()->remove(Bind(this, &EditorBaseItemSelectorItemRenderer::onRobotChildrenChanged));
+        robot->chassisChanged()->remove(Bind(this, &EditorBaseItemSelectorItemRenderer::onChassisChanged));
+    }
+    if (const Ref<PetAvatar> pet = mWatchedPet.lock()) {
+        pet->accessoriesChanged()->remove(Bind(this, &EditorBaseItemSelectorItemRenderer::onAccessoriesChanged));
+    }
+    mWatchedRobot = nullptr;
+    mWatchedPet = nullptr;
+}
+
+// A weapon attached or taken off.
+void EditorBaseItemSelectorItemRenderer::onRobotChildrenChanged() {
+    if (mImageContainer && As<WeaponSkinCatalogItemValueObject>(catalogItem())) {
+        mImageContainer->setAlpha(wornAlpha());
+    }
+}
+
+void EditorBaseItemSelectorItemRenderer::onChassisChanged(Ref<BodySkinCatalogItemValueObject> chassis) {
+    const Ref<BaseCatalogItemValueObject> item = catalogItem();
+    if (mImageContainer && As<BodySkinCatalogItemValueObject>(item)) {
+        mImageContainer->setAlpha(chassis && Ref<Object>(chassis) == Ref<Object>(item) ? WORN_ALPHA : 1);
+    }
+}
+
+void EditorBaseItemSelectorItemRenderer::onAccessoriesChanged(Ref<PetAccessoriesCatalogItemValueObject> accessory,
+                                                              bool worn) {
+    if (mImageContainer && accessory && Ref<Object>(accessory) == Ref<Object>(catalogItem())) {
+        mImageContainer->setAlpha(worn ? WORN_ALPHA : 1);
+    }
 }
 
 void EditorBaseItemSelectorItemRenderer::updateLimitCounter() {
@@ -669,6 +758,7 @@ void EditorBaseItemSelectorItemRenderer::onFogColorPicked(const std::vector<uint
 }
 
 void EditorBaseItemSelectorItemRenderer::OnInnerDispose() {
+    stopWatchingWearer();
     stopHighlight();
     disposePrefabPreview();
     if (mLimitCounter) {

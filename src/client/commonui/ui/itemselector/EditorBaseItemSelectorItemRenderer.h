@@ -9,13 +9,17 @@
 
 namespace tl {
 
+class BodySkinCatalogItemValueObject;
 class CustomCamera3D;
 class CustomPivot3D;
 class DisplayObject;
 class FakeCube;
 class GenericPickerSmall;
 class LazyDynamicImage;
+class PetAccessoriesCatalogItemValueObject;
+class PetAvatar;
 class RenderToTextureHandler;
+class RobotAvatar;
 class Scale9Image;
 class Sprite;
 class TextField;
@@ -84,6 +88,14 @@ private:
     void openBundlePicker(int32_t pickerType);
     void onBundleMemberPicked(const Value& chosen);
     void toggleSmallPicker(const Ref<GenericPickerSmall>& picker);
+    /// Half seen while the robot or the pet wears the entry's skin or accessory, else fully.
+    double wornAlpha() const;
+    /// Follows the robot's or the pet's changes, once, while the cell shows what they may wear.
+    void watchWearer();
+    void stopWatchingWearer();
+    void onRobotChildrenChanged();
+    void onChassisChanged(Ref<BodySkinCatalogItemValueObject> chassis);
+    void onAccessoriesChanged(Ref<PetAccessoriesCatalogItemValueObject> accessory, bool worn);
     /// The colours that the item's colour picker starts from; none outside the editor that paints the item.
     std::optional<std::vector<uint32_t>> currentColors() const;
     void onColorsPicked(const std::vector<uint32_t>& colors);
@@ -110,6 +122,8 @@ private:
     double mContainerPivotY = 0;
     /// The counter's size in the layout, which a world item's count keeps; a music's name is smaller.
     double mCounterFontSize = 0;
+    Weak<RobotAvatar> mWatchedRobot;
+    Weak<PetAvatar> mWatchedPet;
     Ref<BaseItemSelectorItemData> mLastEntry;
     Ref<TweenTimeline> mHighlight;
 };
