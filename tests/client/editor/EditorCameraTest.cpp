@@ -1,5 +1,6 @@
 // The editor camera in an editor scene: whatever the player does for a minute, it stays within its pitch, zoom and
-// height bounds, and the clamp pulls it back by 8 % of its overshoot.
+// height bounds, and the clamp pulls it back by 8 % of its overshoot. The wheel that raises and lowers it slows by
+// itself, harder near a bound, and at a bound turns without moving the camera.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +109,41 @@ TEST_F(EditorCameraTest, ADisposedCameraControlLetsGoOfItsModel) {
     ball->Dispose();
     ball = nullptr;
     EXPECT_EQ(LiveObjects::Count("DynamicMesh"), models) << "the control's model outlives it";
+}
+
+// A flick of the wheel towards the upper bound slows by 0.82 a frame, by 0.63 within 5 of the bound, and within 2.5
+// of it turns the wheel alone: nothing reaches the camera, and further pushes that way are refused until the wheel
+// has moved the other way.
+TEST_F(EditorCameraTest, TheWheelSlowsByItselfHarderNearTheBoundAndAtTheBoundMovesNoCamera) {
+    struct Row {
+        const char* name;
+        double upper;
+        double damping;
+        bool reachesTheCamera;
+    };
+    // With no camera behaviour given, the wheel reads the height 0.
+    for (const Row& row : {Row{"far below the bound", UPPER, 0.82, true}, Row{"within 5 of it", 4, 0.63, true},
+                           Row{"within 2.5 of it", 2, 0.63, false}}) {
+        SCOPED_TRACE(row.name);
+        Ref<RotationMeshDisplayer> wheel = New<RotationMeshDisplayer>(nullptr, "", nullptr);
+        wheel->pUseAcceleration = true;
+        wheel->pHorizontalAxis = false;
+        wheel->setBounds(-UPPER, row.upper);
+        int32_t dispatched = 0;
+        wheel->pChangeSignal->add([&dispatched](double, double) { ++dispatched; });
+        wheel->setSpeedY(-20);
+        wheel->Update(0, 16);
+        EXPECT_DOUBLE_EQ(wheel->speedY(), -20 * row.damping);
+        EXPECT_EQ(dispatched, row.reachesTheCamera ? 1 : 0);
+        EXPECT_EQ(wheel->rotationMaxReached(), !row.reachesTheCamera);
+        for (int32_t frame = 0; frame < 100 && wheel->speedY() != 0; ++frame) {
+            wheel->Update(0, 16);
+        }
+        EXPECT_EQ(wheel->speedY(), 0) << "it comes to rest by itself";
+        wheel->setSpeedY(-5);
+        EXPECT_EQ(wheel->speedY(), row.reachesTheCamera ? -5 : 0) << "at the bound a push that way is refused";
+        wheel->Dispose();
+    }
 }
 
 }  // namespace
