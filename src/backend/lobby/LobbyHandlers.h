@@ -303,6 +303,8 @@ struct LobbyPictureHandlers {
     static void UpdateContentSnapshot(LobbyRequest& request);
     static void UpdateUserSnapshot(LobbyRequest& request);
     static void UpdateReportSnapshot(LobbyRequest& request);
+    /// The kind under which the pictures of reports on one thing are kept, each under its reporter's actor id.
+    static std::string ReportPictureKind(const std::string& entityType, int32_t reportedId);
 };
 
 /// The feature permissions: the terms, and a parent's approval.

@@ -68,14 +68,19 @@ void LobbyPictureHandlers::UpdateUserSnapshot(LobbyRequest& request) {
     request.Reply(std::move(reply));
 }
 
+std::string LobbyPictureHandlers::ReportPictureKind(const std::string& entityType, int32_t reportedId) {
+    return std::string(REPORT) + ":" + entityType + ":" + std::to_string(reportedId);
+}
+
 void LobbyPictureHandlers::UpdateReportSnapshot(LobbyRequest& request) {
     const WireObject& params = request.params;
     const Bytes& picture = params.getBytes("bd");
     const bool stored = !picture.empty() && picture.size() <= MAX_PICTURE_BYTES;
     if (stored) {
-        // The reporter is the verified caller; the report keeps the latest picture of each reported thing.
-        request.store.PutPicture(std::string(REPORT) + ":" + params.getText("et"), params.getInt("rei"), FORMAT_PNG,
-                                 picture);
+        // The reporter is the verified caller, whatever "rsi" says: each reporter keeps the latest picture of each
+        // reported thing, and nobody else replaces it.
+        request.store.PutPicture(ReportPictureKind(params.getText("et"), params.getInt("rei")), request.account.actorId,
+                                 FORMAT_PNG, picture);
     }
     WireObject reply;
     reply.putInt("rei", params.getInt("rei"));

@@ -155,6 +155,28 @@ TEST_F(LobbyModerationTest, AReportIsKeptOnceForALiveCreationOfItsGroup) {
     EXPECT_EQ(store->CountersNamed(202, "report:").size(), 1u);
 }
 
+// The reported player sends the same report picture, naming the reporter as "rsi", to put a harmless picture in
+// place of the evidence: each reporter's picture is theirs alone.
+TEST_F(LobbyModerationTest, AReportPictureIsReplacedOnlyByItsOwnReporter) {
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    const auto picture = [&](int32_t claimedReporter, Bytes bytes) {
+        return Params({{"ex", WireValue::Text("png")},
+                       {"bd", WireValue::FromBytes(std::move(bytes))},
+                       {"rsi", WireValue::Int(claimedReporter)},
+                       {"rei", WireValue::Int(worldId)},
+                       {"et", WireValue::Text("level")}});
+    };
+    const std::string kind = LobbyPictureHandlers::ReportPictureKind("level", worldId);
+    EXPECT_TRUE(Ask(bob, "urs", picture(202, Bytes{7, 7})).getBool("csr"));
+    EXPECT_TRUE(Ask(ann, "urs", picture(202, Bytes{1})).getBool("csr"));
+    ASSERT_TRUE(store->FindPicture(kind, 202));
+    EXPECT_EQ(store->FindPicture(kind, 202)->second, (Bytes{7, 7}));
+    ASSERT_TRUE(store->FindPicture(kind, 101));
+    EXPECT_EQ(store->FindPicture(kind, 101)->second, (Bytes{1}));
+    EXPECT_TRUE(Ask(bob, "urs", picture(202, Bytes{8})).getBool("csr"));
+    EXPECT_EQ(store->FindPicture(kind, 202)->second, (Bytes{8}));
+}
+
 TEST_F(LobbyModerationTest, TheDateOfBirthIsKeptAndTheDetailsTellWhatWasGiven) {
     EXPECT_FALSE(Ask(ann, "pgud").containsKey("dob"));
     const double born = 1'262'304'000'000.0;  // 2010-01-01
