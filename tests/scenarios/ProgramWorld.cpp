@@ -673,11 +673,11 @@ bool ScenarioBackend::HasReportPicture(const std::string& entityType, int32_t co
     sqlite3_busy_timeout(database, BUSY_WAIT_MS);
     sqlite3_stmt* query = nullptr;
     bool found = false;
-    const std::string kind = "report:" + entityType;
-    if (sqlite3_prepare_v2(database, "SELECT 1 FROM pictures WHERE kind = ? AND owner_id = ? AND length(bytes) > 0", -1,
-                           &query, nullptr) == SQLITE_OK) {
+    // The pictures of reports on one thing are kept each under its reporter.
+    const std::string kind = "report:" + entityType + ":" + std::to_string(contentId);
+    if (sqlite3_prepare_v2(database, "SELECT 1 FROM pictures WHERE kind = ? AND length(bytes) > 0", -1, &query,
+                           nullptr) == SQLITE_OK) {
         sqlite3_bind_text(query, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(query, 2, contentId);
         found = sqlite3_step(query) == SQLITE_ROW;
     }
     sqlite3_finalize(query);

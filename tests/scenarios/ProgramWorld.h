@@ -103,8 +103,8 @@ public:
     /// Stores the tutorial step of that catalogue unique id as completed for the game account of that name, which
     /// must have logged in once, as the game's report of its steps would; its next login's user data carries it.
     void CompleteTutorialStep(const std::string& name, int32_t uniqueId);
-    /// Whether the lobby's store holds the picture sent with a report of the creation of that moderation entity type
-    /// and content id.
+    /// Whether the lobby's store holds a picture sent with a report of the creation of that moderation entity type
+    /// and content id, by any reporter.
     bool HasReportPicture(const std::string& entityType, int32_t contentId) const;
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
