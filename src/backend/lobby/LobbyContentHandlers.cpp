@@ -19,8 +19,6 @@ namespace {
 constexpr int32_t NO_HOME_ID = -1;
 constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
 constexpr int32_t NEW_CONTENT_ID = LobbyCreations::NEW_CONTENT_ID;
-// When the owner last shared the creation.
-constexpr const char* SHARED_ON_FIELD = "sho";
 
 void PutIfPresent(WireObject& target, const WireObject& source, const char* key, const char* as = nullptr) {
     if (source.containsKey(key)) {
@@ -391,7 +389,7 @@ int32_t LobbyContentHandlers::StoreNewPet(LobbyRequest& request) {
     std::optional<CreationRow> pet =
         LobbyCreations::CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
     pet->name = request.params.getText("n");
-    pet->fields = LobbyCreations::SavedFields(request.params, {"n"});
+    pet->fields = LobbyCreations::SavedFields(request.params, {"n"}, WireObject());
     return LobbyCreations::StoreSave(request, *pet);
 }
 

@@ -62,14 +62,25 @@ bool LobbyCreations::IsAcceptableName(const std::string& name) {
     return !name.empty() && Text::Utf16Length(name) <= MAX_NAME_UNITS && LobbyTexts::IsAcceptable(name);
 }
 
-WireObject LobbyCreations::SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys) {
+bool LobbyCreations::IsKeptByTheBackend(const std::string& key) {
+    return key == LobbyCreateRateHandlers::VOTES_FIELD || key == LobbyBrowseHandlers::USES_FIELD ||
+           key == LobbyModerationHandlers::CATEGORY_FIELD || key == LobbyContentHandlers::SHARED_ON_FIELD;
+}
+
+WireObject LobbyCreations::SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys,
+                                       const WireObject& stored) {
     WireObject fields;
     for (const auto& [key, value] : params) {
         bool isColumn = false;
         for (const char* column : columnKeys) {
             isColumn = isColumn || key == column;
         }
-        if (!isColumn) {
+        if (!isColumn && !IsKeptByTheBackend(key)) {
+            fields.put(key, value);
+        }
+    }
+    for (const auto& [key, value] : stored) {
+        if (IsKeptByTheBackend(key)) {
             fields.put(key, value);
         }
     }
@@ -149,7 +160,7 @@ std::optional<CreationRow> LobbyCreations::VoxelSave(LobbyRequest& request, int3
     creation->name = params.getText("n");
     creation->chunk = params.getBytes("d");
     creation->chunkVersion = params.getInt("e");
-    WireObject fields = SavedFields(params, columnKeys);
+    WireObject fields = SavedFields(params, columnKeys, creation->fields);
     for (const char* key : keptKeys) {
         if (creation->fields.containsKey(key)) {
             fields.put(key, creation->fields.get(key));

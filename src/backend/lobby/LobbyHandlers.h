@@ -55,8 +55,13 @@ struct LobbyCreations {
     /// Whether the caller may keep one more creation of a group: fewer than the allowance of their level ("MaxArenas",
     /// "MaxVehicles", "MaxPrefabs", "MaxRobotParts", "MaxHomes" or for VIPs "MaxHomesVIP" of "userLevels").
     static bool HasRoomForAnother(LobbyRequest& request, int32_t group);
-    /// The keys of a save that go into the stored fields: everything but what has its own column.
-    static WireObject SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys);
+    /// The keys of a save that go into the stored fields: everything but what has its own column, and the fields that
+    /// the backend keeps itself (`IsKeptByTheBackend`), which come from the `stored` fields whatever the save says.
+    static WireObject SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys,
+                                  const WireObject& stored);
+    /// Whether a creation field is counted or set by the backend alone: its votes, its uses, a moderator's category and
+    /// when it was shared.
+    static bool IsKeptByTheBackend(const std::string& key);
     /// The live creation of that id and one of the groups when the caller owns it; none otherwise.
     static std::optional<CreationRow> OwnedCreation(LobbyRequest& request, int32_t id,
                                                     std::initializer_list<int32_t> groups);
@@ -148,6 +153,8 @@ private:
 /// Saving, renaming, publishing, deleting and fetching creations. Only its owner changes a creation, and the
 /// owner is the verified caller.
 struct LobbyContentHandlers {
+    /// When the owner last shared the creation.
+    static constexpr const char* SHARED_ON_FIELD = "sho";
     static void SaveWorld(LobbyRequest& request);
     static void SaveRobot(LobbyRequest& request);
     static void SavePrefab(LobbyRequest& request);
@@ -325,6 +332,8 @@ struct LobbyPermissionHandlers {
 
 /// The moderators' commands. Whether the caller is a moderator comes from the verified token alone.
 struct LobbyModerationHandlers {
+    /// The creation field that keeps a moderator's category.
+    static constexpr const char* CATEGORY_FIELD = "mcc";
     static void ValidateModerator(LobbyRequest& request);
     static void DeleteContent(LobbyRequest& request);
     static void GetUserInventory(LobbyRequest& request);

@@ -8,8 +8,6 @@ namespace tl::backend {
 namespace {
 
 constexpr size_t MAX_TEXT_BYTES = 512;
-/// The creation field that keeps a moderator's category.
-constexpr const char* CATEGORY_FIELD = "mcc";
 /// A player's report of a creation, one a creation, kept on the reporter's counters.
 constexpr const char* REPORT_PREFIX = "report:";
 constexpr const char* FACE_PICTURE = "face";

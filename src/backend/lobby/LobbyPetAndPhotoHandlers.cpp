@@ -112,7 +112,7 @@ void LobbyPetAndPhotoHandlers::UpdatePet(LobbyRequest& request) {
     }
     pet->name = params.getText("n");
     // The pet's kind was chosen at its adoption and stays.
-    WireObject fields = LobbyCreations::SavedFields(params, {"id", "n", "i", "l", "xp"});
+    WireObject fields = LobbyCreations::SavedFields(params, {"id", "n", "i", "l", "xp"}, pet->fields);
     fields.putInt("i", pet->fields.getInt("i"));
     // Level and experience are earned in rooms, never saved by the owner.
     fields.putInt("l", LobbyPetLevel(*pet));
@@ -141,7 +141,7 @@ void LobbyPetAndPhotoHandlers::SavePhoto(LobbyRequest& request) {
         return;
     }
     photo->name = params.getText("n");
-    photo->fields = LobbyCreations::SavedFields(params, {"t", "n"});
+    photo->fields = LobbyCreations::SavedFields(params, {"t", "n"}, photo->fields);
     LobbyCreations::StoreSubmittedSave(request, *photo, isNew);
     WireObject reply;
     reply.putInt("id", photo->id);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "LobbyTestSupport.h"
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/lobby/UserContentHandlers.h"
@@ -310,6 +312,46 @@ TEST_F(LobbyContentTest, ASaveIsRefusedBeyondTheLevelsAllowanceOrWithVoxelsThatD
                   LobbyService::ERROR_CONTENT_SAVE_FAILED);
     }
     EXPECT_EQ(store->FindCreation(second)->chunk, WORLD_VOXELS);
+}
+
+// What the backend keeps of a creation itself: votes, uses, a moderator's category and when it was shared. An owner's
+// save that sends them forged, or leaves them out, changes none of them.
+TEST_F(LobbyContentTest, AnOwnersSaveNeitherSetsNorDropsWhatTheBackendKeepsOfACreation) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    struct Kind {
+        const char* command;
+        std::function<WireObject(int32_t)> save;
+        const char* idKey;
+    };
+    const std::vector<Kind> kinds = {
+        {"sis", [](int32_t id) { return WorldSave(id, "Castle", WORLD_VOXELS); }, "y"},
+        {"si", [](int32_t id) { return RobotSave(id, ROBOT_VOXELS); }, "y"},
+        {"sisp", [](int32_t id) { return PrefabSave(id, PREFAB_VOXELS); }, "lid"},
+    };
+    const std::vector<std::pair<const char*, int32_t>> kept = {{"crv", 4}, {"uses", 3}, {"mcc", 2}, {"sho", 1234}};
+    const auto forged = [&](WireObject save) {
+        for (const auto& [key, value] : kept) {
+            save.putInt(key, 900 + value);
+        }
+        return save;
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.command);
+        const int32_t id = Ask(ann, kind.command, forged(kind.save(0))).getInt(kind.idKey);
+        CreationRow creation = *store->FindCreation(id);
+        for (const auto& [key, value] : kept) {
+            EXPECT_FALSE(creation.fields.containsKey(key)) << key << " is claimed by a new creation";
+            creation.fields.putInt(key, value);
+        }
+        store->UpdateCreation(creation);
+        for (const WireObject& save : {forged(kind.save(id)), kind.save(id)}) {
+            Ask(ann, kind.command, save);
+            const CreationRow saved = *store->FindCreation(id);
+            for (const auto& [key, value] : kept) {
+                EXPECT_EQ(saved.fields.getInt(key), value) << key;
+            }
+        }
+    }
 }
 
 }  // namespace
