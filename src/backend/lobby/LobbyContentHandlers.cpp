@@ -389,7 +389,12 @@ int32_t LobbyContentHandlers::StoreNewPet(LobbyRequest& request) {
     std::optional<CreationRow> pet =
         LobbyCreations::CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
     pet->name = request.params.getText("n");
-    pet->fields = LobbyCreations::SavedFields(request.params, {"n"}, WireObject());
+    // An adoption gives the pet its kind and colours alone: level and experience are earned in rooms, and
+    // accessories are put on by an update, from the holdings.
+    pet->fields.putInt("i", request.params.getInt("i"));
+    if (request.params.containsKey("c")) {
+        pet->fields.put("c", request.params.get("c"));
+    }
     return LobbyCreations::StoreSave(request, *pet);
 }
 

@@ -229,6 +229,24 @@ TEST_F(LobbyPetsAndPhotosTest, TheOwnRobotsItemBarPrefabUsesAndPaintings) {
     EXPECT_EQ(Send(bob, "nfbp", ById("lid", prefabId)).errorCode, LobbyService::ERROR_CONTENT_NOT_FOUND);
 }
 
+// An adoption that claims a level, experience and accessories that were never held starts as every new pet does.
+TEST_F(LobbyPetsAndPhotosTest, AnAdoptedPetStartsAtTheFirstLevelWithNothingOnWhateverTheAdoptionClaims) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    WireObject adoption = PetUpdate(0, "Rex", {ACCESSORY_HAT}, {1, 0, 0, 0, 0});
+    adoption.remove("id");
+    adoption.putInt("i", PET_KIND_REX);
+    adoption.putInt("l", 9);
+    adoption.putLong("xp", 99999);
+    adoption.putBytes("c", {1, 2, 3, 4});
+    const int32_t petId = Ask(ann, "cp", adoption).getInt("id");
+    const WireObject details = Ask(ann, "pd", ById("id", petId));
+    EXPECT_EQ(details.getInt("l"), 1);
+    EXPECT_EQ(details.getLong("xp"), 0);
+    EXPECT_FALSE(details.getBool("ha"));
+    EXPECT_EQ(details.getInt("i"), PET_KIND_REX);
+    EXPECT_EQ(details.getBytes("c"), (Bytes{1, 2, 3, 4})) << "the colours chosen at the adoption are kept";
+}
+
 TEST_F(LobbyPetsAndPhotosTest, APetIsOfAKindThatExistsHeldOrPaidForAndWearsOnlyHeldAccessories) {
     const AccessClaims ann = SignedUp(101, "p-ann");
     auto adoption = [](int32_t kind) {
