@@ -206,6 +206,27 @@ TEST_F(QuestsAndEventsPopupTest, RowsFollowTheQuestsProgressAndAClaimedQuestOffe
     EXPECT_FALSE(Visible(*row, "go_button"));
 }
 
+// A quest done by a single action shows no count of its progress; a counted one shows it.
+TEST_F(QuestsAndEventsPopupTest, OnlyACountedQuestShowsItsCount) {
+    Value single = Quest(20, OTHER_PATH, 1);
+    single.set("HasProgress", false);
+    CatalogsModel::pQuestsCatalog->MarkToRefresh();
+    CatalogsModel::pQuestsCatalog->LoadFromObject(
+        Value::MakeMap({{"single", single}, {"counted", Quest(21, OTHER_PATH + 1, 3)}}), std::nullopt);
+    QuestManager::GetInstance()->Clean();
+    QuestManager::GetInstance()->LoadFromSfsObject(Holdings({{20, 0}, {21, 1}}));
+    QuestsPopup::OpenWith({OTHER_PATH, OTHER_PATH + 1}, "", "KT_QUESTS", {}, false);
+    const Ref<QuestsPopup> popup = shown<QuestsPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<QuestItemRenderer> singleRow = RowOf(*popup, 20);
+    const Ref<QuestItemRenderer> countedRow = RowOf(*popup, 21);
+    ASSERT_TRUE(singleRow);
+    ASSERT_TRUE(countedRow);
+    EXPECT_FALSE(Visible(*singleRow, "progress_text"));
+    EXPECT_TRUE(Visible(*countedRow, "progress_text"));
+    EXPECT_EQ(TextOf(*countedRow, "progress_text"), "1 / 3");
+}
+
 TEST_F(QuestsAndEventsPopupTest, AQuestsChangeKeepsTheListWhereThePlayerScrolledIt) {
     constexpr int32_t QUESTS = 8;
     Value::Map catalogue;

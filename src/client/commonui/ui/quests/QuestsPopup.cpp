@@ -107,8 +107,9 @@ void QuestItemRenderer::showProgress() {
     }
     Show(GetComponentByName<DisplayObject>("progress_background"), measured);
     if (const Ref<TextField> text = GetComponentByName<TextField>("progress_text")) {
-        text->setVisible(measured);
+        // A text field shows itself whenever it is given text, so the count is hidden after it is written.
         text->setText(localizeNumber(done) + " / " + localizeNumber(item->ConditionValue));
+        text->setVisible(measured);
     }
 }
 
