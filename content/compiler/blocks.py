@@ -3,8 +3,10 @@
 Every tile is drawn from a recipe by material family (brick, plank, cobble, leaf ...) in light greys, because the
 voxel shader multiplies it with the block's colour: one recipe serves every colour of a family. The few blocks whose
 faces carry their own colours (grass) are drawn in colour and have white as their catalogue colour. Tiles are
-drawn at 128 pixels on a 16-column atlas of 2048, as the game parameters describe it; the recipes live in
-blocks/tiles.json, one entry per tile index. Everything is deterministic: a tile's noise is seeded by its index.
+drawn at 128 pixels on a 16-column atlas 2048 wide, as the game parameters describe it; the recipes live in
+blocks/tiles.json, one entry per tile index. The atlases are as tall as the rows of tiles that the recipes fill, up to
+16 rows (a square): the game's texture coordinates stay those of the square, and the rows below the last tile, which
+hold nothing, take no room on the GPU. Everything is deterministic: a tile's noise is seeded by its index.
 """
 import json
 
@@ -20,6 +22,7 @@ LIGHT_ID = "voxel_texture_light"
 ATLAS_SIZE = 2048
 TILE = 128
 COLUMNS = ATLAS_SIZE // TILE
+MOST_ROWS = ATLAS_SIZE // TILE
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -480,10 +483,23 @@ def light_tile(recipe: str, tile: np.ndarray) -> np.ndarray:
     return _grey(value, tile[..., 3])
 
 
+def read_recipes(source) -> dict:
+    return json.loads((source / RECIPE_FILE).read_text(encoding="utf-8"))["tiles"]
+
+
+def atlas_height(recipes: dict) -> int:
+    """Texels of the atlases' height: the rows of tiles down to the last recipe's, at least one."""
+    last = max((int(key) for key in recipes), default=0)
+    if last < 0 or last >= COLUMNS * MOST_ROWS:
+        raise ValueError(f"{RECIPE_FILE}: tile {last} lies outside an atlas of {COLUMNS * MOST_ROWS} tiles")
+    return (last // COLUMNS + 1) * TILE
+
+
 def compile_atlases(source, out):
-    recipes = json.loads((source / RECIPE_FILE).read_text(encoding="utf-8"))["tiles"]
-    atlas = np.zeros((ATLAS_SIZE, ATLAS_SIZE, 4))
-    light = np.zeros((ATLAS_SIZE, ATLAS_SIZE, 4))
+    recipes = read_recipes(source)
+    height = atlas_height(recipes)
+    atlas = np.zeros((height, ATLAS_SIZE, 4))
+    light = np.zeros((height, ATLAS_SIZE, 4))
     for key, recipe in recipes.items():
         index = int(key)
         row, column = divmod(index, COLUMNS)
@@ -496,8 +512,9 @@ def compile_atlases(source, out):
         path = f"{ATLAS_FOLDER}/{resource_id}.imageC"
         jobs.write_output(out, path, imagec.encode_rgba(np.round(pixels * 255).astype(np.uint8)))
         files.append(path)
+    power_of_two = height & (height - 1) == 0
     entries = [manifest.entry(resource_id, f"{ATLAS_FOLDER}/{resource_id}.png", "shared-texture", always_loaded=True,
-                              is_pot=True) for resource_id in (ATLAS_ID, LIGHT_ID)]
+                              is_pot=power_of_two) for resource_id in (ATLAS_ID, LIGHT_ID)]
     return {"files": files, "resources": entries, "rules": []}
 
 

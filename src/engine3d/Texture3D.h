@@ -41,6 +41,11 @@ public:
     const Ref<Bitmap>& bitmap() const { return mBitmap; }
     /// Replaces the pixels; the GPU copy follows at the next draw.
     void setBitmap(const Ref<Bitmap>& bitmap);
+    /// Replaces the pixels with `rows` rows of `bitmap` from `firstRow` on: the texture is as wide as the bitmap and
+    /// `rows` tall, its rows past the bitmap's last transparent. Several textures may show rows of one bitmap. Its mip
+    /// levels are those of `rowsInPicture` rows from `firstRow` on, those past `rows` transparent: a level at which
+    /// its own rows are one texel tall or less holds the first row of that taller picture's level.
+    void setBitmapRows(const Ref<Bitmap>& bitmap, int32_t firstRow, int32_t rows, int32_t rowsInPicture);
     /// Frees the CPU bitmap.
     void disposeBitmap();
     /// Where the picture shows as a particle's sprite, measured from the bitmap at the first request and kept until
@@ -68,7 +73,17 @@ protected:
 
 private:
     void noteUploadedTo(const Ref<GpuContext>& context);
+    /// Writes the rows of the bitmap that the texture shows into its GPU copy's first level.
+    void uploadShownRows();
+    /// Writes the mip levels below the one at which the texture's rows are one texel tall as those of its taller
+    /// picture, whose rows past the texture's are transparent: from a small texture of that level's rows.
+    void writeLevelsOfTallerPicture(const Ref<GpuContext>& context);
 
+    // The bitmap's first row that the texture shows, whether it shows rows of it rather than all of it, and the
+    // rows of the picture whose mip levels it holds.
+    int32_t mFirstRow = 0;
+    bool mShowsRows = false;
+    int32_t mRowsInPicture = 0;
     std::shared_ptr<const ParticleSpriteAreas> mSpriteAreas;
     // The context and its life in which the GPU copy was last found uploaded, so that each draw in that life asks
     // the copy nothing; compared, never followed (context lives are unique to a run).

@@ -448,6 +448,24 @@ Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height
     return texture;
 }
 
+void GpuContext::copyTextureLevel(const GpuTexture& from, int32_t fromLevel, const GpuRect& part, GpuTexture& to,
+                                  int32_t toLevel, int32_t x, int32_t y) {
+    if (!usable() || !from.checkUsableIn(*this, "copyTextureLevel") || !to.checkUsableIn(*this, "copyTextureLevel")) {
+        return;
+    }
+    // The level is read as the colour of a framebuffer of its own, which the copy reads its texels from as stored.
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.mHandle, fromLevel);
+    const uint32_t drawn = boundTexture();
+    bindTexture(to.mHandle);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, toLevel, x, y, part.x, part.y, part.width, part.height);
+    bindTexture(drawn);
+    glDeleteFramebuffers(1, &framebuffer);
+    bindTarget();
+}
+
 Ref<GpuProgram> GpuContext::createProgram(std::string_view shaderName,
                                           std::initializer_list<std::string_view> defines) {
     const auto source = ShaderLibrary::Find(shaderName);

@@ -125,6 +125,10 @@ public:
     /// green alone is for drawing into: pixels are uploaded only to one of all four channels.
     Ref<GpuTexture> createRectangleTexture(int32_t width, int32_t height,
                                            TextureChannels channels = TextureChannels::Rgba);
+    /// Copies `part` of level `fromLevel` of `from` into level `toLevel` of `to` with its first texel at (x, y),
+    /// texel for texel, rows from the top; both textures of this context. The drawing target stays as it was.
+    void copyTextureLevel(const GpuTexture& from, int32_t fromLevel, const GpuRect& part, GpuTexture& to,
+                          int32_t toLevel, int32_t x, int32_t y);
     /// A program from an embedded shader (`ShaderLibrary`), with techniques switched on as `#define`s.
     /// Null, with the compiler's message logged, when it does not build.
     Ref<GpuProgram> createProgram(std::string_view shaderName, std::initializer_list<std::string_view> defines = {});

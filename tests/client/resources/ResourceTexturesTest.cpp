@@ -39,6 +39,8 @@
 #include "engine3d/Texture3D.h"
 #include "engine3d/skin/SkinModifier.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/GpuResources.h"
+#include "platform/gpu/QuadRenderer.h"
 #include "platform/image/Bitmap.h"
 #include "platform/storage/PrivateFiles.h"
 #include "plovettecustom/Plovette.h"
@@ -311,6 +313,99 @@ TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestore
     ASSERT_TRUE(restored);
     EXPECT_TRUE(std::ranges::equal(restored->words(), before->words())) << "the restored texture shows the file";
     tiles->Unsuscribe(holder);
+}
+
+// A picture shorter than its width goes to the GPU as its rows: up to half the square's in one texture a power of two
+// tall, past that the upper half's and the rest in a second one, a power of two tall; each lies in the square of the
+// picture's width as the coordinates of its tiles address it.
+TEST_F(ResourceTexturesTest, ASharedTextureShorterThanItsWidthGoesToTheGpuAsItsRows) {
+    constexpr int32_t WIDTH = 64;
+    struct Case {
+        int32_t height;
+        int32_t upper, lower;
+        SharedTexture::RowsInSquare rows;
+    };
+    const Case cases[] = {{64, 64, 0, {2, 1, 1}}, {32, 32, 0, {2, 2, 1}},   {20, 32, 0, {2, 2, 1}},
+                          {3, 4, 0, {2, 16, 1}},  {40, 32, 8, {0.5, 2, 8}}, {44, 32, 16, {0.5, 2, 4}}};
+    for (const Case& c : cases) {
+        const auto shared = New<SharedTexture>(New<Bitmap>(WIDTH, c.height, true, 0), "voxel_texture");
+        const std::string what = std::to_string(c.height) + " rows";
+        EXPECT_EQ(shared->korvaneTexture()->width(), WIDTH) << what;
+        EXPECT_EQ(shared->korvaneTexture()->height(), c.upper) << what;
+        ASSERT_EQ(shared->lowerRowsTexture() != nullptr, c.lower > 0) << what;
+        EXPECT_EQ(shared->rowsInSquare().lowerStart, c.rows.lowerStart) << what;
+        EXPECT_EQ(shared->rowsInSquare().upperScale, c.rows.upperScale) << what;
+        EXPECT_EQ(shared->rowsInSquare().lowerScale, c.rows.lowerScale) << what;
+        if (c.lower == 0) {
+            continue;
+        }
+        EXPECT_EQ(shared->lowerRowsTexture()->height(), c.lower) << what;
+        EXPECT_TRUE(shared->plovetteLowerTexture()) << what << ": the 2D layer's view of the lower rows";
+    }
+}
+
+// Each of a shared texture's two textures draws, at every mip level, the texels that the square of its width, with
+// nothing below the picture's rows, draws at the same places: nearest, as the tiles are sampled.
+TEST_F(ResourceTexturesTest, TheTexturesOfASharedTexturesRowsDrawAsTheSquareAtEveryLevel) {
+    constexpr int32_t SIDE = 64;
+    const Ref<GpuTexture> target = mContext->createRectangleTexture(SIDE, SIDE);
+    const auto quads = New<QuadRenderer>(mContext);
+    const TextureSampling nearest{TextureSampling::Filter::Nearest, TextureSampling::Mip::Nearest,
+                                  TextureSampling::Wrap::Clamp};
+    // Draws a texture of `rows` rows minified `level` times, at least a pixel tall, and reads it back.
+    const auto DrawnRows = [&](const Ref<GpuTexture>& texture, int32_t level, int32_t rows) {
+        mContext->setRenderToTexture(target);
+        mContext->clear(0, 0, 0, 0);
+        quads->drawTexture(texture, 0, 0, SIDE >> level, std::max(1, rows >> level), 1, nearest);
+        GpuPixels pixels = mContext->drawToPixels();
+        mContext->setRenderToBackBuffer();
+        return pixels;
+    };
+    for (const int32_t height : {40, 44, 20}) {
+        auto picture = New<Bitmap>(SIDE, height, true, 0);
+        uint32_t noise = 99;
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < SIDE; ++x) {
+                noise = noise * 1103515245u + 12345u;
+                picture->setPixel32(x, y, 0xFF000000u | (noise >> 8));
+            }
+        }
+        auto square = New<Bitmap>(SIDE, SIDE, true, 0);
+        square->copyPixels(*picture, picture->rect(), 0, 0);
+        const auto squareTexture = New<Texture3D>(square, "square");
+        squareTexture->sampling = nearest;
+        const auto shared = New<SharedTexture>(picture, "voxel_texture");
+        shared->writeLevelsOfBoth(mContext);
+        const Ref<GpuTexture> whole = squareTexture->upload(mContext);
+        const Ref<GpuTexture> upper = shared->korvaneTexture()->upload(mContext);
+        const Ref<GpuTexture> lower =
+            shared->lowerRowsTexture() ? shared->lowerRowsTexture()->upload(mContext) : nullptr;
+        ASSERT_TRUE(whole && upper) << height;
+        const int32_t upperRows = upper->height();
+        for (int32_t level = 0; (SIDE >> level) > 0; ++level) {
+            const std::string what = std::to_string(height) + " rows, level " + std::to_string(level);
+            // The square minified as a whole: its rows from the upper texture's first and the lower's.
+            const GpuPixels fromSquare = DrawnRows(whole, level, SIDE);
+            const GpuPixels fromUpper = DrawnRows(upper, level, upperRows);
+            for (int32_t y = 0; y < std::max(1, upperRows >> level); ++y) {
+                for (int32_t x = 0; x < std::max(1, SIDE >> level); ++x) {
+                    ASSERT_EQ(fromUpper.at(x, y), fromSquare.at(x, y)) << what << " upper, " << x << ", " << y;
+                }
+            }
+            if (!lower) {
+                continue;
+            }
+            // Once the upper texture is a texel tall, both hold the square's rows at and below it as one.
+            const GpuPixels fromLower = DrawnRows(lower, level, lower->height());
+            for (int32_t y = 0; y < std::max(1, lower->height() >> level); ++y) {
+                for (int32_t x = 0; x < std::max(1, SIDE >> level); ++x) {
+                    ASSERT_EQ(fromLower.at(x, y), fromSquare.at(x, (upperRows >> level) + y))
+                        << what << " lower, " << x << ", " << y;
+                }
+            }
+        }
+    }
+    quads->dispose();
 }
 
 // The block atlas's pixels go to the GPU alone: what its tiles show is measured as it loads, by the tiles of the

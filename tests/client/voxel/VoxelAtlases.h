@@ -18,6 +18,7 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/ResourceModels.h"
+#include "client/managers/resources/types/SharedTexture.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/voxel/VoxelTextureConfig.h"
@@ -38,8 +39,21 @@ inline void EnsureCompiledContent(const std::filesystem::path& file) {
     }
 }
 
+/// A shared texture of the picture, its textures sampled filtered and without mip levels.
+inline Value FilteredRowsOf(const Ref<Bitmap>& picture, const char* id) {
+    auto shared = New<SharedTexture>(picture, id);
+    for (const Ref<Texture3D>& rows : {shared->korvaneTexture(), shared->lowerRowsTexture()}) {
+        if (rows) {
+            rows->sampling = {};
+        }
+    }
+    return Value(shared);
+}
+
 /// Makes the compiled block atlases the shared voxel textures, compiling the content first when needed. As the
-/// game's resource does when the tile atlas loads, its tiles' areas are measured by the loaded game parameters.
+/// game's resource does when the tile atlas loads, its tiles' areas are measured by the loaded game parameters, and
+/// it goes to the GPU in the textures of its rows. Both atlases are sampled filtered and without mip levels, the
+/// light atlas's centre the mean of its four middle pixels.
 inline void LoadBlockAtlases() {
     EnsureCompiledContent(ATLAS_FOLDER / "voxel_texture.imageC");
     for (const char* id : {"voxel_texture", "voxel_texture_light"}) {
@@ -54,7 +68,8 @@ inline void LoadBlockAtlases() {
         const std::string path = std::string("assets/voxel/") + id + ".png";
         ResourceManager::GetInstance()
             ->AddDynamicResource(id, path, "shared-texture", false, true, false, true)
-            ->setContent(Value(New<Texture3D>(bitmap.value(), id)));
+            ->setContent(std::string_view(id) == "voxel_texture" ? FilteredRowsOf(bitmap.value(), id)
+                                                                 : Value(New<Texture3D>(bitmap.value(), id)));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/SharedTexture.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
@@ -356,7 +357,7 @@ TEST_F(VoxelPictureTest, SharedMaterialsFollowTheAtlasWhenItLoadsAgain) {
     EXPECT_EQ(drawing->texture(0), plain);
     atlas->setContent(compiled);
     Draw();
-    EXPECT_EQ(drawing->texture(0), compiled.asObjectOf<Texture3D>());
+    EXPECT_EQ(drawing->texture(0), compiled.asObjectOf<SharedTexture>()->korvaneTexture());
 }
 
 // The shader reads the light atlas at its centre: an atlas dark there alone lights the world as one dark all over,
@@ -390,6 +391,12 @@ TEST_F(VoxelPictureTest, TheLightAtlasReachesTheGpuAsThePixelsThatTheShaderReads
     light->setContent(Value(darkAllOver));
     EXPECT_EQ(Draw().rgba, centreOnly.rgba);
     EXPECT_FALSE(darkAllOver->isUploaded());
+
+    // An atlas as tall as its rows of tiles is read where the square of its width has its centre.
+    auto rowsOnly = New<Bitmap>(8, 5, false, 0xFFFFFFFF);
+    rowsOnly->fillRect({3, 3, 2, 2}, DARK);
+    light->setContent(Value(New<SharedTexture>(rowsOnly, "voxel_texture_light")));
+    EXPECT_EQ(Draw().rgba, centreOnly.rgba) << "an atlas shorter than its width";
 
     // Sampled filtered at the centre, its four middle pixels weigh alike: half of them dark and half light light the
     // world as their mean does.

@@ -66,11 +66,14 @@ const std::string& FakeCubeLightId() {
     return id;
 }
 
-/// The 2D texture of a loaded voxel atlas, or null while it is not loaded.
-Ref<Texture> FakeCubeTexture(const std::string& name) {
+/// The 2D textures of a loaded voxel atlas, none while it is not loaded.
+FakeCube::Atlas FakeCubeTexture(const std::string& name) {
     const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(name);
     const Ref<SharedTexture> shared = resource ? resource->content().asObjectOf<SharedTexture>() : nullptr;
-    return shared ? shared->plovetteTexture() : nullptr;
+    if (!shared) {
+        return {};
+    }
+    return {shared->plovetteTexture(), shared->plovetteLowerTexture(), shared->rowsInSquare()};
 }
 
 bool FakeCubeTextureLoaded(const std::string& name) {
@@ -129,8 +132,8 @@ void FakeCube::ShowCatalogItemPreview(const Ref<BaseBlockCatalogItemValueObject>
     if (!block || mDisposed) {
         return;
     }
-    const Ref<Texture> atlas = FakeCubeTexture(FakeCubeAtlasId());
-    const Ref<Texture> light = FakeCubeTexture(FakeCubeLightId());
+    const Atlas atlas = FakeCubeTexture(FakeCubeAtlasId());
+    const Atlas light = FakeCubeTexture(FakeCubeLightId());
     const Shades shades = ShadesOf(*block, color);
     mShownBlock = block;
     mShownColor = static_cast<int32_t>(shades.main);
@@ -143,33 +146,59 @@ void FakeCube::setEmptyColor(int32_t color) {
 
 // The light atlas reaches the GPU only once a 3D world has taken its centre, the one place its shader reads: a
 // cube drawn before or without it shows the tiles' shades alone, rather than a flat grey over them.
-void FakeCube::draw(const BaseBlockCatalogItemValueObject& block, const Shades& shades, const Ref<Texture>& atlas,
-                    const Ref<Texture>& light) {
+void FakeCube::draw(const BaseBlockCatalogItemValueObject& block, const Shades& shades, const Atlas& atlas,
+                    const Atlas& light) {
     setVisible(true);
     mBatch->reset();
     mLightBatch->reset();
+    for (const Ref<QuadBatch>& lower : mLowerBatches) {
+        if (lower) {
+            lower->reset();
+        }
+    }
     if (block.ForcedShape == FAKE_CUBE_FULL_SHAPE) {
-        addFace(*mBatch, atlas, FAKE_CUBE_TOP, block.TopTile, true, shades.darkest);
-        addFace(*mBatch, atlas, FAKE_CUBE_LEFT, block.LeftTile, false, shades.dark);
-        addFace(*mBatch, atlas, FAKE_CUBE_RIGHT, block.FrontTile, false, shades.main);
-        if (light) {
-            addFace(*mLightBatch, light, FAKE_CUBE_TOP, block.TopTile, true, FAKE_CUBE_LIGHT_TOP);
-            addFace(*mLightBatch, light, FAKE_CUBE_LEFT, block.LeftTile, false, FAKE_CUBE_LIGHT_LEFT);
-            addFace(*mLightBatch, light, FAKE_CUBE_RIGHT, block.FrontTile, false, FAKE_CUBE_LIGHT_RIGHT);
+        addFace(atlas, false, FAKE_CUBE_TOP, block.TopTile, true, shades.darkest);
+        addFace(atlas, false, FAKE_CUBE_LEFT, block.LeftTile, false, shades.dark);
+        addFace(atlas, false, FAKE_CUBE_RIGHT, block.FrontTile, false, shades.main);
+        if (light.upper) {
+            addFace(light, true, FAKE_CUBE_TOP, block.TopTile, true, FAKE_CUBE_LIGHT_TOP);
+            addFace(light, true, FAKE_CUBE_LEFT, block.LeftTile, false, FAKE_CUBE_LIGHT_LEFT);
+            addFace(light, true, FAKE_CUBE_RIGHT, block.FrontTile, false, FAKE_CUBE_LIGHT_RIGHT);
         }
     } else if (FakeCubeIsFlatShape(block.ForcedShape)) {
-        addFace(*mBatch, atlas, FAKE_CUBE_FRONT, block.LeftTile, false, shades.dark);
-        if (light) {
-            addFace(*mLightBatch, light, FAKE_CUBE_FRONT, block.LeftTile, false, FAKE_CUBE_LIGHT_LEFT);
+        addFace(atlas, false, FAKE_CUBE_FRONT, block.LeftTile, false, shades.dark);
+        if (light.upper) {
+            addFace(light, true, FAKE_CUBE_FRONT, block.LeftTile, false, FAKE_CUBE_LIGHT_LEFT);
         }
     }
 }
 
-void FakeCube::addFace(QuadBatch& batch, const Ref<Texture>& texture, int32_t face, const Ref<VoxelTileConfig>& tile,
-                       bool rotated, uint32_t tint) {
+QuadBatch& FakeCube::lowerBatch(bool light) {
+    Ref<QuadBatch>& lower = mLowerBatches[light ? 1 : 0];
+    if (!lower) {
+        lower = New<QuadBatch>();
+        lower->setCapacity(FAKE_CUBE_BATCH_CAPACITY);
+        lower->name = light ? LIGHT_BATCH_NAME : BATCH_NAME;
+        // After both batches of the upper rows, each light after its tiles: the faces never overlap.
+        addChild(lower);
+    }
+    return *lower;
+}
+
+// A tile of the atlas's lower rows is cut from its lower texture, into a batch of its own, as a batch draws from
+// one texture; its coordinates are the square's moved to that texture's first row and scaled as its rows are.
+void FakeCube::addFace(const Atlas& atlas, bool light, int32_t face, const Ref<VoxelTileConfig>& tile, bool rotated,
+                       uint32_t tint) {
     if (!tile) {
         return;
     }
+    const bool inLowerRows = atlas.lower && tile->uvMinY >= atlas.rows.lowerStart;
+    QuadBatch& batch = inLowerRows ? lowerBatch(light) : light ? *mLightBatch : *mBatch;
+    const Ref<Texture>& texture = inLowerRows ? atlas.lower : atlas.upper;
+    const double rowsStart = inLowerRows ? atlas.rows.lowerStart : 0;
+    const double rowsScale = inLowerRows ? atlas.rows.lowerScale : atlas.rows.upperScale;
+    const double minY = (tile->uvMinY - rowsStart) * rowsScale;
+    const double maxY = (tile->uvMaxY - rowsStart) * rowsScale;
     TransformableImage& image = FakeCubeScratchFace();
     Point(&corners)[4] = FakeCubeScratchCorners();
     for (int32_t vertex = 0; vertex < 4; ++vertex) {
@@ -180,9 +209,9 @@ void FakeCube::addFace(QuadBatch& batch, const Ref<Texture>& texture, int32_t fa
     image.SetVertices(corners);
     image.setScale(1);
     if (rotated) {
-        image.UpdateUvsRotated(tile->uvMinX, tile->uvMinY, tile->uvMaxX, tile->uvMaxY);
+        image.UpdateUvsRotated(tile->uvMinX, minY, tile->uvMaxX, maxY);
     } else {
-        image.UpdateUvs(tile->uvMinX, tile->uvMinY, tile->uvMaxX, tile->uvMaxY);
+        image.UpdateUvs(tile->uvMinX, minY, tile->uvMaxX, maxY);
     }
     image.setColor(tint);
     batch.addQuad(image, 1, texture, image.smoothing());
@@ -191,6 +220,11 @@ void FakeCube::addFace(QuadBatch& batch, const Ref<Texture>& texture, int32_t fa
 void FakeCube::Clean() {
     mBatch->reset();
     mLightBatch->reset();
+    for (const Ref<QuadBatch>& lower : mLowerBatches) {
+        if (lower) {
+            lower->reset();
+        }
+    }
     mShownBlock = nullptr;
     mShownColor = NO_COLOR;
     setVisible(false);
@@ -247,7 +281,7 @@ void FakeCube::Dispose() {
         mRegisteredForRestore = false;
     }
     removeFromParent();
-    for (Ref<QuadBatch>* batch : {&mBatch, &mLightBatch}) {
+    for (Ref<QuadBatch>* batch : {&mBatch, &mLightBatch, &mLowerBatches[0], &mLowerBatches[1]}) {
         if (Ref<QuadBatch> held = std::move(*batch)) {
             held->removeFromParent();
             held->dispose();

@@ -4,6 +4,7 @@
 
 #include "base/Callback.h"
 #include "base/GenericPool.h"
+#include "client/managers/resources/types/SharedTexture.h"
 #include "plovettecustom/display/Sprite.h"
 
 namespace tl {
@@ -43,6 +44,14 @@ public:
     const Ref<QuadBatch>& batch() const { return mBatch; }
     const Ref<QuadBatch>& lightBatch() const { return mLightBatch; }
 
+    /// The 2D textures of a voxel atlas: its upper rows, its lower ones (null when it has none) and where they lie
+    /// in the square that the tiles' coordinates address.
+    struct Atlas {
+        Ref<Texture> upper;
+        Ref<Texture> lower;
+        SharedTexture::RowsInSquare rows;
+    };
+
 private:
     struct Shades {
         uint32_t main = 0;
@@ -51,16 +60,21 @@ private:
     };
 
     static Shades ShadesOf(const BaseBlockCatalogItemValueObject& block, int32_t color);
-    void draw(const BaseBlockCatalogItemValueObject& block, const Shades& shades, const Ref<Texture>& atlas,
-              const Ref<Texture>& light);
-    void addFace(QuadBatch& batch, const Ref<Texture>& texture, int32_t face, const Ref<VoxelTileConfig>& tile,
-                 bool rotated, uint32_t tint);
+    void draw(const BaseBlockCatalogItemValueObject& block, const Shades& shades, const Atlas& atlas,
+              const Atlas& light);
+    /// Adds a face of the tile to the batch of its atlas's rows, the light's (`light`) or the tiles'.
+    void addFace(const Atlas& atlas, bool light, int32_t face, const Ref<VoxelTileConfig>& tile, bool rotated,
+                 uint32_t tint);
+    /// The batch of the tiles (or of their light) that lie in the atlas's lower rows, made at its first use.
+    QuadBatch& lowerBatch(bool light);
     void waitForTextures();
     void stopWaiting();
     void onFrameWhileRestoring(double elapsed);
 
     Ref<QuadBatch> mBatch;
     Ref<QuadBatch> mLightBatch;
+    // The batches of the atlas's lower rows, the tiles' and the light's, made when a face first needs one.
+    Ref<QuadBatch> mLowerBatches[2];
     Ref<BaseBlockCatalogItemValueObject> mShownBlock;
     int32_t mShownColor = NO_COLOR;
     Callback<void(double)> mOnFrame;  // set while a redraw waits for the voxel textures

@@ -42,7 +42,7 @@ public:
     /// that a damaged file fails here as it does with `Decode`, and no picture comes with pixels it cannot have.
     static Result<Ref<Bitmap>> DecodeFilledLater(Bytes bytes, std::string_view format);
 
-    /// The pictures whose pixels `DecodeFilledLater` leaves to later frames: the block atlases (2048 x 2048), whose
+    /// The pictures whose pixels `DecodeFilledLater` leaves to later frames: the block atlases (2048 wide), whose
     /// decoding would hold one frame of the launch for tens of milliseconds.
     static constexpr int64_t FILLED_LATER_PIXELS = 1024 * 1024;
 

@@ -62,6 +62,9 @@ struct MeasuredAtlas {
     std::vector<bool> solid;
     uint32_t revision = 0;
 
+    /// Texels down the square that the atlas's coordinates address: its width, which its rows of tiles fill at most.
+    double texelsDown() const { return width; }
+
     bool sameAs(const MeasuredAtlas& other) const {
         return width == other.width && height == other.height && tileSize == other.tileSize && tiles == other.tiles &&
                solid == other.solid;
@@ -197,13 +200,13 @@ TexelBox MeasureTile(const Bitmap& atlas, int32_t left, int32_t top, int32_t siz
 }
 
 /// The tile under the atlas rectangle, row by row; none when nothing is measured or the rectangle does not lie within
-/// one tile.
+/// one tile of the atlas's rows.
 std::optional<size_t> TileWithin(const MeasuredAtlas& measured, const VoxelTileOpaqueAreas::Area& rectangle) {
     if (measured.tiles.empty()) {
         return std::nullopt;
     }
     const double texelsU = measured.width;
-    const double texelsV = measured.height;
+    const double texelsV = measured.texelsDown();
     const double centreX = (rectangle.uMin + rectangle.uMax) * 0.5 * texelsU;
     const double centreY = (rectangle.vMin + rectangle.vMax) * 0.5 * texelsV;
     if (!(centreX >= 0 && centreX < texelsU && centreY >= 0 && centreY < texelsV)) {
@@ -217,7 +220,7 @@ std::optional<size_t> TileWithin(const MeasuredAtlas& measured, const VoxelTileO
     const double tileV1 = static_cast<double>((row + 1) * measured.tileSize) / texelsV;
     const bool withinTile =
         rectangle.uMin >= tileU0 && rectangle.uMax <= tileU1 && rectangle.vMin >= tileV0 && rectangle.vMax <= tileV1;
-    if (!withinTile) {
+    if (!withinTile || row >= measured.height / measured.tileSize) {
         return std::nullopt;
     }
     return static_cast<size_t>(row) * measured.columns + column;
@@ -306,7 +309,7 @@ std::optional<VoxelTileOpaqueAreas::Area> VoxelTileOpaqueAreas::AreaWithin(const
     }
     const TexelBox& box = measured.tiles[*tile];
     const double texelsU = measured.width;
-    const double texelsV = measured.height;
+    const double texelsV = measured.texelsDown();
     Area area{std::max(rectangle.uMin, box.x0 / texelsU), std::max(rectangle.vMin, box.y0 / texelsV),
               std::min(rectangle.uMax, box.x1 / texelsU), std::min(rectangle.vMax, box.y1 / texelsV)};
     if (area.uMin >= area.uMax || area.vMin >= area.vMax) {

@@ -7,6 +7,9 @@
 // size; a size of 0, or no rectangle at all, for a quad of one tile), and its atlas coordinates run on past the
 // tile, one tile further for each cell; the pixel stage wraps them back into the rectangle and takes the atlas's
 // mip level from the coordinates before the wrap, which run on smoothly where the wrapped ones jump.
+// The atlas's coordinates are those of the square of its width; its rows lie in two textures, `texture` and, below
+// it, uTexture4, whose coordinates down them are the square's scaled by a power of two (atlas_rows), so that each
+// reads the texel that the square would.
 
 #include "engine3d/shaders/scene.glsli"
 
@@ -84,9 +87,13 @@ in vec2 vUv0;
 flat in vec4 vTileRect;
 in vec3 vLight;
 
-uniform sampler2D uTexture0;  // texture: the tiles
+uniform sampler2D uTexture0;  // texture: the tiles, their upper rows
 uniform sampler2D uTexture2;  // texture_3: invalid voxels
 uniform sampler2D uTexture3;  // mining_texture
+uniform sampler2D uTexture4;  // the tiles' rows below those of uTexture0
+// Where uTexture4's rows begin in the square's coordinates, and each texture's coordinates down it per coordinate of
+// the square.
+uniform vec4 atlas_rows;
 uniform vec4 fog_color;
 uniform vec4 fog_data;
 uniform vec4 special_data;
@@ -103,11 +110,33 @@ vec2 tl_WithinTile(vec2 tiles) {
     return tiles - max(ceil(tiles) - 1.0, 0.0);
 }
 
+// The coordinates in the upper and the lower texture of a place in the square.
+vec2 tl_InUpperRows(vec2 uv) {
+    return vec2(uv.x, uv.y * atlas_rows.y);
+}
+vec2 tl_InLowerRows(vec2 uv) {
+    return vec2(uv.x, (uv.y - atlas_rows.x) * atlas_rows.z);
+}
+
+// The tile atlas's texel at a place of the square, its steps along the screen's axes giving the mip level. Both
+// textures are read outside any branch, as a branch that parts the pixels of one block of four would have the
+// rasteriser take their mip level otherwise, and the one that holds the place's row is kept.
+vec4 tl_AtlasTexel(vec2 uv, vec2 alongX, vec2 alongY) {
+    vec2 upperScale = vec2(1.0, atlas_rows.y);
+    vec2 lowerScale = vec2(1.0, atlas_rows.z);
+    vec4 upper = textureGrad(uTexture0, tl_InUpperRows(uv), alongX * upperScale, alongY * upperScale);
+    vec4 lower = textureGrad(uTexture4, tl_InLowerRows(uv), alongX * lowerScale, alongY * lowerScale);
+    return uv.y < atlas_rows.x ? upper : lower;
+}
+
 void main() {
 #if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
-    // A plant's quad is one tile.
+    // A plant's quad is one tile. Both textures are read outside any branch, so that each takes its mip level from
+    // its own coordinates' steps, and the one that holds the tile's row is kept.
     vec2 uv = vUv0;
-    vec4 texel = texture(uTexture0, uv);
+    vec4 upperTexel = texture(uTexture0, tl_InUpperRows(uv));
+    vec4 lowerTexel = texture(uTexture4, tl_InLowerRows(uv));
+    vec4 texel = uv.y < atlas_rows.x ? upperTexel : lowerTexel;
     vec2 uvAlongX = dFdx(uv);
     vec2 uvAlongY = dFdy(uv);
 #else
@@ -115,7 +144,7 @@ void main() {
     // The mip level by the coordinates before the wrap, whose steps from pixel to pixel do not jump at a cell's edge.
     vec2 uvAlongX = dFdx(vUv0) * vTileRect.zw;
     vec2 uvAlongY = dFdy(vUv0) * vTileRect.zw;
-    vec4 texel = textureGrad(uTexture0, uv, uvAlongX, uvAlongY);
+    vec4 texel = tl_AtlasTexel(uv, uvAlongX, uvAlongY);
 #endif
     vec4 color = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
 #ifdef PREVIEW

@@ -14,6 +14,7 @@
 #include "client/managers/resources/types/SharedTexture.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/DrawContext.h"
+#include "engine3d/materials/RenderState.h"
 #include "platform/image/Bitmap.h"
 
 namespace tl {
@@ -24,6 +25,9 @@ constexpr int32_t UNIT_TEXTURE = 0;
 constexpr int32_t UNIT_TEXTURE_LIGHT = 1;
 constexpr int32_t UNIT_TEXTURE_INVALID = 2;
 constexpr int32_t UNIT_TEXTURE_MINING = 3;
+// The tile atlas's rows below its upper ones, when it has more.
+constexpr int32_t UNIT_TEXTURE_LOWER_ROWS = 4;
+constexpr std::string_view ATLAS_ROWS_PARAMETER = "atlas_rows";
 constexpr double SWAY_SPEED = 0.005;
 constexpr double SWAY_AMPLITUDE = 0.4;
 constexpr double WIND_MAX = 2000;
@@ -91,6 +95,8 @@ struct VoxelMaterialShared {
     uint32_t lightCentreVersion = 1;
     /// Rises whenever one of the shared textures changes, so that a material binds them again only then.
     uint64_t texturesVersion = 1;
+    /// Where the tile atlas's two textures lie in the square of its width, for "atlas_rows".
+    SharedTexture::RowsInSquare atlasRows;
 };
 
 VoxelMaterialShared& Shared() {
@@ -98,13 +104,31 @@ VoxelMaterialShared& Shared() {
     return *shared;
 }
 
-Ref<Texture3D> SharedTextureOf(const Ref<Resource>& resource) {
+/// Which of a shared texture's 3D textures a unit takes: the upper rows (all of a square picture's), or the rows
+/// below them, which are the upper ones again for a picture that has no more.
+enum class AtlasRows { Upper, Lower };
+
+/// Where a picture of the atlas's shows in the square of its width: as its two textures lie, or, for a texture of
+/// its own that a test or an older resource gave, the whole picture stretched down the square.
+SharedTexture::RowsInSquare RowsOf(const Value& content) {
+    if (Ref<SharedTexture> shared = content.asObjectOf<SharedTexture>()) {
+        return shared->rowsInSquare();
+    }
+    SharedTexture::RowsInSquare rows;
+    if (Ref<Texture3D> texture = content.asObjectOf<Texture3D>(); texture && texture->height() > 0) {
+        rows.upperScale = static_cast<double>(texture->width()) / texture->height();
+    }
+    return rows;
+}
+
+Ref<Texture3D> SharedTextureOf(const Ref<Resource>& resource, AtlasRows rows) {
     if (!resource || !resource->isLoaded()) {
         return nullptr;
     }
     Value content = resource->content();
     if (Ref<SharedTexture> shared = content.asObjectOf<SharedTexture>()) {
-        return shared->korvaneTexture();
+        const bool lower = rows == AtlasRows::Lower && shared->lowerRowsTexture();
+        return lower ? shared->lowerRowsTexture() : shared->korvaneTexture();
     }
     return content.asObjectOf<Texture3D>();
 }
@@ -146,17 +170,22 @@ std::array<float, 3> SampledCentre(const Bitmap& centre, TextureSampling::Filter
     return sum;
 }
 
-// The voxel shader reads the light atlas at its centre alone. The pixels around the centre become a texture of their
-// own that samples there exactly as the atlas did, and the atlas lets its picture go, so that its 2048 by 2048 pixels
-// never reach the GPU; after a lost context its resource reads the file again, and the pixels are taken anew.
+// The voxel shader reads the light atlas at its centre alone: the centre of the square of its width, which its rows
+// of tiles fill at most, so that an atlas as tall as its tiles tints as the square did (with nothing where its rows
+// end above that place, as the square held nothing there). The pixels around that place become a texture of their
+// own that samples there exactly as the atlas did, and the atlas lets its picture go, so that its pixels never reach
+// the GPU; after a lost context its resource reads the file again, and the pixels are taken anew.
 Ref<Texture3D> LightAtCentreOf(const Ref<Texture3D>& atlas) {
     Ref<Texture3D>& light = Shared().lightAtCentre;
     if (atlas->hasBitmap()) {
         const Bitmap& picture = *atlas->bitmap();
         const auto [left, columns] = CentrePixels(picture.width());
-        const auto [top, rows] = CentrePixels(picture.height());
+        const auto [top, rows] = CentrePixels(picture.width());
         auto centre = New<Bitmap>(columns, rows, true, 0);
-        centre->copyPixels(picture, {left, top, columns, rows}, 0, 0);
+        const int32_t rowsInPicture = std::clamp(picture.height() - top, 0, rows);
+        if (rowsInPicture > 0) {
+            centre->copyPixels(picture, {left, top, columns, rowsInPicture}, 0, 0);
+        }
         if (!light) {
             light = New<Texture3D>(centre, VoxelMaterial::VOXEL_TEXTURE_LIGHT_NAME);
         } else {
@@ -176,7 +205,17 @@ Ref<Texture3D> LightAtCentreOf(const Ref<Texture3D>& atlas) {
 /// no name and casts nothing.
 class SharedVoxelTexture {
 public:
-    SharedVoxelTexture(std::string_view resourceId, bool light) : mResourceId(resourceId), mLight(light) {}
+    SharedVoxelTexture(std::string_view resourceId, bool light, AtlasRows rows = AtlasRows::Upper)
+        : mResourceId(resourceId), mLight(light), mRows(rows) {}
+
+    /// Has a shared texture of two textures write the mip levels that both hold, before a draw samples them.
+    void writeLevelsOfBoth(const Ref<GpuContext>& context) const {
+        if (mResource && mResource->isLoaded()) {
+            if (Ref<SharedTexture> shared = mResource->content().asObjectOf<SharedTexture>()) {
+                shared->writeLevelsOfBoth(context);
+            }
+        }
+    }
 
     /// The texture to draw with now; null while the resource has none.
     const Ref<Texture3D>& current() {
@@ -188,9 +227,12 @@ public:
         }
         const uint64_t revision = mResource ? mResource->contentRevision() : 0;
         if (!mKnown || revision != mContentRevision) {
-            Ref<Texture3D> texture = SharedTextureOf(mResource);
+            Ref<Texture3D> texture = SharedTextureOf(mResource, mRows);
             if (texture && mLight) {
                 texture = LightAtCentreOf(texture);
+            }
+            if (!mLight && mRows == AtlasRows::Upper && mResourceId == VoxelMaterial::VOXEL_TEXTURE_NAME) {
+                Shared().atlasRows = texture ? RowsOf(mResource->content()) : SharedTexture::RowsInSquare{};
             }
             mContentRevision = revision;
             mKnown = true;
@@ -203,6 +245,7 @@ public:
 private:
     const std::string mResourceId;
     const bool mLight;
+    const AtlasRows mRows;
     bool mKnown = false;
     uint64_t mEntriesVersion = 0;
     uint64_t mContentRevision = 0;
@@ -211,11 +254,12 @@ private:
 };
 
 SharedVoxelTexture& SharedTextureOfUnit(int32_t unit) {
-    static auto* textures =
-        new std::array<SharedVoxelTexture, 4>{SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_NAME, false),
-                                              SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_LIGHT_NAME, true),
-                                              SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_INVALID_NAME, false),
-                                              SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_MINING_NAME, false)};
+    static auto* textures = new std::array<SharedVoxelTexture, 5>{
+        SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_NAME, false),
+        SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_LIGHT_NAME, true),
+        SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_INVALID_NAME, false),
+        SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_MINING_NAME, false),
+        SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_NAME, false, AtlasRows::Lower)};
     return (*textures)[static_cast<size_t>(unit)];
 }
 
@@ -257,6 +301,7 @@ VoxelMaterial::~VoxelMaterial() {
 void VoxelMaterial::draw(DrawContext& context) {
     if (mLive) {
         bindSharedTextures();
+        SharedTextureOfUnit(UNIT_TEXTURE).writeLevelsOfBoth(context.state->context());
     }
     if (technique() != mDrawnTechnique) {
         mDrawnTechnique = technique();
@@ -294,7 +339,8 @@ bool VoxelMaterial::hasParameter(std::string_view parameter) const {
         return false;
     }
     if (parameter == "texture" || parameter == "texture_2" || parameter == "fog_color" || parameter == "fog_data" ||
-        parameter == "special_data" || parameter == "user_position" || parameter == "light_tint") {
+        parameter == "special_data" || parameter == "user_position" || parameter == "light_tint" ||
+        parameter == ATLAS_ROWS_PARAMETER) {
         return true;
     }
     if (parameter == "texture_3" || parameter == "center" || parameter == "invHalfSize") {
@@ -330,6 +376,7 @@ void VoxelMaterial::initialize() {
     mDisposedOnce = false;
     mLive = true;
     Shared().live.push_back(this);
+    writeAtlasRows({});
     bindSharedTextures();
     writeParameter("fog_color", {static_cast<float>(LAST_FOG_RED), static_cast<float>(LAST_FOG_GREEN),
                                  static_cast<float>(LAST_FOG_BLUE), 1});
@@ -343,11 +390,13 @@ void VoxelMaterial::initialize() {
 }
 
 void VoxelMaterial::release() {
-    for (int32_t unit : {UNIT_TEXTURE, UNIT_TEXTURE_LIGHT, UNIT_TEXTURE_INVALID, UNIT_TEXTURE_MINING}) {
-        if (texture(unit) || unit < UNIT_TEXTURE_INVALID) {
+    for (int32_t unit :
+         {UNIT_TEXTURE, UNIT_TEXTURE_LIGHT, UNIT_TEXTURE_INVALID, UNIT_TEXTURE_MINING, UNIT_TEXTURE_LOWER_ROWS}) {
+        if (texture(unit) || unit < UNIT_TEXTURE_INVALID || unit == UNIT_TEXTURE_LOWER_ROWS) {
             setTexture(unit, Placeholder());
         }
     }
+    writeAtlasRows({});
     // The placeholder is white, and so is its tint; the next `initialize` writes the atlas's again.
     writeParameter("light_tint", {1, 1, 1, 1});
     mLightTintVersion = 0;
@@ -367,13 +416,16 @@ void VoxelMaterial::Dispose() {
 }
 
 void VoxelMaterial::bindSharedTextures() {
-    for (int32_t unit : {UNIT_TEXTURE, UNIT_TEXTURE_LIGHT, UNIT_TEXTURE_INVALID, UNIT_TEXTURE_MINING}) {
+    for (int32_t unit :
+         {UNIT_TEXTURE, UNIT_TEXTURE_LIGHT, UNIT_TEXTURE_INVALID, UNIT_TEXTURE_MINING, UNIT_TEXTURE_LOWER_ROWS}) {
         SharedTextureOfUnit(unit).current();
     }
     if (mBoundTexturesVersion != Shared().texturesVersion || technique() != mBoundTechnique) {
         mBoundTexturesVersion = Shared().texturesVersion;
         mBoundTechnique = technique();
         bindTextureResource(UNIT_TEXTURE);
+        bindTextureResource(UNIT_TEXTURE_LOWER_ROWS);
+        writeAtlasRows(texture(UNIT_TEXTURE) == Placeholder() ? SharedTexture::RowsInSquare{} : Shared().atlasRows);
         bindTextureResource(UNIT_TEXTURE_LIGHT);
         if (hasParameter("texture_3")) {
             bindTextureResource(UNIT_TEXTURE_INVALID);
@@ -390,7 +442,7 @@ void VoxelMaterial::bindTextureResource(int32_t unit) {
         if (texture(unit) != shared) {
             setTexture(unit, shared);
         }
-    } else if (unit < UNIT_TEXTURE_INVALID && texture(unit) != Placeholder()) {
+    } else if ((unit < UNIT_TEXTURE_INVALID || unit == UNIT_TEXTURE_LOWER_ROWS) && texture(unit) != Placeholder()) {
         // The two main textures are loaded before any voxel is drawn; until then the placeholder shows.
         setTexture(unit, Placeholder());
         if (unit == UNIT_TEXTURE_LIGHT) {
@@ -410,6 +462,11 @@ void VoxelMaterial::writeLightTint() {
         tint[channel] = 1.0f * (1.0f - LIGHT_TINT_SHARE) + shared.lightCentre[channel] * LIGHT_TINT_SHARE;
     }
     writeParameter("light_tint", {tint[0], tint[1], tint[2], 1});
+}
+
+void VoxelMaterial::writeAtlasRows(const SharedTexture::RowsInSquare& rows) {
+    writeParameter(ATLAS_ROWS_PARAMETER, {static_cast<float>(rows.lowerStart), static_cast<float>(rows.upperScale),
+                                          static_cast<float>(rows.lowerScale), 0});
 }
 
 void VoxelMaterial::writeParameter(std::string_view parameter, std::initializer_list<float> values) {

@@ -8,6 +8,7 @@
 #include "base/GenericPool.h"
 #include "base/math/Vec3.h"
 #include "client/game/components/materials/Material3DUtils.h"
+#include "client/managers/resources/types/SharedTexture.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
 
 namespace tl {
@@ -108,6 +109,8 @@ private:
     void writeFog();
     /// Writes the tint of the light atlas's centre when it changed since this material last wrote it.
     void writeLightTint();
+    /// Writes where the tile atlas's two textures lie in the square of its width ("atlas_rows").
+    void writeAtlasRows(const SharedTexture::RowsInSquare& rows);
     void writeParameter(std::string_view parameter, std::initializer_list<float> values);
 
     GameShaderProgram mProgram;
