@@ -27,6 +27,7 @@
 #include "client/social/MingleronHandler.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/social/session/Session.h"
+#include "client/valueobjects/messages/MessagesKTZNewsConversation.h"
 #include "client/valueobjects/messages/MessagesKTZNewsSystemMessage.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/PlatformIo.h"
@@ -63,7 +64,9 @@ constexpr const char* TEST_MESSAGES_LAYOUT = R"({"name": "messages", "forceWidth
              "itemRenderer": "ChatItemRenderer", "padding": 4},
             {"type": "textfield", "name": "chat_read_only_legend", "y": 420, "width": 600, "height": 30,
              "visible": false},
-            {"type": "container", "name": "chat_content_bottom_bar", "y": 410, "children": []}]}]},
+            {"type": "container", "name": "chat_content_bottom_bar", "y": 410, "children": []},
+            {"type": "button", "name": "comments_button", "x": 500, "width": 100, "height": 50},
+            {"type": "container", "name": "no_comment_background", "y": 410, "children": []}]}]},
     {"type": "button", "name": "close_button", "x": 640, "width": 50, "height": 50}]})";
 
 constexpr const char* TEST_ROW_LAYOUT = R"({"name": "row", "forceWidth": 600, "forceHeight": 60, "children": [
@@ -82,7 +85,8 @@ Ref<MessagesKTZNewsSystemMessage> News(std::optional<std::string> viewId, std::o
                                    {"Title", "KT_NEWS_TEST_TITLE"},
                                    {"Purchasable", true},
                                    {"Platform", "All"},
-                                   {"ReleaseDate", "2026-03-02 00:00"}});
+                                   {"ReleaseDate", "2026-03-02 00:00"},
+                                   {"CommentsAllowed", true}});
     if (viewId) {
         record.set("ViewId", Value(*viewId));
     }
@@ -375,6 +379,54 @@ TEST_F(MessagesPopupTest, AConversationWhosePartnerIsNotKnownYetShowsTheirChatRe
     EXPECT_EQ(ShownText(*popup, "chat_title_text"), "Cleo") << "filled in once the platform has answered";
     EXPECT_TRUE(cleo->isFullyLoaded());
     EXPECT_TRUE(MessagesMainPopup::IsChatOpenWith("p9"));
+}
+
+/// A news that allows comments, unread, as its row in the list has it.
+Ref<MessagesKTZNewsConversation> UnreadNews() {
+    const Ref<MessagesKTZNewsConversation> news = News(std::nullopt, std::nullopt)->toConversation();
+    news->hasUnread = true;
+    return news;
+}
+
+TEST_F(MessagesPopupTest, ANewsOpenedByALinkOffersNeitherItsCommentsNorAWayBack) {
+    MessagesMainPopup::OpenKTZNews(UnreadNews());
+    const Ref<MessagesMainPopup> popup = shown();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->state(), MessagesMainPopup::STATE_CHAT);
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("comments_button")->visible());
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("back_from_chat_button")->visible());
+
+    MessagesMainPopup::Show();
+    const Ref<MessagesMainPopup> list = shown();
+    ASSERT_TRUE(list);
+    list->OpenConversation(UnreadNews());
+    EXPECT_TRUE(list->GetComponentByName<DisplayObject>("comments_button")->visible())
+        << "the same news from the list offers its comments";
+}
+
+// Read marks go with the platform's messages handler, which the client has from its first login on.
+TEST_F(MessagesPopupTest, OpeningAnUnreadNewsMarksItReadOnlyWithThePlatformsMessagesHandler) {
+    const ProfileServer platform("p9", "Cleo");
+    const Ref<MingleronHandler> client = ServiceManager::pSocialService->handler();
+    client->Initialize(nullptr, nullptr);
+    client->GetSession()->setHalvaneURLS(platform.base(), "");
+    MessagesMainPopup::Show();
+    const Ref<MessagesMainPopup> popup = shown();
+    ASSERT_TRUE(popup);
+    ASSERT_FALSE(client->messagesHandler());
+    const Ref<MessagesKTZNewsConversation> before = UnreadNews();
+    popup->OpenConversation(before);
+    settle(30);
+    EXPECT_TRUE(before->hasUnread) << "left unread";
+    tapOn("back_from_chat_button");
+    settle(30);
+    ASSERT_EQ(popup->state(), MessagesMainPopup::STATE_MESSAGES);
+
+    client->RemoteLogin("p1", "site", "token", nullptr, nullptr);
+    ASSERT_TRUE(client->messagesHandler());
+    const Ref<MessagesKTZNewsConversation> after = UnreadNews();
+    popup->OpenConversation(after);
+    EXPECT_FALSE(after->hasUnread);
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ void MessagesMainPopup::Enter() {
         if (const Ref<IFriend> profile = pParams.get(PARAM_FRIEND).asObjectOf<IFriend>()) {
             mChat->SetUser(profile);
         } else if (const auto news = pParams.get(PARAM_KTZ_NEWS).asObjectOf<MessagesKTZNewsConversation>()) {
-            showNewsControls(news);
+            // A news opened by a link stands alone: no comments to open beside it.
+            showNewsControls(news, false);
             mChat->ShowSystemMessage(news);
         }
         // Opened on a chat, the popup stays on it.
@@ -338,7 +339,7 @@ void MessagesMainPopup::OpenConversation(const Ref<HalvaneMsgServiceConversation
     const std::optional<std::string> partner = system ? std::nullopt : conversation->getFriendProfileId(own);
     const auto news = As<MessagesKTZNewsConversation>(Ref<Object>(conversation));
     if (!partner) {
-        showNewsControls(news);
+        showNewsControls(news, true);
         mChat->ShowSystemMessage(conversation);
     } else {
         const Ref<IFriend> profile =
@@ -352,20 +353,31 @@ void MessagesMainPopup::OpenConversation(const Ref<HalvaneMsgServiceConversation
         // one's.
         mChat->SetUser(profile);
     }
-    if (conversation->hasUnread) {
-        conversation->hasUnread = false;
-        if (news && !news->pNewsMessages.empty() && CatalogsModel::pKtzNewsCatalogs) {
-            CatalogsModel::pKtzNewsCatalogs->MarkAsRead(news->pNewsMessages);
-        } else if (platform && platform->messagesHandler()) {
-            platform->messagesHandler()->MarksAsRead(conversation->halvaneConversationId);
-        }
-    }
+    markRead(conversation);
     ChangeActiveDisplayer(mChat);
     MoveToContent(STATE_CHAT);
 }
 
-void MessagesMainPopup::showNewsControls(const Ref<MessagesKTZNewsConversation>& news) {
-    const bool comments = news && !news->pNewsMessages.empty() && news->pNewsMessages[0]->CommentsAllowed;
+// Read marks go with the platform's messages: without its handler nothing is marked, not even a news.
+void MessagesMainPopup::markRead(const Ref<HalvaneMsgServiceConversation>& conversation) {
+    const Ref<MingleronHandler> platform =
+        ServiceManager::pSocialService ? ServiceManager::pSocialService->handler() : nullptr;
+    if (!conversation->hasUnread || !platform || !platform->messagesHandler()) {
+        return;
+    }
+    conversation->hasUnread = false;
+    if (const auto news = As<MessagesKTZNewsConversation>(Ref<Object>(conversation))) {
+        if (CatalogsModel::pKtzNewsCatalogs) {
+            CatalogsModel::pKtzNewsCatalogs->MarkAsRead(news->pNewsMessages);
+        }
+    } else {
+        platform->messagesHandler()->MarksAsRead(conversation->halvaneConversationId);
+    }
+}
+
+void MessagesMainPopup::showNewsControls(const Ref<MessagesKTZNewsConversation>& news, bool offerComments) {
+    const bool comments =
+        offerComments && news && !news->pNewsMessages.empty() && news->pNewsMessages[0]->CommentsAllowed;
     if (mCommentsButton) {
         mCommentsButton->setVisible(comments);
     }

@@ -92,7 +92,9 @@ private:
     void MoveBack();
     void placePanes(int32_t first, int32_t second);
     void setNavigationEnabled(bool enabled);
-    void showNewsControls(const Ref<MessagesKTZNewsConversation>& news);
+    /// Shows what goes with a news in the chat pane; the comments button only when they are offered and allowed.
+    void showNewsControls(const Ref<MessagesKTZNewsConversation>& news, bool offerComments);
+    void markRead(const Ref<HalvaneMsgServiceConversation>& conversation);
     void onConversationRow(const Ref<ItemRenderer>& row);
     void onRecipientCell(const Ref<ItemRenderer>& cell);
     void onNewMessage(const Ref<BaseButton>& button);
