@@ -12,6 +12,9 @@
 #include "client/utils/Utils.h"
 
 namespace tl::test {
+
+const std::vector<uint32_t> HAT_COLOURS = {0xFF5252, 0xFFD740};
+
 namespace {
 
 constexpr const char* PET_SITE = "de";
@@ -21,7 +24,6 @@ constexpr int32_t PET_ACCESSORIES_SPACE = 16;
 constexpr int PET_WIRE_WAIT_MS = 10000;
 /// The pet's coat, patches and paws.
 const std::vector<uint32_t> PET_COLOURS = {0xF2B36B, 0xFFFFFF, 0x8A5A33};
-const std::vector<uint32_t> HAT_COLOURS = {0xFF5252, 0xFFD740};
 
 std::optional<WireObject> PetAnswer(WireTestClient& client, const std::string& command) {
     std::optional<WireMessage> message = client.Expect(WireMessageKind::Extension, command, PET_WIRE_WAIT_MS);

@@ -7,6 +7,9 @@
 
 namespace tl::test {
 
+/// The colours that the given hat is worn in: none of them is one of its defaults.
+extern const std::vector<uint32_t> HAT_COLOURS;
+
 /// What a player is given before the scenario: a pet of a kind, named and wearing a hat, and social items.
 struct PetGifts {
     int32_t petKind = 1;

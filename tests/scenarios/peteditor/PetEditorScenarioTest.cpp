@@ -1,8 +1,8 @@
 // The pet editor in the real program against the real backend: a player whose puppy wears a party hat, both of the
 // level at which a pet may wear accessories, takes the puppy along from the social panel's pets page and opens it by
-// the build menu's pet tile. In the editor the empty hat slot of the bar takes the hat off, undo puts it back, the hat
-// comes off again and the save stores the bare puppy, as the backend keeps it. After a new login the tile opens the
-// puppy that the device remembers, as stored. Pictures in
+// the build menu's pet tile. In the editor the empty hat slot of the bar takes the hat off, undo puts it back in the
+// colours it was worn in, the hat comes off again and the save stores the bare puppy, as the backend keeps it. After a
+// new login the tile opens the puppy that the device remembers, as stored. Pictures in
 // build/screens/creators-pet-*.png.
 #include <gtest/gtest.h>
 
@@ -58,6 +58,7 @@ void TakeTheHatOffAndUndo(ProgramWorld& world) {
         [] { return PetBarCell(PetAccessoriesCatalogItemCollection::NO_HATS_ID) && PetBarCell(PARTY_HAT); },
         EDITOR_WAIT))
         << "the bar offers the empty hat slot and the hat worn";
+    ASSERT_EQ(PetEditor()->pPet->GetAccessoryColorOf(PARTY_HAT), HAT_COLOURS) << "the hat worn in its own colours";
     world.TapOn(PetBarCell(PetAccessoriesCatalogItemCollection::NO_HATS_ID));
     ASSERT_TRUE(world.TurnUntil([] { return PetEditor() && PetWears().empty(); }, EDITOR_WAIT)) << "the hat off";
     world.Turns(SETTLE_TURNS);
@@ -67,6 +68,7 @@ void TakeTheHatOffAndUndo(ProgramWorld& world) {
     ASSERT_TRUE(
         world.TurnUntil([] { return PetEditor() && PetWears() == std::vector<int32_t>{PARTY_HAT}; }, EDITOR_WAIT))
         << "the undo puts the hat back";
+    EXPECT_EQ(PetEditor()->pPet->GetAccessoryColorOf(PARTY_HAT), HAT_COLOURS) << "in the colours it was worn in";
     world.Turns(SETTLE_TURNS);
     Save(world, "undone");
 }

@@ -14,6 +14,9 @@ PetSetAccessoryEditorAction::PetSetAccessoryEditorAction(Ref<EditorToolConfig> c
     if (pet && accessory && accessory->AttachPoint) {
         mOldAccessory = pet->GetAccessoryInSlot(*accessory->AttachPoint);
     }
+    if (mOldAccessory) {
+        mOldColors = pet->GetAccessoryColorsOf(mOldAccessory);
+    }
 }
 
 std::optional<std::string> PetSetAccessoryEditorAction::itemId() const {
@@ -31,7 +34,11 @@ void PetSetAccessoryEditorAction::OnUndo() {
         return;
     }
     if (mOldAccessory) {
+        // Putting it on again dresses it in its default colours: a recolouring is no part of this step.
         mPet->AddAccessory(mOldAccessory, false);
+        if (mOldColors) {
+            mPet->ChangeAccessoryColor(mOldAccessory, *mOldColors);
+        }
     } else {
         mPet->RemoveAccessory(mAccessory);
     }

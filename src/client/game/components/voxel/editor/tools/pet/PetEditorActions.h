@@ -11,8 +11,8 @@ namespace tl {
 class PetAccessoriesCatalogItemValueObject;
 class PetAvatar;
 
-/// Puts an accessory on the pet in place of what it wore at the same attach point; undo puts that one back in its
-/// default colours, or takes the new one off when the point was free.
+/// Puts an accessory on the pet in place of what it wore at the same attach point; undo puts that one back in the
+/// colours it was worn in, or takes the new one off when the point was free.
 class PetSetAccessoryEditorAction final : public BaseEditorAction {
 public:
     PetSetAccessoryEditorAction(Ref<EditorToolConfig> config,
@@ -29,6 +29,7 @@ private:
     Ref<PetAvatar> mPet;
     Ref<PetAccessoriesCatalogItemValueObject> mAccessory;
     Ref<PetAccessoriesCatalogItemValueObject> mOldAccessory;
+    std::optional<std::vector<uint32_t>> mOldColors;
 };
 
 /// Recolours an accessory that the pet wears; undo gives back the colours it had.
