@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
@@ -13,6 +16,9 @@ constexpr const char* PET_LEVELS_CATALOGUE = "petLevels";
 constexpr const char* PET_LEVEL_FIELD = "l";
 constexpr const char* PET_XP_FIELD = "xp";
 constexpr int32_t PET_FIRST_LEVEL = 1;
+// The game reads a pet's experience as a 32-bit whole number, so a total beyond it would read as a negative one and
+// the pet as a beginner: the total stops there. At the last level experience keeps adding up to it, as before.
+constexpr int64_t PET_XP_LIMIT = std::numeric_limits<int32_t>::max();
 
 bool IsLivePet(const std::optional<CreationRow>& pet) {
     return pet && !pet->deleted && pet->group == PET_PROGRESS_GROUP;
@@ -29,6 +35,12 @@ int32_t PetLevelForXp(const CatalogPrices& prices, int64_t xp, int32_t current) 
         }
     }
     return level;
+}
+
+/// The stored experience with the gained amount added, held within what the game can read.
+int64_t PetXpAfter(int64_t stored, int64_t gained) {
+    const int64_t from = std::clamp<int64_t>(stored, 0, PET_XP_LIMIT);
+    return from + std::clamp<int64_t>(gained, 0, PET_XP_LIMIT - from);
 }
 
 }  // namespace
@@ -79,7 +91,7 @@ std::optional<PetProgress> LobbyService::GrantPetXp(int32_t petId, int64_t xp) {
         }
         PetProgress progress;
         const int32_t before = LobbyPetLevel(*pet);
-        progress.xp = LobbyPetXp(*pet) + xp;
+        progress.xp = PetXpAfter(LobbyPetXp(*pet), xp);
         progress.level = PetLevelForXp(mPrices, progress.xp, before);
         progress.levelledUp = progress.level > before;
         pet->fields.putInt(PET_LEVEL_FIELD, progress.level);

@@ -97,6 +97,29 @@ TEST_F(PetProgressTest, NeedsAndPettingsRaiseTheStoredLevelAndTellTheRoom) {
     EXPECT_EQ(pets.at(0).asObject().getInt("l"), 2) << "who comes later sees the level that the pet reached";
 }
 
+TEST_F(PetProgressTest, APetAtTheLastLevelKeepsGainingUpToTheLargestTotalTheGameReads) {
+    constexpr int64_t LARGEST = 2'147'483'647;
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t rex = Puppy(ann.claims);
+    std::optional<CreationRow> pet = store.FindCreation(rex);
+    pet->fields.putInt("l", 3);
+    pet->fields.putLong("xp", LARGEST - 8);
+    store.UpdateCreation(*pet);
+    ann.room->SendExtension("fp", PetKeys(rex), 1);
+    ASSERT_TRUE(Heard(bob, "fp"));
+
+    for (int64_t expected : {LARGEST - 3, LARGEST, LARGEST}) {
+        bob.room->SendExtension("pp", PetKeys(rex), 1);
+        ASSERT_TRUE(Heard(bob, "pp"));
+        std::optional<WireObject> gained = Heard(ann, "upx");
+        ASSERT_TRUE(gained);
+        EXPECT_EQ(gained->getLong("xp"), expected) << "never a total that reads as a negative one";
+        EXPECT_EQ(gained->getInt("l"), 3) << "the last level stays";
+    }
+    EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), LARGEST);
+}
+
 TEST_F(PetProgressTest, ANeedOfAnotherPlayersPetIsRefusedAndGrantsNothing) {
     Player ann = Entered(7, "p-ann");
     Player bob = Entered(8, "p-bob");
