@@ -23,6 +23,9 @@ ACTION_HEIGHT = 56
 ACTION_WIDTH = 150
 STRIP_HEIGHT = 44
 ROOM_WIDTH = 84
+# The games played stand in the preview's top-left corner on a pill of this width, a world's clear rate beside them.
+GAMES_PILL_WIDTH = 196
+CLEAR_RATE_WIDTH = 150
 # The preview is drawn square.
 PREVIEW_SIDE = PICTURE_HEIGHT - 12
 # A photo shows in a white frame of the preview's size.
@@ -264,8 +267,10 @@ def detail_popup() -> dict:
         builders.text("comments_button_text", "", LEFT + 206 + STAT_ICON + 2, stats_y + 4, 30, theme.BODY_SIZE,
                       theme.INK, align="left", font=theme.BODY_BOLD_FONT),
         builders.container("stat_02_container", LEFT + 6, TOP + 6, [
-            builders.panel("stat_02_background", 0, 0, 196, STAT_ICON + 12, theme.SKY_DEEP, "flat_background_19"),
-            builders.panel("stat_02_background_2", 0, STAT_ICON + 4, 196, 8, theme.SKY_DEEP, "flat_background_19"),
+            builders.panel("stat_02_background", 0, 0, GAMES_PILL_WIDTH, STAT_ICON + 12, theme.SKY_DEEP,
+                           "flat_background_19"),
+            builders.panel("stat_02_background_2", 0, STAT_ICON + 4, GAMES_PILL_WIDTH, 8, theme.SKY_DEEP,
+                           "flat_background_19"),
             *_stat("earned", 2, 6, 6, "game_icon", "icon_coin_flat_small"),
         ], visible=False),
         builders.button("like_button", "KT_LIKE", LEFT + PICTURE_WIDTH - 150, stats_y - 10, 150, role="cancel",
@@ -286,15 +291,29 @@ LEVEL_PATCH = "generic_user_content_popup_level_patch_json_sprite"
 RESPAWN_BADGE = 44
 
 
+def _clear_rate() -> dict:
+    """The share of the players who ran a parkour world's course that reached its end, on a pill beside the games it
+    was played."""
+    height = STAT_ICON + 12
+    return builders.container("clear_rate_container", LEFT + 6 + GAMES_PILL_WIDTH + theme.SPACE_S, TOP + 6, [
+        builders.panel("clear_rate_background", 0, 0, CLEAR_RATE_WIDTH, height, theme.GRASS_DEEP, "flat_background_19"),
+        builders.image("clear_rate_icon", "toast_trophy_icon", 6, 6, STAT_ICON, STAT_ICON),
+        builders.text("clear_rate_label", "KT_CLEAR_RATE", STAT_ICON + 10, 3, CLEAR_RATE_WIDTH - STAT_ICON - 14,
+                      theme.SMALL_SIZE - 4, theme.WHITE, align="left", font=theme.BODY_BOLD_FONT),
+        builders.heading("clear_rate_text", "", STAT_ICON + 10, 15, CLEAR_RATE_WIDTH - STAT_ICON - 14,
+                         theme.BODY_SIZE, align="left"),
+    ], visible=False, touchable=False)
+
+
 def level_patch() -> dict:
     """What a world's popup lays over the generic one: the strip of the rooms where it is played now over the foot of
-    the preview, the badge of a parkour world's respawn points under the games it was played, the best times' button
-    at the end of the actions and their side panel."""
+    the preview, the badge of a parkour world's respawn points under the games it was played and its clear rate beside
+    them, the best times' button at the end of the actions and their side panel."""
     respawn = builders.image("parkour_respawn_points_icon", "respawn_points_icon", LEFT + 12, TOP + STAT_ICON + 30,
                              RESPAWN_BADGE, RESPAWN_BADGE) | {"visible": False, "touchable": False}
     return {"main_popup": {
         "actions_buttons_list": {"children": [_icon_action("best_times_button", "stopwatch_icon")]},
-        "children": [respawn, _playing_now(), _best_times_panel()],
+        "children": [respawn, _clear_rate(), _playing_now(), _best_times_panel()],
     }}
 
 

@@ -158,6 +158,7 @@ WireObject BrowserEntry(const LobbyRequest& request, const CreationRow& creation
     }
     entry.putInt("nop", LobbyBrowseHandlers::PlayersOn(request, creation));
     entry.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
+    LobbyParkourHandlers::PutClearRate(request, creation, entry);
     return entry;
 }
 

@@ -49,6 +49,7 @@ WireObject WorldDetail(const LobbyRequest& request, const CreationRow& world) {
         reply.putArray("ag", OpenRoomEntries(request, world));
         const std::optional<AccountRow> owner = request.store.FindAccount(world.owner);
         reply.putInt("ol", owner ? owner->level : 1);
+        LobbyParkourHandlers::PutClearRate(request, world, reply);
     }
     return reply;
 }
@@ -512,6 +513,7 @@ void LobbyContentHandlers::GetBattleLevel(LobbyRequest& request) {
     reply.putBool("del", world->deleted);
     reply.putLong("mo", world->modifiedOn);
     reply.putObject("gr", LobbyParkourHandlers::WorldRecords(request, world->id, world->version));
+    LobbyParkourHandlers::PutClearRate(request, *world, reply);
     request.Reply(std::move(reply));
 }
 

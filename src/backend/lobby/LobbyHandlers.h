@@ -414,6 +414,9 @@ struct LobbyParkourHandlers {
     static void GetFriendRecords(LobbyRequest& request);
     /// The "gr" object of a world version for the caller: "atb", "db" and "pb", each when there is one.
     static WireObject WorldRecords(LobbyRequest& request, int32_t world, int32_t version);
+    /// "cr", a world's clear rate on its current version in whole percent, into a reply about it; nothing before
+    /// anyone ran its course, nor for a home.
+    static void PutClearRate(const LobbyRequest& request, const CreationRow& world, WireObject& reply);
     /// "pla" and "plt" of the caller's lives into a "gud" reply.
     static void PutLives(LobbyRequest& request, WireObject& reply);
     static int32_t MaxLives(const CatalogPrices& prices);

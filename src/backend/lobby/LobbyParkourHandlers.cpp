@@ -5,6 +5,7 @@
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/CreationBlobs.h"
 #include "backend/store/ParkourLives.h"
+#include "backend/store/ParkourRunners.h"
 #include "backend/store/ParkourTimes.h"
 #include "base/Log.h"
 
@@ -17,6 +18,7 @@ constexpr const char* PARKOUR_KEY_PROFILES = "p";
 constexpr const char* PARKOUR_KEY_MAX_ROWS = "t";
 constexpr const char* PARKOUR_KEY_ROWS = "c";
 constexpr const char* PARKOUR_KEY_RECORDS = "gr";
+constexpr const char* PARKOUR_KEY_CLEAR_RATE = "cr";
 constexpr const char* PARKOUR_KEY_LIVES = "pla";
 constexpr const char* PARKOUR_KEY_RECHARGE_START = "plt";
 constexpr int64_t PARKOUR_MS_PER_SECOND = 1000;
@@ -91,6 +93,16 @@ WireObject LobbyParkourHandlers::WorldRecords(LobbyRequest& request, int32_t wor
     return records;
 }
 
+void LobbyParkourHandlers::PutClearRate(const LobbyRequest& request, const CreationRow& world, WireObject& reply) {
+    if (world.group != LobbyContentGroup::WORLD) {
+        return;
+    }
+    if (const std::optional<int32_t> rate =
+            ParkourRunners(request.store.database()).ClearRate(world.id, world.version)) {
+        reply.putInt(PARKOUR_KEY_CLEAR_RATE, *rate);
+    }
+}
+
 void LobbyParkourHandlers::PutLives(LobbyRequest& request, WireObject& reply) {
     const ParkourLives lives =
         ParkourLivesTable(request.store.database()).Of(request.account.actorId, MaxLives(request.prices));
@@ -153,6 +165,7 @@ std::optional<ParkourFinish> LobbyService::FinishParkourRun(int32_t actorId, int
         ParkourFinish finish;
         finish.records = ParkourRecordsOf(
             ParkourTimes(mStore.database()).Record(world->id, world->version, actorId, timeMs, request.nowMs));
+        ParkourRunners(mStore.database()).Cleared(world->id, world->version, actorId);
         finish.bests = LobbyParkourHandlers::WorldRecords(request, world->id, world->version);
         if (std::optional<ParkourTime> best =
                 ParkourTimes(mStore.database()).PersonalBest(world->id, world->version, actorId)) {
@@ -179,6 +192,18 @@ std::optional<int64_t> LobbyService::ParkourPersonalBest(int32_t actorId, int32_
     } catch (const SqliteError& fault) {
         LogError("lobby: the parkour best of {} on world {} cannot be read: {}", actorId, levelId, fault.what());
         return std::nullopt;
+    }
+}
+
+void LobbyService::CountParkourRunner(int32_t actorId, int32_t levelId) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        std::optional<CreationRow> world = mStore.FindCreation(levelId);
+        if (world && !world->deleted) {
+            ParkourRunners(mStore.database()).Entered(world->id, world->version, actorId);
+        }
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the parkour runner {} on world {} cannot be counted: {}", actorId, levelId, fault.what());
     }
 }
 

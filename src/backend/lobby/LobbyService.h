@@ -171,6 +171,9 @@ public:
     std::optional<ParkourFinish> FinishParkourRun(int32_t actorId, int32_t levelId, int64_t timeMs);
     /// An account's best time in ms on the room's world (its current version); none without one.
     std::optional<int64_t> ParkourPersonalBest(int32_t actorId, int32_t levelId);
+    /// Counts an account that entered a parkour room on the world (its current version) among the course's runners,
+    /// of whom the clear rate is the share that reached the end.
+    void CountParkourRunner(int32_t actorId, int32_t levelId);
     /// Spends one parkour life of an account: a recharged life, else one "parkour_crystal" item. False when it has
     /// neither, or the store fails.
     bool UseParkourLife(int32_t actorId);

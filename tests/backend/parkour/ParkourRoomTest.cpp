@@ -135,6 +135,38 @@ TEST_F(ParkourRoomTest, ARunIsTimedFromTheGoAndItsRecordsAreKeptPerWorldVersion)
     EXPECT_EQ(best->timeMs, 2000);
 }
 
+// The clear rate is the share of the players who entered a room on the course that reached its end, each counted once
+// however often they ran; the world's details, its level data and its browser entry carry it once someone ran it.
+TEST_F(ParkourRoomTest, AWorldsClearRateIsTheShareOfItsRunnersThatReachedTheEnd) {
+    const int32_t course = Course();
+    WireObject details;
+    details.putInt("lid", course);
+    WireObject level;
+    level.putInt("d", course);
+    Player ann = Entered(7, "p-ann", course, PARKOUR);
+    Player bob = Entered(8, "p-bob", course, PARKOUR);
+    Player cat = Entered(9, "p-cat", course, PARKOUR);
+    EXPECT_EQ(LobbyAsk(ann, "nf", details).getInt("cr"), 0) << "three runners, none at the end yet";
+
+    ASSERT_TRUE(RunCourse(ann, 3000));
+    StartRun(ann, false);
+    ExpectCountdown(ann);
+    ASSERT_TRUE(RunCourse(ann, 2000)) << "a second run of Ann's counts no second runner";
+    EXPECT_EQ(LobbyAsk(bob, "nf", details).getInt("cr"), 33);
+    ASSERT_TRUE(RunCourse(bob, 4000));
+    EXPECT_EQ(LobbyAsk(cat, "nf", details).getInt("cr"), 67) << "two of three, to the nearest percent";
+    EXPECT_EQ(LobbyAsk(cat, "js", level).getInt("cr"), 67);
+}
+
+TEST_F(ParkourRoomTest, AWorldNobodyRanHasNoClearRate) {
+    const int32_t course = Course();
+    constexpr int32_t CHAT_MODE = 3;
+    Player ann = Entered(7, "p-ann", course, CHAT_MODE);
+    WireObject details;
+    details.putInt("lid", course);
+    EXPECT_FALSE(LobbyAsk(ann, "nf", details).containsKey("cr")) << "a chat room on it runs no course";
+}
+
 struct ParkourLivesTest : ParkourCourseFixture {
     static constexpr int32_t MAX_LIVES = 1;
 

@@ -11,6 +11,7 @@
 #include "PopupsFixture.h"
 #include "base/Random.h"
 #include "client/app/DeltaTime.h"
+#include "client/commonui/loading/GameClearRateDisplayer.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
 #include "client/commonui/loading/LoadingScreenGameModesDisplayer.h"
@@ -189,6 +190,47 @@ TEST_F(LoadingScreensTest, TheGameModesBandSaysWhatTheModeIsAbout) {
     area->Show(world, GameModeCatalogItemValueObject::GAME_MODE_MINING);
     EXPECT_EQ(description->text(), "") << "a mode without its information part";
     EXPECT_FALSE(description->visible());
+    layout->Dispose();
+}
+
+// A world's clear rate shows, to the nearest percent, only for a mode that keeps clear rates and only once the server
+// knows one; a clean leaves nothing of the last world's.
+TEST_F(LoadingScreensTest, AClearRateShowsForAModeThatKeepsOneOnceItIsKnown) {
+    std::ifstream modes("content/catalogues/gameModes.json");
+    std::stringstream catalogue;
+    catalogue << modes.rdbuf();
+    CatalogsModel::pGameModeCatalog->LoadFromObject(ParseJson(catalogue.str()).value(), std::nullopt);
+    auto layout = New<PlovetteJSONSprite>();
+    layout->Generate(ParseJson(R"({"children": [{"type": "container", "name": "clear_rate_container", "children": [
+        {"type": "textfield", "name": "clear_rate_text", "width": 100, "height": 30}]}]})")
+                         .value());
+    root->addChild(layout);
+    const auto rate = New<GameClearRateDisplayer>(*layout);
+    const struct {
+        int32_t mode;
+        double clearRate;
+        bool shown;
+        const char* text;
+    } cases[] = {
+        {GameModeCatalogItemValueObject::GAME_MODE_PARKOUR, 66.6, true, "67%"},
+        {GameModeCatalogItemValueObject::GAME_MODE_PARKOUR, 0, true, "0%"},
+        {GameModeCatalogItemValueObject::GAME_MODE_PARKOUR, -1, false, ""},
+        {GameModeCatalogItemValueObject::GAME_MODE_DEATH_MATCH, 50, false, ""},
+        {-1, 50, false, ""},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << one.mode << ", rate " << one.clearRate);
+        const auto world = New<UserArenaValueObject>();
+        world->RelatedGameMode = one.mode;
+        world->GameModeClearRate = one.clearRate;
+        rate->Clean();
+        rate->Calculate(world);
+        for (const char* part : {"clear_rate_container", "clear_rate_text"}) {
+            EXPECT_EQ(layout->GetComponentByName<DisplayObject>(part)->visible(), one.shown) << part;
+        }
+        EXPECT_EQ(layout->GetComponentByName<TextField>("clear_rate_text")->text(), one.text);
+    }
+    rate->Dispose();
     layout->Dispose();
 }
 

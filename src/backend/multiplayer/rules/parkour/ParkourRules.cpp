@@ -49,6 +49,7 @@ void ParkourRules::OnEntered(RoomPlayer& player, int64_t nowMs) {
     run->userId = player.userId();
     if (LobbyService* lobby = setup().lobby) {
         run->personalBestMs = lobby->ParkourPersonalBest(player.actorId(), setup().levelId);
+        lobby->CountParkourRunner(player.actorId(), setup().levelId);
     }
     StartCountdown(player, *run, nowMs);
 }

@@ -10,6 +10,7 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/loading/GameClearRateDisplayer.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
@@ -64,6 +65,7 @@ void BrowserUserContentLevel::OnComponentsCreated() {
     mBestTimesButton = GetComponentByName<BaseButton>("best_times_button");
     mBestTimes = New<BrowserUserContentBestTimesDisplayer>(Ref<DynamicSprite>(this));
     mBestTimes->setVisible(true);
+    mClearRate = New<GameClearRateDisplayer>(*this);
     mPlayingBackground = GetComponentByName<DisplayObject>("playings_users_background");
     mPlayingNowContainer = GetComponentByName<Sprite>("playing_now_container");
     mPlayingUsersContainer = GetComponentByName<DisplayObject>("playing_users_container");
@@ -129,6 +131,9 @@ void BrowserUserContentLevel::ShowDefaultStats() {
     if (mPlayingUsersContainer) {
         mPlayingUsersContainer->setVisible(false);
     }
+    if (mClearRate) {
+        mClearRate->Clean();
+    }
     if (mStat_02) {
         mStat_02->setVisible(true);
     }
@@ -146,6 +151,9 @@ void BrowserUserContentLevel::ShowDefaultStats() {
         mMainRewardEarnedAmount_02->setText(std::to_string(rewards ? rewards->GetCoinsForGamesPlayed(shown) : 0));
     }
     showPlayingNow();
+    if (mClearRate) {
+        mClearRate->Calculate(shown);
+    }
 }
 
 void BrowserUserContentLevel::showPlayingNow() {
@@ -342,6 +350,9 @@ void BrowserUserContentLevel::OnInnerDispose() {
     mPreview->Dispose();
     if (Ref<BrowserUserContentBestTimesDisplayer> panel = std::exchange(mBestTimes, nullptr)) {
         panel->Dispose();
+    }
+    if (Ref<GameClearRateDisplayer> rate = std::exchange(mClearRate, nullptr)) {
+        rate->Dispose();
     }
     BrowserUserContentGenericPopup::OnInnerDispose();
 }

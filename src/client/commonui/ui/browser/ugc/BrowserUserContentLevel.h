@@ -11,6 +11,7 @@ namespace tl {
 
 class BrowserUserContentBestTimesDisplayer;
 class BrowserArenaPreview;
+class GameClearRateDisplayer;
 class DynamicImage;
 class Sprite;
 class UserArenaValueObject;
@@ -45,6 +46,7 @@ public:
     bool panning() const { return mPanning; }
     /// The rooms where the world is played now.
     const Ref<ItemList>& playingList() const { return mPlayingList; }
+    const Ref<GameClearRateDisplayer>& clearRate() const { return mClearRate; }
     Ref<ChunkManager> GetChunkManager() override;
 
 protected:
@@ -81,6 +83,7 @@ private:
 
     Ref<BaseButton> mBestTimesButton;
     Ref<BrowserUserContentBestTimesDisplayer> mBestTimes;
+    Ref<GameClearRateDisplayer> mClearRate;
     Ref<DisplayObject> mRespawnPointsIcon;
     Ref<DisplayObject> mPlayingBackground;
     Ref<Sprite> mPlayingNowContainer;

@@ -238,6 +238,9 @@ Ref<UserContentValueObject> GetLevelDetailsExchange::ParseReply(const WireObject
     if (reply.containsKey("ol")) {
         world->OwnerLevel = reply.getInt("ol");
     }
+    if (reply.containsKey("cr")) {
+        world->GameModeClearRate = reply.getInt("cr");
+    }
     // The rooms where the world is played now: "u" the room, "gm" its mode, "nop" its players.
     if (reply.containsKey("ag")) {
         std::vector<Ref<GameInstanceAggregate>> rooms;
