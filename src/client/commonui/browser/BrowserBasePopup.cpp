@@ -11,6 +11,7 @@
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/PrivateModeDisplayer.h"
 #include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
@@ -31,6 +32,7 @@
 #include "client/commonui/ui/browser/views/BrowserTopCategoryItemRenderer.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
+#include "client/config/OSConfig.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/special/BrowserPopupTransition.h"
@@ -52,7 +54,9 @@
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "fingrelcustom/gestures/SwipeGesture.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -287,6 +291,9 @@ void BrowserBasePopup::OnComponentsCreated() {
         mSearchDisplayer = New<BrowserSearchCategoryDisplayer>(row, search);
         mSearchDisplayer->pPopup = Weak<BrowserBasePopup>(Ref<BrowserBasePopup>(this));
     }
+    if (GetComponentByName<DisplayObjectContainer>(PRIVATE_MODE_CONTAINER)) {
+        mPrivateMode = New<PrivateModeDisplayer>(Ref<DisplayObjectContainer>(this));
+    }
     if (Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
         close->triggeredSignal()->add(Bind(this, &BrowserBasePopup::onClose));
     }
@@ -294,13 +301,53 @@ void BrowserBasePopup::OnComponentsCreated() {
     mRowList = GetComponentByName<DisplayObjectList>("sub_categories_list");
     CreateCategoryRenderers();
     const bool horizontal = mBaseUi && mBaseUi->pHorizontalBrowser;
-    if (mRowClip) {
+    if (mBaseUi && mBaseUi->pSnapToContent) {
+        setUpSnapping(horizontal);
+    } else if (mRowClip) {
         mScrollArea = New<ScrollableArea>(mRowClip, horizontal ? ScrollableArea::HORIZONTAL : ScrollableArea::VERTICAL);
         if (mBottomBackground) {
             mScrollArea->RegisterArea(mBottomBackground);
         }
         mScrollArea->pOnScrollChangedSignal->add(Bind(this, &BrowserBasePopup::onScrolled));
     }
+}
+
+void BrowserBasePopup::setUpSnapping(bool horizontal) {
+    const auto pool = mAvailableRenderersPerType.find(BrowserCategoryDisplayer::TYPE_DEFAULT);
+    if (pool == mAvailableRenderersPerType.end() || pool->second.empty() || !mRowList) {
+        return;
+    }
+    const double rowExtent = pool->second.front()->extent(horizontal);
+    // Only a touch screen swipes from row to row; the distance alone recognises a swipe.
+    if (OSConfig::IsMobile()) {
+        for (const Ref<DisplayObject>& area : {Ref<DisplayObject>(mRowClip), mBottomBackground}) {
+            if (!area) {
+                continue;
+            }
+            auto swipe = New<SwipeGesture>(Ref<Object>(area));
+            swipe->direction = horizontal ? SwipeGesture::DIRECTION_HORIZONTAL : SwipeGesture::DIRECTION_VERTICAL;
+            swipe->minOffset = SNAP_SWIPE_SHARE * rowExtent;
+            swipe->minVelocity = SNAP_SWIPE_MIN_VELOCITY;
+            swipe->gestureRecognizedSignal()->add(Bind(this, &BrowserBasePopup::onSnapSwipe));
+            mSnapSwipes.push_back(swipe);
+        }
+    }
+    // The rows stand half the window apart, less half a row, so that a snap brings one row at a time into it.
+    const double visible = !mBottomBackground ? 0
+                           : horizontal       ? mBottomBackground->width()
+                                              : mBottomBackground->height();
+    mRowList->setPadding(std::trunc(visible * 0.5 - std::trunc(rowExtent) * 0.5));
+    mRowList->PlaceItems();
+}
+
+void BrowserBasePopup::onSnapSwipe(const Ref<Gesture>& gesture, const GestureState&, const GestureState&) {
+    const Ref<SwipeGesture> swipe = As<SwipeGesture>(gesture);
+    if (!swipe) {
+        return;
+    }
+    const bool horizontal = mBaseUi && mBaseUi->pHorizontalBrowser;
+    const double offset = horizontal ? swipe->offsetX() : swipe->offsetY();
+    TweenToDir(offset < 0 ? 1 : -1);
 }
 
 Ref<BrowserCategoryDisplayer> BrowserBasePopup::makeRowDisplayer(const std::string& key) {
@@ -411,6 +458,10 @@ void BrowserBasePopup::Enter() {
     mConfiguration->pInitialCategoryIndex = index;
     if (index < static_cast<int32_t>(shown.size())) {
         OnTopTapClicked(shown[index]);
+    }
+    if (mPrivateMode) {
+        mPrivateMode->Init(mConfiguration->IsPrivateModeEnabled(),
+                           UserSessionHelper::pChoiceSessionHelper->pPublicMode);
     }
 }
 
@@ -811,8 +862,15 @@ void BrowserBasePopup::OnInnerDispose() {
         GameModels::pUser->Currency->HardCurrencyChanged->remove(Bind(this, &BrowserBasePopup::onCurrencyChanged));
     }
     mSnapping = false;
+    for (const Ref<SwipeGesture>& swipe : std::exchange(mSnapSwipes, {})) {
+        swipe->gestureRecognizedSignal()->remove(Bind(this, &BrowserBasePopup::onSnapSwipe));
+        swipe->dispose();
+    }
     if (mScrollArea) {
         std::exchange(mScrollArea, nullptr)->Dispose();
+    }
+    if (mPrivateMode) {
+        std::exchange(mPrivateMode, nullptr)->Dispose();
     }
     if (pTabList) {
         pTabList->setOnItemClick(nullptr);

@@ -21,12 +21,16 @@ class BrowserTopCategoryItemRenderer;
 class CategoryCatalogItemValueObject;
 class DisplayObject;
 class DisplayObjectList;
+class Gesture;
+class GestureState;
 class ItemList;
 class ItemRenderer;
+class PrivateModeDisplayer;
 class ScrollBar;
 class ScrollableArea;
 class SmartInputText;
 class Sprite;
+class SwipeGesture;
 class TextField;
 
 /// The content browser: the item categories of its configuration's owner as tabs, the current tab's own categories
@@ -39,6 +43,10 @@ public:
     static constexpr double SCROLL_BAR_MOUSE_WHEEL_MULTIPLIER = 7.5;
     static constexpr int32_t MIN_SEARCH_LENGTH = 3;
     static constexpr double SNAP_DURATION = 250;
+    /// A swipe of snap mode goes at least this share of a row's extent; any speed will do.
+    static constexpr double SNAP_SWIPE_SHARE = 0.2;
+    static constexpr double SNAP_SWIPE_MIN_VELOCITY = 100000;
+    static constexpr const char* PRIVATE_MODE_CONTAINER = "private_mode_container";
     static constexpr const char* KEY_TWO_ROWS = "two_rows";
     /// The row containers of collectibles are "collectibles_1" and on; a layout holds at most this many.
     static constexpr const char* KEY_COLLECTIBLES = "collectibles_";
@@ -79,6 +87,8 @@ public:
     void StartSearch();
     double maximumScroll() const { return mMaximumScroll; }
     int32_t currentItemIndex() const { return mCurrentItemIndex; }
+    /// The switch between public and private play, when the layout has its place.
+    const Ref<PrivateModeDisplayer>& privateMode() const { return mPrivateMode; }
 
     Ref<ItemList> pTabList;
     Ref<CategoryCatalogItemValueObject> pLastCategory;
@@ -104,6 +114,8 @@ private:
     void coverTheStageWidth();
     void layoutRows();
     void placeRowList(double position);
+    void setUpSnapping(bool horizontal);
+    void onSnapSwipe(const Ref<Gesture>& gesture, const GestureState& state, const GestureState& old);
     void onScrolled(double scroll);
     void onScrollBar(double fraction);
     void onForceRefresh();
@@ -132,6 +144,8 @@ private:
     double mSnapFrom = 0;
     double mSnapTo = 0;
     double mSnapElapsed = 0;
+    std::vector<Ref<SwipeGesture>> mSnapSwipes;
+    Ref<PrivateModeDisplayer> mPrivateMode;
 
     Ref<DisplayObject> mTabContainer;
     Ref<BrowserDynamicView> mBaseUi;
