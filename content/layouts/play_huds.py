@@ -10,6 +10,12 @@ CLOCK_WIDTH = 180
 # The place rows fit between the chat log's panel and the quest banner's rest in the top-right corner.
 PLACE_WIDTH = 216
 SCORE_WIDTH = 48
+# The strip of the items carried for the life or the round, such as a world's keys, in the play HUDs of players'
+# worlds and hubs.
+INVENTORY_STRIP = {"type": "inventory-hud", "name": "inventory_hud"}
+# The social actions panel, sliding up from the bottom edge with its open button in the bottom-left corner, where the
+# scene's players choose a pet, use their social items and take photos.
+SOCIAL_ACTIONS = {"type": "social-item-hud", "name": "social_items_hud"}
 
 
 def _clock(name: str, y: float = TOP_TEXT_Y, off_centre: float = 0) -> dict:
@@ -40,9 +46,9 @@ def _hit_side() -> dict:
                               forceHeight=0, verticalCenterDock=0, **hud.centred())
 
 
-def _passive_skills() -> dict:
+def _passive_skills(x: float = hud.EDGE) -> dict:
     """The own robot's passive skills, in a row above its health bar."""
-    return builders.item_list("passive_skills_list", hud.EDGE, hud.STAGE_HEIGHT - hud.HEALTH_BAR_HEIGHT - 2 * hud.EDGE
+    return builders.item_list("passive_skills_list", x, hud.STAGE_HEIGHT - hud.HEALTH_BAR_HEIGHT - 2 * hud.EDGE
                               - 48, 4 * 56, 48, "BattleHUDPassiveSkillItemRenderer", horizontal=True) \
         | {"touchable": False}
 
@@ -53,8 +59,10 @@ PLACES_OFF_CENTRE = hud.CHAT_RIGHT + theme.SPACE_S + PLACE_WIDTH / 2 - hud.STAGE
 
 
 def battle_hud() -> dict:
+    """The battle's HUD; the health bar and the skills stand right of the social actions panel's open button."""
     return _document("battle_hud", [
-        _hit_side(), hud.crosshair_area(), hud.health_bar(), _passive_skills(),
+        _hit_side(), hud.crosshair_area(), hud.health_bar(hud.BESIDE_SOCIAL_TOGGLE),
+        _passive_skills(hud.BESIDE_SOCIAL_TOGGLE),
         builders.container("left_top_content", 0, 0, [_clock("remain_time_text", off_centre=PLACES_OFF_CENTRE)]),
         # The own row's names and score turn yellow (the HUD's highlight): both rows are deep enough to carry it.
         hud.centred_row("center_top_content", TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, PLACE_WIDTH, 84, [
@@ -64,7 +72,7 @@ def battle_hud() -> dict:
             ("lobby_button", "lobby_door_icon", "cancel"),
             ("ranking_button", "toast_trophy_icon", "warm"),
             ("battle_invite_friends_button", "invite_icon", "confirm")])),
-        *hud.shared_play_controls(),
+        *hud.shared_play_controls(), SOCIAL_ACTIONS,
     ])
 
 
@@ -78,7 +86,7 @@ def battle_tutorial_hud() -> dict:
     return _document("battle_tutorial_hud", [
         hud.crosshair_area(), hud.health_bar(), *hud.cinematic_bars(), objective,
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
-        {"type": "social-item-hud", "name": "social_items_hud"},
+        SOCIAL_ACTIONS,
     ])
 
 
@@ -106,7 +114,7 @@ def horde_hud() -> dict:
     return _document("horde_mode_hud", [
         hud.crosshair_area(), hud.health_bar(), top, *hud.cinematic_bars(),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
-        {"type": "social-item-hud", "name": "social_items_hud"},
+        SOCIAL_ACTIONS,
     ])
 
 
@@ -115,12 +123,6 @@ def _top_corner(buttons: list) -> dict:
     return builders.container("right_top_corner_container", 0, 0, hud.corner_buttons(buttons))
 
 
-# The strip of the items carried for the life or the round, such as a world's keys, in the play HUDs of players'
-# worlds and hubs.
-INVENTORY_STRIP = {"type": "inventory-hud", "name": "inventory_hud"}
-# The social actions panel, sliding up from the bottom edge with its open button in the bottom-left corner, where the
-# scene's players choose a pet, use their social items and take photos.
-SOCIAL_ACTIONS = {"type": "social-item-hud", "name": "social_items_hud"}
 
 
 def social_room_hud(name: str, buttons: list) -> dict:
@@ -129,9 +131,9 @@ def social_room_hud(name: str, buttons: list) -> dict:
 
 def home_hud() -> dict:
     """The home: beside the way out and the invitation, the owner's lock and the information, in a row that
-    closes up behind the button that does not apply."""
+    closes up behind the button that does not apply, right of the social actions panel's open button."""
     size = hud.SIDE
-    actions = {"type": "list", "name": "actions_list", "x": theme.SPACE_M, "bottomDock": -theme.SPACE_L,
+    actions = {"type": "list", "name": "actions_list", "x": hud.BESIDE_SOCIAL_TOGGLE, "bottomDock": -theme.SPACE_L,
                "padding": theme.SPACE_S, "children": [
                    hud.round_button("lock_home_button", "lock_icon", 0, 0, size, "warm"),
                    hud.round_button("unlock_home_button", "unlock_icon", 0, 0, size, "confirm") | {"visible": False},
@@ -140,7 +142,7 @@ def home_hud() -> dict:
     return _document("home_hud", [
         _top_corner([("lobby_button", "lobby_door_icon", "cancel"),
                      ("invite_friends_button", "invite_icon", "confirm")]),
-        actions, *hud.shared_play_controls(), INVENTORY_STRIP,
+        actions, *hud.shared_play_controls(), INVENTORY_STRIP, SOCIAL_ACTIONS,
     ])
 
 
@@ -308,7 +310,7 @@ def mining_hud() -> dict:
             ("ranking_button", "toast_trophy_icon", "warm")])),
         *hud.shared_play_controls(),
         # The backpack with the round's mining tools slides up over the read-outs at the bottom.
-        {"type": "social-item-hud", "name": "social_items_hud"},
+        SOCIAL_ACTIONS,
     ])
 
 
@@ -321,7 +323,7 @@ def mining_tutorial_hud() -> dict:
         _mining_readouts(MINING_PILLS[:2], hidden=True), _mining_progress(), _depth_gauge() | {"visible": False},
         _surge_warning(TRAINING_SURGE_TOP),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
-        {"type": "social-item-hud", "name": "social_items_hud"},
+        SOCIAL_ACTIONS,
     ])
 
 

@@ -11,7 +11,7 @@ PANEL_WIDTH = 880
 PANEL_HEIGHT = 216
 # The panel's rounded lower corners stay below the stage's edge.
 PANEL_OVERHANG = 16
-TOGGLE = 72
+TOGGLE = play_hud.SOCIAL_TOGGLE
 ACTION_WIDTH = 196
 ACTION_HEIGHT = 112
 TAB_WIDTH = 164

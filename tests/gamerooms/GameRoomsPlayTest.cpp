@@ -5,7 +5,9 @@
 // rewards page, and both play again: limbo, the next round on both screens; Ann drives to where she sees Ben, aims
 // and fires the starter weapon until the room blasts him: his hits, his kill cam's countdown and his respawn. That
 // round ends too, both take their rewards back to the lobby, and the balance that the rounds raised is still there
-// after the backend restarts. Every step leaves pictures in build/screens/gamerooms-*.png, the fight in battle-*.png.
+// after the backend restarts. The social actions panel shows while a player's robot is in play, and goes in limbo,
+// while the robot is blasted and at a round's end. Every step leaves pictures in build/screens/gamerooms-*.png, the
+// fight in battle-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +80,12 @@ constexpr char COMES_TO_REST_LINE[] = "robot: the own robot comes to rest at";
 constexpr double STUCK_UNITS = 4;
 constexpr int UNSTICK_MS = 700;
 constexpr double UNSTICK_DEGREES = 45;
+/// The game's word on the social actions panel, which a round in play and a robot back in it show, and which goes
+/// out of sight in limbo, with the blasted robot and at the round's end.
+constexpr char PANEL_LINE[] = "play scene: the social actions panel ";
+constexpr char PANEL_SHOWS[] = "shows";
+constexpr char PANEL_AWAY[] = "is out of sight";
+constexpr int PANEL_WAIT_MS = 5000;
 
 /// The arena's cells, as the game's log places robots in it: 16 units an edge from its corner at (-768, -768).
 constexpr double ARENA_CORNER = -768;
@@ -323,6 +331,18 @@ std::optional<int> NumberAfter(PlayerWindow& player, const std::string& text) {
     return std::stoi(line->substr(line->find(text) + text.size()));
 }
 
+/// Whether the player's social actions panel comes to show, or to be out of sight, by the game's latest word on it.
+bool PanelComesTo(PlayerWindow& player, bool shown) {
+    const char* wanted = shown ? PANEL_SHOWS : PANEL_AWAY;
+    return player.WaitUntil(
+        std::string("the social actions panel to say ") + wanted,
+        [&] {
+            const std::optional<std::string> last = player.program().LastLine(PANEL_LINE);
+            return last && last->find(wanted) != std::string::npos;
+        },
+        PANEL_WAIT_MS);
+}
+
 class GameRoomsPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -374,6 +394,9 @@ protected:
     /// round begin; without, the taps come as soon as the pages have faded in.
     static void BothTakeTheRewards(const std::string& round, int x, int y, bool pictures) {
         BothWaitFor("battle: the room state is now 1");
+        for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
+            EXPECT_TRUE(PanelComesTo(*player, false)) << player->name() << ": the round's end puts the panel away";
+        }
         if (pictures) {
             SaveBoth(round + "-over");
         }
@@ -424,12 +447,16 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     ASSERT_TRUE(DriveIntoTheBattlePortal(*sAnn)) << sAnn->program().Tail(40);
     ASSERT_TRUE(sAnn->WaitForLine("battle: in the arena in room state -1")) << sAnn->program().Tail(40);
     SaveScreen("gamerooms-limbo-ann", *sAnn->Screen());
+    EXPECT_TRUE(PanelComesTo(*sAnn, false)) << "no social actions in limbo";
     ASSERT_TRUE(DriveIntoTheBattlePortal(*sBen)) << sBen->program().Tail(40);
     ASSERT_TRUE(sBen->WaitForLine("battle: in the arena")) << sBen->program().Tail(40);
     ASSERT_TRUE(sAnn->WaitForLine("joined; 2 robots in the room")) << sAnn->program().Tail(40);
     ASSERT_TRUE(sAnn->WaitForAnyLine("battle: the round is in play", ROUND_MS)) << sAnn->program().Tail(40);
     ASSERT_TRUE(sBen->WaitForAnyLine("battle: the round is in play", ROUND_MS)) << sBen->program().Tail(40);
     SaveBoth("in-the-arena");
+    for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
+        EXPECT_TRUE(PanelComesTo(*player, true)) << player->name() << ": the round in play shows the social actions";
+    }
 
     // Ben drives off the island's edge: the room counts a self-blast, his kill cam counts down, and the room brings
     // him back at a spawn point.
@@ -441,9 +468,11 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveScreen("gamerooms-self-blast-ben", *sBen->Screen());
     SaveScreen("gamerooms-fell-ann", *sAnn->Screen());
+    EXPECT_TRUE(PanelComesTo(*sBen, false)) << "a blasted robot has no social actions";
     ASSERT_TRUE(sBen->WaitForLine("battle: the own robot is back in play", QUIET_MS * 4)) << sBen->program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveScreen("gamerooms-respawned-ben", *sBen->Screen());
+    EXPECT_TRUE(PanelComesTo(*sBen, true)) << "back in play, so are they";
 
     // The round that Ben came into ends on the clock: the winner's orbit, the scoreboard, then the rewards page with
     // its bar; both play again.

@@ -23,6 +23,10 @@ CINEMATIC_BAR_HEIGHT = 90
 CROSSHAIR_SIZE = 64
 # The own robot's health over its shield, two rows of units in the bottom-left corner.
 HEALTH_BAR_HEIGHT = 58
+# The social actions panel's open button takes the bottom-left corner; what else stands on the bottom edge of a HUD
+# that has the panel starts right of it.
+SOCIAL_TOGGLE = 72
+BESIDE_SOCIAL_TOGGLE = EDGE + SOCIAL_TOGGLE + theme.SPACE_M
 HEALTH_BAR_LAYOUT = "unit_progress_health_bar_json_sprite"
 
 
@@ -125,8 +129,8 @@ def crosshair_area() -> dict:
     ], touchable=False, forceWidth=CROSSHAIR_SIZE, forceHeight=CROSSHAIR_SIZE, verticalCenterDock=0, **centred())
 
 
-def health_bar() -> dict:
-    """The own robot's health and shield at the bottom-left corner; its rows are a layout of their own, which the
-    HUD needs loaded."""
-    return {"type": "unit-health-bar", "name": "user_health_bar", "x": EDGE,
+def health_bar(x: float = EDGE) -> dict:
+    """The own robot's health and shield at the bottom-left corner, or `x` from the left edge; its rows are a layout
+    of their own, which the HUD needs loaded."""
+    return {"type": "unit-health-bar", "name": "user_health_bar", "x": x,
             "y": STAGE_HEIGHT - HEALTH_BAR_HEIGHT - EDGE, "touchable": False}

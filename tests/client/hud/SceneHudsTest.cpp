@@ -687,6 +687,36 @@ TEST_P(HudAnchorsTest, TheLobbysRobotButtonsTakeTheirOwnTapsWhateverStandsBeside
     }
 }
 
+// The scenes that offer social actions have the panel in their HUD. Closed, its open button holds the bottom-left
+// corner, and whatever else the HUD shows along the bottom edge, the health bar, the skills or the home's own row,
+// stands clear of it.
+TEST_P(HudAnchorsTest, TheSocialScenesHaveTheSocialActionsPanelWithItsCornerToItself) {
+    preload(std::set<std::string>(SocialActionsHud::DEPENDENCIES().begin(), SocialActionsHud::DEPENDENCIES().end()));
+    const std::set<std::string> offering = {"battle_hud", "vip_lobby_hud", "chat_room_hud",
+                                            "home_hud",   "mining_hud",    "parkour_hud"};
+    const char* const bottomParts[] = {"user_health_bar", "passive_skills_list", "lock_home_button", "preview_button"};
+    for (const HudKind& kind : HudKinds()) {
+        if (!offering.contains(kind.name)) {
+            continue;
+        }
+        SCOPED_TRACE(kind.name);
+        const Ref<GameSceneHUD> hud = show(kind.create());
+        step(2);
+        const auto panel = As<SocialActionsHud>(hud->GetComponentByClass(ClassOf<Object>::Of<SocialActionsHud>()));
+        ASSERT_TRUE(panel) << "the HUD has the social actions panel";
+        ASSERT_TRUE(panel->hasBeenCreated());
+        const Rectangle open = bounds(panel, "open_button");
+        EXPECT_NEAR(open.x, EDGE * scale, SLACK) << "the open button stands at the left edge";
+        EXPECT_GT(open.y, height / 2) << "and low down";
+        for (const char* name : bottomParts) {
+            const Ref<DisplayObject> part = hud->GetComponentByName<DisplayObject>(name);
+            if (part && part->visible()) {
+                EXPECT_FALSE(overlap(open, bounds(hud, name))) << "the open button covers " << name;
+            }
+        }
+    }
+}
+
 // A two-player battle logs the second player's arrival: the log's panel, folded with that line or open, and the
 // battle's place rows beside it stay clear of each other.
 TEST_P(HudAnchorsTest, TheBattlesPlacesStandClearOfTheChatLogWithItsLines) {

@@ -510,7 +510,8 @@ void GameCommandHandler::processDeath(const Ref<GameModeUserData>& user, const R
         // A dead robot takes no pictures: the photo camera's popups close with it.
         PopupManager::GetInstance()->RemoveByClass(ClassOf<BasePopup>::Of<PictureFilterEffectsPopup>());
         PopupManager::GetInstance()->RemoveByClass(ClassOf<BasePopup>::Of<CameraModePicturePopup>());
-        owner->CloseSocialItemsHud();
+        // A dead robot has no social actions until it is back: the panel goes, closed, and the respawn shows it.
+        owner->HideSocialItemsHud();
         if (owner->pMainUserRobot) {
             owner->pMainUserRobot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE);
         }
@@ -562,8 +563,8 @@ void GameCommandHandler::processRespawned(const Ref<GameModeUserData>& user, con
     }
     const Ref<BaseSceneContext> context = owner->sceneContext();
     // The own robot is back in play: its social actions panel shows again, closed.
-    if (context && context->availableSocialActions() > 0 && owner->zozozaVadmsHud()) {
-        owner->zozozaVadmsHud()->setVisible(true);
+    if (context && context->availableSocialActions() > 0) {
+        owner->ShowSocialItemsHud();
     }
     const int32_t mode = owner->gameMode();
     if (mode != GAME_MODE_PARKOUR && mode != GAME_MODE_PARKOUR_TRAINING) {

@@ -858,6 +858,25 @@ void GameScene::CloseSocialItemsHud() {
     }
 }
 
+void GameScene::ShowSocialItemsHud() {
+    if (mZozozaVadmsHud) {
+        mZozozaVadmsHud->setVisible(true);
+        LogInfo("play scene: the social actions panel shows");
+    }
+}
+
+void GameScene::HideSocialItemsHud() {
+    if (!mZozozaVadmsHud) {
+        return;
+    }
+    // An open panel would come back open with the next round.
+    if (mZozozaVadmsHud->isOpen()) {
+        mZozozaVadmsHud->Hide(true);
+    }
+    mZozozaVadmsHud->setVisible(false);
+    LogInfo("play scene: the social actions panel is out of sight");
+}
+
 // Disposal.
 
 void GameScene::disposeTooltips(TooltipMap& map, bool keepOwn) {

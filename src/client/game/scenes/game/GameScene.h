@@ -176,6 +176,10 @@ public:
     void AddOwnPetFromSession();
     /// Slides the social-items HUD closed and resets it after the slide, when the scene has one.
     void CloseSocialItemsHud();
+    /// Shows the social-items HUD for a round in play, when the scene has one.
+    virtual void ShowSocialItemsHud();
+    /// Puts the social-items HUD out of sight between rounds, closed, when the scene has one.
+    void HideSocialItemsHud();
 
     /// The chat log of the scene's HUD, found by `InitUI`; null when the HUD has none.
     const Ref<ChatLogDisplayer>& chatLog() const { return mChatLog; }

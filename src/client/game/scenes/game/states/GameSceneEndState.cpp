@@ -59,6 +59,7 @@ void GameSceneEndState::OnEnter() {
     if (!owner) {
         return;
     }
+    owner->HideSocialItemsHud();
     const Ref<PopupManager>& popups = PopupManager::GetInstance();
     popups->RemoveByClass(ClassOf<BasePopup>::Of<PictureFilterEffectsPopup>());
     popups->RemoveByClass(ClassOf<BasePopup>::Of<CameraModePicturePopup>());

@@ -23,6 +23,7 @@ void GameSceneInState::OnEnter() {
     if (!owner) {
         return;
     }
+    owner->ShowSocialItemsHud();
     if (const Ref<BaseRemoteRobotController>& roster = owner->pRemoteRobotController) {
         for (const Ref<RobotAvatar>& robot : std::vector<Ref<RobotAvatar>>(roster->pAvatarList)) {
             robot->setActive(true);

@@ -81,6 +81,7 @@ void GameSceneLimboState::OnEnter() {
         return;
     }
     QueueMessage(COUNTDOWN_DELAY, GameSceneMessage::TYPE_COUNTDOWN);
+    owner->HideSocialItemsHud();
     GetLimboCameraPosition(mLookPoint);
     if (owner->pCameraController) {
         owner->pCameraController->AddBehavior(New<LimboCameraBehavior>(mLookPoint.x, mLookPoint.y, mLookPoint.z));

@@ -65,6 +65,12 @@ Ref<MiningTutorialSceneHUD> MiningTutorialScene::tutorialHud() const {
     return As<MiningTutorialSceneHUD>(pHud);
 }
 
+void MiningTutorialScene::ShowSocialItemsHud() {
+    if (const Ref<MiningTutorialSceneHUD> hud = tutorialHud()) {
+        hud->RestoreSocialHudButton();
+    }
+}
+
 Ref<MiningTutorialRemoteRobotController> MiningTutorialScene::tutorialRoster() const {
     return As<MiningTutorialRemoteRobotController>(pRemoteRobotController);
 }

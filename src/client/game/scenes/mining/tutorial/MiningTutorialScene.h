@@ -52,6 +52,8 @@ public:
     Ref<BaseInteractionTooltip> GetChestTooltip() const;
 
     void AddInitialItems() override;
+    /// The training's panel shows only once its guide has unlocked it.
+    void ShowSocialItemsHud() override;
     /// Nothing depends on a room: a lost connection is over at once.
     void Reconnect(const Callback<void()>& start, const Callback<void()>& success,
                    const Callback<void()>& fail) override;
