@@ -25,7 +25,7 @@ STRIP_HEIGHT = 44
 ROOM_WIDTH = 84
 # The games played stand in the preview's top-left corner on a pill of this width, a world's clear rate beside them.
 GAMES_PILL_WIDTH = 196
-CLEAR_RATE_WIDTH = 150
+CLEAR_RATE_WIDTH = 140
 # The preview is drawn square.
 PREVIEW_SIDE = PICTURE_HEIGHT - 12
 # A photo shows in a white frame of the preview's size.
