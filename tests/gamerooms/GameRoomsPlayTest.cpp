@@ -83,8 +83,8 @@ constexpr double UNSTICK_DEGREES = 45;
 /// The game's word on the social actions panel, which a round in play and a robot back in it show, and which goes
 /// out of sight in limbo, with the blasted robot and at the round's end.
 constexpr char PANEL_LINE[] = "play scene: the social actions panel ";
-constexpr char PANEL_SHOWS[] = "shows";
-constexpr char PANEL_AWAY[] = "is out of sight";
+constexpr char PANEL_SHOWN_LINE[] = "play scene: the social actions panel shows";
+constexpr char PANEL_AWAY_LINE[] = "play scene: the social actions panel is out of sight";
 constexpr int PANEL_WAIT_MS = 5000;
 
 /// The arena's cells, as the game's log places robots in it: 16 units an edge from its corner at (-768, -768).
@@ -333,14 +333,21 @@ std::optional<int> NumberAfter(PlayerWindow& player, const std::string& text) {
 
 /// Whether the player's social actions panel comes to show, or to be out of sight, by the game's latest word on it.
 bool PanelComesTo(PlayerWindow& player, bool shown) {
-    const char* wanted = shown ? PANEL_SHOWS : PANEL_AWAY;
+    const char* wanted = shown ? PANEL_SHOWN_LINE : PANEL_AWAY_LINE;
     return player.WaitUntil(
-        std::string("the social actions panel to say ") + wanted,
+        wanted,
         [&] {
             const std::optional<std::string> last = player.program().LastLine(PANEL_LINE);
             return last && last->find(wanted) != std::string::npos;
         },
         PANEL_WAIT_MS);
+}
+
+/// Whether the game says `line` of the player's panel once more than the `before` times it had; for a state as short
+/// as a kill cam, which may be over by the time a busy machine has saved its pictures.
+bool PanelSaysAgain(PlayerWindow& player, const char* line, int before) {
+    return player.WaitUntil(
+        line, [&] { return player.program().CountLines(line) > before; }, PANEL_WAIT_MS);
 }
 
 class GameRoomsPlayTest : public testing::Test {
@@ -460,6 +467,8 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
 
     // Ben drives off the island's edge: the room counts a self-blast, his kill cam counts down, and the room brings
     // him back at a spawn point.
+    const int awayBefore = sBen->program().CountLines(PANEL_AWAY_LINE);
+    const int shownBefore = sBen->program().CountLines(PANEL_SHOWN_LINE);
     ASSERT_TRUE(DriveOffTheEdge(*sBen)) << sBen->program().Tail(40);
     EXPECT_TRUE(sBen->WaitForColour(KILL_CAM_PANEL_X, KILL_CAM_PANEL_Y, KILL_CAM_PANEL_NAVY, COLOUR_TOLERANCE,
                                     KILL_CAM_WAIT_MS))
@@ -468,11 +477,11 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveScreen("gamerooms-self-blast-ben", *sBen->Screen());
     SaveScreen("gamerooms-fell-ann", *sAnn->Screen());
-    EXPECT_TRUE(PanelComesTo(*sBen, false)) << "a blasted robot has no social actions";
+    EXPECT_TRUE(PanelSaysAgain(*sBen, PANEL_AWAY_LINE, awayBefore)) << "a blasted robot has no social actions";
     ASSERT_TRUE(sBen->WaitForLine("battle: the own robot is back in play", QUIET_MS * 4)) << sBen->program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveScreen("gamerooms-respawned-ben", *sBen->Screen());
-    EXPECT_TRUE(PanelComesTo(*sBen, true)) << "back in play, so are they";
+    EXPECT_TRUE(PanelSaysAgain(*sBen, PANEL_SHOWN_LINE, shownBefore)) << "back in play, so are they";
 
     // The round that Ben came into ends on the clock: the winner's orbit, the scoreboard, then the rewards page with
     // its bar; both play again.
