@@ -39,10 +39,16 @@
 #include "client/commonui/ui/editor/EditorPictureUpdatePopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/commonui/ui/editor/RotationBlockForeground.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
+#include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
+#include "client/commonui/ui/picker/IPickerType.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/camera/Fog.h"
 #include "client/game/components/editor/BaseSnapshotState.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/voxel/Arena.h"
@@ -80,6 +86,7 @@
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -819,6 +826,62 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the empty box";
     ASSERT_TRUE(storedPrefab);
     ViewThePrefabAsALaunchAsksIt(world, *storedPrefab);
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
+
+/// The item bar's cell of the fog, or null.
+Ref<BaseItemSelectorItemRenderer> FogCell() {
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
+    if (!editor || !editor->pItemSelector || !editor->pItemSelector->pItemList) {
+        return nullptr;
+    }
+    for (const Ref<ItemRenderer>& cell : editor->pItemSelector->pItemList->visibleItems()) {
+        const Ref<BaseItemSelectorItemRenderer> entry = As<BaseItemSelectorItemRenderer>(cell);
+        if (entry && entry->entry() && As<FakeFogCatalogItemValueObject>(entry->entry()->pData)) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+// A world without fog takes the fog last used when its fog entry is tapped, and the picker shows the sky's colour,
+// whatever colour the entry kept; the scene's fog takes that colour too.
+TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShowsTheSkysColour) {
+    constexpr uint32_t LAST_FOG = 0x3060C0;
+    constexpr uint32_t ENTRY_FOG = 0xE0A020;
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp("Nebela", PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, "Nebela", PASSWORD));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    CloseGreetings(world);
+    StartANewWorld(world, "creators-fog");
+    const Ref<ArenaCreatorScene> editor = WorldEditor();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->pArenaVO->FogIntensity, 0) << "a new world has no fog";
+    FakeFogCatalogItemValueObject::LAST_USED_COLORS() = {LAST_FOG};
+    editor->pItemSelector->AddOrSelect(New<BaseItemSelectorItemData>(New<FakeFogCatalogItemValueObject>(),
+                                                                     std::vector<uint32_t>{ENTRY_FOG, ENTRY_FOG}),
+                                       true, true);
+    world.Turns(SETTLE_TURNS);
+    SaveEditorScreen(world, "creators-fog-before");
+    const Ref<BaseItemSelectorItemRenderer> cell = FogCell();
+    ASSERT_TRUE(cell) << "the fog's cell in the bar";
+    world.TapOn(cell);
+    world.Turns(SETTLE_TURNS);
+    SaveEditorScreen(world, "creators-fog-picker");
+    const Ref<GenericPickerSmall> picker = editor->pHud->pColorPickerSmallDisplayer;
+    ASSERT_TRUE(picker && picker->IsVisible()) << "the fog's picker";
+    EXPECT_EQ(picker->GetCurrentType(), GenericPickerSmall::TYPE_FOG);
+    EXPECT_EQ(editor->pArenaVO->SkydomeColors(), std::optional(std::vector<uint32_t>{LAST_FOG, LAST_FOG}))
+        << "the sky takes the last used fog";
+    EXPECT_EQ(static_cast<uint32_t>(picker->currentType()->GetValueAt(0).asNumber()), LAST_FOG)
+        << "the picker shows the sky's colour, not the entry's";
+    const Ref<Fog>& fog = GlobalData::GetInstance()->fog();
+    ASSERT_TRUE(fog);
+    EXPECT_NEAR(fog->red(), 0x30 / 255.0, 0.01);
+    EXPECT_NEAR(fog->green(), 0x60 / 255.0, 0.01);
+    EXPECT_NEAR(fog->blue(), 0xC0 / 255.0, 0.01);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

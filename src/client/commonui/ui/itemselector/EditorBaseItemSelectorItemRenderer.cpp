@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/ui/FakeCube.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
@@ -17,16 +18,19 @@
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/camera/Fog.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/voxel/editor/tools/fog/ArenaChangeFogIntensityEditorAction.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -52,6 +56,7 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -736,13 +741,21 @@ void EditorBaseItemSelectorItemRenderer::onColorsPicked(const std::vector<uint32
 
 void EditorBaseItemSelectorItemRenderer::openFogPicker() {
     const Ref<GenericPickerSmall> picker = EditorSmallPicker();
-    if (!picker || !ArenaCreatorScene::current()) {
+    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
+    const auto world = scene && scene->sceneContext()
+                           ? As<UserArenaValueObject>(scene->sceneContext()->GetCurrentValueObject())
+                           : nullptr;
+    if (!picker || !world) {
         return;
     }
-    const std::vector<uint32_t> current = mEntry->pColors.value_or(FakeFogCatalogItemValueObject::DEFAULT_COLORS());
+    // A world without fog takes the fog last used before the picker shows its colour.
+    if (world->FogIntensity == ArenaChangeFogIntensityEditorAction::FOG_OFF) {
+        onFogColorPicked({FakeFogCatalogItemValueObject::LAST_USED_COLORS().front()});
+    }
+    const std::vector<uint32_t> sky = world->SkydomeColors().value_or(std::vector<uint32_t>{});
     picker->SetType(GenericPickerSmall::TYPE_FOG);
     const Ref<EditorBaseItemSelectorItemRenderer> self(this);
-    picker->SetValues(ColorList({current.empty() ? FakeFogCatalogItemValueObject::DEFAULT_COLOR : current.front()}),
+    picker->SetValues(ColorList({sky.empty() ? FakeFogCatalogItemValueObject::DEFAULT_COLOR : sky.front()}),
                       ColorList(FakeFogCatalogItemValueObject::DEFAULT_COLORS()),
                       [self](const Value& colors) { self->onFogColorPicked(ColorsOf(colors)); });
     toggleSmallPicker(picker);
@@ -754,6 +767,11 @@ void EditorBaseItemSelectorItemRenderer::onFogColorPicked(const std::vector<uint
     }
     const uint32_t color = colors.front();
     FakeFogCatalogItemValueObject::LAST_USED_COLORS() = {color};
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<Fog>& fog = GlobalData::GetInstance()->fog();
+    if (scene && fog && !scene->IsCameraUnderWater()) {
+        fog->ChangeColorsRgb(color);
+    }
     onColorsPicked({color, color});
 }
 
