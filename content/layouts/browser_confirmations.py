@@ -234,7 +234,7 @@ def bundle_cell() -> dict:
         {"type": "image", "name": "bundle_entry_image", "gameContent": True, "x": 6, "y": 6,
          "forceWidth": size - 12, "forceHeight": size - 12},
         builders.image("bundle_entry_owned", "confirm_icon", 4, 4, 24, 24) | {"visible": False},
-        builders.text("bundle_entry_name", "", 0, size, size, theme.SMALL_SIZE - 4, theme.INK),
+        builders.text("bundle_entry_name", "", 0, size, size, theme.SMALL_SIZE, theme.INK),
     ]}
 
 

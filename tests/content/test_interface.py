@@ -413,6 +413,17 @@ class ScreenLayoutsTest(unittest.TestCase):
                         self.assertGreaterEqual(left, theme.SPACE_S)
                         self.assertLessEqual(left + drawn, offline_battles.TILE_WIDTH - theme.SPACE_S)
 
+    def test_a_bundles_entry_names_read_at_the_shops_item_names_size_within_their_cell(self):
+        """The bundle's popup and its celebration list the same cells: their names stand beside the shop's."""
+        from layouts import browser, browser_confirmations
+        shop_name = next(node for node in _nodes(browser.game_content_cell()) if node["name"] == "item_name")
+        cell = browser_confirmations.bundle_cell()
+        name = next(node for node in _nodes(cell) if node["name"] == "bundle_entry_name")
+        self.assertGreaterEqual(name["fontSize"], shop_name["fontSize"])
+        self.assertTrue(name["autoScale"])
+        self.assertGreaterEqual(name["y"], cell["forceWidth"])
+        self.assertLessEqual(name["y"] + name["height"], cell["forceHeight"])
+
     def test_a_catalogue_cards_owned_mark_stands_on_the_line_of_the_prices_beside_it(self):
         """Cards stand side by side in a row: a smaller mark in a lower box would sit higher on its button than the
         price on the next card's."""
