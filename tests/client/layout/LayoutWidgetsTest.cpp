@@ -441,6 +441,50 @@ TEST_F(LayoutWidgetsTest, NearerTooltipsMoveAboveFartherOnes) {
     EXPECT_TRUE(made[0]->hasBeenDisposed);
 }
 
+/// A tooltip whose speech is a fixed box hanging from where it stands.
+class SpeakingTooltip final : public BaseTooltip {
+public:
+    SpeakingTooltip() : BaseTooltip(nullptr) {}
+    std::optional<Rectangle> readingBox() override { return Rectangle{100, y(), 200, 50}; }
+};
+
+TEST_F(LayoutWidgetsTest, SpeechStandsBelowAShownLineOfTheHudThatItWouldCover) {
+    const Ref<TooltipManager>& tooltips = TooltipManager::GetInstance();
+    tooltips->Init(root);
+    auto speech = New<SpeakingTooltip>();
+    speech->Disable();
+    speech->pDistanceToCamera = 5;
+    tooltips->AddTooltip(speech);
+    auto banner = New<Quad>(400, 60);
+    banner->setX(150);
+    banner->setY(10);
+    root->pIngameUILayer->addChild(banner);
+    tooltips->KeepReadingClearOf(banner);
+    const struct {
+        const char* when;
+        double standsAt;
+        bool bannerShows;
+        double expected;
+    } cases[] = {
+        {"over the banner", 20, true, 70 + TooltipManager::READING_GAP},
+        {"already below it", 100, true, 100},
+        {"the banner hidden", 20, false, 20},
+    };
+    for (const auto& one : cases) {
+        speech->setY(one.standsAt);
+        banner->setVisible(one.bannerShows);
+        tooltips->Update(0, 16);
+        EXPECT_DOUBLE_EQ(speech->y(), one.expected) << one.when;
+    }
+    banner->setVisible(true);
+    tooltips->StopKeepingReadingClearOf(banner);
+    speech->setY(20);
+    tooltips->Update(0, 16);
+    EXPECT_DOUBLE_EQ(speech->y(), 20) << "a line no longer kept clear";
+    tooltips->Clean();
+    banner->removeFromParent(true);
+}
+
 TEST_F(LayoutWidgetsTest, TheRootKeepsItsLayersInTheirDrawingOrder) {
     const std::vector<std::string> names = {"InGameTooltipsBottomLayer",
                                             "IngameUILayer",

@@ -8,6 +8,23 @@
 
 namespace tl {
 
+namespace {
+
+bool Covers(const Rectangle& one, const Rectangle& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+bool ShowsOnStage(DisplayObject& object) {
+    for (const DisplayObject* at = &object; at; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return object.stage() != nullptr;
+}
+
+}  // namespace
+
 const Ref<TooltipManager>& TooltipManager::GetInstance() {
     static auto* instance = new Ref<TooltipManager>(New<TooltipManager>());
     return *instance;
@@ -15,6 +32,7 @@ const Ref<TooltipManager>& TooltipManager::GetInstance() {
 
 void TooltipManager::Init(const Ref<PlovetteRoot>& root) {
     mTooltips.clear();
+    mKeptClear.clear();
     mContainer = root ? root->pIngameTooltipsBottomLayer : nullptr;
 }
 
@@ -72,6 +90,17 @@ void TooltipManager::Update(double time, double deltaTime) {
         }
     }
     liftCoveredReading();
+    lowerReadingUnderKeptLines();
+}
+
+void TooltipManager::KeepReadingClearOf(const Ref<DisplayObject>& line) {
+    if (line && std::find(mKeptClear.begin(), mKeptClear.end(), line) == mKeptClear.end()) {
+        mKeptClear.push_back(line);
+    }
+}
+
+void TooltipManager::StopKeepingReadingClearOf(const Ref<DisplayObject>& line) {
+    std::erase(mKeptClear, line);
 }
 
 int32_t TooltipManager::placeInContainer(size_t slot, const BaseTooltip& tooltip) {
@@ -103,9 +132,6 @@ void TooltipManager::liftCoveredReading() {
         return one.tooltip->pDistanceToCamera < other.tooltip->pDistanceToCamera;
     });
     const double gap = READING_GAP * ApplicationStateHandler::ScreenMinScale();
-    const auto covers = [](const Rectangle& one, const Rectangle& other) {
-        return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
-    };
     for (size_t index = 1; index < shown.size(); ++index) {
         Reading& farther = shown[index];
         double lift = 0;
@@ -113,7 +139,7 @@ void TooltipManager::liftCoveredReading() {
         for (bool rose = true; rose;) {
             rose = false;
             for (size_t nearer = 0; nearer < index; ++nearer) {
-                if (covers(farther.box, shown[nearer].box)) {
+                if (Covers(farther.box, shown[nearer].box)) {
                     const double rise = farther.box.bottom() - shown[nearer].box.y + gap;
                     farther.box.y -= rise;
                     lift += rise;
@@ -123,6 +149,28 @@ void TooltipManager::liftCoveredReading() {
         }
         if (lift > 0) {
             farther.tooltip->setY(farther.tooltip->y() - lift);
+        }
+    }
+}
+
+// A line of the HUD that speech must not cover, such as a training's objective, stays readable: speech that lies
+// over it stands just below it, however its own anchor lies.
+void TooltipManager::lowerReadingUnderKeptLines() {
+    const double gap = READING_GAP * ApplicationStateHandler::ScreenMinScale();
+    for (const Ref<DisplayObject>& line : mKeptClear) {
+        if (!ShowsOnStage(*line)) {
+            continue;
+        }
+        const Rectangle kept = line->getBounds(nullptr);
+        for (const Ref<BaseTooltip>& tooltip : mTooltips) {
+            if (tooltip->pDistanceToCamera == -1) {
+                continue;
+            }
+            const std::optional<Rectangle> box = tooltip->readingBox();
+            if (!box || box->isEmpty() || !Covers(*box, kept)) {
+                continue;
+            }
+            tooltip->setY(tooltip->y() + kept.bottom() - box->y + gap);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/battle/ui/BattleReticule.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
+#include "client/managers/tooltips/TooltipManager.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -23,6 +24,7 @@ void BattleTutorialHUD::OnComponentsCreated() {
     pObjectiveText = GetComponentByName<TextField>(OBJECTIVE_TEXT);
     if (pObjectiveText) {
         pObjectiveText->setVisible(false);
+        TooltipManager::GetInstance()->KeepReadingClearOf(pObjectiveText);
     }
 }
 
@@ -62,7 +64,9 @@ void BattleTutorialHUD::OnDispose() {
     if (Ref<BattleReticule> reticule = std::move(pReticule)) {
         reticule->Dispose();
     }
-    pObjectiveText = nullptr;
+    if (Ref<TextField> objective = std::move(pObjectiveText)) {
+        TooltipManager::GetInstance()->StopKeepingReadingClearOf(objective);
+    }
     BattleHUDBase::OnDispose();
 }
 
