@@ -15,6 +15,8 @@ REWARD_HEIGHT = 48
 HEIGHT = REWARDS_Y + REWARD_HEIGHT + theme.SPACE_L
 REWARD_ICON = 40
 REWARD_TEXT_WIDTH = 90
+# What an advert pays stands on the popup's light plate, cream or white; a deep green reads on both.
+REWARD_COLOUR = theme.GRASS_DEEP
 
 # The reward entries, in the order in which they stand: the name stem of their parts and their icon.
 REWARDS = [("xp_currency", "xp_icon"), ("soft_currency", "soft_currency_icon"),
@@ -27,7 +29,7 @@ def _reward_entry(stem: str, icon: str, text_suffix: str = "text", size: int = t
     return builders.container(f"{stem}_container", 0, 0, [
         builders.image(f"{stem}_icon", icon, 0, (REWARD_HEIGHT - REWARD_ICON) / 2, REWARD_ICON, REWARD_ICON),
         builders.heading(f"{stem}_{text_suffix}", "", REWARD_ICON + theme.SPACE_XS, (REWARD_HEIGHT - 36) / 2,
-                         REWARD_TEXT_WIDTH, size, theme.SUN, align="left"),
+                         REWARD_TEXT_WIDTH, size, REWARD_COLOUR, align="left"),
     ])
 
 

@@ -465,6 +465,25 @@ class ScreenLayoutsTest(unittest.TestCase):
                 with self.subTest(layout=resource_id, colour=name):
                     self.assertGreaterEqual(_contrast(colour, panel), self.LARGE_TEXT_CONTRAST)
 
+    def test_what_an_advert_pays_reads_on_the_plate_it_stands_on(self):
+        from layouts import video_rewards
+        from test_catalogues import _contrast
+        popups = {
+            "jsonsprite.videorewards.game_video_rewards_base_popup_json_sprite":
+                ("content_background", video_rewards.REWARDS),
+            "jsonsprite.videorewards.game_video_rewards_fallback_popup_json_sprite":
+                ("content_background", video_rewards.REWARDS),
+            "jsonsprite.videorewards.game_video_ads_confirmation_popup_json_sprite":
+                ("body_paper", video_rewards.OFFERED),
+        }
+        for resource_id, (plate, rewards) in popups.items():
+            nodes = {node["name"]: node for node in _nodes(video_rewards.layouts()[resource_id])}
+            ground = int(nodes[plate]["color"], 16)
+            for stem, _ in rewards:
+                with self.subTest(layout=resource_id, reward=stem):
+                    colour = int(nodes[f"{stem}_text"]["color"], 16)
+                    self.assertGreaterEqual(_contrast(colour, ground), self.LARGE_TEXT_CONTRAST)
+
     def test_the_mines_lava_warning_and_clock_stand_clear_of_the_chat_logs_panel(self):
         """The chat log's panel takes the stage's left strip from its top: on the 1024-wide stage a warning centred
         on the stage would lie over the panel's right part, and the lines in it. The warning hangs under the clock,
