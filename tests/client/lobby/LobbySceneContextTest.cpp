@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "client/app/SpinnerDialog.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUseContent.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/game/scenes/lobby/LobbySceneContext.h"
 #include "client/lobby/LobbyWorld.h"
-#include "client/managers/nativedialog/INativeDialog.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -55,29 +55,6 @@ TEST(LobbySceneContextChoices, EachBuildingMaterialAsksWhereToUseItByItsKind) {
     }
 }
 
-/// The platform's dialogs, as far as the saves use them: the spinner and its text.
-class SpinnerDialog final : public INativeDialog {
-public:
-    void ShowAlert(const std::string&, const std::string&, const std::string&, const std::vector<std::string>&,
-                   const Callback<void()>&, const Callback<void()>&) override {}
-    void ShowHardwareAccelerationPrompt(const std::string&, const std::string&, const std::string&,
-                                        const std::vector<std::string>&, const Callback<void()>&,
-                                        const Callback<void()>&) override {}
-    void ShowSpinner(const std::string& text) override { pSpinner = text; }
-    void HideSpinner(bool) override { pSpinner.clear(); }
-    bool IsShowingSpinner() const override { return !pSpinner.empty(); }
-    std::string GetSpinnerText() const override { return pSpinner; }
-    bool ShowProgressBar() override { return false; }
-    void UpdateProgressBar(double) override {}
-    void HideProgressBar() override {}
-    bool IsAvailable() const override { return true; }
-    void DismissAllDialogs() override {}
-    void ShowPicker(const std::string&, const std::string&, const std::vector<std::string>&,
-                    const Callback<void(int32_t)>&, int32_t) override {}
-
-    std::string pSpinner;
-};
-
 class LobbySceneContextTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -115,7 +92,7 @@ protected:
         world.frame();
     }
 
-    Ref<SpinnerDialog> mDialog = New<SpinnerDialog>();
+    Ref<test::SpinnerDialog> mDialog = New<test::SpinnerDialog>();
     test::LobbyWorld world;
     Ref<LobbyScene> scene;
     Ref<LobbySceneContext> context;
