@@ -9,6 +9,10 @@
 #include <limits>
 #include <tuple>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/materials/MaterialProvider.h"
@@ -487,11 +491,26 @@ template <int32_t TAIL_FLOATS>
 void ChunkMesh3D::WriteRepeatedQuads(const ChunkFanPoint* points, const std::array<int32_t, VERTICES_PER_FACE>* corners,
                                      const ChunkSharedCorners* shared, int32_t quads, const std::array<float, 3>& color,
                                      const float* tail, int32_t faceGroup, int32_t visibleFaces) {
+#if defined(__SSE2__)
+    // A point's place and u lie side by side as a record's head begins, and its v just before the colour: each half
+    // of the head is one store, the v moved into the colour's vector.
+    static_assert(offsetof(ChunkFanPoint, place) == 0 && offsetof(ChunkFanPoint, uv) == 3 * sizeof(float) &&
+                  offsetof(ChunkFanPoint, shade) == 5 * sizeof(float));
+    const __m128 afterV = _mm_setr_ps(0, color[0], color[1], color[2]);
+#endif
     const auto writeQuad = [&](int32_t quad, float* out) {
 #pragma GCC unroll 4
         for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
             const ChunkFanPoint& point = points[corners[quad][k]];
+#if defined(__SSE2__)
+            const float* reals = reinterpret_cast<const float*>(&point);
+            _mm_storeu_ps(out, _mm_loadu_ps(reals));
+            _mm_storeu_ps(out + 4, _mm_move_ss(afterV, _mm_load_ss(reals + 4)));
+            out[8] = point.shade;
+            float* rest = out + VERTEX_HEAD_FLOATS;
+#else
             float* rest = WriteVertexHead(out, point.place, point.uv, color, point.shade);
+#endif
             std::memcpy(rest, tail, TAIL_FLOATS * sizeof(float));
             out += VERTEX_HEAD_FLOATS + TAIL_FLOATS;
         }

@@ -156,8 +156,7 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
     mRects.clear();
     // A rectangle's edge round takes at most every point of the lattice on it: twice its two extents.
     const size_t ringPoints = static_cast<size_t>(4) * mSize;
-    if (mRing.size() < ringPoints) {
-        mRing.resize(ringPoints);
+    if (mRingIsCorner.size() < ringPoints) {
         mRingIsCorner.resize(ringPoints);
         // The ring's points and the fan's tip.
         mRingVertices.resize(ringPoints + 1);
@@ -683,6 +682,14 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     // shade, a few units of the last place of a double apart.
     const std::array<float, CORNERS>& shades = face.shades;
     const bool litAlike = shades[0] == shades[1] && shades[0] == shades[2] && shades[0] == shades[3];
+    // The vertex of a point `across` the rectangle (from 0 to 1 along each of the plane's axes) whose shade is
+    // `shade`.
+    const auto VertexOf = [&](const std::array<double, 3>& point, const double across[2], double shade,
+                              ChunkVertex& vertex, ChunkUv& uv) {
+        vertex = {point[0] * g, point[1] * g, point[2] * g, shade};
+        uv.u = tile.uvMinX + (uAtLow + (uAtHigh - uAtLow) * across[uAlong]) * sizeU;
+        uv.v = tile.uvMinY + (vAtLow + (vAtHigh - vAtLow) * across[vAlong]) * sizeV;
+    };
     const auto VertexAt = [&](const std::array<double, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
         // How far across the rectangle the point lies along each of the plane's axes, from 0 to 1.
         const double across[2] = {FractionOf(point[axes[0]] - rect.low[0], extent[0]),
@@ -697,29 +704,67 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
                     shades[k] * (high[k][0] ? across[0] : 1 - across[0]) * (high[k][1] ? across[1] : 1 - across[1]);
             }
         }
-        vertex = {point[0] * g, point[1] * g, point[2] * g, shade};
-        uv.u = tile.uvMinX + (uAtLow + (uAtHigh - uAtLow) * across[uAlong]) * sizeU;
-        uv.v = tile.uvMinY + (vAtLow + (vAtHigh - vAtLow) * across[vAlong]) * sizeV;
+        VertexOf(point, across, shade, vertex, uv);
     };
 
-    const auto LatticeVertexAt = [&](const std::array<int32_t, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
-        VertexAt({static_cast<double>(point[0]), static_cast<double>(point[1]), static_cast<double>(point[2])}, vertex,
-                 uv);
+    // Each point round the edge, and the fan's tip after them, is kept as it is found: as a record's reals for a tile
+    // with a size, whose quads are written from them, else as the doubles of a quad read by its corners' coordinates.
+    const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
+    const bool sized = repeated.sizeU > 0 && repeated.sizeV > 0;
+    ChunkFanPoint* const fanPoints = mFanPoints.data();
+    const auto Keep = [&](int32_t index, const ChunkVertex& vertex, const ChunkUv& uv) {
+        if (sized) {
+            fanPoints[index] = {
+                {static_cast<float>(vertex.x), static_cast<float>(vertex.y), static_cast<float>(vertex.z)},
+                {static_cast<float>(uv.u), static_cast<float>(uv.v)},
+                static_cast<float>(vertex.w)};
+        } else {
+            mRingVertices[index] = vertex;
+            mRingUvs[index] = uv;
+        }
     };
 
-    // Round the edge in the order of corners one, two, four and three, taking on the pinned points between; written
-    // through plain pointers into the ring's room, made when the build began.
-    std::array<int32_t, 3>* const ring = mRing.data();
+    // Round the edge in the order of corners one, two, four and three, taking on the pinned points between; whether
+    // each is a corner is written through a plain pointer into the ring's room, made when the build began.
     uint8_t* const ringIsCorner = mRingIsCorner.data();
     int32_t ringSize = 0;
     constexpr int32_t RING[CORNERS] = {0, 1, 3, 2};
     for (int32_t side = 0; side < CORNERS; ++side) {
-        const std::array<int32_t, 3>& from = corner[RING[side]];
-        const std::array<int32_t, 3>& to = corner[RING[(side + 1) % CORNERS]];
-        ring[ringSize] = from;
-        ringIsCorner[ringSize++] = 1;
+        const int32_t fromCorner = RING[side];
+        const int32_t toCorner = RING[(side + 1) % CORNERS];
+        const std::array<int32_t, 3>& from = corner[fromCorner];
+        const std::array<int32_t, 3>& to = corner[toCorner];
         const int32_t axis = from[a] != to[a] ? a : b;
         const int32_t step = to[axis] > from[axis] ? 1 : -1;
+        // The side runs along one of the plane's axes at an end of the other, how far across the rectangle its
+        // points lie along that other axis is 0 or 1, and the spread of the shades leaves only the side's two
+        // corners, each as far as the point lies from the other: the other two terms are zeros, so that the sum is
+        // the same to the bit.
+        const int32_t along = axis == a ? 0 : 1;
+        const int32_t fixed = 1 - along;
+        const int32_t lower = std::min(fromCorner, toCorner);
+        const int32_t upper = std::max(fromCorner, toCorner);
+        const bool lowerAlongHigh = high[lower][along];
+        const bool upperAlongHigh = high[upper][along];
+        double across[2];
+        across[fixed] = high[fromCorner][fixed] ? 1 : 0;
+        const auto TakePoint = [&](const std::array<int32_t, 3>& point, bool isCorner) {
+            const std::array<double, 3> position{static_cast<double>(point[0]), static_cast<double>(point[1]),
+                                                 static_cast<double>(point[2])};
+            const double f = FractionOf(position[axis] - rect.low[along], extent[along]);
+            across[along] = f;
+            double shade = shades[0];
+            if (!litAlike) {
+                shade = shades[lower] * (lowerAlongHigh ? f : 1 - f);
+                shade += shades[upper] * (upperAlongHigh ? f : 1 - f);
+            }
+            ChunkVertex vertex;
+            ChunkUv uv;
+            VertexOf(position, across, shade, vertex, uv);
+            Keep(ringSize, vertex, uv);
+            ringIsCorner[ringSize++] = isCorner ? 1 : 0;
+        };
+        TakePoint(from, true);
         // A point is taken where another face's corner marks it, or where the border that the edge lies along
         // pins it, found for the whole edge at its first point that no mark takes.
         const uint8_t* const pins = mPins.data();
@@ -739,26 +784,25 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
                 pinned = ((borderPins >> point[axis]) & 1u) != 0;
             }
             if (pinned) {
-                ring[ringSize] = point;
-                ringIsCorner[ringSize++] = 0;
+                TakePoint(point, false);
             }
         }
     }
-    const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
     if (ringSize == CORNERS) {
-#pragma GCC unroll 4
-        for (int32_t k = 0; k < CORNERS; ++k) {
-            LatticeVertexAt(corner[k], mRingVertices[k], mRingUvs[k]);
-        }
-        mFanCorners[0] = {0, 1, 2, 3};
-        WriteQuads(face, repeated, 1, nullptr, CORNERS, cells, mesh);
+        // The ring holds corners one, two, four and three.
+        mFanCorners[0] = {0, 1, 3, 2};
+        WriteQuads(face, repeated, 1, nullptr, cells, mesh);
         return;
     }
+    // The point after and before each on the ring, which closes on itself.
+    const auto RingAt = [ringSize](int32_t index) {
+        return index >= ringSize ? index - ringSize : index;
+    };
     // The fan's tip: a corner whose two edges took on no point, so that none of its triangles is flat.
     int32_t tip = -1;
     for (int32_t index = 0; index < ringSize && tip < 0; ++index) {
-        const bool before = ringIsCorner[(index + ringSize - 1) % ringSize] != 0;
-        const bool after = ringIsCorner[(index + 1) % ringSize] != 0;
+        const bool before = ringIsCorner[index == 0 ? ringSize - 1 : index - 1] != 0;
+        const bool after = ringIsCorner[RingAt(index + 1)] != 0;
         if (ringIsCorner[index] && before && after) {
             tip = index;
         }
@@ -766,15 +810,15 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     // Else a point near its middle, round which every point of the edge makes a triangle.
     int32_t first = 1;
     int32_t last = ringSize - 1;
-    // Each point of the edge is a corner of two quads of the fan: its vertex is found once. The tip's follows the
-    // ring's, at `ringSize`.
-    for (int32_t index = 0; index < ringSize; ++index) {
-        LatticeVertexAt(ring[index], mRingVertices[index], mRingUvs[index]);
-    }
+    // Each point of the edge is a corner of two quads of the fan; the tip's follows the ring's, at `ringSize`.
     const int32_t tipPoint = ringSize;
     if (tip >= 0) {
-        mRingVertices[tipPoint] = mRingVertices[tip];
-        mRingUvs[tipPoint] = mRingUvs[tip];
+        if (sized) {
+            fanPoints[tipPoint] = fanPoints[tip];
+        } else {
+            mRingVertices[tipPoint] = mRingVertices[tip];
+            mRingUvs[tipPoint] = mRingUvs[tip];
+        }
     } else {
         tip = 0;
         first = 0;
@@ -785,12 +829,12 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
                                      static_cast<double>(corner[0][2])};
         inside[a] = rect.low[0] + extent[0] / 2 + 0.5;
         inside[b] = rect.low[1] + extent[1] / 2 + 0.5;
-        VertexAt(inside, mRingVertices[tipPoint], mRingUvs[tipPoint]);
+        ChunkVertex vertex;
+        ChunkUv uv;
+        VertexAt(inside, vertex, uv);
+        Keep(tipPoint, vertex, uv);
     }
     // Triangles (tip, i, i + 1) round the ring from the tip, two to a quad: corners i, i + 1, the tip and i + 2.
-    const auto RingAt = [&](int32_t step) {
-        return (tip + step) % ringSize;
-    };
     // Each quad after the first repeats the tip of the first and the point that the one before ended on; a fan
     // round the whole ring ends on the point it started from.
     const bool closesRing = ringSize == last;
@@ -799,13 +843,13 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         ChunkSharedCorners& shared = mFanShared[quads];
         shared = {};
         std::array<int32_t, CORNERS>& points = mFanCorners[quads];
-        points = {RingAt(step), RingAt(step + 1), tipPoint, tipPoint};
+        points = {RingAt(tip + step), RingAt(tip + step + 1), tipPoint, tipPoint};
         if (quads > 0) {
             shared[0] = {1, 3};
             shared[2] = {quads, 2};
         }
         if (step + 2 <= last) {
-            points[3] = RingAt(step + 2);
+            points[3] = RingAt(tip + step + 2);
             if (closesRing && step + 2 == last) {
                 shared[3] = {quads, 0};
             }
@@ -813,22 +857,14 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
             shared[3] = {quads, 2};
         }
     }
-    WriteQuads(face, repeated, quads, mFanShared.data(), ringSize + 1, cells, mesh);
+    WriteQuads(face, repeated, quads, mFanShared.data(), cells, mesh);
 }
 
 void ChunkQuadJoiner::WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads,
-                                 const ChunkSharedCorners* shared, int32_t points, int32_t cells, ChunkMesh3D& mesh) {
+                                 const ChunkSharedCorners* shared, int32_t cells, ChunkMesh3D& mesh) {
     // A tile with a size is read as its rectangle, whatever the corners' atlas coordinates: the quads' records are
-    // written from their points' reals, found once a point.
+    // written from their points' reals.
     if (tile.sizeU > 0 && tile.sizeV > 0) {
-        for (int32_t point = 0; point < points; ++point) {
-            const ChunkVertex& vertex = mRingVertices[point];
-            const ChunkUv& uv = mRingUvs[point];
-            mFanPoints[point] = {
-                {static_cast<float>(vertex.x), static_cast<float>(vertex.y), static_cast<float>(vertex.z)},
-                {static_cast<float>(uv.u), static_cast<float>(uv.v)},
-                static_cast<float>(vertex.w)};
-        }
         mesh.AddRepeatedQuads(face.ownFace, face.faceGroup, mFanPoints.data(), mFanCorners.data(), shared, quads, tile,
                               face.colorHex, *face.block, cells);
         return;

@@ -190,11 +190,11 @@ private:
     /// Whether a rectangle in a plane inside the chunk may end at `low` and `high` along a border line.
     bool EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const;
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
-    /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the `points` points
-    /// held in `mRingVertices` and `mRingUvs` as `mFanCorners` picks them, sharing them as `shared` says (none when
-    /// null); the first draws the rectangle's `cells` faces.
+    /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the points held in
+    /// `mFanPoints` (a tile with a size) or in `mRingVertices` and `mRingUvs` (one without) as `mFanCorners` picks
+    /// them, sharing them as `shared` says (none when null); the first draws the rectangle's `cells` faces.
     void WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads,
-                    const ChunkSharedCorners* shared, int32_t points, int32_t cells, ChunkMesh3D& mesh);
+                    const ChunkSharedCorners* shared, int32_t cells, ChunkMesh3D& mesh);
 
     /// The six ways a face can look, along both sides of the three axes.
     static constexpr int32_t DIRECTION_COUNT = 6;
@@ -223,13 +223,12 @@ private:
     /// Per lattice point, a bit for each axis along which an edge has a corner there.
     std::vector<uint8_t> mPins;
     std::vector<Rect> mRects;
-    /// The corners round the rectangle being emitted, its own and those it takes on its edges, in the lattice; room
-    /// for the most a rectangle of the build can take, made when it begins.
-    std::vector<std::array<int32_t, 3>> mRing;
+    /// Whether each point round the rectangle being emitted is one of its own corners rather than one it takes on
+    /// its edges; room for the most a rectangle of the build can take, made when it begins.
     std::vector<uint8_t> mRingIsCorner;
-    /// The vertex of each point round that edge and of the fan's tip after them, as the fan's quads take them, and
-    /// the same as a record's reals; per quad of the fan, the points of its corners and which earlier ones they
-    /// repeat.
+    /// The vertex of each point round that edge and of the fan's tip after them, as the fan's quads take them: as
+    /// doubles for a tile without a size, else as a record's reals; per quad of the fan, the points of its corners
+    /// and which earlier ones they repeat.
     std::vector<ChunkVertex> mRingVertices;
     std::vector<ChunkUv> mRingUvs;
     std::vector<ChunkFanPoint> mFanPoints;
