@@ -261,7 +261,9 @@ void MiningRules::BuyUpgrade(RoomPlayer& player, const WireObject& params) {
     const auto found = setup().catalogues->FindByUniqueId(TREASURE_UPGRADES, uniqueId);
     WireObject reply;
     std::optional<Upgrade> wanted = found ? UpgradeOf(*found->second, found->first) : std::nullopt;
-    const Upgrade* fitted = !wanted ? nullptr : wanted->type == TREASURE_LASER ? &miner->laser : &miner->storage;
+    const Upgrade* fitted = !wanted || !miner                ? nullptr
+                            : wanted->type == TREASURE_LASER ? &miner->laser
+                                                             : &miner->storage;
     const std::optional<Upgrade> next = fitted ? NextOfType(wanted->type, fitted->order) : std::nullopt;
     // Only the next upgrade of its kind is sold, at its price in the round's tokens, once deep enough.
     int32_t price = 0;
