@@ -1,5 +1,7 @@
 #include "backend/lobby/LobbyHandlers.h"
 
+#include <set>
+
 #include "backend/store/CatalogPrices.h"
 #include "base/ByteArray.h"
 #include "base/Log.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr size_t MAX_SETTINGS_PER_REPORT = 64;
 constexpr size_t MAX_SETTING_BYTES = 256;
 constexpr size_t MAX_TUTORIAL_STEPS_PER_REPORT = 512;
+// Bounds of what a player keeps, far above what the game reports (one setting, a few dozen tutorial steps): a
+// report beyond them changes what is kept but adds nothing new.
+constexpr size_t MAX_SETTINGS_PER_PLAYER = MAX_SETTINGS_PER_REPORT;
+constexpr size_t MAX_TUTORIAL_STEPS_PER_PLAYER = MAX_TUTORIAL_STEPS_PER_REPORT;
 /// The scene ids that the client's scene manager names, the only ones whose time is kept.
 constexpr int32_t FIRST_SCENE_ID = 0;
 constexpr int32_t LAST_SCENE_ID = 18;
@@ -153,13 +159,19 @@ void LobbyUserHandlers::UpdateSettings(LobbyRequest& request) {
         LogInfo("lobby: a settings report of actor {} is refused", request.account.actorId);
         return;
     }
+    std::set<std::string> kept;
+    for (auto& [name, value] : request.store.Settings(request.account.actorId)) {
+        kept.insert(std::move(name));
+    }
     for (size_t index = 0; index < names.size(); ++index) {
         const std::string& name = names[index].asText();
         const std::string value = SettingText(values[index]);
-        if (name.empty() || name.size() > MAX_SETTING_BYTES || value.size() > MAX_SETTING_BYTES) {
+        const bool fits = kept.contains(name) || kept.size() < MAX_SETTINGS_PER_PLAYER;
+        if (name.empty() || name.size() > MAX_SETTING_BYTES || value.size() > MAX_SETTING_BYTES || !fits) {
             continue;
         }
         request.store.PutSetting(request.account.actorId, name, value);
+        kept.insert(name);
     }
 }
 
@@ -168,8 +180,15 @@ void LobbyUserHandlers::UpdateTutorialSteps(LobbyRequest& request) {
     if (steps.size() > MAX_TUTORIAL_STEPS_PER_REPORT) {
         return;
     }
+    const std::vector<int32_t> done = request.store.TutorialSteps(request.account.actorId);
+    std::set<int32_t> kept(done.begin(), done.end());
     for (const WireValue& step : steps) {
-        request.store.AddTutorialStep(request.account.actorId, step.asInt());
+        if (kept.size() >= MAX_TUTORIAL_STEPS_PER_PLAYER) {
+            break;
+        }
+        if (kept.insert(step.asInt()).second) {
+            request.store.AddTutorialStep(request.account.actorId, step.asInt());
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "LobbyTestSupport.h"
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "backend/lobby/UserContentHandlers.h"
 #include "backend/moderation/TextModeration.h"
 #include "backend/social/SocialService.h"
@@ -105,6 +107,43 @@ TEST_F(LobbyAccountTest, SettingsTutorialStepsAndSceneTimesComeBackWithTheUserDa
     ASSERT_EQ(data.getArray("sst").size(), 1u);
     EXPECT_EQ(data.getArray("sst")[0].asObject().getInt("i"), 12);
     EXPECT_EQ(data.getArray("sst")[0].asObject().getInt("t"), 200000);
+}
+
+// A hostile client reports setting after setting and tutorial step after step, each report within its bounds, to
+// fill the disk: what a player keeps is bounded too, and a kept setting still changes.
+TEST_F(LobbyAccountTest, APlayerKeepsABoundedNumberOfSettingsAndTutorialSteps) {
+    constexpr int32_t SETTINGS_KEPT = 64;
+    constexpr int32_t STEPS_KEPT = 512;
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const auto report = [&](int32_t first, int32_t count, const std::string& value) {
+        WireObject settings;
+        WireValue::Array names;
+        WireValue::Array values;
+        for (int32_t index = first; index < first + count; ++index) {
+            names.push_back(WireValue::Text("setting" + std::to_string(index)));
+            values.push_back(WireValue::Text(value));
+        }
+        settings.putArray("k", std::move(names));
+        settings.putArray("v", std::move(values));
+        Send(ann, "usv", settings);
+    };
+    report(0, SETTINGS_KEPT, "a");
+    report(SETTINGS_KEPT, SETTINGS_KEPT, "a");
+    report(0, 1, "b");
+    const auto kept = store->Settings(ann.actorId);
+    EXPECT_EQ(kept.size(), static_cast<size_t>(SETTINGS_KEPT));
+    EXPECT_TRUE(std::ranges::find(kept, std::pair<std::string, std::string>("setting0", "b")) != kept.end());
+
+    for (int32_t first = 0; first < 4 * STEPS_KEPT; first += STEPS_KEPT) {
+        WireObject steps;
+        WireValue::Array ids;
+        for (int32_t step = first; step < first + STEPS_KEPT; ++step) {
+            ids.push_back(WireValue::Int(step));
+        }
+        steps.putArray("s", std::move(ids));
+        Send(ann, "ts", steps);
+    }
+    EXPECT_EQ(Ask(ann, "gud").getArray("ts").size(), static_cast<size_t>(STEPS_KEPT));
 }
 
 TEST_F(LobbyAccountTest, VipActionsAreJudgedByTheToken) {
