@@ -14,6 +14,10 @@ constexpr const char* FORMAT_JPG = "jpg";
 constexpr const char* FACE = "face";
 constexpr const char* FULL = "full";
 constexpr const char* REPORT = "report";
+// A reporter keeps one picture a reported thing, and this many in all: far more than a player reports, few enough
+// that nobody fills the disk with them. An entity type is a short word of the game's.
+constexpr int32_t MAX_REPORT_PICTURES_PER_REPORTER = 100;
+constexpr size_t MAX_ENTITY_TYPE_BYTES = 32;
 
 bool IsPictureFormat(const std::string& format) {
     return format == FORMAT_PNG || format == FORMAT_JPG;
@@ -75,12 +79,21 @@ std::string LobbyPictureHandlers::ReportPictureKind(const std::string& entityTyp
 void LobbyPictureHandlers::UpdateReportSnapshot(LobbyRequest& request) {
     const WireObject& params = request.params;
     const Bytes& picture = params.getBytes("bd");
-    const bool stored = !picture.empty() && picture.size() <= MAX_PICTURE_BYTES;
+    const std::string& entityType = params.getText("et");
+    // The reporter is the verified caller, whatever "rsi" says: each reporter keeps the latest picture of each
+    // reported thing, and nobody else replaces it.
+    const int32_t reporter = request.account.actorId;
+    const std::string kind = ReportPictureKind(entityType, params.getInt("rei"));
+    const bool fits =
+        request.store.FindPicture(kind, reporter).has_value() ||
+        request.store.CountPictures(std::string(REPORT) + ":", reporter) < MAX_REPORT_PICTURES_PER_REPORTER;
+    const bool stored =
+        !picture.empty() && picture.size() <= MAX_PICTURE_BYTES && entityType.size() <= MAX_ENTITY_TYPE_BYTES && fits;
     if (stored) {
-        // The reporter is the verified caller, whatever "rsi" says: each reporter keeps the latest picture of each
-        // reported thing, and nobody else replaces it.
-        request.store.PutPicture(ReportPictureKind(params.getText("et"), params.getInt("rei")), request.account.actorId,
-                                 FORMAT_PNG, picture);
+        request.store.PutPicture(kind, reporter, FORMAT_PNG, picture);
+    } else {
+        LogInfo("lobby: a report picture of {} {} from actor {} is refused",
+                entityType.substr(0, MAX_ENTITY_TYPE_BYTES), params.getInt("rei"), reporter);
     }
     WireObject reply;
     reply.putInt("rei", params.getInt("rei"));

@@ -712,6 +712,17 @@ void LobbyStore::DeletePicture(const std::string& kind, int32_t ownerId) {
     remove.run();
 }
 
+int32_t LobbyStore::CountPictures(const std::string& kindPrefix, int32_t ownerId) {
+    // The kinds that begin with the prefix sort between it and the prefix whose last byte is one higher, so the
+    // count walks the table's own index.
+    std::string pastPrefix = kindPrefix;
+    pastPrefix.back() = static_cast<char>(pastPrefix.back() + 1);
+    SqliteStatement query =
+        mDatabase.Prepare("SELECT COUNT(*) FROM pictures WHERE kind >= ? AND kind < ? AND owner_id = ?");
+    query.bind(1, kindPrefix).bind(2, pastPrefix).bind(3, int64_t{ownerId});
+    return query.step() ? static_cast<int32_t>(query.columnInt(0)) : 0;
+}
+
 std::optional<std::pair<std::string, Bytes>> LobbyStore::FindPicture(const std::string& kind, int32_t ownerId) {
     SqliteStatement query = mDatabase.Prepare("SELECT format, bytes FROM pictures WHERE kind = ? AND owner_id = ?");
     query.bind(1, kind).bind(2, int64_t{ownerId});

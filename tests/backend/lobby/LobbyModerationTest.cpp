@@ -177,6 +177,32 @@ TEST_F(LobbyModerationTest, AReportPictureIsReplacedOnlyByItsOwnReporter) {
     EXPECT_EQ(store->FindPicture(kind, 202)->second, (Bytes{8}));
 }
 
+// A hostile reporter sends a picture for one made-up reported id after another to fill the disk: a reporter keeps a
+// hundred at most, and can still replace each of those.
+TEST_F(LobbyModerationTest, AReporterKeepsABoundedNumberOfReportPictures) {
+    constexpr int32_t KEPT = 100;
+    const auto picture = [&](int32_t reportedId, const std::string& entityType, uint8_t fill) {
+        return Params({{"ex", WireValue::Text("png")},
+                       {"bd", WireValue::FromBytes(Bytes(64, fill))},
+                       {"rei", WireValue::Int(reportedId)},
+                       {"et", WireValue::Text(entityType)}});
+    };
+    for (int32_t reported = 1; reported <= KEPT; ++reported) {
+        ASSERT_TRUE(Ask(ann, "urs", picture(reported, "level", 1)).getBool("csr")) << reported;
+    }
+    EXPECT_FALSE(Ask(ann, "urs", picture(KEPT + 1, "level", 1)).getBool("csr"));
+    EXPECT_FALSE(Ask(ann, "urs", picture(1, "vehicle", 1)).getBool("csr")) << "another kind of thing is no way round";
+    EXPECT_FALSE(store->FindPicture(LobbyPictureHandlers::ReportPictureKind("level", KEPT + 1), ann.actorId));
+    EXPECT_EQ(store->CountPictures("report:", ann.actorId), KEPT);
+
+    EXPECT_TRUE(Ask(ann, "urs", picture(7, "level", 2)).getBool("csr")) << "a kept picture is still replaced";
+    EXPECT_EQ(store->FindPicture(LobbyPictureHandlers::ReportPictureKind("level", 7), ann.actorId)->second,
+              Bytes(64, 2));
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    EXPECT_TRUE(Ask(bob, "urs", picture(KEPT + 1, "level", 1)).getBool("csr")) << "each reporter has their own";
+    EXPECT_FALSE(Ask(bob, "urs", picture(1, std::string(33, 'x'), 1)).getBool("csr")) << "no entity type is so long";
+}
+
 TEST_F(LobbyModerationTest, TheDateOfBirthIsKeptAndTheDetailsTellWhatWasGiven) {
     EXPECT_FALSE(Ask(ann, "pgud").containsKey("dob"));
     const double born = 1'262'304'000'000.0;  // 2010-01-01
