@@ -570,14 +570,19 @@ void LobbyContentHandlers::GetVehicleDetails(LobbyRequest& request) {
     reply.putText("vn", robot->name);
     reply.putText("bdc", fields.getText("a"));
     PutIfPresent(reply, fields, "as", "rsi");
-    reply.putBytes("cnd", robot->chunk);
+    // A deleted robot is named, not shown: its voxels and weapons went with it, as its blob did.
+    if (!robot->deleted) {
+        reply.putBytes("cnd", robot->chunk);
+    }
     reply.putInt("j", robot->chunkVersion);
     reply.putBytes("bc", fields.getBytes("bc"));
     reply.putBytes("wc", fields.getBytes("wc"));
     PutIfPresent(reply, fields, "ebc");
     reply.putInt("vv", robot->version);
     reply.putInt("wdv", fields.containsKey("wdv") ? fields.getInt("wdv") : DEFAULT_WEAPON_DATA_VERSION);
-    reply.putBytes("wd", fields.getBytes("l"));
+    if (!robot->deleted) {
+        reply.putBytes("wd", fields.getBytes("l"));
+    }
     PutIfPresent(reply, fields, "ps");
     reply.putInt("oid", robot->owner);
     reply.putText("on", robot->ownerName);
@@ -623,7 +628,10 @@ void LobbyContentHandlers::GetPrefabDetails(LobbyRequest& request) {
     WireObject reply = WorldSummary(*prefab);
     reply.putInt("g", prefab->group);
     reply.putText("pl", prefab->fields.getText("pl"));
-    reply.putBytes("d", prefab->chunk);
+    // A deleted prefab is named, not shown, as its blob is no longer served.
+    if (!prefab->deleted) {
+        reply.putBytes("d", prefab->chunk);
+    }
     reply.putInt("j", prefab->chunkVersion);
     reply.putBool("del", prefab->deleted);
     reply.putBool("cp", prefab->isPublic);

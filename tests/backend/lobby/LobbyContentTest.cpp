@@ -144,6 +144,36 @@ TEST_F(LobbyContentTest, OnlyTheOwnerChangesOrDeletesACreation) {
     EXPECT_TRUE(Ask(bob, "js", level).getBool("del")) << "a deleted world is reported as such";
 }
 
+// Once its owner deleted it, a creation's details still tell that it was deleted, and no longer hand out its voxels
+// or weapons, to anyone, as its blob is no longer served.
+TEST_F(LobbyContentTest, ADeletedCreationsDetailsCarryNothingOfItsContent) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    const int32_t keptRobotId = Ask(ann, "si", RobotSave(0, ROBOT_VOXELS)).getInt("y");
+    const int32_t robotId = Ask(ann, "si", RobotSave(0, ROBOT_VOXELS)).getInt("y");
+    const int32_t prefabId = Ask(ann, "sisp", PrefabSave(0, PREFAB_VOXELS)).getInt("lid");
+    ASSERT_EQ(Ask(bob, "ln", ById("vid", robotId)).getBytes("cnd"), ROBOT_VOXELS);
+    ASSERT_EQ(Ask(bob, "nfs", ById("lid", prefabId)).getBytes("d"), PREFAB_VOXELS);
+    Send(ann, "dv", ById("vid", robotId));
+    Send(ann, "dp", ById("pid", prefabId));
+    ASSERT_TRUE(store->FindCreation(robotId)->deleted);
+    ASSERT_TRUE(store->FindCreation(prefabId)->deleted);
+
+    for (const AccessClaims* asker : {&bob, &ann}) {
+        const WireObject robot = Ask(*asker, "ln", ById("vid", robotId));
+        EXPECT_TRUE(robot.getBool("del"));
+        EXPECT_EQ(robot.getText("vn"), "Rolly");
+        EXPECT_FALSE(robot.containsKey("cnd")) << asker->profileId;
+        EXPECT_FALSE(robot.containsKey("wd")) << asker->profileId;
+        const WireObject prefab = Ask(*asker, "nfs", ById("lid", prefabId));
+        EXPECT_TRUE(prefab.getBool("del"));
+        EXPECT_FALSE(prefab.containsKey("d")) << asker->profileId;
+    }
+    const WireObject kept = Ask(bob, "ln", ById("vid", keptRobotId));
+    EXPECT_EQ(kept.getBytes("cnd"), ROBOT_VOXELS);
+    EXPECT_EQ(kept.getBytes("wd"), (Bytes{3, 3}));
+}
+
 TEST_F(LobbyContentTest, EverySaveRaisesTheVersionAndTheModificationTimeStrictly) {
     const AccessClaims ann = SignedUp(101, "p-ann");
     const WireObject first = Ask(ann, "sis", WorldSave(0, "Castle", WORLD_VOXELS));
