@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ public:
     float petZ = 0;
     // The effects of social items on that pet, which last while it stays in the room.
     std::vector<PeerEffect> petEffects;
+    // When the room took the player's latest chat lines, oldest first, for its bound on how many come in a while.
+    std::deque<int64_t> chatLinesMs;
 };
 
 }  // namespace tl::backend

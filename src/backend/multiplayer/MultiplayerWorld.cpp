@@ -10,6 +10,7 @@
 #include "backend/core/AccessTokens.h"
 #include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/rules/QuickPlayModes.h"
+#include "backend/multiplayer/rules/RoomParameters.h"
 #include "backend/multiplayer/rules/RoomRules.h"
 #include "base/Log.h"
 
@@ -29,6 +30,13 @@ constexpr const char* ERROR_RETURN = "rec";
 constexpr const char* LOGIN_PROFILE_ID = "pid";
 constexpr const char* LOGIN_TOKEN = "ntk";
 constexpr const char* POSITION_KEYS[] = {"pxz", "dxz", "pdy", "sp", "j", "st"};
+// The chat log's own limit: so many lines in a window that opens with its first line. Windows of that kind put at
+// most twice their count in any span of their length, which the room allows and no more.
+constexpr const char* CHAT_WINDOW_PARAMETER = "chat_log_max_messages_time";
+constexpr const char* CHAT_LINES_PARAMETER = "chat_log_max_messages_per_minute";
+constexpr int64_t DEFAULT_CHAT_WINDOW_MS = 60000;
+constexpr int32_t DEFAULT_CHAT_LINES = 12;
+constexpr size_t CHAT_WINDOWS_IN_A_SPAN = 2;
 
 std::string NewRoomUuid(uint64_t serial) {
     std::array<uint8_t, 8> random{};
@@ -578,6 +586,11 @@ void MultiplayerWorld::OnChat(MultiplayerPeer& peer, const WireObject& params) {
         ReplyError(peer, "sch2", ERROR_INVALID_PARAMETERS);
         return;
     }
+    if (!TakeChatLine(peer)) {
+        LogInfo("multiplayer: user {} chats faster than the chat log lets anyone", peer.userId);
+        ReplyError(peer, "sch2", ERROR_NOT_ALLOWED);
+        return;
+    }
     // Others hear the line as moderation left it: refused words and personal details are censored.
     const ModerationVerdict verdict = mModeration.ModerateText(text);
     WireObject line;
@@ -588,6 +601,25 @@ void MultiplayerWorld::OnChat(MultiplayerPeer& peer, const WireObject& params) {
     reply.putText("txt", text);
     reply.putText("jr", TextModeration::VerdictJson(text, verdict, mClock()));
     Reply(peer, "sch2", reply);
+}
+
+bool MultiplayerWorld::TakeChatLine(MultiplayerPeer& peer) {
+    int64_t windowMs = DEFAULT_CHAT_WINDOW_MS;
+    int32_t linesInWindow = DEFAULT_CHAT_LINES;
+    if (mLobby) {
+        const RoomParameters parameters(mLobby->prices());
+        windowMs = parameters.Ms(CHAT_WINDOW_PARAMETER, DEFAULT_CHAT_WINDOW_MS);
+        linesInWindow = parameters.Int(CHAT_LINES_PARAMETER, DEFAULT_CHAT_LINES);
+    }
+    const int64_t nowMs = mClock();
+    while (!peer.chatLinesMs.empty() && nowMs - peer.chatLinesMs.front() >= windowMs) {
+        peer.chatLinesMs.pop_front();
+    }
+    if (peer.chatLinesMs.size() >= CHAT_WINDOWS_IN_A_SPAN * static_cast<size_t>(std::max(linesInWindow, 1))) {
+        return false;
+    }
+    peer.chatLinesMs.push_back(nowMs);
+    return true;
 }
 
 void MultiplayerWorld::OnLeaveGame(MultiplayerPeer& peer, const WireObject&) {

@@ -184,6 +184,8 @@ private:
     void OnPosition(MultiplayerPeer& peer, const WireObject& params);
     void OnActivity(MultiplayerPeer& peer, const WireObject& params);
     void OnChat(MultiplayerPeer& peer, const WireObject& params);
+    /// Whether the room takes one more chat line of the player now, counting it when it does.
+    bool TakeChatLine(MultiplayerPeer& peer);
     void OnLeaveGame(MultiplayerPeer& peer, const WireObject& params);
     // Pets in the room (MultiplayerPetRelay.cpp): a player brings one own pet; what is said about it is relayed
     // under the pet that the sender fetched, never a pet id that the sender names.
