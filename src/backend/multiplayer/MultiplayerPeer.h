@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/core/AccessTokens.h"
+#include "backend/multiplayer/RelayAllowance.h"
 #include "protocol/WireFrame.h"
 
 namespace tl::backend {
@@ -65,6 +66,10 @@ public:
     std::vector<PeerEffect> petEffects;
     // When the room took the player's latest chat lines, oldest first, for its bound on how many come in a while.
     std::deque<int64_t> chatLinesMs;
+    // What is left of the player's allowances of relays to the others: of its movements and activities, and of its
+    // robot changes.
+    RelayAllowance relays = RelayAllowance::ForMovements();
+    RelayAllowance robotChanges = RelayAllowance::ForRobotChanges();
 };
 
 }  // namespace tl::backend

@@ -68,7 +68,7 @@ void MultiplayerWorld::OnPetPosition(MultiplayerPeer& peer, const WireObject& pa
     WireObject push;
     push.putArray("i", {WireValue::Int(peer.petId)});
     push.putBytes("p", packed.asBytes());
-    Broadcast(peer, "ps", push, false);
+    Relay(peer, "ps", push);
 }
 
 void MultiplayerWorld::OnDismissPet(MultiplayerPeer& peer, const WireObject& params) {
@@ -100,7 +100,7 @@ void MultiplayerWorld::OnChangePet(MultiplayerPeer& peer, const WireObject& para
     if (!colors.isNull() && !colors.asBytes().empty()) {
         changed.putBytes("ac", colors.asBytes());
     }
-    Broadcast(peer, "chp", changed, false);
+    Relay(peer, "chp", changed);
 }
 
 void MultiplayerWorld::OnPetActivity(MultiplayerPeer& peer, const WireObject& params) {

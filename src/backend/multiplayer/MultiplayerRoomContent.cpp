@@ -12,6 +12,11 @@ void MultiplayerWorld::OnChangeRobot(MultiplayerPeer& peer, const WireObject& pa
         ReplyError(peer, "cv", ERROR_INVALID_PARAMETERS);
         return;
     }
+    // Each change is looked up in the lobby and relays a whole robot: a flood of them is refused before either.
+    if (!TakeRelay(peer, peer.robotChanges)) {
+        ReplyError(peer, "cv", ERROR_NOT_ALLOWED);
+        return;
+    }
     // The robot as the lobby shows it to the driver: one of their own or a public one.
     LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", RobotLookUp(peer, robotId));
     if (robot.errorCode != 0 || !robot.reply) {
@@ -117,7 +122,7 @@ void MultiplayerWorld::OnMiningTeleport(MultiplayerPeer& peer, const WireObject&
     push.putInt("x", params.getInt("x"));
     push.putInt("y", params.getInt("y"));
     push.putInt("z", params.getInt("z"));
-    Broadcast(peer, "mt", push, false);
+    Relay(peer, "mt", push);
 }
 
 void MultiplayerWorld::OnMiningLaserEnd(MultiplayerPeer& peer, const WireObject&) {
@@ -128,7 +133,7 @@ void MultiplayerWorld::OnMiningLaserEnd(MultiplayerPeer& peer, const WireObject&
     WireObject push;
     push.putInt("a", peer.claims.actorId);
     push.putInt("d", 0);
-    Broadcast(peer, "mle", push, false);
+    Relay(peer, "mle", push);
 }
 
 void MultiplayerWorld::OnMiningPetFetch(MultiplayerPeer& peer, const WireObject& params) {

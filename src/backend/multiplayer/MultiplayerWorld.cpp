@@ -567,7 +567,7 @@ void MultiplayerWorld::OnPosition(MultiplayerPeer& peer, const WireObject& param
     for (const char* key : POSITION_KEYS) {
         push.putArray(key, {WireValue::Int(params.getInt(key))});
     }
-    Broadcast(peer, "es", push, false);
+    Relay(peer, "es", push);
 }
 
 void MultiplayerWorld::OnActivity(MultiplayerPeer& peer, const WireObject& params) {
@@ -577,7 +577,7 @@ void MultiplayerWorld::OnActivity(MultiplayerPeer& peer, const WireObject& param
     WireObject push;
     push.putInt("a", peer.userId);
     push.putInt("s", params.getInt("s"));
-    Broadcast(peer, "pssr", push, false);
+    Relay(peer, "pssr", push);
 }
 
 void MultiplayerWorld::OnChat(MultiplayerPeer& peer, const WireObject& params) {
@@ -657,6 +657,24 @@ void MultiplayerWorld::ReplyError(MultiplayerPeer& peer, const std::string& comm
     error.putInt("cd", code);
     error.putText("cmd", command);
     Reply(peer, ERROR_RETURN, error);
+}
+
+void MultiplayerWorld::Relay(MultiplayerPeer& peer, const std::string& command, const WireObject& params) {
+    if (TakeRelay(peer, peer.relays)) {
+        Broadcast(peer, command, params, false);
+    }
+}
+
+bool MultiplayerWorld::TakeRelay(MultiplayerPeer& peer, RelayAllowance& allowance) {
+    const bool wasRefusing = allowance.refusing();
+    if (allowance.Take(mClock())) {
+        return true;
+    }
+    if (!wasRefusing) {
+        LogInfo("multiplayer: user {} sends faster than its relays are allowed; the others do not hear the rest",
+                peer.userId);
+    }
+    return false;
 }
 
 void MultiplayerWorld::Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params,

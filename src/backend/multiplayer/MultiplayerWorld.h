@@ -252,6 +252,10 @@ private:
     void ReplyError(MultiplayerPeer& peer, const std::string& command, int32_t code);
     /// Sends a push to every entered player of the peer's room; the peer too when `includeSender`.
     void Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params, bool includeSender);
+    /// Sends what a player's client tells of itself to the others of its room, while its allowance of relays lasts.
+    void Relay(MultiplayerPeer& peer, const std::string& command, const WireObject& params);
+    /// Spends one relay of an allowance of the player's, telling the log when a flood begins to be held back.
+    bool TakeRelay(MultiplayerPeer& peer, RelayAllowance& allowance);
     /// Sends a push to every entered player of a room but `exceptUserId` (-1 for none).
     void BroadcastToRoom(const Room& room, const std::string& command, const WireObject& params, int32_t exceptUserId);
     // The rooms' rules (MultiplayerRoomRules.cpp).

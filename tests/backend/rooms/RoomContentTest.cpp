@@ -29,6 +29,33 @@ int32_t SavedCreation(LobbyService& lobby, const AccessClaims& owner, const std:
 /// A mode whose rooms only relay, where any cell's door moves (the hubs' rooms check their world's doors).
 constexpr int32_t RELAYING_MODE = 1;
 
+// A hostile client changes its robot over and over, each change a lookup in the lobby and a whole robot pushed to
+// every other player: a few pass at once, then one every five seconds, as the game sends them.
+TEST_F(RoomContentTest, AFloodOfRobotChangesIsRefusedBeyondTheGamesOwnPace) {
+    constexpr int CHANGES_AT_ONCE = 5;
+    constexpr int64_t MS_BETWEEN_CHANGES = 5000;
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t robot = SavedCreation(*lobby, ann.claims, "si", "Zip");
+    WireObject change;
+    change.putInt("id", robot);
+    for (int index = 0; index < 4 * CHANGES_AT_ONCE; ++index) {
+        ann.room->SendExtension("cv", change, 1);
+    }
+    std::map<std::string, int> flooded = HeardUntilQuiet(bob);
+    EXPECT_EQ(flooded["ov"], CHANGES_AT_ONCE);
+    std::map<std::string, int> answered = HeardUntilQuiet(ann);
+    EXPECT_EQ(answered["rec"], 3 * CHANGES_AT_ONCE);
+
+    *now += MS_BETWEEN_CHANGES;
+    ann.room->SendExtension("cv", change, 1);
+    ann.room->SendExtension("cv", change, 1);
+    EXPECT_EQ(HeardUntilQuiet(bob)["ov"], 1);
+    std::optional<WireObject> refused = Heard(ann, "rec");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->getInt("cd"), MultiplayerWorld::ERROR_NOT_ALLOWED);
+}
+
 TEST_F(RoomContentTest, DoorsMoveForTheWholeRoomAndLaterArrivalsFindThemAsTheyWereLeft) {
     Player ann = Entered(7, "p-ann", ROOM_LEVEL, RELAYING_MODE);
     Player bob = Entered(8, "p-bob", ROOM_LEVEL, RELAYING_MODE);

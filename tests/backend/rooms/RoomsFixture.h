@@ -163,6 +163,15 @@ struct RoomsFixture : ::testing::Test {
         return player;
     }
 
+    /// How many pushes and replies of each command a player gets before the room falls quiet for `quietMs`.
+    static std::map<std::string, int> HeardUntilQuiet(Player& player, int quietMs = 500) {
+        std::map<std::string, int> heard;
+        while (std::optional<WireMessage> message = player.room->Expect(WireMessageKind::Extension, "", quietMs)) {
+            ++heard[message->body.getText("c")];
+        }
+        return heard;
+    }
+
     /// The parameters of the next push or reply of the command, or none within the wait.
     static std::optional<WireObject> Heard(Player& player, const std::string& command, int waitMs = 1000) {
         std::optional<WireMessage> message = player.room->Expect(WireMessageKind::Extension, command, waitMs);
