@@ -16,6 +16,7 @@ CREATE TABLE IF NOT EXISTS ad_view_events (
     event TEXT NOT NULL,
     at_ms INTEGER NOT NULL
 );
+CREATE INDEX IF NOT EXISTS ad_view_events_view ON ad_view_events (view_id, event_id);
 )";
 
 }  // namespace
@@ -28,7 +29,14 @@ int64_t AdViewsTable::Open(std::string_view placement, std::string_view domain, 
     SqliteStatement insert = mDatabase.Prepare("INSERT INTO ad_views (placement, domain, created_ms) VALUES (?, ?, ?)");
     insert.bind(1, placement).bind(2, domain).bind(3, nowMs);
     insert.run();
-    return mDatabase.lastInsertId();
+    const int64_t view = mDatabase.lastInsertId();
+    for (const char* forget :
+         {"DELETE FROM ad_view_events WHERE view_id <= ?", "DELETE FROM ad_views WHERE view_id <= ?"}) {
+        SqliteStatement remove = mDatabase.Prepare(forget);
+        remove.bind(1, view - MAX_VIEWS);
+        remove.run();
+    }
+    return view;
 }
 
 bool AdViewsTable::Exists(int64_t viewId) {
@@ -38,6 +46,11 @@ bool AdViewsTable::Exists(int64_t viewId) {
 }
 
 void AdViewsTable::Record(int64_t viewId, std::string_view event, int64_t nowMs) {
+    SqliteStatement count = mDatabase.Prepare("SELECT COUNT(*) FROM ad_view_events WHERE view_id = ?");
+    count.bind(1, viewId);
+    if (count.step() && count.columnInt(0) >= MAX_EVENTS_PER_VIEW) {
+        return;
+    }
     SqliteStatement insert = mDatabase.Prepare("INSERT INTO ad_view_events (view_id, event, at_ms) VALUES (?, ?, ?)");
     insert.bind(1, viewId).bind(2, event).bind(3, nowMs);
     insert.run();

@@ -126,6 +126,35 @@ TEST_F(AdvertNetworkTest, EachTrackingCallOfAViewIsARowThatSurvivesARestartAndOt
     EXPECT_EQ(AdViewsTable(store->database()).EventsOf(1), played);
 }
 
+// The advert's addresses name no player, so anyone may call them over and over to fill the disk: a view keeps its
+// first events, and only the latest views are kept, with their events.
+TEST_F(AdvertNetworkTest, CallingTheAdvertsAddressesOverAndOverKeepsABoundedNumberOfRows) {
+    ASSERT_TRUE(Holds(vast(PLACEMENT, "local").body, "<Ad id=\"1\">"));
+    for (int64_t call = 0; call < 2 * AdViewsTable::MAX_EVENTS_PER_VIEW; ++call) {
+        EXPECT_EQ(track("1/pause"), 204) << "the client is answered as before";
+    }
+    EXPECT_EQ(AdViewsTable(store->database()).EventsOf(1).size(),
+              static_cast<size_t>(AdViewsTable::MAX_EVENTS_PER_VIEW));
+
+    {
+        SqliteTransaction transaction(store->database());
+        AdViewsTable views(store->database());
+        for (int64_t view = 0; view < AdViewsTable::MAX_VIEWS - 1; ++view) {
+            views.Open(PLACEMENT, "local", 0);
+        }
+        transaction.Commit();
+    }
+    EXPECT_TRUE(AdViewsTable(store->database()).Exists(1)) << "the oldest of the latest views";
+    ASSERT_TRUE(
+        Holds(vast(PLACEMENT, "local").body, "<Ad id=\"" + std::to_string(AdViewsTable::MAX_VIEWS + 1) + "\">"));
+    AdViewsTable views(store->database());
+    EXPECT_FALSE(views.Exists(1));
+    EXPECT_TRUE(views.EventsOf(1).empty());
+    EXPECT_EQ(track("1/start"), HttpReply::STATUS_NOT_FOUND);
+    EXPECT_TRUE(views.Exists(2));
+    EXPECT_EQ(track(std::to_string(AdViewsTable::MAX_VIEWS + 1) + "/start"), 204);
+}
+
 // The advert's end is tracked in the frame that asks the lobby for its reward: the tracking call must wait for the
 // lobby's transaction on the store's one connection, rather than begin its own inside it and fail or commit it.
 TEST_F(AdvertNetworkTest, ATrackingCallWaitsWhileALobbyRequestHoldsTheStore) {
