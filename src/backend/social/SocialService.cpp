@@ -23,6 +23,12 @@ constexpr int32_t SEARCH_LIMIT = 20;
 constexpr int32_t EVENT_VERSION = 1;
 constexpr int32_t MESSAGE_VERSION = 1;
 constexpr size_t MAX_EMAIL_BYTES = 254;
+// What a report names is an id, and why a key of the report popup's reasons; a culture is a language and country.
+constexpr size_t MAX_REPORT_FIELD_BYTES = 256;
+constexpr size_t MAX_CULTURE_BYTES = 16;
+// Far more than a player reports in a day, few enough that nobody fills the disk with reports.
+constexpr int32_t MAX_REPORTS_A_DAY = 100;
+constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 constexpr int32_t NAME_SUGGESTIONS = 3;
 constexpr const char* CHAT_MESSAGE = "ChatMessage";
 /// A membership is kept as its tier alone, with no end: it is held until it is taken away. The game counts a
@@ -817,8 +823,17 @@ SocialReply SocialService::Report(const AccessClaims& caller, const std::string&
     if (report.target.empty() || report.reason.empty()) {
         return BadRequest("a report names what it reports and why");
     }
+    if (report.target.size() > MAX_REPORT_FIELD_BYTES || report.reason.size() > MAX_REPORT_FIELD_BYTES ||
+        report.culture.size() > MAX_CULTURE_BYTES) {
+        return BadRequest("a report's id, reason and culture are short texts");
+    }
     return InTransaction([&] {
         report.created = mClock();
+        if (mStore.CountReportsSince(report.reporter, report.created - DAY_MS) >= MAX_REPORTS_A_DAY) {
+            LogInfo("social: {} has made as many reports as a day allows", report.reporter);
+            return SocialReply::Error(SocialReply::STATUS_TOO_MANY_REQUESTS, "too_many_reports",
+                                      "no more reports today");
+        }
         mStore.InsertReport(report);
         LogInfo("social: {} reported {} {}", report.reporter, report.kind, report.target);
         return Ok({{"data", {{field, true}}}});

@@ -81,6 +81,7 @@ CREATE TABLE IF NOT EXISTS reports (
     culture TEXT NOT NULL,
     created INTEGER NOT NULL
 );
+CREATE INDEX IF NOT EXISTS reports_by_reporter ON reports(reporter, created);
 )sql";
 
 constexpr const char* LOGIN_COLUMNS = "SELECT actor_id, login_id, profile_id, name, password_hash, region, email, "
@@ -507,6 +508,12 @@ void SocialStore::InsertReport(const ReportRow& report) {
         .bind(5, report.culture)
         .bind(6, report.created)
         .run();
+}
+
+int32_t SocialStore::CountReportsSince(const std::string& reporter, int64_t sinceMs) {
+    SqliteStatement statement = mDatabase.Prepare("SELECT COUNT(*) FROM reports WHERE reporter = ? AND created >= ?");
+    statement.bind(1, reporter).bind(2, sinceMs);
+    return statement.step() ? static_cast<int32_t>(statement.columnInt(0)) : 0;
 }
 
 }  // namespace tl::backend

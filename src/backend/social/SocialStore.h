@@ -117,6 +117,8 @@ public:
     int32_t UnreadCount(const std::string& profileId);
 
     void InsertReport(const ReportRow& report);
+    /// How many reports a reporter has made since a time (ms).
+    int32_t CountReportsSince(const std::string& reporter, int64_t sinceMs);
 
 private:
     static LoginRow ReadLogin(const SqliteStatement& row);

@@ -396,6 +396,25 @@ TEST_F(SocialPlatformTest, ReportsArriveWithTheirVariablesAsText) {
     EXPECT_EQ(Post("reports/", {{"query", query}, {"variables", variables}}, ann.accessToken).status, 400);
 }
 
+// A hostile player fills the disk with reports: one with a reason of mebibytes, or a hundred made-up ones after
+// another. Each field is a short text, and a reporter makes a hundred reports a day at most.
+TEST_F(SocialPlatformTest, AReporterMakesBoundedReportsOfShortTexts) {
+    constexpr int REPORTS_A_DAY = 100;
+    const Player mallory = SignUp("Mallory");
+    const std::string query = "mutation SendContentReport($gameId: String!){reportContent(gameId: $gameId) }";
+    const auto report = [&](const Player& reporter, const std::string& contentId, const std::string& reason) {
+        const json variables = {{"gameId", "VMRA"}, {"contentId", contentId}, {"reason", reason}, {"culture", "de-DE"}};
+        return Post("reports/", {{"query", query}, {"variables", variables.dump()}}, reporter.accessToken).status;
+    };
+    EXPECT_EQ(report(mallory, "3.level.1.1", std::string(1024 * 1024, 'x')), 400);
+    EXPECT_EQ(report(mallory, std::string(1024 * 1024, '7'), "rude"), 400);
+    for (int index = 0; index < REPORTS_A_DAY; ++index) {
+        ASSERT_EQ(report(mallory, "3.level." + std::to_string(index) + ".1", "rude"), 200) << index;
+    }
+    EXPECT_EQ(report(mallory, "3.level.1000.1", "rude"), 429);
+    EXPECT_EQ(report(SignUp("Ann"), "3.level.1000.1", "rude"), 200) << "another reporter is not held back";
+}
+
 TEST_F(SocialPlatformTest, NoPasswordOrTokenIsWrittenToTheLogOrInTheClearToAFile) {
     const Player ann = SignUp("Ann");
     Get("profileidentity/v1/profiles/me", ann.accessToken);
