@@ -154,6 +154,8 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
     mBands = &bands;
     mFaces.clear();
     mRects.clear();
+    // The templates a frame was found from are the build's.
+    mFrame = {};
     // A rectangle's edge round takes at most every point of the lattice on it: twice its two extents.
     const size_t ringPoints = static_cast<size_t>(4) * mSize;
     if (mRingIsCorner.size() < ringPoints) {
@@ -610,6 +612,43 @@ void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh, const chunkgeometry::PlaneFaces*
     }
 }
 
+const ChunkQuadJoiner::RectFrame& ChunkQuadJoiner::FrameOf(const JoinableFace& face, int32_t normal) {
+    RectFrame& frame = mFrame;
+    if (frame.shape == face.shape && frame.normal == normal && frame.uvMaxCorners == face.uvMaxCorners) {
+        return frame;
+    }
+    frame.shape = face.shape;
+    frame.normal = normal;
+    frame.uvMaxCorners = face.uvMaxCorners;
+    const int32_t a = PLANE_AXES[normal][0];
+    const int32_t b = PLANE_AXES[normal][1];
+    const auto bitOf = [&face](int32_t shift, int32_t corner) {
+        return ((face.uvMaxCorners >> (shift + corner)) & 1) != 0;
+    };
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const Vec3& offset = TemplateCorner(*face.shape, k);
+        frame.high[k] = {Along(offset, a) > 0, Along(offset, b) > 0};
+    }
+    // The tile's u runs along the plane axis between corner one and the corner that differs from it in u alone.
+    frame.uAlong = 0;
+    for (int32_t k = 1; k < CORNERS; ++k) {
+        if (bitOf(0, k) != bitOf(0, 0) && bitOf(V_FLAGS_SHIFT, k) == bitOf(V_FLAGS_SHIFT, 0)) {
+            frame.uAlong = frame.high[k][0] != frame.high[0][0] ? 0 : 1;
+            break;
+        }
+    }
+    // A corner at the tile's largest u or v lies as many tiles on as the rectangle has cells that way; each end of
+    // the rectangle takes the last corner's there.
+    const int32_t vAlong = 1 - frame.uAlong;
+    frame.uFar = {false, false};
+    frame.vFar = {false, false};
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        frame.uFar[frame.high[k][frame.uAlong] ? 1 : 0] = bitOf(0, k);
+        frame.vFar[frame.high[k][vAlong] ? 1 : 0] = bitOf(V_FLAGS_SHIFT, k);
+    }
+    return frame;
+}
+
 void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     const JoinableFace& face = mFaces[rect.face];
     const VoxelTileConfig& tile = *face.tile;
@@ -623,23 +662,21 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     const double plane = (direction.positive ? 1 : 0) + (direction.normal == 0   ? face.x
                                                          : direction.normal == 1 ? face.y
                                                                                  : face.z);
-    const auto bitOf = [&face](int32_t shift, int32_t corner) {
-        return ((face.uvMaxCorners >> (shift + corner)) & 1) != 0;
-    };
+    const RectFrame& frame = FrameOf(face, direction.normal);
+    const std::array<std::array<bool, 2>, CORNERS>& high = frame.high;
 
-    // The corners in the lattice, and on which side of each plane axis each lies.
+    // The corners in the lattice.
     std::array<std::array<int32_t, 3>, CORNERS> corner{};
-    bool high[CORNERS][2];
 #pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
-        const Vec3& offset = TemplateCorner(*face.shape, k);
-        high[k][0] = Along(offset, a) > 0;
-        high[k][1] = Along(offset, b) > 0;
         corner[k][direction.normal] = static_cast<int32_t>(plane);
         corner[k][a] = high[k][0] ? rect.high[0] : rect.low[0];
         corner[k][b] = high[k][1] ? rect.high[1] : rect.low[1];
     }
     if (extent[0] == 1 && extent[1] == 1) {
+        const auto bitOf = [&face](int32_t shift, int32_t corner) {
+            return ((face.uvMaxCorners >> (shift + corner)) & 1) != 0;
+        };
         ChunkVertex corners[CORNERS];
         ChunkUv uvs[CORNERS];
 #pragma GCC unroll 4
@@ -653,29 +690,14 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         return;
     }
 
-    // The tile's u runs along the plane axis between corner one and the corner that differs from it in u alone; a
-    // corner at the tile's largest u lies as many tiles on as the rectangle has cells that way.
-    int32_t uAlong = 0;
-    for (int32_t k = 1; k < CORNERS; ++k) {
-        if (bitOf(0, k) != bitOf(0, 0) && bitOf(V_FLAGS_SHIFT, k) == bitOf(V_FLAGS_SHIFT, 0)) {
-            uAlong = high[k][0] != high[0][0] ? 0 : 1;
-            break;
-        }
-    }
+    const int32_t uAlong = frame.uAlong;
     const int32_t vAlong = 1 - uAlong;
     const int32_t axes[2] = {a, b};
     // Tiles from the rectangle's corner at each end of its u and v ranges.
-    double uAtLow = 0;
-    double uAtHigh = 0;
-    double vAtLow = 0;
-    double vAtHigh = 0;
-#pragma GCC unroll 4
-    for (int32_t k = 0; k < CORNERS; ++k) {
-        const double u = bitOf(0, k) ? extent[uAlong] : 0;
-        const double v = bitOf(V_FLAGS_SHIFT, k) ? extent[vAlong] : 0;
-        (high[k][uAlong] ? uAtHigh : uAtLow) = u;
-        (high[k][vAlong] ? vAtHigh : vAtLow) = v;
-    }
+    const double uAtLow = frame.uFar[0] ? extent[uAlong] : 0;
+    const double uAtHigh = frame.uFar[1] ? extent[uAlong] : 0;
+    const double vAtLow = frame.vFar[0] ? extent[vAlong] : 0;
+    const double vAtHigh = frame.vFar[1] ? extent[vAlong] : 0;
     const double sizeU = tile.uvMaxX - tile.uvMinX;
     const double sizeV = tile.uvMaxY - tile.uvMinY;
     // Corners lit alike light every point between them alike: the spread below would give the same single-precision

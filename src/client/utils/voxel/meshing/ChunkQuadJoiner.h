@@ -189,6 +189,22 @@ private:
     CellOnLine CellOnLineAt(const BandLine& line, int32_t plane, int32_t along) const;
     /// Whether a rectangle in a plane inside the chunk may end at `low` and `high` along a border line.
     bool EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const;
+    /// What a rectangle's emission takes from its face's template and atlas corners alone: on which side of each of
+    /// the plane's axes each corner lies, along which of them the tile's u runs, and whether the rectangle's u and v
+    /// at each of their ends (low, then high) lie at the tile's far edge, as many tiles on as the rectangle has cells
+    /// that way.
+    struct RectFrame {
+        const VoxelFaceDefinition* shape = nullptr;
+        int32_t normal = -1;
+        uint8_t uvMaxCorners = 0;
+        std::array<std::array<bool, 2>, 4> high{};
+        int32_t uAlong = 0;
+        std::array<bool, 2> uFar{};
+        std::array<bool, 2> vFar{};
+    };
+    /// The frame of a rectangle of `face` in a plane across `normal`, kept from the last rectangle's while its face
+    /// has the same template and atlas corners: a build's rectangles come plane by plane.
+    const RectFrame& FrameOf(const JoinableFace& face, int32_t normal);
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
     /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the points held in
     /// `mFanPoints` (a tile with a size) or in `mRingVertices` and `mRingUvs` (one without) as `mFanCorners` picks
@@ -223,6 +239,8 @@ private:
     /// Per lattice point, a bit for each axis along which an edge has a corner there.
     std::vector<uint8_t> mPins;
     std::vector<Rect> mRects;
+    /// The frame of the last rectangle emitted, forgotten when a build begins.
+    RectFrame mFrame;
     /// Whether each point round the rectangle being emitted is one of its own corners rather than one it takes on
     /// its edges; room for the most a rectangle of the build can take, made when it begins.
     std::vector<uint8_t> mRingIsCorner;
