@@ -117,6 +117,7 @@ TextField::TextField(int32_t width, int32_t height, std::string_view text, std::
                      uint32_t color, bool bold, double forceScale)
     : mFontSize(fontSize), mColor(color), mText(text), mBold(bold), mForceScale(forceScale) {
     mHitArea = {0, 0, static_cast<double>(width), static_cast<double>(height)};
+    mGivenArea = mHitArea;
     mFontName = "";
     mPendingFontName = std::string(fontName);
 }
@@ -270,11 +271,13 @@ void TextField::setBatchable(bool value) {
 
 void TextField::setWidth(double value) {
     mHitArea.width = std::trunc(value);
+    mGivenArea.width = mHitArea.width;
     markForRedraw();
 }
 
 void TextField::setHeight(double value) {
     mHitArea.height = std::trunc(value);
+    mGivenArea.height = mHitArea.height;
     markForRedraw();
 }
 
@@ -337,6 +340,7 @@ void TextField::redraw() {
         createRenderedContents();
     } else {
         createComposedContents();
+        keepTheSizedSides();
     }
     updateBorder();
     mRequiresRedraw = false;
@@ -406,11 +410,13 @@ void TextField::createRenderedContents() {
         mQuadBatch->removeFromParent(true);
         mQuadBatch = nullptr;
     }
+    layOutInTheGivenArea();
     mRenderedArea = mHitArea;
     const double scale = scaleThatFitsATexture();
     Ref<Bitmap> bitmap = renderText(scale, nullptr);
     mHitArea.width = std::trunc(bitmap->width() / scale);
     mHitArea.height = std::trunc(bitmap->height() / scale);
+    keepTheSizedSides();
     if (mTexture) {
         mTexture->dispose();
     }
@@ -433,6 +439,28 @@ void TextField::createRenderedContents() {
         vertices.setPosition(2, 0, height);
         vertices.setPosition(3, width, height);
         mImage->setTexture(mTexture);
+    }
+}
+
+// Native text is laid out in the size that its owner gave rather than in the hit area of the last drawing, which
+// was cut to whole points from a bitmap of whole pixels: at a content scale that is not whole, every cut takes up to
+// a point off, and the text would wrap narrower at each redraw.
+void TextField::layOutInTheGivenArea() {
+    if (!SizesHorizontally(mAutoSize)) {
+        mHitArea.width = mGivenArea.width;
+    }
+    if (!SizesVertically(mAutoSize)) {
+        mHitArea.height = mGivenArea.height;
+    }
+}
+
+// A side that the text sizes is its owner's from then on, as if it had been given.
+void TextField::keepTheSizedSides() {
+    if (SizesHorizontally(mAutoSize)) {
+        mGivenArea.width = mHitArea.width;
+    }
+    if (SizesVertically(mAutoSize)) {
+        mGivenArea.height = mHitArea.height;
     }
 }
 
@@ -627,10 +655,12 @@ void TextField::truncateText(TextRaster& field, double maxWidth, bool isEllipsed
 }
 
 void TextField::CalculateNewSize(bool dispatch) {
+    layOutInTheGivenArea();
     const double scale = scaleThatFitsATexture();
     const Point size = measureRenderedText(scale);
     mHitArea.width = std::trunc(size.x / scale);
     mHitArea.height = std::trunc(size.y / scale);
+    keepTheSizedSides();
     if (dispatch) {
         dispatchSize(mHitArea.width, mHitArea.height);
     }

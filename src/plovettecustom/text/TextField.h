@@ -136,6 +136,9 @@ protected:
 private:
     void markForRedraw();
     void createRenderedContents();
+    /// Puts the sides that the text does not size back to the size that the owner gave.
+    void layOutInTheGivenArea();
+    void keepTheSizedSides();
     /// The drawn text's texture: a region of the shared atlas where it fits, else a texture of its own, which moves
     /// into the atlas at the next frame when the atlas could not take it while the frame was drawn.
     Ref<Texture> textureOfDrawnText(const Ref<Bitmap>& bitmap, double scale);
@@ -175,6 +178,7 @@ private:
     bool mIsRenderedText = false;
     bool mBatchable = true;
     Rectangle mHitArea;
+    Rectangle mGivenArea;  // the size that the owner set, which native text is laid out in
     Rectangle mRenderedArea;
     Ref<Sprite> mBorder;
     Ref<Image> mImage;

@@ -148,6 +148,36 @@ TEST_F(TextFieldTest, AutoSizedNativeTextKeepsToItsMaximumAndHitsByItsAreaOrMask
     EXPECT_TRUE(field->hitTest({150, 100}));
 }
 
+// A bubble's text field is given its width and sizes only its height; it is written again at every use. At a scale
+// that is not whole, each drawing's width is cut to whole points, which must not become the next drawing's width.
+TEST_F(TextFieldTest, ATextThatSizesItsHeightKeepsItsWidthAndItsLinesAcrossRedraws) {
+    constexpr double NOT_WHOLE_SCALE = 1.40625;
+    const std::string longText = "Run to the blue flag! Jump, then jump again in the air to go further.";
+    Ref<TextField> field = New<TextField>(228, 28, longText, "Verdana", 16, 0, false, NOT_WHOLE_SCALE);
+    field->setAutoSize(TextField::AUTO_SIZE_VERTICAL);
+    Ref<SizeRecorder> recorder = New<SizeRecorder>();
+    field->listener = recorder;
+    root->addChild(field);
+    frame();
+    ASSERT_EQ(recorder->sizes.size(), 1U);
+    const std::pair<double, double> first = recorder->sizes[0];
+    EXPECT_EQ(first.first, 227);  // 320 whole pixels of 320.6
+    for (int use = 0; use < 8; ++use) {
+        field->setText("Hi!");
+        frame();
+        field->setText(longText);
+        frame();
+    }
+    ASSERT_EQ(recorder->sizes.size(), 17U);
+    EXPECT_EQ(recorder->sizes.back(), first);
+    EXPECT_EQ(field->width(), first.first);
+
+    // The size measured without drawing is laid out in the same width.
+    field->CalculateNewSize();
+    EXPECT_EQ(field->width(), first.first);
+    EXPECT_EQ(field->height(), first.second);
+}
+
 TEST_F(TextFieldTest, NativeTextTooLargeForATextureIsRenderedAtALowerScale) {
     // 100 points at scale 50 would be 5000 pixels wide.
     Ref<TextField> field = New<TextField>(100, 20, "Wide", "Verdana", 12, 0xFFFFFF, false, 50);
