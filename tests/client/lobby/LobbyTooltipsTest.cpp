@@ -91,6 +91,19 @@ TEST_F(LobbyTooltipsTest, ACatalogueItemsPreviewShowsItsPriceUntilThePlayerOwnsI
     EXPECT_FALSE(Shows(*preview, LobbyGameContentPreviewTooltip::PRICE_ICON));
 }
 
+TEST_F(LobbyTooltipsTest, APreviewOfAnItemAlreadyOwnedShowsNoPrice) {
+    auto lamp = New<BaseCatalogItemValueObject>();
+    lamp->Id = "world_item_lamp";
+    lamp->Name = "Lamp";
+    lamp->BuyCostRaw = "hard:12";
+    GameModels::pUser->Inventory->AddItem(lamp->Id);
+    const Ref<LobbyGameContentPreviewTooltip> preview = Make<LobbyGameContentPreviewTooltip>();
+    preview->Setup(std::nullopt, nullptr, lamp);
+    EXPECT_TRUE(Shows(*preview, LobbyGameContentPreviewTooltip::OWNED_TEXT));
+    EXPECT_FALSE(Shows(*preview, LobbyGameContentPreviewTooltip::PRICE_TEXT));
+    EXPECT_FALSE(Shows(*preview, LobbyGameContentPreviewTooltip::PRICE_ICON));
+}
+
 TEST_F(LobbyTooltipsTest, AWeaponsPreviewIsBuiltFromTheWeaponsTile) {
     auto blaster = New<BaseCatalogItemValueObject>();
     blaster->Name = "Blaster";

@@ -62,8 +62,9 @@ void LobbyGameContentPreviewTooltip::showItem() {
         ownedText->setVisible(owned);
     }
     if (priceText) {
-        priceText->setVisible(!owned && price);
+        // Written first: a field that takes a new text shows itself, which would undo the hiding of an owned price.
         priceText->setText(price ? std::to_string(ToInt32(cost->GetValue(price->currency))) : std::string());
+        priceText->setVisible(!owned && price);
     }
     if (priceIcon) {
         priceIcon->setVisible(!owned && price);
