@@ -17,6 +17,7 @@
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 
 namespace tl {
@@ -356,6 +357,17 @@ TEST_F(WorldItemKindsTest, EachKindKeepsItsOwnToolWhenAnotherKindIsSelected) {
     EXPECT_FALSE(As<ArenaAddPetEditorTool>(items));
     EXPECT_FALSE(wrapper->isCompatible(CatalogsModel::pWorldItemsCatalog->GetValueObject(PLACEABLE_PET)));
     EXPECT_TRUE(As<ArenaAddWayPortalEditorTool>(take(ONE_WAY_PORTAL)));
+}
+
+// The fog, the water and the floor's colours have tools of their own: were the add tool to keep them, choosing one
+// in the bar would only enter the add tool again, which takes a block back into the selection.
+TEST_F(WorldItemKindsTest, TheWorldsSettingsAreNeverTheAddToolsToKeep) {
+    const Ref<Object> settings[] = {New<FakeFogCatalogItemValueObject>(), New<FakeWaterCatalogItemValueObject>(),
+                                    New<FakeFloorColorsCatalogItemValueObject>()};
+    for (const Ref<Object>& setting : settings) {
+        EXPECT_FALSE(wrapper->isCompatible(setting)) << setting->className();
+    }
+    EXPECT_TRUE(wrapper->isCompatible(New<FakeBackgroundColorsCatalogItemValueObject>())) << "anything else stays";
 }
 
 TEST_F(WorldItemKindsTest, AReceivedStepWhoseTypeDoesNotMatchItsItemsKindIsDropped) {

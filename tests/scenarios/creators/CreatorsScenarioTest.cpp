@@ -873,6 +873,9 @@ TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShow
     const Ref<GenericPickerSmall> picker = editor->pHud->pColorPickerSmallDisplayer;
     ASSERT_TRUE(picker && picker->IsVisible()) << "the fog's picker";
     EXPECT_EQ(picker->GetCurrentType(), GenericPickerSmall::TYPE_FOG);
+    const Ref<BaseItemSelectorItemData> selected = editor->pItemSelector->selectedItem();
+    EXPECT_TRUE(selected && As<FakeFogCatalogItemValueObject>(selected->pData))
+        << "the fog's entry stays selected: the block tool does not take it back";
     EXPECT_EQ(editor->pArenaVO->SkydomeColors(), std::optional(std::vector<uint32_t>{LAST_FOG, LAST_FOG}))
         << "the sky takes the last used fog";
     EXPECT_EQ(static_cast<uint32_t>(picker->currentType()->GetValueAt(0).asNumber()), LAST_FOG)

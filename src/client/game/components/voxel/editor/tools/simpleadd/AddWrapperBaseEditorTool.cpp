@@ -7,6 +7,7 @@
 #include "client/game/components/voxel/editor/tools/prefab/BaseAddPrefabEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -220,6 +221,11 @@ bool ArenaAddWrapperTool::isCompatible(const Ref<Object>& item) const {
     }
     if (As<BaseBlockCatalogItemValueObject>(item)) {
         return mCurrentTool == mDefaultAddTool_Voxel || mCurrentTool == mDefaultEasyAddTool_Voxel;
+    }
+    // The world's settings have tools of their own; kept, the block tool would take its block back on reselection.
+    if (As<FakeFogCatalogItemValueObject>(item) || As<FakeWaterCatalogItemValueObject>(item) ||
+        As<FakeFloorColorsCatalogItemValueObject>(item)) {
+        return false;
     }
     return true;
 }
