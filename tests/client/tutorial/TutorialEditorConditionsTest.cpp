@@ -179,6 +179,25 @@ TEST_F(TutorialToolConditionsTest, TheCurrentToolAndTheToolsAtHandAreTheEditingS
     scene->pStateManager->pCurrentState = state;
 }
 
+// A hint that holds while a tool is in hand hides as soon as the player takes up another one.
+TEST_F(TutorialToolConditionsTest, TheCurrentToolReportsEachToolChange) {
+    choose(BaseEditorState::TOOL_ADD);
+    int32_t reports = 0;
+    const Ref<TutorialConditions> adding = TutorialConditions::CreateFromObject(std::string("current_tool:tool_add"));
+    EXPECT_TRUE(adding->ValidateAndReport(Callback<void()>([&reports] { ++reports; })));
+
+    choose(BaseEditorState::TOOL_REMOVE);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(adding->Validate());
+    choose(BaseEditorState::TOOL_ADD);
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(adding->Validate());
+
+    adding->StopReport();
+    choose(BaseEditorState::TOOL_REMOVE);
+    EXPECT_EQ(reports, 2) << "no reports once stopped";
+}
+
 TEST_F(TutorialToolConditionsTest, TheItemBarConditionsReadTheSelectedEntryAndTheOthers) {
     const std::string stone = BlockId(STONE_BLOCK);
     const std::string grass = BlockId(GRASS_BLOCK);

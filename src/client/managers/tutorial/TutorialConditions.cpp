@@ -421,7 +421,7 @@ bool TutorialConditionChangeToolTarget::Validate(const Value* /*params*/) {
     return tool && tool == state->lastChangeTarget();
 }
 
-bool TutorialConditionChangeToolTarget::ValidateAndReport(const Report& report) {
+bool TutorialConditionOnToolChanges::ValidateAndReport(const Report& report) {
     const Ref<BaseEditorState> state = RunningEditingState();
     if (report && (!(report == mReport) || mWatched.lock() != state)) {
         StopReport();
@@ -434,7 +434,7 @@ bool TutorialConditionChangeToolTarget::ValidateAndReport(const Report& report) 
     return Validate(nullptr);
 }
 
-void TutorialConditionChangeToolTarget::StopReport() {
+void TutorialConditionOnToolChanges::StopReport() {
     if (const Ref<BaseEditorState> state = mWatched.lock(); state && state->pToolChanged && mReport) {
         state->pToolChanged->remove(mReport);
     }

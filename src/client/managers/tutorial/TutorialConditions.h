@@ -79,18 +79,31 @@ public:
 
 class BaseEditorState;
 
-/// The last tool change of the running editor was asked for the tool whose catalogue id is the parameter, also a
-/// one-shot tool that ran without becoming current. Reports each tool change.
-class TutorialConditionChangeToolTarget final : public TutorialConditionWithParameter {
+/// The conditions on the running editor's tools, which report each tool change.
+class TutorialConditionOnToolChanges : public TutorialConditionWithParameter {
 public:
     using TutorialConditionWithParameter::TutorialConditionWithParameter;
-    bool Validate(const Value* params) override;
     bool ValidateAndReport(const Report& report) override;
     void StopReport() override;
 
 private:
     Report mReport;
     Weak<BaseEditorState> mWatched;
+};
+
+/// The last tool change of the running editor was asked for the tool whose catalogue id is the parameter, also a
+/// one-shot tool that ran without becoming current.
+class TutorialConditionChangeToolTarget final : public TutorialConditionOnToolChanges {
+public:
+    using TutorialConditionOnToolChanges::TutorialConditionOnToolChanges;
+    bool Validate(const Value* params) override;
+};
+
+/// The running editor's current tool is the one whose catalogue id is the parameter.
+class TutorialConditionCurrentTool final : public TutorialConditionOnToolChanges {
+public:
+    using TutorialConditionOnToolChanges::TutorialConditionOnToolChanges;
+    bool Validate(const Value* params) override;
 };
 
 /// Something in the camera's view of the running editor can be erased: a block or a placed item above the lowest
@@ -135,7 +148,6 @@ TL_TUTORIAL_CONDITION(TutorialConditionEditMode);
 TL_TUTORIAL_CONDITION(TutorialConditionNonEmptyContent);
 TL_TUTORIAL_CONDITION(TutorialConditionItemSelectorItemSelected);
 TL_TUTORIAL_CONDITION(TutorialConditionItemSelectorItemNonSelected);
-TL_TUTORIAL_CONDITION(TutorialConditionCurrentTool);
 TL_TUTORIAL_CONDITION(TutorialConditionChangeHudVisible);
 TL_TUTORIAL_CONDITION(TutorialConditionToolAvailable);
 
