@@ -69,6 +69,7 @@ constexpr int FADE_MS = 700;
 /// Into the countdown's first banner, and into the run, before the pictures are taken.
 constexpr int BANNER_MS = 500;
 constexpr int CLOCK_RUNNING_MS = 1200;
+constexpr int BUBBLE_GROWN_MS = 1000;
 
 constexpr const char* COUNTDOWN = "parkour: the round state is now 3";
 constexpr const char* RUNNING = "parkour: the round state is now 0";
@@ -270,6 +271,9 @@ TEST_F(ParkourPlayTest, ANewPlayerPractisesTheFirstCourseAndGoesOnToTheSecond) {
     EXPECT_GT(cid.program().CountLines("parkour: the guide shows up at the advice spot"), 0);
     ASSERT_TRUE(DriveUntil(cid, "parkour: the guide gives the spot's advice")) << cid.program().Tail(40);
     Save(cid, "training-advice");
+    // The guide's bubble pops up over a third of a second; a second later it stands at its full size.
+    std::this_thread::sleep_for(std::chrono::milliseconds(BUBBLE_GROWN_MS));
+    Save(cid, "training-advice-read");
     const size_t beforeTheResult = cid.program().LinesWritten();
     ASSERT_TRUE(DriveUntil(cid, "parkour: the training course 1 is run")) << cid.program().Tail(40);
     ASSERT_TRUE(cid.WaitForLine("parkour: the training's result shows")) << cid.program().Tail(40);
