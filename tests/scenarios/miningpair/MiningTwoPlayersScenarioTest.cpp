@@ -11,9 +11,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -79,6 +81,11 @@ constexpr const char* ON_THE_PIT_FLOOR[] = {"mining: the own robot stands in row
 constexpr int DRIVE_MS = 30000;
 constexpr int LANDING_MS = 2000;
 constexpr int CHEST_MS = 60000;
+/// Bob aims at the chest again, from where his game then says he stands, when his laser starts on another cell or on
+/// none for a while: his view may not yet have come where his log put him when the aim was taken (on a loaded machine
+/// his camera follows his robot late).
+constexpr int32_t CHEST_AIMS = 4;
+constexpr auto LASER_START_WAIT = 15s;
 
 /// The pack's copy: its clay (tests/scenarios/miningpair/shared_clay.py) and numbers.
 constexpr const char* CLAY_FIXTURE = "tests/scenarios/miningpair/shared_clay.py";
@@ -393,6 +400,65 @@ void BobClaimsHisShare(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scene,
     Save(ann, bob, "chest_claimed_bob");
 }
 
+/// What Bob's game says of his laser: the start of its line naming the cell it works on.
+std::string BobsLaserWorksOn(PlayerWindow& bob) {
+    return "mining: " + bob.name() + "'s laser works on ";
+}
+
+/// What came of Bob's hold of the mouse on the chest's cell of his screen.
+struct BobsHold {
+    /// His game saw the chest open before he let go.
+    bool opened = false;
+    /// Why he let go early to aim again: the line of his laser working on another cell than the chest, or what he
+    /// waited for in vain.
+    std::optional<std::string> missed;
+};
+
+/// Bob holds the mouse at `onBobsScreen` until his game sees the chest open, for at most `CHEST_MS`. He lets go at
+/// once when his laser starts on another cell first, his game's own report of what lies under his finger, and after
+/// `LASER_START_WAIT` when it starts on none.
+BobsHold BobHoldsOnTheChest(PlayerWindow& bob, const Vec3& onBobsScreen, const std::string& chestCell,
+                            const std::string& opened) {
+    const std::string laser = BobsLaserWorksOn(bob);
+    const size_t from = bob.program().LinesWritten();
+    const auto pressed = std::chrono::steady_clock::now();
+    const auto started = [&] {
+        return bob.program().CountLinesFrom(from, laser) > 0;
+    };
+    const auto onAnotherCell = [&] {
+        return started() && bob.program().CountLinesFrom(from, laser + chestCell) == 0;
+    };
+    const auto onNoCell = [&] {
+        return !started() && std::chrono::steady_clock::now() - pressed > LASER_START_WAIT;
+    };
+    BobsHold hold;
+    const bool answered = bob.PressUntil(
+        ToInt32(onBobsScreen.x), ToInt32(onBobsScreen.y),
+        [&] { return bob.program().CountLinesFrom(from, opened) > 0 || onAnotherCell() || onNoCell(); }, CHEST_MS);
+    if (answered && onAnotherCell()) {
+        hold.missed = bob.program().LastLine(laser).value_or(laser);
+    } else if (answered && onNoCell()) {
+        hold.missed = "his laser started on no cell";
+    } else {
+        hold.opened = answered;
+    }
+    return hold;
+}
+
+/// Where the chest's cell shows on Bob's screen for his `aim`-th try, by Ann's copy of his view: she stands where he
+/// stands, looks, and goes back to her own spot. Every other try holds the cell's middle instead of its top, lower on
+/// the screen: a robot's name over the top may take the hold there.
+template <class StandAtHerSpot>
+Vec3 AimForBob(ProgramWorld& ann, MiningScene& scene, const Place& bobAt, int32_t cx, int32_t cz, int32_t aim,
+               const StandAtHerSpot& annStandsAtHerSpot) {
+    StandWhereBobStands(ann, scene, bobAt);
+    const Vec3 onBobsScreen =
+        aim % 2 == 0 ? CellTopOnScreen(scene, cx, CHEST_ROW, cz) : CellOnScreen(scene, cx, CHEST_ROW, cz);
+    annStandsAtHerSpot();
+    ann.Turns(SETTLE_TURNS);
+    return onBobsScreen;
+}
+
 /// Bob drives into the pit and holds the mouse on the chest before him; Ann joins him on it from across, and with two
 /// miners the room opens it for both. Ann claims her loot from the chest's button.
 void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scene) {
@@ -411,7 +477,7 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     int32_t steps = 0;
     for (;; ++steps) {
         StandWhereBobStands(ann, scene, bobAt);
-        onBobsScreen = CellOnScreen(scene, cx, CHEST_ROW, cz);
+        onBobsScreen = CellTopOnScreen(scene, cx, CHEST_ROW, cz);
         if (OnTheStage(onBobsScreen) || steps == BACK_OFF_MOST_STEPS ||
             std::hypot(bobAt.x - landed.x, bobAt.z - landed.z) > BACK_OFF_REACH) {
             break;
@@ -442,19 +508,40 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     };
     annStandsAtHerSpot();
     ann.Turns(SETTLE_TURNS);
+    // Ann's view is her own, from near the chest and above it: its middle shows over the chest's own top.
     const Vec3 onAnnsScreen = CellOnScreen(scene, cx, CHEST_ROW, cz);
     ASSERT_GT(onAnnsScreen.z, 0) << "the chest lies before Ann";
 
     // Bob alone is too few: the chest stays closed while he mines it.
     const std::string opened = "mining: the chest at " + chestCell + " is now in state 2";
-    auto bobsHold = std::async(std::launch::async, [&bob, onBobsScreen, opened] {
-        return bob.PressUntil(
-            ToInt32(onBobsScreen.x), ToInt32(onBobsScreen.y),
-            [&bob, &opened] { return bob.program().CountLines(opened) > 0; }, CHEST_MS);
-    });
-    const bool bobMines = ann.TurnUntil([&] { return chest->miners() > 0; }, OPEN_WAIT);
-    if (!bobMines) {
-        bobsHold.wait();
+    std::future<BobsHold> bobsHold;
+    const auto bobLetGo = [&bobsHold] {
+        return bobsHold.wait_for(0ms) == std::future_status::ready;
+    };
+    bool bobMines = false;
+    for (int32_t aim = 0; aim < CHEST_AIMS && !bobMines; ++aim) {
+        if (aim > 0) {
+            const BobsHold missed = bobsHold.get();
+            ASSERT_TRUE(missed.missed) << "Bob let go before his laser reached the chest\n" << bob.program().Tail(20);
+            std::printf("Bob aims again: from (%.1f, %.1f) his hold meant for the chest at %s missed it: %s\n", bobAt.x,
+                        bobAt.z, chestCell.c_str(), missed.missed->c_str());
+            WhileAnnTurns(ann, [&bob, &bobAt] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
+                bobAt = StandingPlace(bob);
+                return true;
+            });
+            onBobsScreen = AimForBob(ann, scene, bobAt, cx, cz, aim, annStandsAtHerSpot);
+            ASSERT_TRUE(OnTheStage(onBobsScreen)) << "the chest shows on Bob's screen from (" << bobAt.x << ", "
+                                                  << bobAt.z << "), at " << onBobsScreen.x << ", " << onBobsScreen.y;
+        }
+        bobsHold = std::async(std::launch::async, [&bob, onBobsScreen, chestCell, opened] {
+            return BobHoldsOnTheChest(bob, onBobsScreen, chestCell, opened);
+        });
+        bobMines = ann.TurnUntil([&] { return chest->miners() > 0 || bobLetGo(); }, OPEN_WAIT) && chest->miners() > 0;
+        if (!bobMines && !bobLetGo()) {
+            bobsHold.wait();
+            break;
+        }
     }
     ASSERT_TRUE(bobMines) << "Bob's laser works on the chest " << chestCell << "\n" << bob.program().Tail(20);
     ann.Turns(SETTLE_TURNS);
@@ -471,7 +558,7 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     while (bobsHold.wait_for(0ms) != std::future_status::ready) {
         ann.Turns(TURNS_BETWEEN_LOOKS);
     }
-    const bool bobSawItOpen = bobsHold.get();
+    const bool bobSawItOpen = bobsHold.get().opened;
     ASSERT_TRUE(opening) << "with two miners the room opens the chest";
     ASSERT_TRUE(open) << "the chest opens";
     ASSERT_TRUE(bobSawItOpen) << "Bob sees it open\n" << bob.program().Tail(20);
