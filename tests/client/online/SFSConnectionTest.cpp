@@ -7,6 +7,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/config/OSConfig.h"
+#include "client/game/scenes/mining/MiningScene.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
@@ -25,6 +26,9 @@
 #include "client/online/smartfox/BaseSmartfoxConnection.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/process/LoadingMessageConstants.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/ProcessCommandCall.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "support/LocalTime.h"
@@ -619,6 +623,67 @@ TEST_F(SFSConnectionFixture, AQuietLossWhileTheSceneIsBeingPreparedEndsAtTheLogi
     world.frameUntil([&] { return scenes->currentScene() == SceneManager::SCENE_ID_LOGIN; });
     EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOGIN);
     UserSessionHelper::pError->Reset();
+}
+
+/// The mine with nothing of its preparation but the step that asks its room to let the player in.
+class MineEnteringItsRoom final : public MiningScene {
+public:
+    using MiningScene::MiningScene;
+
+protected:
+    void OnPreInitialization() override { AddEnterBattleProcess(); }
+};
+
+// A loss while a scene asks its room to let the player in leads where the loss chose. The entry's failure, which comes
+// on the next frame, belongs to a scene that is being left: it neither turns the change to the lobby nor restarts it.
+TEST_F(SFSConnectionFixture, AQuietLossDuringARoomEntryEndsAtTheLoginAndTheEntrysFailureChangesNothing) {
+    LogIn();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    scenes->RegisterScene(SceneManager::SCENE_ID_MINING_SCENE, "MiningScene",
+                          [](const Value& params) -> Ref<BaseScene> { return New<MineEnteringItsRoom>(params); });
+    scenes->ChangeScene(SceneManager::SCENE_ID_MINING_SCENE);
+    ASSERT_TRUE(world.frameUntil([&] {
+        const Ref<BaseScene>& mine = scenes->scenePrepared();
+        return mine && mine->pInitializationProcessQueue &&
+               mine->pInitializationProcessQueue->currentMessage() ==
+                   LoadingMessageConstants::KT_LOADING_STEP_ENTERING_BATTLE;
+    })) << "the mine asks its room";
+    socket->Drop();
+    ASSERT_EQ(scenes->targetScene(), SceneManager::SCENE_ID_LOGIN);
+    std::vector<int32_t> targets;
+    world.frameUntil([&] {
+        if (targets.empty() || targets.back() != scenes->targetScene()) {
+            targets.push_back(scenes->targetScene());
+        }
+        return scenes->currentScene() == SceneManager::SCENE_ID_LOGIN;
+    });
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOGIN);
+    EXPECT_EQ(targets, std::vector<int32_t>{SceneManager::SCENE_ID_LOGIN}) << "the entry's failure chose the lobby";
+    UserSessionHelper::pError->Reset();
+}
+
+// The room-entry step hands a failure to its caller only while it lasts: once its queue has gone, with the scene that
+// made it, a lost connection's failure of the step's request reaches nobody.
+TEST_F(SFSConnectionFixture, ARoomEntryStepTellsItsFailureOnlyWhileItsQueueLasts) {
+    int32_t keptFailed = 0;
+    int32_t disposedFailed = 0;
+    const auto stepOf = [this](int32_t& failures) {
+        auto queue = New<ProcessQueue>(true);
+        queue->Register(New<ProcessCommandCall>(LoadingMessageConstants::KT_LOADING_STEP_ENTERING_BATTLE, lobby,
+                                                SFSCommand::ENTER_GAME,
+                                                ExchangeErrorCallback([&failures](const Ref<ServerError>& error) {
+                                                    EXPECT_EQ(error, ServerError::UserNotConnected);
+                                                    ++failures;
+                                                })));
+        queue->Start();
+        return queue;
+    };
+    const Ref<ProcessQueue> kept = stepOf(keptFailed);
+    stepOf(disposedFailed)->Dispose();
+    FramesFor(test::SceneWorld::FRAME_MS * 3);
+    EXPECT_EQ(keptFailed, 1) << "not connected: the request fails on the next frame";
+    EXPECT_EQ(disposedFailed, 0) << "a disposed step's caller hears nothing";
+    kept->Dispose();
 }
 
 /// A scene that plays the lobby's mode and nothing else.

@@ -119,6 +119,7 @@ void BaseScene::Init() {
 }
 
 void BaseScene::Exit() {
+    mExited = true;
     OnExit();
 }
 

@@ -62,6 +62,9 @@ public:
     void Init();
     /// A change away from the scene begins; it may never have been initialised, or be disposed already.
     void Exit();
+    /// A change away from the scene has begun, or it is disposed: the change already chose where the player goes
+    /// (a lost connection does), so a late answer to what the scene asked before then decides nothing.
+    bool exited() const { return mExited || mDisposed; }
     /// A resource bundle of the scene, released with it.
     Ref<ProcessResourcesBundleLoading> GetAndRegisterResourcesBundle(const std::string& id = {});
     /// Releases everything, once.
@@ -103,6 +106,7 @@ private:
     std::vector<Ref<ProcessResourcesBundleLoading>> mBundles;
     Ref<CustomSignal<>> mReadySignal;
     bool mDisposed = false;
+    bool mExited = false;
 };
 
 }  // namespace tl

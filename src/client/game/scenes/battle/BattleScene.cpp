@@ -379,6 +379,9 @@ void BattleScene::prepareBulletBatches() {
 }
 
 void BattleScene::OnEnterFailed(const Ref<ServerError>& error) {
+    if (exited()) {
+        return;  // the change away from the scene, such as a lost connection's, already chose where the player goes
+    }
     LogWarn("battle: the room refused the entry");
     UserSessionHelper::pError->pValue = error;
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);

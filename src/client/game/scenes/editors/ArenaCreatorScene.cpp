@@ -600,6 +600,9 @@ void ArenaCreatorScene::SendWorldToRoom() {
 }
 
 void ArenaCreatorScene::onEnterFailed(const Ref<ServerError>& error) {
+    if (exited()) {
+        return;  // the change away from the scene, such as a lost connection's, already chose where the player goes
+    }
     LogWarn("world editor: the room refused the entry");
     UserSessionHelper::pError->pValue = error;
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);

@@ -256,6 +256,9 @@ void MiningScene::OnEnterFailed(const Ref<ServerError>& error) {
 }
 
 void MiningScene::LeaveWithError(const Ref<ServerError>& error) {
+    if (exited()) {
+        return;  // the change away from the scene, such as a lost connection's, already chose where the player goes
+    }
     UserSessionHelper::pError->pValue = error;
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
 }

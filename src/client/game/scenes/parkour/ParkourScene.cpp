@@ -235,6 +235,9 @@ void ParkourScene::CreateUserRobot() {
 }
 
 void ParkourScene::onEnterFailed(const Ref<ServerError>& error) {
+    if (exited()) {
+        return;  // the change away from the scene, such as a lost connection's, already chose where the player goes
+    }
     LogWarn("parkour: the room refused the entry");
     UserSessionHelper::pError->pValue = error;
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);

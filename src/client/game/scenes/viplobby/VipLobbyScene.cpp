@@ -203,6 +203,9 @@ void VipLobbyScene::onRoomEntered() {
 }
 
 void VipLobbyScene::onJoinFailed() {
+    if (exited()) {
+        return;  // the change away from the scene, such as a lost connection's, already chose where the player goes
+    }
     LogWarn("VIP lobby: the room could not be joined");
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
 }

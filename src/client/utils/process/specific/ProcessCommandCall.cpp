@@ -17,12 +17,20 @@ void ProcessCommandCall::onExecute() {
         return;  // like a request on a connection that is not connected: dropped, and the step waits
     }
     Weak<ProcessCommandCall> weak(Ref<ProcessCommandCall>(this));
+    ExchangeErrorCallback fail;
+    if (mFail) {
+        fail = ExchangeErrorCallback([weak](const Ref<ServerError>& error) {
+            if (Ref<ProcessCommandCall> node = weak.lock()) {
+                node->onFailure(error);
+            }
+        });
+    }
     connection->SendExchange(mCommand, Callback<void(const Value&)>([weak] {
                                  if (Ref<ProcessCommandCall> node = weak.lock()) {
                                      node->onReply();
                                  }
                              }),
-                             mFail, mParams);
+                             fail, mParams);
 }
 
 void ProcessCommandCall::onReply() {
@@ -32,9 +40,17 @@ void ProcessCommandCall::onReply() {
     }
 }
 
+void ProcessCommandCall::onFailure(const Ref<ServerError>& error) {
+    // Nor has a failure: a lost connection fails its unanswered requests after its queue may have gone with the scene.
+    if (Callback<void(const Ref<ServerError>&)> fail = mFail) {
+        fail(error);
+    }
+}
+
 void ProcessCommandCall::dispose() {
     BaseEnqueableProcess::dispose();
     mConnection = nullptr;
+    mFail = nullptr;
 }
 
 }  // namespace tl

@@ -11,7 +11,7 @@ class ServerError;
 class SFSConnection;
 
 /// A step that sends one multiplayer request on a given connection and finishes with its reply. The failure
-/// function is the caller's: the step itself does not finish on a failure.
+/// function is the caller's: the step itself does not finish on a failure, and a disposed step calls neither.
 class ProcessCommandCall : public BaseEnqueableProcess {
 public:
     ProcessCommandCall(std::string loadingId, Ref<SFSConnection> connection, std::string command,
@@ -25,6 +25,7 @@ protected:
 
 private:
     void onReply();
+    void onFailure(const Ref<ServerError>& error);
 
     Ref<SFSConnection> mConnection;
     std::string mCommand;

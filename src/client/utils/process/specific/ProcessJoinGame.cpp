@@ -2,6 +2,7 @@
 
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
@@ -42,6 +43,9 @@ void ProcessJoinGame::OnJoined() {
 void ProcessJoinGame::OnFailed(const Ref<ServerError>& error) {
     Ref<ProcessJoinGame> self(this);
     dispose();
+    if (const Ref<BaseScene> scene = BaseScene::current(); scene && scene->exited()) {
+        return;  // the change away from the scene it prepares, such as a lost connection's, chose where the player goes
+    }
     UserSessionHelper::pError->pValue = error;
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
 }
