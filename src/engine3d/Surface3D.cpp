@@ -109,19 +109,26 @@ int32_t Surface3D::shareRepeatedVertices() {
     std::unordered_map<std::string_view, uint16_t> firstOf;
     firstOf.reserve(count);
     std::vector<uint16_t> renumbered(count);
-    auto shared = std::make_shared<std::vector<float>>();
-    shared->reserve(vertices->size());
+    // The first vertex of each kind, in the order they come: the shared array is made once they are all known, as
+    // large as they are, so that a model keeps no room for the vertices it left out.
+    std::vector<uint16_t> kept;
+    kept.reserve(count);
     for (size_t vertex = 0; vertex < count; ++vertex) {
-        const auto [place, added] = firstOf.try_emplace(bitsOf(vertex), static_cast<uint16_t>(shared->size() / stride));
+        const auto [place, added] = firstOf.try_emplace(bitsOf(vertex), static_cast<uint16_t>(kept.size()));
         if (added) {
-            const auto first = vertices->begin() + static_cast<ptrdiff_t>(vertex * stride);
-            shared->insert(shared->end(), first, first + static_cast<ptrdiff_t>(stride));
+            kept.push_back(static_cast<uint16_t>(vertex));
         }
         renumbered[vertex] = place->second;
     }
-    const auto left = static_cast<int32_t>(count - shared->size() / stride);
+    const auto left = static_cast<int32_t>(count - kept.size());
     if (left == 0) {
         return 0;
+    }
+    auto shared = std::make_shared<std::vector<float>>();
+    shared->reserve(kept.size() * stride);
+    for (const uint16_t vertex : kept) {
+        const auto first = vertices->begin() + static_cast<ptrdiff_t>(vertex * stride);
+        shared->insert(shared->end(), first, first + static_cast<ptrdiff_t>(stride));
     }
     auto triangles = std::make_shared<std::vector<uint16_t>>();
     triangles->reserve(indices->size());

@@ -210,6 +210,8 @@ TEST_F(SurroundingsPictureTest, RepeatedVerticesSharedLookAsTheTrianglesWithCorn
     const int32_t gridPoints = (CELLS + 1) * (CELLS + 1);
     EXPECT_EQ(surface->numVertices(), gridPoints + 1) << "the corner with -0 is shared or others are not";
     EXPECT_EQ(left, CELLS * CELLS * 6 - gridPoints - 1);
+    EXPECT_EQ(surface->vertexData()->capacity(), surface->vertexData()->size())
+        << "the shared vertices keep room for those left out";
     // Every triangle keeps its corners, in their order.
     ASSERT_EQ(surface->indexData()->size(), trianglesBefore.size());
     const size_t stride = 10;

@@ -332,6 +332,8 @@ void ZKM3Build::readAnimations() {
                 Fail("animation " + source + " is not a whole number of frames");
             }
             const std::vector<float> numbers = FloatsOf(record->second);
+            // Kept for the file's life in the cache: as large as its frames.
+            frames->reserve(numbers.size() / FLOATS_PER_FRAME);
             for (size_t first = 0; first + FLOATS_PER_FRAME <= numbers.size(); first += FLOATS_PER_FRAME) {
                 frames->push_back(FrameOf(&numbers[first]));
             }
