@@ -21,8 +21,10 @@ class QuadRenderer;
 class OverlayCompositor final : public virtual Object {
 public:
     /// Frames that the layer stays empty before what draws it is let go, so that an item hidden for a moment
-    /// finds it all still there.
-    static constexpr int32_t EMPTY_FRAMES_BEFORE_RELEASE = 60;
+    /// finds it all still there. Few, as a scene that takes the place of one with entry fields (the login's form,
+    /// before the lobby) loads while its frames are slow: the fields' layer goes before the new scene's pictures
+    /// and models come in, not on top of them.
+    static constexpr int32_t EMPTY_FRAMES_BEFORE_RELEASE = 8;
 
     OverlayCompositor(const Ref<GpuContext>& context, const Ref<Overlay>& overlay);
 
