@@ -1,5 +1,6 @@
 #include "client/utils/voxel/meshing/ChunkBorderKeys.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
@@ -25,33 +26,51 @@ std::vector<int32_t> gBandHeights;
 // The keys of the cells along a chunk's sides, read from the padded copy for its own cells and from the
 // neighbouring chunks for theirs.
 struct BandKeyReader {
-    // The columns of the height map that the bands reach: the chunk's and two more on each side.
-    static constexpr int32_t HEIGHT_MARGIN = 2;
+    // The columns of the height map that the bands reach: the chunk's and the line beyond each of its four sides
+    // along x and z. The four corners' columns lie under no band and stay 0.
+    static constexpr int32_t HEIGHT_MARGIN = 1;
 
     const BuildContext& context;
     const PaddedChunk& pad;
     std::vector<int32_t>& heights;
 
-    // Reads the height map's columns under the bands once, rather than once for each of their cells.
-    void ReadHeights(const VoxelConfig& config) const {
+    // Reads the height map's columns under the bands once, rather than once for each of their cells. The chunk's
+    // own columns are the build's (`ownHeights`, `ReadOwnColumnHeights`) wherever they all lie in the world.
+    void ReadHeights(const VoxelConfig& config, const int32_t* ownHeights) const {
         const Chunk& chunk = context.chunk;
-        const int32_t span = pad.size + 2 * HEIGHT_MARGIN;
+        const int32_t s = pad.size;
+        const int32_t span = s + 2 * HEIGHT_MARGIN;
         heights.assign(static_cast<size_t>(span) * span, 0);
         if (!chunk.pHeightMap) {
             return;
         }
         const PackedChannelReader map(*chunk.pHeightMap);
-        for (int32_t x = 0; x < span; ++x) {
+        const auto read = [&](int32_t x, int32_t z) {
             const int32_t worldX = chunk.pWorldGridX + x - HEIGHT_MARGIN;
-            if (worldX < 0 || worldX >= config.pVoxelsPerWidth) {
-                continue;
+            const int32_t worldZ = chunk.pWorldGridZ + z - HEIGHT_MARGIN;
+            if (worldX >= 0 && worldX < config.pVoxelsPerWidth && worldZ >= 0 && worldZ < config.pVoxelsPerDepth) {
+                heights[static_cast<size_t>(x) * span + z] = map.At(worldX * config.pVoxelsPerDepth + worldZ);
             }
-            for (int32_t z = 0; z < span; ++z) {
-                const int32_t worldZ = chunk.pWorldGridZ + z - HEIGHT_MARGIN;
-                if (worldZ >= 0 && worldZ < config.pVoxelsPerDepth) {
-                    heights[static_cast<size_t>(x) * span + z] = map.At(worldX * config.pVoxelsPerDepth + worldZ);
+        };
+        const bool ownInWorld = chunk.pWorldGridX >= 0 && chunk.pWorldGridX + s <= config.pVoxelsPerWidth &&
+                                chunk.pWorldGridZ >= 0 && chunk.pWorldGridZ + s <= config.pVoxelsPerDepth;
+        for (int32_t x = HEIGHT_MARGIN; x < s + HEIGHT_MARGIN; ++x) {
+            if (ownInWorld) {
+                std::copy_n(ownHeights + static_cast<size_t>(x - HEIGHT_MARGIN) * s, s,
+                            heights.begin() + static_cast<ptrdiff_t>(x) * span + HEIGHT_MARGIN);
+            } else {
+                for (int32_t z = HEIGHT_MARGIN; z < s + HEIGHT_MARGIN; ++z) {
+                    read(x, z);
                 }
             }
+            // The lines beyond the sides across z, at this x.
+            read(x, 0);
+            read(x, span - 1);
+        }
+        // The lines beyond the sides across x.
+        for (int32_t z = HEIGHT_MARGIN; z < s + HEIGHT_MARGIN; ++z) {
+            read(0, z);
+            read(span - 1, z);
         }
     }
 
@@ -481,7 +500,7 @@ void BorderBandKeys::Prepare(ChunkBorderBands& bands) {
             continue;
         }
         if (!heightsRead) {
-            reader.ReadHeights(*chunk.pVoxelConfig);
+            reader.ReadHeights(*chunk.pVoxelConfig, mOwnHeights);
             heightsRead = true;
         }
         bands.setMeets(side, true);

@@ -12,7 +12,9 @@ namespace tl::chunkgeometry {
 /// two layers of cells next to it and the neighbour's two beyond, in the world's order across the side.
 class BorderBandKeys final : public ChunkBorderBands::KeySource {
 public:
-    BorderBandKeys(const BuildContext& context, const PaddedChunk& pad) : mContext(context), mPad(pad) {}
+    /// `ownHeights`: the height map over the chunk's own columns, as the build read them (`ReadOwnColumnHeights`).
+    BorderBandKeys(const BuildContext& context, const PaddedChunk& pad, const int32_t* ownHeights)
+        : mContext(context), mPad(pad), mOwnHeights(ownHeights) {}
 
     /// Finds the sides that meet and their digests, and leaves their keys to `bands`' first reads. The keys stay
     /// this build's while this object lives.
@@ -22,6 +24,7 @@ public:
 private:
     const BuildContext& mContext;
     const PaddedChunk& mPad;
+    const int32_t* mOwnHeights;
     /// The neighbour beyond each side that meets.
     std::array<const Chunk*, ChunkBorderBands::SIDE_COUNT> mNeighbours{};
 };

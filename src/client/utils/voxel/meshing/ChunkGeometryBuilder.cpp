@@ -96,8 +96,9 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
         ChunkMesh3D* defaultMesh = chunk.mMeshes[Chunk::MESH_DEFAULT].get();
         const bool custom = chunk.mMeshes.size() > Chunk::MESH_FOLIAGE;
         ChunkQuadJoiner* joiner = ChunkQuadJoiner::JoinsQuads() && defaultMesh->joinsFaces() ? &gQuadJoiner : nullptr;
+        const int32_t* columnHeights = ReadOwnColumnHeights(chunk, pad.size, gColumnHeights);
         // Makes the bands' keys as the joiner reads them, until it has finished.
-        BorderBandKeys bandKeys(context, pad);
+        BorderBandKeys bandKeys(context, pad, columnHeights);
         if (joiner) {
             bandKeys.Prepare(gBorderBands);
             joiner->Begin(chunk.mChunkSize, config.pGridSize, pad.borderBlocks.data(), gBorderBands);
@@ -113,7 +114,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                             chunk.mTouchableVoxels,
                             joiner,
                             config.pGridSize,
-                            ReadOwnColumnHeights(chunk, pad.size, gColumnHeights),
+                            columnHeights,
                             chunk.pConfig.improveFloor};
         PlaneFaces* planes = joiner && sBuildsByPlanes ? &gPlaneFaces : nullptr;
         if (planes) {
