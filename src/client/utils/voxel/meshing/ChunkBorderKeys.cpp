@@ -82,6 +82,11 @@ struct BandKeyReader {
         return heights[static_cast<size_t>(x) * span + z];
     }
 
+    // Whether nothing at padded cell `above` covers a top face below it, of a see-through block or of an opaque one.
+    bool PaddedInShadow(int32_t above, bool seesThrough) const {
+        return (seesThrough ? pad.coversSeeThrough[above] : pad.coversOpaque[above]) == 0;
+    }
+
     // Whether the top face of a cell of `holder`, when it shows, lies in the height map's shadow, as the build
     // shades it: its column's highest block lies higher, and no cube above covers it. `OWN` says whether the holder
     // is the chunk being built, whose covers the padded copy holds.
@@ -95,12 +100,18 @@ struct BandKeyReader {
         }
         const TileCovers& covers = context.covers;
         const bool seesThrough = tile < static_cast<int32_t>(covers.seesThrough.size()) && covers.seesThrough[tile];
+        int32_t aboveY = cell[1] + 1;
         if constexpr (OWN) {
-            const int32_t above = pad.PaddedIndex(cell[0], cell[1] + 1, cell[2]);
-            return (seesThrough ? pad.coversSeeThrough[above] : pad.coversOpaque[above]) == 0;
+            return PaddedInShadow(pad.PaddedIndex(cell[0], aboveY, cell[2]), seesThrough);
+        }
+        // Below the top row of a neighbour beside the chunk across x or z, the cell above lies in the padded copy's
+        // border too, where the border's fill marked the same covers as read below from the neighbour's cells.
+        if (holder.pWorldGridY == context.chunk.pWorldGridY && aboveY < pad.size) {
+            return PaddedInShadow(pad.PaddedIndex(holder.pWorldGridX - context.chunk.pWorldGridX + cell[0], aboveY,
+                                                  holder.pWorldGridZ - context.chunk.pWorldGridZ + cell[2]),
+                                  seesThrough);
         }
         const Chunk* above = &holder;
-        int32_t aboveY = cell[1] + 1;
         if (aboveY == pad.size) {
             above = holder.pNeighborChunks[CC::NEIGHBOR_TOP];
             aboveY = 0;
