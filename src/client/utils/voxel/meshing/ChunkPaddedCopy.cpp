@@ -1,6 +1,7 @@
 #include "client/utils/voxel/meshing/ChunkPaddedCopy.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -300,14 +301,88 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     }
 }
 
+namespace {
+
+// Steps of one cell along an axis: in a neighbour's cells, in the padded copy's cells, in its rows (z, y) and in a
+// row's bits.
+struct BorderSteps {
+    int32_t index;
+    int32_t padded;
+    int32_t row;
+    int32_t bit;
+};
+
+// The cells of a neighbouring chunk that the padded copy's border holds: one cell across each axis on which the
+// neighbour lies off the chunk, and the chunk's whole edge along the others. They are walked in lines along the
+// longest of the three, so that a neighbour across x, whose cells lie one in each of the padded rows, is walked in
+// lines of a whole edge too.
+struct BorderBox {
+    // Per axis: the neighbour's coordinate of the first cell, its padded coordinate, and how many cells.
+    std::array<int32_t, 3> localFirst{};
+    std::array<int32_t, 3> paddedFirst{};
+    std::array<int32_t, 3> length{};
+    // The axis of the lines, and the two across them, the outer one last.
+    int32_t line = 0;
+    int32_t middle = 0;
+    int32_t outer = 0;
+
+    BorderBox(const CC::Offset& offset, int32_t size) {
+        const int32_t place[3] = {offset.x, offset.y, offset.z};
+        for (int32_t axis = 0; axis < 3; ++axis) {
+            localFirst[axis] = place[axis] < 0 ? size - 1 : 0;
+            paddedFirst[axis] = place[axis] < 0 ? 0 : place[axis] == 0 ? 1 : size + 1;
+            length[axis] = place[axis] == 0 ? size : 1;
+        }
+        line = length[0] >= length[1] && length[0] >= length[2] ? 0 : length[1] >= length[2] ? 1 : 2;
+        middle = line == 0 ? 1 : 0;
+        outer = line == 2 ? 1 : 2;
+    }
+};
+
+// A line of a neighbour's cells in the border: its first cell's index in the neighbour, its padded row and x, and
+// its length.
+struct BorderLine {
+    int32_t index;
+    int32_t paddedRow;
+    int32_t paddedX;
+    int32_t length;
+};
+
+// Marks the blocks of a line of the border along axis `LINE`, whose steps are `along`, in a padded copy of
+// `paddedEdge` cells an edge: which of a row's bits and which row the line's cells take step as the axis says.
+template <int32_t LINE>
+void MarkBorderLine(const BorderLine& line, const BorderSteps& along, const PackedChannelReader& tiles,
+                    const PackedChannelReader& shapes, const CoverMarker& marker, uint8_t* borderBlocks,
+                    int32_t paddedEdge) {
+    int32_t index = line.index;
+    int32_t paddedRow = line.paddedRow;
+    int32_t paddedX = line.paddedX;
+    int32_t paddedIndex = paddedRow * paddedEdge + paddedX;
+    for (int32_t k = 0; k < line.length; ++k) {
+        const int32_t tile = tiles.At(index);
+        if (tile >= CC::VOXEL_TYPE_NORMAL) {
+            borderBlocks[paddedIndex] = 1;
+            marker.Mark(paddedIndex, paddedRow, paddedX, tile, shapes.At(index));
+        }
+        index += along.index;
+        paddedIndex += along.padded;
+        if constexpr (LINE == 0) {
+            ++paddedX;
+        } else if constexpr (LINE == 1) {
+            ++paddedRow;
+        } else {
+            paddedRow += paddedEdge;
+        }
+    }
+}
+
+}  // namespace
+
 // The border: for each of the 26 neighbouring chunks, the layer of its cells that touches this one.
 void FillBorder(PaddedChunk& pad, const BuildContext& context) {
     const int32_t s = pad.size;
     const int32_t p = pad.padded;
-    // Per direction -1, 0, +1: the padded range and the neighbour's local coordinate of its first cell.
-    const int32_t paddedFrom[3] = {0, 1, s + 1};
-    const int32_t paddedTo[3] = {1, s + 1, s + 2};
-    const int32_t localFrom[3] = {s - 1, 0, 0};
+    const BorderSteps steps[3] = {{1, 1, 0, 1}, {s, p, 1, 0}, {s * s, p * p, p, 0}};
     const CoverMarker marker(pad, context.covers);
     uint8_t* borderBlocks = pad.borderBlocks.data();
     for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
@@ -317,21 +392,27 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
         }
         const PackedChannelReader tiles(neighbour->pVoxels);
         const PackedChannelReader shapes(neighbour->pShapesTypes);
-        const CC::Offset& offset = CC::VOXEL_NEIGHBORS_OFFSETS[id];
-        const int32_t ix = offset.x + 1;
-        const int32_t iy = offset.y + 1;
-        const int32_t iz = offset.z + 1;
-        for (int32_t pz = paddedFrom[iz], lz = localFrom[iz]; pz < paddedTo[iz]; ++pz, ++lz) {
-            for (int32_t py = paddedFrom[iy], ly = localFrom[iy]; py < paddedTo[iy]; ++py, ++ly) {
-                int32_t index = (lz * s + ly) * s + localFrom[ix];
-                const int32_t paddedRow = pz * p + py;
-                int32_t padded = paddedRow * p + paddedFrom[ix];
-                for (int32_t px = paddedFrom[ix]; px < paddedTo[ix]; ++px, ++index, ++padded) {
-                    const int32_t tile = tiles.At(index);
-                    if (tile >= CC::VOXEL_TYPE_NORMAL) {
-                        borderBlocks[padded] = 1;
-                        marker.Mark(padded, paddedRow, px, tile, shapes.At(index));
-                    }
+        const BorderBox box(CC::VOXEL_NEIGHBORS_OFFSETS[id], s);
+        const BorderSteps& middle = steps[box.middle];
+        const BorderSteps& outer = steps[box.outer];
+        const int32_t firstIndex = (box.localFirst[2] * s + box.localFirst[1]) * s + box.localFirst[0];
+        const int32_t firstRow = box.paddedFirst[2] * p + box.paddedFirst[1];
+        for (int32_t o = 0; o < box.length[box.outer]; ++o) {
+            for (int32_t m = 0; m < box.length[box.middle]; ++m) {
+                const int32_t index = firstIndex + o * outer.index + m * middle.index;
+                const int32_t paddedRow = firstRow + o * outer.row + m * middle.row;
+                const int32_t paddedX = box.paddedFirst[0] + o * outer.bit + m * middle.bit;
+                const BorderLine cells{index, paddedRow, paddedX, box.length[box.line]};
+                switch (box.line) {
+                case 0:
+                    MarkBorderLine<0>(cells, steps[0], tiles, shapes, marker, borderBlocks, p);
+                    break;
+                case 1:
+                    MarkBorderLine<1>(cells, steps[1], tiles, shapes, marker, borderBlocks, p);
+                    break;
+                default:
+                    MarkBorderLine<2>(cells, steps[2], tiles, shapes, marker, borderBlocks, p);
+                    break;
                 }
             }
         }
