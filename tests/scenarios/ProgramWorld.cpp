@@ -469,6 +469,32 @@ void ScenarioBackend::SetPetLevel(int32_t petId, int32_t level, int64_t xp) {
     sqlite3_close(database);
 }
 
+void ScenarioBackend::RecordParkourRunners(int32_t worldId, int32_t runners, int32_t cleared) {
+    // Accounts that never logged in: runners are counted by id alone.
+    constexpr int32_t FIRST_RUNNER = 900000;
+    sqlite3* database = OpenLobbyDatabase(mRoot);
+    if (!database) {
+        return;
+    }
+    sqlite3_stmt* insert = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database,
+                                 "INSERT INTO parkour_runners (world, version, actor_id, cleared) "
+                                 "SELECT id, version, ?, ? FROM creations WHERE id = ?",
+                                 -1, &insert, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    for (int32_t runner = 0; runner < runners && insert; ++runner) {
+        sqlite3_bind_int(insert, 1, FIRST_RUNNER + runner);
+        sqlite3_bind_int(insert, 2, runner < cleared ? 1 : 0);
+        sqlite3_bind_int(insert, 3, worldId);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
+        EXPECT_EQ(sqlite3_changes(database), 1) << "no stored world " << worldId;
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(database);
+}
+
 std::vector<int32_t> ScenarioBackend::PetAccessories(int32_t petId) const {
     std::vector<int32_t> worn;
     sqlite3* database = OpenLobbyDatabase(mRoot);

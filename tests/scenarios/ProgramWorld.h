@@ -84,6 +84,9 @@ public:
     void SetPlayerLevel(const std::string& name, int32_t level, int64_t xp);
     /// Sets a stored pet's level and experience, as needs fulfilled and petting in game rooms would have raised them.
     void SetPetLevel(int32_t petId, int32_t level, int64_t xp);
+    /// Counts runners of a stored world's current version as its parkour rooms do: `runners` accounts entered it and
+    /// the first `cleared` of them reached its end. The world's next details carry the clear rate.
+    void RecordParkourRunners(int32_t worldId, int32_t runners, int32_t cleared);
     /// The unique ids of the accessories that a stored pet wears, as its last save left them; none when it cannot be
     /// read.
     std::vector<int32_t> PetAccessories(int32_t petId) const;

@@ -28,6 +28,7 @@
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/loading/GameClearRateDisplayer.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/PetLevelExplanationPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
@@ -1060,6 +1061,44 @@ void PlayWorlds(ProgramWorld& world) {
     world.Settle(SETTLE_TURNS);
 }
 
+/// A parkour world that two of its three runners finished: its popup says so on the clear rate's pill.
+void AParkourWorldsClearRate(ProgramWorld& world) {
+    constexpr int32_t RUNNERS = 3;
+    constexpr int32_t CLEARED = 2;
+    GameShortcut::ExecuteShortcutAction("browser_parkour", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_WAIT)) << "the parkour worlds did not fill their rows";
+    world.Settle(SETTLE_TURNS);
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    ASSERT_TRUE(browser);
+    Ref<ItemRenderer> course;
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        for (const Ref<ItemRenderer>& cell :
+             row->list() ? row->list()->visibleItems() : std::vector<Ref<ItemRenderer>>{}) {
+            if (!course && cell->pData.asObjectOf<UserArenaValueObject>()) {
+                course = cell;
+            }
+        }
+    }
+    ASSERT_TRUE(course) << "the house's parkour course is offered";
+    world.backend().RecordParkourRunners(course->pData.asObjectOf<UserArenaValueObject>()->ContentId, RUNNERS, CLEARED);
+    world.TapOn(course);
+    ASSERT_TRUE(world.TurnUntil([] { return ShownPopup<BrowserUserContentLevel>() != nullptr; }, OPEN_WAIT));
+    const auto rate = [] {
+        const Ref<BrowserUserContentLevel> detail = ShownPopup<BrowserUserContentLevel>();
+        const Ref<TextField> text =
+            detail ? detail->GetComponentByName<TextField>(GameClearRateDisplayer::RATE_TEXT) : nullptr;
+        return text && text->visible() ? text->text() : std::string();
+    };
+    EXPECT_TRUE(world.TurnUntil([&] { return !rate().empty(); }, OPEN_WAIT)) << "the clear rate shows";
+    world.Settle(SETTLE_TURNS);
+    EXPECT_EQ(rate(), "67%");
+    Save(world, "world-clear-rate");
+    ShownPopup<BrowserUserContentLevel>()->CloseMe();
+    world.Settle(SETTLE_TURNS);
+    browser->CloseMe();
+    world.Settle(SETTLE_TURNS);
+}
+
 /// The player's own wall: titled with the name, the photos in two rows and the collectibles by group.
 void VisitWall(ProgramWorld& world) {
     const Ref<UserProfileValueObject> profile = New<UserProfileValueObject>();
@@ -1269,6 +1308,7 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     AFriendRequestArrives(world, me);
     ThePetsPopup(world);
     PlayWorlds(world);
+    AParkourWorldsClearRate(world);
     VisitWall(world);
     SeeLeaderboard(world);
     DragARow(world);
