@@ -50,6 +50,14 @@ inline Value FilteredRowsOf(const Ref<Bitmap>& picture, const char* id) {
     return Value(shared);
 }
 
+/// The pixels of a compiled block atlas ("voxel_texture" or "voxel_texture_light"); null when its file does not decode.
+inline Ref<Bitmap> DecodedAtlas(const std::string& id) {
+    std::ifstream in(ATLAS_FOLDER / (id + ".imageC"), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Result<Ref<Bitmap>> bitmap = ImageProcessor::Decode(bytes, "imageC");
+    return bitmap.ok() ? bitmap.value() : nullptr;
+}
+
 /// Makes the compiled block atlases the shared voxel textures, compiling the content first when needed. As the
 /// game's resource does when the tile atlas loads, its tiles' areas are measured by the loaded game parameters, and
 /// it goes to the GPU in the textures of its rows. Both atlases are sampled filtered and without mip levels, the
@@ -57,19 +65,17 @@ inline Value FilteredRowsOf(const Ref<Bitmap>& picture, const char* id) {
 inline void LoadBlockAtlases() {
     EnsureCompiledContent(ATLAS_FOLDER / "voxel_texture.imageC");
     for (const char* id : {"voxel_texture", "voxel_texture_light"}) {
-        std::ifstream in(ATLAS_FOLDER / (std::string(id) + ".imageC"), std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Result<Ref<Bitmap>> bitmap = ImageProcessor::Decode(bytes, "imageC");
-        ASSERT_TRUE(bitmap.ok()) << id;
+        const Ref<Bitmap> bitmap = DecodedAtlas(id);
+        ASSERT_TRUE(bitmap) << id;
         if (std::string_view(id) == "voxel_texture" && CatalogsModel::pGameParameters) {
-            VoxelTileOpaqueAreas::Measure(*bitmap.value(),
+            VoxelTileOpaqueAreas::Measure(*bitmap,
                                           CatalogsModel::pGameParameters->pVoxelsTextureConfig->pTilesTextureTileSize);
         }
         const std::string path = std::string("assets/voxel/") + id + ".png";
         ResourceManager::GetInstance()
             ->AddDynamicResource(id, path, "shared-texture", false, true, false, true)
-            ->setContent(std::string_view(id) == "voxel_texture" ? FilteredRowsOf(bitmap.value(), id)
-                                                                 : Value(New<Texture3D>(bitmap.value(), id)));
+            ->setContent(std::string_view(id) == "voxel_texture" ? FilteredRowsOf(bitmap, id)
+                                                                 : Value(New<Texture3D>(bitmap, id)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/SharedTexture.h"
+#include "client/utils/voxel/VoxelTileConfig.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
@@ -410,6 +412,97 @@ TEST_F(VoxelPictureTest, TheLightAtlasReachesTheGpuAsThePixelsThatTheShaderReads
 
     light->setContent(Value(lightAtlas(0xFFFFFFFF, 0xFFFFFFFF)));
     EXPECT_NE(Draw().rgba, centreOnly.rgba) << "a white light shows brighter";
+}
+
+/// Has a block of the catalogue scroll along v on all of its faces while it lives, its faces showing its top's tile,
+/// which is then inset from the edges across the scroll alone; the block is as it was afterwards.
+class ScrollingAlongV {
+public:
+    explicit ScrollingAlongV(const Ref<BaseBlockCatalogItemValueObject>& block)
+        : mBlock(block), mFaces(block->ScrollFaces), mSpeed(block->ScrollSpeedY) {
+        block->ScrollFaces = ChunkConstants::ALL_FACES;
+        block->ScrollSpeedY = 1;
+        const auto tile = New<VoxelTileConfig>(block->TopTile->tileIndex, ChunkConstants::ALL_FACES, *block);
+        for (size_t face = 0; face < FACE_TILES.size(); ++face) {
+            mTiles[face] = (*block).*FACE_TILES[face];
+            (*block).*FACE_TILES[face] = tile;
+        }
+    }
+    ~ScrollingAlongV() {
+        mBlock->ScrollFaces = mFaces;
+        mBlock->ScrollSpeedY = mSpeed;
+        for (size_t face = 0; face < FACE_TILES.size(); ++face) {
+            (*mBlock).*FACE_TILES[face] = mTiles[face];
+        }
+    }
+    ScrollingAlongV(const ScrollingAlongV&) = delete;
+    ScrollingAlongV& operator=(const ScrollingAlongV&) = delete;
+
+private:
+    using Block = BaseBlockCatalogItemValueObject;
+    static constexpr std::array<Ref<VoxelTileConfig> Block::*, 6> FACE_TILES = {
+        &Block::FrontTile, &Block::BackTile, &Block::LeftTile, &Block::RightTile, &Block::TopTile, &Block::BottomTile};
+
+    Ref<Block> mBlock;
+    int32_t mFaces;
+    int32_t mSpeed;
+    std::array<Ref<VoxelTileConfig>, FACE_TILES.size()> mTiles;
+};
+
+// The block atlas held as its rows draws every face as the square of its width draws it, sampled as the game samples
+// them: the tiles of the upper texture's last row and of the lower texture's first, on faces of one tile and on quads
+// joined over several cells, each read from the texture of its rows alone, and a tile that scrolls along v, whose
+// faces reach the row where the lower texture begins, read from both.
+TEST_F(VoxelPictureTest, TheAtlasHeldAsItsRowsDrawsTheTilesBesideItsSplitAsTheSquare) {
+    // Tiles 127 and 128: the last of the upper texture's rows and the first of the lower one's.
+    constexpr int32_t UPPER_LAST_ROW_BLOCK = 127;
+    constexpr int32_t LOWER_FIRST_ROW_BLOCK = 128;
+    // Its tile, 116, lies in the upper texture's last row too.
+    constexpr int32_t SCROLLING_BLOCK = 126;
+    const Ref<BaseBlockCatalogItemValueObject> block =
+        CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(SCROLLING_BLOCK);
+    ASSERT_TRUE(block);
+    const ScrollingAlongV scrolling(block);
+
+    const Ref<Resource> atlas = ResourceManager::GetInstance()->GetResource("voxel_texture");
+    ASSERT_TRUE(atlas);
+    const Value compiled = atlas->content();
+    const Ref<Bitmap> picture = test::DecodedAtlas("voxel_texture");
+    ASSERT_TRUE(picture);
+    ASSERT_LT(picture->height(), picture->width()) << "the compiled atlas is a square: nothing to compare";
+    const auto rows = New<SharedTexture>(picture, "voxel_texture");
+    ASSERT_TRUE(rows->lowerRowsTexture());
+    auto squarePicture = New<Bitmap>(picture->width(), picture->width(), true, 0);
+    squarePicture->copyPixels(*picture, picture->rect(), 0, 0);
+    const auto square = New<Texture3D>(squarePicture, "voxel_texture");
+    square->sampling = rows->korvaneTexture()->sampling;
+
+    BuildWorld(1, 1, 1);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            const int32_t block = z < 6 ? UPPER_LAST_ROW_BLOCK : z < 11 ? LOWER_FIRST_ROW_BLOCK : GRASS_BLOCK;
+            PutBlock(*world, x, 0, z, block);
+        }
+    }
+    for (int32_t k = 2; k < 14; k += 3) {
+        PutBlock(*world, k, 1, 3, LOWER_FIRST_ROW_BLOCK);
+        PutBlock(*world, k, 1, 8, UPPER_LAST_ROW_BLOCK);
+        PutBlock(*world, k, 1, 12, SCROLLING_BLOCK);
+        PutBlock(*world, k, 2, 12, SCROLLING_BLOCK);
+    }
+    world->ProcessAllNow();
+    camera->setPosition(128, 140, -70);
+    camera->lookAt(128, 0, 110);
+
+    atlas->setContent(Value(rows));
+    const GpuPixels fromRows = Draw();
+    test::SaveShownScreen("voxel_atlas_rows", *context->drawToBitmap());
+    atlas->setContent(Value(square));
+    const GpuPixels fromSquare = Draw();
+    atlas->setContent(compiled);
+
+    EXPECT_EQ(fromRows.rgba, fromSquare.rgba);
+    EXPECT_NE(fromRows.at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu) << "the blocks are out of view";
 }
 
 // A chunk's box reaches less far from its centre than its longest edge: a floor chunk just behind the camera is not

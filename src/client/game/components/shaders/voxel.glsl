@@ -9,9 +9,16 @@
 // mip level from the coordinates before the wrap, which run on smoothly where the wrapped ones jump.
 // The atlas's coordinates are those of the square of its width; its rows lie in two textures, `texture` and, below
 // it, uTexture4, whose coordinates down them are the square's scaled by a power of two (atlas_rows), so that each
-// reads the texel that the square would.
+// reads the texel that the square would. Each primitive reads one of them, the one that holds its tile's rows
+// (vAtlasRows), unless its tile reaches the row where uTexture4 begins.
 
 #include "engine3d/shaders/scene.glsli"
+
+// Which of the atlas's textures a primitive reads (vAtlasRows).
+const float TL_UPPER_ROWS = 0.0;
+const float TL_LOWER_ROWS = 1.0;
+// A tile that touches the row where the lower texture begins: each pixel reads both and keeps its row's texel.
+const float TL_BOTH_ROWS = 0.5;
 
 #ifdef TL_VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -29,6 +36,8 @@ uniform vec3 uAmbient;
 uniform vec3 uLightDirection[2];
 uniform vec3 uLightColor[2];
 uniform vec3 uCameraPosition;
+// Where uTexture4's rows begin in the square's coordinates (x), and the height of a row of tiles there (w).
+uniform vec4 atlas_rows;
 
 #if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
 // A plant's quad is small beside the fog's reach, so its distance from the camera is taken at its corners alone.
@@ -40,10 +49,34 @@ out vec2 vUv0;
 // The tile that the quad repeats: its least corner and its size in the atlas; (0, 0) and (1, 1), the whole atlas,
 // for a quad that does not, whose coordinates then stay as they are.
 flat out vec4 vTileRect;
+// Which of the atlas's textures the primitive's pixels read: the same for all of them, so that the four pixels of a
+// block take their mip level from one texture.
+flat out float vAtlasRows;
 // Everything that lights a pixel but its tile: the block's colour, its baked shade, the scene's light and the light
 // atlas's tint. All but the shade are the same all over a face, so their product is interpolated as the shade alone
 // would be.
 out vec3 vLight;
+
+// The rows that a corner's primitive reads. A repeated tile lies by its rectangle, which its pixels never leave. Any
+// other corner lies within its tile, inset from its edges, so that its place says where the whole tile lies; a
+// corner on a row's edge belongs to a tile that is not inset there, and its pixels may reach the next row.
+float tl_AtlasRowsOf(vec4 tileRect, vec2 uv, bool repeats) {
+    float lowerStart = atlas_rows.x;
+    if (repeats) {
+        if (tileRect.y > lowerStart) {
+            return TL_LOWER_ROWS;
+        }
+        return tileRect.y + tileRect.w < lowerStart ? TL_UPPER_ROWS : TL_BOTH_ROWS;
+    }
+    if (!(atlas_rows.w > 0.0)) {
+        return TL_BOTH_ROWS;
+    }
+    float rows = uv.y / atlas_rows.w;
+    if (rows == floor(rows)) {
+        return TL_BOTH_ROWS;
+    }
+    return uv.y < lowerStart ? TL_UPPER_ROWS : TL_LOWER_ROWS;
+}
 
 void main() {
     vec3 worldNormal;
@@ -58,10 +91,12 @@ void main() {
     vCameraDistance = length(world.xyz - uCameraPosition);
     vTileRect = vec4(0.0, 0.0, 1.0, 1.0);
     vUv0 = aUv0;
+    vAtlasRows = tl_AtlasRowsOf(vTileRect, aUv0, false);
 #else
     vWorldPosition = world.xyz;
     bool repeats = aTileRect.z > 0.0 && aTileRect.w > 0.0;
     vTileRect = repeats ? aTileRect : vec4(0.0, 0.0, 1.0, 1.0);
+    vAtlasRows = tl_AtlasRowsOf(aTileRect, aUv0, repeats);
     // In tiles from the rectangle's corner: whole numbers at the corners of the cells.
     vUv0 = (aUv0 - vTileRect.xy) / vTileRect.zw;
 #endif
@@ -85,14 +120,15 @@ in vec3 vWorldPosition;
 #endif
 in vec2 vUv0;
 flat in vec4 vTileRect;
+flat in float vAtlasRows;
 in vec3 vLight;
 
 uniform sampler2D uTexture0;  // texture: the tiles, their upper rows
 uniform sampler2D uTexture2;  // texture_3: invalid voxels
 uniform sampler2D uTexture3;  // mining_texture
 uniform sampler2D uTexture4;  // the tiles' rows below those of uTexture0
-// Where uTexture4's rows begin in the square's coordinates, and each texture's coordinates down it per coordinate of
-// the square.
+// Where uTexture4's rows begin in the square's coordinates, each texture's coordinates down it per coordinate of the
+// square, and the height of a row of tiles.
 uniform vec4 atlas_rows;
 uniform vec4 fog_color;
 uniform vec4 fog_data;
@@ -118,12 +154,19 @@ vec2 tl_InLowerRows(vec2 uv) {
     return vec2(uv.x, (uv.y - atlas_rows.x) * atlas_rows.z);
 }
 
-// The tile atlas's texel at a place of the square, its steps along the screen's axes giving the mip level. Both
-// textures are read outside any branch, as a branch that parts the pixels of one block of four would have the
-// rasteriser take their mip level otherwise, and the one that holds the place's row is kept.
+// The tile atlas's texel at a place of the square, its steps along the screen's axes giving the mip level. The
+// primitive's rows choose the texture, the same for every pixel of a block of four, as a choice that parts them
+// would have the rasteriser take their mip level otherwise. A tile that reaches the lower texture's first row reads
+// both textures outside any branch and keeps the one that holds the place's row.
 vec4 tl_AtlasTexel(vec2 uv, vec2 alongX, vec2 alongY) {
     vec2 upperScale = vec2(1.0, atlas_rows.y);
     vec2 lowerScale = vec2(1.0, atlas_rows.z);
+    if (vAtlasRows == TL_UPPER_ROWS) {
+        return textureGrad(uTexture0, tl_InUpperRows(uv), alongX * upperScale, alongY * upperScale);
+    }
+    if (vAtlasRows == TL_LOWER_ROWS) {
+        return textureGrad(uTexture4, tl_InLowerRows(uv), alongX * lowerScale, alongY * lowerScale);
+    }
     vec4 upper = textureGrad(uTexture0, tl_InUpperRows(uv), alongX * upperScale, alongY * upperScale);
     vec4 lower = textureGrad(uTexture4, tl_InLowerRows(uv), alongX * lowerScale, alongY * lowerScale);
     return uv.y < atlas_rows.x ? upper : lower;
@@ -131,12 +174,19 @@ vec4 tl_AtlasTexel(vec2 uv, vec2 alongX, vec2 alongY) {
 
 void main() {
 #if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
-    // A plant's quad is one tile. Both textures are read outside any branch, so that each takes its mip level from
-    // its own coordinates' steps, and the one that holds the tile's row is kept.
+    // A plant's quad is one tile, read from the texture of its rows: a choice that is the same for all of the
+    // primitive's pixels, so that each texture takes its mip level from its own coordinates' steps.
     vec2 uv = vUv0;
-    vec4 upperTexel = texture(uTexture0, tl_InUpperRows(uv));
-    vec4 lowerTexel = texture(uTexture4, tl_InLowerRows(uv));
-    vec4 texel = uv.y < atlas_rows.x ? upperTexel : lowerTexel;
+    vec4 texel;
+    if (vAtlasRows == TL_UPPER_ROWS) {
+        texel = texture(uTexture0, tl_InUpperRows(uv));
+    } else if (vAtlasRows == TL_LOWER_ROWS) {
+        texel = texture(uTexture4, tl_InLowerRows(uv));
+    } else {
+        vec4 upperTexel = texture(uTexture0, tl_InUpperRows(uv));
+        vec4 lowerTexel = texture(uTexture4, tl_InLowerRows(uv));
+        texel = uv.y < atlas_rows.x ? upperTexel : lowerTexel;
+    }
     vec2 uvAlongX = dFdx(uv);
     vec2 uvAlongY = dFdy(uv);
 #else

@@ -12,6 +12,9 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/SharedTexture.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/voxel/VoxelTextureConfig.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/DrawContext.h"
 #include "engine3d/materials/RenderState.h"
@@ -253,6 +256,14 @@ private:
     Ref<Texture3D> mTexture;
 };
 
+/// The height of a row of tiles in the square's coordinates, by which the voxel shader tells a corner on a row's edge;
+/// 0 before the game parameters give it, which has every corner read both of the atlas's textures.
+double TileRowHeight() {
+    const Ref<VoxelTextureConfig>& atlas = CatalogsModel::pGameParameters->pVoxelsTextureConfig;
+    const double height = atlas ? atlas->pTilesTextureUVRelation : 0;
+    return std::isfinite(height) && height > 0 ? height : 0;
+}
+
 SharedVoxelTexture& SharedTextureOfUnit(int32_t unit) {
     static auto* textures = new std::array<SharedVoxelTexture, 5>{
         SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_NAME, false),
@@ -466,7 +477,7 @@ void VoxelMaterial::writeLightTint() {
 
 void VoxelMaterial::writeAtlasRows(const SharedTexture::RowsInSquare& rows) {
     writeParameter(ATLAS_ROWS_PARAMETER, {static_cast<float>(rows.lowerStart), static_cast<float>(rows.upperScale),
-                                          static_cast<float>(rows.lowerScale), 0});
+                                          static_cast<float>(rows.lowerScale), static_cast<float>(TileRowHeight())});
 }
 
 void VoxelMaterial::writeParameter(std::string_view parameter, std::initializer_list<float> values) {
