@@ -86,11 +86,12 @@ void BaseEditorHUD::OnComponentsCreated() {
         pLeftVirtualJoystick->touchable = false;
     }
     if (pUndoButtonLabel) {
-        pUndoButtonLabel->setVisible(!mobile);
         const Ref<UserModel>& user = GameModels::pUser;
         const bool qwerty = !user || !user->Settings || user->Settings->KeyboardSetType == 0;
         pUndoButtonLabel->setText(qwerty ? GameEditorToolsCatalogItemCollection::UNDO_KEY_LABEL_QWERTY
                                          : GameEditorToolsCatalogItemCollection::UNDO_KEY_LABEL_AZERTY);
+        // After the text: a field shows itself when it takes a text, which would undo the hiding on a touch screen.
+        pUndoButtonLabel->setVisible(!mobile);
     }
     if (pRightRotationBallRender) {
         pRightRotationBallRender->pSpeedMultiplierY = -pRightRotationBallRender->pSpeedMultiplierY;
