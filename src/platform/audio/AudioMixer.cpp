@@ -70,18 +70,17 @@ bool MakeMixerCurrent(ALCdevice* device, const ALCint* attributes, bool loopback
     return true;
 }
 
-// One channel of a sound as its own mono buffer.
+// One channel of a sound as its own mono buffer; a mono sound's samples go to the device as they are.
 ALuint MakeChannelBuffer(const SoundData& sound, int32_t channel) {
-    std::vector<int16_t> mono;
+    std::vector<int16_t> picked;
     const std::vector<int16_t>& samples = sound.samples();
-    if (sound.channels() == 1) {
-        mono = samples;
-    } else {
-        mono.reserve(samples.size() / 2);
+    if (sound.channels() != 1) {
+        picked.reserve(samples.size() / 2);
         for (size_t index = static_cast<size_t>(channel); index < samples.size(); index += 2) {
-            mono.push_back(samples[index]);
+            picked.push_back(samples[index]);
         }
     }
+    const std::vector<int16_t>& mono = sound.channels() == 1 ? samples : picked;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, mono.data(), static_cast<ALsizei>(mono.size() * sizeof(int16_t)),

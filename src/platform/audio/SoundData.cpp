@@ -63,8 +63,13 @@ Result<Ref<SoundData>> SoundData::Decode(std::span<const uint8_t> file) {
         sf_close(decoder);
         return Result<Ref<SoundData>>::Fail("only mono and stereo sounds are played");
     }
-    // MP3 files may not know their length ahead; they are read in pieces, with the same bound.
+    // A file that tells its length is read into room of that size, never more samples than the file has bytes, so
+    // that a header cannot ask for more than its file could hold; MP3 files may not know it ahead, and are read in
+    // pieces, with the same bound.
     std::vector<int16_t> samples;
+    if (info.frames > 0 && info.frames <= MAX_FRAMES) {
+        samples.reserve(std::min(static_cast<size_t>(info.frames * info.channels), file.size()));
+    }
     constexpr sf_count_t framesPerPiece = 16384;
     std::vector<int16_t> piece(static_cast<size_t>(framesPerPiece * info.channels));
     while (true) {
@@ -82,6 +87,8 @@ Result<Ref<SoundData>> SoundData::Decode(std::span<const uint8_t> file) {
     if (samples.empty()) {
         return Result<Ref<SoundData>>::Fail("the sound file holds no samples");
     }
+    // A sound is held for as long as it may play: it keeps no room that its pieces grew into.
+    samples.shrink_to_fit();
     return New<SoundData>(std::move(samples), info.channels, info.samplerate);
 }
 

@@ -215,6 +215,7 @@ TEST(SoundDataTest, DecodesWavAndMp3Files) {
         const Ref<SoundData>& sound = decoded.value();
         EXPECT_EQ(sound->channels(), test.channels);
         EXPECT_EQ(sound->sampleRate(), test.rate);
+        EXPECT_EQ(sound->samples().capacity(), sound->samples().size()) << "no room kept past the samples";
         // An MP3 file carries some padding around the samples.
         EXPECT_NEAR(sound->durationMs(), 500, test.kind == test::SoundFileKind::Wav ? 1 : 60);
         // The middle of the sound, away from the encoder's edges, has a sine's loudness.
