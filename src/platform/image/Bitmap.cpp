@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -110,13 +112,28 @@ Argb UnpremultiplyArgb(uint32_t word) {
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, Argb fill)
-    : Bitmap(width, height, transparent, Unfilled{}) {
-    std::fill_n(mPixels, words().size(), transparent ? PremultiplyArgb(fill) : (fill | OPAQUE_BLACK));
+    : mWidth(std::clamp(width, 1, MAX_EDGE)), mHeight(std::clamp(height, 1, MAX_EDGE)), mTransparent(transparent) {
+    const uint32_t word = transparent ? PremultiplyArgb(fill) : (fill | OPAQUE_BLACK);
+    // A clear image takes its pixels zeroed from the allocator, which leaves a large one's pages to the system
+    // until something is drawn there: a layer of the stage's size that paints one field holds only its rows.
+    mPixels = AllocatePixels(word == 0);
+    if (word != 0) {
+        std::fill_n(mPixels, words().size(), word);
+    }
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, Unfilled)
     : mWidth(std::clamp(width, 1, MAX_EDGE)), mHeight(std::clamp(height, 1, MAX_EDGE)), mTransparent(transparent) {
-    mPixels = new uint32_t[static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)];
+    mPixels = AllocatePixels(false);
+}
+
+uint32_t* Bitmap::AllocatePixels(bool zeroed) const {
+    const size_t count = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
+    void* pixels = zeroed ? std::calloc(count, sizeof(uint32_t)) : std::malloc(count * sizeof(uint32_t));
+    if (!pixels) {
+        throw std::bad_alloc();
+    }
+    return static_cast<uint32_t*>(pixels);
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, std::unique_ptr<PixelFill> fill)
@@ -125,13 +142,13 @@ Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, std::unique_ptr<
 }
 
 Bitmap::~Bitmap() {
-    delete[] mPixels;
+    std::free(mPixels);
 }
 
 void Bitmap::Dispose() {
     mFill = nullptr;
     mWhenFilled = nullptr;
-    delete[] mPixels;
+    std::free(mPixels);
     mPixels = nullptr;
 }
 

@@ -126,6 +126,8 @@ private:
     void finishFill() const;
     void endFill() const;
     std::span<uint32_t> allWords() const;
+    /// Room for the image's pixels, zeroed or as the allocator leaves them; throws when there is none.
+    uint32_t* AllocatePixels(bool zeroed) const;
 
     int32_t mWidth = 0;
     int32_t mHeight = 0;

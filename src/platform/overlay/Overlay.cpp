@@ -110,12 +110,17 @@ bool Overlay::update() {
         return false;
     }
     mPixelsLetGo = false;
-    if (!mBitmap) {
+    // A new bitmap is clear already, and its pages stay the system's where nothing paints: a layer whose one field
+    // shows no text holds next to nothing.
+    const bool fresh = !mBitmap;
+    if (fresh) {
         mBitmap = New<Bitmap>(mWidth, mHeight, true);
     }
     {
         BitmapCanvas canvas(*mBitmap);
-        canvas.clear();
+        if (!fresh) {
+            canvas.clear();
+        }
         mRoot->draw(canvas);
     }
     mPaintedArea = mBitmap->paintedArea();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
+#include "platform/MemoryAllocator.h"
 #include "platform/image/BitmapCanvas.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/overlay/OverlayEntryField.h"
@@ -13,6 +16,21 @@
 
 namespace tl {
 namespace {
+
+/// The bytes that the process wrote and holds in memory (its anonymous resident pages): a page never written is
+/// not among them.
+size_t WrittenResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "RssAnon:") {
+            size_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return 0;
+}
 
 int Green(Argb color) {
     return static_cast<int>((color >> 8) & 0xFF);
@@ -356,6 +374,29 @@ TEST(Overlay, LoadingScreenBeforeAnyAsset) {
     overlay->update();
     test::SaveScreen("platform_overlay_loading", *overlay->bitmap());
     EXPECT_EQ(overlay->bitmap()->getPixel32(2, 268) >> 24, 0xFFu);
+}
+
+TEST(OverlayPagesTest, ALayerOfTheStagesSizeHoldsThePagesOfWhatItPaintsAlone) {
+    // As the game allocates: a block this large has pages of its own, given by the system as they are written.
+    MemoryAllocator::KeepLargeBlocksApart();
+    Ref<Overlay> overlay = New<Overlay>(1024, 768);
+    Ref<OverlayPicture> field = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFF0000u));
+    const size_t before = WrittenResidentBytes();
+    field->setPosition(0, 700);
+    field->setSize(200, 20);
+    overlay->add(field);
+    overlay->update();
+    EXPECT_EQ(overlay->paintedArea().y, 700);
+    EXPECT_EQ(overlay->paintedArea().height, 20);
+    // The field's 20 rows of 4 KiB, not the layer's 3 MiB.
+    EXPECT_LT(WrittenResidentBytes() - before, size_t{512} * 1024);
+
+    // A redraw clears what the last one painted.
+    field->setPosition(0, 0);
+    overlay->update();
+    EXPECT_EQ(overlay->paintedArea().y, 0);
+    EXPECT_EQ(overlay->paintedArea().height, 20);
+    EXPECT_EQ(overlay->bitmap()->getPixel32(10, 710), 0u);
 }
 
 }  // namespace
