@@ -78,11 +78,10 @@ const int32_t* ReadOwnColumnHeights(const Chunk& chunk, int32_t size, std::vecto
     if (chunk.pHeightMap) {
         const PackedChannelReader map(*chunk.pHeightMap);
         const int32_t stride = chunk.pVoxelConfig->pVoxelsPerDepth;
+        // A column's run along z lies in the map's words side by side.
         for (int32_t x = 0; x < size; ++x) {
-            for (int32_t z = 0; z < size; ++z) {
-                heights[static_cast<size_t>(x) * size + z] =
-                    map.At((x + chunk.pWorldGridX) * stride + z + chunk.pWorldGridZ);
-            }
+            map.UnpackRange((x + chunk.pWorldGridX) * stride + chunk.pWorldGridZ, size,
+                            heights.data() + static_cast<size_t>(x) * size);
         }
     }
     return heights.data();

@@ -175,4 +175,16 @@ void PackedChannelReader::UnpackAll(int32_t count, uint8_t* out) const {
     UnpackByValuesAWord(std::integer_sequence<int32_t, 1, 2, 4, 8, 16>{}, count, out);
 }
 
+void PackedChannelReader::UnpackRange(int32_t first, int32_t count, int32_t* out) const {
+    if ((first & slotMask) != 0) {
+        for (int32_t k = 0; k < count; ++k) {
+            out[k] = At(first + k);
+        }
+        return;
+    }
+    PackedChannelReader from = *this;
+    from.words += static_cast<size_t>(first) >> wordShift;
+    from.UnpackAll(count, out);
+}
+
 }  // namespace tl::chunkgeometry

@@ -30,6 +30,9 @@ struct PackedChannelReader {
     /// Unpacks the first `count` values into `out`, a word at a time.
     void UnpackAll(int32_t count, int32_t* out) const;
     void UnpackAll(int32_t count, uint8_t* out) const;
+    /// Unpacks the `count` values from `first` into `out`: a word at a time where `first` begins a word, else value
+    /// by value.
+    void UnpackRange(int32_t first, int32_t count, int32_t* out) const;
 
 private:
     /// `STEP` bits a value, or the channel's own step for `ANY_STEP`.
