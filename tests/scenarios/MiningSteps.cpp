@@ -73,30 +73,25 @@ bool DriveUntilTheTrainingIsOffered(ProgramWorld& world) {
     return offered;
 }
 
-namespace {
-
-/// Where a point of a cell shows on the stage: its middle across, and `up` of the cell's height above its bottom.
-Vec3 CellPointOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z, double up) {
+Vec3 CellPointOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z, const Vec3& within) {
     const ChunkManager& mine = *scene.pArena->pChunkManager;
     const double grid = mine.pVoxelsConfig->pGridSize;
     Vec3 point;
     mine.ToWorldPosition(x, y, z, &point);
-    point.x += grid / 2;
-    point.y += grid * up;
-    point.z += grid / 2;
+    point.x += grid * within.x;
+    point.y += grid * within.y;
+    point.z += grid * within.z;
     Vec3 onScreen;
     scene.pCamera->project(point, onScreen);
     return onScreen;
 }
 
-}  // namespace
-
 Vec3 CellOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
-    return CellPointOnScreen(scene, x, y, z, 0.5);
+    return CellPointOnScreen(scene, x, y, z, {0.5, 0.5, 0.5});
 }
 
 Vec3 CellTopOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
-    return CellPointOnScreen(scene, x, y, z, 1);
+    return CellPointOnScreen(scene, x, y, z, {0.5, 1, 0.5});
 }
 
 Ref<ItemRenderer> OpenTheMiningTools(ProgramWorld& world, MiningScene& scene) {

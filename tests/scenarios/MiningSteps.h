@@ -31,6 +31,9 @@ bool DriveUntilTheTrainingIsOffered(ProgramWorld& world);
 /// Where the middle of a cell of the mine shows on the stage, as the scene's camera sees it now; its z is the
 /// depth before the camera, not above 0 when the cell is behind it.
 Vec3 CellOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z);
+/// Where a point of a cell shows, likewise: `within` is the point's place in the cell, in shares of its size along
+/// each axis from its lowest corner.
+Vec3 CellPointOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z, const Vec3& within);
 /// Where the middle of the top of a cell of the mine shows, likewise: the spot to hold for a cell that lies in the
 /// floor, such as a chest. Its middle lies under the floor's surface, so that seen from low, as a robot's camera sees
 /// what lies a few cells ahead, it shows over the top of a nearer cell, which a hold there would mine instead.

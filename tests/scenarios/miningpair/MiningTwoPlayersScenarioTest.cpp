@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <future>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
@@ -30,6 +31,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/components/worlditems/handlers/miningtutorial/MiningTutorialBehavior.h"
 #include "client/game/components/worlditems/mining/MiningWorldItemBehaviors.h"
@@ -47,7 +49,10 @@
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "engine3d/CustomCamera3D.h"
+#include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/PlovetteStage.h"
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
@@ -140,7 +145,6 @@ constexpr double HUD_BOTTOM = 160;
 /// A surge is announced 150 s into the round and comes again every 200 s.
 constexpr auto SURGE_WAIT = 240s;
 constexpr double HEADING_FORWARD = 0;
-constexpr double HEADING_BACK = 180;
 /// Where Ann watches the crater from: three cells along -x and five along -z of it, facing it.
 constexpr int32_t WATCH_FROM[] = {3, 5};
 constexpr double WATCH_HEADING = 31;
@@ -445,18 +449,56 @@ BobsHold BobHoldsOnTheChest(PlayerWindow& bob, const Vec3& onBobsScreen, const s
     return hold;
 }
 
-/// Where the chest's cell shows on Bob's screen for his `aim`-th try, by Ann's copy of his view: she stands where he
-/// stands, looks, and goes back to her own spot. Every other try holds the cell's middle instead of its top, lower on
-/// the screen: a robot's name over the top may take the hold there.
+/// Where the top of the chest's cell shows on Bob's screen, by Ann's copy of his view: she stands where he stands,
+/// looks, and goes back to her own spot.
 template <class StandAtHerSpot>
-Vec3 AimForBob(ProgramWorld& ann, MiningScene& scene, const Place& bobAt, int32_t cx, int32_t cz, int32_t aim,
+Vec3 AimForBob(ProgramWorld& ann, MiningScene& scene, const Place& bobAt, int32_t cx, int32_t cz,
                const StandAtHerSpot& annStandsAtHerSpot) {
     StandWhereBobStands(ann, scene, bobAt);
-    const Vec3 onBobsScreen =
-        aim % 2 == 0 ? CellTopOnScreen(scene, cx, CHEST_ROW, cz) : CellOnScreen(scene, cx, CHEST_ROW, cz);
+    const Vec3 onBobsScreen = CellTopOnScreen(scene, cx, CHEST_ROW, cz);
     annStandsAtHerSpot();
     ann.Turns(SETTLE_TURNS);
     return onBobsScreen;
+}
+
+/// The heading from the cell (x, z) that shows the chest at (cx, cz) right of the robot, where the first chest shows
+/// from Ann's spot beside it facing along -z. On the left it would lie under the HUD's crystal gauge and the name of
+/// Bob, who stands beyond it, and a hold there would reach neither the chest nor its cell.
+double HeadingWithTheChestOnTheRight(int32_t x, int32_t z, int32_t cx, int32_t cz) {
+    constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
+    const double rightOfAhead = std::atan2(ANN_FROM_CHEST[0], ANN_FROM_CHEST[1]) * DEGREES_PER_RADIAN;
+    const double bearing = std::atan2(cx - x, cz - z) * DEGREES_PER_RADIAN;
+    return std::fmod(bearing - rightOfAhead + 360, 360);
+}
+
+/// Where Ann holds the chest from her own view: the first of a few points of its cell, its middle and then its top,
+/// where a tap falls on no part of the 2D screen (Bob's name or the HUD's gauge may lie over the chest) and the ray
+/// of her camera meets the chest's cell first, as the game's own pick of a held cell does. None when no point does.
+std::optional<Vec3> SpotOnTheChest(MiningScene& scene, int32_t cx, int32_t cz) {
+    constexpr double SHARES[] = {0.5, 0.25, 0.75};
+    constexpr double HEIGHTS[] = {0.5, 1};
+    const Ref<PlovetteStage> stage = Plovette::current() ? Plovette::current()->stage() : nullptr;
+    ChunkManager& mine = *scene.pArena->pChunkManager;
+    for (const double up : HEIGHTS) {
+        for (const double across : SHARES) {
+            for (const double along : SHARES) {
+                const Vec3 spot = CellPointOnScreen(scene, cx, CHEST_ROW, cz, {across, up, along});
+                const Ref<DisplayObject> over = stage ? stage->hitTest(Point(spot.x, spot.y), true) : nullptr;
+                if (!OnTheStage(spot) || (over && over != stage)) {
+                    continue;
+                }
+                Vec3 origin;
+                Vec3 direction;
+                scene.pCamera->getPosition(origin, false);
+                scene.pCamera->getPointDir(spot.x, spot.y, direction);
+                const Ref<VoxelRayCastResult> hit = mine.HitTest(origin, direction);
+                if (hit && hit->hit && hit->tileX == cx && hit->tileY == CHEST_ROW && hit->tileZ == cz) {
+                    return spot;
+                }
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 /// Bob drives into the pit and holds the mouse on the chest before him; Ann joins him on it from across, and with two
@@ -503,14 +545,17 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     const int32_t sz = cz < PIT_MIDDLE ? 1 : -1;
     const int32_t annX = cx + sx * ANN_FROM_CHEST[0];
     const int32_t annZ = cz + sz * ANN_FROM_CHEST[1];
+    const double annHeading = HeadingWithTheChestOnTheRight(annX, annZ, cx, cz);
     const auto annStandsAtHerSpot = [&] {
-        StandAt(scene, annX, FLOOR_ROW, annZ, sz > 0 ? HEADING_BACK : HEADING_FORWARD);
+        StandAt(scene, annX, FLOOR_ROW, annZ, annHeading);
     };
     annStandsAtHerSpot();
     ann.Turns(SETTLE_TURNS);
-    // Ann's view is her own, from near the chest and above it: its middle shows over the chest's own top.
-    const Vec3 onAnnsScreen = CellOnScreen(scene, cx, CHEST_ROW, cz);
-    ASSERT_GT(onAnnsScreen.z, 0) << "the chest lies before Ann";
+    const std::optional<Vec3> annHolds = SpotOnTheChest(scene, cx, cz);
+    ASSERT_TRUE(annHolds) << "a hold of Ann's reaches the chest: at its middle, a tap reaches "
+                          << ann.WhatATapReaches(CellOnScreen(scene, cx, CHEST_ROW, cz).x,
+                                                 CellOnScreen(scene, cx, CHEST_ROW, cz).y);
+    const Vec3 onAnnsScreen = *annHolds;
 
     // Bob alone is too few: the chest stays closed while he mines it.
     const std::string opened = "mining: the chest at " + chestCell + " is now in state 2";
@@ -530,7 +575,7 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
                 bobAt = StandingPlace(bob);
                 return true;
             });
-            onBobsScreen = AimForBob(ann, scene, bobAt, cx, cz, aim, annStandsAtHerSpot);
+            onBobsScreen = AimForBob(ann, scene, bobAt, cx, cz, annStandsAtHerSpot);
             ASSERT_TRUE(OnTheStage(onBobsScreen)) << "the chest shows on Bob's screen from (" << bobAt.x << ", "
                                                   << bobAt.z << "), at " << onBobsScreen.x << ", " << onBobsScreen.y;
         }
