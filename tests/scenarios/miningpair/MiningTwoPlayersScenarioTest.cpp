@@ -473,19 +473,27 @@ double HeadingWithTheChestOnTheRight(int32_t x, int32_t z, int32_t cx, int32_t c
 
 /// Where Ann holds the chest from her own view: the first of a few points of its cell, its middle and then its top,
 /// where a tap falls on no part of the 2D screen (Bob's name or the HUD's gauge may lie over the chest) and the ray
-/// of her camera meets the chest's cell first, as the game's own pick of a held cell does. None when no point does.
+/// of her camera meets the chest's cell first, as the game's own pick of a held cell does. The HUD's parts are 2D, so
+/// the whole stage is looked at, its bottom row too. Failing that, the first point that nothing in 2D covers; none
+/// when every point is covered.
 std::optional<Vec3> SpotOnTheChest(MiningScene& scene, int32_t cx, int32_t cz) {
     constexpr double SHARES[] = {0.5, 0.25, 0.75};
     constexpr double HEIGHTS[] = {0.5, 1};
     const Ref<PlovetteStage> stage = Plovette::current() ? Plovette::current()->stage() : nullptr;
     ChunkManager& mine = *scene.pArena->pChunkManager;
+    std::optional<Vec3> uncovered;
     for (const double up : HEIGHTS) {
         for (const double across : SHARES) {
             for (const double along : SHARES) {
                 const Vec3 spot = CellPointOnScreen(scene, cx, CHEST_ROW, cz, {across, up, along});
+                const bool onTheStage = spot.z > 0 && spot.x >= 0 && spot.x < ProgramWorld::STAGE_WIDTH &&
+                                        spot.y >= 0 && spot.y < ProgramWorld::STAGE_HEIGHT;
                 const Ref<DisplayObject> over = stage ? stage->hitTest(Point(spot.x, spot.y), true) : nullptr;
-                if (!OnTheStage(spot) || (over && over != stage)) {
+                if (!onTheStage || (over && over != stage)) {
                     continue;
+                }
+                if (!uncovered) {
+                    uncovered = spot;
                 }
                 Vec3 origin;
                 Vec3 direction;
@@ -498,7 +506,7 @@ std::optional<Vec3> SpotOnTheChest(MiningScene& scene, int32_t cx, int32_t cz) {
             }
         }
     }
-    return std::nullopt;
+    return uncovered;
 }
 
 /// Bob drives into the pit and holds the mouse on the chest before him; Ann joins him on it from across, and with two
