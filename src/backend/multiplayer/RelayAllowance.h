@@ -11,8 +11,10 @@ public:
     /// The game's own clients send their robot's position ten times a second at most, their pet's five times and
     /// the rest now and then; a reserve of a minute of that gets them through a stalled connection's backlog.
     static RelayAllowance ForMovements() { return RelayAllowance(60, 600); }
-    /// A changed robot is told five seconds after the player's latest change, and each change relays a whole robot.
-    static RelayAllowance ForRobotChanges() { return RelayAllowance(0.2, 5); }
+    /// Each change relays a whole robot. The game tells a robot built in a scene five seconds after the player's
+    /// latest change, but the lobby tells one at every item put on, so a player trying on item after item sends a
+    /// burst; a refused change is never relayed later, so the allowance lies far above what a player's taps reach.
+    static RelayAllowance ForRobotChanges() { return RelayAllowance(2, 60); }
 
     RelayAllowance(double perSecond, double reserve);
 

@@ -30,10 +30,10 @@ int32_t SavedCreation(LobbyService& lobby, const AccessClaims& owner, const std:
 constexpr int32_t RELAYING_MODE = 1;
 
 // A hostile client changes its robot over and over, each change a lookup in the lobby and a whole robot pushed to
-// every other player: a few pass at once, then one every five seconds, as the game sends them.
+// every other player: a player's burst of tries passes at once, then two a second.
 TEST_F(RoomContentTest, AFloodOfRobotChangesIsRefusedBeyondTheGamesOwnPace) {
-    constexpr int CHANGES_AT_ONCE = 5;
-    constexpr int64_t MS_BETWEEN_CHANGES = 5000;
+    constexpr int CHANGES_AT_ONCE = 60;
+    constexpr int64_t MS_BETWEEN_CHANGES = 500;
     Player ann = Entered(7, "p-ann");
     Player bob = Entered(8, "p-bob");
     const int32_t robot = SavedCreation(*lobby, ann.claims, "si", "Zip");
