@@ -28,6 +28,9 @@ constexpr size_t MAX_REPORT_FIELD_BYTES = 256;
 constexpr size_t MAX_CULTURE_BYTES = 16;
 // Far more than a player reports in a day, few enough that nobody fills the disk with reports.
 constexpr int32_t MAX_REPORTS_A_DAY = 100;
+// A player who finds no mail asks again a few times; the requests need only a name and an address, so anyone who
+// knows both could otherwise add rows without end.
+constexpr int32_t MAX_PASSWORD_RESETS_A_DAY = 10;
 constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 constexpr int32_t NAME_SUGGESTIONS = 3;
 constexpr const char* CHAT_MESSAGE = "ChatMessage";
@@ -354,7 +357,13 @@ SocialReply SocialService::ResetPassword(const std::string& requestJson) {
             return SocialReply::Error(SocialReply::STATUS_NOT_FOUND, "NO_SUCH_LOGIN",
                                       "no login of that name has that address");
         }
-        mStore.InsertPasswordReset(login->actorId, mClock());
+        const int64_t now = mClock();
+        if (mStore.CountPasswordResetsSince(login->actorId, now - DAY_MS) >= MAX_PASSWORD_RESETS_A_DAY) {
+            LogInfo("social: login {} has asked for as many password resets as a day allows", login->loginId);
+            return SocialReply::Error(SocialReply::STATUS_TOO_MANY_REQUESTS, "too_many_resets",
+                                      "no more password resets today");
+        }
+        mStore.InsertPasswordReset(login->actorId, now);
         // This backend sends no mail; the address is not logged.
         LogInfo("social: a password reset was asked for login {}", login->loginId);
         return Ok(json::object());

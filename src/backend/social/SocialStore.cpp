@@ -33,6 +33,7 @@ CREATE TABLE IF NOT EXISTS password_resets (
     actor_id INTEGER NOT NULL REFERENCES logins(actor_id),
     created INTEGER NOT NULL
 );
+CREATE INDEX IF NOT EXISTS password_resets_by_actor ON password_resets(actor_id, created);
 CREATE TABLE IF NOT EXISTS friend_requests (
     from_profile TEXT NOT NULL,
     to_profile TEXT NOT NULL,
@@ -266,6 +267,13 @@ void SocialStore::InsertPasswordReset(int32_t actorId, int64_t now) {
         .bind(1, actorId)
         .bind(2, now)
         .run();
+}
+
+int32_t SocialStore::CountPasswordResetsSince(int32_t actorId, int64_t sinceMs) {
+    SqliteStatement statement =
+        mDatabase.Prepare("SELECT COUNT(*) FROM password_resets WHERE actor_id = ? AND created >= ?");
+    statement.bind(1, actorId).bind(2, sinceMs);
+    return statement.step() ? static_cast<int32_t>(statement.columnInt(0)) : 0;
 }
 
 void SocialStore::PutFriendRequest(const std::string& from, const std::string& to, int64_t now) {

@@ -87,6 +87,8 @@ public:
     std::optional<int32_t> TakeRedirectToken(const std::string& tokenHash, int64_t now);
     /// Requests to reset a login's password, kept for the mail that this backend does not send.
     void InsertPasswordReset(int32_t actorId, int64_t now);
+    /// How many password resets a login has asked for since a time (ms).
+    int32_t CountPasswordResetsSince(int32_t actorId, int64_t sinceMs);
 
     void PutFriendRequest(const std::string& from, const std::string& to, int64_t now);
     bool DeleteFriendRequest(const std::string& from, const std::string& to);

@@ -415,6 +415,29 @@ TEST_F(SocialPlatformTest, AReporterMakesBoundedReportsOfShortTexts) {
     EXPECT_EQ(report(SignUp("Ann"), "3.level.1000.1", "rude"), 200) << "another reporter is not held back";
 }
 
+// A reset needs only a login's name and address, no token, so whoever knows both could add a row at every call.
+// A login is asked for a reset ten times a day at most.
+TEST_F(SocialPlatformTest, ALoginIsAskedForBoundedPasswordResetsADay) {
+    constexpr int RESETS_A_DAY = 10;
+    const Player ann = SignUp("Ann");
+    const Player bob = SignUp("Bob");
+    for (const Player* player : {&ann, &bob}) {
+        const json address = {{"email", player->name + "@example.org"}, {"firstEmail", true}};
+        ASSERT_EQ(Post("loginpersonaldetails/v1/email", address, player->accessToken).status, 200);
+    }
+    const auto reset = [&](const Player& player) {
+        const json request = {{"username", player.name}, {"email", player.name + "@example.org"}, {"site", "en"}};
+        return Post("emailvalidation/v1/password/reset", request).status;
+    };
+    for (int index = 0; index < RESETS_A_DAY; ++index) {
+        ASSERT_EQ(reset(ann), 200) << index;
+    }
+    EXPECT_EQ(reset(ann), 429);
+    EXPECT_EQ(reset(bob), 200) << "another login is not held back";
+    EXPECT_EQ(Post("emailvalidation/v1/password/reset", {{"username", "Ann"}, {"email", "x@example.org"}}).status, 404)
+        << "a wrong address still says so";
+}
+
 TEST_F(SocialPlatformTest, NoPasswordOrTokenIsWrittenToTheLogOrInTheClearToAFile) {
     const Player ann = SignUp("Ann");
     Get("profileidentity/v1/profiles/me", ann.accessToken);
