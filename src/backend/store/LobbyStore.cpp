@@ -712,14 +712,35 @@ void LobbyStore::DeletePicture(const std::string& kind, int32_t ownerId) {
     remove.run();
 }
 
+namespace {
+
+/// The first text that sorts after every text beginning with the prefix, byte by byte as SQLite compares texts;
+/// none for a prefix that every later text begins with (empty, or all 0xFF bytes).
+std::optional<std::string> FirstTextPastPrefix(std::string prefix) {
+    while (!prefix.empty() && static_cast<uint8_t>(prefix.back()) == 0xFF) {
+        prefix.pop_back();
+    }
+    if (prefix.empty()) {
+        return std::nullopt;
+    }
+    prefix.back() = static_cast<char>(static_cast<uint8_t>(prefix.back()) + 1);
+    return prefix;
+}
+
+}  // namespace
+
 int32_t LobbyStore::CountPictures(const std::string& kindPrefix, int32_t ownerId) {
-    // The kinds that begin with the prefix sort between it and the prefix whose last byte is one higher, so the
-    // count walks the table's own index.
-    std::string pastPrefix = kindPrefix;
-    pastPrefix.back() = static_cast<char>(pastPrefix.back() + 1);
+    // The kinds that begin with the prefix sort from it up to the first text past them all, so the count walks the
+    // table's own index.
+    const std::optional<std::string> pastPrefix = FirstTextPastPrefix(kindPrefix);
+    if (!pastPrefix) {
+        SqliteStatement query = mDatabase.Prepare("SELECT COUNT(*) FROM pictures WHERE kind >= ? AND owner_id = ?");
+        query.bind(1, kindPrefix).bind(2, int64_t{ownerId});
+        return query.step() ? static_cast<int32_t>(query.columnInt(0)) : 0;
+    }
     SqliteStatement query =
         mDatabase.Prepare("SELECT COUNT(*) FROM pictures WHERE kind >= ? AND kind < ? AND owner_id = ?");
-    query.bind(1, kindPrefix).bind(2, pastPrefix).bind(3, int64_t{ownerId});
+    query.bind(1, kindPrefix).bind(2, *pastPrefix).bind(3, int64_t{ownerId});
     return query.step() ? static_cast<int32_t>(query.columnInt(0)) : 0;
 }
 

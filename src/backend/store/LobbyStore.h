@@ -208,7 +208,7 @@ public:
     void PutPicture(const std::string& kind, int32_t ownerId, const std::string& format, const Bytes& bytes);
     std::optional<std::pair<std::string, Bytes>> FindPicture(const std::string& kind, int32_t ownerId);
     void DeletePicture(const std::string& kind, int32_t ownerId);
-    /// How many pictures an owner has whose kind begins with `kindPrefix`, a text of ASCII letters and signs.
+    /// How many pictures an owner has whose kind begins with `kindPrefix`; the empty prefix counts them all.
     int32_t CountPictures(const std::string& kindPrefix, int32_t ownerId);
 
     int32_t InsertComment(const CommentRow& comment);

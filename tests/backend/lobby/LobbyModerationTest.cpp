@@ -177,6 +177,22 @@ TEST_F(LobbyModerationTest, AReportPictureIsReplacedOnlyByItsOwnReporter) {
     EXPECT_EQ(store->FindPicture(kind, 202)->second, (Bytes{8}));
 }
 
+// The count walks the kinds from the prefix up to the first text past it: an empty prefix or one that ends in the
+// highest byte has no such text and still counts what begins with it.
+TEST_F(LobbyModerationTest, AnOwnersPicturesAreCountedByAnyBeginningOfTheirKind) {
+    constexpr int32_t OWNER = 303;
+    for (const char* kind : {"report:level:1", "report:vehicle:2", "face", "\xff\xff:1"}) {
+        store->PutPicture(kind, OWNER, "png", Bytes{1});
+    }
+    const std::vector<std::pair<std::string, int32_t>> counts = {
+        {"", 4}, {"report:", 2}, {"report:level:", 1}, {"\xff", 1}, {"\xff\xff:", 1}, {"full", 0},
+    };
+    for (const auto& [prefix, expected] : counts) {
+        EXPECT_EQ(store->CountPictures(prefix, OWNER), expected) << "prefix of " << prefix.size() << " bytes";
+    }
+    EXPECT_EQ(store->CountPictures("", 101), 1) << "only the owner's own, here the face of SetUp";
+}
+
 // A hostile reporter sends a picture for one made-up reported id after another to fill the disk: a reporter keeps a
 // hundred at most, and can still replace each of those.
 TEST_F(LobbyModerationTest, AReporterKeepsABoundedNumberOfReportPictures) {
