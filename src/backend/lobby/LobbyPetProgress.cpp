@@ -19,6 +19,10 @@ constexpr int32_t PET_FIRST_LEVEL = 1;
 // The game reads a pet's experience as a 32-bit whole number, so a total beyond it would read as a negative one and
 // the pet as a beginner: the total stops there. At the last level experience keeps adding up to it, as before.
 constexpr int64_t PET_XP_LIMIT = std::numeric_limits<int32_t>::max();
+// A player's petting of one pet earns it experience once a day: more often, two players in a room could raise each
+// other's pets to the last level in minutes. The counter is kept per petter, named after the pet.
+constexpr const char* PETTING_COUNTER_PREFIX = "petting:";
+constexpr int64_t PETTING_INTERVAL_MS = 24LL * 60 * 60 * 1000;
 
 bool IsLivePet(const std::optional<CreationRow>& pet) {
     return pet && !pet->deleted && pet->group == PET_PROGRESS_GROUP;
@@ -81,14 +85,18 @@ std::optional<WireObject> LobbyService::OwnPet(const AccessClaims& claims, int32
     }
 }
 
-std::optional<PetProgress> LobbyService::GrantPetXp(int32_t petId, int64_t xp) {
+std::optional<PetProgress> LobbyService::GrantPettingXp(int32_t petterId, int32_t petId, int64_t xp) {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {
         SqliteTransaction transaction(mStore.database());
         std::optional<CreationRow> pet = mStore.FindCreation(petId);
-        if (!IsLivePet(pet)) {
+        const std::string counter = PETTING_COUNTER_PREFIX + std::to_string(petId);
+        const CounterRow lastPetting = mStore.Counter(petterId, counter);
+        const int64_t now = mClock();
+        if (!IsLivePet(pet) || (lastPetting.count > 0 && now - lastPetting.period < PETTING_INTERVAL_MS)) {
             return std::nullopt;
         }
+        mStore.PutCounter(petterId, counter, {now, 1});
         PetProgress progress;
         const int32_t before = LobbyPetLevel(*pet);
         progress.xp = PetXpAfter(LobbyPetXp(*pet), xp);

@@ -145,8 +145,9 @@ public:
     /// What a room tells of a pet that the verified caller owns and has not deleted ("id", "n", its kind "i",
     /// colours "c", "ha", mood "m", level "l", "xp", save time "mo", region number "hr"); none for anyone else's.
     std::optional<WireObject> OwnPet(const AccessClaims& claims, int32_t petId);
-    /// Adds experience to a pet and raises its level by the "Xp" thresholds of "petLevels"; stored at once.
-    std::optional<PetProgress> GrantPetXp(int32_t petId, int64_t xp);
+    /// Adds a petting's experience to a pet and raises its level by the "Xp" thresholds of "petLevels"; stored at
+    /// once. None when that petter's petting already earned the pet experience within a day.
+    std::optional<PetProgress> GrantPettingXp(int32_t petterId, int32_t petId, int64_t xp);
     /// The number of a country in the game parameters' country list, as rooms tell a player's region; -1 for none.
     int32_t RegionNumber(const std::string& country) const;
     /// The world that quick play opens when no room of its mode is open: the featured public world, else the most

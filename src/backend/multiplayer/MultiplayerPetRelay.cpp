@@ -12,8 +12,7 @@ namespace {
 
 /// Bytes of one packed pet position: float x, int y, float z, three int look-at coordinates, three flags.
 constexpr size_t PET_POSITION_BYTES = 27;
-/// The experience that a pet gains when its need is fulfilled, and when another player pets it.
-constexpr int64_t FULFILLED_NEED_XP = 10;
+/// The experience that a pet gains when a player pets it.
 constexpr int64_t PETTING_XP = 5;
 
 /// Whether a coordinate that travels as a float is a place at all: no NaN, and no number too large for a float.
@@ -126,15 +125,10 @@ void MultiplayerWorld::OnPetMood(MultiplayerPeer& peer, const WireObject& params
     Broadcast(peer, "pms", mood, true);
 }
 
-void MultiplayerWorld::OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& params) {
-    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
-        ReplyError(peer, "fn", ERROR_INVALID_PARAMETERS);
-        return;
-    }
-    WireObject fulfilled;
-    fulfilled.putInt("id", peer.petId);
-    Broadcast(peer, "fn", fulfilled, true);
-    GrantPetXp(peer, peer.petId, FULFILLED_NEED_XP);
+void MultiplayerWorld::OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& /*params*/) {
+    // A need is the room's to set ("spn") and to fulfil, so a client can only fulfil a need that the room gave its
+    // pet. The room sets none yet: whatever need a client names was never set, and earns the pet nothing.
+    ReplyError(peer, "fn", ERROR_INVALID_PARAMETERS);
 }
 
 void MultiplayerWorld::OnPetAPet(MultiplayerPeer& peer, const WireObject& params) {
@@ -146,8 +140,13 @@ void MultiplayerWorld::OnPetAPet(MultiplayerPeer& peer, const WireObject& params
     }
     WireObject petted;
     petted.putInt("id", petId);
+    // Every petting is answered, as the petter's request waits for it; the pet gains only what the day allows.
     Reply(peer, "pp", petted);
-    GrantPetXp(*owner, petId, PETTING_XP);
+    const std::optional<PetProgress> progress =
+        mLobby ? mLobby->GrantPettingXp(peer.claims.actorId, petId, PETTING_XP) : std::nullopt;
+    if (progress) {
+        TellPetProgress(*owner, petId, *progress);
+    }
 }
 
 MultiplayerPeer* MultiplayerWorld::PetOwnerInRoom(const MultiplayerPeer& peer, int32_t petId) {
@@ -164,18 +163,14 @@ MultiplayerPeer* MultiplayerWorld::PetOwnerInRoom(const MultiplayerPeer& peer, i
     return nullptr;
 }
 
-void MultiplayerWorld::GrantPetXp(MultiplayerPeer& owner, int32_t petId, int64_t xp) {
-    const std::optional<PetProgress> progress = mLobby ? mLobby->GrantPetXp(petId, xp) : std::nullopt;
-    if (!progress) {
-        return;
-    }
-    owner.pet.putInt("l", progress->level);
-    owner.pet.putLong("xp", progress->xp);
+void MultiplayerWorld::TellPetProgress(MultiplayerPeer& owner, int32_t petId, const PetProgress& progress) {
+    owner.pet.putInt("l", progress.level);
+    owner.pet.putLong("xp", progress.xp);
     WireObject update;
     update.putInt("id", petId);
-    update.putInt("l", progress->level);
-    update.putLong("xp", progress->xp);
-    LogInfo("multiplayer: pet {} has {} experience at level {}", petId, progress->xp, progress->level);
+    update.putInt("l", progress.level);
+    update.putLong("xp", progress.xp);
+    LogInfo("multiplayer: pet {} has {} experience at level {}", petId, progress.xp, progress.level);
     Broadcast(owner, "upx", update, true);
 }
 

@@ -207,8 +207,8 @@ private:
     WireValue::Array RoomEffectObjects(Room& room);
     /// The player in the sender's room whose pet that is, or null.
     MultiplayerPeer* PetOwnerInRoom(const MultiplayerPeer& peer, int32_t petId);
-    /// Stores the experience and tells the owner's room the pet's new level ("upx").
-    void GrantPetXp(MultiplayerPeer& owner, int32_t petId, int64_t xp);
+    /// Tells the owner's room the pet's new level and experience ("upx"), as the lobby stored them.
+    void TellPetProgress(MultiplayerPeer& owner, int32_t petId, const PetProgress& progress);
     // Social items that players place in a room and use together (MultiplayerRoomItems.cpp): the lobby takes
     // them from the holdings, the room counts their uses and grants what bags hold.
     void OnPlaceRoomItem(MultiplayerPeer& peer, const WireObject& params);

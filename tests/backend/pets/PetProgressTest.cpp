@@ -1,5 +1,7 @@
 // A pet brought into a room is told as the lobby keeps it, and gains experience and levels there that the lobby
-// stores: a fulfilled need and a petting, each told to the whole room.
+// stores: each player's petting once a day, told to the whole room. A need is the room's to set and fulfil.
+#include <tuple>
+
 #include "backend/lobby/LobbyTestSupport.h"
 #include "backend/rooms/RoomsFixture.h"
 
@@ -11,10 +13,10 @@ constexpr int32_t PUPPY_KIND = 1;
 struct PetProgressTest : RoomsFixture {
     void SetUp() override {
         RoomsFixture::SetUp();
-        // Level 2 from 12 experience: one fulfilled need does not reach it, one more petting does.
+        // Level 2 from 8 experience: one petting does not reach it, a second player's does.
         ASSERT_TRUE(prices.LoadBundle(CatalogueBundleOf({
             {"petLevels", Value::MakeMap({{"1", Value::MakeMap({{"Id", "1"}, {"Xp", 0}})},
-                                          {"2", Value::MakeMap({{"Id", "2"}, {"Xp", 12}})},
+                                          {"2", Value::MakeMap({{"Id", "2"}, {"Xp", 8}})},
                                           {"3", Value::MakeMap({{"Id", "3"}, {"Xp", 100}})}})},
         })));
     }
@@ -55,46 +57,70 @@ TEST_F(PetProgressTest, AFetchedPetCarriesItsStoredKindColoursMoodAndLevel) {
     EXPECT_FALSE(arrived->getBool("ha"));
 }
 
-TEST_F(PetProgressTest, NeedsAndPettingsRaiseTheStoredLevelAndTellTheRoom) {
+TEST_F(PetProgressTest, PettingsRaiseTheStoredLevelAndTellTheRoom) {
     Player ann = Entered(7, "p-ann");
     Player bob = Entered(8, "p-bob");
+    Player carl = Entered(9, "p-carl");
     const int32_t rex = Puppy(ann.claims);
     ann.room->SendExtension("fp", PetKeys(rex), 1);
     ASSERT_TRUE(Heard(bob, "fp"));
+    ASSERT_TRUE(Heard(carl, "fp"));
 
-    WireObject need = PetKeys(rex);
-    need.putInt("ni", 1);
-    ann.room->SendExtension("fn", need, 1);
-    for (Player* listener : {&ann, &bob}) {
-        std::optional<WireObject> fulfilled = Heard(*listener, "fn");
-        ASSERT_TRUE(fulfilled) << "the whole room sees the need fulfilled";
-        EXPECT_EQ(fulfilled->getInt("id"), rex);
-        std::optional<WireObject> gained = Heard(*listener, "upx");
-        ASSERT_TRUE(gained);
-        EXPECT_EQ(gained->getLong("xp"), 10);
-        EXPECT_EQ(gained->getInt("l"), 1);
-    }
-
-    bob.room->SendExtension("pp", PetKeys(rex), 1);
-    ASSERT_TRUE(Heard(bob, "pp"));
-    for (Player* listener : {&ann, &bob}) {
-        std::optional<WireObject> gained = Heard(*listener, "upx");
-        ASSERT_TRUE(gained);
-        EXPECT_EQ(gained->getLong("xp"), 15);
-        EXPECT_EQ(gained->getInt("l"), 2) << "12 experience reach the second level";
+    for (const auto& [petter, xp, level] : {std::tuple{&bob, 5, 1}, std::tuple{&carl, 10, 2}}) {
+        petter->room->SendExtension("pp", PetKeys(rex), 1);
+        ASSERT_TRUE(Heard(*petter, "pp"));
+        for (Player* listener : {&ann, &bob, &carl}) {
+            std::optional<WireObject> gained = Heard(*listener, "upx");
+            ASSERT_TRUE(gained) << "the whole room sees the pet gain";
+            EXPECT_EQ(gained->getInt("id"), rex);
+            EXPECT_EQ(gained->getLong("xp"), xp);
+            EXPECT_EQ(gained->getInt("l"), level) << "8 experience reach the second level";
+        }
     }
 
     std::optional<CreationRow> stored = store.FindCreation(rex);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->fields.getInt("l"), 2);
-    EXPECT_EQ(stored->fields.getLong("xp"), 15);
+    EXPECT_EQ(stored->fields.getLong("xp"), 10);
     EXPECT_EQ(stored->version, 1) << "experience is no save of the pet";
 
-    Player carl = Entered(9, "p-carl");
-    ASSERT_TRUE(carl.snapshot);
-    const WireValue::Array& pets = carl.snapshot->getArray("pets");
+    Player dora = Entered(10, "p-dora");
+    ASSERT_TRUE(dora.snapshot);
+    const WireValue::Array& pets = dora.snapshot->getArray("pets");
     ASSERT_EQ(pets.size(), 1U);
     EXPECT_EQ(pets.at(0).asObject().getInt("l"), 2) << "who comes later sees the level that the pet reached";
+}
+
+// Two players in a room could pet each other's pets to the last level in minutes: a petter's petting of a pet earns
+// it experience once a day, and is still answered, as the petter's request waits for the answer.
+TEST_F(PetProgressTest, APettersPettingEarnsAPetExperienceOnceADay) {
+    constexpr int64_t DAY_MS = 24 * HOUR_MS;
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t rex = Puppy(ann.claims);
+    const int32_t fido = Puppy(bob.claims);
+    ann.room->SendExtension("fp", PetKeys(rex), 1);
+    bob.room->SendExtension("fp", PetKeys(fido), 1);
+    ASSERT_TRUE(Heard(bob, "fp"));
+    ASSERT_TRUE(Heard(ann, "fp"));
+
+    const auto pet = [&](Player& petter, int32_t petId) {
+        petter.room->SendExtension("pp", PetKeys(petId), 1);
+        EXPECT_TRUE(Heard(petter, "pp")) << "every petting is answered";
+        std::optional<WireObject> gained = Heard(petter, "upx", 300);
+        return gained ? gained->getLong("xp") : -1;
+    };
+    EXPECT_EQ(pet(bob, rex), 5);
+    for (int again = 0; again < 20; ++again) {
+        ASSERT_EQ(pet(bob, rex), -1) << "the same day, petting " << again;
+    }
+    EXPECT_EQ(pet(bob, fido), 5) << "another pet is a petting of its own";
+    EXPECT_EQ(pet(ann, rex), 10) << "another petter is not held back";
+    *now += DAY_MS - 1;
+    EXPECT_EQ(pet(bob, rex), -1);
+    *now += 1;
+    EXPECT_EQ(pet(bob, rex), 15) << "a day later the petting earns again";
+    EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), 15);
 }
 
 TEST_F(PetProgressTest, APetAtTheLastLevelKeepsGainingUpToTheLargestTotalTheGameReads) {
@@ -110,6 +136,7 @@ TEST_F(PetProgressTest, APetAtTheLastLevelKeepsGainingUpToTheLargestTotalTheGame
     ASSERT_TRUE(Heard(bob, "fp"));
 
     for (int64_t expected : {LARGEST - 3, LARGEST, LARGEST}) {
+        *now += 24 * HOUR_MS;  // the day that a petting waits for
         bob.room->SendExtension("pp", PetKeys(rex), 1);
         ASSERT_TRUE(Heard(bob, "pp"));
         std::optional<WireObject> gained = Heard(ann, "upx");
@@ -120,16 +147,23 @@ TEST_F(PetProgressTest, APetAtTheLastLevelKeepsGainingUpToTheLargestTotalTheGame
     EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), LARGEST);
 }
 
-TEST_F(PetProgressTest, ANeedOfAnotherPlayersPetIsRefusedAndGrantsNothing) {
+// A need is the room's to set and fulfil, and the room sets none yet: a need that a client says it fulfilled, for
+// its own pet or another's, is refused and earns nothing, however often it is said.
+TEST_F(PetProgressTest, ANeedThatTheRoomNeverSetIsRefusedAndGrantsNothing) {
     Player ann = Entered(7, "p-ann");
     Player bob = Entered(8, "p-bob");
     const int32_t rex = Puppy(ann.claims);
     ann.room->SendExtension("fp", PetKeys(rex), 1);
     ASSERT_TRUE(Heard(bob, "fp"));
-    bob.room->SendExtension("fn", PetKeys(rex), 1);
-    std::optional<WireObject> refused = Heard(bob, "rec");
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->getText("cmd"), "fn");
+    WireObject need = PetKeys(rex);
+    need.putInt("ni", 1);
+    for (Player* claimant : {&ann, &ann, &bob}) {
+        claimant->room->SendExtension("fn", need, 1);
+        std::optional<WireObject> refused = Heard(*claimant, "rec");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->getText("cmd"), "fn");
+    }
+    EXPECT_FALSE(Heard(bob, "fn", 300)) << "nobody is told of a need fulfilled";
     EXPECT_FALSE(Heard(ann, "upx", 300));
     EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), 0);
 }
