@@ -1,12 +1,10 @@
 #include "platform/audio/AudioMixer.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <AL/efx.h>
+#include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <mutex>
 
 #include "base/Log.h"
 #include "platform/DeliverEvent.h"
@@ -17,19 +15,48 @@ namespace tl {
 namespace {
 
 constexpr double MIXER_MS_PER_SECOND = 1000.0;
-constexpr int32_t MIXER_LEFT = 0;
-constexpr int32_t MIXER_RIGHT = 1;
-constexpr int32_t MIXER_SOURCE_COUNT = AudioMixer::MAX_PLAYBACKS * AudioMixer::SOURCES_PER_PLAYBACK;
+/// The device is asked for twice the rate of the game's own sounds, so that they step through it in halves.
+constexpr int32_t MIXER_DEVICE_RATE = 44100;
+/// Frames the device asks for at a time: about 12 ms, short enough that a change is heard at once.
+constexpr uint16_t MIXER_DEVICE_FRAMES = 512;
+constexpr float MIXER_SAMPLE_SCALE = 1.0f / 32768.0f;
+/// A playback's place in its sound counts frames in fixed point, with this many bits below the frame.
+constexpr int32_t MIXER_FRACTION_BITS = 32;
+constexpr uint64_t MIXER_FRACTION_MASK = (uint64_t{1} << MIXER_FRACTION_BITS) - 1;
+constexpr double MIXER_FRACTION_SCALE = 1.0 / static_cast<double>(uint64_t{1} << MIXER_FRACTION_BITS);
+/// A new volume or pan is reached over this many frames (about 3 ms), so that a change does not click.
+constexpr float MIXER_GAIN_GLIDE_FRAMES = 128;
+constexpr float MIXER_GAIN_STEP = 1.0f / MIXER_GAIN_GLIDE_FRAMES;
+
+/// What the mixing reads and moves of one playback. The main thread writes it while it holds the mixer's lock; the
+/// mixing, which holds that lock for a whole buffer, moves its position and marks its end.
+struct MixerVoice {
+    const int16_t* samples = nullptr;  // held alive by the playback's sound until the voice stops sounding
+    int64_t frames = 0;
+    int32_t channels = 1;
+    uint64_t position = 0;  // frames into the sound, in fixed point
+    uint64_t step = 0;      // frames of the sound a frame of the device, in fixed point
+    float leftGain = 0;     // asked
+    float rightGain = 0;
+    float heardLeftGain = 0;  // reached, gliding towards what is asked
+    float heardRightGain = 0;
+    bool sounding = false;
+    bool reachedEnd = false;
+};
 
 struct AudioMixerState {
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
-    bool loopback = false;
+    // Held by the mixing for one buffer, and by the main thread for each change it makes to the voices.
+    std::mutex lock;
+    std::array<MixerVoice, AudioMixer::MAX_PLAYBACKS> voices;
+
+    // The main thread's alone.
+    SDL_AudioDeviceID device = 0;
+    bool open = false;
+    bool renderToBuffer = false;
     bool triedSystemDevice = false;
-    uint32_t generation = 0;  // rises with every device, so that buffers of an old one are never used
-    std::vector<ALuint> freeSources;
+    int32_t rate = 0;
+    std::vector<int32_t> freeVoices;
     std::vector<Ref<SoundPlayback>> active;
-    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
 };
 
 AudioMixerState& Mixer() {
@@ -37,72 +64,116 @@ AudioMixerState& Mixer() {
     return *state;
 }
 
-// The mixer plays sounds dry, through no effect slots: its contexts ask for no auxiliary sends, so that each of their
-// voices keeps no room for them (about 0.75 MB of the device's own memory).
-bool MakeMixerCurrent(ALCdevice* device, const ALCint* attributes, bool loopback) {
-    AudioMixerState& mixer = Mixer();
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) {
-            alcDestroyContext(context);
+struct SideGains {
+    float left;
+    float right;
+};
+
+// A balance: the side away from the pan fades out, the side towards it keeps the full volume.
+SideGains BalanceGains(double volume, double pan) {
+    return {static_cast<float>(volume * std::min(1.0, 1.0 - pan)),
+            static_cast<float>(volume * std::min(1.0, 1.0 + pan))};
+}
+
+float Glide(float heard, float asked) {
+    return heard + std::clamp(asked - heard, -MIXER_GAIN_STEP, MIXER_GAIN_STEP);
+}
+
+float Interpolate(int16_t at, int16_t after, float fraction) {
+    return (static_cast<float>(at) + static_cast<float>(after - at) * fraction) * MIXER_SAMPLE_SCALE;
+}
+
+// Adds the voice's next frames to a stereo buffer, each side at its gain, and marks the voice once it has played
+// its sound's last frame.
+void MixVoice(MixerVoice& voice, float* mix, int32_t frames) {
+    const int32_t rightOffset = voice.channels == 1 ? 0 : 1;
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        auto index = static_cast<int64_t>(voice.position >> MIXER_FRACTION_BITS);
+        if (index >= voice.frames) {
+            break;
         }
-        alcCloseDevice(device);
+        auto fraction =
+            static_cast<float>(static_cast<double>(voice.position & MIXER_FRACTION_MASK) * MIXER_FRACTION_SCALE);
+        const int16_t* at = voice.samples + index * voice.channels;
+        const int16_t* after = index + 1 < voice.frames ? at + voice.channels : at;
+        voice.heardLeftGain = Glide(voice.heardLeftGain, voice.leftGain);
+        voice.heardRightGain = Glide(voice.heardRightGain, voice.rightGain);
+        mix[frame * 2] += Interpolate(at[0], after[0], fraction) * voice.heardLeftGain;
+        mix[frame * 2 + 1] += Interpolate(at[rightOffset], after[rightOffset], fraction) * voice.heardRightGain;
+        voice.position += voice.step;
+    }
+    if (static_cast<int64_t>(voice.position >> MIXER_FRACTION_BITS) >= voice.frames) {
+        voice.sounding = false;
+        voice.reachedEnd = true;
+    }
+}
+
+// The next frames of every voice that sounds, summed and kept within full scale: the one mixing of the device and
+// of the render into a buffer. Allocates nothing.
+void MixVoices(float* mix, int32_t frames) {
+    AudioMixerState& mixer = Mixer();
+    std::fill(mix, mix + static_cast<ptrdiff_t>(frames) * AudioMixer::RENDER_CHANNELS, 0.0f);
+    {
+        std::lock_guard<std::mutex> hold(mixer.lock);
+        for (MixerVoice& voice : mixer.voices) {
+            if (voice.sounding) {
+                MixVoice(voice, mix, frames);
+            }
+        }
+    }
+    std::transform(mix, mix + static_cast<ptrdiff_t>(frames) * AudioMixer::RENDER_CHANNELS, mix,
+                   [](float sample) { return std::clamp(sample, -1.0f, 1.0f); });
+}
+
+// Runs on the device's own thread.
+void MixIntoDevice(void*, Uint8* stream, int bytes) {
+    auto frames = static_cast<int32_t>(static_cast<size_t>(bytes) / (sizeof(float) * AudioMixer::RENDER_CHANNELS));
+    MixVoices(reinterpret_cast<float*>(stream), frames);
+}
+
+void StartMixing(int32_t rate, bool renderToBuffer) {
+    AudioMixerState& mixer = Mixer();
+    mixer.open = true;
+    mixer.renderToBuffer = renderToBuffer;
+    mixer.rate = rate;
+    mixer.freeVoices.clear();
+    for (int32_t voice = AudioMixer::MAX_PLAYBACKS - 1; voice >= 0; --voice) {
+        mixer.freeVoices.push_back(voice);
+    }
+}
+
+// Stereo floats at the device's own rate; the window library turns them into whatever else the device takes.
+bool OpenSystemDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    mixer.device = device;
-    mixer.context = context;
-    mixer.loopback = loopback;
-    ++mixer.generation;
-    // Positions only pan: a sound's loudness is its volume, whatever its place.
-    alDistanceModel(AL_NONE);
-    mixer.freeSources.resize(MIXER_SOURCE_COUNT);
-    alGetError();
-    alGenSources(MIXER_SOURCE_COUNT, mixer.freeSources.data());
-    if (alGetError() != AL_NO_ERROR) {
-        mixer.freeSources.clear();
+    SDL_AudioSpec wanted{};
+    wanted.freq = MIXER_DEVICE_RATE;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = AudioMixer::RENDER_CHANNELS;
+    wanted.samples = MIXER_DEVICE_FRAMES;
+    wanted.callback = &MixIntoDevice;
+    SDL_AudioSpec obtained{};
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    // Each source sits hard at its side, so that its gain alone decides what each speaker hears.
-    for (size_t index = 0; index < mixer.freeSources.size(); ++index) {
-        ALuint source = mixer.freeSources[index];
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSourcei(source, AL_LOOPING, AL_FALSE);
-    }
+    StartMixing(obtained.freq, false);
+    Mixer().device = device;
+    SDL_PauseAudioDevice(device, 0);
     return true;
-}
-
-// One channel of a sound as its own mono buffer; a mono sound's samples go to the device as they are.
-ALuint MakeChannelBuffer(const SoundData& sound, int32_t channel) {
-    std::vector<int16_t> picked;
-    const std::vector<int16_t>& samples = sound.samples();
-    if (sound.channels() != 1) {
-        picked.reserve(samples.size() / 2);
-        for (size_t index = static_cast<size_t>(channel); index < samples.size(); index += 2) {
-            picked.push_back(samples[index]);
-        }
-    }
-    const std::vector<int16_t>& mono = sound.channels() == 1 ? samples : picked;
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, mono.data(), static_cast<ALsizei>(mono.size() * sizeof(int16_t)),
-                 sound.sampleRate());
-    return buffer;
-}
-
-void PlaceAtSide(ALuint source, int32_t side) {
-    alSource3f(source, AL_POSITION, side == MIXER_LEFT ? -1.0f : 1.0f, 0.0f, 0.0f);
 }
 
 }  // namespace
 
 bool AudioMixer::Open() {
     AudioMixerState& mixer = Mixer();
-    if (mixer.device) {
+    if (mixer.open) {
         return true;
     }
     mixer.triedSystemDevice = true;
-    ALCdevice* device = alcOpenDevice(nullptr);
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
-    if (!device || !MakeMixerCurrent(device, attributes, false)) {
+    if (!OpenSystemDevice()) {
         LogInfo("no sound device: the game runs without sound");
         return false;
     }
@@ -111,130 +182,90 @@ bool AudioMixer::Open() {
 
 bool AudioMixer::OpenRenderToBuffer(int32_t sampleRate) {
     Close();
-    AudioMixerState& mixer = Mixer();
-    auto openLoopback =
-        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    mixer.renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-    if (!openLoopback || !mixer.renderSamples) {
+    if (sampleRate <= 0) {
         return false;
     }
-    ALCdevice* device = openLoopback(nullptr);
-    if (!device) {
-        return false;
-    }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 sampleRate,
-                                 ALC_HRTF_SOFT,
-                                 ALC_FALSE,
-                                 ALC_MAX_AUXILIARY_SENDS,
-                                 0,
-                                 0};
-    return MakeMixerCurrent(device, attributes, true);
+    StartMixing(sampleRate, true);
+    return true;
 }
 
 void AudioMixer::Close() {
     AudioMixerState& mixer = Mixer();
+    if (mixer.device != 0) {
+        // Closing waits for the device's thread, so nothing mixes any more below.
+        SDL_CloseAudioDevice(mixer.device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer.device = 0;
+    }
     for (auto active = std::move(mixer.active); const Ref<SoundPlayback>& playback : active) {
         Stop(*playback);
     }
     mixer.active.clear();
-    if (mixer.context) {
-        alDeleteSources(static_cast<ALsizei>(mixer.freeSources.size()), mixer.freeSources.data());
-        mixer.freeSources.clear();
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(mixer.context);
-        alcCloseDevice(mixer.device);
-    }
-    mixer.context = nullptr;
-    mixer.device = nullptr;
-    mixer.loopback = false;
-    // Buffers died with the device; sounds make new ones for the next device.
-    ++mixer.generation;
+    mixer.freeVoices.clear();
+    mixer.open = false;
+    mixer.renderToBuffer = false;
 }
 
 bool AudioMixer::isOpen() {
-    return Mixer().device != nullptr;
+    return Mixer().open;
 }
 
 std::vector<float> AudioMixer::Render(int32_t frames) {
-    AudioMixerState& mixer = Mixer();
     std::vector<float> mixed;
-    if (!mixer.loopback || frames <= 0) {
+    if (!Mixer().renderToBuffer || frames <= 0) {
         return mixed;
     }
     mixed.resize(static_cast<size_t>(frames) * RENDER_CHANNELS);
-    mixer.renderSamples(mixer.device, mixed.data(), frames);
+    MixVoices(mixed.data(), frames);
     return mixed;
 }
 
 Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs, double volume, double pan) {
     AudioMixerState& mixer = Mixer();
-    if (!sound || (!mixer.device && (mixer.triedSystemDevice || !Open())) || mixer.freeSources.empty()) {
+    if (!sound || (!mixer.open && (mixer.triedSystemDevice || !Open())) || mixer.freeVoices.empty()) {
         return nullptr;
     }
     auto playback = New<SoundPlayback>(sound, volume, pan);
-    playback->mGeneration = mixer.generation;
     auto startFrame = static_cast<int64_t>(std::max(0.0, startMs) * sound->sampleRate() / MIXER_MS_PER_SECOND);
     if (startFrame >= sound->frames()) {
         playback->mEndsAtOnce = true;
         mixer.active.push_back(playback);
         return playback;
     }
-    EnsureBuffers(*sound);
-    ALuint sources[SOURCES_PER_PLAYBACK] = {mixer.freeSources.end()[-1], mixer.freeSources.end()[-2]};
-    alGetError();
-    for (int32_t side : {MIXER_LEFT, MIXER_RIGHT}) {
-        alSourcei(sources[side], AL_BUFFER, static_cast<ALint>(sound->mBuffers[side]));
-        PlaceAtSide(sources[side], side);
-        alSourcei(sources[side], AL_SAMPLE_OFFSET, static_cast<ALint>(startFrame));
-        playback->mSources[side] = sources[side];
+    int32_t voiceIndex = mixer.freeVoices.back();
+    mixer.freeVoices.pop_back();
+    playback->mVoice = voiceIndex;
+    SideGains gains = BalanceGains(playback->mVolume, playback->mPan);
+    {
+        std::lock_guard<std::mutex> hold(mixer.lock);
+        MixerVoice& voice = mixer.voices[static_cast<size_t>(voiceIndex)];
+        voice.samples = sound->samples().data();
+        voice.frames = sound->frames();
+        voice.channels = sound->channels();
+        voice.position = static_cast<uint64_t>(startFrame) << MIXER_FRACTION_BITS;
+        voice.step =
+            (static_cast<uint64_t>(sound->sampleRate()) << MIXER_FRACTION_BITS) / static_cast<uint64_t>(mixer.rate);
+        voice.leftGain = voice.heardLeftGain = gains.left;
+        voice.rightGain = voice.heardRightGain = gains.right;
+        voice.reachedEnd = false;
+        voice.sounding = true;
     }
-    Apply(*playback);
-    // Both start in the same mixing step, so the channels stay in step.
-    alSourcePlayv(SOURCES_PER_PLAYBACK, sources);
-    if (alGetError() != AL_NO_ERROR) {
-        for (int32_t side : {MIXER_LEFT, MIXER_RIGHT}) {
-            alSourceStop(sources[side]);
-            alSourcei(sources[side], AL_BUFFER, 0);
-            playback->mSources[side] = 0;
-        }
-        return nullptr;
-    }
-    mixer.freeSources.resize(mixer.freeSources.size() - SOURCES_PER_PLAYBACK);
     mixer.active.push_back(playback);
     return playback;
 }
 
-void AudioMixer::EnsureBuffers(SoundData& sound) {
-    AudioMixerState& mixer = Mixer();
-    if (sound.mBufferGeneration == mixer.generation && sound.mBuffers[MIXER_LEFT] != 0) {
-        return;
-    }
-    sound.mBuffers[MIXER_LEFT] = MakeChannelBuffer(sound, MIXER_LEFT);
-    sound.mBuffers[MIXER_RIGHT] =
-        sound.channels() == 1 ? sound.mBuffers[MIXER_LEFT] : MakeChannelBuffer(sound, MIXER_RIGHT);
-    sound.mBufferGeneration = mixer.generation;
-}
-
 void AudioMixer::DeliverEnded() {
     AudioMixerState& mixer = Mixer();
+    if (mixer.active.empty()) {
+        return;
+    }
     std::vector<Ref<SoundPlayback>> ended;
-    for (const Ref<SoundPlayback>& playback : mixer.active) {
-        ALint leftState = AL_STOPPED;
-        ALint rightState = AL_STOPPED;
-        if (!playback->mEndsAtOnce) {
-            // A playback that still sounds on its left source has not ended, whatever its right one does.
-            alGetSourcei(playback->mSources[MIXER_LEFT], AL_SOURCE_STATE, &leftState);
-            if (leftState == AL_STOPPED) {
-                alGetSourcei(playback->mSources[MIXER_RIGHT], AL_SOURCE_STATE, &rightState);
+    {
+        std::lock_guard<std::mutex> hold(mixer.lock);
+        for (const Ref<SoundPlayback>& playback : mixer.active) {
+            if (playback->mEndsAtOnce || mixer.voices[static_cast<size_t>(playback->mVoice)].reachedEnd) {
+                ended.push_back(playback);
             }
-        }
-        if (leftState == AL_STOPPED && rightState == AL_STOPPED) {
-            ended.push_back(playback);
         }
     }
     // Ended first, all of them, then their callbacks, which may start or stop other playbacks.
@@ -253,48 +284,46 @@ int32_t AudioMixer::playingCount() {
     return static_cast<int32_t>(Mixer().active.size());
 }
 
-void AudioMixer::ReleaseBuffer(SoundData& sound) {
-    AudioMixerState& mixer = Mixer();
-    if (sound.mBuffers[MIXER_LEFT] != 0 && sound.mBufferGeneration == mixer.generation && mixer.context) {
-        alDeleteBuffers(sound.mBuffers[MIXER_RIGHT] == sound.mBuffers[MIXER_LEFT] ? 1 : 2, sound.mBuffers);
-    }
-    sound.mBuffers[MIXER_LEFT] = 0;
-    sound.mBuffers[MIXER_RIGHT] = 0;
-}
-
 void AudioMixer::Apply(const SoundPlayback& playback) {
-    if (playback.mSources[MIXER_LEFT] == 0 || playback.mGeneration != Mixer().generation) {
+    if (playback.mVoice < 0) {
         return;
     }
-    // A balance: the side away from the pan fades out, the side towards it keeps the full volume.
-    double leftGain = playback.mVolume * std::min(1.0, 1.0 - playback.mPan);
-    double rightGain = playback.mVolume * std::min(1.0, 1.0 + playback.mPan);
-    alSourcef(playback.mSources[MIXER_LEFT], AL_GAIN, static_cast<float>(leftGain));
-    alSourcef(playback.mSources[MIXER_RIGHT], AL_GAIN, static_cast<float>(rightGain));
+    SideGains gains = BalanceGains(playback.mVolume, playback.mPan);
+    AudioMixerState& mixer = Mixer();
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    MixerVoice& voice = mixer.voices[static_cast<size_t>(playback.mVoice)];
+    voice.leftGain = gains.left;
+    voice.rightGain = gains.right;
 }
 
 void AudioMixer::Stop(SoundPlayback& playback) {
     AudioMixerState& mixer = Mixer();
-    if (playback.mSources[MIXER_LEFT] != 0 && playback.mGeneration == mixer.generation) {
-        alSourceStopv(SOURCES_PER_PLAYBACK, playback.mSources);
-        for (ALuint source : playback.mSources) {
-            alSourcei(source, AL_BUFFER, 0);
-            mixer.freeSources.push_back(source);
+    if (playback.mVoice >= 0) {
+        {
+            std::lock_guard<std::mutex> hold(mixer.lock);
+            MixerVoice& voice = mixer.voices[static_cast<size_t>(playback.mVoice)];
+            voice = MixerVoice{};
         }
+        mixer.freeVoices.push_back(playback.mVoice);
+        playback.mVoice = -1;
     }
-    playback.mSources[MIXER_LEFT] = 0;
-    playback.mSources[MIXER_RIGHT] = 0;
     playback.mState = SoundPlayback::State::Stopped;
     std::erase_if(mixer.active, [&playback](const Ref<SoundPlayback>& each) { return each.get() == &playback; });
 }
 
 double AudioMixer::SourcePositionMs(const SoundPlayback& playback) {
-    if (playback.mSources[MIXER_LEFT] == 0 || playback.mGeneration != Mixer().generation) {
+    if (playback.mVoice < 0) {
         return 0;
     }
-    ALint offset = 0;
-    alGetSourcei(playback.mSources[MIXER_LEFT], AL_SAMPLE_OFFSET, &offset);
-    return offset * MIXER_MS_PER_SECOND / playback.mSound->sampleRate();
+    AudioMixerState& mixer = Mixer();
+    uint64_t position = 0;
+    {
+        std::lock_guard<std::mutex> hold(mixer.lock);
+        position = mixer.voices[static_cast<size_t>(playback.mVoice)].position;
+    }
+    double frames =
+        std::min(static_cast<double>(position) * MIXER_FRACTION_SCALE, static_cast<double>(playback.mSound->frames()));
+    return frames * MIXER_MS_PER_SECOND / playback.mSound->sampleRate();
 }
 
 }  // namespace tl

@@ -11,14 +11,14 @@ class SoundData;
 class SoundPlayback;
 
 /// The sound output: plays `SoundData` on up to `MAX_PLAYBACKS` playbacks at once through the system's sound
-/// device, or renders the mix into a buffer for tests that measure it.
+/// device, or renders the mix into a buffer for tests that measure it. Both mix with the same code: each playback's
+/// samples, stepped linearly to the output's rate, at its volume and balance, summed and kept within full scale.
+/// The device mixes on a thread of its own; end callbacks still run on the main thread, from `DeliverEnded`.
 ///
 /// Without a sound device nothing is heard and every `Play` is refused; the game runs on.
 class AudioMixer final {
 public:
     static constexpr int32_t MAX_PLAYBACKS = 64;
-    /// Each playback plays the left and the right channel on a source of its own.
-    static constexpr int32_t SOURCES_PER_PLAYBACK = 2;
     /// The mix rendered into a buffer is stereo, interleaved left then right.
     static constexpr int32_t RENDER_CHANNELS = 2;
 
@@ -41,12 +41,8 @@ public:
     static int32_t playingCount();
 
 private:
-    friend class SoundData;
     friend class SoundPlayback;
 
-    /// Makes the sound's buffers on the current device, once per device.
-    static void EnsureBuffers(SoundData& sound);
-    static void ReleaseBuffer(SoundData& sound);
     static void Apply(const SoundPlayback& playback);
     static void Stop(SoundPlayback& playback);
     static double SourcePositionMs(const SoundPlayback& playback);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/audio/AudioMixer.h"
-
 namespace tl {
 namespace {
 
@@ -98,10 +96,6 @@ Ref<SoundData> SoundData::FromSamples(std::vector<int16_t> samples, int32_t chan
 
 SoundData::SoundData(std::vector<int16_t> samples, int32_t channels, int32_t sampleRate)
     : mSamples(std::move(samples)), mChannels(std::clamp(channels, 1, MAX_CHANNELS)), mSampleRate(sampleRate) {}
-
-SoundData::~SoundData() {
-    AudioMixer::ReleaseBuffer(*this);
-}
 
 double SoundData::durationMs() const {
     return static_cast<double>(frames()) * SOUND_MS_PER_SECOND / mSampleRate;

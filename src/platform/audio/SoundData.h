@@ -23,7 +23,6 @@ public:
     static Ref<SoundData> FromSamples(std::vector<int16_t> samples, int32_t channels, int32_t sampleRate);
 
     SoundData(std::vector<int16_t> samples, int32_t channels, int32_t sampleRate);
-    ~SoundData() override;
 
     int32_t channels() const { return mChannels; }
     int32_t sampleRate() const { return mSampleRate; }
@@ -32,13 +31,9 @@ public:
     const std::vector<int16_t>& samples() const { return mSamples; }
 
 private:
-    friend class AudioMixer;
-
     std::vector<int16_t> mSamples;
     int32_t mChannels;
     int32_t mSampleRate;
-    uint32_t mBuffers[2] = {0, 0};   // the mixer's copies of the left and right channel, made on the first playback
-    uint32_t mBufferGeneration = 0;  // the mixer device they were made for
 };
 
 }  // namespace tl

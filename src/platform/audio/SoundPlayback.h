@@ -43,9 +43,8 @@ private:
     double mVolume;
     double mPan;
     State mState = State::Playing;
-    bool mEndsAtOnce = false;       // asked to start at or beyond the end
-    uint32_t mSources[2] = {0, 0};  // left and right, each panned hard to its side
-    uint32_t mGeneration = 0;
+    bool mEndsAtOnce = false;  // asked to start at or beyond the end
+    int32_t mVoice = -1;       // the mixer's voice that sounds it, none once it has ended or stopped
     Callback<void()> mOnEnded;
 };
 

@@ -30,7 +30,6 @@ struct StereoLoudness {
 class SoundTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 0);
         ASSERT_TRUE(AudioMixer::OpenRenderToBuffer(SOUND_TEST_RATE));
         ResourceManager::GetInstance()->Reset();
     }

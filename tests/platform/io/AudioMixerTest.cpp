@@ -1,8 +1,10 @@
-// The mixer, heard through a device that renders into a buffer: mixed sound is rendered and measured.
+// The mixer, heard through a device that renders into a buffer: the mix is rendered and compared sample by sample.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "PollUntil.h"
 #include "SoundFiles.h"
@@ -17,122 +19,164 @@ namespace {
 constexpr int32_t RATE = 48000;
 constexpr double TONE_HZ = 440;
 constexpr double TONE_AMPLITUDE = 0.5;
+/// Frames over which the mixer glides to a new volume or pan.
+constexpr int32_t GLIDE_FRAMES = 128;
 
-struct Loudness {
-    double left = 0;
-    double right = 0;
+struct Frame {
+    float left;
+    float right;
 };
 
-// The root mean square of each channel of a rendered stereo mix.
-Loudness Measure(const std::vector<float>& mix) {
-    Loudness loudness;
-    size_t frames = mix.size() / 2;
-    for (size_t frame = 0; frame < frames; ++frame) {
-        loudness.left += mix[frame * 2] * mix[frame * 2];
-        loudness.right += mix[frame * 2 + 1] * mix[frame * 2 + 1];
+Frame FrameAt(const std::vector<float>& mix, size_t frame) {
+    return {mix[frame * 2], mix[frame * 2 + 1]};
+}
+
+float Heard(int16_t sample) {
+    return static_cast<float>(sample) / 32768.0f;
+}
+
+bool IsSilent(const std::vector<float>& mix) {
+    return std::all_of(mix.begin(), mix.end(), [](float sample) { return sample == 0.0f; });
+}
+
+// Samples that differ from frame to frame, so that a frame played out of place shows.
+std::vector<int16_t> Steps(int32_t frames, int32_t channels = 1) {
+    std::vector<int16_t> samples;
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        for (int32_t channel = 0; channel < channels; ++channel) {
+            samples.push_back(static_cast<int16_t>((frame % 200) * 100 - channel * 7000 + 1));
+        }
     }
-    loudness.left = std::sqrt(loudness.left / std::max<size_t>(frames, 1));
-    loudness.right = std::sqrt(loudness.right / std::max<size_t>(frames, 1));
-    return loudness;
+    return samples;
 }
 
-std::vector<float> RenderMs(int32_t ms) {
-    return AudioMixer::Render(ms * RATE / 1000);
-}
-
-Ref<SoundData> Tone(int32_t durationMs, int32_t channels = 1, int32_t silentMs = 0) {
-    return SoundData::FromSamples(test::ToneSamples(TONE_HZ, TONE_AMPLITUDE, durationMs, channels, RATE, silentMs),
-                                  channels, RATE);
+Ref<SoundData> Tone(int32_t durationMs, int32_t channels = 1) {
+    return SoundData::FromSamples(test::ToneSamples(TONE_HZ, TONE_AMPLITUDE, durationMs, channels, RATE), channels,
+                                  RATE);
 }
 
 class AudioMixerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        ASSERT_TRUE(AudioMixer::OpenRenderToBuffer(RATE));
-    }
+    void SetUp() override { ASSERT_TRUE(AudioMixer::OpenRenderToBuffer(RATE)); }
     void TearDown() override { AudioMixer::Close(); }
 };
 
-TEST_F(AudioMixerTest, MixesAtTheVolumeAskedAndSumsPlaybacks) {
-    Ref<SoundData> tone = Tone(1000);
-    Ref<SoundPlayback> full = AudioMixer::Play(tone, 0, 1.0, 0);
-    ASSERT_TRUE(full);
-    Loudness alone = Measure(RenderMs(200));
-    EXPECT_GT(alone.left, 0.05);
-    EXPECT_NEAR(alone.left, alone.right, alone.left * 0.02) << "a centred sound is as loud on both sides";
-
-    full->setVolume(0.5);
-    RenderMs(20);  // the mixer glides to a new gain within a few milliseconds
-    Loudness half = Measure(RenderMs(200));
-    EXPECT_NEAR(half.left / alone.left, 0.5, 0.03);
-
-    full->Stop();
-    Ref<SoundPlayback> first = AudioMixer::Play(tone, 0, 0.25, 0);
-    Ref<SoundPlayback> second = AudioMixer::Play(tone, 0, 0.25, 0);
-    Loudness two = Measure(RenderMs(200));
-    EXPECT_NEAR(two.left / alone.left, 0.5, 0.03) << "two in step add up";
-
-    first->Stop();
-    second->Stop();
-    EXPECT_LT(Measure(RenderMs(100)).left, 1e-4) << "silence once stopped";
-}
-
-TEST_F(AudioMixerTest, PansAsABalanceBetweenTheTwoSides) {
+TEST_F(AudioMixerTest, SumsEachPlaybacksSamplesAtItsVolumeAndBalance) {
     struct Case {
+        double volume;
         double pan;
-        double left;  // of the full loudness
-        double right;
+        float left;  // of the sample
+        float right;
     };
-    const Case cases[] = {{-1, 1, 0}, {-0.5, 1, 0.5}, {0, 1, 1}, {0.25, 0.75, 1}, {1, 0, 1}, {3, 0, 1}};
-    const double full = TONE_AMPLITUDE / std::sqrt(2);
-    for (int32_t channels : {1, 2}) {
-        Ref<SoundPlayback> playback = AudioMixer::Play(Tone(5000, channels), 0, 1.0, 0);
-        ASSERT_TRUE(playback) << channels;
-        for (const Case& test : cases) {
-            playback->setPan(test.pan);
-            RenderMs(20);
-            Loudness heard = Measure(RenderMs(100));
-            EXPECT_NEAR(heard.left, test.left * full, 0.01) << channels << " channel(s), pan " << test.pan;
-            EXPECT_NEAR(heard.right, test.right * full, 0.01) << channels << " channel(s), pan " << test.pan;
+    // A balance: towards one side the other fades out; the pan is clamped to its range.
+    const Case cases[] = {{1, 0, 1, 1},       {0.5, 0, 0.5, 0.5}, {1, -1, 1, 0}, {1, -0.5, 1, 0.5},
+                          {1, 0.25, 0.75, 1}, {0.5, 1, 0, 0.5},   {1, 3, 0, 1},  {0, 0, 0, 0}};
+    const std::vector<int16_t> mono = Steps(300);
+    const std::vector<int16_t> stereo = Steps(300, 2);
+    for (const Case& test : cases) {
+        Ref<SoundPlayback> first = AudioMixer::Play(SoundData::FromSamples(mono, 1, RATE), 0, test.volume, test.pan);
+        Ref<SoundPlayback> second = AudioMixer::Play(SoundData::FromSamples(stereo, 2, RATE), 0, 0.25, 0);
+        ASSERT_TRUE(first && second);
+        std::vector<float> mix = AudioMixer::Render(300);
+        for (size_t frame = 0; frame < 300; ++frame) {
+            Frame heard = FrameAt(mix, frame);
+            float left = Heard(mono[frame]) * test.left + Heard(stereo[frame * 2]) * 0.25f;
+            float right = Heard(mono[frame]) * test.right + Heard(stereo[frame * 2 + 1]) * 0.25f;
+            ASSERT_FLOAT_EQ(heard.left, left)
+                << "frame " << frame << ", volume " << test.volume << ", pan " << test.pan;
+            ASSERT_FLOAT_EQ(heard.right, right)
+                << "frame " << frame << ", volume " << test.volume << ", pan " << test.pan;
         }
-        playback->Stop();
+        AudioMixer::DeliverEnded();
+        EXPECT_EQ(AudioMixer::playingCount(), 0);
     }
 }
 
-TEST_F(AudioMixerTest, KeepsAStereoSoundsChannelsOnTheirSides) {
-    std::vector<int16_t> samples = test::ToneSamples(TONE_HZ, TONE_AMPLITUDE, 500, 2, RATE);
-    for (size_t index = 1; index < samples.size(); index += 2) {
-        samples[index] = 0;  // a tone on the left only
+TEST_F(AudioMixerTest, KeepsTheSumWithinFullScale) {
+    Ref<SoundData> loud = SoundData::FromSamples(std::vector<int16_t>(100, 30000), 1, RATE);
+    Ref<SoundData> quiet = SoundData::FromSamples(std::vector<int16_t>(100, -30000), 1, RATE);
+    AudioMixer::Play(loud, 0, 1.0, 0);
+    AudioMixer::Play(loud, 0, 1.0, 0);
+    AudioMixer::Play(quiet, 0, 1.0, -1);
+    AudioMixer::Play(quiet, 0, 1.0, -1);
+    Frame heard = FrameAt(AudioMixer::Render(1), 0);
+    EXPECT_FLOAT_EQ(heard.left, 0) << "four that cancel out";
+    EXPECT_FLOAT_EQ(heard.right, 1) << "two loud ones past full scale";
+}
+
+TEST_F(AudioMixerTest, GlidesToANewVolumeAndPanWithoutAJump) {
+    Ref<SoundData> steady = SoundData::FromSamples(std::vector<int16_t>(RATE, 16384), 1, RATE);
+    Ref<SoundPlayback> playback = AudioMixer::Play(steady, 0, 1.0, 0);
+    EXPECT_FLOAT_EQ(FrameAt(AudioMixer::Render(1), 0).left, 0.5f) << "a new playback starts at its volume";
+    playback->setVolume(0.5);
+    playback->setPan(-1);
+    std::vector<float> mix = AudioMixer::Render(GLIDE_FRAMES * 2);
+    for (size_t frame = 1; frame < GLIDE_FRAMES * 2; ++frame) {
+        EXPECT_LE(mix[frame * 2], mix[frame * 2 - 2]) << frame;
+        EXPECT_LT(mix[frame * 2 - 2] - mix[frame * 2], 0.01f) << frame;
     }
-    Ref<SoundPlayback> playback = AudioMixer::Play(SoundData::FromSamples(samples, 2, RATE), 0, 1.0, 0);
-    Loudness heard = Measure(RenderMs(100));
-    EXPECT_GT(heard.left, 0.3);
-    EXPECT_LT(heard.right, 1e-4);
+    EXPECT_GT(FrameAt(mix, 0).left, 0.49f) << "no jump at the change";
+    EXPECT_FLOAT_EQ(FrameAt(mix, GLIDE_FRAMES).left, 0.25f);
+    EXPECT_FLOAT_EQ(FrameAt(mix, GLIDE_FRAMES).right, 0.0f);
+    EXPECT_FLOAT_EQ(FrameAt(mix, GLIDE_FRAMES * 2 - 1).left, 0.25f);
 }
 
 TEST_F(AudioMixerTest, StartsAtItsPositionAndReportsItsNaturalEndOnce) {
-    // Silent for its first 500 ms: a playback from 500 ms is heard at once.
-    Ref<SoundData> late = Tone(500, 1, 500);
-    ASSERT_NEAR(late->durationMs(), 1000, 1);
-    Ref<SoundPlayback> playback = AudioMixer::Play(late, 500, 1.0, 0);
+    const std::vector<int16_t> samples = Steps(RATE);  // one second
+    Ref<SoundData> sound = SoundData::FromSamples(samples, 1, RATE);
+    Ref<SoundPlayback> playback = AudioMixer::Play(sound, 500, 1.0, 0);
     ASSERT_TRUE(playback);
     int ended = 0;
     playback->setOnEnded([&ended] { ++ended; });
-    EXPECT_GT(Measure(RenderMs(50)).left, 0.05);
-    RenderMs(200);
-    EXPECT_NEAR(playback->position(), 750, 15);
+    std::vector<float> mix = AudioMixer::Render(RATE / 4);
+    for (size_t frame = 0; frame < mix.size() / 2; ++frame) {
+        ASSERT_FLOAT_EQ(FrameAt(mix, frame).left, Heard(samples[RATE / 2 + frame])) << frame;
+    }
+    EXPECT_DOUBLE_EQ(playback->position(), 750);
     EXPECT_TRUE(playback->isPlaying());
 
+    AudioMixer::Render(RATE / 4 - 1);
     AudioMixer::DeliverEnded();
-    EXPECT_EQ(ended, 0);
-    RenderMs(300);
+    EXPECT_EQ(ended, 0) << "one frame still to play";
+    mix = AudioMixer::Render(2);
+    EXPECT_FLOAT_EQ(FrameAt(mix, 0).left, Heard(samples.back()));
+    EXPECT_FLOAT_EQ(FrameAt(mix, 1).left, 0) << "nothing after the last frame";
     AudioMixer::DeliverEnded();
     AudioMixer::DeliverEnded();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(playback->isPlaying());
-    EXPECT_NEAR(playback->position(), 1000, 1);
+    EXPECT_DOUBLE_EQ(playback->position(), 1000);
     EXPECT_EQ(AudioMixer::playingCount(), 0);
+}
+
+TEST_F(AudioMixerTest, StepsASoundOfAnotherRateLinearly) {
+    // The game's own sounds at half the output's rate: every other frame lies halfway between two samples, and the
+    // last is held until the sound ends.
+    ASSERT_TRUE(AudioMixer::OpenRenderToBuffer(44100));
+    Ref<SoundData> half = SoundData::FromSamples({0, 1000, 3000, -1000}, 1, 22050);
+    Ref<SoundPlayback> playback = AudioMixer::Play(half, 0, 1.0, 0);
+    std::vector<float> mix = AudioMixer::Render(10);
+    const int16_t expected[] = {0, 500, 1000, 2000, 3000, 1000, -1000, -1000, 0, 0};
+    for (size_t frame = 0; frame < std::size(expected); ++frame) {
+        EXPECT_FLOAT_EQ(FrameAt(mix, frame).left, Heard(expected[frame])) << frame;
+        EXPECT_FLOAT_EQ(FrameAt(mix, frame).right, Heard(expected[frame])) << frame;
+    }
+    AudioMixer::DeliverEnded();
+    EXPECT_FALSE(playback->isPlaying());
+
+    // Two thirds of a frame a step: a rising ramp stays a ramp, two thirds as steep.
+    ASSERT_TRUE(AudioMixer::OpenRenderToBuffer(48000));
+    std::vector<int16_t> ramp;
+    for (int16_t frame = 0; frame < 300; ++frame) {
+        ramp.push_back(static_cast<int16_t>(frame * 90));
+    }
+    playback = AudioMixer::Play(SoundData::FromSamples(ramp, 1, 32000), 0, 1.0, 0);
+    mix = AudioMixer::Render(500);
+    for (size_t frame = 0; frame < 440; ++frame) {
+        ASSERT_NEAR(FrameAt(mix, frame).left, Heard(60) * static_cast<float>(frame), 1e-5) << frame;
+    }
+    EXPECT_DOUBLE_EQ(playback->position(), 300 * 1000.0 / 32000) << "the sound's own time, not the output's";
+    EXPECT_TRUE(IsSilent(std::vector<float>(mix.begin() + 460 * 2, mix.end()))) << "ended after 1.5 times its frames";
 }
 
 TEST_F(AudioMixerTest, EndsAtOnceWhenStartedAtOrBeyondTheEnd) {
@@ -142,7 +186,7 @@ TEST_F(AudioMixerTest, EndsAtOnceWhenStartedAtOrBeyondTheEnd) {
         ASSERT_TRUE(playback) << start;
         int ended = 0;
         playback->setOnEnded([&ended] { ++ended; });
-        EXPECT_LT(Measure(RenderMs(50)).left, 1e-4) << start;
+        EXPECT_TRUE(IsSilent(AudioMixer::Render(RATE / 20))) << start;
         AudioMixer::DeliverEnded();
         EXPECT_EQ(ended, 1) << start;
     }
@@ -155,15 +199,16 @@ TEST_F(AudioMixerTest, StopCallsNoEndCallbackAndAnEndCallbackMayPlayAgain) {
     stopped->setOnEnded([&stoppedEnds] { ++stoppedEnds; });
     stopped->Stop();
     EXPECT_EQ(stopped->position(), 0);
+    EXPECT_TRUE(IsSilent(AudioMixer::Render(RATE / 100))) << "silence once stopped";
 
     Ref<SoundPlayback> again;
     Ref<SoundPlayback> first = AudioMixer::Play(tone, 0, 1.0, 0);
     first->setOnEnded([&again, tone] { again = AudioMixer::Play(tone, 0, 1.0, 0); });
-    RenderMs(100);
+    AudioMixer::Render(RATE / 10);
     AudioMixer::DeliverEnded();
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isPlaying());
-    EXPECT_GT(Measure(RenderMs(20)).left, 0.05);
+    EXPECT_FLOAT_EQ(FrameAt(AudioMixer::Render(2), 1).left, Heard(tone->samples()[1])) << "from its start";
     EXPECT_EQ(stoppedEnds, 0);
 }
 
@@ -177,22 +222,36 @@ TEST_F(AudioMixerTest, DeliversEveryEndWhenOneCallbackThrows) {
             throw std::runtime_error("a fault in the game's callback");
         });
     }
-    RenderMs(50);
+    AudioMixer::Render(RATE / 20);
     AudioMixer::DeliverEnded();
     EXPECT_EQ(ended, 3);
     EXPECT_EQ(errors.count(), 3);
 }
 
 TEST_F(AudioMixerTest, RefusesPlaybacksBeyondItsLimit) {
-    Ref<SoundData> tone = Tone(1000);
+    Ref<SoundData> steady = SoundData::FromSamples(std::vector<int16_t>(RATE, 64), 1, RATE);
     std::vector<Ref<SoundPlayback>> playing;
     for (int32_t index = 0; index < AudioMixer::MAX_PLAYBACKS; ++index) {
-        playing.push_back(AudioMixer::Play(tone, 0, 0.01, 0));
+        playing.push_back(AudioMixer::Play(steady, 0, 1.0, 0));
         ASSERT_TRUE(playing.back()) << index;
     }
-    EXPECT_FALSE(AudioMixer::Play(tone, 0, 0.01, 0));
+    EXPECT_FALSE(AudioMixer::Play(steady, 0, 1.0, 0));
+    EXPECT_FLOAT_EQ(FrameAt(AudioMixer::Render(1), 0).left, Heard(64) * AudioMixer::MAX_PLAYBACKS) << "all heard";
     playing.front()->Stop();
-    EXPECT_TRUE(AudioMixer::Play(tone, 0, 0.01, 0)) << "a stopped playback frees its place";
+    EXPECT_TRUE(AudioMixer::Play(steady, 0, 1.0, 0)) << "a stopped playback frees its place";
+    EXPECT_EQ(AudioMixer::playingCount(), AudioMixer::MAX_PLAYBACKS);
+}
+
+TEST_F(AudioMixerTest, ClosingEndsEveryPlaybackWithoutItsCallback) {
+    Ref<SoundPlayback> playback = AudioMixer::Play(Tone(500), 0, 1.0, 0);
+    int ended = 0;
+    playback->setOnEnded([&ended] { ++ended; });
+    AudioMixer::Close();
+    EXPECT_FALSE(playback->isPlaying());
+    EXPECT_FALSE(AudioMixer::isOpen());
+    AudioMixer::DeliverEnded();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(AudioMixer::Render(10).empty());
 }
 
 TEST(SoundDataTest, DecodesWavAndMp3Files) {
@@ -241,7 +300,7 @@ TEST(SoundDataTest, RefusesWhatIsNotASound) {
 }
 
 TEST(AudioDeviceTest, PlaysThroughTheSystemDeviceOrRefusesWithout) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     AudioMixer::Close();
     Ref<SoundData> tone = Tone(50);
     Ref<SoundPlayback> playback = AudioMixer::Play(tone, 0, 1.0, 0);
@@ -253,6 +312,27 @@ TEST(AudioDeviceTest, PlaysThroughTheSystemDeviceOrRefusesWithout) {
     bool ended = false;
     playback->setOnEnded([&ended] { ended = true; });
     EXPECT_TRUE(test::PollUntil([&] { return ended; }, 3000)) << "the end arrives through the platform's poll";
+    EXPECT_DOUBLE_EQ(playback->position(), tone->durationMs());
+
+    // The device mixes on its own thread while the main thread starts, changes and stops playbacks of sounds that
+    // go away at once: a sound's samples must outlive every mixing of them.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    int32_t played = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        std::vector<Ref<SoundPlayback>> playing;
+        for (int32_t index = 0; index < 8; ++index) {
+            playing.push_back(AudioMixer::Play(SoundData::FromSamples(Steps(RATE / 50), 1, RATE), 0, 0.1, 0));
+            ASSERT_TRUE(playing.back());
+            playing.back()->setPan(index % 2 == 0 ? -0.5 : 0.5);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (const Ref<SoundPlayback>& each : playing) {
+            each->Stop();
+        }
+        PollPlatformIo();
+        played += static_cast<int32_t>(playing.size());
+    }
+    EXPECT_GT(played, 0);
     AudioMixer::Close();
 }
 

@@ -307,11 +307,10 @@ bool PlayerWindow::Start() {
         arguments.push_back("--verbose");
     }
     arguments.insert(arguments.end(), mLaunchArguments.begin(), mLaunchArguments.end());
-    mProgram = std::make_unique<LoggedProgram>(program, arguments,
-                                               std::map<std::string, std::string>{{"DISPLAY", mDisplay.name()},
-                                                                                  {"SDL_AUDIODRIVER", "dummy"},
-                                                                                  {"ALSOFT_DRIVERS", "null"}},
-                                               mFolder / ("game-" + std::to_string(++mStarts) + ".log"));
+    mProgram = std::make_unique<LoggedProgram>(
+        program, arguments,
+        std::map<std::string, std::string>{{"DISPLAY", mDisplay.name()}, {"SDL_AUDIODRIVER", "dummy"}},
+        mFolder / ("game-" + std::to_string(++mStarts) + ".log"));
     const std::optional<std::string> found = mDisplay.Xdotool(
         {"search", "--sync", "--onlyvisible", "--pid", std::to_string(mProgram->pid())}, WINDOW_TIMEOUT_MS);
     if (!found || found->empty()) {
