@@ -373,31 +373,28 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
     const int32_t* const heights = emitter.columnHeights;
     const uint32_t* const shown = &mShown[RowIndex(ORDER, plane, 0)];
     const PlaneShading shading(*this, pad.occlusionGathers[FACE_BITS[ORDER]], ORDER);
+    constexpr bool ALONG_X = NORMAL != 0;
+    const bool rowPatterns = FindsRowPatterns(ALONG_X, size, shading.count);
     for (uint32_t rows = mRowsShown[ORDER][plane]; rows != 0; rows &= rows - 1) {
         const auto row = static_cast<int32_t>(std::countr_zero(rows));
+        if constexpr (ALONG_X) {
+            if (rowPatterns) {
+                FilePatternRow<ORDER>(shading, plane, row, shown[row]);
+                continue;
+            }
+        }
         // The cell of the row's face at 0 (`CellOf`), and the steps from one face's cell to the next along the row,
         // in the own cells and in the padded copy: across y or z the row is a row of cells along x, across x a
         // column along y.
         const std::array<int32_t, 3> cell = CellOf(ORDER, plane, row, 0);
         const int32_t first = (cell[2] * size + cell[1]) * size + cell[0];
         const int32_t paddedFirst = pad.PaddedIndex(cell[0], cell[1], cell[2]);
-        constexpr bool ALONG_X = NORMAL != 0;
         const int32_t step = ALONG_X ? 1 : size;
         const int32_t paddedStep = ALONG_X ? 1 : pad.padded;
         const int32_t worldY = cell[1] + emitter.context.chunk.pWorldGridY;
         Look* const looks = mPlaneLooks.data() + row * size;
         uint32_t staysFirst = 0;
         uint32_t staysSecond = 0;
-        // The shading patterns of the whole row at once where they can be, for opaque viewers and, when a face of
-        // the row sees through, for see-through ones.
-        const bool rowPatterns = FindsRowPatterns(ALONG_X, size, shading.count);
-        std::array<std::array<uint8_t, PATTERN_ROW>, 2> patterns;
-        if (rowPatterns) {
-            RowPatterns(covers[0] + paddedFirst, shading.deltas.data(), patterns[0]);
-            if ((seeThroughRows[cell[2] * size + cell[1]] & shown[row]) != 0) {
-                RowPatterns(covers[1] + paddedFirst, shading.deltas.data(), patterns[1]);
-            }
-        }
         for (uint32_t left = shown[row]; left != 0; left &= left - 1) {
             const auto at = static_cast<int32_t>(std::countr_zero(left));
             const int32_t index = first + at * step;
@@ -408,8 +405,7 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
             // An open top has nothing above it that covers it.
             const bool inShadow = TOP && heights[at * size + cell[2]] > worldY;
             const auto levelsAt = [&] {
-                return rowPatterns ? shading.levels[patterns[seesThrough][at]]
-                                   : shading.LevelsAt(covers[seesThrough] + paddedFirst + at * paddedStep);
+                return shading.LevelsAt(covers[seesThrough] + paddedFirst + at * paddedStep);
             };
             uint32_t stays = 0;
             looks[at] = FaceLookAt<ORDER>(shading, tiles[index], colors[index], levelsAt, inShadow, stays);
@@ -420,6 +416,55 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
         mPlaneStays[0][row] = staysFirst;
         mPlaneStays[1][row] = staysSecond;
     }
+}
+
+template <int32_t ORDER>
+void PlaneFaces::FilePatternRow(const PlaneShading& shading, int32_t plane, int32_t row, uint32_t shownRow) const {
+    constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
+    static_assert(NORMAL_OF_ORDER[ORDER] != 0, "a row of shading patterns runs along x");
+    const FaceEmitter& emitter = *mEmitter;
+    const PaddedChunk& pad = emitter.pad;
+    const int32_t size = mSize;
+    // The row is a row of cells along x, from its cell at 0.
+    const std::array<int32_t, 3> cell = CellOf(ORDER, plane, row, 0);
+    const int32_t first = (cell[2] * size + cell[1]) * size;
+    const int32_t paddedFirst = pad.PaddedIndex(0, cell[1], cell[2]);
+    // One pattern a face: a see-through cell looks at its neighbours' covers for see-through viewers, so its face
+    // takes its pattern from those, found only when the row shows such a face.
+    std::array<uint8_t, PATTERN_ROW> patterns;
+    RowPatterns(pad.coversOpaque.data() + paddedFirst, shading.deltas.data(), patterns);
+    const uint32_t seeThrough = pad.ownRowsSeeThrough[cell[2] * size + cell[1]] & shownRow;
+    if (seeThrough != 0) {
+        std::array<uint8_t, PATTERN_ROW> seeThroughPatterns;
+        RowPatterns(pad.coversSeeThrough.data() + paddedFirst, shading.deltas.data(), seeThroughPatterns);
+        for (uint32_t left = seeThrough; left != 0; left &= left - 1) {
+            const auto at = static_cast<int32_t>(std::countr_zero(left));
+            patterns[at] = seeThroughPatterns[at];
+        }
+    }
+    const int32_t* const rowTiles = pad.tiles.data() + first;
+    const int32_t* const rowColors = emitter.context.chunk.pColorCases.data() + first;
+    // The height map by x then z: the row's columns, a chunk's edge apart.
+    const int32_t* const rowHeights = emitter.columnHeights + cell[2];
+    const int32_t worldY = cell[1] + emitter.context.chunk.pWorldGridY;
+    Look* const looks = mPlaneLooks.data() + row * size;
+    uint32_t staysFirst = 0;
+    uint32_t staysSecond = 0;
+    static_assert(STAYS_FIRST == 1 && STAYS_SECOND == 2, "a face's stays are its two bits");
+    for (uint32_t left = shownRow; left != 0; left &= left - 1) {
+        const auto at = static_cast<int32_t>(std::countr_zero(left));
+        // An open top has nothing above it that covers it.
+        const bool inShadow = TOP && rowHeights[at * size] > worldY;
+        const auto levelsAt = [&] {
+            return shading.levels[patterns[at]];
+        };
+        uint32_t stays = 0;
+        looks[at] = FaceLookAt<ORDER>(shading, rowTiles[at], rowColors[at], levelsAt, inShadow, stays);
+        staysFirst |= (stays & STAYS_FIRST) << at;
+        staysSecond |= ((stays & STAYS_SECOND) >> 1) << at;
+    }
+    mPlaneStays[0][row] = staysFirst;
+    mPlaneStays[1][row] = staysSecond;
 }
 
 JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
