@@ -144,10 +144,18 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                     continue;
                 }
                 const int32_t first = row * s;
-                const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
-                                                RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
                 const uint32_t plainCubes = planes ? shows & pad.ownRowsPlainCubes[row] : 0;
                 const uint32_t plainShown = plainCubes ? planes->CullRow(y, z, plainCubes) : 0;
+                // A row of plain cubes alone has its faces in the planes: its cells that show a face are touchable,
+                // and nothing else of it is read.
+                if (plainCubes == shows) {
+                    for (uint32_t left = plainShown; left != 0; left &= left - 1) {
+                        chunk.mTouchableVoxels.push_back(first + std::countr_zero(left));
+                    }
+                    continue;
+                }
+                const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
+                                                RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
                 for (uint32_t left = shows; left != 0; left &= left - 1) {
                     const auto x = static_cast<int32_t>(std::countr_zero(left));
                     const int32_t i = first + x;
