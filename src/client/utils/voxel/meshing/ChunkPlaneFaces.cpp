@@ -577,8 +577,8 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
     int32_t left = count;
     // Neighbouring faces mostly share their tile and colour, or take turns between two (a pattern of two colours):
     // the looks of the last two of the way serve again, in this plane and the next, each with the records of a face
-    // of its look, whole but for the corners' places and their shades, which each face writes over its copy. An
-    // empty entry matches no face: the mask clears some bits.
+    // of its look, whole but for the corners' places across the plane and their shades, which each face writes over
+    // its copy. An empty entry matches no face: the mask clears some bits.
     constexpr Look TILE_AND_COLOR = LOOK_TILE_MASK | (Look{0xFFFFFFFF} << LOOK_COLOR_SHIFT);
     constexpr int32_t RECORD_FLOATS = FACE_CORNERS * FLOATS;
     static_assert(RECORD_FLOATS <= RECENT_RECORD_FLOATS);
@@ -596,7 +596,21 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
         }
     };
     std::array<RecentLook, 2>& recent = mRecentLooks[ORDER];
-    int32_t& newest = mNewestLooks[ORDER];
+    // Every face of the plane lies at the plane's place along its normal: the looks' records take it once here, and
+    // a look's records made for this plane take it as they are made.
+    const auto placeAlongNormal = [&places](RecentLook& entry) {
+#pragma GCC unroll 4
+        for (int32_t k = 0; k < FACE_CORNERS; ++k) {
+            entry.records[k * FLOATS + NORMAL] = places[k];
+        }
+    };
+    placeAlongNormal(recent[0]);
+    placeAlongNormal(recent[1]);
+    // Held in locals while the faces are written: the faces' stores would have them read again from the members.
+    int32_t newest = mNewestLooks[ORDER];
+    RecentLook* current = &recent[newest];
+    const uint8_t* const shadedTiles = mShadedTiles;
+    const int32_t size = mSize;
     std::array<float, FACE_CORNERS> shades{};
     // The faces still to write: the bits of the row being written, which the runs of records take in turn.
     int32_t row = -1;
@@ -610,33 +624,34 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
             }
             const auto at = static_cast<int32_t>(std::countr_zero(rowLeft));
             rowLeft &= rowLeft - 1;
-            const Look look = looks[row * mSize + at];
+            const Look look = looks[row * size + at];
             const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
             const Look tileAndColor = look & TILE_AND_COLOR;
-            if (tileAndColor != recent[newest].tileAndColor) {
+            if (tileAndColor != current->tileAndColor) {
                 newest ^= 1;
-                if (tileAndColor != recent[newest].tileAndColor) {
+                current = &recent[newest];
+                if (tileAndColor != current->tileAndColor) {
                     const ChunkFaceLook& found = FaceLookOf(tile, ORDER);
                     const auto colorHex = static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT));
-                    recent[newest].tileAndColor = tileAndColor;
-                    recent[newest].look = &found;
-                    recordsOf(found, ChunkMesh3D::ColorOf(found, colorHex), recent[newest].records.data());
+                    current->tileAndColor = tileAndColor;
+                    current->look = &found;
+                    recordsOf(found, ChunkMesh3D::ColorOf(found, colorHex), current->records.data());
+                    placeAlongNormal(*current);
                 }
             }
             ChunkUnitFace& face = faces[written];
-            face.look = recent[newest].look;
-            CopyFloats<RECORD_FLOATS>(recent[newest].records.data(), out);
+            face.look = current->look;
+            CopyFloats<RECORD_FLOATS>(current->records.data(), out);
             const CornerPlaces& alongFirst = mCornerPlaces[ORDER][FIRST][at];
             const CornerPlaces& alongSecond = mCornerPlaces[ORDER][SECOND][row];
             // The corners' loops run for every face: unrolled, as the compiler leaves them otherwise.
 #pragma GCC unroll 4
             for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-                out[k * FLOATS + NORMAL] = places[k];
                 out[k * FLOATS + FIRST] = alongFirst[k];
                 out[k * FLOATS + SECOND] = alongSecond[k];
             }
             face.diagonal = false;
-            if (mShadedTiles[tile] != 0) {
+            if (shadedTiles[tile] != 0) {
                 face.diagonal = ShadesOf(ORDER, tile, look, shades);
 #pragma GCC unroll 4
                 for (int32_t k = 0; k < FACE_CORNERS; ++k) {
@@ -648,6 +663,7 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
         mesh.CommitUnitFaces(faces, run, faceGroup);
         left -= run;
     }
+    mNewestLooks[ORDER] = newest;
 }
 
 const ChunkFaceLook& PlaneFaces::FaceLookOf(int32_t tile, int32_t order) const {

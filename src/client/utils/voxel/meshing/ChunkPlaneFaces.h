@@ -175,9 +175,10 @@ private:
     mutable std::vector<std::vector<ChunkFaceLook>> mFaceLookPages;
     mutable uint32_t mFaceLooksFound = 0;
     uint32_t mStamp = 0;
-    /// Per face order, the looks of the last two faces written with the records of a face of each, but for the
-    /// corners' places and shades (`WriteFacesOf`), and which was met last; forgotten when a build begins, as the
-    /// faces' looks are. A build writes these faces into one mesh, whose record is the longest of the variants'.
+    /// Per face order, the looks of the last two faces written with the records of a face of each, placed along the
+    /// normal in the plane being written but for the corners' other places and shades (`WriteFacesOf`), and which
+    /// was met last; forgotten when a build begins, as the faces' looks are. A build writes these faces into one
+    /// mesh, whose record is the longest of the variants'.
     static constexpr int32_t RECENT_RECORD_FLOATS = 4 * 18;
     struct RecentLook {
         Look tileAndColor = ~Look{0};
