@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -74,11 +75,14 @@ struct BandKeyReader {
         }
     }
 
+    // The height of a column that `ReadHeights` read: the chunk's own, or one of the line beyond a side. Only the
+    // keys of the two layers next to a side ask, which lie no further out than that line.
     int32_t HeightAt(int32_t worldX, int32_t worldZ) const {
         const Chunk& chunk = context.chunk;
         const int32_t span = pad.size + 2 * HEIGHT_MARGIN;
         const int32_t x = worldX - chunk.pWorldGridX + HEIGHT_MARGIN;
         const int32_t z = worldZ - chunk.pWorldGridZ + HEIGHT_MARGIN;
+        assert(x >= 0 && x < span && z >= 0 && z < span && "a column beyond the bands' height map");
         return heights[static_cast<size_t>(x) * span + z];
     }
 
