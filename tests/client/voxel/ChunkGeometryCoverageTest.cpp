@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "JoinedQuadChecks.h"
@@ -408,6 +409,73 @@ TEST(ChunkGeometryCoverageTest, BlocksWhoseTileCodesShareTheirLowBitsKeepTheirOw
         ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
     }
     blocks.resize(shipped);
+}
+
+/// Gives every block of the catalogue other looks in place, the same objects with the same properties, so that what
+/// a build may keep of its blocks from the last one still reads as made from them: the top's tile and a side's
+/// change places, and the colour turns. Undone as it goes out of scope.
+class ChangedBlockLooks {
+public:
+    ChangedBlockLooks() {
+        for (const Ref<BaseBlockCatalogItemValueObject>& block : CatalogsModel::pGameBlocksCatalog->pTileIdDictionary) {
+            if (block) {
+                mChanged.push_back(block);
+                Change(*block);
+            }
+        }
+    }
+    ~ChangedBlockLooks() {
+        for (const Ref<BaseBlockCatalogItemValueObject>& block : mChanged) {
+            Change(*block);
+        }
+    }
+    ChangedBlockLooks(const ChangedBlockLooks&) = delete;
+    ChangedBlockLooks& operator=(const ChangedBlockLooks&) = delete;
+
+private:
+    // Its own inverse.
+    static void Change(BaseBlockCatalogItemValueObject& block) {
+        std::swap(block.TopTile, block.FrontTile);
+        std::swap(block.Red, block.Blue);
+    }
+
+    std::vector<Ref<BaseBlockCatalogItemValueObject>> mChanged;
+};
+
+TEST(ChunkGeometryCoverageTest, AChunkBuiltAgainAfterItsBlocksChangedDrawsTheirNewLooks) {
+    // A landscape of plain cubes that join, one with custom materials and scattered cells of every kind, built by
+    // planes and cell by cell.
+    const std::vector<ReferenceWorld> all = ReferenceWorlds();
+    const ReferenceWorld worlds[] = {all[0], all[1], all[28]};
+    const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+    for (const bool planes : {true, false}) {
+        ChunkGeometryBuilder::SetBuildsByPlanes(planes);
+        for (const ReferenceWorld& spec : worlds) {
+            const std::string name = spec.name + (planes ? ", by planes" : ", cell by cell");
+            const Ref<ChunkManager> world = MakeReferenceWorld(spec);
+            const double gridSize = world->pVoxelsConfig->pGridSize;
+            std::vector<BuiltChunk> before;
+            for (const Ref<Chunk>& chunk : world->pChunks) {
+                chunk->ProcessGeometry();
+                before.push_back(Snapshot(*chunk, chunk->touchableVoxelsAmount()));
+            }
+            const ChangedBlockLooks changed;
+            int32_t differing = 0;
+            for (size_t k = 0; k < world->pChunks.size(); ++k) {
+                Chunk& chunk = *world->pChunks[k];
+                // The kept copy of the builder, which keeps nothing of the build before, and then the builder.
+                const auto touchable = static_cast<int32_t>(test::BuildReferenceGeometry(chunk).size());
+                const BuiltChunk expected = Snapshot(chunk, touchable);
+                chunk.ProcessGeometry();
+                const BuiltChunk again = Snapshot(chunk, chunk.touchableVoxelsAmount());
+                EXPECT_EQ(FirstDifference(expected, again, gridSize), "") << name << ", " << chunk.pIdString;
+                differing += FirstDifference(before[k], again, gridSize).empty() ? 0 : 1;
+            }
+            // The change shows: a build that kept the old looks would not pass unseen.
+            EXPECT_GT(differing, 0) << name;
+        }
+    }
+    ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
 }
 
 }  // namespace
