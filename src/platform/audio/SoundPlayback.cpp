@@ -1,14 +1,29 @@
 #include "platform/audio/SoundPlayback.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundData.h"
 
 namespace tl {
+namespace {
+
+// A volume that is no number (from an unset place, or a sound's range of 0) is silence: the mixer sums every
+// playback, and one gain that is no number would make the whole mix none.
+double HeardVolume(double volume) {
+    return std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, 1.0);
+}
+
+// A pan that is no number is the centre.
+double HeardPan(double pan) {
+    return std::isnan(pan) ? 0.0 : std::clamp(pan, -1.0, 1.0);
+}
+
+}  // namespace
 
 SoundPlayback::SoundPlayback(Ref<SoundData> sound, double volume, double pan)
-    : mSound(std::move(sound)), mVolume(std::clamp(volume, 0.0, 1.0)), mPan(std::clamp(pan, -1.0, 1.0)) {}
+    : mSound(std::move(sound)), mVolume(HeardVolume(volume)), mPan(HeardPan(pan)) {}
 
 double SoundPlayback::position() const {
     switch (mState) {
@@ -23,12 +38,12 @@ double SoundPlayback::position() const {
 }
 
 void SoundPlayback::setVolume(double volume) {
-    mVolume = std::clamp(volume, 0.0, 1.0);
+    mVolume = HeardVolume(volume);
     AudioMixer::Apply(*this);
 }
 
 void SoundPlayback::setPan(double pan) {
-    mPan = std::clamp(pan, -1.0, 1.0);
+    mPan = HeardPan(pan);
     AudioMixer::Apply(*this);
 }
 

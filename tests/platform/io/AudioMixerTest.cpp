@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "PollUntil.h"
@@ -68,9 +69,12 @@ TEST_F(AudioMixerTest, SumsEachPlaybacksSamplesAtItsVolumeAndBalance) {
         float left;  // of the sample
         float right;
     };
-    // A balance: towards one side the other fades out; the pan is clamped to its range.
-    const Case cases[] = {{1, 0, 1, 1},       {0.5, 0, 0.5, 0.5}, {1, -1, 1, 0}, {1, -0.5, 1, 0.5},
-                          {1, 0.25, 0.75, 1}, {0.5, 1, 0, 0.5},   {1, 3, 0, 1},  {0, 0, 0, 0}};
+    // A balance: towards one side the other fades out; the pan is clamped to its range. A volume that is no number
+    // is silence and a pan that is none the centre, and the other playback is still heard.
+    constexpr double NO_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {{1, 0, 1, 1},         {0.5, 0, 0.5, 0.5},  {1, -1, 1, 0}, {1, -0.5, 1, 0.5},
+                          {1, 0.25, 0.75, 1},   {0.5, 1, 0, 0.5},    {1, 3, 0, 1},  {0, 0, 0, 0},
+                          {NO_NUMBER, 0, 0, 0}, {1, NO_NUMBER, 1, 1}};
     const std::vector<int16_t> mono = Steps(300);
     const std::vector<int16_t> stereo = Steps(300, 2);
     for (const Case& test : cases) {
@@ -119,6 +123,12 @@ TEST_F(AudioMixerTest, GlidesToANewVolumeAndPanWithoutAJump) {
     EXPECT_FLOAT_EQ(FrameAt(mix, GLIDE_FRAMES).left, 0.25f);
     EXPECT_FLOAT_EQ(FrameAt(mix, GLIDE_FRAMES).right, 0.0f);
     EXPECT_FLOAT_EQ(FrameAt(mix, GLIDE_FRAMES * 2 - 1).left, 0.25f);
+
+    // A volume that is no number, as an unset distance gives, glides to silence as any other does.
+    playback->setVolume(std::numeric_limits<double>::quiet_NaN());
+    mix = AudioMixer::Render(GLIDE_FRAMES * 2);
+    EXPECT_GT(FrameAt(mix, 0).left, 0.24f);
+    EXPECT_FLOAT_EQ(FrameAt(mix, GLIDE_FRAMES * 2 - 1).left, 0.0f);
 }
 
 TEST_F(AudioMixerTest, StartsAtItsPositionAndReportsItsNaturalEndOnce) {
