@@ -250,9 +250,9 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes) {
     const FaceEmitter& emitter = *mEmitter;
     const PaddedChunk& pad = emitter.pad;
     // The covers are read from the padded copy's rows here, into registers: a copy that the caller had just stored
-    // word by word would be read back a vector at a time, which waits for those stores to land.
-    const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
-                                    RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
+    // word by word would be read back a vector at a time, which waits for those stores to land. Those for
+    // see-through viewers only where the row holds such a cube.
+    const RowCovers opaqueCovers = RowCovers::Of(pad.rowsOpaque, pad.padded, y, z);
     const int32_t worldY = y + emitter.context.chunk.pWorldGridY;
     const uint32_t seeThrough = cubes & pad.ownRowsSeeThrough[z * mSize + y];
     const uint32_t opaque = cubes & ~seeThrough;
@@ -260,8 +260,14 @@ uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes) {
     std::array<uint32_t, FACE_ORDER_COUNT> open{};
 #pragma GCC unroll 6
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        const uint32_t covered = (rowCovers[0].covered[order] & opaque) | (rowCovers[1].covered[order] & seeThrough);
-        open[order] = cubes & ~covered;
+        open[order] = cubes & ~(opaqueCovers.covered[order] & opaque);
+    }
+    if (seeThrough != 0) {
+        const RowCovers seeThroughCovers = RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z);
+#pragma GCC unroll 6
+        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+            open[order] &= ~(seeThroughCovers.covered[order] & seeThrough);
+        }
     }
     // A bare floor shows only the tops of its row.
     if (emitter.improveFloor && worldY == 0) {
