@@ -44,7 +44,8 @@ struct EveryFaceItsOwnQuad {
 constexpr int32_t TALL_GRASS_BLOCK = 33;  // a double billboard that sways
 constexpr int32_t FOLIAGE_FLOATS = 11;
 
-// The quads of one mesh of the last build, each with its four shades.
+// The quads of one mesh of the last build in the order in which they were written, each with its four shades: four
+// records a quad, as a build whose quads are no fans writes them.
 struct BuiltQuad {
     double y0 = 0;
     std::array<float, 4> shades{};
@@ -139,11 +140,10 @@ TEST(ChunkGeometryTest, NeighboursHideTouchingFacesAndDarkenCorners) {
 std::vector<int32_t> QuadsAtHeight(const Chunk& chunk, float y) {
     std::vector<int32_t> found;
     const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
-    const std::vector<float>& v = *slice.pVerticesVector;
     for (int32_t q = 0; q < slice.pQuads; ++q) {
         bool level = true;
         for (int32_t k = 0; k < 4; ++k) {
-            level = level && v[(q * 4 + k) * FLOATS + 1] == y;
+            level = level && test::CornerRecord(slice, FLOATS, q, k)[1] == y;
         }
         if (level) {
             found.push_back(q);
@@ -178,12 +178,12 @@ TEST(ChunkGeometryTest, FacesThatLookAlikeJoinIntoOneQuadThatRepeatsTheirTile) {
         }
         // The joined top spans the three cells and carries its tile's rectangle; its atlas coordinates start at the
         // tile's corner and run three tiles on along one of the tile's axes, one along the other.
-        const std::vector<float>& v = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0]->pVerticesVector;
-        const float* first = &v[tops[0] * 4 * FLOATS];
+        const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
+        const float* first = test::CornerRecord(slice, FLOATS, tops[0], 0);
         float low[3] = {first[0], first[3], first[4]};
         float high[3] = {first[0], first[3], first[4]};
         for (int32_t k = 0; k < 4; ++k) {
-            const float* corner = first + k * FLOATS;
+            const float* corner = test::CornerRecord(slice, FLOATS, tops[0], k);
             const float values[3] = {corner[0], corner[3], corner[4]};
             for (int32_t i = 0; i < 3; ++i) {
                 low[i] = std::min(low[i], values[i]);
@@ -251,7 +251,7 @@ TEST(ChunkGeometryTest, FacesShadedAcrossARowJoinAlongItKeepingTheirShades) {
     }
     Chunk& chunk = *world->pChunks[0];
     chunk.ProcessGeometry();
-    const std::vector<float>& v = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0]->pVerticesVector;
+    const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
     int32_t rowsAlongTheWall = 0;
     for (const int32_t q : QuadsAtHeight(chunk, 16)) {
         std::set<float> xs;
@@ -259,7 +259,7 @@ TEST(ChunkGeometryTest, FacesShadedAcrossARowJoinAlongItKeepingTheirShades) {
         std::set<float> shadesByTheWall;
         std::set<float> shadesAway;
         for (int32_t k = 0; k < 4; ++k) {
-            const float* corner = &v[(q * 4 + k) * FLOATS];
+            const float* corner = test::CornerRecord(slice, FLOATS, q, k);
             xs.insert(corner[0]);
             zs.insert(corner[2]);
             (corner[2] == 3 * 16 ? shadesByTheWall : shadesAway).insert(corner[8]);
@@ -287,11 +287,12 @@ TEST(ChunkGeometryTest, AJoinedEdgeTakesTheCornersOfTheFacesAlongItsLine) {
     Chunk& chunk = *world->pChunks[0];
     chunk.ProcessGeometry();
     const std::vector<int32_t> tops = QuadsAtHeight(chunk, 16);
-    const std::vector<float>& v = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0]->pVerticesVector;
+    const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
     std::set<std::pair<float, float>> corners;
     for (const int32_t q : tops) {
         for (int32_t k = 0; k < 4; ++k) {
-            corners.emplace(v[(q * 4 + k) * FLOATS], v[(q * 4 + k) * FLOATS + 2]);
+            const float* corner = test::CornerRecord(slice, FLOATS, q, k);
+            corners.emplace(corner[0], corner[2]);
         }
     }
     // Every corner of the darkened cells round the block, from (1, 1) to (4, 4), is a corner of some quad of the
@@ -438,12 +439,13 @@ TEST(ChunkGeometryTest, ChunksEndTheirJoinedFacesAlongABorderAtTheSamePoints) {
 }
 
 // What the opaque meshes of a world hand the driver through their indices: the area their triangles cover in each
-// plane across an axis, by the side they face (as `test::CoveredArea` counts the quads written), and the vertices
-// the triangles use of those written.
+// plane across an axis, by the side they face (as `test::CoveredArea` counts the quads written), the vertices the
+// triangles use of those written, and the quads.
 struct IndexedGeometry {
     std::map<std::array<double, 3>, double> areas;
     int32_t usedVertices = 0;
     int32_t writtenVertices = 0;
+    int32_t quads = 0;
 };
 
 IndexedGeometry IndexedGeometryOf(const ChunkManager& world) {
@@ -459,6 +461,7 @@ IndexedGeometry IndexedGeometryOf(const ChunkManager& world) {
             const std::set<uint16_t> used(indices.begin(), indices.begin() + slice->pQuads * 6);
             geometry.usedVertices += static_cast<int32_t>(used.size());
             geometry.writtenVertices += slice->pCurrentSize;
+            geometry.quads += slice->pQuads;
             for (int32_t triangle = 0; triangle < slice->pQuads * 2; ++triangle) {
                 std::array<std::array<double, 3>, 3> p{};
                 for (int32_t k = 0; k < 3; ++k) {
@@ -487,10 +490,10 @@ IndexedGeometry IndexedGeometryOf(const ChunkManager& world) {
     return geometry;
 }
 
-TEST(ChunkGeometryTest, TheQuadsOfAFanShareTheVerticesTheyRepeatAndDrawWhatTheyWrite) {
+TEST(ChunkGeometryTest, TheQuadsOfAFanShareOneVertexAPointAndDrawEveryVertexWritten) {
     // Blocks on a floor darken the corners round them, so the floor's rectangles take points on their edges and
     // are drawn as fans: round a corner of their own, and, where every corner took points beside it, round a point
-    // inside. The quads of a fan repeat its tip and the points between them; their triangles take each once.
+    // inside. The quads of a fan repeat its tip and the points between them, whose records are written once.
     auto world = MakeWorld(1, 1, 1);
     for (int32_t x = 0; x < 16; ++x) {
         for (int32_t z = 0; z < 16; ++z) {
@@ -503,7 +506,8 @@ TEST(ChunkGeometryTest, TheQuadsOfAFanShareTheVerticesTheyRepeatAndDrawWhatTheyW
     BuildEveryChunk(*world);
     const IndexedGeometry drawn = IndexedGeometryOf(*world);
     EXPECT_EQ(drawn.areas, test::CoveredArea(test::OpaqueQuads(*world, TEST_GRID)));
-    EXPECT_LT(drawn.usedVertices * 10, drawn.writtenVertices * 9);
+    EXPECT_EQ(drawn.usedVertices, drawn.writtenVertices);
+    EXPECT_LT(drawn.writtenVertices * 10, drawn.quads * ChunkMesh3D::VERTICES_PER_FACE * 9);
     // Faces that stay quads of their own share nothing.
     const EveryFaceItsOwnQuad faces;
     BuildEveryChunk(*world);

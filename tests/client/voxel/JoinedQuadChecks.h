@@ -20,6 +20,16 @@ namespace tl::test {
 // The opaque quads of a world's chunks, in the world's cells: their corners one to four.
 using WorldQuad = std::array<std::array<double, 3>, 4>;
 
+/// The record of corner `corner` (0 to 3) of quad `quad` of a slice, in the order of the indices: a quad's two
+/// triangles are its corners one, two, three and two, four, three, or one, two, four and one, four, three where it is
+/// cut along the other diagonal, so that its first index is always its corner one, its second corner two, its sixth
+/// corner three and its fifth corner four. The quads of a fan share the records of the points they repeat.
+inline const float* CornerRecord(const ChunkSurface3D& slice, int32_t stride, int32_t quad, int32_t corner) {
+    constexpr int32_t INDEX_OF_CORNER[4] = {0, 1, 5, 4};
+    const uint16_t vertex = (*slice.pIndicesVector)[quad * ChunkMesh3D::INDICES_PER_FACE + INDEX_OF_CORNER[corner]];
+    return slice.pVerticesVector->data() + static_cast<size_t>(vertex) * stride;
+}
+
 inline std::vector<WorldQuad> OpaqueQuads(const ChunkManager& world, double gridSize) {
     std::vector<WorldQuad> quads;
     for (const Ref<Chunk>& chunk : world.pChunks) {
@@ -28,11 +38,10 @@ inline std::vector<WorldQuad> OpaqueQuads(const ChunkManager& world, double grid
         const double origin[3] = {static_cast<double>(chunk->pWorldPosMinX), static_cast<double>(chunk->pWorldPosMinY),
                                   static_cast<double>(chunk->pWorldPosMinZ)};
         for (const Ref<ChunkSurface3D>& slice : mesh.chunkSurfaces()) {
-            const float* vertices = slice->pVerticesVector->data();
             for (int32_t quad = 0; quad < slice->pQuads; ++quad) {
                 WorldQuad corners;
                 for (int32_t k = 0; k < 4; ++k) {
-                    const float* vertex = vertices + (quad * 4 + k) * stride;
+                    const float* vertex = CornerRecord(*slice, stride, quad, k);
                     for (int32_t axis = 0; axis < 3; ++axis) {
                         corners[k][axis] = (vertex[axis] + origin[axis]) / gridSize;
                     }

@@ -79,6 +79,13 @@ bool SameLook(const ReferenceJoinableFace& a, const ReferenceJoinableFace& b) {
            a.shades == b.shades && a.ownFace == b.ownFace;
 }
 
+// A point of a rectangle as its record holds it, in single precision.
+ChunkFanPoint FanPointOf(const ChunkVertex& vertex, const ChunkUv& uv) {
+    return {{static_cast<float>(vertex.x), static_cast<float>(vertex.y), static_cast<float>(vertex.z)},
+            {static_cast<float>(uv.u), static_cast<float>(uv.v)},
+            static_cast<float>(vertex.w)};
+}
+
 }  // namespace
 
 ReferenceLatticeEdges ReferenceLatticeEdges::Of(const VoxelFaceDefinition& face, double gridSize) {
@@ -552,6 +559,18 @@ void ReferenceQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     ChunkVertex corners[CORNERS];
     ChunkUv uvs[CORNERS];
     const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
+    if (ringSize == CORNERS && repeated.sizeU > 0 && repeated.sizeV > 0) {
+        // Its points round the ring, which are corners one, two, four and three.
+        std::array<ChunkFanPoint, CORNERS> points;
+        for (int32_t index = 0; index < CORNERS; ++index) {
+            LatticeVertexAt(mRing[index], corners[0], uvs[0]);
+            points[index] = FanPointOf(corners[0], uvs[0]);
+        }
+        const std::array<int32_t, CORNERS> quad = {0, 1, 3, 2};
+        mesh.AddRepeatedQuads(face.ownFace, face.faceGroup, points.data(), CORNERS, &quad, 1, repeated, face.colorHex,
+                              *face.block, cells);
+        return;
+    }
     if (ringSize == CORNERS) {
         for (int32_t k = 0; k < CORNERS; ++k) {
             LatticeVertexAt(corner[k], corners[k], uvs[k]);
@@ -589,6 +608,29 @@ void ReferenceQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         VertexAt(inside, tipVertex, tipUv);
     }
     // Triangles (tip, i, i + 1) round the ring from the tip, two to a quad: corners i, i + 1, the tip and i + 2.
+    // A tile with a size has one record a point, the ring's and a tip inside after them, which the quads share.
+    if (repeated.sizeU > 0 && repeated.sizeV > 0) {
+        const int32_t tipPoint = first == 0 ? ringSize : tip;
+        std::vector<ChunkFanPoint> points;
+        for (const std::array<int32_t, 3>& point : mRing) {
+            ChunkVertex vertex;
+            ChunkUv uv;
+            LatticeVertexAt(point, vertex, uv);
+            points.push_back(FanPointOf(vertex, uv));
+        }
+        if (first == 0) {
+            points.push_back(FanPointOf(tipVertex, tipUv));
+        }
+        std::vector<std::array<int32_t, CORNERS>> quads;
+        for (int32_t step = first; step < last; step += 2) {
+            const int32_t end = step + 2 <= last ? (tip + step + 2) % ringSize : tipPoint;
+            quads.push_back({(tip + step) % ringSize, (tip + step + 1) % ringSize, tipPoint, end});
+        }
+        mesh.AddRepeatedQuads(face.ownFace, face.faceGroup, points.data(), static_cast<int32_t>(points.size()),
+                              quads.data(), static_cast<int32_t>(quads.size()), repeated, face.colorHex, *face.block,
+                              cells);
+        return;
+    }
     const auto RingAt = [&](int32_t step, ChunkVertex& vertex, ChunkUv& uv) {
         LatticeVertexAt(mRing[(tip + step) % ringSize], vertex, uv);
     };

@@ -155,10 +155,9 @@ const NumberVector& ChunkMesh3D::CachedColor(int32_t colorHex) {
     return entry->second;
 }
 
-float* ChunkMesh3D::ReserveFaces(int32_t count) {
+float* ChunkMesh3D::ReserveVertices(int32_t count) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
-    const size_t neededFloats =
-        static_cast<size_t>(vertexOffset) + static_cast<size_t>(count) * VERTICES_PER_FACE * mFloatsPerVertex;
+    const size_t neededFloats = static_cast<size_t>(vertexOffset) + static_cast<size_t>(count) * mFloatsPerVertex;
     std::vector<float>& vertices = *slice.pVerticesVector;
     if (vertices.size() < neededFloats) {
         vertices.resize(std::max(neededFloats, vertices.size() * 2));
@@ -199,7 +198,7 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     mGroupIndexCounts[group] += INDICES_PER_FACE;
     const int32_t visibleFaces = mFacesOfNextQuad;
     mFacesOfNextQuad = 1;
-    AdvanceQuads(1, visibleFaces);
+    AdvanceQuads(1, VERTICES_PER_FACE, visibleFaces);
 }
 
 float* ChunkMesh3D::ReserveUnitFaces(int32_t count, int32_t& run) {
@@ -230,17 +229,17 @@ void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count, int
                               static_cast<uint16_t>(corner + 3)};
     }
     mMayCutOut = mMayCutOut || cutsOut;
-    AdvanceQuads(count, count);
+    AdvanceQuads(count, count * VERTICES_PER_FACE, count);
 }
 
-void ChunkMesh3D::AdvanceQuads(int32_t quads, int32_t visibleFaces) {
+void ChunkMesh3D::AdvanceQuads(int32_t quads, int32_t vertices, int32_t visibleFaces) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     indexOffset += quads * INDICES_PER_FACE;
-    vertexOffset += quads * VERTICES_PER_FACE * mFloatsPerVertex;
-    vertexIndex += quads * VERTICES_PER_FACE;
+    vertexOffset += vertices * mFloatsPerVertex;
+    vertexIndex += vertices;
     slice.pQuads += quads;
     slice.pTotalFaces += visibleFaces;
-    slice.pCurrentSize += quads * VERTICES_PER_FACE;
+    slice.pCurrentSize += vertices;
     if (slice.pCurrentSize >= ChunkSurface3D::MAX_SIZE) {
         CloseSlice();
         OpenSlice(mSurfaceIndex + 1);
@@ -457,11 +456,10 @@ void ChunkMesh3D::AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVe
     WriteFace(face, faceGroup, corners, uvs, tile, colorHex, false, catalogItem, shared);
 }
 
-void ChunkMesh3D::AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkFanPoint* points,
-                                   const std::array<int32_t, VERTICES_PER_FACE>* corners,
-                                   const ChunkSharedCorners* shared, int32_t quads, const ChunkTileRect& tile,
-                                   int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem,
-                                   int32_t visibleFaces) {
+void ChunkMesh3D::AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkFanPoint* points, int32_t pointCount,
+                                   const std::array<int32_t, VERTICES_PER_FACE>* corners, int32_t quads,
+                                   const ChunkTileRect& tile, int32_t colorHex,
+                                   const BaseBlockCatalogItemValueObject& catalogItem, int32_t visibleFaces) {
     const std::array<float, 3> color = ColorOf(catalogItem, colorHex);
     // The reals after each corner's head: the motion where the record carries it, then the tile's rectangle.
     const FaceMotion motion = MotionOf(face, catalogItem);
@@ -479,18 +477,16 @@ void ChunkMesh3D::AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkF
     const ChunkUv* const uvs[VERTICES_PER_FACE] = {&corner, &corner, &corner, &corner};
     NoteTileRead(uvs, tile);
     if (unitFacesCarryMotion()) {
-        WriteRepeatedQuads<MOTION_FLOATS + TILE_RECT_FLOATS>(points, corners, shared, quads, color, tail.data(),
-                                                             faceGroup, visibleFaces);
+        WritePointRecords<MOTION_FLOATS + TILE_RECT_FLOATS>(points, pointCount, color, tail.data());
     } else {
-        WriteRepeatedQuads<TILE_RECT_FLOATS>(points, corners, shared, quads, color, tail.data() + MOTION_FLOATS,
-                                             faceGroup, visibleFaces);
+        WritePointRecords<TILE_RECT_FLOATS>(points, pointCount, color, tail.data() + MOTION_FLOATS);
     }
+    CommitRepeatedQuads(corners, quads, pointCount, faceGroup, visibleFaces);
 }
 
 template <int32_t TAIL_FLOATS>
-void ChunkMesh3D::WriteRepeatedQuads(const ChunkFanPoint* points, const std::array<int32_t, VERTICES_PER_FACE>* corners,
-                                     const ChunkSharedCorners* shared, int32_t quads, const std::array<float, 3>& color,
-                                     const float* tail, int32_t faceGroup, int32_t visibleFaces) {
+void ChunkMesh3D::WritePointRecords(const ChunkFanPoint* points, int32_t pointCount, const std::array<float, 3>& color,
+                                    const float* tail) {
 #if defined(__SSE2__)
     // A point's place and u lie side by side as a record's head begins, and its v just before the colour: each half
     // of the head is one store, the v moved into the colour's vector.
@@ -498,43 +494,25 @@ void ChunkMesh3D::WriteRepeatedQuads(const ChunkFanPoint* points, const std::arr
                   offsetof(ChunkFanPoint, shade) == 5 * sizeof(float));
     const __m128 afterV = _mm_setr_ps(0, color[0], color[1], color[2]);
 #endif
-    const auto writeQuad = [&](int32_t quad, float* out) {
-#pragma GCC unroll 4
-        for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
-            const ChunkFanPoint& point = points[corners[quad][k]];
+    float* out = ReserveVertices(pointCount);
+    for (int32_t index = 0; index < pointCount; ++index) {
+        const ChunkFanPoint& point = points[index];
 #if defined(__SSE2__)
-            const float* reals = reinterpret_cast<const float*>(&point);
-            _mm_storeu_ps(out, _mm_loadu_ps(reals));
-            _mm_storeu_ps(out + 4, _mm_move_ss(afterV, _mm_load_ss(reals + 4)));
-            out[8] = point.shade;
-            float* rest = out + VERTEX_HEAD_FLOATS;
+        const float* reals = reinterpret_cast<const float*>(&point);
+        _mm_storeu_ps(out, _mm_loadu_ps(reals));
+        _mm_storeu_ps(out + 4, _mm_move_ss(afterV, _mm_load_ss(reals + 4)));
+        out[8] = point.shade;
+        float* rest = out + VERTEX_HEAD_FLOATS;
 #else
-            float* rest = WriteVertexHead(out, point.place, point.uv, color, point.shade);
+        float* rest = WriteVertexHead(out, point.place, point.uv, color, point.shade);
 #endif
-            std::memcpy(rest, tail, TAIL_FLOATS * sizeof(float));
-            out += VERTEX_HEAD_FLOATS + TAIL_FLOATS;
-        }
-    };
-    // A rectangle that the slice being filled takes whole is written and filed at once; one that would close it
-    // goes quad by quad, as the slice closes after any of them.
-    if (quads <= QuadsBeforeClose()) {
-        float* out = ReserveFaces(quads);
-        for (int32_t quad = 0; quad < quads; ++quad) {
-            writeQuad(quad,
-                      out + static_cast<ptrdiff_t>(quad) * VERTICES_PER_FACE * (VERTEX_HEAD_FLOATS + TAIL_FLOATS));
-        }
-        CommitRepeatedQuads(quads, faceGroup, shared, visibleFaces);
-        return;
-    }
-    for (int32_t quad = 0; quad < quads; ++quad) {
-        mFacesOfNextQuad = quad == 0 ? visibleFaces : 0;
-        writeQuad(quad, ReserveFace());
-        CommitFace(false, faceGroup, shared ? &shared[quad] : nullptr);
+        std::memcpy(rest, tail, TAIL_FLOATS * sizeof(float));
+        out += VERTEX_HEAD_FLOATS + TAIL_FLOATS;
     }
 }
 
-void ChunkMesh3D::CommitRepeatedQuads(int32_t quads, int32_t faceGroup, const ChunkSharedCorners* shared,
-                                      int32_t visibleFaces) {
+void ChunkMesh3D::CommitRepeatedQuads(const std::array<int32_t, VERTICES_PER_FACE>* corners, int32_t quads,
+                                      int32_t pointCount, int32_t faceGroup, int32_t visibleFaces) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const auto first = static_cast<size_t>(slice.pQuads);
     if (mQuadCodes.size() < first + quads) [[unlikely]] {
@@ -545,15 +523,17 @@ void ChunkMesh3D::CommitRepeatedQuads(int32_t quads, int32_t faceGroup, const Ch
     const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
     const uint8_t slot = FileGroupPlane(group, plane, quads);
     mGroupIndexCounts[group] += quads * INDICES_PER_FACE;
+    const auto base = static_cast<uint16_t>(vertexIndex);
     for (int32_t quad = 0; quad < quads; ++quad) {
         const size_t index = first + quad;
+        const std::array<int32_t, VERTICES_PER_FACE>& points = corners[quad];
         mQuadCodes[index] = static_cast<uint8_t>(group);
         mQuadPlanes[index] = plane;
         mQuadPlaneSlots[index] = slot;
-        FileCorners(index, static_cast<uint16_t>(vertexIndex + quad * VERTICES_PER_FACE),
-                    shared ? &shared[quad] : nullptr);
+        mQuadCorners[index] = {static_cast<uint16_t>(base + points[0]), static_cast<uint16_t>(base + points[1]),
+                               static_cast<uint16_t>(base + points[2]), static_cast<uint16_t>(base + points[3])};
     }
-    AdvanceQuads(quads, visibleFaces);
+    AdvanceQuads(quads, pointCount, visibleFaces);
 }
 
 ChunkMesh3D::FaceMotion ChunkMesh3D::MotionOf(int32_t face, const BaseBlockCatalogItemValueObject& block) {
@@ -688,7 +668,7 @@ void ChunkMesh3D::ProcessChunkSurface(ChunkSurface3D& slice) {
         CreateSurface3D(slice);
     }
     surfaces.push_back(slice.pSurface);
-    slice.pSurface->update(slice.pQuads * 2, slice.pQuads * VERTICES_PER_FACE, slice.pQuads * INDICES_PER_FACE);
+    slice.pSurface->update(slice.pQuads * 2, slice.pCurrentSize, slice.pQuads * INDICES_PER_FACE);
 }
 
 void ChunkMesh3D::setMaterial(const Ref<Material3D>& material) {

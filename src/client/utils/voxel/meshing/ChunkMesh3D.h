@@ -73,13 +73,14 @@ public:
                          int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem, int32_t visibleFaces,
                          const ChunkSharedCorners* shared = nullptr);
     /// Appends the `quads` quads of one rectangle over several cells that repeats the tile `tile` (whose rectangle
-    /// has a size), each as `AddRepeatedFace` writes it: quad q's corners are the points `corners[q]` of `points`,
-    /// repeating earlier ones as `shared[q]` says (none when `shared` is null); the first draws `visibleFaces` cells'
-    /// faces, the rest none. What they write alike (the colour, the block's glow and motion, the tile's rectangle)
-    /// is found once.
-    void AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkFanPoint* points,
-                          const std::array<int32_t, VERTICES_PER_FACE>* corners, const ChunkSharedCorners* shared,
-                          int32_t quads, const ChunkTileRect& tile, int32_t colorHex,
+    /// has a size), as `AddRepeatedFace` would write each, but with one vertex record for each of its `pointCount`
+    /// points `points`, which its quads share: quad q's corners are the points `corners[q]`, and every point is a
+    /// corner of one at least. The first draws `visibleFaces` cells' faces, the rest none. What they write alike
+    /// (the colour, the block's glow and motion, the tile's rectangle) is found once. A rectangle's points are at
+    /// most a few more than four times a chunk's edge, which the slice being filled always has room for.
+    void AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkFanPoint* points, int32_t pointCount,
+                          const std::array<int32_t, VERTICES_PER_FACE>* corners, int32_t quads,
+                          const ChunkTileRect& tile, int32_t colorHex,
                           const BaseBlockCatalogItemValueObject& catalogItem, int32_t visibleFaces);
     /// The look of face `face` of `block` whose corners take the atlas coordinates `uvs`, as `AddFace` would write it.
     static ChunkFaceLook LookOfFace(int32_t face, int32_t faceGroup, const ChunkUv uvs[VERTICES_PER_FACE],
@@ -192,9 +193,11 @@ protected:
     Ref<Surface3D> CreateSurface3D(ChunkSurface3D& slice);
     /// Room for one more quad in the slice being filled; answers where its first real goes.
     float* ReserveFace() { return ReserveFaces(1); }
-    /// Room for `count` more quads in the slice being filled, which takes them all before it closes
-    /// (`QuadsBeforeClose`); answers where the first one's first real goes.
-    float* ReserveFaces(int32_t count);
+    /// Room for `count` more quads of four vertices each in the slice being filled, which takes them all before it
+    /// closes (`QuadsBeforeClose`); answers where the first one's first real goes.
+    float* ReserveFaces(int32_t count) { return ReserveVertices(count * VERTICES_PER_FACE); }
+    /// Room for `count` more vertex records in the slice being filled; answers where the first one's first real goes.
+    float* ReserveVertices(int32_t count);
     /// How many quads the slice being filled takes before it is full and closes: at least one.
     int32_t QuadsBeforeClose() const;
     /// Files the quad just reserved under its group, with the vertices its corners take, and moves the counters on,
@@ -223,11 +226,11 @@ protected:
     Ref<VoxelConfig> mVoxelConfig;
 
 private:
-    /// `AddRepeatedQuads` into a record whose corners' heads are followed by the `TAIL_FLOATS` reals `tail`.
+    /// Writes the records of a rectangle's `pointCount` points at the slice's end, each head followed by the
+    /// `TAIL_FLOATS` reals `tail` (`AddRepeatedQuads`).
     template <int32_t TAIL_FLOATS>
-    void WriteRepeatedQuads(const ChunkFanPoint* points, const std::array<int32_t, VERTICES_PER_FACE>* corners,
-                            const ChunkSharedCorners* shared, int32_t quads, const std::array<float, 3>& color,
-                            const float* tail, int32_t faceGroup, int32_t visibleFaces);
+    void WritePointRecords(const ChunkFanPoint* points, int32_t pointCount, const std::array<float, 3>& color,
+                           const float* tail);
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
     /// Writes the indices of the slice being filled, group after group, the sides before the quads facing up, each
@@ -253,13 +256,16 @@ private:
     /// The plane across its group's axis of the quad of group `group` whose records start at `record`, which widens
     /// the group's range of planes; 0 for a group off the axes.
     float FilePlane(int32_t group, const float* record);
-    /// Moves the counters on past `quads` quads just filed, closing the slice and opening a new one when full.
-    void AdvanceQuads(int32_t quads, int32_t visibleFaces);
+    /// Moves the counters on past `quads` quads just filed and the `vertices` records they wrote, closing the slice
+    /// and opening a new one when full.
+    void AdvanceQuads(int32_t quads, int32_t vertices, int32_t visibleFaces);
     /// Out of line, so that filing a quad stays short.
     [[gnu::noinline]] void GrowQuadCodes(size_t quads);
-    /// Files the `quads` quads of one rectangle just written at the slice's end, which takes them all before it
-    /// closes, as `CommitFace` files each: they lie in one plane, the first draws `visibleFaces` cells' faces.
-    void CommitRepeatedQuads(int32_t quads, int32_t faceGroup, const ChunkSharedCorners* shared, int32_t visibleFaces);
+    /// Files the `quads` quads of one rectangle whose `pointCount` points were just written at the slice's end, quad
+    /// q's corners the points `corners[q]`, as `CommitFace` files each: they lie in one plane, the first draws
+    /// `visibleFaces` cells' faces.
+    void CommitRepeatedQuads(const std::array<int32_t, VERTICES_PER_FACE>* corners, int32_t quads, int32_t pointCount,
+                             int32_t faceGroup, int32_t visibleFaces);
     /// Notes the vertices that the corners of quad `quad` of the slice being filled take, its first vertex at
     /// `first`.
     void FileCorners(size_t quad, uint16_t first, const ChunkSharedCorners* shared);

@@ -12,6 +12,7 @@
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkPaddedCopy.h"
 #include "client/utils/voxel/meshing/ChunkPlaneFaces.h"
+#include "client/utils/voxel/meshing/ChunkSurface3D.h"
 
 namespace tl {
 
@@ -23,6 +24,11 @@ constexpr int32_t CORNERS = 4;
 constexpr int32_t V_FLAGS_SHIFT = 4;
 // How far from the lattice a corner may lie and still count as on it, in cells.
 constexpr double ON_LATTICE = 1e-6;
+
+// A rectangle's points, every point of the lattice round its edge and a tip inside, go into the slice being filled
+// whole: a slice closes once it holds `MAX_SIZE` vertices, and its 16-bit indices reach as many points beyond.
+constexpr int32_t MOST_FAN_POINTS = 4 * chunkgeometry::MAX_CHUNK_SIZE + 1;
+static_assert(ChunkSurface3D::MAX_SIZE + MOST_FAN_POINTS <= 1 << 16);
 
 // The axis that a direction faces along, by the world face's bit, and whether it faces the positive side.
 struct Direction {
@@ -813,7 +819,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     if (ringSize == CORNERS) {
         // The ring holds corners one, two, four and three.
         mFanCorners[0] = {0, 1, 3, 2};
-        WriteQuads(face, repeated, 1, nullptr, cells, mesh);
+        WriteQuads(face, repeated, 1, CORNERS, nullptr, cells, mesh);
         return;
     }
     // The point after and before each on the ring, which closes on itself.
@@ -829,20 +835,15 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
             tip = index;
         }
     }
-    // Else a point near its middle, round which every point of the edge makes a triangle.
+    // Else a point near its middle, round which every point of the edge makes a triangle, kept after the ring's.
     int32_t first = 1;
     int32_t last = ringSize - 1;
-    // Each point of the edge is a corner of two quads of the fan; the tip's follows the ring's, at `ringSize`.
-    const int32_t tipPoint = ringSize;
-    if (tip >= 0) {
-        if (sized) {
-            fanPoints[tipPoint] = fanPoints[tip];
-        } else {
-            mRingVertices[tipPoint] = mRingVertices[tip];
-            mRingUvs[tipPoint] = mRingUvs[tip];
-        }
-    } else {
+    int32_t tipPoint = tip;
+    int32_t points = ringSize;
+    if (tip < 0) {
         tip = 0;
+        tipPoint = ringSize;
+        points = ringSize + 1;
         first = 0;
         last = ringSize;
         // Half a cell off the lattice on both of the plane's axes, so that no edge of its fan runs along a line of
@@ -858,36 +859,41 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     }
     // Triangles (tip, i, i + 1) round the ring from the tip, two to a quad: corners i, i + 1, the tip and i + 2.
     // Each quad after the first repeats the tip of the first and the point that the one before ended on; a fan
-    // round the whole ring ends on the point it started from.
-    const bool closesRing = ringSize == last;
+    // round the whole ring ends on the point it started from. Every point kept is a corner of one quad at least.
     int32_t quads = 0;
     for (int32_t step = first; step < last; step += 2, ++quads) {
-        ChunkSharedCorners& shared = mFanShared[quads];
+        const int32_t end = step + 2 <= last ? RingAt(tip + step + 2) : tipPoint;
+        mFanCorners[quads] = {RingAt(tip + step), RingAt(tip + step + 1), tipPoint, end};
+    }
+    if (sized) {
+        WriteQuads(face, repeated, quads, points, nullptr, cells, mesh);
+        return;
+    }
+    // Quads read by their corners' coordinates write their records quad by quad: the corners that repeat earlier
+    // ones say so.
+    const bool closesRing = ringSize == last;
+    for (int32_t quad = 0, step = first; quad < quads; ++quad, step += 2) {
+        ChunkSharedCorners& shared = mFanShared[quad];
         shared = {};
-        std::array<int32_t, CORNERS>& points = mFanCorners[quads];
-        points = {RingAt(tip + step), RingAt(tip + step + 1), tipPoint, tipPoint};
-        if (quads > 0) {
+        if (quad > 0) {
             shared[0] = {1, 3};
-            shared[2] = {quads, 2};
+            shared[2] = {quad, 2};
         }
-        if (step + 2 <= last) {
-            points[3] = RingAt(tip + step + 2);
-            if (closesRing && step + 2 == last) {
-                shared[3] = {quads, 0};
-            }
-        } else {
-            shared[3] = {quads, 2};
+        if (step + 2 > last) {
+            shared[3] = {quad, 2};
+        } else if (closesRing && step + 2 == last) {
+            shared[3] = {quad, 0};
         }
     }
-    WriteQuads(face, repeated, quads, mFanShared.data(), cells, mesh);
+    WriteQuads(face, repeated, quads, points, mFanShared.data(), cells, mesh);
 }
 
-void ChunkQuadJoiner::WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads,
+void ChunkQuadJoiner::WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads, int32_t points,
                                  const ChunkSharedCorners* shared, int32_t cells, ChunkMesh3D& mesh) {
-    // A tile with a size is read as its rectangle, whatever the corners' atlas coordinates: the quads' records are
-    // written from their points' reals.
+    // A tile with a size is read as its rectangle, whatever the corners' atlas coordinates: the points' records are
+    // written once from their reals, and the quads share them.
     if (tile.sizeU > 0 && tile.sizeV > 0) {
-        mesh.AddRepeatedQuads(face.ownFace, face.faceGroup, mFanPoints.data(), mFanCorners.data(), shared, quads, tile,
+        mesh.AddRepeatedQuads(face.ownFace, face.faceGroup, mFanPoints.data(), points, mFanCorners.data(), quads, tile,
                               face.colorHex, *face.block, cells);
         return;
     }

@@ -206,10 +206,11 @@ private:
     /// has the same template and atlas corners: a build's rectangles come plane by plane.
     const RectFrame& FrameOf(const JoinableFace& face, int32_t normal);
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
-    /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the points held in
-    /// `mFanPoints` (a tile with a size) or in `mRingVertices` and `mRingUvs` (one without) as `mFanCorners` picks
-    /// them, sharing them as `shared` says (none when null); the first draws the rectangle's `cells` faces.
-    void WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads,
+    /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the first `points`
+    /// points held in `mFanPoints` (a tile with a size, each written once) or in `mRingVertices` and `mRingUvs`
+    /// (one without, written quad by quad and sharing them as `shared` says, none when null) as `mFanCorners` picks
+    /// them; the first draws the rectangle's `cells` faces.
+    void WriteQuads(const JoinableFace& face, const ChunkTileRect& tile, int32_t quads, int32_t points,
                     const ChunkSharedCorners* shared, int32_t cells, ChunkMesh3D& mesh);
 
     /// The six ways a face can look, along both sides of the three axes.
