@@ -411,6 +411,44 @@ TEST(ChunkGeometryCoverageTest, BlocksWhoseTileCodesShareTheirLowBitsKeepTheirOw
     blocks.resize(shipped);
 }
 
+TEST(ChunkGeometryCoverageTest, ShadedSeeThroughCubesInThePlanesAreCoveredAndShadedAsSeeThroughViewers) {
+    // A see-through cube is covered and shaded by the see-through cubes beside it, not by the opaque ones: a row of
+    // them under a row of cells that take turns between the two kinds, beside a second row of them, built by planes
+    // against the kept copy of the builder.
+    test::LoadStarterBlocks();
+    using Block = BaseBlockCatalogItemValueObject;
+    Block& block = *CatalogsModel::pGameBlocksCatalog->pTileIdDictionary[test::STONE_BLOCK];
+    struct Restore {
+        Block& block;
+        int32_t properties;
+        ~Restore() { block.BlockProperties = properties; }
+    } restore{block, block.BlockProperties};
+    constexpr int32_t APART = Block::BLOCK_PROPERTY_TRANSPARENT | Block::BLOCK_PROPERTY_UV_SCROLL |
+                              Block::BLOCK_PROPERTY_UV_FRAME_ANIMATION | Block::BLOCK_PROPERTY_ONLY_FULLY_OCLUDDED;
+    block.BlockProperties =
+        (block.BlockProperties | Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION | Block::BLOCK_PROPERTY_OCCLUSION) &
+        ~APART;
+    const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+    ChunkGeometryBuilder::SetBuildsByPlanes(true);
+    ChunkManagerConfig flags;
+    flags.allowCustomMaterials = true;
+    auto world = test::MakeWorld(1, 1, 1, 16, flags);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            test::PutBlock(*world, x, 0, z, test::DIRT_BLOCK);
+        }
+        test::PutBlock(*world, x, 1, 4, test::STONE_BLOCK);
+        test::PutBlock(*world, x, 1, 5, test::STONE_BLOCK);
+        test::PutBlock(*world, x, 2, 3, x % 2 == 0 ? test::DIRT_BLOCK : test::STONE_BLOCK);
+    }
+    Chunk& chunk = *world->pChunks[0];
+    const auto touchable = static_cast<int32_t>(test::BuildReferenceGeometry(chunk).size());
+    const BuiltChunk expected = Snapshot(chunk, touchable);
+    chunk.ProcessGeometry();
+    EXPECT_EQ(FirstDifference(expected, Snapshot(chunk, chunk.touchableVoxelsAmount()), 16), "");
+    ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
+}
+
 /// Gives every block of the catalogue other looks in place, the same objects with the same properties, so that what
 /// a build may keep of its blocks from the last one still reads as made from them: the top's tile and a side's
 /// change places, and the colour turns. Undone as it goes out of scope.
