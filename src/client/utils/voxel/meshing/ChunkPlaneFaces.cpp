@@ -425,7 +425,8 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
 }
 
 template <int32_t ORDER>
-void PlaneFaces::FilePatternRow(const PlaneShading& shading, int32_t plane, int32_t row, uint32_t shownRow) const {
+inline void PlaneFaces::FilePatternRow(const PlaneShading& shading, int32_t plane, int32_t row,
+                                       uint32_t shownRow) const {
     constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
     static_assert(NORMAL_OF_ORDER[ORDER] != 0, "a row of shading patterns runs along x");
     const FaceEmitter& emitter = *mEmitter;

@@ -95,9 +95,10 @@ private:
     /// What finding the looks of one way's faces reads of the build, held once a plane (in the .cpp).
     struct PlaneShading;
     /// `FilePlaneOf` for the faces `shownRow` of row `row`, a row of cells along x whose faces' shading patterns
-    /// are found at once (`RowPatterns`).
+    /// are found at once (`RowPatterns`). Inlined: a call for each row took about 4% of the planes' looks.
     template <int32_t ORDER>
-    void FilePatternRow(const PlaneShading& shading, int32_t plane, int32_t row, uint32_t shownRow) const;
+    [[gnu::always_inline]] inline void FilePatternRow(const PlaneShading& shading, int32_t plane, int32_t row,
+                                                      uint32_t shownRow) const;
     /// The look of a face of face order `ORDER` of a cell of `tile` and `color`, whose corners' levels `levelsAt()`
     /// answers when its block is shaded, and which lies in the height map's shadow when `inShadow` and it is a top;
     /// `stays` takes along which of the plane's axes its shade stays (`STAYS_FIRST`, `STAYS_SECOND`). Inlined: it
