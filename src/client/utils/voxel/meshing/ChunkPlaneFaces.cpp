@@ -174,6 +174,9 @@ void RowPatterns(const uint8_t* first, const int32_t* deltas, std::array<uint8_t
 
 void PlaneFaces::Begin(const FaceEmitter& emitter) {
     mEmitter = &emitter;
+    mPad = &emitter.pad;
+    mWorldGridY = emitter.context.chunk.pWorldGridY;
+    mImproveFloor = emitter.improveFloor;
     const int32_t size = emitter.pad.size;
     if (mSize != size) {
         mSize = size;
@@ -243,68 +246,6 @@ void PlaneFaces::ForgetPlanesShown() {
             const auto first = static_cast<size_t>(RowIndex(order, std::countr_zero(planes), 0));
             std::fill_n(mShown.begin() + first, mSize, 0);
         }
-    }
-}
-
-uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes) {
-    const FaceEmitter& emitter = *mEmitter;
-    const PaddedChunk& pad = emitter.pad;
-    // The covers are read from the padded copy's rows here, into registers: a copy that the caller had just stored
-    // word by word would be read back a vector at a time, which waits for those stores to land. Those for
-    // see-through viewers only where the row holds such a cube.
-    const RowCovers opaqueCovers = RowCovers::Of(pad.rowsOpaque, pad.padded, y, z);
-    const int32_t worldY = y + emitter.context.chunk.pWorldGridY;
-    const uint32_t seeThrough = cubes & pad.ownRowsSeeThrough[z * mSize + y];
-    const uint32_t opaque = cubes & ~seeThrough;
-    // The open faces of each way, a bit for each cube whose neighbour that way does not cover it.
-    std::array<uint32_t, FACE_ORDER_COUNT> open{};
-#pragma GCC unroll 6
-    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        open[order] = cubes & ~(opaqueCovers.covered[order] & opaque);
-    }
-    if (seeThrough != 0) {
-        const RowCovers seeThroughCovers = RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z);
-#pragma GCC unroll 6
-        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-            open[order] &= ~(seeThroughCovers.covered[order] & seeThrough);
-        }
-    }
-    // A bare floor shows only the tops of its row.
-    if (emitter.improveFloor && worldY == 0) {
-        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-            open[order] = FACE_BITS[order] == CC::FACE_TOP ? open[order] : 0;
-        }
-    }
-    FileShown<0>(open[0], y, z);
-    FileShown<1>(open[1], y, z);
-    FileShown<2>(open[2], y, z);
-    FileShown<3>(open[3], y, z);
-    FileShown<4>(open[4], y, z);
-    FileShown<5>(open[5], y, z);
-    return open[0] | open[1] | open[2] | open[3] | open[4] | open[5];
-}
-
-template <int32_t ORDER>
-void PlaneFaces::FileShown(uint32_t open, int32_t y, int32_t z) {
-    if (open == 0) {
-        return;
-    }
-    constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
-    if constexpr (NORMAL != 0) {
-        // Across y or z the faces lie in one row of one plane.
-        const int32_t plane = NORMAL == 1 ? y : z;
-        const int32_t row = NORMAL == 2 ? y : z;
-        mPlanesShown[ORDER] |= 1u << plane;
-        mRowsShown[ORDER][plane] |= 1u << row;
-        mShown[RowIndex(ORDER, plane, row)] |= open;
-    } else {
-        // Across x each face lies in the plane of its x, in the row of the cell's z, at its y.
-        for (uint32_t left = open; left != 0; left &= left - 1) {
-            const auto x = static_cast<int32_t>(std::countr_zero(left));
-            mRowsShown[ORDER][x] |= 1u << z;
-            mShown[RowIndex(ORDER, x, z)] |= 1u << y;
-        }
-        mPlanesShown[ORDER] |= open;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -43,8 +44,9 @@ public:
     /// Starts a build of the cells that `emitter` writes, forgetting the last build's faces.
     void Begin(const FaceEmitter& emitter);
     /// Files which faces of the plain cubes `cubes` of own row (y, z) show, in their planes' rows, and answers the
-    /// bits of the cubes that show any face.
-    uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes);
+    /// bits of the cubes that show any face. Inline (below): it runs for every row of the build's walk, which reads
+    /// the same rows of covers for its buried cells.
+    [[gnu::always_inline]] inline uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes);
     /// Finds the looks of the faces of the plane at `plane` across face order `order`'s normal, and along which of
     /// the plane's axes their shades stay: the plane that `FiledLooks`, `FiledLookAt` and `FiledStaysRows` answer for
     /// until the next is filed.
@@ -138,6 +140,10 @@ private:
     static constexpr int32_t OCCLUSION_LEVELS = OcclusionGather::LEVEL_MASK + 1;
 
     const FaceEmitter* mEmitter = nullptr;
+    /// What the culling reads of the build, held here so that it is inline without the emitter's type.
+    const PaddedChunk* mPad = nullptr;
+    int32_t mWorldGridY = 0;
+    bool mImproveFloor = false;
     int32_t mSize = 0;
     /// The looks of the plane filed last, row by row, and by row its faces whose shade stays along the plane's first
     /// axis and its second.
@@ -190,5 +196,66 @@ private:
     mutable std::array<std::array<RecentLook, 2>, FACE_ORDER_COUNT> mRecentLooks{};
     mutable std::array<int32_t, FACE_ORDER_COUNT> mNewestLooks{};
 };
+
+inline uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes) {
+    const PaddedChunk& pad = *mPad;
+    // The covers are read from the padded copy's rows here, into registers: a copy that the caller had just stored
+    // word by word would be read back a vector at a time, which waits for those stores to land. Those for
+    // see-through viewers only where the row holds such a cube.
+    const RowCovers opaqueCovers = RowCovers::Of(pad.rowsOpaque, pad.padded, y, z);
+    const int32_t worldY = y + mWorldGridY;
+    const uint32_t seeThrough = cubes & pad.ownRowsSeeThrough[z * mSize + y];
+    const uint32_t opaque = cubes & ~seeThrough;
+    // The open faces of each way, a bit for each cube whose neighbour that way does not cover it.
+    std::array<uint32_t, FACE_ORDER_COUNT> open{};
+#pragma GCC unroll 6
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        open[order] = cubes & ~(opaqueCovers.covered[order] & opaque);
+    }
+    if (seeThrough != 0) {
+        const RowCovers seeThroughCovers = RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z);
+#pragma GCC unroll 6
+        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+            open[order] &= ~(seeThroughCovers.covered[order] & seeThrough);
+        }
+    }
+    // A bare floor shows only the tops of its row.
+    if (mImproveFloor && worldY == 0) {
+        for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+            open[order] = FACE_BITS[order] == CC::FACE_TOP ? open[order] : 0;
+        }
+    }
+    FileShown<0>(open[0], y, z);
+    FileShown<1>(open[1], y, z);
+    FileShown<2>(open[2], y, z);
+    FileShown<3>(open[3], y, z);
+    FileShown<4>(open[4], y, z);
+    FileShown<5>(open[5], y, z);
+    return open[0] | open[1] | open[2] | open[3] | open[4] | open[5];
+}
+
+template <int32_t ORDER>
+inline void PlaneFaces::FileShown(uint32_t open, int32_t y, int32_t z) {
+    if (open == 0) {
+        return;
+    }
+    constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
+    if constexpr (NORMAL != 0) {
+        // Across y or z the faces lie in one row of one plane.
+        const int32_t plane = NORMAL == 1 ? y : z;
+        const int32_t row = NORMAL == 2 ? y : z;
+        mPlanesShown[ORDER] |= 1u << plane;
+        mRowsShown[ORDER][plane] |= 1u << row;
+        mShown[RowIndex(ORDER, plane, row)] |= open;
+    } else {
+        // Across x each face lies in the plane of its x, in the row of the cell's z, at its y.
+        for (uint32_t left = open; left != 0; left &= left - 1) {
+            const auto x = static_cast<int32_t>(std::countr_zero(left));
+            mRowsShown[ORDER][x] |= 1u << z;
+            mShown[RowIndex(ORDER, x, z)] |= 1u << y;
+        }
+        mPlanesShown[ORDER] |= open;
+    }
+}
 
 }  // namespace tl::chunkgeometry
