@@ -51,7 +51,7 @@ struct CornerShades {
     bool diagonal = false;
 };
 
-int32_t LevelOf(uint32_t levels, int32_t corner) {
+constexpr int32_t LevelOf(uint32_t levels, int32_t corner) {
     return static_cast<int32_t>(levels >> (corner * OcclusionGather::LEVEL_BITS)) & OcclusionGather::LEVEL_MASK;
 }
 
@@ -71,6 +71,17 @@ CornerShades CornerShadesOf(const FaceEmitter& emitter, int32_t order, uint32_t 
     shades.diagonal = LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
     return shades;
 }
+
+/// Per corners' packed levels, whether a face is cut along the diagonal from corner one to four, as
+/// `CornerShadesOf` finds it.
+constexpr std::array<uint8_t, 256> MakeCutsOnDiagonal() {
+    std::array<uint8_t, 256> table{};
+    for (uint32_t levels = 0; levels < 256; ++levels) {
+        table[levels] = LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2) ? 1 : 0;
+    }
+    return table;
+}
+constexpr std::array<uint8_t, 256> CUT_ON_DIAGONAL = MakeCutsOnDiagonal();
 
 // Along which of the plane's axes a face's shade stays, so that it may join: a bit for the first, one for the second.
 constexpr uint32_t STAYS_FIRST = 1;
@@ -466,11 +477,7 @@ void PlaneFaces::PlaceCorners(const FaceEmitter& emitter) {
     }
 }
 
-bool PlaneFaces::ShadesOf(int32_t order, int32_t tile, Look look, std::array<float, 4>& shades) const {
-    if (mShadedTiles[tile] == 0) {
-        shades = {1, 1, 1, 1};
-        return false;
-    }
+bool PlaneFaces::ShadesOf(int32_t order, Look look, std::array<float, 4>& shades) const {
     const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
     const std::array<float, OCCLUSION_LEVELS>& shadeOfLevel =
         mShades[order][((look >> LOOK_SHADOW_SHIFT) & 1u) != 0 ? 1 : 0];
@@ -478,7 +485,7 @@ bool PlaneFaces::ShadesOf(int32_t order, int32_t tile, Look look, std::array<flo
     for (int32_t k = 0; k < FACE_CORNERS; ++k) {
         shades[k] = shadeOfLevel[LevelOf(levels, k)];
     }
-    return LevelOf(levels, 0) + LevelOf(levels, 3) > LevelOf(levels, 1) + LevelOf(levels, 2);
+    return CUT_ON_DIAGONAL[levels] != 0;
 }
 
 void PlaneFaces::WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, int32_t count,
@@ -600,7 +607,7 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
             }
             face.diagonal = false;
             if (shadedTiles[tile] != 0) {
-                face.diagonal = ShadesOf(ORDER, tile, look, shades);
+                face.diagonal = ShadesOf(ORDER, look, shades);
 #pragma GCC unroll 4
                 for (int32_t k = 0; k < FACE_CORNERS; ++k) {
                     out[k * FLOATS + SHADE] = shades[k];

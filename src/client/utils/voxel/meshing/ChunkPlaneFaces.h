@@ -129,10 +129,9 @@ private:
     /// The same for the faces of face order `ORDER`, whose axes it fixes, written straight into the mesh's records.
     template <int32_t ORDER, bool MOTION>
     void WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
-    /// The shades of the corners of a face of `order` of the block of `tile` whose look is `look`; answers whether
-    /// it is cut along the diagonal from corner 1 to corner 4. Inlined: it runs for every face that joins nothing.
-    [[gnu::always_inline]] inline bool ShadesOf(int32_t order, int32_t tile, Look look,
-                                                std::array<float, 4>& shades) const;
+    /// The shades of the corners of a face of `order` of a shaded block whose look is `look`; answers whether it is
+    /// cut along the diagonal from corner 1 to corner 4. Inlined: it runs for every face that joins nothing.
+    [[gnu::always_inline]] inline bool ShadesOf(int32_t order, Look look, std::array<float, 4>& shades) const;
     using CornerPlaces = std::array<float, 4>;
     /// Finds the corners' places of every cell (`mCornerPlaces`) unless the last build's hold for this one.
     void PlaceCorners(const FaceEmitter& emitter);
