@@ -348,6 +348,15 @@ std::string FirstDifference(const BuiltChunk& expected, const BuiltChunk& actual
     return {};
 }
 
+/// Builds `chunk` by the kept copy of the builder and then by the builder, and answers where the two differ in what
+/// they draw, or nothing.
+std::string DifferenceFromReference(Chunk& chunk, double gridSize) {
+    const auto touchable = static_cast<int32_t>(test::BuildReferenceGeometry(chunk).size());
+    const BuiltChunk expected = Snapshot(chunk, touchable);
+    chunk.ProcessGeometry();
+    return FirstDifference(expected, Snapshot(chunk, chunk.touchableVoxelsAmount()), gridSize);
+}
+
 TEST(ChunkGeometryCoverageTest, BuiltByPlanesEveryChunkOfThirtySixWorldsDrawsTheFacesOfTheCellByCellBuilder) {
     const std::vector<ReferenceWorld> worlds = ReferenceWorlds();
     ASSERT_EQ(worlds.size(), 36u);
@@ -401,11 +410,7 @@ TEST(ChunkGeometryCoverageTest, BlocksWhoseTileCodesShareTheirLowBitsKeepTheirOw
                 test::PutBlock(*world, x, 0, z, ROWS[(x / 2) % 4]);
             }
         }
-        Chunk& chunk = *world->pChunks[0];
-        const auto touchable = static_cast<int32_t>(test::BuildReferenceGeometry(chunk).size());
-        const BuiltChunk expected = Snapshot(chunk, touchable);
-        chunk.ProcessGeometry();
-        EXPECT_EQ(FirstDifference(expected, Snapshot(chunk, chunk.touchableVoxelsAmount()), 16), "");
+        EXPECT_EQ(DifferenceFromReference(*world->pChunks[0], 16), "");
         ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
     }
     blocks.resize(shipped);
@@ -441,11 +446,7 @@ TEST(ChunkGeometryCoverageTest, ShadedSeeThroughCubesInThePlanesAreCoveredAndSha
         test::PutBlock(*world, x, 1, 5, test::STONE_BLOCK);
         test::PutBlock(*world, x, 2, 3, x % 2 == 0 ? test::DIRT_BLOCK : test::STONE_BLOCK);
     }
-    Chunk& chunk = *world->pChunks[0];
-    const auto touchable = static_cast<int32_t>(test::BuildReferenceGeometry(chunk).size());
-    const BuiltChunk expected = Snapshot(chunk, touchable);
-    chunk.ProcessGeometry();
-    EXPECT_EQ(FirstDifference(expected, Snapshot(chunk, chunk.touchableVoxelsAmount()), 16), "");
+    EXPECT_EQ(DifferenceFromReference(*world->pChunks[0], 16), "");
     ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
 }
 

@@ -82,6 +82,7 @@ constexpr std::array<uint8_t, 256> MakeCutsOnDiagonal() {
     return table;
 }
 constexpr std::array<uint8_t, 256> CUT_ON_DIAGONAL = MakeCutsOnDiagonal();
+static_assert(CUT_ON_DIAGONAL.size() == LOOK_LEVELS_MASK + 1, "a cut for every look's packed levels");
 
 // Along which of the plane's axes a face's shade stays, so that it may join: a bit for the first, one for the second.
 constexpr uint32_t STAYS_FIRST = 1;

@@ -196,6 +196,8 @@ private:
     mutable std::array<int32_t, FACE_ORDER_COUNT> mNewestLooks{};
 };
 
+// Defined here rather than in the .cpp, so that the build's walk over the rows, which calls it for every row, has it
+// inline.
 inline uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes) {
     const PaddedChunk& pad = *mPad;
     // The covers are read from the padded copy's rows here, into registers: a copy that the caller had just stored
