@@ -38,11 +38,6 @@ static_assert(std::tuple_size_v<decltype(ChunkFaceLook::motion)> == ChunkMesh3D:
 constexpr int32_t COLOR_RED_SHIFT = 16;
 constexpr int32_t COLOR_GREEN_SHIFT = 8;
 constexpr int32_t COLOR_CHANNEL_MASK = 0xFF;
-// A quad's code: its face group, and whether it is cut along the diagonal from its first corner to its fourth.
-constexpr uint8_t QUAD_GROUP_MASK = 0x7;
-constexpr int32_t QUAD_CUT_SHIFT = 3;
-constexpr uint8_t QUAD_CUT_ON_DIAGONAL = 1 << QUAD_CUT_SHIFT;
-
 // The two triangles of a quad by its first vertex, as it is cut: from its second corner to its third, or along the
 // diagonal from its first to its fourth.
 constexpr uint16_t QUAD_TRIANGLES[2][ChunkMesh3D::INDICES_PER_FACE] = {{0, 1, 2, 1, 3, 2}, {0, 1, 3, 0, 3, 2}};
@@ -77,9 +72,36 @@ void WriteQuadIndices(const std::array<uint16_t, ChunkMesh3D::VERTICES_PER_FACE>
     }
 }
 
-// An entry of the quads' order: the quad in its low bits, what it sorts by above them.
-constexpr uint64_t QUAD_ORDER_QUAD_MASK = 0xFFFFFFFF;
-constexpr int32_t QUAD_ORDER_KEY_SHIFT = 32;
+// The `count` 16-bit indices from `indices` packed into one word as a little-endian processor stores them.
+constexpr uint64_t PackedIndices(const uint16_t* indices, int32_t count) {
+    uint64_t packed = 0;
+    for (int32_t k = count - 1; k >= 0; --k) {
+        packed = (packed << 16) | indices[k];
+    }
+    return packed;
+}
+
+// Writes the six indices of a quad whose corners take the four vertices from `first` in turn, as `WriteQuadIndices`
+// writes them: each index is `first` more than the quad's own, on a little-endian processor added to all four of
+// the first store's at once.
+void WriteUnitQuadIndices(uint16_t first, bool diagonal, uint16_t* index) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t EVERY_LANE = 0x0001000100010001;
+        // The first four indices of each cut, and the last two, which both cuts share.
+        constexpr uint64_t HEADS[2] = {PackedIndices(QUAD_TRIANGLES[0], 4), PackedIndices(QUAD_TRIANGLES[1], 4)};
+        constexpr auto TAIL = static_cast<uint32_t>(PackedIndices(QUAD_TRIANGLES[0] + 4, 2));
+        static_assert(TAIL == PackedIndices(QUAD_TRIANGLES[1] + 4, 2));
+        const uint64_t head = HEADS[diagonal ? 1 : 0] + first * EVERY_LANE;
+        const uint32_t tail = TAIL + first * static_cast<uint32_t>(EVERY_LANE);
+        std::memcpy(index, &head, sizeof(head));
+        std::memcpy(index + 4, &tail, sizeof(tail));
+    } else {
+        const std::array<uint16_t, ChunkMesh3D::VERTICES_PER_FACE> corners = {first, static_cast<uint16_t>(first + 1),
+                                                                              static_cast<uint16_t>(first + 2),
+                                                                              static_cast<uint16_t>(first + 3)};
+        WriteQuadIndices(corners, diagonal, index);
+    }
+}
 
 /// The bits of a real as a whole number that sorts as the real does: negative reals, whose bits sort backwards,
 /// are inverted, and the others lifted above them.
@@ -188,13 +210,12 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
     const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
     const auto quad = static_cast<size_t>(slice.pQuads);
-    if (mQuadCodes.size() <= quad) [[unlikely]] {
-        GrowQuadCodes(quad + 1);
+    if (mQuadCorners.size() <= quad) [[unlikely]] {
+        GrowQuadRoom(quad + 1);
     }
-    mQuadCodes[quad] = static_cast<uint8_t>(group | (occlusionSpecialCase ? QUAD_CUT_ON_DIAGONAL : 0));
-    mQuadPlanes[quad] = plane;
-    mQuadPlaneSlots[quad] = FileGroupPlane(group, plane, 1);
+    FileRun(group, plane, FileGroupPlane(group, plane, 1), 1);
     FileCorners(quad, static_cast<uint16_t>(vertexIndex), shared);
+    WriteQuadIndices(mQuadCorners[quad], occlusionSpecialCase, StagedIndicesOf(quad));
     mGroupIndexCounts[group] += INDICES_PER_FACE;
     const int32_t visibleFaces = mFacesOfNextQuad;
     mFacesOfNextQuad = 1;
@@ -209,24 +230,20 @@ float* ChunkMesh3D::ReserveUnitFaces(int32_t count, int32_t& run) {
 void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count, int32_t faceGroup) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const auto first = static_cast<size_t>(slice.pQuads);
-    if (mQuadCodes.size() < first + count) [[unlikely]] {
-        GrowQuadCodes(first + count);
+    if (mQuadCorners.size() < first + count) [[unlikely]] {
+        GrowQuadRoom(first + count);
     }
     // One plane and one way: the group and the plane of the first face are every face's.
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
     const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
     mGroupIndexCounts[group] += count * INDICES_PER_FACE;
-    const uint8_t slot = FileGroupPlane(group, plane, count);
+    FileRun(group, plane, FileGroupPlane(group, plane, count), count);
     bool cutsOut = false;
+    uint16_t* indices = StagedIndicesOf(first);
     for (int32_t face = 0; face < count; ++face) {
-        const size_t quad = first + face;
         cutsOut = cutsOut || faces[face].look->cutsOut;
-        mQuadCodes[quad] = static_cast<uint8_t>(group | (faces[face].diagonal ? QUAD_CUT_ON_DIAGONAL : 0));
-        mQuadPlanes[quad] = plane;
-        mQuadPlaneSlots[quad] = slot;
         const auto corner = static_cast<uint16_t>(vertexIndex + face * VERTICES_PER_FACE);
-        mQuadCorners[quad] = {corner, static_cast<uint16_t>(corner + 1), static_cast<uint16_t>(corner + 2),
-                              static_cast<uint16_t>(corner + 3)};
+        WriteUnitQuadIndices(corner, faces[face].diagonal, indices + static_cast<ptrdiff_t>(face) * INDICES_PER_FACE);
     }
     mMayCutOut = mMayCutOut || cutsOut;
     AdvanceQuads(count, count * VERTICES_PER_FACE, count);
@@ -246,13 +263,27 @@ void ChunkMesh3D::AdvanceQuads(int32_t quads, int32_t vertices, int32_t visibleF
     }
 }
 
-void ChunkMesh3D::GrowQuadCodes(size_t quads) {
-    const size_t size = std::max(quads, mQuadCodes.size() * 2);
-    mQuadCodes.resize(size);
-    mQuadPlanes.resize(size);
-    mQuadOrder.resize(size);
-    mQuadPlaneSlots.resize(size);
+void ChunkMesh3D::GrowQuadRoom(size_t quads) {
+    const size_t size = std::max(quads, mQuadCorners.size() * 2);
     mQuadCorners.resize(size);
+    mStagedIndices.resize(size * INDICES_PER_FACE);
+}
+
+void ChunkMesh3D::FileRun(int32_t group, float plane, uint8_t slot, int32_t quads) {
+    const int32_t first = mSurfaceInProcess->pQuads;
+    if (mRunCount > 0) {
+        QuadRun& last = mRuns[mRunCount - 1];
+        // The plane compared by its bits: a zero of either sign orders the plane apart (`OrderedBits`).
+        if (last.group == group && std::bit_cast<uint32_t>(last.plane) == std::bit_cast<uint32_t>(plane) &&
+            last.first + last.quads == first) {
+            last.quads += quads;
+            return;
+        }
+    }
+    if (static_cast<size_t>(mRunCount) == mRuns.size()) [[unlikely]] {
+        mRuns.resize(std::max<size_t>(RUNS_AT_FIRST, mRuns.size() * 2));
+    }
+    mRuns[mRunCount++] = {static_cast<uint8_t>(group), slot, plane, first, quads, 0};
 }
 
 void ChunkMesh3D::FileCorners(size_t quad, uint16_t first, const ChunkSharedCorners* shared) {
@@ -344,64 +375,68 @@ void ChunkMesh3D::CloseSlice() {
         slotMasks[group] = PlaceGroupPlanes(group, first / INDICES_PER_FACE, next[group]);
         first += mGroupIndexCounts[group];
     }
-    std::vector<uint16_t>& all = *slice.pIndicesVector;
-    if (all.size() < static_cast<size_t>(indexOffset)) {
-        all.resize(std::max(static_cast<size_t>(indexOffset), all.size() * 2));
-    }
-    const uint8_t* codes = mQuadCodes.data();
-    const uint8_t* slots = mQuadPlaneSlots.data();
-    const std::array<uint16_t, VERTICES_PER_FACE>* corners = mQuadCorners.data();
-    const int32_t quads = slice.pQuads;
-    uint64_t* order = mQuadOrder.data();
-    // Quads come in runs of one group and plane (a plane's lone faces, a rectangle's fan): each run takes its
-    // places in one pass, its next place held in a register rather than read back from the last quad's store.
-    for (int32_t quad = 0; quad < quads;) {
-        const int32_t group = codes[quad] & QUAD_GROUP_MASK;
-        const uint8_t slotMask = slotMasks[group];
-        const uint8_t slot = slots[quad] & slotMask;
-        int32_t end = quad + 1;
-        while (end < quads && (codes[end] & QUAD_GROUP_MASK) == group && (slots[end] & slotMask) == slot) {
-            ++end;
-        }
-        int32_t& place = next[group][slot];
-        for (; quad < end; ++quad, ++place) {
-            order[place] = static_cast<uint64_t>(quad);
-        }
+    // Each run of quads of one group and plane takes its place in the order; a group in more planes than it can
+    // place as they come has its runs sorted.
+    QuadRun* const runs = mRuns.data();
+    for (int32_t run = 0; run < mRunCount; ++run) {
+        QuadRun& quads = runs[run];
+        int32_t& place = next[quads.group][quads.slot & slotMasks[quads.group]];
+        quads.place = place;
+        place += quads.quads;
     }
     if (sOrdersQuadsNearestFirst) {
         SortGroupsOfManyPlanes(slice);
     }
-    uint16_t* indices = all.data();
-    for (int32_t place = 0; place < quads; ++place) {
-        const auto quad = static_cast<int32_t>(order[place] & QUAD_ORDER_QUAD_MASK);
-        const uint8_t code = codes[quad];
-        WriteQuadIndices(corners[quad], (code & QUAD_CUT_ON_DIAGONAL) != 0,
-                         indices + static_cast<std::ptrdiff_t>(place) * INDICES_PER_FACE);
+    std::vector<uint16_t>& all = *slice.pIndicesVector;
+    if (all.size() < static_cast<size_t>(indexOffset)) {
+        all.resize(std::max(static_cast<size_t>(indexOffset), all.size() * 2));
+    }
+    // The indices were written as the quads came: each run is moved to its place whole.
+    for (int32_t run = 0; run < mRunCount; ++run) {
+        const QuadRun& quads = runs[run];
+        std::memcpy(all.data() + static_cast<ptrdiff_t>(quads.place) * INDICES_PER_FACE, StagedIndicesOf(quads.first),
+                    static_cast<size_t>(quads.quads) * INDICES_PER_FACE * sizeof(uint16_t));
     }
     ResetFaceGroups();
 }
 
 void ChunkMesh3D::SortGroupsOfManyPlanes(const ChunkSurface3D& slice) {
-    const float* planes = mQuadPlanes.data();
     for (int32_t group = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
         const ChunkFaceGroup& faces = slice.pFaceGroups[group];
         const int32_t sign = ChunkSurface3D::GROUP_SIGNS[group];
         if (!mGroupPlanes[group].overflow || sign == 0 || faces.planeMin == faces.planeMax) {
             continue;
         }
-        uint64_t* first = mQuadOrder.data() + faces.firstIndex / INDICES_PER_FACE;
-        uint64_t* last = first + faces.indexCount / INDICES_PER_FACE;
-        // Each quad's entry sorts by how far its plane lies behind the nearest, then by the quad, so that the quads
-        // of a plane keep the order in which they came.
-        for (uint64_t* entry = first; entry != last; ++entry) {
-            const float behind = -planes[*entry] * static_cast<float>(sign);
-            *entry |= static_cast<uint64_t>(OrderedBits(behind)) << QUAD_ORDER_KEY_SHIFT;
+        // The group's runs, which took their places in the order in which they came, sorted by how far their plane
+        // lies behind the nearest, those of a plane in the order in which they came: inserted one by one, which
+        // keeps that order and needs no room of its own.
+        std::vector<QuadRun*>& sorted = mSortedRuns;
+        sorted.clear();
+        const auto behind = [sign](const QuadRun* run) {
+            return OrderedBits(-run->plane * static_cast<float>(sign));
+        };
+        for (int32_t run = 0; run < mRunCount; ++run) {
+            if (mRuns[run].group != group) {
+                continue;
+            }
+            QuadRun* const entry = &mRuns[run];
+            sorted.push_back(entry);
+            auto at = sorted.end() - 1;
+            for (; at != sorted.begin() && behind(*(at - 1)) > behind(entry); --at) {
+                *at = *(at - 1);
+            }
+            *at = entry;
         }
-        std::sort(first, last);
+        int32_t place = faces.firstIndex / INDICES_PER_FACE;
+        for (QuadRun* run : sorted) {
+            run->place = place;
+            place += run->quads;
+        }
     }
 }
 
 void ChunkMesh3D::ResetFaceGroups() {
+    mRunCount = 0;
     mGroupIndexCounts.fill(0);
     for (GroupPlanes& planes : mGroupPlanes) {
         planes.count = 0;
@@ -515,23 +550,22 @@ void ChunkMesh3D::CommitRepeatedQuads(const std::array<int32_t, VERTICES_PER_FAC
                                       int32_t pointCount, int32_t faceGroup, int32_t visibleFaces) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const auto first = static_cast<size_t>(slice.pQuads);
-    if (mQuadCodes.size() < first + quads) [[unlikely]] {
-        GrowQuadCodes(first + quads);
+    if (mQuadCorners.size() < first + quads) [[unlikely]] {
+        GrowQuadRoom(first + quads);
     }
     // One rectangle: every corner of its quads lies in its plane.
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
     const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
-    const uint8_t slot = FileGroupPlane(group, plane, quads);
+    FileRun(group, plane, FileGroupPlane(group, plane, quads), quads);
     mGroupIndexCounts[group] += quads * INDICES_PER_FACE;
     const auto base = static_cast<uint16_t>(vertexIndex);
+    uint16_t* indices = StagedIndicesOf(first);
     for (int32_t quad = 0; quad < quads; ++quad) {
-        const size_t index = first + quad;
         const std::array<int32_t, VERTICES_PER_FACE>& points = corners[quad];
-        mQuadCodes[index] = static_cast<uint8_t>(group);
-        mQuadPlanes[index] = plane;
-        mQuadPlaneSlots[index] = slot;
-        mQuadCorners[index] = {static_cast<uint16_t>(base + points[0]), static_cast<uint16_t>(base + points[1]),
-                               static_cast<uint16_t>(base + points[2]), static_cast<uint16_t>(base + points[3])};
+        const std::array<uint16_t, VERTICES_PER_FACE> vertices = {
+            static_cast<uint16_t>(base + points[0]), static_cast<uint16_t>(base + points[1]),
+            static_cast<uint16_t>(base + points[2]), static_cast<uint16_t>(base + points[3])};
+        WriteQuadIndices(vertices, false, indices + static_cast<ptrdiff_t>(quad) * INDICES_PER_FACE);
     }
     AdvanceQuads(quads, pointCount, visibleFaces);
 }

@@ -250,7 +250,7 @@ private:
     /// nearest first (`next`, by the planes' places); answers the mask of a quad's plane that picks its entry of
     /// `next`: 0 where the group keeps its quads in the order in which they came.
     uint8_t PlaceGroupPlanes(int32_t group, int32_t start, std::array<int32_t, GROUP_PLANES>& next) const;
-    /// Sorts the quads of each group that lies in more planes than `GROUP_PLANES` by their planes, nearest first.
+    /// Places the runs of each group that lies in more planes than `GROUP_PLANES` by their planes, nearest first.
     void SortGroupsOfManyPlanes(const ChunkSurface3D& slice);
     void ResetFaceGroups();
     /// The plane across its group's axis of the quad of group `group` whose records start at `record`, which widens
@@ -260,7 +260,12 @@ private:
     /// and opening a new one when full.
     void AdvanceQuads(int32_t quads, int32_t vertices, int32_t visibleFaces);
     /// Out of line, so that filing a quad stays short.
-    [[gnu::noinline]] void GrowQuadCodes(size_t quads);
+    [[gnu::noinline]] void GrowQuadRoom(size_t quads);
+    /// Where the six indices of quad `quad` of the slice being filled are written as it is filed.
+    uint16_t* StagedIndicesOf(size_t quad) { return mStagedIndices.data() + quad * INDICES_PER_FACE; }
+    /// Files `quads` quads of group `group` in the plane `plane` (`slot` among the group's) that come next in the
+    /// slice being filled: they join the run of the quads filed before them when those lie in the same plane.
+    void FileRun(int32_t group, float plane, uint8_t slot, int32_t quads);
     /// Files the `quads` quads of one rectangle whose `pointCount` points were just written at the slice's end, quad
     /// q's corners the points `corners[q]`, as `CommitFace` files each: they lie in one plane, the first draws
     /// `visibleFaces` cells' faces.
@@ -306,14 +311,27 @@ private:
     Vec3 mEyeInOwnSpace;
     uint32_t mEyeWorldRevision = 0;
     bool mEyeKnown = false;
-    /// Per quad of the slice being filled, its group and cut, the plane it lies in across its group's axis, the
-    /// vertices of its four corners, its place in the order of the indices and its plane among its group's (each
-    /// only grows, so that a warm rebuild allocates nothing), and per group its indices and the range of its planes.
-    std::vector<uint8_t> mQuadCodes;
-    std::vector<float> mQuadPlanes;
+    /// Per quad of the slice being filled, its six indices as it came and, for a quad filed alone, the vertices of
+    /// its four corners, which a later quad's corners may repeat (each only grows, so that a warm rebuild allocates
+    /// nothing).
+    std::vector<uint16_t> mStagedIndices;
     std::vector<std::array<uint16_t, VERTICES_PER_FACE>> mQuadCorners;
-    std::vector<uint64_t> mQuadOrder;
-    std::vector<uint8_t> mQuadPlaneSlots;
+    /// A run of quads of the slice being filled that came one after another in one group and plane (a plane's lone
+    /// faces, a rectangle's fan), which takes its place in the order of the indices whole: its group, its plane
+    /// among the group's and across the group's axis, its first quad, how many, and its place once the slice closes.
+    struct QuadRun {
+        uint8_t group = 0;
+        uint8_t slot = 0;
+        float plane = 0;
+        int32_t first = 0;
+        int32_t quads = 0;
+        int32_t place = 0;
+    };
+    static constexpr size_t RUNS_AT_FIRST = 64;
+    std::vector<QuadRun> mRuns;
+    int32_t mRunCount = 0;
+    /// The runs of a group being sorted by their planes.
+    std::vector<QuadRun*> mSortedRuns;
     /// Per group of the slice being filled, the planes its quads lie in, in the order first met, each by the key
     /// that orders it nearest first (`OrderedBits` of how far it lies behind the nearest) with the count of its
     /// quads, the plane met last, and whether the group met more than `GROUP_PLANES`.
@@ -325,6 +343,7 @@ private:
         bool overflow = false;
     };
     std::array<GroupPlanes, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlanes{};
+    /// Per group, its indices and the range of its planes.
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};
