@@ -12,6 +12,9 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+#include "client/commonui/ui/socialitems/PetsBarDisplayer.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
+#include "client/commonui/ui/socialitems/ZozozaVadmsBarDisplayer.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -200,6 +203,22 @@ bool ErasableCellInView(const ChunkManager& chunks, const Camera3D& camera, int3
     return false;
 }
 
+/// The social actions panel's own actions: it opens, closes, goes to a page or back to its buttons.
+const Ref<GameAction>* const SOCIAL_PANEL_ACTIONS[] = {
+    &GameAction::SOCIAL_ACTION_HUD_TOGGLED, &GameAction::SOCIAL_ACTION_HUD_OPTION, &GameAction::SOCIAL_ACTION_HUD_BACK};
+
+/// Whether the running scene's social actions panel is open on its list of pets or of social items. Its buttons
+/// alone, and its mining tools, which the mining training's hints point into, leave the scene's hints in place.
+bool SocialPanelShowsAListPage() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<SocialActionsHud> panel = scene ? scene->zozozaVadmsHud() : nullptr;
+    if (!panel || !panel->isOpen() || !panel->currentPage()) {
+        return false;
+    }
+    const BaseContainerDisplayer* page = panel->currentPage().get();
+    return page == panel->petsPage().get() || page == panel->socialItemsPage().get();
+}
+
 }  // namespace
 
 bool TutorialConditionBase::ValidateAndReport(const Report& /*report*/) {
@@ -264,7 +283,35 @@ void TutorialConditionOnPopups::StopReport() {
 }
 
 bool TutorialConditionNoPopups::Validate(const Value* /*params*/) {
-    return PopupManager::GetInstance()->activePopups().empty();
+    return PopupManager::GetInstance()->activePopups().empty() && !SocialPanelShowsAListPage();
+}
+
+bool TutorialConditionNoPopups::ValidateAndReport(const Report& report) {
+    // The popups' part stops every earlier report, this one's too, before it arms the new one.
+    const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
+    if (report && !(report == mPanelReport)) {
+        mPanelReport = report;
+        for (const Ref<GameAction>* action : SOCIAL_PANEL_ACTIONS) {
+            (*action)->Register(Bind(this, &TutorialConditionNoPopups::onPanelChanged));
+        }
+    }
+    return holds;
+}
+
+void TutorialConditionNoPopups::StopReport() {
+    TutorialConditionOnPopups::StopReport();
+    if (mPanelReport) {
+        for (const Ref<GameAction>* action : SOCIAL_PANEL_ACTIONS) {
+            (*action)->Unregister(Bind(this, &TutorialConditionNoPopups::onPanelChanged));
+        }
+        mPanelReport = nullptr;
+    }
+}
+
+void TutorialConditionNoPopups::onPanelChanged() {
+    if (const Report report = mPanelReport) {
+        report();
+    }
 }
 
 bool TutorialConditionPopup::Validate(const Value* /*params*/) {

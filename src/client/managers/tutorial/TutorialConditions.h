@@ -63,11 +63,19 @@ private:
     Report mReport;
 };
 
-/// No popup is open.
+/// No popup is open, nor a page of the social actions panel that lists the pets or the social items: those fill the
+/// lower part of the screen as a popup does. Reports as popups come and go and as the panel changes its page.
 class TutorialConditionNoPopups final : public TutorialConditionOnPopups {
 public:
     using TutorialConditionOnPopups::TutorialConditionOnPopups;
     bool Validate(const Value* params) override;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
+
+private:
+    void onPanelChanged();
+
+    Report mPanelReport;
 };
 
 /// The current popup is the one that the parameter names.
