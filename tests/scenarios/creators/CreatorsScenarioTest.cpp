@@ -51,6 +51,8 @@
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/editor/BaseSnapshotState.h"
 #include "client/game/components/meshes/DynamicMesh.h"
+#include "client/game/components/ui/tutorial/TutorialDisplayer.h"
+#include "client/game/components/ui/tutorial/TutorialTextBubble.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
@@ -74,6 +76,7 @@
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SomaSound.h"
 #include "client/managers/sound/SoundPlayer.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -94,6 +97,7 @@
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
+#include "plovettecustom/utils/RectangleUtil.h"
 #include "scenarios/EditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioPopups.h"
@@ -873,6 +877,12 @@ TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShow
     const Ref<GenericPickerSmall> picker = editor->pHud->pColorPickerSmallDisplayer;
     ASSERT_TRUE(picker && picker->IsVisible()) << "the fog's picker";
     EXPECT_EQ(picker->GetCurrentType(), GenericPickerSmall::TYPE_FOG);
+    // The guide's first hint of a new world is still up: its bubble leaves the picker in sight.
+    ASSERT_TRUE(TutorialManager::GetInstance()->currentShown()) << "the new world's first hint";
+    const Ref<TutorialTextBubble>& bubble = TutorialManager::GetInstance()->displayer()->bubble();
+    ASSERT_TRUE(bubble && bubble->stage()) << "the hint's bubble";
+    EXPECT_TRUE(RectangleUtil::intersect(bubble->getBounds(nullptr), picker->container()->getBounds(nullptr)).isEmpty())
+        << "the hint's bubble covers the fog's picker";
     const Ref<BaseItemSelectorItemData> selected = editor->pItemSelector->selectedItem();
     EXPECT_TRUE(selected && As<FakeFogCatalogItemValueObject>(selected->pData))
         << "the fog's entry stays selected: the block tool does not take it back";
