@@ -7,6 +7,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/config/OSConfig.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/GameJoiner.h"
@@ -659,6 +660,55 @@ TEST_F(SFSConnectionFixture, AQuietLossDuringARoomEntryEndsAtTheLoginAndTheEntry
     });
     EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOGIN);
     EXPECT_EQ(targets, std::vector<int32_t>{SceneManager::SCENE_ID_LOGIN}) << "the entry's failure chose the lobby";
+    UserSessionHelper::pError->Reset();
+}
+
+/// The world editor with nothing of its preparation, interface or world but the room of its descriptor, which the
+/// session keeps as the preparation's join leaves it: once it stands, it asks that room to let the player in, as the
+/// editor does once its world stands.
+class WorldEditorEnteringItsRoom final : public ArenaCreatorScene {
+public:
+    using ArenaCreatorScene::ArenaCreatorScene;
+
+protected:
+    void OnPreInitialization() override {
+        UserSessionHelper::pGame->pLevel->pAggregate =
+            As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
+    }
+    void OnInitUI() override {}
+    void OnInitialized() override { enterRoom(); }
+};
+
+// The world editor asks its room to let the player in once the scene is ready, where a quiet loss keeps the scene and
+// reconnects: the entry's failure for want of a connection (here the room's is down already, as a loss leaves it,
+// and then the lobby's goes) leaves the player in the editor, not sent to the lobby.
+TEST_F(SFSConnectionFixture, AQuietLossDuringTheWorldEditorsRoomEntryKeepsThePlayerInTheEditor) {
+    constexpr int32_t COOP_MODE = 2;
+    LogIn();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    scenes->RegisterScene(
+        SceneManager::SCENE_ID_ARENA_CREATOR, "ArenaCreatorScene",
+        [](const Value& params) -> Ref<BaseScene> { return New<WorldEditorEnteringItsRoom>(params); });
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(std::string("coop-1"), 5, 1, std::string("de"), COOP_MODE);
+    ASSERT_TRUE(room->HasRoomInformation());
+    Value params = Value::MakeMap();
+    params.set(GameScene::PARAM_AGGREGATE, Value(Ref<Object>(room)));
+    scenes->ChangeScene(SceneManager::SCENE_ID_ARENA_CREATOR, params);
+    ASSERT_TRUE(world.frameUntil([&] {
+        return scenes->currentScene() == SceneManager::SCENE_ID_ARENA_CREATOR && scenes->IsSceneReady();
+    })) << "the world editor stands";
+    socket->Drop();
+    std::vector<int32_t> targets;
+    for (int32_t frame = 0; frame < ConnectionWorld::SCENE_READY_FRAMES; ++frame) {
+        world.frame();
+        if (targets.empty() || targets.back() != scenes->targetScene()) {
+            targets.push_back(scenes->targetScene());
+        }
+    }
+    EXPECT_EQ(targets, std::vector<int32_t>{SceneManager::SCENE_ID_ARENA_CREATOR}) << "the entry's failure chose";
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_ARENA_CREATOR);
+    UserSessionHelper::pGame->pLevel->pAggregate = nullptr;
     UserSessionHelper::pError->Reset();
 }
 

@@ -67,6 +67,7 @@
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/easing/Easing.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
@@ -602,6 +603,12 @@ void ArenaCreatorScene::SendWorldToRoom() {
 void ArenaCreatorScene::onEnterFailed(const Ref<ServerError>& error) {
     if (exited()) {
         return;  // the change away from the scene, such as a lost connection's, already chose where the player goes
+    }
+    // The entry goes out once the world stands, in a ready scene, where a lost connection keeps the scene and
+    // reconnects, entering the room again: only a refusal by the room sends the player to the lobby.
+    if (error == ServerError::UserNotConnected) {
+        LogInfo("world editor: the connection went during the room entry");
+        return;
     }
     LogWarn("world editor: the room refused the entry");
     UserSessionHelper::pError->pValue = error;

@@ -25,7 +25,7 @@ class WorldThemesCatalogItemValueObject;
 /// The world editor: one of the player's worlds, or another player's world visited to build together, edited
 /// with the world's tools. On entry it has a new world given a size, fills the world from an autosave, repairs a
 /// floor with holes, builds the editor and starts the editing state in the easy or the advanced mode.
-class ArenaCreatorScene final : public EditorScene {
+class ArenaCreatorScene : public EditorScene {
 public:
     /// Milliseconds of frame time between two looks at whether anyone else is still in the room.
     static constexpr double ROOM_STATE_CHECK_TIME = 120000;
@@ -106,6 +106,9 @@ protected:
     void OnDisposeUI() override;
     void OnDispose3D() override;
     void OnFullyDisposed() override;
+    /// Asks the room that the world's descriptor names to let the player in, once the world stands; nothing
+    /// without a room.
+    void enterRoom();
 
 private:
     void registerPreparation();
@@ -120,7 +123,6 @@ private:
     void checkRoom(double deltaTime);
     /// No other player than this one is in the room's roster.
     bool aloneInRoom() const;
-    void enterRoom();
     void onEntered(const Value& reply);
     void onEnterFailed(const Ref<ServerError>& error);
 
