@@ -24,6 +24,7 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/Collider.h"
+#include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/physics/Physics3D.h"
 #include "platform/Clock.h"
@@ -39,6 +40,7 @@ using test::PlacedItem;
 using test::PLAIN_BLOCK;
 
 constexpr std::string_view LAYOUT = "world_layout_01";
+constexpr double FRAME_MS = 1000.0 / 60;
 
 Ref<UserArenaValueObject> WorldRecord(std::vector<Ref<BaseVoxelMeshValueObject>> items = {}) {
     auto record = New<UserArenaValueObject>();
@@ -57,6 +59,26 @@ protected:
 
     Ref<Arena> mArena = New<Arena>(true, true, std::nullopt, true, false);
 };
+
+// The sky stands at the eye of the camera that draws it. A preview draws its world through a camera of its own, far
+// from the scene's: its sky follows that camera, for around the scene's camera its clouds would float between the
+// preview's camera and the world.
+TEST_F(ArenaTest, APreviewsSkyStandsAtThePreviewCamerasEye) {
+    const auto preview = New<Arena>(true, false, std::nullopt, true, true);
+    preview->Init(WorldRecord());
+    const Ref<SkyDome>& sky = preview->pArenaRenderer->pSkyDome;
+    ASSERT_TRUE(sky && sky->hasParent());
+    const auto camera = New<CustomCamera3D>("preview_camera");
+    camera->setPosition(400, 2500, -900);
+    sky->followCamera(camera);
+    preview->Update(0, FRAME_MS);
+    Vec3 at;
+    sky->getPosition(at, false);
+    EXPECT_NEAR(at.x, 400, 1e-6);
+    EXPECT_NEAR(at.y, 2500, 1e-6);
+    EXPECT_NEAR(at.z, -900, 1e-6);
+    preview->Dispose();
+}
 
 TEST_F(ArenaTest, AnUnknownLayoutIsRefusedAndAnUnbuiltArenaStillUpdates) {
     mArena->Update(0, 16);

@@ -107,6 +107,10 @@ void SkyDome::setColors(const std::vector<uint32_t>& colors) {
     ApplyColors();
 }
 
+void SkyDome::followCamera(const Ref<CustomCamera3D>& camera) {
+    mFollowed = camera;
+}
+
 void SkyDome::Update(double time, double deltaTime) {
     mCloudTurnDegrees += mRotationSpeed * deltaTime / SKY_MS_PER_SECOND;
     BakeClouds();
@@ -115,8 +119,11 @@ void SkyDome::Update(double time, double deltaTime) {
     }
     // The dome is drawn without depth, so it may stand anywhere around the camera; it follows the camera so that
     // worlds wider than the dome still sit inside their sky.
-    const Ref<Scene3D> scene = this->scene();
-    const Ref<CustomCamera3D> camera = scene ? scene->camera() : GlobalData::GetInstance()->camera();
+    Ref<CustomCamera3D> camera = mFollowed.lock();
+    if (!camera) {
+        const Ref<Scene3D> scene = this->scene();
+        camera = scene ? scene->camera() : GlobalData::GetInstance()->camera();
+    }
     if (camera && hasParent()) {
         Vec3 eye;
         camera->getPosition(eye, false);

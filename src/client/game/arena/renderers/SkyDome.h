@@ -8,6 +8,7 @@
 
 namespace tl {
 
+class CustomCamera3D;
 class DynamicMesh;
 class GpuContext;
 class Scene3D;
@@ -45,6 +46,9 @@ public:
     /// Degrees a second by which the clouds turn about the vertical axis.
     double rotationSpeed() const { return mRotationSpeed; }
     void setRotationSpeed(double speed) { mRotationSpeed = speed; }
+    /// The camera whose eye the sky stands at from now on; null for the camera of the scene it is drawn in. A
+    /// preview draws its world through a camera of its own, far from the scene's.
+    void followCamera(const Ref<CustomCamera3D>& camera);
     /// Follows the camera and turns the clouds; times in milliseconds. Draws the cloud map first when its GPU copy
     /// does not hold the clouds yet.
     void Update(double time, double deltaTime);
@@ -70,6 +74,7 @@ private:
     double mCloudTurnDegrees = 0;
     bool mCloudsBaked = false;
     bool mIsPreview;
+    Weak<CustomCamera3D> mFollowed;
 };
 
 }  // namespace tl

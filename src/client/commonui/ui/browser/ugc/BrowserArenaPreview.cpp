@@ -7,6 +7,7 @@
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
+#include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/online/catalogs/CameraCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -87,9 +88,13 @@ void BrowserArenaPreview::SetupCamera(const Ref<RenderToTextureHandler>& target,
         camera->setPosition(camera->x() - voxels.pWidthInUnits * 0.5, camera->y(),
                             camera->z() - voxels.pDepthInUnits * 0.5);
     }
-    // The world's chunks are built and drawn by what the preview's camera sees, not the scene's.
+    // The world's chunks are built and drawn by what the preview's camera sees, not the scene's, and its sky stands
+    // around that camera: around the scene's, its clouds would float between the preview's camera and the world.
     if (mArena->pChunkManager) {
         mArena->pChunkManager->pCamera = camera;
+    }
+    if (mArena->pArenaRenderer && mArena->pArenaRenderer->pSkyDome) {
+        mArena->pArenaRenderer->pSkyDome->followCamera(camera);
     }
     if (mArena->pArenaRenderer) {
         const Vec3& fog = mArena->pArenaRenderer->pFogColor;
