@@ -14,11 +14,16 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "engine3d/CustomCamera3D.h"
+#include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/PlovetteStage.h"
+#include "plovettecustom/geom/Geometry.h"
 #include "scenarios/ProgramWorld.h"
 
 namespace tl::test {
@@ -92,6 +97,39 @@ Vec3 CellOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
 
 Vec3 CellTopOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
     return CellPointOnScreen(scene, x, y, z, {0.5, 1, 0.5});
+}
+
+std::optional<Vec3> SpotOnTheCell(MiningScene& scene, int32_t x, int32_t y, int32_t z) {
+    constexpr double SHARES[] = {0.5, 0.25, 0.75};
+    constexpr double HEIGHTS[] = {0.5, 1};
+    const Ref<PlovetteStage> stage = Plovette::current() ? Plovette::current()->stage() : nullptr;
+    ChunkManager& mine = *scene.pArena->pChunkManager;
+    std::optional<Vec3> uncovered;
+    for (const double up : HEIGHTS) {
+        for (const double across : SHARES) {
+            for (const double along : SHARES) {
+                const Vec3 spot = CellPointOnScreen(scene, x, y, z, {across, up, along});
+                const bool onTheStage = spot.z > 0 && spot.x >= 0 && spot.x < ProgramWorld::STAGE_WIDTH &&
+                                        spot.y >= 0 && spot.y < ProgramWorld::STAGE_HEIGHT;
+                const Ref<DisplayObject> over = stage ? stage->hitTest(Point(spot.x, spot.y), true) : nullptr;
+                if (!onTheStage || (over && over != stage)) {
+                    continue;
+                }
+                if (!uncovered) {
+                    uncovered = spot;
+                }
+                Vec3 origin;
+                Vec3 direction;
+                scene.pCamera->getPosition(origin, false);
+                scene.pCamera->getPointDir(spot.x, spot.y, direction);
+                const Ref<VoxelRayCastResult> hit = mine.HitTest(origin, direction);
+                if (hit && hit->hit && hit->tileX == x && hit->tileY == y && hit->tileZ == z) {
+                    return spot;
+                }
+            }
+        }
+    }
+    return uncovered;
 }
 
 Ref<ItemRenderer> OpenTheMiningTools(ProgramWorld& world, MiningScene& scene) {

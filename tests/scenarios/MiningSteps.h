@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "base/Ref.h"
 #include "base/math/Vec3.h"
@@ -38,6 +39,13 @@ Vec3 CellPointOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z
 /// floor, such as a chest. Its middle lies under the floor's surface, so that seen from low, as a robot's camera sees
 /// what lies a few cells ahead, it shows over the top of a nearer cell, which a hold there would mine instead.
 Vec3 CellTopOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z);
+/// Where to hold a cell of the mine from the own robot's view: the first of a few points of the cell, its middle and
+/// then its top, where a tap falls on no part of the 2D screen (a name or the HUD's gauge may lie over the cell) and
+/// the camera's ray meets the cell first, as the game's own pick of a held cell does. A cell in the floor, such as a
+/// chest, has its middle under the floor's surface, which from a low camera shows over the top of a nearer cell.
+/// The HUD's parts are 2D, so the whole stage is looked at, its bottom row too. Failing that, the first point that
+/// nothing in 2D covers; none when every point is covered.
+std::optional<Vec3> SpotOnTheCell(MiningScene& scene, int32_t x, int32_t y, int32_t z);
 
 /// Opens the backpack on its mining tools page: the cell of the first tool that the player carries once it takes a
 /// tap, or null.

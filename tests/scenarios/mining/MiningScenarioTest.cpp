@@ -121,8 +121,9 @@ void OpenTheChestInThePitsFloor(ProgramWorld& world, MiningScene& scene) {
     mine.ToWorldPosition(CHEST_DIGGER_CELL[0], CHEST_DIGGER_CELL[1], CHEST_DIGGER_CELL[2], &stand);
     scene.Spawn(scene.pMainUserRobot, stand.x + grid / 2, stand.y, stand.z + grid / 2, 0);
     world.Turns(SETTLE_TURNS);
-    const Vec3 onScreen = CellOnScreen(scene, CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
-    ASSERT_GT(onScreen.z, 0) << "the chest lies before the camera";
+    const std::optional<Vec3> spot = SpotOnTheCell(scene, CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
+    ASSERT_TRUE(spot) << "a spot of the chest's cell shows before the camera";
+    const Vec3 onScreen = *spot;
     const int32_t tokensBefore = GameModels::pUser->Inventory->GetAmount(TOKEN);
     world.MouseDown(onScreen.x, onScreen.y);
     ASSERT_TRUE(world.TurnUntil([&] { return chest->pOpening; }, DIG_WAIT)) << "the room starts opening the chest";

@@ -31,7 +31,6 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
-#include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/components/worlditems/handlers/miningtutorial/MiningTutorialBehavior.h"
 #include "client/game/components/worlditems/mining/MiningWorldItemBehaviors.h"
@@ -50,9 +49,7 @@
 #include "client/online/models/progress/MiningUserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "engine3d/CustomCamera3D.h"
-#include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/DisplayObject.h"
-#include "plovettecustom/display/PlovetteStage.h"
 #include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/MiningSteps.h"
 #include "scenarios/ProgramWorld.h"
@@ -471,44 +468,6 @@ double HeadingWithTheChestOnTheRight(int32_t x, int32_t z, int32_t cx, int32_t c
     return std::fmod(bearing - rightOfAhead + 360, 360);
 }
 
-/// Where Ann holds the chest from her own view: the first of a few points of its cell, its middle and then its top,
-/// where a tap falls on no part of the 2D screen (Bob's name or the HUD's gauge may lie over the chest) and the ray
-/// of her camera meets the chest's cell first, as the game's own pick of a held cell does. The HUD's parts are 2D, so
-/// the whole stage is looked at, its bottom row too. Failing that, the first point that nothing in 2D covers; none
-/// when every point is covered.
-std::optional<Vec3> SpotOnTheChest(MiningScene& scene, int32_t cx, int32_t cz) {
-    constexpr double SHARES[] = {0.5, 0.25, 0.75};
-    constexpr double HEIGHTS[] = {0.5, 1};
-    const Ref<PlovetteStage> stage = Plovette::current() ? Plovette::current()->stage() : nullptr;
-    ChunkManager& mine = *scene.pArena->pChunkManager;
-    std::optional<Vec3> uncovered;
-    for (const double up : HEIGHTS) {
-        for (const double across : SHARES) {
-            for (const double along : SHARES) {
-                const Vec3 spot = CellPointOnScreen(scene, cx, CHEST_ROW, cz, {across, up, along});
-                const bool onTheStage = spot.z > 0 && spot.x >= 0 && spot.x < ProgramWorld::STAGE_WIDTH &&
-                                        spot.y >= 0 && spot.y < ProgramWorld::STAGE_HEIGHT;
-                const Ref<DisplayObject> over = stage ? stage->hitTest(Point(spot.x, spot.y), true) : nullptr;
-                if (!onTheStage || (over && over != stage)) {
-                    continue;
-                }
-                if (!uncovered) {
-                    uncovered = spot;
-                }
-                Vec3 origin;
-                Vec3 direction;
-                scene.pCamera->getPosition(origin, false);
-                scene.pCamera->getPointDir(spot.x, spot.y, direction);
-                const Ref<VoxelRayCastResult> hit = mine.HitTest(origin, direction);
-                if (hit && hit->hit && hit->tileX == cx && hit->tileY == CHEST_ROW && hit->tileZ == cz) {
-                    return spot;
-                }
-            }
-        }
-    }
-    return uncovered;
-}
-
 /// Bob drives into the pit and holds the mouse on the chest before him; Ann joins him on it from across, and with two
 /// miners the room opens it for both. Ann claims her loot from the chest's button.
 void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scene) {
@@ -559,7 +518,7 @@ void BobAndAnnOpenAChest(ProgramWorld& ann, PlayerWindow& bob, MiningScene& scen
     };
     annStandsAtHerSpot();
     ann.Turns(SETTLE_TURNS);
-    const std::optional<Vec3> annHolds = SpotOnTheChest(scene, cx, cz);
+    const std::optional<Vec3> annHolds = SpotOnTheCell(scene, cx, CHEST_ROW, cz);
     ASSERT_TRUE(annHolds) << "a hold of Ann's reaches the chest: at its middle, a tap reaches "
                           << ann.WhatATapReaches(CellOnScreen(scene, cx, CHEST_ROW, cz).x,
                                                  CellOnScreen(scene, cx, CHEST_ROW, cz).y);

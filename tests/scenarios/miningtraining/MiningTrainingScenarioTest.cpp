@@ -419,8 +419,9 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
     const Ref<MiningChest> chest = scene->pChestHandler->GetChestAt(CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
     ASSERT_TRUE(chest) << "the cave holds the training's chest";
     world.Turns(SETTLE_TURNS);
-    const Vec3 chestOnScreen = CellOnScreen(*scene, CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
-    ASSERT_GT(chestOnScreen.z, 0) << "the chest lies before the camera";
+    const std::optional<Vec3> spot = SpotOnTheCell(*scene, CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
+    ASSERT_TRUE(spot) << "a spot of the chest's cell shows before the camera";
+    const Vec3 chestOnScreen = *spot;
     world.MouseDown(chestOnScreen.x, chestOnScreen.y);
     ASSERT_TRUE(world.TurnUntil([&] { return chest->pOpening; }, DIG_WAIT)) << "the bit starts on the chest";
     world.Turns(SETTLE_TURNS);
