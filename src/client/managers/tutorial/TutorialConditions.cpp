@@ -203,6 +203,9 @@ bool ErasableCellInView(const ChunkManager& chunks, const Camera3D& camera, int3
     return false;
 }
 
+/// The content browser's change of its open tab.
+const Ref<GameAction>* const BROWSER_TAB_ACTIONS[] = {&GameAction::BROWSER_TAB_CHANGED};
+
 /// The social actions panel's own actions: it opens, closes, goes to a page or back to its buttons.
 const Ref<GameAction>* const SOCIAL_PANEL_ACTIONS[] = {
     &GameAction::SOCIAL_ACTION_HUD_TOGGLED, &GameAction::SOCIAL_ACTION_HUD_OPTION, &GameAction::SOCIAL_ACTION_HUD_BACK};
@@ -282,36 +285,40 @@ void TutorialConditionOnPopups::StopReport() {
     mReport = nullptr;
 }
 
-bool TutorialConditionNoPopups::Validate(const Value* /*params*/) {
-    return PopupManager::GetInstance()->activePopups().empty() && !SocialPanelShowsAListPage();
-}
-
-bool TutorialConditionNoPopups::ValidateAndReport(const Report& report) {
+bool TutorialConditionOnPopupsAndActions::ValidateAndReport(const Report& report) {
     // The popups' part stops every earlier report, this one's too, before it arms the new one.
     const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
-    if (report && !(report == mPanelReport)) {
-        mPanelReport = report;
-        for (const Ref<GameAction>* action : SOCIAL_PANEL_ACTIONS) {
-            (*action)->Register(Bind(this, &TutorialConditionNoPopups::onPanelChanged));
+    if (report && !(report == mActionReport)) {
+        mActionReport = report;
+        for (const Ref<GameAction>* action : watchedActions()) {
+            (*action)->Register(Bind(this, &TutorialConditionOnPopupsAndActions::onAction));
         }
     }
     return holds;
 }
 
-void TutorialConditionNoPopups::StopReport() {
+void TutorialConditionOnPopupsAndActions::StopReport() {
     TutorialConditionOnPopups::StopReport();
-    if (mPanelReport) {
-        for (const Ref<GameAction>* action : SOCIAL_PANEL_ACTIONS) {
-            (*action)->Unregister(Bind(this, &TutorialConditionNoPopups::onPanelChanged));
+    if (mActionReport) {
+        for (const Ref<GameAction>* action : watchedActions()) {
+            (*action)->Unregister(Bind(this, &TutorialConditionOnPopupsAndActions::onAction));
         }
-        mPanelReport = nullptr;
+        mActionReport = nullptr;
     }
 }
 
-void TutorialConditionNoPopups::onPanelChanged() {
-    if (const Report report = mPanelReport) {
+void TutorialConditionOnPopupsAndActions::onAction() {
+    if (const Report report = mActionReport) {
         report();
     }
+}
+
+bool TutorialConditionNoPopups::Validate(const Value* /*params*/) {
+    return PopupManager::GetInstance()->activePopups().empty() && !SocialPanelShowsAListPage();
+}
+
+std::span<const Ref<GameAction>* const> TutorialConditionNoPopups::watchedActions() const {
+    return SOCIAL_PANEL_ACTIONS;
 }
 
 bool TutorialConditionPopup::Validate(const Value* /*params*/) {
@@ -529,28 +536,8 @@ bool TutorialConditionNotSpecificBrowserTab::Validate(const Value* /*params*/) {
     return browser && !(browser->pLastCategory && browser->pLastCategory->Id == mParameter);
 }
 
-bool TutorialConditionNotSpecificBrowserTab::ValidateAndReport(const Report& report) {
-    // The popups' part stops every earlier report, this one's too, before it arms the new one.
-    const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
-    if (report && !(report == mTabReport)) {
-        mTabReport = report;
-        GameAction::BROWSER_TAB_CHANGED->Register(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
-    }
-    return holds;
-}
-
-void TutorialConditionNotSpecificBrowserTab::StopReport() {
-    TutorialConditionOnPopups::StopReport();
-    if (mTabReport) {
-        GameAction::BROWSER_TAB_CHANGED->Unregister(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
-        mTabReport = nullptr;
-    }
-}
-
-void TutorialConditionNotSpecificBrowserTab::onTabChanged() {
-    if (const Report report = mTabReport) {
-        report();
-    }
+std::span<const Ref<GameAction>* const> TutorialConditionNotSpecificBrowserTab::watchedActions() const {
+    return BROWSER_TAB_ACTIONS;
 }
 
 }  // namespace tl

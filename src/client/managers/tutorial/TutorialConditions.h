@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,19 +64,35 @@ private:
     Report mReport;
 };
 
-/// No popup is open, nor a page of the social actions panel that lists the pets or the social items: those fill the
-/// lower part of the screen as a popup does. Reports as popups come and go and as the panel changes its page.
-class TutorialConditionNoPopups final : public TutorialConditionOnPopups {
+class GameAction;
+
+/// The conditions on the popups and on something beside them whose changes travel as game actions, which report
+/// both.
+class TutorialConditionOnPopupsAndActions : public TutorialConditionOnPopups {
 public:
     using TutorialConditionOnPopups::TutorialConditionOnPopups;
-    bool Validate(const Value* params) override;
     bool ValidateAndReport(const Report& report) override;
     void StopReport() override;
 
-private:
-    void onPanelChanged();
+protected:
+    /// The game actions that tell a change of what the condition watches beside the popups.
+    virtual std::span<const Ref<GameAction>* const> watchedActions() const = 0;
 
-    Report mPanelReport;
+private:
+    void onAction();
+
+    Report mActionReport;
+};
+
+/// No popup is open, nor a page of the social actions panel that lists the pets or the social items: those fill the
+/// lower part of the screen as a popup does. Reports as popups come and go and as the panel changes its page.
+class TutorialConditionNoPopups final : public TutorialConditionOnPopupsAndActions {
+public:
+    using TutorialConditionOnPopupsAndActions::TutorialConditionOnPopupsAndActions;
+    bool Validate(const Value* params) override;
+
+protected:
+    std::span<const Ref<GameAction>* const> watchedActions() const override;
 };
 
 /// The current popup is the one that the parameter names.
@@ -177,17 +194,13 @@ public:
 
 /// A content browser is on top whose open tab is not the category of the parameter's id. Reports as popups come and
 /// go and as the browser changes its tab.
-class TutorialConditionNotSpecificBrowserTab final : public TutorialConditionOnPopups {
+class TutorialConditionNotSpecificBrowserTab final : public TutorialConditionOnPopupsAndActions {
 public:
-    using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    using TutorialConditionOnPopupsAndActions::TutorialConditionOnPopupsAndActions;
     bool Validate(const Value* params) override;
-    bool ValidateAndReport(const Report& report) override;
-    void StopReport() override;
 
-private:
-    void onTabChanged();
-
-    Report mTabReport;
+protected:
+    std::span<const Ref<GameAction>* const> watchedActions() const override;
 };
 
 }  // namespace tl
