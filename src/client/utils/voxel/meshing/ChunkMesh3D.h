@@ -265,7 +265,7 @@ private:
     uint16_t* StagedIndicesOf(size_t quad) { return mStagedIndices.data() + quad * INDICES_PER_FACE; }
     /// Files `quads` quads of group `group` in the plane `plane` (`slot` among the group's) that come next in the
     /// slice being filled: they join the run of the quads filed before them when those lie in the same plane.
-    void FileRun(int32_t group, float plane, uint8_t slot, int32_t quads);
+    [[gnu::always_inline]] inline void FileRun(int32_t group, float plane, uint8_t slot, int32_t quads);
     /// Files the `quads` quads of one rectangle whose `pointCount` points were just written at the slice's end, quad
     /// q's corners the points `corners[q]`, as `CommitFace` files each: they lie in one plane, the first draws
     /// `visibleFaces` cells' faces.
