@@ -1,6 +1,7 @@
 #include "platform/storage/PrivateFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -137,12 +138,19 @@ std::optional<Bytes> PrivateFiles::Read(std::string_view relativePath) const {
         return std::nullopt;
     }
     Bytes bytes;
+    // Room for the file as large as it says it is, and one byte more for the read that finds its end, so that what
+    // is read keeps no spare room for as long as it is held; a file that grows meanwhile is read on in chunks.
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+        bytes.reserve(static_cast<size_t>(status.st_size) + 1);
+    }
     constexpr size_t chunkBytes = 64 * 1024;
     bool failed = false;
     while (true) {
         size_t start = bytes.size();
-        bytes.resize(start + chunkBytes);
-        ssize_t count = read(descriptor, bytes.data() + start, chunkBytes);
+        const size_t room = bytes.capacity() > start ? bytes.capacity() - start : chunkBytes;
+        bytes.resize(start + room);
+        ssize_t count = read(descriptor, bytes.data() + start, room);
         if (count < 0 && errno == EINTR) {
             bytes.resize(start);
             continue;

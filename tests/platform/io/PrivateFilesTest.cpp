@@ -41,6 +41,21 @@ TEST_F(PrivateFilesTest, WritesReadsListsAndErasesInsideTheRoot) {
     EXPECT_TRUE(mFiles->List("content").empty());
 }
 
+TEST_F(PrivateFilesTest, AFileReadKeepsNoSpareRoom) {
+    // Sizes about the read's chunk of 64 KiB and its multiples, where room grown by chunks would double.
+    for (const size_t size : {size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{378044}}) {
+        Bytes written(size);
+        for (size_t index = 0; index < size; ++index) {
+            written[index] = static_cast<uint8_t>(index * 7 + size);
+        }
+        ASSERT_TRUE(mFiles->Write("content/sound.wav", written));
+        const std::optional<Bytes> read = mFiles->Read("content/sound.wav");
+        ASSERT_TRUE(read.has_value()) << size;
+        EXPECT_EQ(*read, written) << size;
+        EXPECT_LE(read->capacity(), size + 1) << size;
+    }
+}
+
 TEST_F(PrivateFilesTest, RefusesPathsThatLeaveTheRoot) {
     std::filesystem::path outside = mFolder.path() / "outside";
     std::filesystem::create_directories(outside);
