@@ -25,6 +25,7 @@
 #include "client/lobby/LobbyWorld.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -292,15 +293,27 @@ TEST_F(LobbyStartUpTest, AFirstSessionsFirstVisitPlaysTheIntroductionBeforeJoini
     ASSERT_TRUE(scene);
     ASSERT_TRUE(scene->introFlow());
     EXPECT_TRUE(scene->introFlow()->isRunning());
+    const std::string titleId = SeasonManager::GetInstance()->GetNexusTitleTextureFile();
+    EXPECT_EQ(scene->pHud->title()->currentResourceId(), titleId) << "the welcome shows the season's title";
     EXPECT_FALSE(scene->isJoiningRoom()) << "no room while the cut-scene runs";
     EXPECT_FALSE(scene->pInputScheme->enabled()) << "the player cannot drive meanwhile";
     // The title's 2 + 2 + 2 seconds, its fade-out and the return, two greetings and the bars: about 15 s.
     world.frames(170, 100);
     EXPECT_EQ(scene->pHud->title()->alpha(), 0) << "the title has faded out";
     EXPECT_FALSE(scene->pHud->title()->visible());
+    EXPECT_FALSE(scene->pHud->title()->currentResourceId()) << "and its picture has gone";
     EXPECT_FALSE(scene->introFlow());
     EXPECT_TRUE(scene->isJoiningRoom());
     EXPECT_TRUE(scene->pInputScheme->enabled());
+}
+
+TEST_F(LobbyStartUpTest, AVisitWithoutTheWelcomeNeverLoadsTheLobbysTitle) {
+    world.registerHudLayouts();
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene && scene->pHud->title());
+    world.frames(2);
+    EXPECT_FALSE(scene->introFlow());
+    EXPECT_FALSE(scene->pHud->title()->currentResourceId()) << "nothing shows it";
 }
 
 TEST_F(LobbyStartUpTest, AReturningPlayerGetsTheRememberedScreensBackOnceAndAFirstSessionKeepsThemForLater) {

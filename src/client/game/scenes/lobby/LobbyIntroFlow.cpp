@@ -170,7 +170,9 @@ void LobbyIntroFlow::onEnded() {
     const Ref<LobbyScene> scene = mScene.lock();
     if (scene && scene->pHud) {
         if (const Ref<DynamicImage>& title = scene->pHud->title()) {
+            // Nothing shows the title after the welcome: its picture goes with it.
             title->set_inner_visibility(false);
+            title->Clean();
         }
         if (const Ref<DisplayObject>& main = scene->pHud->mainUIContainer()) {
             main->setVisible(true);

@@ -808,13 +808,17 @@ void LobbyScene::OnInitialized() {
     if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
         music->Play(SeasonManager::GetInstance()->GetSceneMusic(GAME_MODE));
     }
-    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
-    if (session->pIsFirstSession && session->pFirstTimeInLobby) {
+    if (PlaysTheWelcome()) {
         mIntroFlow = New<LobbyIntroFlow>();
         mIntroFlow->Execute(Bind(this, &LobbyScene::OnIntroDone));
         return;
     }
     OnIntroDone();
+}
+
+bool LobbyScene::PlaysTheWelcome() {
+    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
+    return session->pIsFirstSession && session->pFirstTimeInLobby;
 }
 
 // The coin robot offers the lobby's advert only once its document is here; it loads once the player's data, and so

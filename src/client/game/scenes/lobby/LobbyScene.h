@@ -63,6 +63,8 @@ public:
     /// What the lobby preloads with what every play scene does, all known before the scene is made: what a change
     /// to the lobby loads while it leaves the scene before.
     static std::vector<std::string> ResourceIdsKnownAhead();
+    /// Whether this visit opens with the welcome cut-scene: a first session's first visit.
+    static bool PlaysTheWelcome();
 
     std::string sceneName() const override { return SCENE_NAME; }
     int32_t gameMode() const override { return GAME_MODE; }

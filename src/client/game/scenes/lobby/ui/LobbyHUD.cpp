@@ -70,9 +70,11 @@ void LobbyHUD::OnComponentsCreated() {
         topBar->addChild(mCurrencyHud);
     }
     if (mTitle) {
-        // The title shows only while the first visit's welcome fades it in and out.
+        // The title shows only while the first visit's welcome fades it in and out: another visit never loads it.
         mTitle->set_inner_visibility(false);
-        mTitle->Load(SeasonManager::GetInstance()->GetNexusTitleTextureFile());
+        if (LobbyScene::PlaysTheWelcome()) {
+            mTitle->Load(SeasonManager::GetInstance()->GetNexusTitleTextureFile());
+        }
     }
     const std::pair<const char*, void (LobbyHUD::*)(const Ref<BaseButton>&)> buttons[] = {
         {"explore_button", &LobbyHUD::onExplore}, {"play_button", &LobbyHUD::onPlay},
