@@ -505,9 +505,31 @@ TEST_F(ResourceLoadingTest, AJobLoadsItsResourceAndLetsItGoWhenDisposed) {
     loaded->dispose();
 }
 
+// The addresses are made when asked for, from the roots that thousands of handles share.
+TEST_F(ResourceLoadingTest, AHandlesAddressesAreItsPathBehindTheContentsRoots) {
+    const auto addressesOf = [](const Ref<Resource>& resource) {
+        return std::make_pair(resource->pExternalPath().value_or("none"),
+                              resource->pLocalStoragePath().value_or("none"));
+    };
+    Ref<Resource> locale = ResourceManager::GetInstance()->GetResource("locale.en_US");
+    ASSERT_TRUE(locale && locale->pReferencePath);
+    const std::string path = *locale->pReferencePath;
+    const std::string etag = ContentStorage::GetETag(path);
+    ASSERT_EQ(etag.size(), 16u);
+    const std::string localRoot = ContentStorage::GetLocalContentURL();
+    const std::string serverRoot = ContentStorage::GetActiveServerContentURL();
+    ASSERT_EQ(serverRoot.rfind(mBackend.base() + "/cdn/", 0), 0u) << serverRoot;
+    EXPECT_EQ(addressesOf(locale), std::make_pair(serverRoot + path + "?v=" + etag, localRoot + path));
+
+    ContentStorage::Reset();
+    StartAfresh();
+    Ref<Resource> unlisted = ResourceManager::GetInstance()->GetResource("locale.en_US");
+    EXPECT_EQ(addressesOf(unlisted), std::make_pair(path, path)) << "the path itself before any versioning data";
+}
+
 TEST_F(ResourceLoadingTest, AFreshCopyIsNoLongerKnownMissing) {
     Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.en_US");
-    const std::string localPath = *resource->pLocalStoragePath;
+    const std::string localPath = *resource->pLocalStoragePath();
     int failures = 0;
     New<CustomAMBURLLoader>(
         "probe", localPath, nullptr, [&] { ++failures; }, true)
@@ -525,7 +547,7 @@ TEST_F(ResourceLoadingTest, ALocalCopyThatWentMissingFailsNamingTheFileAndWhereI
     EXPECT_EQ(LoadTogether({"locale.en_US"}), 1u);
     StartAfresh();
     Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.en_US");
-    const std::string localPath = *resource->pLocalStoragePath;
+    const std::string localPath = *resource->pLocalStoragePath();
     // Gone after the resource found its copy current, as a copy deleted behind the game's back is.
     ASSERT_TRUE(PrivateFiles::Application()->Erase(localPath));
     RecordLoggedLines log;
@@ -547,7 +569,7 @@ TEST_F(ResourceLoadingTest, ABlockAtlasCopyDamagedAfterItsHeaderIsRefusedAndFetc
     EXPECT_EQ(LoadTogether({ATLAS}), 1u);
     StartAfresh();
     Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(ATLAS);
-    const std::string localPath = *resource->pLocalStoragePath;
+    const std::string localPath = *resource->pLocalStoragePath();
     std::optional<Bytes> copy = PrivateFiles::Application()->Read(localPath);
     ASSERT_TRUE(copy);
     for (size_t at = copy->size() / 2; at < copy->size() / 2 + 16; ++at) {

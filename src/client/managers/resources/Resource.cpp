@@ -1,6 +1,7 @@
 #include "client/managers/resources/Resource.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <string>
@@ -45,6 +46,17 @@ public:
     ResourceInProcess& operator=(const ResourceInProcess&) = delete;
 };
 
+/// The one lasting copy of a content root that addresses are made from: a run has a few of them.
+const std::string* SharedRoot(std::string root) {
+    static auto* roots = new std::deque<std::string>();
+    for (const std::string& known : *roots) {
+        if (known == root) {
+            return &known;
+        }
+    }
+    return &roots->emplace_back(std::move(root));
+}
+
 }  // namespace
 
 bool Resource::IsNonDisposableType(const std::string& type) {
@@ -54,9 +66,9 @@ bool Resource::IsNonDisposableType(const std::string& type) {
 Resource::Resource(std::string id, std::string type, std::optional<std::string> path,
                    std::vector<std::string> dependenciesRaw, bool alwaysLoaded, bool textureRepeat, bool inSpritesheet,
                    bool isPot)
-    : pId(std::move(id)), pType(std::move(type)), pReferencePath(path), pExternalPath(path), pLocalStoragePath(path),
-      pDependenciesRaw(std::move(dependenciesRaw)), pInSpritesheet(inSpritesheet && !textureRepeat), pIsPot(isPot),
-      pNonDisposable(IsNonDisposableType(pType)), mAlwaysLoaded(alwaysLoaded), mTextureRepeat(textureRepeat) {
+    : pId(std::move(id)), pType(std::move(type)), pReferencePath(path), pDependenciesRaw(std::move(dependenciesRaw)),
+      pInSpritesheet(inSpritesheet && !textureRepeat), pIsPot(isPot), pNonDisposable(IsNonDisposableType(pType)),
+      mAlwaysLoaded(alwaysLoaded), mTextureRepeat(textureRepeat) {
     if (path) {
         const size_t dot = path->rfind('.');
         const size_t slash = path->rfind('/');
@@ -83,10 +95,24 @@ void Resource::RefreshExternalSource() {
     }
     const std::string& path = *pReferencePath;
     pExistInStorage = ContentStorage::HasETag(path);
-    const std::string etag = pExistInStorage ? ContentStorage::GetETag(path) : std::string();
-    pExternalPath = ContentStorage::GetActiveServerContentURL() + path + "?v=" + etag;
-    pLocalStoragePath = ContentStorage::GetLocalContentURL() + path;
+    mETag = pExistInStorage ? ContentStorage::GetETag(path) : std::string();
+    mServerRoot = SharedRoot(ContentStorage::GetActiveServerContentURL());
+    mLocalRoot = SharedRoot(ContentStorage::GetLocalContentURL());
     mWillUpdateFromExternalSource = !ContentStorage::IsContentUpdated(path);
+}
+
+std::optional<std::string> Resource::pExternalPath() const {
+    if (!mServerRoot) {
+        return pReferencePath;
+    }
+    return *mServerRoot + pReferencePath.value_or("") + "?v=" + mETag;
+}
+
+std::optional<std::string> Resource::pLocalStoragePath() const {
+    if (!mLocalRoot) {
+        return pReferencePath;
+    }
+    return *mLocalRoot + pReferencePath.value_or("");
 }
 
 bool Resource::Suscribe(const Ref<IResourceListener>& listener) {
@@ -232,9 +258,9 @@ void Resource::StartLoading() {
     if (mFileLoader) {
         mFileLoader->Stop();
     }
-    mFileLoader = New<GenericFileLoader>(pId, pReferencePath.value_or(""), pLocalStoragePath.value_or(""),
-                                         pExternalPath.value_or(""), pType, pFileExtension.value_or(""), pInSpritesheet,
-                                         mustDownload, Bind(this, &Resource::OnLoaderCompleted),
+    mFileLoader = New<GenericFileLoader>(pId, pReferencePath.value_or(""), pLocalStoragePath().value_or(""),
+                                         pExternalPath().value_or(""), pType, pFileExtension.value_or(""),
+                                         pInSpritesheet, mustDownload, Bind(this, &Resource::OnLoaderCompleted),
                                          Bind(this, &Resource::OnFileLoaderFailed));
     mFileLoaderWasExternal = mFileLoader->IsLoadingExternalSource();
     if (!mFileLoader->hasLoader()) {
@@ -383,7 +409,7 @@ void Resource::OnLoaderError() {
     ++mContentRevision;
     if (mFileLoader && LOG_ERROR) {
         LOG_ERROR = false;
-        ClientLogData::LogExternally("[ResourceError] " + pId + " - " + pExternalPath.value_or("") +
+        ClientLogData::LogExternally("[ResourceError] " + pId + " - " + pExternalPath().value_or("") +
                                      (mFileLoaderWasExternal ? "" : " (local)"));
     }
     NotifyError();

@@ -75,11 +75,15 @@ public:
     void onNextFrame() override;
     void OnContext3DReady() override;
 
+    /// The download address: the active content server's address, the path, "?v=" and the path's etag, as they were
+    /// when the addresses were last refreshed; the path itself until the versioning data was first there.
+    std::optional<std::string> pExternalPath() const;
+    /// The path of the local copy: the local content root and the path; the path itself until then.
+    std::optional<std::string> pLocalStoragePath() const;
+
     std::string pId;
     std::string pType;
     std::optional<std::string> pReferencePath;
-    std::optional<std::string> pExternalPath;
-    std::optional<std::string> pLocalStoragePath;
     std::optional<std::string> pFileExtension;
     std::string pFileName;
     std::vector<std::string> pDependenciesRaw;
@@ -144,6 +148,12 @@ private:
     bool mProcessing = false;
     bool mBuiltWhileProcessing = false;
     std::vector<Ref<IResourceListener>> mPointeeObjectsList;
+    // What the addresses were last refreshed with: the two roots, which every resource shares (null before the
+    // first refresh), and the path's etag. The addresses are made from them when asked for, since the registry of
+    // every resource of the manifest would otherwise hold two long texts for each.
+    const std::string* mServerRoot = nullptr;
+    const std::string* mLocalRoot = nullptr;
+    std::string mETag;
 };
 
 }  // namespace tl
