@@ -77,6 +77,39 @@ TEST_F(LocalizationTest, PiecesInstallInOrderAndTheSecondFileWins) {
     mManager.Unregister(listener);
 }
 
+// A locale's size, with keys and texts read again in a later piece and texts that several keys share.
+TEST_F(LocalizationTest, EveryKeyAndTextOfALargeLocaleIsFoundAsItWasReadLast) {
+    constexpr int RECORDS = 3000;
+    const auto keyOf = [](int index) {
+        return "KT_GENERATED_KEY_" + std::to_string(index);
+    };
+    std::vector<std::pair<std::string, std::string>> main;
+    for (int index = 0; index < RECORDS; ++index) {
+        // The odd keys of each ten share one text.
+        const bool shared = index % 2 == 1;
+        main.emplace_back(keyOf(index),
+                          shared ? "Shared text " + std::to_string(index / 10) : "Text " + std::to_string(index));
+    }
+    std::string second = "{";
+    for (int index = 0; index < RECORDS; index += 7) {
+        second += (index == 0 ? "\"" : ", \"") + keyOf(index) + "\": \"Second " + std::to_string(index) + "\"";
+    }
+    second += "}";
+    mManager.InitMultiple(New<LocaleEntry>("en_US"), {Value(LocaleFile(main)), Value(second)});
+    for (int index = 0; index < RECORDS; ++index) {
+        const std::string expected = index % 7 == 0 ? "Second " + std::to_string(index) : main[index].second;
+        ASSERT_EQ(localize(keyOf(index)), expected) << index;
+        ASSERT_TRUE(hasLocaleKey(keyOf(index))) << index;
+    }
+    EXPECT_EQ(getLocaleKey("Second 14"), keyOf(14));
+    EXPECT_EQ(getLocaleKey("Text 2998"), keyOf(2998));
+    EXPECT_EQ(getLocaleKey("Shared text 1"), keyOf(19)) << "of the keys of one text, the one read last";
+    EXPECT_EQ(getLocaleKey("Text 14"), keyOf(14)) << "the text table keeps what was read, overwritten since or not";
+    EXPECT_FALSE(hasLocaleKey("KT_GENERATED_KEY_"));
+    EXPECT_FALSE(hasLocaleKey(keyOf(RECORDS)));
+    EXPECT_EQ(getLocaleKey("Second 1"), std::nullopt);
+}
+
 TEST_F(LocalizationTest, DamagedPiecesKeepTheRecordsReadBeforeTheFault) {
     const struct {
         const char* what;

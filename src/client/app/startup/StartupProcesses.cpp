@@ -315,7 +315,7 @@ void ProcessLocaleLoadingWithRetry::onLoaded() {
     if (mDisposed) {
         return;
     }
-    if (LocalizationManager::GetInstance()->values().empty()) {
+    if (!LocalizationManager::GetInstance()->hasTexts()) {
         LogWarn("start-up: no locale text arrived; retrying behind the maintenance screen");
         UnderMaintenanceScreen::ShowForRetry(Bind(this, &ProcessLocaleLoadingWithRetry::load));
         return;

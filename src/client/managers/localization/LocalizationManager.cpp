@@ -1,6 +1,8 @@
 #include "client/managers/localization/LocalizationManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "base/ByteArray.h"
@@ -32,17 +34,78 @@ const Ref<LocalizationManager>& LocalizationManager::GetInstance() {
     return instance;
 }
 
-void LocalizationManager::Put(std::string key, std::string text) {
-    mTextToKey[text] = key;
-    mKeyToText[std::move(key)] = std::move(text);
+void LocalizationManager::Put(std::string_view key, std::string_view text) {
+    if (mTexts.size() + key.size() + text.size() > UINT32_MAX) {
+        LogWarn("locale file: more texts than the tables hold; the rest is skipped");
+        return;
+    }
+    Record record;
+    record.keyAt = static_cast<uint32_t>(mTexts.size());
+    record.keyLength = static_cast<uint32_t>(key.size());
+    mTexts += key;
+    record.textAt = static_cast<uint32_t>(mTexts.size());
+    record.textLength = static_cast<uint32_t>(text.size());
+    mTexts += text;
+    mRecords.push_back(record);
+}
+
+std::string_view LocalizationManager::keyOf(uint32_t record) const {
+    return std::string_view(mTexts).substr(mRecords[record].keyAt, mRecords[record].keyLength);
+}
+
+std::string_view LocalizationManager::textOf(uint32_t record) const {
+    return std::string_view(mTexts).substr(mRecords[record].textAt, mRecords[record].textLength);
+}
+
+template <class Same>
+void LocalizationManager::KeepTheLastOfEach(std::vector<uint32_t>& order, Same sameAs) {
+    size_t kept = 0;
+    for (size_t index = 0; index < order.size(); ++index) {
+        const bool lastOfItsRun = index + 1 == order.size() || !sameAs(order[index], order[index + 1]);
+        if (lastOfItsRun) {
+            order[kept++] = order[index];
+        }
+    }
+    order.resize(kept);
+}
+
+void LocalizationManager::Index() {
+    mTexts.shrink_to_fit();
+    mRecords.shrink_to_fit();
+    std::vector<uint32_t> all(mRecords.size());
+    std::iota(all.begin(), all.end(), 0u);
+    // A stable sort keeps the records of one key in the order read, so that the last of each run is the one read
+    // last, which wins.
+    mByKey = all;
+    std::stable_sort(mByKey.begin(), mByKey.end(), [this](uint32_t a, uint32_t b) { return keyOf(a) < keyOf(b); });
+    KeepTheLastOfEach(mByKey, [this](uint32_t a, uint32_t b) { return keyOf(a) == keyOf(b); });
+    mByKey.shrink_to_fit();
+    mByText = std::move(all);
+    std::stable_sort(mByText.begin(), mByText.end(), [this](uint32_t a, uint32_t b) { return textOf(a) < textOf(b); });
+    KeepTheLastOfEach(mByText, [this](uint32_t a, uint32_t b) { return textOf(a) == textOf(b); });
+    mByText.shrink_to_fit();
+}
+
+void LocalizationManager::Clear() {
+    mTexts = std::string();
+    mRecords = std::vector<Record>();
+    mByKey = std::vector<uint32_t>();
+    mByText = std::vector<uint32_t>();
 }
 
 bool LocalizationManager::ReadBinaryPiece(const Bytes& bytes) {
+    const bool whole = ReadBinaryRecords(bytes);
+    Index();
+    return whole;
+}
+
+bool LocalizationManager::ReadBinaryRecords(const Bytes& bytes) {
     Result<Bytes> inflated = ZlibInflate(bytes, LOCALE_INFLATE_LIMIT);
     if (!inflated) {
         LogWarn("locale file: {}", inflated.error());
         return false;
     }
+    mTexts.reserve(mTexts.size() + inflated.value().size());
     ByteArray records(std::move(inflated.value()));
     records.setEndian(Endian::Little);
     try {
@@ -57,7 +120,7 @@ bool LocalizationManager::ReadBinaryPiece(const Bytes& bytes) {
                 LogWarn("locale file: a record with a negative length; the rest is skipped");
                 return false;
             }
-            Put(std::move(key), std::move(text));
+            Put(key, text);
         }
     } catch (const std::exception& error) {
         LogWarn("locale file: the last record is cut short ({})", error.what());
@@ -75,6 +138,7 @@ bool LocalizationManager::ReadJsonPiece(std::string_view text) {
     for (const auto& [key, value] : parsed.value().asMap()) {
         Put(key, value.isText() ? value.asText() : value.debugText());
     }
+    Index();
     return true;
 }
 
@@ -84,8 +148,7 @@ void LocalizationManager::InitMultiple(const Ref<LocaleEntry>& locale, std::vect
     }
     Ref<LocalizationManager> self(this);
     pCurrentLocale = locale;
-    mKeyToText.clear();
-    mTextToKey.clear();
+    Clear();
     for (Value& piece : datas) {
         if (piece.isText()) {
             ReadJsonPiece(piece.asText());
@@ -115,21 +178,32 @@ void LocalizationManager::Init(const Ref<LocaleEntry>& locale, Value data) {
     InitMultiple(locale, std::move(pieces));
 }
 
+std::optional<uint32_t> LocalizationManager::Find(const std::vector<uint32_t>& table, std::string_view sought,
+                                                  Side side) const {
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), sought,
+                         [&](uint32_t record, std::string_view text) { return (this->*side)(record) < text; });
+    if (found == table.end() || (this->*side)(*found) != sought) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
 std::string LocalizationManager::GetValue(std::string_view key) const {
-    auto found = mKeyToText.find(std::string(key));
-    return found == mKeyToText.end() ? std::string(key) : found->second;
+    const std::optional<uint32_t> record = Find(mByKey, key, &LocalizationManager::keyOf);
+    return std::string(record ? textOf(*record) : key);
 }
 
 bool LocalizationManager::HasKey(std::string_view key) const {
-    return mKeyToText.contains(std::string(key));
+    return Find(mByKey, key, &LocalizationManager::keyOf).has_value();
 }
 
 std::optional<std::string> LocalizationManager::GetKey(std::string_view value) const {
-    auto found = mTextToKey.find(std::string(value));
-    if (found == mTextToKey.end()) {
+    const std::optional<uint32_t> record = Find(mByText, value, &LocalizationManager::textOf);
+    if (!record) {
         return std::nullopt;
     }
-    return found->second;
+    return std::string(keyOf(*record));
 }
 
 std::string LocalizationManager::FormatNumber(double value) const {
@@ -169,8 +243,7 @@ void LocalizationManager::Unregister(const Ref<ILocaleListener>& listener) {
 
 void LocalizationManager::Reset() {
     pCurrentLocale = nullptr;
-    mKeyToText.clear();
-    mTextToKey.clear();
+    Clear();
     mListeners.clear();
 }
 

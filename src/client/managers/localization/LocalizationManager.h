@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Ref.h"
@@ -33,7 +33,8 @@ public:
     bool HasKey(std::string_view key) const;
     /// The key whose text this is (the one read last), or null.
     std::optional<std::string> GetKey(std::string_view value) const;
-    const std::unordered_map<std::string, std::string>& values() const { return mTextToKey; }
+    /// Whether the text table holds any text.
+    bool hasTexts() const { return !mByText.empty(); }
     /// The number with digit groups in the locale's separator.
     std::string FormatNumber(double value) const;
     /// `base` followed by the current language code ("en" before any locale).
@@ -52,10 +53,35 @@ public:
     void Reset();
 
 private:
-    void Put(std::string key, std::string text);
+    /// A key and its text, as places in `mTexts`.
+    struct Record {
+        uint32_t keyAt = 0;
+        uint32_t keyLength = 0;
+        uint32_t textAt = 0;
+        uint32_t textLength = 0;
+    };
 
-    std::unordered_map<std::string, std::string> mKeyToText;
-    std::unordered_map<std::string, std::string> mTextToKey;
+    using Side = std::string_view (LocalizationManager::*)(uint32_t record) const;
+
+    bool ReadBinaryRecords(const Bytes& bytes);
+    void Put(std::string_view key, std::string_view text);
+    /// Sorts the two tables again over every record read, once a piece has been read.
+    void Index();
+    /// Of every run of records in `order` that `sameAs` finds alike, keeps the one read last.
+    template <class Same>
+    static void KeepTheLastOfEach(std::vector<uint32_t>& order, Same sameAs);
+    void Clear();
+    std::string_view keyOf(uint32_t record) const;
+    std::string_view textOf(uint32_t record) const;
+    /// The record whose key or text (`side`) is `sought`, in a table sorted by that side, or null.
+    std::optional<uint32_t> Find(const std::vector<uint32_t>& table, std::string_view sought, Side side) const;
+
+    // The tables hold their keys and texts once, side by side in one text, rather than each key and text twice in
+    // allocations of their own: a locale has thousands of short ones.
+    std::string mTexts;
+    std::vector<Record> mRecords;   // in the order read
+    std::vector<uint32_t> mByKey;   // the key table: of each key its last record, in the keys' order
+    std::vector<uint32_t> mByText;  // the text table: of each text its last record, in the texts' order
     std::vector<Ref<ILocaleListener>> mListeners;
 };
 
