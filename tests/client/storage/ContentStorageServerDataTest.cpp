@@ -1,6 +1,8 @@
 // The versioning data as the content server sends it, written here by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/ByteArray.h"
 #include "client/utils/storage/ContentStorageServerData.h"
 
@@ -44,7 +46,7 @@ TEST(ContentStorageServerDataTest, ReadsHostAndEntriesLaterOnesWinning) {
     Ref<ContentStorageServerData> data = New<ContentStorageServerData>();
     ASSERT_TRUE(data->Parse(file));
     EXPECT_EQ(data->host(), "http://cdn/");
-    EXPECT_EQ(data->entries().size(), 2u);
+    EXPECT_EQ(data->size(), 2u);
     EXPECT_EQ(data->GetETag("a.png"), "e3");
     EXPECT_EQ(data->GetSize("a.png"), 9);
     EXPECT_EQ(data->GetSize("b/c.x"), 7);
@@ -67,7 +69,41 @@ TEST(ContentStorageServerDataTest, ANewerFileAddsAndReplacesButRemovesNothing) {
 
     ByteArray empty = Compressed(VersioningBody("h3", {}));
     ASSERT_TRUE(data->Parse(empty));
-    EXPECT_EQ(data->entries().size(), 3u);
+    EXPECT_EQ(data->size(), 3u);
+}
+
+// A listing of the pack's size, merged with a later one that replaces some of its paths and adds others.
+TEST(ContentStorageServerDataTest, EveryPathOfALargeListingIsFoundAfterAMerge) {
+    constexpr int FILES = 4000;
+    const auto pathOf = [](int index) {
+        return "assets/ui/pictures/picture_" + std::to_string(index) + "_hd.imageC";
+    };
+    std::vector<ListedFile> first;
+    std::vector<ListedFile> second;
+    for (int index = FILES - 1; index >= 0; --index) {
+        first.push_back({pathOf(index), "0123456789abcdef", index});
+        if (index % 3 == 0) {
+            second.push_back({pathOf(index + FILES / 2), "fedcba9876543210", -index});
+        }
+    }
+    Ref<ContentStorageServerData> data = New<ContentStorageServerData>();
+    ByteArray firstFile = Compressed(VersioningBody("h", first));
+    ByteArray secondFile = Compressed(VersioningBody("h", second));
+    ASSERT_TRUE(data->Parse(firstFile));
+    ASSERT_TRUE(data->Parse(secondFile));
+    EXPECT_EQ(data->size(), static_cast<size_t>(FILES + (FILES / 2 + 2) / 3));
+    for (int index = 0; index < FILES + FILES / 2; ++index) {
+        const bool replaced = index >= FILES / 2 && (index - FILES / 2) % 3 == 0;
+        const bool listed = index < FILES || replaced;
+        ASSERT_EQ(data->Haskey(pathOf(index)), listed) << index;
+        if (listed) {
+            EXPECT_EQ(data->GetETag(pathOf(index)), replaced ? "fedcba9876543210" : "0123456789abcdef") << index;
+            EXPECT_EQ(data->GetSize(pathOf(index)), replaced ? -(index - FILES / 2) : index) << index;
+        }
+    }
+    const std::vector<std::string_view> paths = data->paths();
+    EXPECT_TRUE(std::is_sorted(paths.begin(), paths.end()));
+    EXPECT_EQ(std::adjacent_find(paths.begin(), paths.end()), paths.end()) << "each path once";
 }
 
 TEST(ContentStorageServerDataTest, DamagedFilesChangeNothing) {
@@ -96,7 +132,7 @@ TEST(ContentStorageServerDataTest, DamagedFilesChangeNothing) {
         EXPECT_FALSE(data->Parse(files[index], &error)) << index;
         EXPECT_FALSE(error.empty()) << index;
         EXPECT_EQ(data->host(), "host") << index;
-        EXPECT_EQ(data->entries().size(), 1u) << index;
+        EXPECT_EQ(data->size(), 1u) << index;
     }
 }
 

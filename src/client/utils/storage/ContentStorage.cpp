@@ -233,9 +233,9 @@ std::vector<std::string> ContentStorage::GetFilesByExtension(const std::string& 
         return found;
     }
     std::string wanted = Text::ToLower(extension);
-    for (const auto& [path, entry] : sStorage->contentData()->entries()) {
+    for (const std::string_view path : sStorage->contentData()->paths()) {
         if (extension == ALL_FILES || Text::ToLower(path).find(wanted) != std::string::npos) {
-            found.push_back(path);
+            found.emplace_back(path);
         }
     }
     return found;

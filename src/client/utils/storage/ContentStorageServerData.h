@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "base/Ref.h"
 
@@ -36,11 +36,38 @@ public:
     int32_t GetSize(std::string_view key) const;
 
     const std::string& host() const { return mHost; }
-    const std::unordered_map<std::string, ContentStorageServerDataEntry>& entries() const { return mEntries; }
+    /// The number of paths listed.
+    size_t size() const { return mListed.size(); }
+    /// Every path listed, in the paths' order.
+    std::vector<std::string_view> paths() const;
 
 private:
+    /// One listed file, its path and etag as places in `mTexts`.
+    struct Listed {
+        uint32_t pathAt = 0;
+        uint32_t pathLength = 0;
+        uint32_t etagAt = 0;
+        uint32_t etagLength = 0;
+        int32_t size = 0;
+    };
+    /// A path with its entry, while a listing is merged into the one held.
+    struct Incoming {
+        std::string_view path;
+        std::string_view etag;
+        int32_t size = 0;
+    };
+
+    /// Makes the listing again from the one held and the files read, the files read winning for a path in both.
+    void Merge(const std::vector<std::pair<std::string, ContentStorageServerDataEntry>>& read);
+    const Listed* find(std::string_view path) const;
+    std::string_view pathOf(const Listed& listed) const;
+    std::string_view etagOf(const Listed& listed) const;
+
     std::string mHost;
-    std::unordered_map<std::string, ContentStorageServerDataEntry> mEntries;
+    // The listing holds its thousands of paths and etags side by side in one text, sorted by path, rather than in
+    // a hash table's nodes and allocations of their own.
+    std::string mTexts;
+    std::vector<Listed> mListed;  // in the paths' order
 };
 
 }  // namespace tl
