@@ -293,6 +293,43 @@ TEST_F(VoxelPictureTest, AMinesSolidChunksLookAsTheyDidCutOut) {
     EXPECT_NE(pictures[1].at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
 }
 
+// A world's chunks that cut nothing out and a robot's body that cuts nothing out draw by one program, which tints by
+// a robot's status: the world's stay as they were, whatever tint a robot's draw left on the program.
+TEST_F(VoxelPictureTest, AWorldsSolidChunksShareTheSolidBodysProgramAndNoneOfItsTint) {
+    constexpr std::array<float, 4> HALF_RED_STATUS = {1, 0, 0, 0.5f};
+    BuildWorld(1, 1, 1);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            for (int32_t y = 0; y <= (x * 3 + z) % 4; ++y) {
+                PutBlock(*world, x, y, z, y % 2 == 0 ? BRICK_BLOCK : PLANK_BLOCK);
+            }
+        }
+    }
+    world->ProcessAllNow();
+    const Ref<ChunkMesh3D>& mesh = world->pChunks[0]->meshes()[Chunk::MESH_DEFAULT];
+    ASSERT_TRUE(mesh);
+    ASSERT_FALSE(mesh->mayCutOut());
+    camera->setPosition(130, 150, -90);
+    camera->lookAt(64, 16, 64);
+    MaterialProvider::Update(1000, 16);
+    const GpuPixels untinted = Draw();
+    VoxelMaterial* const solid = MaterialProvider::SolidVariantOf(world->pMaterial.get());
+    ASSERT_TRUE(solid);
+    ASSERT_NE(solid->lastProgram(), nullptr) << "the world's solid material never drew";
+
+    auto body = New<RobotAvatarMaterial>();
+    body->setTechnique(VoxelMaterial::SHADER_SOLID_TECHNIQUE);
+    body->setParam("status_color", HALF_RED_STATUS);
+    mesh->setMaterial(body);
+    const GpuPixels tinted = Draw();
+    EXPECT_EQ(body->lastProgram(), solid->lastProgram());
+    EXPECT_NE(tinted.rgba, untinted.rgba) << "the body's status did not tint it";
+
+    mesh->setMaterial(world->pMaterial);
+    EXPECT_EQ(Draw().rgba, untinted.rgba) << "the world's chunks took the robot's tint";
+    body->Dispose();
+}
+
 // Plants of a world whose foliage stands still (a prefab's preview) are drawn by their own technique, and look as
 // swaying plants do while the wind rests.
 TEST_F(VoxelPictureTest, PlantsThatStandStillLookAsSwayingOnesAtRest) {

@@ -1,6 +1,7 @@
 // Voxel geometry of worlds, mines, foliage, previews and robot bodies. Variants: VOXEL_LEVEL, VOXEL_AVATAR,
-// VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION, and
-// SOLID, for opaque geometry whose tiles have no texel to cut out.
+// VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION,
+// SOLID, for opaque geometry whose tiles have no texel to cut out, and STATUS_TINT, which tints by status_color in
+// any variant as VOXEL_AVATAR does.
 // The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, a tint of the light
 // from light_tint (the centre of `texture_2`, which the material reads once); the fog reads fog_data as (1 / range,
 // start). A chunk's quad over several cells repeats its tile: its record carries the tile's rectangle (least corner,
@@ -230,11 +231,12 @@ void main() {
         color.rgb = mix(color.rgb, invalid.rgb, 0.65);
     }
 #endif
-#ifdef VOXEL_AVATAR
+#if defined(VOXEL_AVATAR) || defined(STATUS_TINT)
+    // A clear status leaves the colour as it is: a world's solid chunks draw by the program of a robot's solid body.
     color.rgb = mix(color.rgb, status_color.rgb, status_color.a);
-#ifdef ALPHA
-    color.a *= custom_alpha.x;
 #endif
+#if defined(VOXEL_AVATAR) && defined(ALPHA)
+    color.a *= custom_alpha.x;
 #endif
 #ifdef PREVIEW
     color.a *= 0.85;

@@ -31,6 +31,7 @@ constexpr int32_t UNIT_TEXTURE_MINING = 3;
 // The tile atlas's rows below its upper ones, when it has more.
 constexpr int32_t UNIT_TEXTURE_LOWER_ROWS = 4;
 constexpr std::string_view ATLAS_ROWS_PARAMETER = "atlas_rows";
+constexpr std::string_view CUSTOM_ALPHA_PARAMETER = "custom_alpha";
 constexpr double SWAY_SPEED = 0.005;
 constexpr double SWAY_AMPLITUDE = 0.4;
 constexpr double WIND_MAX = 2000;
@@ -52,12 +53,20 @@ struct VoxelTechnique {
     /// Whether its blended draws still write depth: a creation shown whole hides its own far side, and what is
     /// drawn after it, such as the sky around a world's preview, stays behind it.
     bool writesDepthWhileBlending = false;
+    /// Whether it draws alike for a world, a robot's body and the editor, by one program that takes no variant
+    /// define and tints by status_color (`STATUS_TINT_DEFINE`).
+    bool alikeInEveryVariant = false;
 };
+
+/// The define of the technique that tints by status_color in every variant. The tint stays clear but on a robot's
+/// body, and mixing by a clear tint leaves a colour as it is, so that a world's solid chunks and a robot's solid body
+/// draw by one program.
+constexpr std::string_view STATUS_TINT_DEFINE = "STATUS_TINT";
 
 const std::vector<VoxelTechnique>& VoxelTechniques() {
     static const std::vector<VoxelTechnique> table = {
         {VoxelMaterial::SHADER_DEFAULT_TECHNIQUE, {}, false, false, false, false},
-        {VoxelMaterial::SHADER_SOLID_TECHNIQUE, {"SOLID"}, false, false, false, false},
+        {VoxelMaterial::SHADER_SOLID_TECHNIQUE, {"SOLID", STATUS_TINT_DEFINE}, false, false, false, false, false, true},
         {VoxelMaterial::SHADER_TRANSPARENT_TECHNIQUE, {"TRANSPARENT"}, true, false, false, false},
         {VoxelMaterial::SHADER_FOLIAGE_TECHNIQUE, {"FOLIAGE"}, false, false, false, true},
         {VoxelMaterial::SHADER_FOLIAGE_TRANSPARENT_TECHNIQUE, {"FOLIAGE", "TRANSPARENT"}, true, false, false, true},
@@ -299,7 +308,9 @@ void VoxelMaterial::defineVoxelTechnique(std::string_view technique) {
         return;
     }
     std::vector<std::string> defines(found->defines.begin(), found->defines.end());
-    defines.emplace_back(mProgram.variant);
+    if (!found->alikeInEveryVariant) {
+        defines.emplace_back(mProgram.variant);
+    }
     defineTechnique(found->name, defines);
 }
 
@@ -360,8 +371,12 @@ bool VoxelMaterial::hasParameter(std::string_view parameter) const {
     if (parameter == "mining_texture") {
         return found->mining;
     }
-    if (parameter == "status_color" || parameter == "custom_alpha") {
-        return mProgram.variant == Material3DUtils::voxelShaderAvatar.variant;
+    const bool avatar = mProgram.variant == Material3DUtils::voxelShaderAvatar.variant;
+    if (parameter == "status_color") {
+        return avatar || found->alikeInEveryVariant;
+    }
+    if (parameter == CUSTOM_ALPHA_PARAMETER) {
+        return avatar;
     }
     return false;
 }
@@ -395,8 +410,8 @@ void VoxelMaterial::initialize() {
     if (hasParameter("status_color")) {
         writeParameter("status_color", {1, 0, 0, 0});
     }
-    if (hasParameter("custom_alpha")) {
-        writeParameter("custom_alpha", {1, 0, 0, 0});
+    if (hasParameter(CUSTOM_ALPHA_PARAMETER)) {
+        writeParameter(CUSTOM_ALPHA_PARAMETER, {1, 0, 0, 0});
     }
 }
 
