@@ -46,7 +46,10 @@ void Material3D::touch() {
 }
 
 void Material3D::applyRasterState(DrawContext& context) const {
-    const MaterialBlendFactors& factors = MATERIAL_BLEND_FACTORS[static_cast<int32_t>(mBlendMode)];
+    const MaterialBlendMode drawn = mBlendMode == MaterialBlendMode::None && opaqueDrawsBlendByAlpha()
+                                        ? MaterialBlendMode::AlphaBlended
+                                        : mBlendMode;
+    const MaterialBlendFactors& factors = MATERIAL_BLEND_FACTORS[static_cast<int32_t>(drawn)];
     context.state->setBlendFactors(factors.source, factors.destination);
     context.state->setDepthTest(mDepthWrite, mDepthCompare);
     context.state->setCulling(mCullFace);

@@ -50,6 +50,10 @@ public:
     /// Whether its draws blend with what lies behind them or leave their depth unwritten, so that whatever is drawn
     /// behind them must be drawn before them; a material may blend in draws although it reports itself opaque.
     virtual bool drawsOverWhatLiesBehind() const { return transparent() || !mDepthWrite; }
+    /// Whether its opaque draws may blend by their alpha: true while every pixel that it draws has an alpha of
+    /// exactly 1, which blending by alpha leaves as it is. Its opaque draws then share their blend state with the
+    /// draws that fade it, and a software driver compiles its program once for both.
+    virtual bool opaqueDrawsBlendByAlpha() const { return false; }
 
     /// Draws the context's surface.
     virtual void draw(DrawContext& context) = 0;

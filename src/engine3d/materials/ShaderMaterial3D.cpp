@@ -79,6 +79,14 @@ std::span<const float> ShaderMaterial3D::param(std::string_view name) const {
     return found == mParams.end() ? std::span<const float>() : std::span<const float>(found->values);
 }
 
+bool ShaderMaterial3D::opaqueDrawsBlendByAlpha() const {
+    if (mOpacityParam.empty()) {
+        return false;
+    }
+    const std::span<const float> opacity = param(mOpacityParam);
+    return !opacity.empty() && opacity.front() == 1.0f;
+}
+
 void ShaderMaterial3D::setTexture(int32_t unit, const Ref<Texture3D>& texture) {
     if (unit >= 0 && unit < TEXTURE_UNITS) {
         mTextures[unit] = texture;
@@ -225,6 +233,7 @@ void ShaderMaterial3D::copyShaderInto(ShaderMaterial3D& target) const {
     copyMaterialInto(target);
     target.mTakesFog = mTakesFog;
     target.mDrawsUnskinnedAsOneBone = mDrawsUnskinnedAsOneBone;
+    target.mOpacityParam = mOpacityParam;
     target.mShaderName = mShaderName;
     target.mTechniques = mTechniques;
     target.mTechnique = mTechnique;

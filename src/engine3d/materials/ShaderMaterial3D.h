@@ -39,6 +39,11 @@ public:
     bool drawsUnskinnedAsOneBone() const { return mDrawsUnskinnedAsOneBone; }
     void setDrawsUnskinnedAsOneBone(bool asOneBone) { mDrawsUnskinnedAsOneBone = asOneBone; }
 
+    /// Names the parameter whose first value scales the alpha of 1 that the material's shader gives every pixel:
+    /// while that value is 1, its opaque draws blend by alpha (`opaqueDrawsBlendByAlpha`). None by default.
+    void setOpacityParam(std::string_view name) { mOpacityParam = name; }
+    bool opaqueDrawsBlendByAlpha() const override;
+
     /// Declares a technique, or replaces its defines.
     void defineTechnique(std::string_view technique, std::initializer_list<std::string_view> defines);
     void defineTechnique(std::string_view technique, std::span<const std::string> defines);
@@ -90,6 +95,7 @@ private:
     std::string mShaderName;
     bool mTakesFog = true;
     bool mDrawsUnskinnedAsOneBone = false;
+    std::string mOpacityParam;
     std::vector<Technique> mTechniques;
     std::string mTechnique;
     std::vector<Param> mParams;

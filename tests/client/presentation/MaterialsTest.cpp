@@ -204,6 +204,9 @@ TEST_F(MaterialsSharingAProgramTest, TheyDrawAsTheirOwnProgramsDidByTheProgramOf
         const GpuPixels byTheShared = draw();
         save(std::string("shared_") + std::string(row.name));
         EXPECT_EQ(byTheShared.rgba, byItsOwn.rgba) << row.name;
+        // Without the vertices' alpha, a pixel's alpha is 1 until a copy fades: the opaque draws blend as the
+        // fading copies do, to the same pixels, so that the driver compiles the program for one blend state.
+        EXPECT_EQ(shared->opaqueDrawsBlendByAlpha(), row.variant.empty()) << row.name;
 
         const Ref<ShaderMaterial3D> fading = Material3DUtils::FadingCopyOfShared(shared);
         ASSERT_TRUE(fading) << row.name;

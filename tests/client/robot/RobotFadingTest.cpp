@@ -302,6 +302,14 @@ TEST(RobotBodyMaterialTest, EveryTechniqueThatABodyIsSwitchedToIsBuiltAndFadingO
         EXPECT_EQ(body->technique(), technique);
     }
     EXPECT_TRUE(body->hasParameter("custom_alpha"));
+    // Opaque at full opacity, the default technique's pixels have an alpha of 1, as blending by alpha keeps them: it
+    // blends as its faded draws do. The body that cuts nothing out shares the world's program, which never blends.
+    EXPECT_TRUE(body->opaqueDrawsBlendByAlpha());
+    body->setParam("custom_alpha", {0.5f, 0, 0, 0});
+    EXPECT_FALSE(body->opaqueDrawsBlendByAlpha()) << "an opaque body at half opacity drew see-through";
+    body->setParam("custom_alpha", {1, 0, 0, 0});
+    body->setTechnique(VoxelMaterial::SHADER_SOLID_TECHNIQUE);
+    EXPECT_FALSE(body->opaqueDrawsBlendByAlpha());
     body->setTechnique(VoxelMaterial::SHADER_ALPHA_TECHNIQUE);
     body->cutOutWhereTilesMay(false);
     EXPECT_EQ(body->technique(), VoxelMaterial::SHADER_ALPHA_TECHNIQUE) << "a faded body stays faded";

@@ -74,8 +74,13 @@ Ref<ShaderMaterial3D> Material3DUtils::CreateShaderMaterial(
     const bool vertexColors = program.path == vertexColorShaderNoTexture.path;
     if (vertexColors && techniques.empty()) {
         // A vertex-colour material draws at the opacity of its fading parameter, 1 but in a fading robot's copy, so
-        // that its draws and those of its fading copies share one program.
-        return CreateShaderMaterial(program, name, {{PLAIN_TECHNIQUE, {FADING_DEFINE}}});
+        // that its draws and those of its fading copies share one program. Without the vertices' alpha, its opaque
+        // draws at that opacity blend as its copies do, the same pixels, in their state.
+        Ref<ShaderMaterial3D> material = CreateShaderMaterial(program, name, {{PLAIN_TECHNIQUE, {FADING_DEFINE}}});
+        if (program.variant.empty()) {
+            material->setOpacityParam(FADING_ALPHA_PARAM);
+        }
+        return material;
     }
     Ref<ShaderMaterial3D> material = New<ShaderMaterial3D>(program.path, name);
     if (vertexColors) {

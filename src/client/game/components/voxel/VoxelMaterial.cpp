@@ -615,6 +615,12 @@ RobotAvatarMaterial::RobotAvatarMaterial()
     // A body's opacity stays at 1 until it fades, and fading it cuts out as the default technique does, so the two
     // draw by one program: the default one scales its opacity by custom_alpha too.
     defineTechnique(SHADER_DEFAULT_TECHNIQUE, {ALPHA_DEFINE, Material3DUtils::voxelShaderAvatar.variant});
+    setOpacityParam(CUSTOM_ALPHA_PARAMETER);
+}
+
+bool RobotAvatarMaterial::opaqueDrawsBlendByAlpha() const {
+    // The body that cuts nothing out draws by the program of the world's solid chunks, which never blends.
+    return technique() == SHADER_DEFAULT_TECHNIQUE && VoxelMaterial::opaqueDrawsBlendByAlpha();
 }
 
 void RobotAvatarMaterial::cutOutWhereTilesMay(bool mayCutOut) {

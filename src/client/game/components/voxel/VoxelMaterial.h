@@ -137,6 +137,8 @@ public:
     /// Draws by the default technique when the body may cut a texel out, else by the one that cuts nothing out; a
     /// body drawn by any other technique (faded, see-through) keeps it.
     void cutOutWhereTilesMay(bool mayCutOut);
+    /// The default technique's pixels have an alpha of 1 times "custom_alpha", as the faded ones do.
+    bool opaqueDrawsBlendByAlpha() const override;
 
 protected:
     /// A faded body still hides its own far side, as its coloured parts do, and at full opacity looks as it does
