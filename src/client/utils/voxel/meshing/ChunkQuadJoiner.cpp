@@ -199,12 +199,18 @@ ChunkQuadJoiner::LatticeCorners ChunkQuadJoiner::LatticeCornersOf(const FaceLatt
     return corners;
 }
 
-void ChunkQuadJoiner::Pin(const std::array<int32_t, 3>& cell, const LatticeCorners& corners) {
-    uint8_t* pins = mPins.data() + LatticeIndex(cell.data());
+ChunkQuadJoiner::PlanePins ChunkQuadJoiner::PlanePinsOf(int32_t order, int32_t plane) {
+    const std::array<int32_t, 3> first = chunkgeometry::PlaneFaces::CellOf(order, plane, 0, 0);
+    const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
+    const int32_t steps[3] = {1, mLattice, mLattice * mLattice};
+    return {mPins.data() + LatticeIndex(first.data()), steps[PLANE_AXES[normal][0]], steps[PLANE_AXES[normal][1]]};
+}
+
+void ChunkQuadJoiner::Pin(uint8_t* point, const LatticeCorners& corners) {
     // Unrolled: it runs for every face drawn as it is.
 #pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
-        pins[corners.offsets[k]] |= corners.pins[k];
+        point[corners.offsets[k]] |= corners.pins[k];
     }
 }
 
@@ -334,6 +340,10 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     const Look* looks = planes.FiledLooks();
     // Where a face of the plane that is drawn as it is pins the lattice, from its cell's low corner.
     const LatticeCorners corners = LatticeCornersOf(planes.EdgesOf(order));
+    // Found by steps from the plane's first point rather than from each face's cell, whose coordinates depend on
+    // the plane's axes.
+    const PlanePins planePins = PlanePinsOf(order, plane);
+    // Read once: the pins are bytes, whose stores the compiler takes to reach the joiner's fields too.
     const int32_t size = mSize;
     const auto lookAt = [looks, size](int32_t row, int32_t at) {
         return looks[row * size + at];
@@ -359,7 +369,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
         const Look look = lookAt(row, at);
         Rect rect{0, {at, row}, {at + 1, row + 1}};
         if (stays(along, row, at)) {
-            while (rect.high[along] < mSize &&
+            while (rect.high[along] < size &&
                    (along == 0 ? rowMatches(row, rect.high[0], 1, look) : rowMatches(rect.high[1], at, 1, look))) {
                 ++rect.high[along];
             }
@@ -375,6 +385,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
         const uint32_t staysFirst = staysRows[0][row];
         const uint32_t staysSecond = staysRows[1][row];
         const Look* rowLooks = looks + row * size;
+        uint8_t* const rowPins = planePins.first + row * planePins.rowStep;
         while (open[row] != 0) {
             // A face whose next face along neither axis is open and looks as it does, where its shade stays that
             // way, is drawn as it is, its corners pinned.
@@ -382,12 +393,12 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             const uint32_t bit = 1u << at;
             const bool mayGrowFirst = (staysFirst & (open[row] >> 1) & bit) != 0 && rowLooks[at + 1] == rowLooks[at];
             const bool mayGrowSecond =
-                row + 1 < mSize && (staysSecond & open[row + 1] & bit) != 0 && rowLooks[at + size] == rowLooks[at];
+                row + 1 < size && (staysSecond & open[row + 1] & bit) != 0 && rowLooks[at + size] == rowLooks[at];
             if (!mayGrowFirst && !mayGrowSecond) {
                 open[row] &= ~bit;
                 single[row] |= bit;
                 ++singles;
-                Pin(chunkgeometry::PlaneFaces::CellOf(order, plane, row, at), corners);
+                Pin(rowPins + at * planePins.alongStep, corners);
                 continue;
             }
             // The largest rectangle from the face, first along the plane's first axis, then its second.
@@ -395,7 +406,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             const Look look = lookAt(row, at);
             const int32_t width = rect.high[0] - at;
             if (stays(1, row, at)) {
-                while (rect.high[1] < mSize && rowMatches(rect.high[1], at, width, look)) {
+                while (rect.high[1] < size && rowMatches(rect.high[1], at, width, look)) {
                     ++rect.high[1];
                 }
             }

@@ -149,8 +149,17 @@ private:
         std::array<uint8_t, 4> pins{};
     };
     LatticeCorners LatticeCornersOf(const FaceLatticeEdges& edges) const;
-    /// `Pin` for a face of cell `cell` whose corners are `corners`.
-    void Pin(const std::array<int32_t, 3>& cell, const LatticeCorners& corners);
+    /// Where the faces of one plane pin the lattice: the point at its first face's cell's low corner, and the steps
+    /// from a face's point to the next face's along the plane's rows and to the next row's.
+    struct PlanePins {
+        uint8_t* first = nullptr;
+        int32_t alongStep = 0;
+        int32_t rowStep = 0;
+    };
+    /// The `PlanePins` of the plane at `plane` across face order `order`'s normal.
+    PlanePins PlanePinsOf(int32_t order, int32_t plane);
+    /// `Pin` for a face whose corners are `corners` and whose cell's low corner is the lattice point `point`.
+    static void Pin(uint8_t* point, const LatticeCorners& corners);
 
     /// The face of the same direction at `cell` that looks as face `face` does and has not joined yet, or -1.
     int32_t Match(int32_t face, const int32_t cell[3]) const;
