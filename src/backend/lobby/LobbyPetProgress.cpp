@@ -85,6 +85,23 @@ std::optional<WireObject> LobbyService::OwnPet(const AccessClaims& claims, int32
     }
 }
 
+std::optional<PetProgress> LobbyService::GrantPetXp(int32_t petId, int64_t xp) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        std::optional<CreationRow> pet = mStore.FindCreation(petId);
+        if (!IsLivePet(pet)) {
+            return std::nullopt;
+        }
+        const PetProgress progress = AddPetXp(*pet, xp);
+        transaction.Commit();
+        return progress;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: pet {} cannot gain experience: {}", petId, fault.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<PetProgress> LobbyService::GrantPettingXp(int32_t petterId, int32_t petId, int64_t xp) {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {
@@ -97,21 +114,26 @@ std::optional<PetProgress> LobbyService::GrantPettingXp(int32_t petterId, int32_
             return std::nullopt;
         }
         mStore.PutCounter(petterId, counter, {now, 1});
-        PetProgress progress;
-        const int32_t before = LobbyPetLevel(*pet);
-        progress.xp = PetXpAfter(LobbyPetXp(*pet), xp);
-        progress.level = PetLevelForXp(mPrices, progress.xp, before);
-        progress.levelledUp = progress.level > before;
-        pet->fields.putInt(PET_LEVEL_FIELD, progress.level);
-        pet->fields.putLong(PET_XP_FIELD, progress.xp);
-        // Experience is no save of the pet: its version and save time stay.
-        mStore.UpdateCreation(*pet);
+        const PetProgress progress = AddPetXp(*pet, xp);
         transaction.Commit();
         return progress;
     } catch (const SqliteError& fault) {
         LogError("lobby: pet {} cannot gain experience: {}", petId, fault.what());
         return std::nullopt;
     }
+}
+
+PetProgress LobbyService::AddPetXp(CreationRow& pet, int64_t xp) {
+    PetProgress progress;
+    const int32_t before = LobbyPetLevel(pet);
+    progress.xp = PetXpAfter(LobbyPetXp(pet), xp);
+    progress.level = PetLevelForXp(mPrices, progress.xp, before);
+    progress.levelledUp = progress.level > before;
+    pet.fields.putInt(PET_LEVEL_FIELD, progress.level);
+    pet.fields.putLong(PET_XP_FIELD, progress.xp);
+    // Experience is no save of the pet: its version and save time stay.
+    mStore.UpdateCreation(pet);
+    return progress;
 }
 
 }  // namespace tl::backend

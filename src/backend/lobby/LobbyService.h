@@ -145,6 +145,9 @@ public:
     /// What a room tells of a pet that the verified caller owns and has not deleted ("id", "n", its kind "i",
     /// colours "c", "ha", mood "m", level "l", "xp", save time "mo", region number "hr"); none for anyone else's.
     std::optional<WireObject> OwnPet(const AccessClaims& claims, int32_t petId);
+    /// Adds experience to a pet, a fulfilled need's, and raises its level by the "Xp" thresholds of "petLevels";
+    /// stored at once. None for a pet that is gone.
+    std::optional<PetProgress> GrantPetXp(int32_t petId, int64_t xp);
     /// Adds a petting's experience to a pet and raises its level by the "Xp" thresholds of "petLevels"; stored at
     /// once. None when that petter's petting already earned the pet experience within a day.
     std::optional<PetProgress> GrantPettingXp(int32_t petterId, int32_t petId, int64_t xp);
@@ -228,6 +231,8 @@ private:
     static Handler FindHandler(const std::string& command);
     /// Runs a handler for a verified caller in one transaction; `command` names it in the log.
     LobbyOutcome Run(const AccessClaims& claims, const std::string& command, Handler handler, const WireObject& params);
+    /// Adds experience to a live pet's row and stores it; the caller holds the store's lock and a transaction.
+    PetProgress AddPetXp(CreationRow& pet, int64_t xp);
 
     LobbyStore& mStore;
     const CatalogPrices& mPrices;

@@ -12,7 +12,8 @@ namespace {
 
 /// Bytes of one packed pet position: float x, int y, float z, three int look-at coordinates, three flags.
 constexpr size_t PET_POSITION_BYTES = 27;
-/// The experience that a pet gains when a player pets it.
+/// The experience that a pet gains when its need is fulfilled, and when another player pets it.
+constexpr int64_t FULFILLED_NEED_XP = 10;
 constexpr int64_t PETTING_XP = 5;
 
 /// Whether a coordinate that travels as a float is a place at all: no NaN, and no number too large for a float.
@@ -125,10 +126,21 @@ void MultiplayerWorld::OnPetMood(MultiplayerPeer& peer, const WireObject& params
     Broadcast(peer, "pms", mood, true);
 }
 
-void MultiplayerWorld::OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& /*params*/) {
-    // A need is the room's to set ("spn") and to fulfil, so a client can only fulfil a need that the room gave its
-    // pet. The room sets none yet: whatever need a client names was never set, and earns the pet nothing.
-    ReplyError(peer, "fn", ERROR_INVALID_PARAMETERS);
+void MultiplayerWorld::OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& params) {
+    // Only the owner fulfils its own pet's needs. The room does not set needs yet ("spn"), so it cannot hold a
+    // fulfilment to a need it gave.
+    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
+        ReplyError(peer, "fn", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    WireObject fulfilled;
+    fulfilled.putInt("id", peer.petId);
+    Broadcast(peer, "fn", fulfilled, true);
+    const std::optional<PetProgress> progress =
+        mLobby ? mLobby->GrantPetXp(peer.petId, FULFILLED_NEED_XP) : std::nullopt;
+    if (progress) {
+        TellPetProgress(peer, peer.petId, *progress);
+    }
 }
 
 void MultiplayerWorld::OnPetAPet(MultiplayerPeer& peer, const WireObject& params) {

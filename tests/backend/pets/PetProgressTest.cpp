@@ -1,5 +1,5 @@
 // A pet brought into a room is told as the lobby keeps it, and gains experience and levels there that the lobby
-// stores: each player's petting once a day, told to the whole room. A need is the room's to set and fulfil.
+// stores: the owner's fulfilled needs and each player's petting once a day, told to the whole room.
 #include <tuple>
 
 #include "backend/lobby/LobbyTestSupport.h"
@@ -147,9 +147,9 @@ TEST_F(PetProgressTest, APetAtTheLastLevelKeepsGainingUpToTheLargestTotalTheGame
     EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), LARGEST);
 }
 
-// A need is the room's to set and fulfil, and the room sets none yet: a need that a client says it fulfilled, for
-// its own pet or another's, is refused and earns nothing, however often it is said.
-TEST_F(PetProgressTest, ANeedThatTheRoomNeverSetIsRefusedAndGrantsNothing) {
+// The owner's fulfilled need is told to the whole room and raises the stored level; another player's claim of a
+// need of that pet is refused and earns it nothing.
+TEST_F(PetProgressTest, AnOwnersFulfilledNeedRaisesTheLevelAndAnotherPlayersIsRefused) {
     Player ann = Entered(7, "p-ann");
     Player bob = Entered(8, "p-bob");
     const int32_t rex = Puppy(ann.claims);
@@ -157,15 +157,24 @@ TEST_F(PetProgressTest, ANeedThatTheRoomNeverSetIsRefusedAndGrantsNothing) {
     ASSERT_TRUE(Heard(bob, "fp"));
     WireObject need = PetKeys(rex);
     need.putInt("ni", 1);
-    for (Player* claimant : {&ann, &ann, &bob}) {
-        claimant->room->SendExtension("fn", need, 1);
-        std::optional<WireObject> refused = Heard(*claimant, "rec");
-        ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->getText("cmd"), "fn");
+
+    bob.room->SendExtension("fn", need, 1);
+    std::optional<WireObject> refused = Heard(bob, "rec");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->getText("cmd"), "fn");
+    EXPECT_FALSE(Heard(ann, "upx", 300)) << "another player's claim earns nothing";
+
+    ann.room->SendExtension("fn", need, 1);
+    for (Player* listener : {&ann, &bob}) {
+        std::optional<WireObject> fulfilled = Heard(*listener, "fn");
+        ASSERT_TRUE(fulfilled) << "the whole room sees the need fulfilled";
+        EXPECT_EQ(fulfilled->getInt("id"), rex);
+        std::optional<WireObject> gained = Heard(*listener, "upx");
+        ASSERT_TRUE(gained);
+        EXPECT_EQ(gained->getLong("xp"), 10);
+        EXPECT_EQ(gained->getInt("l"), 2) << "8 experience reach the second level";
     }
-    EXPECT_FALSE(Heard(bob, "fn", 300)) << "nobody is told of a need fulfilled";
-    EXPECT_FALSE(Heard(ann, "upx", 300));
-    EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), 0);
+    EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), 10);
 }
 
 }  // namespace
