@@ -86,34 +86,30 @@ std::optional<WireObject> LobbyService::OwnPet(const AccessClaims& claims, int32
 }
 
 std::optional<PetProgress> LobbyService::GrantPetXp(int32_t petId, int64_t xp) {
-    std::unique_lock<std::mutex> lock = mStore.lock();
-    try {
-        SqliteTransaction transaction(mStore.database());
-        std::optional<CreationRow> pet = mStore.FindCreation(petId);
-        if (!IsLivePet(pet)) {
-            return std::nullopt;
-        }
-        const PetProgress progress = AddPetXp(*pet, xp);
-        transaction.Commit();
-        return progress;
-    } catch (const SqliteError& fault) {
-        LogError("lobby: pet {} cannot gain experience: {}", petId, fault.what());
-        return std::nullopt;
-    }
+    return GrantPetXpIf(petId, xp, [] { return true; });
 }
 
 std::optional<PetProgress> LobbyService::GrantPettingXp(int32_t petterId, int32_t petId, int64_t xp) {
+    const std::string counter = PETTING_COUNTER_PREFIX + std::to_string(petId);
+    return GrantPetXpIf(petId, xp, [&] {
+        const CounterRow lastPetting = mStore.Counter(petterId, counter);
+        const int64_t now = mClock();
+        if (lastPetting.count > 0 && now - lastPetting.period < PETTING_INTERVAL_MS) {
+            return false;
+        }
+        mStore.PutCounter(petterId, counter, {now, 1});
+        return true;
+    });
+}
+
+std::optional<PetProgress> LobbyService::GrantPetXpIf(int32_t petId, int64_t xp, const std::function<bool()>& allowed) {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {
         SqliteTransaction transaction(mStore.database());
         std::optional<CreationRow> pet = mStore.FindCreation(petId);
-        const std::string counter = PETTING_COUNTER_PREFIX + std::to_string(petId);
-        const CounterRow lastPetting = mStore.Counter(petterId, counter);
-        const int64_t now = mClock();
-        if (!IsLivePet(pet) || (lastPetting.count > 0 && now - lastPetting.period < PETTING_INTERVAL_MS)) {
+        if (!IsLivePet(pet) || !allowed()) {
             return std::nullopt;
         }
-        mStore.PutCounter(petterId, counter, {now, 1});
         const PetProgress progress = AddPetXp(*pet, xp);
         transaction.Commit();
         return progress;

@@ -231,6 +231,8 @@ private:
     static Handler FindHandler(const std::string& command);
     /// Runs a handler for a verified caller in one transaction; `command` names it in the log.
     LobbyOutcome Run(const AccessClaims& claims, const std::string& command, Handler handler, const WireObject& params);
+    /// Adds experience to a live pet in one transaction when `allowed`, run inside it, agrees; none otherwise.
+    std::optional<PetProgress> GrantPetXpIf(int32_t petId, int64_t xp, const std::function<bool()>& allowed);
     /// Adds experience to a live pet's row and stores it; the caller holds the store's lock and a transaction.
     PetProgress AddPetXp(CreationRow& pet, int64_t xp);
 
