@@ -2,6 +2,7 @@
 // install what it can, and every key installed must resolve to its text and back.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/Value.h"
 #include "client/managers/localization/LocaleEntry.h"
@@ -13,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tl::Bytes bytes(data, data + size);
     manager.InitMultiple(tl::New<tl::LocaleEntry>("en_US"),
                          {tl::Value(bytes), tl::Value(std::string(bytes.begin(), bytes.end()))});
-    for (const auto& [text, key] : manager.values()) {
+    manager.ForEachText([&](std::string_view text, std::string_view key) {
         if (!manager.HasKey(key) || !manager.GetKey(text)) {
             std::abort();
         }
-    }
+    });
     return 0;
 }

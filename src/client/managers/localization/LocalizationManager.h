@@ -35,6 +35,13 @@ public:
     std::optional<std::string> GetKey(std::string_view value) const;
     /// Whether the text table holds any text.
     bool hasTexts() const { return !mByText.empty(); }
+    /// Calls `visit(text, key)` for each text of the text table with the key it answers, in the texts' order.
+    template <class Visit>
+    void ForEachText(Visit visit) const {
+        for (uint32_t record : mByText) {
+            visit(textOf(record), keyOf(record));
+        }
+    }
     /// The number with digit groups in the locale's separator.
     std::string FormatNumber(double value) const;
     /// `base` followed by the current language code ("en" before any locale).
