@@ -92,55 +92,6 @@ void Surface3D::letArraysGo() {
     mArraysLetGo = true;
 }
 
-bool Surface3D::uploadLettingGo(const Ref<GpuContext>& context, const std::vector<float>& vertices, int32_t vertexCount,
-                                const std::vector<uint16_t>& indices, int32_t indexCount, int32_t triangles,
-                                const Bounds3D& bounds) {
-    const int32_t stride = mSizePerVertex[0];
-    if (!context || context->isLost() || sharesBuffers() || mSizePerVertex[1] > 0 || stride == 0 || vertexCount <= 0 ||
-        indexCount <= 0 || vertices.size() < static_cast<size_t>(vertexCount) * stride ||
-        indices.size() < static_cast<size_t>(indexCount)) {
-        return false;
-    }
-    GpuBuffers& buffers = *mGpu;
-    Ref<GpuVertexBuffer>& vertexBuffer = buffers.vertices[0];
-    Ref<GpuIndexBuffer>& indexBuffer = buffers.indices;
-    const bool vertexRoom = vertexBuffer && vertexBuffer->isValid() && vertexBuffer->numVertices() >= vertexCount;
-    const bool indexRoom = indexBuffer && indexBuffer->isValid() && indexBuffer->numIndices() >= indexCount;
-    Ref<GpuVertexBuffer> newVertices = vertexRoom ? vertexBuffer : context->createVertexBuffer(vertexCount, stride);
-    Ref<GpuIndexBuffer> newIndices = indexRoom ? indexBuffer : context->createIndexBuffer(indexCount);
-    if (!newVertices || !newIndices) {
-        return false;
-    }
-    if (vertexBuffer && vertexBuffer != newVertices) {
-        vertexBuffer->dispose();
-    }
-    if (indexBuffer && indexBuffer != newIndices) {
-        indexBuffer->dispose();
-    }
-    vertexBuffer = std::move(newVertices);
-    indexBuffer = std::move(newIndices);
-    mVertices[0] = nullptr;
-    mVertices[1] = nullptr;
-    mIndices = nullptr;
-    mArraysLetGo = true;
-    mLetGoVertices[0] = vertexCount;
-    mLetGoVertices[1] = 0;
-    mLetGoIndices = indexCount;
-    if (!vertexRoom) {
-        vertexBuffer->setLabel(gpuLabel());
-    }
-    if (!indexRoom) {
-        indexBuffer->setLabel(gpuLabel());
-    }
-    vertexBuffer->uploadFromFloats(vertices, 0, vertexCount);
-    indexBuffer->uploadFromIndices(indices, 0, indexCount);
-    buffers.noteUploadedTo(context);
-    numTriangles = triangles;
-    mBounds = bounds;
-    mBoundsDirty = false;
-    return true;
-}
-
 // Clones share the arrays that are uploaded here, so their shared buffers stay what the arrays hold.
 int32_t Surface3D::shareRepeatedVertices() {
     const std::shared_ptr<std::vector<float>>& vertices = vertexData();

@@ -90,14 +90,6 @@ public:
     /// True when the arrays were let go and the buffers that held them are lost: the maker sets them again.
     bool needsArrays() const { return mArraysLetGo && !isUploaded(); }
     bool arraysLetGo() const { return mArraysLetGo; }
-    /// Uploads the first `vertexCount` vertices of `vertices` (stream 0) and the first `indexCount` indices of
-    /// `indices`, which stay the maker's, into buffers made anew as large as that when missing, lost or too small,
-    /// and keeps no arrays, as `letArraysGo` does, with `bounds` as its box and `triangles` drawn: for a maker that
-    /// writes its arrays into room of its own and makes them again after a loss (`needsArrays`). False, changing
-    /// nothing, when the context cannot take them or the surface has a second stream or shares its buffers.
-    bool uploadLettingGo(const Ref<GpuContext>& context, const std::vector<float>& vertices, int32_t vertexCount,
-                         const std::vector<uint16_t>& indices, int32_t indexCount, int32_t triangles,
-                         const Bounds3D& bounds);
 
     /// Sets the triangle count and uploads the first `vertexCount` vertices of every stream and the first
     /// `indexCount` indices; buffers too small for the arrays are made anew from the whole arrays.

@@ -37,7 +37,6 @@
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
 #include "engine3d/Scene3D.h"
-#include "engine3d/Surface3D.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
@@ -332,7 +331,6 @@ TEST_F(ArenaPictureTest, TheCompilersWorldReadsIntoAnArenaWithItsLandscapeAndSky
 TEST_F(ArenaPictureTest, ChunksLeaveOutOnlyTheQuadsTurnedAwayFromTheCamera) {
     const Bytes blob = CompiledWorldBlob("lobby_plaza");
     ASSERT_FALSE(blob.empty());
-    ChunkMesh3D::SetLetsArraysGoWherePossible(false);
     auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
     arena->Update(0, 16);
     struct View {
@@ -460,7 +458,6 @@ TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
     constexpr int32_t EDGE_PIXELS_AT_MOST_ONE_IN = 20000;
     const Bytes blob = CompiledWorldBlob("lobby_plaza");
     ASSERT_FALSE(blob.empty());
-    ChunkMesh3D::SetLetsArraysGoWherePossible(false);
     auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
     arena->Update(0, 16);
     struct View {
@@ -511,121 +508,12 @@ TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
         EXPECT_LT(orderedAsTheyCame, meshes) << "the quads came in the order nearest first already";
     }
     ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
-    ChunkMesh3D::SetLetsArraysGoWherePossible(true);
-    arena->Dispose();
-}
-
-/// The world's chunk meshes' slices that hold quads, how many of them keep a copy of them on the processor, how many
-/// have GPU buffers and how many of those keep a copy too, and how many have neither, in view and out of it.
-struct ChunkSlices {
-    int32_t withQuads = 0;
-    int32_t holdingArrays = 0;
-    int32_t uploaded = 0;
-    int32_t uploadedHoldingArrays = 0;
-    int32_t goneInView = 0;
-    int32_t goneOutOfView = 0;
-};
-
-ChunkSlices CountChunkSlices(const ChunkManager& world) {
-    ChunkSlices counts;
-    for (const Ref<Chunk>& chunk : world.pChunks) {
-        for (const Ref<ChunkMesh3D>& mesh : chunk->meshes()) {
-            for (const Ref<ChunkSurface3D>& slice : mesh->chunkSurfaces()) {
-                if (slice->pCurrentSize == 0 || !slice->pSurface) {
-                    continue;
-                }
-                const bool holds = slice->holdsArrays() || slice->pSurface->vertexData();
-                const bool uploaded = slice->pSurface->isUploaded();
-                ++counts.withQuads;
-                counts.holdingArrays += holds ? 1 : 0;
-                counts.uploaded += uploaded ? 1 : 0;
-                counts.uploadedHoldingArrays += uploaded && holds ? 1 : 0;
-                if (!holds && !uploaded) {
-                    ++(chunk->pWasInView ? counts.goneInView : counts.goneOutOfView);
-                }
-            }
-        }
-    }
-    return counts;
-}
-
-// The world's chunks keep no copy of their quads once the GPU holds them, and look as they did with the copies: as
-// built, those out of view built again as they come into view, after their buffers were given back and the chunks
-// shown again, and after a lost context, each time built again from their cells.
-TEST_F(ArenaPictureTest, TheWorldsChunksKeepNoCopyOfTheirQuadsAndLookTheSameBuiltAgain) {
-    const Bytes blob = CompiledWorldBlob("lobby_plaza");
-    ASSERT_FALSE(blob.empty());
-    ChunkMesh3D::SetLetsArraysGoWherePossible(false);
-    auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
-    ChunkManager& world = *arena->pChunkManager;
-    const auto LookByAHouse = [&] {
-        mCamera->setPosition(776, 140, 1000);
-        mCamera->lookAt(776, 110, 600);
-    };
-    const auto LookOverACorner = [&] {
-        mCamera->setPosition(-200, 600, -200);
-        mCamera->lookAt(768, 80, 768);
-    };
-    // The water and the clouds move with time: the arena steps once, so that the pictures are of one moment.
-    LookByAHouse();
-    arena->Update(0, 16);
-    const auto DrawFrame = [&] {
-        // As the game's late update does in each frame.
-        world.Update(0, 16);
-        return DrawScene();
-    };
-    const GpuPixels kept = DrawFrame();
-    EXPECT_EQ(CountChunkSlices(world).holdingArrays, CountChunkSlices(world).withQuads);
-    LookOverACorner();
-    const GpuPixels keptOverACorner = DrawFrame();
-    // The camera tells what it sees once it has drawn from where it stands.
-    LookByAHouse();
-    DrawFrame();
-
-    ChunkMesh3D::SetLetsArraysGoWherePossible(true);
-    // The world sees by the drawing camera, as the game's sees by its main one.
-    world.pCamera = mCamera;
-    world.OnContext3DReady();
-    EXPECT_TRUE(DrawFrame().rgba == kept.rgba) << "as built";
-    const ChunkSlices built = CountChunkSlices(world);
-    EXPECT_GT(built.uploaded, 20);
-    EXPECT_EQ(built.uploadedHoldingArrays, 0) << "a chunk drawn keeps its quads";
-    EXPECT_EQ(built.goneInView, 0);
-    EXPECT_GT(built.goneOutOfView, 0) << "a chunk out of view keeps its quads or buffers";
-    LookOverACorner();
-    EXPECT_TRUE(DrawFrame().rgba == keptOverACorner.rgba) << "come into view";
-    EXPECT_EQ(CountChunkSlices(world).goneInView, 0) << "a chunk come into view was not built again";
-    EXPECT_EQ(CountChunkSlices(world).uploadedHoldingArrays, 0);
-    LookByAHouse();
-    DrawFrame();
-
-    world.setGpuUsage(false);
-    EXPECT_EQ(CountChunkSlices(world).uploaded, 0) << "the buffers were kept";
-    world.setGpuUsage(true);
-    EXPECT_TRUE(DrawFrame().rgba == kept.rgba) << "shown again";
-    EXPECT_EQ(CountChunkSlices(world).goneInView, 0) << "a chunk shown again was not built again";
-
-    // The test's block atlases hold no file to be read again from: after a loss the blocks draw untextured, alike
-    // whether the chunks kept their quads or were built again.
-    mContext->forceLoss();
-    ASSERT_TRUE(mContext->restore());
-    const GpuPixels builtAfterLoss = DrawFrame();
-    test::SaveShownScreen("arena_lobby_chunks_built_again_after_a_loss", *mContext->drawToBitmap());
-    EXPECT_EQ(CountChunkSlices(world).goneInView, 0) << "a chunk in view was not built again after the loss";
-    ChunkMesh3D::SetLetsArraysGoWherePossible(false);
-    world.OnContext3DReady();
-    EXPECT_EQ(CountChunkSlices(world).holdingArrays, built.withQuads);
-    mContext->forceLoss();
-    ASSERT_TRUE(mContext->restore());
-    EXPECT_TRUE(DrawFrame().rgba == builtAfterLoss.rgba) << "after a lost context";
-    ChunkMesh3D::SetLetsArraysGoWherePossible(true);
     arena->Dispose();
 }
 
 TEST_F(ArenaPictureTest, TheLobbysJoinedQuadsCoverItsFacesWithFewerQuadsAndNoTJunction) {
     const Bytes blob = CompiledWorldBlob("lobby_plaza");
     ASSERT_FALSE(blob.empty());
-    ChunkMesh3D::SetLetsArraysGoWherePossible(false);
     auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
     const double grid = arena->pChunkManager->pVoxelsConfig->pGridSize;
     ChunkQuadJoiner::SetJoinsQuads(false);
@@ -639,14 +527,12 @@ TEST_F(ArenaPictureTest, TheLobbysJoinedQuadsCoverItsFacesWithFewerQuadsAndNoTJu
     EXPECT_LT(joined.size() * 10, faceByFace.size() * 7) << joined.size() << " quads for " << faceByFace.size();
     RecordProperty("opaque_quads_face_by_face", static_cast<int>(faceByFace.size()));
     RecordProperty("opaque_quads_joined", static_cast<int>(joined.size()));
-    ChunkMesh3D::SetLetsArraysGoWherePossible(true);
     arena->Dispose();
 }
 
 TEST_F(ArenaPictureTest, AJoinedFloorAndWallLookAsTheirFacesDidFromNearAndFar) {
     const Bytes blob = CompiledWorldBlob("lobby_plaza");
     ASSERT_FALSE(blob.empty());
-    ChunkMesh3D::SetLetsArraysGoWherePossible(false);
     auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
     arena->Update(0, 16);
     struct View {

@@ -143,7 +143,6 @@ bool Arena::Init(const Ref<UserArenaValueObject>& record) {
         config.allowCustomMaterials = true;
         config.isMiningMode = layoutId == MINING_GAME_LAYOUT;
         config.improveFloor = layoutId != WORLD_LAYOUT_MINING_LAYER;
-        config.letsMeshArraysGo = true;
         if (mIsPreview) {
             config.allowCustomMaterials = false;
             config.isContentPreview = true;

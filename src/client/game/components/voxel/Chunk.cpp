@@ -97,7 +97,6 @@ Ref<ChunkMesh3D> Chunk::CreateMesh(bool foliage, const Ref<Material3D>& material
     }
     mesh->setPosition(pWorldPosMinX, pWorldPosMinY, pWorldPosMinZ);
     mesh->setChunkBounds(&pBounds3D);
-    mesh->setLetsArraysGo(pConfig.letsMeshArraysGo);
     return mesh;
 }
 
@@ -143,16 +142,6 @@ void Chunk::ProcessGeometry() {
     ChunkGeometryBuilder::Build(*this);
 }
 
-void Chunk::ProcessGeometryUnseen() {
-    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
-        mesh->setShowsBuilds(false);
-    }
-    ProcessGeometry();
-    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
-        mesh->setShowsBuilds(true);
-    }
-}
-
 void Chunk::ReleaseGeometry() {
     for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
         mesh->Download();
@@ -161,13 +150,6 @@ void Chunk::ReleaseGeometry() {
 
 void Chunk::Reupload() {
     if (pVoxelsActiveCount <= 0 || pIsFullyBlocked || mTouchableVoxelsAmount <= 0 || mMeshes.empty()) {
-        return;
-    }
-    // Geometry that went with its buffers is built again from the cells, the same quads as before.
-    const bool gone = std::any_of(mMeshes.begin(), mMeshes.end(),
-                                  [](const Ref<ChunkMesh3D>& mesh) { return mesh->needsBuildToShow(); });
-    if (gone) {
-        ProcessGeometry();
         return;
     }
     for (const Ref<ChunkMesh3D>& mesh : mMeshes) {

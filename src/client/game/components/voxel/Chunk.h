@@ -50,13 +50,9 @@ public:
     void Init();
     /// Rebuilds the meshes from the cells; see ChunkGeometry.cpp.
     void ProcessGeometry();
-    /// Rebuilds as `ProcessGeometry` does, for a chunk out of view: meshes that let their arrays go keep nothing of
-    /// the quads and upload none, and the chunk is built again when it comes into view (`Reupload`).
-    void ProcessGeometryUnseen();
-    /// Gives the meshes' GPU buffers back; the geometry stays in memory, unless the meshes let their arrays go.
+    /// Gives the meshes' GPU buffers back; the geometry stays in memory.
     void ReleaseGeometry();
-    /// Shows the kept geometry again, when there is any to show; geometry whose arrays went with its buffers is
-    /// built again.
+    /// Shows the kept geometry again, when there is any to show.
     void Reupload();
     /// Sets the colour of every cell, empty ones included; -1 gives each its block's colour again.
     void FillColors(int32_t color);

@@ -17,8 +17,6 @@
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Material3D.h"
 #include "engine3d/Pivot3D.h"
-#include "engine3d/Scene3D.h"
-#include "platform/gpu/GpuContext.h"
 
 namespace tl {
 
@@ -551,7 +549,6 @@ void ChunkManager::Update(double time, double deltaTime) {
     if (!mGpuUsage || mDisposed) {
         return;
     }
-    const bool contextRenewed = NoteDrawingContext();
     for (const Ref<Chunk>& chunkRef : pChunks) {
         Chunk& chunk = *chunkRef;
         if (IsChunkInView(chunk)) {
@@ -560,7 +557,7 @@ void ChunkManager::Update(double time, double deltaTime) {
             }
             if (chunk.pDirty && !chunk.pToBeUpdated) {
                 QueueChunk(chunk);
-            } else if (!chunk.pWasInView || contextRenewed) {
+            } else if (!chunk.pWasInView) {
                 chunk.Reupload();
             }
             chunk.pWasInView = true;
@@ -572,22 +569,6 @@ void ChunkManager::Update(double time, double deltaTime) {
     }
     ProcessNextQueuedChunk();
     OnUpdate(time, deltaTime);
-}
-
-bool ChunkManager::NoteDrawingContext() {
-    if (!pConfig.letsMeshArraysGo) {
-        return false;
-    }
-    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
-    const Ref<GpuContext> context = scene ? scene->context() : nullptr;
-    if (!context || context->isLost()) {
-        return false;
-    }
-    const Ref<GpuContext> last = mDrawingContext.lock();
-    const bool renewed = last && (last != context || mDrawingGeneration != context->generation());
-    mDrawingContext = Weak<GpuContext>(context);
-    mDrawingGeneration = context->generation();
-    return renewed;
 }
 
 void ChunkManager::RebuildShownNow(std::vector<Chunk*>& chunks) {
@@ -633,15 +614,8 @@ void ChunkManager::OnContext3DReady() {
     }
     ClearRebuildQueue();
     for (const Ref<Chunk>& chunk : pChunks) {
-        // A world whose meshes keep no copy of their quads uploads only what is in view; the rest is built again as
-        // it comes into view.
-        const bool shown = !pConfig.letsMeshArraysGo || IsChunkInView(*chunk);
-        if (shown) {
-            chunk->ProcessGeometry();
-        } else {
-            chunk->ProcessGeometryUnseen();
-        }
-        chunk->pWasInView = shown;
+        chunk->ProcessGeometry();
+        chunk->pWasInView = true;
     }
 }
 

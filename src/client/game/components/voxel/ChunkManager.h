@@ -19,7 +19,6 @@ namespace tl {
 class BaseBlockCatalogItemValueObject;
 class Camera3D;
 class Chunk;
-class GpuContext;
 class IntVector;
 class Material3D;
 class Pivot3D;
@@ -223,10 +222,6 @@ private:
                               std::vector<Chunk*>* marked = nullptr);
     static void ReportMarked(Chunk& chunk, std::vector<Chunk*>& marked);
     bool AffectsHeightMap(int32_t x, int32_t y, int32_t z) const;
-    /// Whether the scene now draws into another context, or another life of it, than at the last frame, for a
-    /// world whose meshes let their arrays go: a lost context took their buffers, and the chunks in view are built
-    /// again.
-    bool NoteDrawingContext();
     void DisposeChunks();
     /// Empties the cells of a tile code in one chunk's storage and returns how many there were.
     int32_t RemoveTileInChunk(Chunk& chunk, int32_t type) const;
@@ -234,9 +229,6 @@ private:
     Ref<Pivot3D> mSceneRef;
     Ref<Camera3D> mMainCamera;
     bool mGpuUsage = true;
-    /// The context, and its life, that the last frame drew into (`NoteDrawingContext`).
-    Weak<GpuContext> mDrawingContext;
-    uint32_t mDrawingGeneration = 0;
     bool mDisposed = false;
     bool mGridVisible = false;
     Ref<VoxelGrid> mGrid;

@@ -23,10 +23,6 @@ struct ChunkManagerConfig {
     bool isContentPreview = false;
     bool isMiningMode = false;
     ChunkMeshClass chunkMeshClass = ChunkMeshClass::Default;
-    /// The meshes keep no copy of their quads once uploaded (`ChunkMesh3D::setLetsArraysGo`): for a world whose
-    /// meshes nobody picks or reads on the processor (its ray casts read the cells); a chunk whose buffers went is
-    /// built again from its cells to be shown.
-    bool letsMeshArraysGo = false;
 };
 
 }  // namespace tl

@@ -28,22 +28,7 @@
 
 namespace tl {
 
-/// What a build files of each quad of the slice being filled (`ChunkMesh3D::mStagedIndices` and `mQuadCorners`),
-/// lent to the meshes that let their arrays go for the length of a build, as their arrays are: a chunk's three
-/// meshes are filled side by side, so three are kept.
-struct SpareQuadRecords {
-    std::vector<uint16_t> stagedIndices;
-    std::vector<std::array<uint16_t, ChunkMesh3D::VERTICES_PER_FACE>> corners;
-};
-
 namespace {
-
-constexpr size_t SPARE_QUAD_RECORDS_KEPT = 3;
-
-std::vector<SpareQuadRecords>& SpareRecords() {
-    static std::vector<SpareQuadRecords> spares;
-    return spares;
-}
 
 constexpr int32_t CHUNK_MESH_FLOATS_PER_VERTEX = 18;
 constexpr int32_t CHUNK_MESH_TILE_RECT_FLOATS = ChunkMesh3D::TILE_RECT_FLOATS;
@@ -301,29 +286,6 @@ void ChunkMesh3D::FileRun(int32_t group, float plane, uint8_t slot, int32_t quad
     mRuns[mRunCount++] = {static_cast<uint8_t>(group), slot, plane, first, quads, 0};
 }
 
-void ChunkMesh3D::BorrowQuadRecords() {
-    std::vector<SpareQuadRecords>& spares = SpareRecords();
-    if (!mQuadCorners.empty() || spares.empty()) {
-        return;
-    }
-    SwapQuadRecords(spares.back());
-    spares.pop_back();
-}
-
-void ChunkMesh3D::GiveQuadRecordsBack() {
-    std::vector<SpareQuadRecords>& spares = SpareRecords();
-    SpareQuadRecords records;
-    SwapQuadRecords(records);
-    if (spares.size() < SPARE_QUAD_RECORDS_KEPT && !records.corners.empty()) {
-        spares.push_back(std::move(records));
-    }
-}
-
-void ChunkMesh3D::SwapQuadRecords(SpareQuadRecords& records) {
-    mStagedIndices.swap(records.stagedIndices);
-    mQuadCorners.swap(records.corners);
-}
-
 void ChunkMesh3D::FileCorners(size_t quad, uint16_t first, const ChunkSharedCorners* shared) {
     if (shared) {
         FileSharedCorners(quad, first, *shared);
@@ -502,9 +464,6 @@ void ChunkMesh3D::OpenSlice(size_t index) {
     }
     mSurfaceIndex = index;
     mSurfaceInProcess = mChunkSurfaces[index].get();
-    if (mLetsArraysGo) {
-        PrepareArrays(*mSurfaceInProcess);
-    }
     vertexIndex = 0;
     indexOffset = 0;
     vertexOffset = 0;
@@ -703,14 +662,8 @@ void ChunkMesh3D::ProcessData() {
     if (mSurfaceInProcess) {
         CloseSlice();
     }
-    if (LetsArraysGo()) {
-        GiveQuadRecordsBack();
-    }
     for (const Ref<ChunkSurface3D>& slice : mChunkSurfaces) {
         ProcessChunkSurface(*slice);
-        if (LetsArraysGo()) {
-            slice->GiveSpareArraysBack();
-        }
     }
     if (!surfaces.empty()) {
         if (mChunkBounds && !mIsTransparent) {
@@ -741,88 +694,15 @@ void ChunkMesh3D::ProcessChunkSurface(ChunkSurface3D& slice) {
     if (slice.pCurrentSize <= 0) {
         return;
     }
-    if (LetsArraysGo() && !mShowsBuilds) {
-        DropShownGeometry(slice);
-        return;
-    }
-    if (UploadLettingArraysGo(slice)) {
-        surfaces.push_back(slice.pSurface);
-        return;
-    }
     slice.FitToFirstBuild(mFloatsPerVertex, INDICES_PER_FACE);
-    if (!slice.pSurface) {
-        CreateSurface3D(slice);
-    } else if (slice.pSurface->vertexData() != slice.pVerticesVector) {
-        // The last build's arrays were let go: the surface takes this build's, and its buffers are made from them.
-        slice.pSurface->setVertexData(slice.pVerticesVector);
-        slice.pSurface->setIndexData(slice.pIndicesVector);
-        slice.pPrevSize = slice.pCurrentSize;
-    } else if (slice.pCurrentSize != slice.pPrevSize) {
+    if (slice.pSurface && slice.pCurrentSize != slice.pPrevSize) {
         slice.pSurface->download();
         slice.pPrevSize = slice.pCurrentSize;
+    } else if (!slice.pSurface) {
+        CreateSurface3D(slice);
     }
     surfaces.push_back(slice.pSurface);
     slice.pSurface->update(slice.pQuads * 2, slice.pCurrentSize, slice.pQuads * INDICES_PER_FACE);
-}
-
-bool ChunkMesh3D::UploadLettingArraysGo(ChunkSurface3D& slice) {
-    // Only a slice shown before goes up at once: one that was not waits for its first draw, as any other, since the
-    // scene leaves out many that the world counts in view.
-    const Ref<Scene3D> scene = LetsArraysGo() && mChunkBounds ? mScene.lock() : nullptr;
-    if (!scene || !scene->context() || !slice.pSurface || !slice.pSurface->isUploaded()) {
-        return false;
-    }
-    const int32_t indices = slice.pQuads * INDICES_PER_FACE;
-    if (!slice.pSurface->uploadLettingGo(scene->context(), *slice.pVerticesVector, slice.pCurrentSize,
-                                         *slice.pIndicesVector, indices, slice.pQuads * 2, *mChunkBounds)) {
-        return false;
-    }
-    slice.pPrevSize = slice.pCurrentSize;
-    // Listed by the scene, which gives its buffers back with everyone's.
-    scene->bindSurface(slice.pSurface);
-    return true;
-}
-
-void ChunkMesh3D::PrepareArrays(ChunkSurface3D& slice) {
-    if (slice.holdsArrays()) {
-        return;
-    }
-    if (slice.pSurface && slice.pSurface->isUploaded()) {
-        slice.BorrowSpareArrays();
-    } else {
-        slice.MakeOwnArrays();
-    }
-}
-
-void ChunkMesh3D::LetDrawnArraysGo() {
-    if (!LetsArraysGo()) {
-        return;
-    }
-    for (const Ref<ChunkSurface3D>& slice : mChunkSurfaces) {
-        Surface3D* surface = slice->pSurface.get();
-        if (slice->pCurrentSize > 0 && surface && surface->vertexData() && surface->isUploaded()) {
-            surface->letArraysGo();
-            slice->DropArrays();
-        }
-    }
-}
-
-void ChunkMesh3D::DropShownGeometry(ChunkSurface3D& slice) {
-    if (!slice.pSurface) {
-        return;
-    }
-    slice.pSurface->download();
-    if (slice.pSurface->vertexData()) {
-        slice.pSurface->setVertexData(nullptr);
-        slice.pSurface->setIndexData(nullptr);
-    }
-}
-
-bool ChunkMesh3D::needsBuildToShow() const {
-    return std::any_of(mChunkSurfaces.begin(), mChunkSurfaces.end(), [](const Ref<ChunkSurface3D>& slice) {
-        const Surface3D* surface = slice->pSurface.get();
-        return slice->pCurrentSize > 0 && (!surface || (!surface->isUploaded() && !surface->vertexData()));
-    });
 }
 
 void ChunkMesh3D::setMaterial(const Ref<Material3D>& material) {
@@ -837,11 +717,6 @@ void ChunkMesh3D::setMaterial(const Ref<Material3D>& material) {
 void ChunkMesh3D::Download() {
     for (const Ref<ChunkSurface3D>& slice : mChunkSurfaces) {
         slice->Download();
-        // Shown again, it is built again.
-        if (LetsArraysGo()) {
-            DropShownGeometry(*slice);
-            slice->DropArrays();
-        }
     }
     surfaces.clear();
     if (const Ref<Pivot3D> parentNode = parent()) {
@@ -876,10 +751,6 @@ void ChunkMesh3D::Clean() {
     }
     mSurfaceIndex = 0;
     mSurfaceInProcess = mChunkSurfaces.front().get();
-    if (mLetsArraysGo) {
-        PrepareArrays(*mSurfaceInProcess);
-        BorrowQuadRecords();
-    }
     vertexIndex = 0;
     indexOffset = 0;
     vertexOffset = 0;
@@ -913,7 +784,6 @@ void ChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
     double eye[3];
     if (!EyeInOwnSpace(scene, eye)) {
         CustomMesh3D::drawSelf(scene, material);
-        LetDrawnArraysGo();
         return;
     }
     std::array<ChunkIndexRange, ChunkSurface3D::MAX_DRAWN_RANGES> ranges;
@@ -936,7 +806,6 @@ void ChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
         surface.firstIndex = firstIndex;
         surface.numTriangles = triangles;
     }
-    LetDrawnArraysGo();
 }
 
 bool ChunkMesh3D::EyeInOwnSpace(Scene3D& scene, double eye[3]) {

@@ -30,7 +30,6 @@ struct ChunkFaceLook {
 };
 
 struct ChunkUnitFace;
-struct SpareQuadRecords;
 
 /// The render geometry of one chunk for one material: quads packed into slices of at most 65,000 vertices, each
 /// drawn by one engine surface, hung under the world's node while there is geometry.
@@ -129,20 +128,7 @@ public:
     void setMaterial(const Ref<Material3D>& material);
     /// The bounds that the chunk computes at each build, shared by its meshes; without them the mesh measures itself.
     void setChunkBounds(const Bounds3D* bounds) { mChunkBounds = bounds; }
-    /// Whether the mesh keeps no copy of its quads once its GPU buffers hold them, for a mesh whose quads nobody reads
-    /// on the processor and whose owner builds it again from its cells when its buffers are gone
-    /// (`needsBuildToShow`). A build of a slice already shown is written into arrays borrowed from the spares
-    /// (`ChunkSurface3D::BorrowSpareArrays`) and uploaded at `ProcessData`; any other keeps its arrays until its
-    /// first draw has made its buffers from them. Set before the first build.
-    void setLetsArraysGo(bool letsGo) { mLetsArraysGo = letsGo; }
-    /// Whether the builds that follow go to the GPU (they do unless told otherwise): a mesh that lets its arrays go,
-    /// built while its chunk is out of view, keeps neither its quads nor buffers, and is built again to be shown.
-    void setShowsBuilds(bool shows) { mShowsBuilds = shows; }
-    /// Whether the last build's geometry is gone, after a `Download` or a lost context, or was never uploaded, so
-    /// that only a new build shows it.
-    bool needsBuildToShow() const;
-    /// Releases the GPU buffers and detaches the mesh; the geometry stays, unless the mesh lets its arrays go, which
-    /// drops them too.
+    /// Releases the GPU buffers and detaches the mesh; the geometry stays.
     void Download();
     /// Shows the geometry of the last build again after a `Download`; geometry still shown stays as it is.
     void Upload();
@@ -158,10 +144,6 @@ public:
     /// the same picture and serves as its reference.
     static void SetDrawsSolidWherePossible(bool solid) { sDrawsSolidWherePossible = solid; }
     static bool DrawsSolidWherePossible() { return sDrawsSolidWherePossible; }
-    /// Whether the meshes told to let their arrays go once uploaded (`setLetsArraysGo`) do (they do unless told
-    /// otherwise); with false they keep them as any other mesh does, which shows the same picture, for a check that
-    /// reads their quads. It applies to the builds that follow.
-    static void SetLetsArraysGoWherePossible(bool letsGo) { sLetsArraysGoWherePossible = letsGo; }
     /// Whether the quads of each group that faces one way are ordered from the nearest plane to the farthest as an
     /// eye in front of them sees them, and the groups laid out with the quads that face up after the sides
     /// (`ChunkSurface3D::GROUPS_SIDES_BEFORE_TOPS`; both are unless told otherwise), so that a rasteriser that tests
@@ -250,17 +232,6 @@ private:
     void WritePointRecords(const ChunkFanPoint* points, int32_t pointCount, const std::array<float, 3>& color,
                            const float* tail);
     void ProcessChunkSurface(ChunkSurface3D& slice);
-    /// Uploads the slice's build straight from its borrowed arrays and lets them go, for a mesh that does; false
-    /// when it does not or the context cannot take them.
-    bool UploadLettingArraysGo(ChunkSurface3D& slice);
-    bool LetsArraysGo() const { return mLetsArraysGo && sLetsArraysGoWherePossible; }
-    /// Gives back the slice's GPU buffers and drops the engine surface's arrays, for a build that is not shown.
-    static void DropShownGeometry(ChunkSurface3D& slice);
-    /// Arrays for a build of a mesh that lets them go: the spares for a slice whose buffers are there, to be uploaded
-    /// into at `ProcessData`; arrays of its own for one whose buffers are made at its first draw.
-    static void PrepareArrays(ChunkSurface3D& slice);
-    /// Lets the arrays go of each slice whose buffers the draw just made, for a mesh that lets them go.
-    void LetDrawnArraysGo();
     void OpenSlice(size_t index);
     /// Writes the indices of the slice being filled, group after group, the sides before the quads facing up, each
     /// group's quads nearest first: from the plane nearest to any eye that sees their fronts to the farthest, so that
@@ -290,13 +261,6 @@ private:
     void AdvanceQuads(int32_t quads, int32_t vertices, int32_t visibleFaces);
     /// Out of line, so that filing a quad stays short.
     [[gnu::noinline]] void GrowQuadRoom(size_t quads);
-    /// Takes the spare records of the quads (`mStagedIndices` and `mQuadCorners`) for a build when the mesh holds
-    /// none, as large as the largest build since, for a mesh that lets its arrays go.
-    void BorrowQuadRecords();
-    /// Gives the records of the quads back to the spares once the last slice is closed: a few are kept, the rest
-    /// freed.
-    void GiveQuadRecordsBack();
-    void SwapQuadRecords(SpareQuadRecords& records);
     /// Where the six indices of quad `quad` of the slice being filled are written as it is filed.
     uint16_t* StagedIndicesOf(size_t quad) { return mStagedIndices.data() + quad * INDICES_PER_FACE; }
     /// Files `quads` quads of group `group` in the plane `plane` (`slot` among the group's) that come next in the
@@ -322,8 +286,6 @@ private:
 
     int32_t mFloatsPerVertex;
     bool mJoinsFaces = false;
-    bool mLetsArraysGo = false;
-    bool mShowsBuilds = true;
     /// The visible faces that the next quad filed draws (`ChunkSurface3D::pTotalFaces`): one, unless
     /// `AddRepeatedFace` says otherwise.
     int32_t mFacesOfNextQuad = 1;
@@ -338,7 +300,6 @@ private:
     static inline bool sLeavesOutFacesAway = true;
     static inline bool sDrawsSolidWherePossible = true;
     static inline bool sOrdersQuadsNearestFirst = true;
-    static inline bool sLetsArraysGoWherePossible = true;
     /// Whether a quad of this build shows a tile that may be cut, and the atlas's measurement that told.
     bool mMayCutOut = false;
     uint32_t mTilesRevision = 0;

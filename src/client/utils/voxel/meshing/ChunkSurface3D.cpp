@@ -14,21 +14,6 @@ constexpr double EYE_PLANE_MARGIN = 0.5;
 constexpr int32_t FACE_GROUP_BY_AXIS[3][2] = {{1, 6}, {0, 3}, {2, 5}};
 constexpr int32_t NEXT_AXIS[3] = {1, 2, 0};
 
-/// The spare arrays that the slices which let theirs go borrow for a build: one pair for each mesh of a chunk (its
-/// opaque, transparent and foliage meshes are filled side by side), so that a build finds them as large as the
-/// largest built since and writes without growing them.
-constexpr size_t SPARE_ARRAYS_KEPT = 3;
-
-struct SpareArrays {
-    std::shared_ptr<std::vector<float>> vertices;
-    std::shared_ptr<std::vector<uint16_t>> indices;
-};
-
-std::vector<SpareArrays>& Spares() {
-    static std::vector<SpareArrays> spares;
-    return spares;
-}
-
 bool GroupFacesEye(int32_t group, const ChunkFaceGroup& faces, const double eye[3]) {
     const int32_t axis = ChunkSurface3D::GROUP_AXES[group];
     if (axis < 0) {
@@ -61,47 +46,6 @@ void ChunkSurface3D::FitToFirstBuild(int32_t floatsPerVertex, int32_t indicesPer
     pVerticesVector->shrink_to_fit();
     pIndicesVector->resize(static_cast<size_t>(pQuads) * indicesPerFace);
     pIndicesVector->shrink_to_fit();
-}
-
-void ChunkSurface3D::BorrowSpareArrays() {
-    if (holdsArrays()) {
-        return;
-    }
-    std::vector<SpareArrays>& spares = Spares();
-    if (spares.empty()) {
-        pVerticesVector = std::make_shared<std::vector<float>>();
-        pIndicesVector = std::make_shared<std::vector<uint16_t>>();
-        return;
-    }
-    pVerticesVector = std::move(spares.back().vertices);
-    pIndicesVector = std::move(spares.back().indices);
-    spares.pop_back();
-}
-
-void ChunkSurface3D::MakeOwnArrays() {
-    if (holdsArrays()) {
-        return;
-    }
-    pVerticesVector = std::make_shared<std::vector<float>>();
-    pIndicesVector = std::make_shared<std::vector<uint16_t>>();
-    pFitted = false;
-}
-
-void ChunkSurface3D::DropArrays() {
-    pVerticesVector = nullptr;
-    pIndicesVector = nullptr;
-}
-
-void ChunkSurface3D::GiveSpareArraysBack() {
-    if (!holdsArrays() || pVerticesVector.use_count() > 1 || pIndicesVector.use_count() > 1) {
-        return;
-    }
-    std::vector<SpareArrays>& spares = Spares();
-    if (spares.size() < SPARE_ARRAYS_KEPT) {
-        spares.push_back({std::move(pVerticesVector), std::move(pIndicesVector)});
-    }
-    pVerticesVector = nullptr;
-    pIndicesVector = nullptr;
 }
 
 void ChunkSurface3D::Download() {

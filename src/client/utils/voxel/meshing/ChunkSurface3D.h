@@ -31,11 +31,6 @@ struct ChunkIndexRange {
 ///
 /// The arrays are shared with the engine surface and only ever grow: a rebuild overwrites them from the start, and
 /// only the first `pCurrentSize` vertices and `pQuads` x 6 indices belong to the current build.
-///
-/// A slice whose mesh lets its arrays go once they are uploaded holds none once shown: a build of a slice shown
-/// borrows a pair of spare arrays shared by every such slice (`BorrowSpareArrays`), writes into them and gives them
-/// back once its GPU buffers hold what it wrote (`GiveSpareArraysBack`); a build of a slice not shown makes arrays
-/// of its own, which go once its first draw has made its buffers from them.
 class ChunkSurface3D final : public virtual Object {
 public:
     static constexpr int32_t MAX_SIZE = 65000;
@@ -60,17 +55,6 @@ public:
     /// from the whole arrays, so room that the build does not use would be held twice. Later builds only grow them,
     /// so that a warm rebuild allocates nothing.
     void FitToFirstBuild(int32_t floatsPerVertex, int32_t indicesPerFace);
-    /// Takes a pair of spare arrays for a build when the slice holds none.
-    void BorrowSpareArrays();
-    /// Gives the arrays back to the spares once nobody else holds them (the engine surface keeps none of a build it
-    /// has uploaded): a few are kept for the next builds, the rest freed.
-    void GiveSpareArraysBack();
-    /// Makes new arrays of the slice's own when it holds none, trimmed to their first build (`FitToFirstBuild`).
-    void MakeOwnArrays();
-    /// Forgets the arrays, once the engine surface has let them go.
-    void DropArrays();
-    /// Whether the slice holds arrays, its own or borrowed.
-    bool holdsArrays() const { return pVerticesVector != nullptr; }
     /// Gives the engine surface's GPU buffers back.
     void Download();
     void Dispose();
