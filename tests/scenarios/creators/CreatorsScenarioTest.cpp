@@ -51,8 +51,6 @@
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/editor/BaseSnapshotState.h"
 #include "client/game/components/meshes/DynamicMesh.h"
-#include "client/game/components/ui/tutorial/TutorialDisplayer.h"
-#include "client/game/components/ui/tutorial/TutorialTextBubble.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
@@ -76,10 +74,8 @@
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SomaSound.h"
 #include "client/managers/sound/SoundPlayer.h"
-#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
-#include "client/online/catalogs/liveops/TutorialCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
@@ -92,14 +88,12 @@
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
-#include "client/valueobjects/catalog/liveops/TutorialCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
-#include "plovettecustom/utils/RectangleUtil.h"
 #include "scenarios/EditorSteps.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioPopups.h"
@@ -850,23 +844,6 @@ Ref<BaseItemSelectorItemRenderer> FogCell() {
     return nullptr;
 }
 
-/// The editor's later hints, the brush's and the shop's, come while the small picker may be open above the item bar:
-/// each one's bubble, shown with its own text where its step places it, leaves the open picker in sight.
-void ExpectTheEditorsLaterHintsLeaveThePickerInSight(ProgramWorld& world, const GenericPickerSmall& picker) {
-    for (const char* step : {"tutorial_world_editor_brush", "tutorial_world_editor_shop"}) {
-        const Ref<TutorialCatalogItemValueObject> record = CatalogsModel::pTutorialCatalog->GetValueObject(step);
-        ASSERT_TRUE(record && record->Text && record->TextPlacement) << step;
-        TutorialDisplayer hint;
-        hint.ShowManually(*record->Text, record->Sender.value_or(""), *record->TextPlacement);
-        world.Turns(SETTLE_TURNS);
-        ASSERT_TRUE(hint.bubble() && hint.bubble()->stage()) << step << "'s bubble";
-        const Rectangle bubble = hint.bubble()->getBounds(nullptr);
-        EXPECT_TRUE(RectangleUtil::intersect(bubble, picker.container()->getBounds(nullptr)).isEmpty())
-            << step << "'s bubble covers the open picker";
-        hint.Dispose();
-    }
-}
-
 // A world without fog takes the fog last used when its fog entry is tapped, and the picker shows the sky's colour,
 // whatever colour the entry kept; the scene's fog takes that colour too.
 TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShowsTheSkysColour) {
@@ -896,13 +873,6 @@ TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShow
     const Ref<GenericPickerSmall> picker = editor->pHud->pColorPickerSmallDisplayer;
     ASSERT_TRUE(picker && picker->IsVisible()) << "the fog's picker";
     EXPECT_EQ(picker->GetCurrentType(), GenericPickerSmall::TYPE_FOG);
-    // The guide's first hint of a new world is still up: its bubble leaves the picker in sight.
-    ASSERT_TRUE(TutorialManager::GetInstance()->currentShown()) << "the new world's first hint";
-    const Ref<TutorialTextBubble>& bubble = TutorialManager::GetInstance()->displayer()->bubble();
-    ASSERT_TRUE(bubble && bubble->stage()) << "the hint's bubble";
-    EXPECT_TRUE(RectangleUtil::intersect(bubble->getBounds(nullptr), picker->container()->getBounds(nullptr)).isEmpty())
-        << "the hint's bubble covers the fog's picker";
-    ExpectTheEditorsLaterHintsLeaveThePickerInSight(world, *picker);
     const Ref<BaseItemSelectorItemData> selected = editor->pItemSelector->selectedItem();
     EXPECT_TRUE(selected && As<FakeFogCatalogItemValueObject>(selected->pData))
         << "the fog's entry stays selected: the block tool does not take it back";

@@ -12,9 +12,6 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
-#include "client/commonui/ui/socialitems/PetsBarDisplayer.h"
-#include "client/commonui/ui/socialitems/SocialActionsHud.h"
-#include "client/commonui/ui/socialitems/ZozozaVadmsBarDisplayer.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -203,25 +200,6 @@ bool ErasableCellInView(const ChunkManager& chunks, const Camera3D& camera, int3
     return false;
 }
 
-/// The content browser's change of its open tab.
-const Ref<GameAction>* const BROWSER_TAB_ACTIONS[] = {&GameAction::BROWSER_TAB_CHANGED};
-
-/// The social actions panel's own actions: it opens, closes, goes to a page or back to its buttons.
-const Ref<GameAction>* const SOCIAL_PANEL_ACTIONS[] = {
-    &GameAction::SOCIAL_ACTION_HUD_TOGGLED, &GameAction::SOCIAL_ACTION_HUD_OPTION, &GameAction::SOCIAL_ACTION_HUD_BACK};
-
-/// Whether the running scene's social actions panel is open on its list of pets or of social items. Its buttons
-/// alone, and its mining tools, which the mining training's hints point into, leave the scene's hints in place.
-bool SocialPanelShowsAListPage() {
-    const Ref<GameScene> scene = GameScene::current();
-    const Ref<SocialActionsHud> panel = scene ? scene->zozozaVadmsHud() : nullptr;
-    if (!panel || !panel->isOpen() || !panel->currentPage()) {
-        return false;
-    }
-    const BaseContainerDisplayer* page = panel->currentPage().get();
-    return page == panel->petsPage().get() || page == panel->socialItemsPage().get();
-}
-
 }  // namespace
 
 bool TutorialConditionBase::ValidateAndReport(const Report& /*report*/) {
@@ -285,40 +263,8 @@ void TutorialConditionOnPopups::StopReport() {
     mReport = nullptr;
 }
 
-bool TutorialConditionOnPopupsAndActions::ValidateAndReport(const Report& report) {
-    // The popups' part stops every earlier report, this one's too, before it arms the new one.
-    const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
-    if (report && !(report == mActionReport)) {
-        mActionReport = report;
-        for (const Ref<GameAction>* action : watchedActions()) {
-            (*action)->Register(Bind(this, &TutorialConditionOnPopupsAndActions::onAction));
-        }
-    }
-    return holds;
-}
-
-void TutorialConditionOnPopupsAndActions::StopReport() {
-    TutorialConditionOnPopups::StopReport();
-    if (mActionReport) {
-        for (const Ref<GameAction>* action : watchedActions()) {
-            (*action)->Unregister(Bind(this, &TutorialConditionOnPopupsAndActions::onAction));
-        }
-        mActionReport = nullptr;
-    }
-}
-
-void TutorialConditionOnPopupsAndActions::onAction() {
-    if (const Report report = mActionReport) {
-        report();
-    }
-}
-
 bool TutorialConditionNoPopups::Validate(const Value* /*params*/) {
-    return PopupManager::GetInstance()->activePopups().empty() && !SocialPanelShowsAListPage();
-}
-
-std::span<const Ref<GameAction>* const> TutorialConditionNoPopups::watchedActions() const {
-    return SOCIAL_PANEL_ACTIONS;
+    return PopupManager::GetInstance()->activePopups().empty();
 }
 
 bool TutorialConditionPopup::Validate(const Value* /*params*/) {
@@ -536,8 +482,28 @@ bool TutorialConditionNotSpecificBrowserTab::Validate(const Value* /*params*/) {
     return browser && !(browser->pLastCategory && browser->pLastCategory->Id == mParameter);
 }
 
-std::span<const Ref<GameAction>* const> TutorialConditionNotSpecificBrowserTab::watchedActions() const {
-    return BROWSER_TAB_ACTIONS;
+bool TutorialConditionNotSpecificBrowserTab::ValidateAndReport(const Report& report) {
+    // The popups' part stops every earlier report, this one's too, before it arms the new one.
+    const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
+    if (report && !(report == mTabReport)) {
+        mTabReport = report;
+        GameAction::BROWSER_TAB_CHANGED->Register(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
+    }
+    return holds;
+}
+
+void TutorialConditionNotSpecificBrowserTab::StopReport() {
+    TutorialConditionOnPopups::StopReport();
+    if (mTabReport) {
+        GameAction::BROWSER_TAB_CHANGED->Unregister(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
+        mTabReport = nullptr;
+    }
+}
+
+void TutorialConditionNotSpecificBrowserTab::onTabChanged() {
+    if (const Report report = mTabReport) {
+        report();
+    }
 }
 
 }  // namespace tl

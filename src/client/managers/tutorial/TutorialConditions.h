@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,35 +63,11 @@ private:
     Report mReport;
 };
 
-class GameAction;
-
-/// The conditions on the popups and on something beside them whose changes travel as game actions, which report
-/// both.
-class TutorialConditionOnPopupsAndActions : public TutorialConditionOnPopups {
+/// No popup is open.
+class TutorialConditionNoPopups final : public TutorialConditionOnPopups {
 public:
     using TutorialConditionOnPopups::TutorialConditionOnPopups;
-    bool ValidateAndReport(const Report& report) override;
-    void StopReport() override;
-
-protected:
-    /// The game actions that tell a change of what the condition watches beside the popups.
-    virtual std::span<const Ref<GameAction>* const> watchedActions() const = 0;
-
-private:
-    void onAction();
-
-    Report mActionReport;
-};
-
-/// No popup is open, nor a page of the social actions panel that lists the pets or the social items: those fill the
-/// lower part of the screen as a popup does. Reports as popups come and go and as the panel changes its page.
-class TutorialConditionNoPopups final : public TutorialConditionOnPopupsAndActions {
-public:
-    using TutorialConditionOnPopupsAndActions::TutorialConditionOnPopupsAndActions;
     bool Validate(const Value* params) override;
-
-protected:
-    std::span<const Ref<GameAction>* const> watchedActions() const override;
 };
 
 /// The current popup is the one that the parameter names.
@@ -194,13 +169,17 @@ public:
 
 /// A content browser is on top whose open tab is not the category of the parameter's id. Reports as popups come and
 /// go and as the browser changes its tab.
-class TutorialConditionNotSpecificBrowserTab final : public TutorialConditionOnPopupsAndActions {
+class TutorialConditionNotSpecificBrowserTab final : public TutorialConditionOnPopups {
 public:
-    using TutorialConditionOnPopupsAndActions::TutorialConditionOnPopupsAndActions;
+    using TutorialConditionOnPopups::TutorialConditionOnPopups;
     bool Validate(const Value* params) override;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
 
-protected:
-    std::span<const Ref<GameAction>* const> watchedActions() const override;
+private:
+    void onTabChanged();
+
+    Report mTabReport;
 };
 
 }  // namespace tl
