@@ -39,8 +39,11 @@ endfunction()
 # One test program per folder of tests/: every .cpp directly inside it. It is one CTest test, labelled with the
 # area's name and the given labels, so that `./test LABEL` picks it; `build/dev/bin/test_AREA --gtest_filter=...`
 # runs single cases.
-# How many of a parallel run's test slots a played test takes: two game programs and the backend.
-set(TL_PLAYED_TEST_PROCESSORS 3)
+# How many of a parallel run's test slots a played test takes: two games, each a main thread and two threads of the
+# software renderer, with their displays and the backend. Alone on four cores such a test keeps nearly three of
+# them busy and its games' main threads still wait now and then for one. Counted as three, five of them at once beside
+# the rest of a run left their games' main threads waiting for a core longer than they ran.
+set(TL_PLAYED_TEST_PROCESSORS 4)
 
 function(tl_test_area)
     cmake_parse_arguments(ARG "" "NAME" "LIBS;LABELS" ${ARGN})

@@ -7,11 +7,13 @@
 
 #include "base/Json.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/utils/voxel/meshing/ChunkGeometryBuilder.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
@@ -163,6 +165,50 @@ void MeshCheckerboardChunk(benchmark::State& state) {
     state.counters["faces"] = BenchTerrain::Faces(*terrain.chunk);
 }
 BENCHMARK(MeshCheckerboardChunk)->Arg(0)->Arg(1)->ArgNames({"by_planes"})->Unit(benchmark::kMicrosecond);
+
+/// The first chunk of a small world emptied and filled with shaped blocks in a checkerboard of cells, each of a shape
+/// and a rotation that change from cell to cell, every shape and rotation among them: each shows most of its faces,
+/// and a group's quads come taking turns between its planes, a quad a run. The worst chunk for ordering a group's
+/// quads from its nearest plane, and for the cell-by-cell faces.
+struct BenchShapes {
+    Ref<ChunkManager> world;
+    Chunk* chunk = nullptr;
+
+    BenchShapes() {
+        world = BenchWorld(2, 1, 2);
+        const auto& blocks = CatalogsModel::pGameBlocksCatalog->pTileIdDictionary;
+        int32_t tile = ChunkConstants::VOXEL_TYPE_NORMAL;
+        while (tile < static_cast<int32_t>(blocks.size()) && !blocks[tile]) {
+            ++tile;
+        }
+        for (int32_t z = 0; z < BENCH_CHUNK_SIZE; ++z) {
+            for (int32_t y = 0; y < BENCH_CHUNK_SIZE; ++y) {
+                for (int32_t x = 0; x < BENCH_CHUNK_SIZE; ++x) {
+                    const bool filled = (x + y + z) % 2 == 0;
+                    const int32_t rotation = (x * 7 + y * 5 + z * 3) % ChunkConstants::ROTATION_COUNT;
+                    const int32_t shape = (x + z) % ChunkConstants::SHAPE_COUNT;
+                    CompositionDataEntry entry(x, y, z, filled ? tile : 0, CompositionDataEntry::NO_COLOR,
+                                               filled ? rotation : 0, filled ? shape : 0);
+                    world->SetVoxelData(x, y, z, entry, true, true, true, true);
+                }
+            }
+        }
+        chunk = world->pChunks[0].get();
+        chunk->ProcessGeometry();
+    }
+};
+
+// One rebuild of the chunk of shaped blocks, its quads ordered from the nearest plane.
+void MeshShapesChunk(benchmark::State& state) {
+    static BenchShapes shapes;
+    for (auto _ : state) {
+        shapes.chunk->ProcessGeometry();
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = BenchTerrain::Quads(*shapes.chunk);
+    state.counters["faces"] = BenchTerrain::Faces(*shapes.chunk);
+}
+BENCHMARK(MeshShapesChunk)->Unit(benchmark::kMicrosecond);
 
 // Every chunk of a world of the largest starting size, 12 by 9 by 12 chunks, built as a world is at its load.
 void MeshWholeWorld(benchmark::State& state) {

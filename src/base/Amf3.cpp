@@ -60,6 +60,34 @@ private:
     size_t& mDepth;
 };
 
+// The members of one object or array as they are read, in the reader's shared list above those of the objects
+// that hold it, so that its map is made at once as large as its members: the format counts only the sealed ones.
+class PendingMembers final {
+public:
+    explicit PendingMembers(std::vector<Value::Map::Entry>& shared) : mShared(shared), mFirst(shared.size()) {}
+    ~PendingMembers() { mShared.resize(mFirst); }
+    PendingMembers(const PendingMembers&) = delete;
+    PendingMembers& operator=(const PendingMembers&) = delete;
+
+    void add(std::string key, Value value) { mShared.emplace_back(std::move(key), std::move(value)); }
+    size_t count() const noexcept { return mShared.size() - mFirst; }
+
+    // A later member of a name already read takes its place, as `Value::Map::set` does.
+    Value::Map take() {
+        Value::Map members;
+        members.reserve(count());
+        for (size_t i = mFirst; i < mShared.size(); ++i) {
+            members.set(std::move(mShared[i].first), std::move(mShared[i].second));
+        }
+        mShared.resize(mFirst);
+        return members;
+    }
+
+private:
+    std::vector<Value::Map::Entry>& mShared;
+    size_t mFirst;
+};
+
 std::string DictionaryKeyText(const Value& key) {
     switch (key.kind()) {
     case Value::Kind::Text:
@@ -239,23 +267,24 @@ Value Amf3Reader::readArray() {
     const size_t denseCount = readCount(header, "an array", 1);
     const size_t slot = reserveObjectSlot();
 
-    Value::Map named;
+    PendingMembers pending(mPendingMembers);
     for (std::string key = readText(); !key.empty(); key = readText()) {
-        named.set(std::move(key), readValue());
+        pending.add(std::move(key), readValue());
     }
+    const size_t namedCount = pending.count();
     Value::List dense;
     dense.reserve(denseCount);
     for (size_t i = 0; i < denseCount; ++i) {
         dense.push_back(readValue());
     }
     Value result;
-    if (named.empty()) {
+    if (namedCount == 0) {
         result = Value(std::move(dense));
     } else {
         for (size_t i = 0; i < dense.size(); ++i) {
-            named.set(std::to_string(i), std::move(dense[i]));
+            pending.add(std::to_string(i), std::move(dense[i]));
         }
-        result = Value(std::move(named));
+        result = Value(pending.take());
     }
     completeObjectSlot(slot, result);
     return result;
@@ -301,17 +330,17 @@ Value Amf3Reader::readObjectBody() {
     if (traits.externalizable) {
         return readExternalizable(traits, slot);
     }
-    Value::Map members;
-    members.setClassName(traits.className);
-    members.reserve(traits.sealedNames.size());
+    PendingMembers pending(mPendingMembers);
     for (const std::string& name : traits.sealedNames) {
-        members.set(name, readValue());
+        pending.add(name, readValue());
     }
     if (traits.dynamic) {
         for (std::string key = readText(); !key.empty(); key = readText()) {
-            members.set(std::move(key), readValue());
+            pending.add(std::move(key), readValue());
         }
     }
+    Value::Map members = pending.take();
+    members.setClassName(traits.className);
     Value result(std::move(members));
     completeObjectSlot(slot, result);
     return result;

@@ -112,6 +112,8 @@ private:
     std::vector<Traits> mTraits;
     size_t mDepth = 0;
     size_t mTextBytes = 0;
+    // The members read of the objects and arrays still being read, innermost last.
+    std::vector<Value::Map::Entry> mPendingMembers;
 };
 
 /// Writes AMF3 values into a `ByteArray`, with the three reference tables of one writing context. Whole numbers

@@ -12,6 +12,7 @@
 #include "base/math/Mat44.h"
 #include "base/math/Vec3.h"
 #include "engine3d/Bounds3D.h"
+#include "engine3d/FrameTrack.h"
 #include "engine3d/ISkinChangedListener.h"
 
 namespace tl {
@@ -184,12 +185,12 @@ public:
     /// The box around the meshes of this subtree, in this node's own space.
     Bounds3D& getBounds(Bounds3D& out, bool includeChildren = true);
 
-    /// A copy of the subtree: transforms, names, layers, labels and frames are copied, meshes share their surfaces.
+    /// A copy of the subtree: transforms, names, layers and labels are copied, frames and meshes' surfaces shared.
     virtual Ref<Pivot3D> clone();
 
     // Frame animation.
     /// One transform per frame; empty for a node that is not animated on its own.
-    std::vector<Mat44> frames;
+    FrameTrack frames;
     std::vector<FrameLabel> labels;
     /// The number of frames the node's clock runs over: its own track's, a skinned mesh's skin's.
     virtual int32_t frameCount() const { return static_cast<int32_t>(frames.size()); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine3d/Scene3D.h"
 
 namespace tl {
@@ -21,9 +24,11 @@ struct AnimatedNode {
     int completions = 0;
 
     explicit AnimatedNode(int32_t frameCount = 10) {
+        std::vector<Mat44> track;
         for (int32_t frame = 0; frame < frameCount; ++frame) {
-            node->frames.push_back(AtX(frame * 10.0));
+            track.push_back(AtX(frame * 10.0));
         }
+        node->frames = FrameTrack(std::move(track));
         node->addLabel({"all", 0, frameCount});
         scene->addChild(node);
         node->animationComplete()->add([this](const Ref<Pivot3D>&) { ++completions; });
@@ -162,9 +167,11 @@ TEST(FrameAnimationTest, PlayingALabelReachesDescendantsThatHaveIt) {
 TEST(FrameAnimationTest, APoseTheClipHoldsLeavesWhatHangsBelowItAsItStands) {
     // Frames 2 to 5 hold x = 20; the clip moves on to 60 at frame 6.
     AnimatedNode animated;
+    std::vector<Mat44> holding = animated.node->frames.copy();
     for (int32_t frame = 2; frame <= 5; ++frame) {
-        animated.node->frames[frame] = AtX(20);
+        holding[frame] = AtX(20);
     }
+    animated.node->frames = FrameTrack(std::move(holding));
     auto below = New<WatchedNode>();
     animated.node->addChild(below);
     animated.node->gotoAndPlay("all");
@@ -183,9 +190,11 @@ TEST(FrameAnimationTest, APoseTheClipHoldsLeavesWhatHangsBelowItAsItStands) {
 TEST(FrameAnimationTest, AHeldPoseKeepsTheClockRunningAndIsPutOnWhenTheHoldEnds) {
     AnimatedNode animated;
     Ref<Pivot3D> child = New<Pivot3D>("child");
+    std::vector<Mat44> track;
     for (int32_t frame = 0; frame < 10; ++frame) {
-        child->frames.push_back(AtX(frame * 100.0));
+        track.push_back(AtX(frame * 100.0));
     }
+    child->frames = FrameTrack(std::move(track));
     animated.node->addChild(child);
     child->addLabel({"all", 0, 10});
     animated.node->gotoAndPlay("all", 0, AnimationMode::Stop);
@@ -215,6 +224,31 @@ TEST(FrameAnimationTest, AHeldPoseKeepsTheClockRunningAndIsPutOnWhenTheHoldEnds)
     animated.node->holdPose(false);
     EXPECT_NEAR(animated.node->x(), 30, 1e-9);
     EXPECT_NEAR(child->x(), 300, 1e-9);
+}
+
+// A clone plays its source's frames from the same memory; a track the clone takes or drops stays its own.
+TEST(FrameAnimationTest, ACloneSharesItsSourcesFramesAndKeepsItsOwnChangesToItself) {
+    AnimatedNode animated;
+    const Ref<Pivot3D> copy = animated.node->clone();
+    ASSERT_TRUE(copy->frames.shares(animated.node->frames));
+    animated.scene->addChild(copy);
+    copy->gotoAndStop(4);
+    EXPECT_NEAR(copy->x(), 40, 1e-9);
+
+    std::vector<Mat44> moved = copy->frames.copy();
+    moved[4] = AtX(-5);
+    copy->frames = FrameTrack(std::move(moved));
+    copy->gotoAndStop(4);
+    animated.node->gotoAndStop(4);
+    EXPECT_NEAR(copy->x(), -5, 1e-9);
+    EXPECT_NEAR(animated.node->x(), 40, 1e-9) << "the clone's new frames reached its source";
+
+    const Ref<Pivot3D> stilled = animated.node->clone();
+    stilled->frames.clear();
+    EXPECT_EQ(stilled->frameCount(), 0);
+    ASSERT_EQ(animated.node->frameCount(), 10) << "a clone that dropped its frames took its source's";
+    animated.node->gotoAndStop(7);
+    EXPECT_NEAR(animated.node->x(), 70, 1e-9);
 }
 
 }  // namespace

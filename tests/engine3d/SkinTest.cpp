@@ -58,8 +58,8 @@ struct SkinnedStrip {
         mesh->addSurface(surface);
         skin->root()->addChild(left);
         skin->root()->addChild(right);
-        left->frames = {Mat44(), Mat44()};
-        right->frames = {Mat44(), Translation(0, lift, 0)};
+        left->frames = FrameTrack({Mat44(), Mat44()});
+        right->frames = FrameTrack({Mat44(), Translation(0, lift, 0)});
         skin->addBone(left, Mat44());
         skin->addBone(right, Mat44());
         skin->setSurfaceBones(0, {0, 1});

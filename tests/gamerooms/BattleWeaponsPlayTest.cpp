@@ -46,7 +46,6 @@ const std::map<std::string, std::string> ROUND_PARAMETERS = {
 constexpr char STARTER_SKINS[] = "initialUserInventorySkin";
 constexpr char FLAMER_AND_HAMMER_SKINS[] = ";weapon_flamer_skin_default;weapon_hammer_skin_default";
 constexpr int ROUND_MS = 240000;
-constexpr int QUIET_MS = 5000;
 /// Short drives at the other robot, each followed by a look at what the room did.
 constexpr int APPROACH_STEPS = 40;
 constexpr int APPROACH_DRIVE_MS = 600;
@@ -130,6 +129,13 @@ Place DriveAway(PlayerWindow& player, const Place& at, const Place& from) {
     const double apart = std::max(1.0, std::hypot(at.x - from.x, at.z - from.z));
     return DriveStep(player, at, at.x + (at.x - from.x) / apart * AWAY_UNITS,
                      at.z + (at.z - from.z) / apart * AWAY_UNITS, AWAY_DRIVE_MS);
+}
+
+/// Drives `player` a little towards where `other` stands, as the room reads where a robot faces from where it
+/// drives, and waits until it comes to rest: its weapon then faces the way the other comes.
+void FaceTheOther(PlayerWindow& player, PlayerWindow& other) {
+    const Place there = CurrentPlace(other);
+    RestingPlace(player, DriveStep(player, CurrentPlace(player), there.x, there.z, NEAR_DRIVE_MS));
 }
 
 class BattleWeaponsPlayTest : public testing::Test {
@@ -245,8 +251,7 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     // Ben drives a little towards Ann, as the room reads where a robot faces from where it drives: his hammer faces
     // the way she comes, and it swings once she is near, before her flame burns him down. She drives at him until her
     // flamer burns him by itself: his shield takes it first.
-    RestingPlace(*sBen,
-                 DriveStep(*sBen, CurrentPlace(*sBen), CurrentPlace(*sAnn).x, CurrentPlace(*sAnn).z, NEAR_DRIVE_MS));
+    FaceTheOther(*sBen, *sAnn);
     const bool burning =
         ApproachUntil(*sAnn, *sBen, [] { return sBen->program().CountLines(" strikes") > 0 && ShieldWasHit(*sBen); });
     ASSERT_TRUE(burning) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
@@ -264,7 +269,9 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
                                                       << sBen->program().Tail(30);
 
     // She turns back and drives into him: his hammer swings by itself and hurts her, her flame burns on, until one
-    // of them is blasted and the round ends at the kill goal.
+    // of them is blasted and the round ends at the kill goal. Her flame needs no facing, so she may have burned him
+    // from his side and driven off further to it: he faces her again first, or she would come at the hammer's back.
+    FaceTheOther(*sBen, *sAnn);
     sAnn->program().SkipWrittenLines();
     const bool swinging = ApproachUntil(*sAnn, *sBen, [] { return sAnn->program().CountLines(" strikes") > 0; });
     ASSERT_TRUE(swinging) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
@@ -276,7 +283,8 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     // hammer finish both robots within one step, both blasts count.
     EXPECT_GE(blasts, 1);
     EXPECT_LE(blasts, 2);
-    ASSERT_TRUE(sBen->WaitForLine(ROUND_OVER, QUIET_MS)) << sBen->program().Tail(30);
+    // Ben's game comes to the room's word in a frame of its own, which a busy machine may give it long after Ann's.
+    ASSERT_TRUE(sBen->WaitForLine(ROUND_OVER)) << sBen->program().Tail(30);
     // The frame that takes the blast and the round's end also brings the blast's first explosion, which a busy
     // machine draws late: the pictures wait until the end of the round has hidden the battle's clock on each
     // screen, and then for the banner that says that the match is finished.

@@ -545,9 +545,14 @@ TEST_F(LobbyPlayTest, BothFindEachOtherAgainAfterTheBackendRestarts) {
         << sBruno->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine("connection: reconnected", RECONNECT_MS)) << sAlba->program().Tail(30);
     EXPECT_TRUE(sBruno->WaitForLine("connection: reconnected", RECONNECT_MS)) << sBruno->program().Tail(30);
-    // Whoever came back second is seen joining by the first; no roster holds a robot twice.
-    EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room", QUIET_MS) ||
-                sBruno->WaitForLine("joined; 2 robots in the room", QUIET_MS));
+    // Whoever came back second is seen joining by the first, once the second's game has joined the room again,
+    // however late its frames come to it; no roster holds a robot twice.
+    const size_t albaBack = sAlba->program().WaitedUpTo();
+    const size_t brunoBack = sBruno->program().WaitedUpTo();
+    EXPECT_TRUE(sAlba->WaitUntil("one to see the other join again", [&] {
+        return sAlba->program().CountLinesFrom(albaBack, "joined; 2 robots in the room") > 0 ||
+               sBruno->program().CountLinesFrom(brunoBack, "joined; 2 robots in the room") > 0;
+    }));
     EXPECT_EQ(sAlba->program().CountLines("joined; 3 robots"), 0);
     EXPECT_EQ(sBruno->program().CountLines("joined; 3 robots"), 0);
     EXPECT_EQ(sAlba->program().CountLines("the unanswered alert of its loss goes"), 0);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -121,6 +122,27 @@ TEST(LoggedProgramTest, AQuietProgramThatRunsOnIsNotTakenForStalled) {
     ASSERT_TRUE(program.lastWaitRunMs());
     EXPECT_GT(*program.lastWaitRunMs(), 0) << "its main thread ran through the wait";
     program.Stop(GONE_TIMEOUT_MS);
+}
+
+TEST(LoggedProgramTest, AMainThreadsTimeIsWhatItHadOfTheProgramsLife) {
+    LoggedProgram busy("sh", {"-c", "echo up; while :; do :; done"}, {}, LogFolder() / "busy.log");
+    LoggedProgram idle("sh", {"-c", "echo up; sleep 30"}, {}, LogFolder() / "idle.log");
+    ASSERT_TRUE(busy.WaitForLine("up", GONE_TIMEOUT_MS));
+    ASSERT_TRUE(idle.WaitForLine("up", GONE_TIMEOUT_MS));
+    constexpr int LIVED_MS = 1000;
+    std::this_thread::sleep_for(std::chrono::milliseconds(LIVED_MS));
+    // Its run and its wait for a core are parts of its life that never overlap.
+    constexpr double READING_SLACK_MS = 50;
+    for (LoggedProgram* program : {&busy, &idle}) {
+        const std::optional<ThreadTime> used = program->MainThreadTime();
+        ASSERT_TRUE(used);
+        EXPECT_LE(used->ranMs + used->queuedMs.value_or(0), program->AliveMs() + READING_SLACK_MS);
+    }
+    EXPECT_GT(busy.MainThreadTime()->ranMs, 0) << "a busy program runs whenever it gets a core";
+    EXPECT_LT(idle.MainThreadTime()->ranMs, idle.AliveMs() / 2) << "a sleeping one hardly runs";
+    busy.Stop(GONE_TIMEOUT_MS);
+    EXPECT_FALSE(busy.MainThreadTime()) << "an ended program has no main thread";
+    idle.Stop(GONE_TIMEOUT_MS);
 }
 
 TEST(LoggedProgramTest, AWaitEndsWhenItsThingComesOrTheProgramEnds) {

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ constexpr int AIM_X = 330;
 constexpr int AIM_Y = 560;
 constexpr int DIG_MS = 20000;
 constexpr int FADE_MS = 700;
+/// What a game logs when another player's robot comes into its room ("room: player 7 joined; 2 robots ...").
+constexpr const char* ROBOT_JOINED = " joined; ";
 /// One round of three minutes, the end's five seconds, the post-round's eight and limbo's five, with room to spare.
 constexpr int ROUND_MS = 270000;
 /// Mia's puppy, and the social actions panel of the lobby where she picks it: its open button, its pets button and
@@ -251,16 +254,24 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     ASSERT_NE(petId, 0);
     ASSERT_TRUE(nils.Start());
     ASSERT_TRUE(nils.SignUp(PASSWORD)) << nils.program().Tail(40);
+    // Each game's word of the other's robot is looked for only from its own entry into the mine: before it, the
+    // lobby tells of the other's sign-up, in a line that a busy game may write long after the sign-up ended.
+    std::map<PlayerWindow*, size_t> inTheMine;
     for (PlayerWindow* player : {&mia, &nils}) {
         ASSERT_TRUE(EnterTheMine(*player)) << player->name() << "\n" << player->program().Tail(40);
+        inTheMine[player] = player->program().LinesWritten();
     }
     // Mia came in during the first round's limbo, whose end builds the round's mine again; Nils came in later.
     ASSERT_TRUE(WaitForCount(mia, MINE_BUILT, 1)) << mia.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
     Save(mia, "arrival");
     Save(nils, "arrival");
-    ASSERT_TRUE(mia.WaitForLine("room: player", FADE_MS) || nils.WaitForLine("room: player", FADE_MS))
-        << "one sees the other come in";
+    // A game tells of the other's robot in the mine's room when its own frames come to the room's word, which a
+    // busy machine may give it long after the other's entry.
+    ASSERT_TRUE(mia.WaitUntil("one to see the other come into the mine", [&] {
+        return mia.program().CountLinesFrom(inTheMine[&mia], ROBOT_JOINED) > 0 ||
+               nils.program().CountLinesFrom(inTheMine[&nils], ROBOT_JOINED) > 0;
+    })) << "one sees the other come in";
 
     // Mia drives over the pit's edge and holds the mouse on its floor: her laser shows on both screens and the room
     // breaks the block for both.

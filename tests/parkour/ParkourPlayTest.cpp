@@ -203,7 +203,8 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     // Ben comes into Ann's room by the same portal, runs straight through after a wait that makes him slower, and
     // sees Ann's time as the best ever.
     ASSERT_TRUE(DriveIntoTheParkourPortal(ben)) << ben.program().Tail(40);
-    ASSERT_TRUE(ann.WaitForLine("room: player", QUIET_MS)) << "Ann sees Ben come in";
+    // The drive ends as Ben's scene change begins: he joins the room once his course has loaded, however slowly.
+    ASSERT_TRUE(ann.WaitForLine("room: player")) << "Ann sees Ben come in";
     ASSERT_TRUE(WaitForCount(ben, RUNNING, 1)) << ben.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(*annTime) + 2000));
     const size_t beforeBensEnd = ben.program().LinesWritten();

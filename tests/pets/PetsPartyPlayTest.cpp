@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ constexpr char SELFIE_CAMERA[] = "social_selfie_camera";
 constexpr double POLAROID_FRONT = 1.5 * WORLD_CELL;
 /// A bag that was emptied stands this long still, and a little more for the clocks and the frames.
 constexpr int EMPTIED_STANDS_MS = 10000 + 20000;
+/// A timed effect counts as still running for the late joiner only while this much of its time is left when she is
+/// in the room, for the clocks of the games and the room's to differ.
+constexpr std::chrono::seconds CLOCKS_APART{5};
 
 /// One use from the items page and what both games write when they show it.
 struct PartyUse {
@@ -112,6 +116,22 @@ const std::vector<PartyUse> PARTY_USES = {
     {"social_pet_costume", "pet-costume", "social items: social_pet_costume dresses a robot as a pet"},
     {"social_bag_of_gifts", "bag-of-gifts", "social items: social_bag_of_gifts stands as"},
     {"social_smoke_bomb", "smoke-bomb", "social items: social_smoke_bomb hides a robot in smoke"},
+};
+
+/// What the late joiner's game writes of an effect that the room's snapshot holds, and for a timed one how long it
+/// lasts by the catalogue (none for what stands until it is emptied or taken away).
+struct LateSight {
+    const char* item;
+    const char* shown;
+    std::chrono::seconds lasts = {};
+};
+
+/// The room's low gravity lasts three minutes, the pet costume two; the bag of gifts and the polaroid stand.
+const std::vector<LateSight> LATE_SIGHTS = {
+    {"social_low_gravity", "social items: social_low_gravity makes the room's gravity", std::chrono::minutes(3)},
+    {"social_pet_costume", "social items: social_pet_costume dresses a robot as a pet", std::chrono::minutes(2)},
+    {"social_bag_of_gifts", "social items: social_bag_of_gifts stands as"},
+    {"social_selfie_camera", "social items: social_selfie_camera stands as"},
 };
 
 /// Makes a player a VIP of the tier, as a purchase of the VIP package would, in the backend's store of logins: the
@@ -249,6 +269,9 @@ protected:
     static std::unique_ptr<PlayerWindow> sBruno;
     static std::unique_ptr<PlayerWindow> sCarla;
     static inline Place sBrunoView;
+    /// When Alba set about using each item, before the room started its time: a timed effect ends no earlier than
+    /// its length after that.
+    static inline std::map<std::string, std::chrono::steady_clock::time_point> sSetAbout;
     static inline bool sMet = false;
     static inline bool sCarlaSignedUp = false;
 };
@@ -299,6 +322,7 @@ TEST_F(PetsPartyPlayTest, AlbaUsesHerEffectsOneAfterAnotherAndBothScreensShowEac
         if (use.awayAndBack) {
             TurnAndDrive(*sAlba);
         }
+        sSetAbout[use.item] = std::chrono::steady_clock::now();
         UseFirstItem(*sAlba, use.item);
         if (HasFatalFailure()) {
             return;
@@ -330,14 +354,23 @@ TEST_F(PetsPartyPlayTest, CarlaComesLateAndSeesWhatIsStillRunningAndStanding) {
     ASSERT_TRUE(sCarla->Start()) << sCarla->program().Tail(20);
     ASSERT_TRUE(sCarla->LogIn(PASSWORD)) << sCarla->program().Tail(30);
     EXPECT_TRUE(sCarla->WaitForLine("joined; 3 robots in the room", RECONNECT_MS)) << sCarla->program().Tail(30);
-    // The room's low gravity lasts three minutes, the pet costume two, and the bag of gifts stands ten.
-    for (const char* running :
-         {"social items: social_low_gravity makes the room's gravity",
-          "social items: social_pet_costume dresses a robot as a pet", "social items: social_bag_of_gifts stands as",
-          "social items: social_selfie_camera stands as"}) {
+    // Carla is asked about every timed effect whose time is surely not over once she is in; on a slow machine the
+    // uses take long enough for the first ones to have run out, which the room rightly no longer tells her of.
+    const auto in = std::chrono::steady_clock::now();
+    int timedRunning = 0;
+    for (const LateSight& sight : LATE_SIGHTS) {
+        SCOPED_TRACE(sight.item);
+        ASSERT_TRUE(sSetAbout.contains(sight.item)) << "Alba did not use it";
+        if (sight.lasts.count() > 0) {
+            if (sSetAbout[sight.item] + sight.lasts < in + CLOCKS_APART) {
+                continue;
+            }
+            ++timedRunning;
+        }
         // The snapshot came while the game entered the lobby, before the login said it was in.
-        EXPECT_TRUE(sCarla->WaitForAnyLine(running, SNAPSHOT_MS)) << sCarla->program().Tail(20);
+        EXPECT_TRUE(sCarla->WaitForAnyLine(sight.shown, SNAPSHOT_MS)) << sCarla->program().Tail(20);
     }
+    EXPECT_GT(timedRunning, 0) << "every timed effect had run out before Carla came, so she saw none of them";
     Pause(SHOW_MS);
     SaveScreen("pets-party-late-joiner-carla", *sCarla->Screen());
     SaveBoth("late-joiner");

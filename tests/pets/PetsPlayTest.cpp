@@ -345,8 +345,10 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
     ASSERT_TRUE(DriveUpUntil(*sBruno, signX + (bruno.x - signX) / away * SIGN_FRONT,
                              signZ + (bruno.z - signZ) / away * SIGN_FRONT, rises, brunoSawTheSign))
         << sBruno->program().Tail(20);
+    // The bubble shows while the sign is in his view: a drive that slid up beside it leaves him facing past it, so
+    // he turns to it as a reader does.
+    TurnTowards(*sBruno, RestingPlace(*sBruno, CurrentPlace(*sBruno)), signX, signZ);
     EXPECT_TRUE(sBruno->WaitForAnyLine(bubble, POPUP_ANSWER_MS)) << sBruno->program().Tail(20);
-    RestingPlace(*sBruno, CurrentPlace(*sBruno));
     Pause(SLIDE_MS);
     SaveBoth("sign-bubble");
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Display2DFixture.h"
@@ -235,6 +236,76 @@ TEST_F(RenderTest, AThousandImagesOfOneAtlasAreOneDrawCall) {
     // A plain quad between two images splits the run: three batches.
     root->addChildAt(MakeQuad(0, 0, 4, 4, 0xFFFFFF), 500);
     EXPECT_EQ(frame(), 3);
+}
+
+TEST_F(RenderTest, TheFramesBatchesDrawToThePixelWhatBatchesOfTheirOwnDraw) {
+    // Uneven places, scales, turns and alphas, premultiplied pictures and straight colours: the frame's batches keep
+    // their vertices as floats, and a batch drawn on its own uploads the floats of its store's doubles.
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(64));
+    constexpr double PARENT_ALPHA = 0.77;
+    std::vector<std::pair<Ref<Quad>, Ref<Texture>>> scene;
+    for (int32_t index = 0; index < 24; ++index) {
+        Ref<Image> image = New<Image>(New<SubTexture>(atlas, Rectangle{0, 0, 32.0 + index, 32}));
+        image->setScale(0.3 + index * 0.037);
+        image->setX(index * 5.3 + 0.17);
+        image->setY(index * 3.1 + 0.41);
+        image->setRotation(index * 0.13);
+        image->setAlpha(0.2 + index * 0.031);
+        image->setColor(index % 3 == 0 ? 0x8040C0 : 0xFFFFFF);
+        scene.emplace_back(image, atlas);
+    }
+    for (int32_t index = 0; index < 12; ++index) {
+        Ref<Quad> quad = MakeQuad(index * 9.7 + 0.33, 60 + index * 1.9, 7.5, 6.25, 0x30A0F0 + index * 0x0F0203);
+        quad->setAlpha(0.15 + index * 0.07);
+        quad->setRotation(index * 0.21);
+        scene.emplace_back(quad, nullptr);
+    }
+    Ref<Sprite> parent = New<Sprite>();
+    parent->setAlpha(PARENT_ALPHA);
+    root->addChild(parent);
+    for (const auto& [quad, texture] : scene) {
+        parent->addChild(quad);
+    }
+    ASSERT_EQ(frame(), 2) << "one batch of pictures, one of colours";
+    const GpuPixels byTheFrame = context->drawToPixels();
+    const std::vector<float> framePictures = layer->pSupport()->quadBatchAt(0)->frameVertices();
+    const std::vector<float> frameColours = layer->pSupport()->quadBatchAt(1)->frameVertices();
+
+    root->removeChildren();
+    Ref<QuadBatch> pictures = New<QuadBatch>();
+    Ref<QuadBatch> colours = New<QuadBatch>();
+    for (const auto& [quad, texture] : scene) {
+        if (texture) {
+            pictures->addImage(static_cast<Image&>(*quad), PARENT_ALPHA);
+        } else {
+            colours->addQuad(*quad, PARENT_ALPHA);
+        }
+    }
+    root->addChild(pictures);
+    root->addChild(colours);
+    frame();
+    const GpuPixels byTheirOwn = context->drawToPixels();
+
+    // The very floats that the batches' own doubles go up as.
+    const auto expectSameFloats = [](const std::vector<float>& kept, const QuadBatch& own) {
+        const std::vector<double>& doubles = own.vertexData()->rawData;
+        ASSERT_GE(kept.size(), doubles.size());
+        for (size_t value = 0; value < doubles.size(); ++value) {
+            ASSERT_EQ(kept[value], static_cast<float>(doubles[value])) << "value " << value;
+        }
+    };
+    pictures->setCapacity(pictures->pNumQuads);
+    colours->setCapacity(colours->pNumQuads);
+    expectSameFloats(framePictures, *pictures);
+    expectSameFloats(frameColours, *colours);
+    int32_t differing = 0;
+    for (int32_t y = 0; y < STAGE_HEIGHT; ++y) {
+        for (int32_t x = 0; x < STAGE_WIDTH; ++x) {
+            differing += byTheFrame.at(x, y) != byTheirOwn.at(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(byTheFrame.at(1, 1), OPAQUE_BLACK) << "the first picture is drawn";
 }
 
 TEST_F(RenderTest, AFrameUploadsOnlyTheVerticesThatChanged) {

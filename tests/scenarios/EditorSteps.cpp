@@ -20,6 +20,8 @@
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
@@ -172,6 +174,10 @@ void CloseGreetings(ProgramWorld& world) {
         }
         world.Turns(SETTLE_TURNS);
     }
+}
+
+void KeepTheHintsUntilTheirActions() {
+    CatalogsModel::pGameParameters->pTutorialStepIdleTime = GameParametersDataCollection::NOT_SET;
 }
 
 void StartANewWorld(ProgramWorld& world, const std::string& label) {

@@ -60,6 +60,11 @@ int32_t WorldBlocks();
 
 /// Closes the greetings of a first visit before the menus.
 void CloseGreetings(ProgramWorld& world);
+/// Lets every hint stay until the player's action ends it, as a hint does without an idle time. Each hint ends by
+/// itself after the idle time of the catalogue (12 s), and on a loaded machine the steps that lead up to a hint (the
+/// settling turns, the pictures) can outlast that, so that the test would look for a hint that has come and gone.
+/// The catalogue comes with each login: this holds until the next.
+void KeepTheHintsUntilTheirActions();
 /// Build, new world, the blank theme, the smallest size: the editor opens on a world that is its floor alone.
 /// Pictures LABEL-themes, LABEL-sizes and LABEL-new_world.
 void StartANewWorld(ProgramWorld& world, const std::string& label);

@@ -17,6 +17,7 @@
 #include "client/social/notification/HalvaneNotification.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/image/Bitmap.h"
+#include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -36,6 +37,32 @@ Ref<ActivityBarRenderer> Bar() {
     const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
     return root ? root->pActivityBar : nullptr;
 }
+
+/// Keeps Ann's hints out of her picture while it lives. The hints' layer lies above the activity bar, so a hint's
+/// hand or bubble over the bar's bubble would give the colour of Ann's hint, which Bob's screen never shows; the bar
+/// draws the bubble alone, as Bob's does, and the hints show again when the looks are done.
+class HintsLeftOut {
+public:
+    HintsLeftOut() {
+        const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+        mLayer = root ? root->pTutorialLayer : nullptr;
+        if (mLayer) {
+            mWasVisible = mLayer->visible();
+            mLayer->setVisible(false);
+        }
+    }
+    ~HintsLeftOut() {
+        if (mLayer) {
+            mLayer->setVisible(mWasVisible);
+        }
+    }
+    HintsLeftOut(const HintsLeftOut&) = delete;
+    HintsLeftOut& operator=(const HintsLeftOut&) = delete;
+
+private:
+    Ref<Sprite> mLayer;
+    bool mWasVisible = false;
+};
 
 }  // namespace
 
@@ -82,6 +109,7 @@ std::optional<BubbleSpot> WhereABubbleShows(ProgramWorld& ann, const std::string
         const Ref<ActivityBarNotificationBubble>& bubble = bubbles->shown();
         return bubble ? partOf(bubble) : nullptr;
     };
+    const HintsLeftOut hintsLeftOut;
     BubbleSpot looked;
     bool lookedOnce = false;
     for (int32_t turns = 0; turns < POPUP_TURNS; turns += LOOK_TURNS) {

@@ -53,9 +53,10 @@ using BubblePart = std::function<Ref<DisplayObject>(const Ref<ActivityBarNotific
 /// Opens, in Ann's bar, the bubble of a notice from the profile of that cell of her friends' row, measures the part
 /// of it that `partOf` finds `inset` pixels inside the part's left edge, and closes it again. The bubble closes by
 /// itself after a few seconds, which a loaded machine's turns can outlast: it is opened again whenever it has gone,
-/// and the spot is taken once two looks a few turns apart, both while it showed, agree. Each game has only the other
-/// player in its row, so the two cells, and their bubbles, stand at one place of the stage. None when the profile is
-/// not in Ann's row or no two looks agreed.
+/// and the spot is taken once two looks a few turns apart, both while it showed, agree. Ann's hints are left out of
+/// the looks: their layer lies above the bar, and a hint of her scene (a hand pointing at a button under the bubble)
+/// is no part of what Bob's screen shows. Each game has only the other player in its row, so the two cells, and their
+/// bubbles, stand at one place of the stage. None when the profile is not in Ann's row or no two looks agreed.
 std::optional<BubbleSpot> WhereABubbleShows(ProgramWorld& ann, const std::string& profileId,
                                             const Ref<INotification>& notice, const BubblePart& partOf, double inset);
 

@@ -48,6 +48,7 @@
 #include "support/GameLog.h"
 #include "support/GamesSeed.h"
 #include "support/SaveScreen.h"
+#include "support/ThreadTime.h"
 #include "support/TurnWatchdog.h"
 
 namespace tl::test {
@@ -57,6 +58,9 @@ namespace {
 constexpr int BACKEND_START_MS = 20000;
 // A clean stop under the sanitizers includes the leak check of the whole backend, slow on a loaded machine.
 constexpr int BACKEND_STOP_MS = 30000;
+/// How long a call of the scenario's own to the backend waits for the answer. A sign-up hashes the password, which a
+/// loaded machine stretches past the HTTP library's five seconds while the backend goes on and makes the login.
+constexpr time_t BACKEND_ANSWER_S = 60;
 constexpr size_t BACKEND_LOG_TAIL_LINES = 60;
 // What the sanitizers' reports begin with, in the backend's standard error.
 constexpr std::array<std::string_view, 2> SANITIZER_REPORT_MARKS = {"Sanitizer", "runtime error:"};
@@ -238,6 +242,19 @@ Ref<NativeDialogWebPopup> ShownAlert() {
     return alert && alert->shown() && !alert->buttonBounds().empty() ? alert : nullptr;
 }
 
+/// A client of the backend at `address` that waits `BACKEND_ANSWER_S` for each answer.
+httplib::Client BackendClient(const std::string& address) {
+    httplib::Client http(address);
+    http.set_read_timeout(BACKEND_ANSWER_S, 0);
+    http.set_write_timeout(BACKEND_ANSWER_S, 0);
+    return http;
+}
+
+/// What the test prints of a call's answer that was not 200: its body, or why none came.
+std::string AnswerText(const httplib::Result& answer) {
+    return answer ? answer->body : "no reply: " + httplib::to_string(answer.error());
+}
+
 }  // namespace
 
 // The backend.
@@ -344,10 +361,10 @@ std::string ScenarioBackend::SanitizerReport() const {
 }
 
 ScenarioAccount ScenarioBackend::SignUp(const std::string& name, const std::string& password) {
-    httplib::Client http(mAddress);
+    httplib::Client http = BackendClient(mAddress);
     const nlohmann::json body = {{"username", name}, {"password", password}, {"region", "de"}};
     httplib::Result created = http.Post("/halvane/loginidentity/v2/logins/create", body.dump(), "application/json");
-    EXPECT_TRUE(created && created->status == 200) << (created ? created->body : std::string("no reply"));
+    EXPECT_TRUE(created && created->status == 200) << AnswerText(created);
     if (!created) {
         return {name, "", ""};
     }
@@ -355,11 +372,11 @@ ScenarioAccount ScenarioBackend::SignUp(const std::string& name, const std::stri
 }
 
 ScenarioAccount ScenarioBackend::LogIn(const std::string& name, const std::string& password) {
-    httplib::Client http(mAddress);
+    httplib::Client http = BackendClient(mAddress);
     httplib::Result tokens =
         http.Post("/halvane/loginidentity/connect/token",
                   httplib::Params{{"grant_type", "password"}, {"username", name}, {"password", password}});
-    EXPECT_TRUE(tokens && tokens->status == 200) << (tokens ? tokens->body : std::string("no reply"));
+    EXPECT_TRUE(tokens && tokens->status == 200) << AnswerText(tokens);
     if (!tokens) {
         return {name, "", ""};
     }
@@ -372,12 +389,12 @@ ScenarioAccount ScenarioBackend::LogIn(const std::string& name, const std::strin
 
 void ScenarioBackend::ChangeRelationship(const std::string& change, const std::string& profileId,
                                          const std::string& token) {
-    httplib::Client http(mAddress);
+    httplib::Client http = BackendClient(mAddress);
     const nlohmann::json body = {{"profileId", profileId}};
     httplib::Result reply =
         http.Post("/halvane/profilerelationships/v1/" + change, httplib::Headers{{"Authorization", "Bearer " + token}},
                   body.dump(), "application/json");
-    EXPECT_TRUE(reply && reply->status == 200) << change << ": " << (reply ? reply->body : std::string("no reply"));
+    EXPECT_TRUE(reply && reply->status == 200) << change << ": " << AnswerText(reply);
 }
 
 void ScenarioBackend::MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting) {
@@ -787,6 +804,7 @@ void ProgramWorld::Open() {
     mProgram = GameProgram::Open(options, true, failure, mOpenError);
     // The game's clock stood still while the program opened; from now on it keeps up with the machine's.
     mClockStartedAt = std::chrono::steady_clock::now();
+    mTurningThreadAtStart = ThreadTimeOf(::getpid(), ::gettid());
 }
 
 bool ProgramWorld::ChooseStageSize() {
@@ -825,6 +843,7 @@ std::string ProgramWorld::PictureName(const std::string& area, const std::string
 
 ProgramWorld::~ProgramWorld() {
     if (mProgram) {
+        PrintTurningThreadTime();
         mProgram->Close();
         mProgram = nullptr;
         EXPECT_FALSE(AudioMixer::isOpen()) << "the program ended with its sound device open";
@@ -834,6 +853,16 @@ ProgramWorld::~ProgramWorld() {
     GameLog::StopKeeping();
     std::error_code ignored;
     std::filesystem::remove_all(mRoot, ignored);
+}
+
+void ProgramWorld::PrintTurningThreadTime() const {
+    const std::optional<ThreadTime> now = ThreadTimeOf(::getpid(), ::gettid());
+    if (!mTurningThreadAtStart || !now) {
+        return;
+    }
+    const double aliveMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mClockStartedAt).count();
+    PrintMainThreadTime("the test's own game", TimeBetween(*mTurningThreadAtStart, *now), aliveMs);
 }
 
 void ProgramWorld::Turn() {
@@ -846,6 +875,7 @@ void ProgramWorld::Turn() {
         step = SteadySteps::LONGEST_STEP_MS;
     }
     Clock::AdvanceProcessMs(step);
+    keepThePlayerPresent();
     mWatchdog->TurnBegins();
     mProgram->RunOnce();
     mWatchdog->TurnEnds();
@@ -950,6 +980,22 @@ void ProgramWorld::MouseMove(double x, double y, bool buttonDown) {
     event.motion.state = buttonDown ? SDL_BUTTON_LMASK : 0;
     WindowPosition(x, y, event.motion.x, event.motion.y);
     SDL_PushEvent(&event);
+    mPointerX = event.motion.x;
+    mPointerY = event.motion.y;
+    mLastInputMs = Clock::ProcessMs();
+}
+
+void ProgramWorld::keepThePlayerPresent() {
+    if (mButtonDown || Clock::ProcessMs() - mLastInputMs < PRESENT_MOVE_MS) {
+        return;
+    }
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+    event.motion.x = mPointerX;
+    event.motion.y = mPointerY;
+    SDL_PushEvent(&event);
+    mLastInputMs = Clock::ProcessMs();
 }
 
 void ProgramWorld::Tap(double x, double y) {
@@ -972,6 +1018,9 @@ void ProgramWorld::PushKey(int32_t key, uint16_t modifiers, bool down) {
     event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     event.key.keysym.mod = modifiers;
     SDL_PushEvent(&event);
+    if (!down) {
+        mLastInputMs = Clock::ProcessMs();
+    }
 }
 
 void ProgramWorld::KeyDown(int32_t key, uint16_t modifiers) {

@@ -15,6 +15,7 @@
 #include "base/Value.h"
 #include "platform/gpu/GpuContext.h"
 #include "plovettecustom/geom/Geometry.h"
+#include "support/ThreadTime.h"
 
 namespace tl {
 class DisplayObject;
@@ -220,8 +221,13 @@ public:
     /// A picture's name in build/screens: "AREA-NAME", or "AREA-RUN-NAME" when the run has a name.
     std::string PictureName(const std::string& area, const std::string& name) const;
 
-    /// One turn of the main loop: the window's events, the platform's input and output, the frame.
+    /// One turn of the main loop: the window's events, the platform's input and output, the frame. A player who has
+    /// given no input for `PRESENT_MOVE_MS` of the game's clock moves the pointer on the spot first, as a player at
+    /// the keyboard does now and then, so that a game that turns on while another player acts never takes its player
+    /// for away (after five minutes without a key let go, a mouse move or a touch).
     void Turn();
+    /// Well within the game's five minutes, however long one wait of a step lasts.
+    static constexpr double PRESENT_MOVE_MS = 60000;
     /// While one lives, a turn moves the game's clock by at most `LONGEST_STEP_MS`, the longest frame that the game's
     /// movement keeps pace with: slow turns then play as a machine of ten frames a second would, all in step. A game
     /// that feels longer frames moves its robots at a fraction of its clock's pace and fires a weapon at most once a
@@ -320,8 +326,12 @@ private:
     void Open();
     /// Takes the stage's size from `STAGE_SIZE_VARIABLE` when it is set; whether it reads as a size.
     bool ChooseStageSize();
+    /// Prints how the game's turns fared on the machine from the clock's start to now (`PrintMainThreadTime`).
+    void PrintTurningThreadTime() const;
     void PushMouseButton(double x, double y, bool down);
     void PushKey(int32_t key, uint16_t modifiers, bool down);
+    /// The pointer's move on the spot of `Turn`, unless the mouse button is down or the player gave input lately.
+    void keepThePlayerPresent();
     void WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const;
     /// Whether a tap at the stage's point reaches `target`, or something inside it.
     bool ReachesAt(const Ref<DisplayObject>& target, const Point& point) const;
@@ -335,8 +345,15 @@ private:
     int32_t mStageWidth = STAGE_WIDTH;
     int32_t mStageHeight = STAGE_HEIGHT;
     bool mButtonDown = false;
+    /// Where the pointer was last moved, in the window's pixels, and when on the game's clock the player last gave
+    /// input that tells the game someone is there: a move or a key let go.
+    int32_t mPointerX = 0;
+    int32_t mPointerY = 0;
+    double mLastInputMs = 0;
     /// When the frame clock started, on the machine's clock.
     std::chrono::steady_clock::time_point mClockStartedAt;
+    /// What the thread that turns the game, the test's main thread, had had of the machine when the clock started.
+    std::optional<ThreadTime> mTurningThreadAtStart;
     /// The machine's time that the game's clock was not given while steps were held steady.
     double mHeldBackMs = 0;
     int32_t mSteadySteps = 0;

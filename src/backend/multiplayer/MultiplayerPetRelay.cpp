@@ -33,6 +33,12 @@ bool IsPetPosition(const Bytes& packed) {
     return std::isfinite(x) && std::isfinite(z);
 }
 
+/// Whether a peer in the room that brought a pet names that pet as the request's "id", as every request about one's
+/// own pet must.
+bool NamesOwnPet(const MultiplayerPeer& peer, const WireObject& params) {
+    return peer.entered && peer.petId != 0 && params.getInt("id") == peer.petId;
+}
+
 }  // namespace
 
 void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& params) {
@@ -104,7 +110,7 @@ void MultiplayerWorld::OnChangePet(MultiplayerPeer& peer, const WireObject& para
 }
 
 void MultiplayerWorld::OnPetActivity(MultiplayerPeer& peer, const WireObject& params) {
-    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
+    if (!NamesOwnPet(peer, params)) {
         ReplyError(peer, "ppa", ERROR_INVALID_PARAMETERS);
         return;
     }
@@ -116,7 +122,7 @@ void MultiplayerWorld::OnPetActivity(MultiplayerPeer& peer, const WireObject& pa
 }
 
 void MultiplayerWorld::OnPetMood(MultiplayerPeer& peer, const WireObject& params) {
-    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
+    if (!NamesOwnPet(peer, params)) {
         ReplyError(peer, "pms", ERROR_INVALID_PARAMETERS);
         return;
     }
@@ -129,7 +135,7 @@ void MultiplayerWorld::OnPetMood(MultiplayerPeer& peer, const WireObject& params
 void MultiplayerWorld::OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& params) {
     // Only the owner fulfils its own pet's needs. The room does not set needs yet ("spn"), so it cannot hold a
     // fulfilment to a need it gave.
-    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
+    if (!NamesOwnPet(peer, params)) {
         ReplyError(peer, "fn", ERROR_INVALID_PARAMETERS);
         return;
     }

@@ -183,25 +183,27 @@ ChunkConstants::FaceTemplates BillboardTemplates(double h) {
 }
 
 // The rotated and snapped templates of a box-like shape for every code.
-void FillTurnedTemplates(std::array<ChunkConstants::FaceTemplates, ChunkConstants::ROTATION_COUNT>& out,
-                         const ChunkConstants::FaceTemplates& base, double half) {
+void FillTurnedTemplates(ChunkConstants::RotationTemplates& out, const ChunkConstants::FaceTemplates& base,
+                         double half) {
+    std::vector<ChunkConstants::FaceTemplates> byCode;
+    byCode.reserve(ChunkConstants::ROTATION_COUNT);
     for (int32_t code = 0; code < ChunkConstants::ROTATION_COUNT; ++code) {
         ChunkConstants::FaceTemplates turned = base;
         for (auto& [face, definition] : turned) {
             TurnFace(definition, code);
             SnapFace(definition, half);
         }
-        out[code] = std::move(turned);
+        byCode.push_back(std::move(turned));
     }
+    out.setEach(std::move(byCode));
 }
 
 // The billboards look the same in every code: all codes share the templates turned 45 degrees about Y.
-void FillBillboardTemplates(std::array<ChunkConstants::FaceTemplates, ChunkConstants::ROTATION_COUNT>& out,
-                            ChunkConstants::FaceTemplates base) {
+void FillBillboardTemplates(ChunkConstants::RotationTemplates& out, ChunkConstants::FaceTemplates base) {
     for (auto& [face, definition] : base) {
         TurnFaceAboutY(definition, BILLBOARD_TURN_DEGREES);
     }
-    out.fill(base);
+    out.setForEveryCode(std::move(base));
 }
 
 int32_t NormalizeAngle(int32_t angle) {

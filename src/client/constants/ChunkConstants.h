@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -62,8 +63,30 @@ public:
     };
     /// Face bit to face template, for one shape in one rotation.
     using FaceTemplates = std::map<int32_t, VoxelFaceDefinition>;
+    /// Rotation code to the templates of one shape so turned; a shape that looks the same in every code (the
+    /// billboards) holds its templates once for all of them. A shape never filled, or a code past those filled, has
+    /// no faces.
+    class RotationTemplates {
+    public:
+        const FaceTemplates& operator[](int32_t code) const {
+            if (mByCode.size() == 1) {
+                return mByCode.front();
+            }
+            if (code < 0 || static_cast<size_t>(code) >= mByCode.size()) {
+                static const FaceTemplates none;
+                return none;
+            }
+            return mByCode[static_cast<size_t>(code)];
+        }
+        /// The templates of each code, in code order.
+        void setEach(std::vector<FaceTemplates> byCode) { mByCode = std::move(byCode); }
+        void setForEveryCode(FaceTemplates templates) { mByCode.assign(1, std::move(templates)); }
+
+    private:
+        std::vector<FaceTemplates> mByCode;
+    };
     /// Shape code, then rotation code, to the templates of that shape so turned.
-    using ShapeTemplates = std::array<std::array<FaceTemplates, ROTATION_COUNT>, SHAPE_COUNT>;
+    using ShapeTemplates = std::array<RotationTemplates, SHAPE_COUNT>;
 
     static std::vector<uint8_t> FACES;
     static std::vector<double> OCCLUSION_CASES;

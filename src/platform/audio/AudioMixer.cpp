@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <optional>
 
 #include "base/Log.h"
+#include "platform/Clock.h"
 #include "platform/DeliverEvent.h"
 #include "platform/audio/SoundData.h"
 #include "platform/audio/SoundPlayback.h"
@@ -27,6 +29,10 @@ constexpr double MIXER_FRACTION_SCALE = 1.0 / static_cast<double>(uint64_t{1} <<
 /// A new volume or pan is reached over this many frames (about 3 ms), so that a change does not click.
 constexpr float MIXER_GAIN_GLIDE_FRAMES = 128;
 constexpr float MIXER_GAIN_STEP = 1.0f / MIXER_GAIN_GLIDE_FRAMES;
+/// Without a device, a play tries the system's device again once this long has passed since the last try, so that
+/// a headset plugged in is heard within seconds, while a failed try (the window library may take a frame's time to
+/// refuse) is not made each frame.
+constexpr double MIXER_DEVICE_RETRY_MS = 3000.0;
 
 /// What the mixing reads and moves of one playback. The main thread writes it while it holds the mixer's lock; the
 /// mixing, which holds that lock for a whole buffer, moves its position and marks its end.
@@ -34,9 +40,10 @@ struct MixerVoice {
     const int16_t* samples = nullptr;  // held alive by the playback's sound until the voice stops sounding
     int64_t frames = 0;
     int32_t channels = 1;
-    uint64_t position = 0;  // frames into the sound, in fixed point
-    uint64_t step = 0;      // frames of the sound a frame of the device, in fixed point
-    float leftGain = 0;     // asked
+    int32_t sampleRate = 0;  // the sound's
+    uint64_t position = 0;   // frames into the sound, in fixed point
+    uint64_t step = 0;       // frames of the sound a frame of the device, in fixed point
+    float leftGain = 0;      // asked
     float rightGain = 0;
     float heardLeftGain = 0;  // reached, gliding towards what is asked
     float heardRightGain = 0;
@@ -53,7 +60,7 @@ struct AudioMixerState {
     SDL_AudioDeviceID device = 0;
     bool open = false;
     bool renderToBuffer = false;
-    bool triedSystemDevice = false;
+    std::optional<double> lastDeviceTryMs;  // when the system's device last failed to open, if it did
     int32_t rate = 0;
     std::vector<int32_t> freeVoices;
     std::vector<Ref<SoundPlayback>> active;
@@ -73,6 +80,11 @@ struct SideGains {
 SideGains BalanceGains(double volume, double pan) {
     return {static_cast<float>(volume * std::min(1.0, 1.0 - pan)),
             static_cast<float>(volume * std::min(1.0, 1.0 + pan))};
+}
+
+// Frames of a sound at `soundRate` that one frame of the output at `outputRate` moves on, in fixed point.
+uint64_t StepAt(int32_t soundRate, int32_t outputRate) {
+    return (static_cast<uint64_t>(soundRate) << MIXER_FRACTION_BITS) / static_cast<uint64_t>(outputRate);
 }
 
 float Glide(float heard, float asked) {
@@ -142,10 +154,16 @@ void StartMixing(int32_t rate, bool renderToBuffer) {
     }
 }
 
-// Stereo floats at the device's own rate; the window library turns them into whatever else the device takes.
-bool OpenSystemDevice() {
+struct SystemDevice {
+    SDL_AudioDeviceID id = 0;  // 0 when none opened
+    int32_t rate = 0;
+};
+
+// Stereo floats at the device's own rate; the window library turns them into whatever else the device takes. The
+// device starts paused.
+SystemDevice OpenSystemDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
+        return {};
     }
     SDL_AudioSpec wanted{};
     wanted.freq = MIXER_DEVICE_RATE;
@@ -157,12 +175,71 @@ bool OpenSystemDevice() {
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return {};
     }
-    StartMixing(obtained.freq, false);
-    Mixer().device = device;
-    SDL_PauseAudioDevice(device, 0);
-    return true;
+    return {device, obtained.freq};
+}
+
+void CloseSystemDevice(SDL_AudioDeviceID device) {
+    // Closing waits for the device's thread, so nothing mixes any more once it returns.
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// An unplugged device, or one that the system took away, stops calling for its mix for good.
+bool IsLost(SDL_AudioDeviceID device) {
+    return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+}
+
+// The voices that sound go on at their places, each stepping through its sound at the new output's rate.
+void StepVoicesAt(int32_t rate) {
+    AudioMixerState& mixer = Mixer();
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    for (MixerVoice& voice : mixer.voices) {
+        if (voice.sounding) {
+            voice.step = StepAt(voice.sampleRate, rate);
+        }
+    }
+}
+
+// Marks every voice that sounds as played out, for `DeliverEnded` to end with its end callback.
+void EndEveryVoice() {
+    AudioMixerState& mixer = Mixer();
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    for (MixerVoice& voice : mixer.voices) {
+        if (voice.sounding) {
+            voice.sounding = false;
+            voice.reachedEnd = true;
+        }
+    }
+}
+
+// The playbacks of a lost device carry on through the system's device as it is now (another one, or the same one
+// back). Without any, they end as if they had played out, so that nothing waits for ever on their ends, and the game
+// runs on without sound as when it started without a device.
+void ReplaceLostDevice() {
+    AudioMixerState& mixer = Mixer();
+    CloseSystemDevice(mixer.device);
+    mixer.device = 0;
+    SystemDevice device = OpenSystemDevice();
+    if (device.id == 0) {
+        LogInfo("the sound device was lost and no other opens: the game runs on without sound until one does");
+        EndEveryVoice();
+        mixer.open = false;
+        mixer.lastDeviceTryMs = Clock::ProcessMs();
+        return;
+    }
+    LogInfo("the sound device was lost: the sound goes on through the one open now");
+    StepVoicesAt(device.rate);
+    mixer.rate = device.rate;
+    mixer.device = device.id;
+    SDL_PauseAudioDevice(device.id, 0);
+}
+
+// A play without a device tries the system's device again only once a while has passed since the last failed try.
+bool MayTrySystemDeviceNow() {
+    const std::optional<double>& lastTry = Mixer().lastDeviceTryMs;
+    return !lastTry || Clock::ProcessMs() - *lastTry >= MIXER_DEVICE_RETRY_MS;
 }
 
 }  // namespace
@@ -172,11 +249,21 @@ bool AudioMixer::Open() {
     if (mixer.open) {
         return true;
     }
-    mixer.triedSystemDevice = true;
-    if (!OpenSystemDevice()) {
-        LogInfo("no sound device: the game runs without sound");
+    SystemDevice device = OpenSystemDevice();
+    if (device.id == 0) {
+        if (!mixer.lastDeviceTryMs) {
+            LogInfo("no sound device: the game runs without sound until one opens");
+        }
+        mixer.lastDeviceTryMs = Clock::ProcessMs();
         return false;
     }
+    if (mixer.lastDeviceTryMs) {
+        LogInfo("a sound device opened: the game's sound is heard again");
+    }
+    mixer.lastDeviceTryMs.reset();
+    StartMixing(device.rate, false);
+    mixer.device = device.id;
+    SDL_PauseAudioDevice(device.id, 0);
     return true;
 }
 
@@ -192,9 +279,7 @@ bool AudioMixer::OpenRenderToBuffer(int32_t sampleRate) {
 void AudioMixer::Close() {
     AudioMixerState& mixer = Mixer();
     if (mixer.device != 0) {
-        // Closing waits for the device's thread, so nothing mixes any more below.
-        SDL_CloseAudioDevice(mixer.device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        CloseSystemDevice(mixer.device);
         mixer.device = 0;
     }
     for (auto active = std::move(mixer.active); const Ref<SoundPlayback>& playback : active) {
@@ -204,6 +289,15 @@ void AudioMixer::Close() {
     mixer.freeVoices.clear();
     mixer.open = false;
     mixer.renderToBuffer = false;
+    mixer.lastDeviceTryMs.reset();
+}
+
+void AudioMixer::ForceDeviceLoss() {
+    AudioMixerState& mixer = Mixer();
+    if (mixer.device != 0) {
+        // Closed behind the mixer's back, the device answers as an unplugged one: it is stopped and mixes no more.
+        SDL_CloseAudioDevice(mixer.device);
+    }
 }
 
 bool AudioMixer::isOpen() {
@@ -222,7 +316,7 @@ std::vector<float> AudioMixer::Render(int32_t frames) {
 
 Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs, double volume, double pan) {
     AudioMixerState& mixer = Mixer();
-    if (!sound || (!mixer.open && (mixer.triedSystemDevice || !Open())) || mixer.freeVoices.empty()) {
+    if (!sound || (!mixer.open && (!MayTrySystemDeviceNow() || !Open())) || mixer.freeVoices.empty()) {
         return nullptr;
     }
     auto playback = New<SoundPlayback>(sound, volume, pan);
@@ -242,9 +336,9 @@ Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs,
         voice.samples = sound->samples().data();
         voice.frames = sound->frames();
         voice.channels = sound->channels();
+        voice.sampleRate = sound->sampleRate();
         voice.position = static_cast<uint64_t>(startFrame) << MIXER_FRACTION_BITS;
-        voice.step =
-            (static_cast<uint64_t>(sound->sampleRate()) << MIXER_FRACTION_BITS) / static_cast<uint64_t>(mixer.rate);
+        voice.step = StepAt(sound->sampleRate(), mixer.rate);
         voice.leftGain = voice.heardLeftGain = gains.left;
         voice.rightGain = voice.heardRightGain = gains.right;
         voice.reachedEnd = false;
@@ -256,6 +350,9 @@ Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs,
 
 void AudioMixer::DeliverEnded() {
     AudioMixerState& mixer = Mixer();
+    if (mixer.device != 0 && IsLost(mixer.device)) {
+        ReplaceLostDevice();
+    }
     if (mixer.active.empty()) {
         return;
     }

@@ -15,7 +15,10 @@ class SoundPlayback;
 /// samples, stepped linearly to the output's rate, at its volume and balance, summed and kept within full scale.
 /// The device mixes on a thread of its own; end callbacks still run on the main thread, from `DeliverEnded`.
 ///
-/// Without a sound device nothing is heard and every `Play` is refused; the game runs on.
+/// Without a sound device nothing is heard and every `Play` is refused; the game runs on, and a play tries the
+/// system's device again every few seconds, so that one plugged in later is heard. A device lost while the game runs
+/// (unplugged, or taken by the system) is noticed by `DeliverEnded`, which carries the playbacks on through the
+/// system's device as it is then, or, when none opens, ends them with their end callbacks and refuses until one does.
 class AudioMixer final {
 public:
     static constexpr int32_t MAX_PLAYBACKS = 64;
@@ -29,6 +32,9 @@ public:
     /// Ends every playback (without end callbacks) and closes the device.
     static void Close();
     static bool isOpen();
+    /// Stops the system's device as an unplugged one stops, so that a test can show what a loss does: it mixes no
+    /// more, and the next `DeliverEnded` finds it lost.
+    static void ForceDeviceLoss();
 
     /// Mixes the next `frames` frames of everything that plays; empty unless rendering into a buffer.
     static std::vector<float> Render(int32_t frames);

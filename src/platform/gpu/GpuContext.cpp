@@ -466,6 +466,27 @@ void GpuContext::copyTextureLevel(const GpuTexture& from, int32_t fromLevel, con
     bindTarget();
 }
 
+GpuPixels GpuContext::readTextureLevel(const GpuTexture& texture, int32_t level) {
+    GpuPixels pixels;
+    const bool hasLevel = level >= 0 && level < 31 && (level == 0 || !texture.isRectangle()) &&
+                          ((texture.width() >> level) > 0 || (texture.height() >> level) > 0);
+    if (!usable() || !texture.checkUsableIn(*this, "readTextureLevel") || !hasLevel) {
+        return pixels;
+    }
+    pixels.width = std::max(1, texture.width() >> level);
+    pixels.height = std::max(1, texture.height() >> level);
+    pixels.rgba.resize(static_cast<size_t>(pixels.width) * pixels.height * 4);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.mHandle, level);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    bindTarget();
+    return pixels;
+}
+
 Ref<GpuProgram> GpuContext::createProgram(std::string_view shaderName,
                                           std::initializer_list<std::string_view> defines) {
     const auto source = ShaderLibrary::Find(shaderName);

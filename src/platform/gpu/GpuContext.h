@@ -129,6 +129,9 @@ public:
     /// texel for texel, rows from the top; both textures of this context. The drawing target stays as it was.
     void copyTextureLevel(const GpuTexture& from, int32_t fromLevel, const GpuRect& part, GpuTexture& to,
                           int32_t toLevel, int32_t x, int32_t y);
+    /// Level `level` of a texture of this context as it is stored, rows from the top, the channels in the order
+    /// they were uploaded; empty while the context is lost or for a level the texture does not have.
+    GpuPixels readTextureLevel(const GpuTexture& texture, int32_t level);
     /// A program from an embedded shader (`ShaderLibrary`), with techniques switched on as `#define`s.
     /// Null, with the compiler's message logged, when it does not build.
     Ref<GpuProgram> createProgram(std::string_view shaderName, std::initializer_list<std::string_view> defines = {});

@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
+#include <span>
 
 #include "base/Log.h"
 #include "platform/gpu/GpuContext.h"
@@ -15,6 +18,41 @@ namespace {
 
 constexpr size_t GPU_RESOURCE_BYTES_PER_VALUE = 4;
 constexpr size_t GPU_RESOURCE_BYTES_PER_PIXEL = 4;
+
+// The mean of each byte of two texels rounded up, (a + b + 1) / 2, four bytes at a time.
+uint32_t MeanRoundedUp(uint32_t first, uint32_t second) {
+    return (first | second) - (((first ^ second) >> 1) & 0x7F7F7F7Fu);
+}
+
+// The room that a mip level is made in, a band of texels at a time. It lies on the stack, so that making the levels
+// of a texture that changes in every frame allocates nothing.
+constexpr int32_t MIP_BAND_TEXELS = 8192;
+
+// Makes the next mip level of a band of `width` by `height` texels (RGBA bytes, rows from the top) in the first
+// quarter of the same bytes. Each texel is the mean of its two pairs of texels side by side, and then of those two
+// means, each mean rounded up: the driver's own filter, to the byte. A band one texel wide or tall halves the other
+// side alone.
+void HalveBandInPlace(std::span<uint8_t> rgba, int32_t width, int32_t height) {
+    const int32_t halfWidth = std::max(1, width / 2);
+    const int32_t halfHeight = std::max(1, height / 2);
+    const size_t right = width > 1 ? 1 : 0;
+    const size_t below = height > 1 ? static_cast<size_t>(width) : 0;
+    auto texel = [rgba](size_t index) {
+        uint32_t value = 0;
+        std::memcpy(&value, rgba.data() + index * GPU_RESOURCE_BYTES_PER_PIXEL, sizeof(value));
+        return value;
+    };
+    // Each texel written lies at or before the first of the four it is made of, which are read before it is written.
+    for (int32_t y = 0; y < halfHeight; ++y) {
+        for (int32_t x = 0; x < halfWidth; ++x) {
+            const size_t first = static_cast<size_t>(y) * 2 * width + static_cast<size_t>(x) * 2;
+            const uint32_t mean = MeanRoundedUp(MeanRoundedUp(texel(first), texel(first + right)),
+                                                MeanRoundedUp(texel(first + below), texel(first + below + right)));
+            std::memcpy(rgba.data() + (static_cast<size_t>(y) * halfWidth + x) * GPU_RESOURCE_BYTES_PER_PIXEL, &mean,
+                        sizeof(mean));
+        }
+    }
+}
 
 }  // namespace
 
@@ -239,15 +277,46 @@ void GpuTexture::uploadFromBitmapPart(const Bitmap& bitmap, const PixelRect& par
     context->bindTexture(drawn);
 }
 
+// The levels are worked out on the processor, texel for texel as the driver's own generation makes them: the
+// software driver would compile and keep a program of its own, in two variants, for the first texture it makes them
+// of. Each level is made from the one above it, read back band by band, and goes up in the same bands.
 void GpuTexture::generateMipmaps() {
     if (!checkUsable("mipmap generation") || mRectangle) {
         return;
     }
     const Ref<GpuContext> context = mContext.lock();
+    std::array<uint8_t, MIP_BAND_TEXELS * GPU_RESOURCE_BYTES_PER_PIXEL> band;
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     const uint32_t drawn = context->boundTexture();
     context->bindTexture(mHandle);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    int32_t width = mWidth;
+    int32_t height = mHeight;
+    for (int32_t level = 1; width > 1 || height > 1; ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mHandle, level - 1);
+        // The sides are powers of two, so that bands of whole pairs of texels tile the level.
+        const int32_t bandWidth = std::min(width, MIP_BAND_TEXELS / 2);
+        const int32_t bandHeight = std::min(height, MIP_BAND_TEXELS / bandWidth);
+        const int32_t halfWidth = std::max(1, bandWidth / 2);
+        const int32_t halfHeight = std::max(1, bandHeight / 2);
+        for (int32_t y = 0; y < height; y += bandHeight) {
+            for (int32_t x = 0; x < width; x += bandWidth) {
+                glReadPixels(x, y, bandWidth, bandHeight, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+                HalveBandInPlace(band, bandWidth, bandHeight);
+                glTexSubImage2D(GL_TEXTURE_2D, level, x / 2, y / 2, halfWidth, halfHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                                band.data());
+                context->countUpload(static_cast<size_t>(halfWidth) * halfHeight * GPU_RESOURCE_BYTES_PER_PIXEL);
+            }
+        }
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
     context->bindTexture(drawn);
+    glDeleteFramebuffers(1, &framebuffer);
+    context->bindTarget();
 }
 
 void GpuTexture::destroyHandle() {

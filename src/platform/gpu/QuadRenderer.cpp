@@ -52,7 +52,8 @@ void QuadRenderer::drawTexture(const Ref<GpuTexture>& texture, double x, double 
     context->setTextureAt(0, nullptr);
 }
 
-void QuadRenderer::drawTexturePart(const Ref<GpuTexture>& texture, const GpuRect& part, TextureSampling sampling) {
+void QuadRenderer::drawTexturePart(const Ref<GpuTexture>& texture, const GpuRect& part, int32_t x, int32_t y,
+                                   TextureSampling sampling) {
     auto context = mContext.lock();
     if (!context || !texture || !texture->isValid() || part.width <= 0 || part.height <= 0) {
         return;
@@ -64,7 +65,7 @@ void QuadRenderer::drawTexturePart(const Ref<GpuTexture>& texture, const GpuRect
                                static_cast<float>(part.y + part.height) / height};
     context->setTextureAt(0, texture, sampling);
     const float color[4] = {1, 1, 1, 1};
-    drawQuad(mTextured, part.x, part.y, part.width, part.height, color, shown);
+    drawQuad(mTextured, x, y, part.width, part.height, color, shown);
     context->setTextureAt(0, nullptr);
 }
 

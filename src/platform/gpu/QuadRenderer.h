@@ -19,9 +19,10 @@ public:
     /// Draws the whole texture stretched over the rectangle; a lost or disposed texture draws nothing.
     void drawTexture(const Ref<GpuTexture>& texture, double x, double y, double width, double height, double alpha = 1,
                      TextureSampling sampling = {});
-    /// Draws the pixels of a part of the texture at the same place of the target, a texel a pixel; nothing for an
-    /// empty part.
-    void drawTexturePart(const Ref<GpuTexture>& texture, const GpuRect& part, TextureSampling sampling = {});
+    /// Draws the pixels of a part of the texture with its top-left texel at (x, y) of the target, a texel a pixel;
+    /// nothing for an empty part.
+    void drawTexturePart(const Ref<GpuTexture>& texture, const GpuRect& part, int32_t x, int32_t y,
+                         TextureSampling sampling = {});
     /// Fills the rectangle with a colour, components 0 to 1, not premultiplied.
     void fillRect(double x, double y, double width, double height, float red, float green, float blue, float alpha = 1);
 

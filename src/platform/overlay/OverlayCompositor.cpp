@@ -1,17 +1,42 @@
 #include "platform/overlay/OverlayCompositor.h"
 
+#include <algorithm>
+
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/QuadRenderer.h"
 #include "platform/overlay/Overlay.h"
 
 namespace tl {
 
+namespace {
+
+int32_t RoundedUpSide(int32_t side, int32_t step, int32_t largest) {
+    return std::min(largest, (side + step - 1) / step * step);
+}
+
+}  // namespace
+
 OverlayCompositor::OverlayCompositor(const Ref<GpuContext>& context, const Ref<Overlay>& overlay)
     : mContext(context), mOverlay(overlay) {}
 
-bool OverlayCompositor::textureFits() const {
-    return mTexture && mTexture->isValid() && mTexture->width() == mOverlay->width() &&
-           mTexture->height() == mOverlay->height();
+int32_t OverlayCompositor::textureWidthFor(const PixelRect& area) const {
+    return RoundedUpSide(area.width, TEXTURE_SIDE_STEP, mOverlay->width());
+}
+
+int32_t OverlayCompositor::textureHeightFor(const PixelRect& area) const {
+    return RoundedUpSide(area.height, TEXTURE_SIDE_STEP, mOverlay->height());
+}
+
+bool OverlayCompositor::textureFits(const PixelRect& area) const {
+    if (!mTexture || !mTexture->isValid() || mTexture->width() < area.width || mTexture->height() < area.height) {
+        return false;
+    }
+    const int64_t areaRoom = static_cast<int64_t>(textureWidthFor(area)) * textureHeightFor(area);
+    return texturePixels() <= TEXTURE_ROOM_KEPT * areaRoom;
+}
+
+int64_t OverlayCompositor::texturePixels() const {
+    return mTexture ? static_cast<int64_t>(mTexture->width()) * mTexture->height() : 0;
 }
 
 void OverlayCompositor::noteEmptyFrame() {
@@ -40,12 +65,11 @@ void OverlayCompositor::composite() {
         return;
     }
     mEmptyFrames = 0;
-    const GpuRect area{painted.x, painted.y, painted.width, painted.height};
-    if (!textureFits()) {
+    if (!textureFits(painted)) {
         if (mTexture) {
             mTexture->dispose();
         }
-        mTexture = context->createRectangleTexture(mOverlay->width(), mOverlay->height());
+        mTexture = context->createRectangleTexture(textureWidthFor(painted), textureHeightFor(painted));
         mUploadedRevision.reset();
         if (!mTexture) {
             return;
@@ -54,7 +78,7 @@ void OverlayCompositor::composite() {
     // Only the painted area is ever laid over the frame, so only it needs to be on the GPU: a small field on a
     // layer of the stage's size uploads its own pixels, not the stage's.
     if (mUploadedRevision != mOverlay->revision()) {
-        mTexture->uploadFromBitmapArea(*mOverlay->bitmap(), area);
+        mTexture->uploadFromBitmapPart(*mOverlay->bitmap(), painted, 0, 0);
         mUploadedRevision = mOverlay->revision();
     }
     // Whatever the frame left set, the layer lies flat over the back buffer, where it has pixels.
@@ -69,7 +93,7 @@ void OverlayCompositor::composite() {
     if (!mQuads) {
         mQuads = New<QuadRenderer>(context);
     }
-    mQuads->drawTexturePart(mTexture, area, exact);
+    mQuads->drawTexturePart(mTexture, {0, 0, painted.width, painted.height}, painted.x, painted.y, exact);
 }
 
 void OverlayCompositor::dispose() {

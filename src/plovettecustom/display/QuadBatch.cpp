@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 
 #include "base/ClassOf.h"
 #include "fmt/format.h"
@@ -25,6 +26,8 @@ constexpr int32_t VERTICES_PER_QUAD = 4;
 constexpr int32_t INDICES_PER_QUAD = 6;
 constexpr int32_t FIRST_GROWN_CAPACITY = 16;
 constexpr int32_t SMALL_CAPACITY = 8;
+/// Vertices go up to the GPU this many at a time, made floats in one array that every batch shares.
+constexpr int32_t UPLOAD_CHUNK_VERTICES = 512;
 
 constexpr uint32_t PROGRAM_TINTED = 1;
 constexpr uint32_t PROGRAM_MIPMAPS = 2;
@@ -48,6 +51,35 @@ void ExtendSharedQuadIndices(int32_t capacity) {
                                        static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 3),
                                        static_cast<uint16_t>(first + 2)});
     }
+}
+
+/// Uploads a run of a store's vertices into the same place of a buffer, as the floats of its doubles.
+void UploadVertices(GpuVertexBuffer& buffer, const VertexData& data, int32_t firstVertex, int32_t count) {
+    constexpr size_t perVertex = VertexData::ELEMENTS_PER_VERTEX;
+    static std::array<float, UPLOAD_CHUNK_VERTICES * perVertex> chunk;
+    for (int32_t done = 0; done < count; done += UPLOAD_CHUNK_VERTICES) {
+        const int32_t vertices = std::min(UPLOAD_CHUNK_VERTICES, count - done);
+        const auto first =
+            data.rawData.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(firstVertex + done) * perVertex);
+        const size_t values = static_cast<size_t>(vertices) * perVertex;
+        std::transform(first, first + static_cast<ptrdiff_t>(values), chunk.begin(),
+                       [](double value) { return static_cast<float>(value); });
+        buffer.uploadFromFloats(std::span<const float>(chunk.data(), values), firstVertex + done, vertices);
+    }
+}
+
+/// Uploads a run of floats kept as they go up into the same place of a buffer.
+void UploadVertices(GpuVertexBuffer& buffer, const std::vector<float>& vertices, int32_t firstVertex, int32_t count) {
+    constexpr size_t perVertex = VertexData::ELEMENTS_PER_VERTEX;
+    const std::span<const float> values(vertices.data() + static_cast<size_t>(firstVertex) * perVertex,
+                                        static_cast<size_t>(count) * perVertex);
+    buffer.uploadFromFloats(values, firstVertex, count);
+}
+
+/// One vertex at a time, worked out in doubles as a batch's own store would hold it.
+VertexData& ScratchVertex() {
+    static auto* scratch = new Ref<VertexData>(New<VertexData>(1));
+    return **scratch;
 }
 
 bool IsLowGpuProfile() {
@@ -100,6 +132,9 @@ const std::string& QuadBatch::programNameFor(bool textured, bool tinted, bool mi
 }
 
 int32_t QuadBatch::capacity() const {
+    if (mKeepsUnchangedQuads) {
+        return static_cast<int32_t>(mFrameVertices.size() / (VERTICES_PER_QUAD * VertexData::ELEMENTS_PER_VERTEX));
+    }
     return mVertexData ? mVertexData->numVertices() / VERTICES_PER_QUAD : 0U;
 }
 
@@ -112,7 +147,17 @@ void QuadBatch::setCapacity(int32_t value) {
     }
     value = std::min(value, MAX_NUM_QUADS);
     pNumQuads = std::min(pNumQuads, value);
-    mVertexData->setNumVertices(value * VERTICES_PER_QUAD);
+    // Growing keeps every quad's values, so that the runs written before still hold them.
+    const bool keepsRuns = value > capacity() && mVertexData->revision() == mFollowedRevision;
+    if (mKeepsUnchangedQuads) {
+        mFrameVertices.resize(static_cast<size_t>(value) * VERTICES_PER_QUAD * VertexData::ELEMENTS_PER_VERTEX);
+        mVertexData->noteChanged();
+    } else {
+        mVertexData->setNumVertices(value * VERTICES_PER_QUAD);
+    }
+    if (keepsRuns) {
+        mFollowedRevision = mVertexData->revision();
+    }
     mNumberOfIndices = value * INDICES_PER_QUAD;
     ExtendSharedQuadIndices(value);
     destroyBuffers();
@@ -154,9 +199,16 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<Texture>& text
     const VertexData* source = quad.drawnVertexData();
     if (!keepsRun(source, 1, matrix, alpha)) {
         const int32_t vertexID = pNumQuads * VERTICES_PER_QUAD;
-        quad.copyVertexDataTransformedTo(*mVertexData, vertexID, &matrix);
-        if (alpha != 1) {
-            mVertexData->scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+        if (mKeepsUnchangedQuads) {
+            if (source != nullptr) {
+                writeFrameVertices(*source, std::min(source->numVertices(), VERTICES_PER_QUAD), vertexID, matrix,
+                                   alpha);
+            }
+        } else {
+            quad.copyVertexDataTransformedTo(*mVertexData, vertexID, &matrix);
+            if (alpha != 1) {
+                mVertexData->scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+            }
         }
         noteRunWritten(source, 1, matrix, alpha);
     }
@@ -173,6 +225,9 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
     const Matrix& matrix = modelViewMatrix != nullptr ? *modelViewMatrix : quadBatch.transformationMatrix();
     const double alpha = parentAlpha * quadBatch.alpha();
     const int32_t added = quadBatch.pNumQuads;
+    if (quadBatch.mKeepsUnchangedQuads) {
+        throw ProgramError("A batch refilled every frame is not added to another");
+    }
     if (pNumQuads + added > capacity()) {
         setCapacity(pNumQuads + added);
     }
@@ -186,9 +241,13 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
     const VertexData* source = quadBatch.mVertexData.get();
     if (added > 0 && !keepsRun(source, added, matrix, alpha)) {
         const int32_t vertexID = pNumQuads * VERTICES_PER_QUAD;
-        quadBatch.mVertexData->copyTransformedTo(*mVertexData, vertexID, &matrix, 0, added * VERTICES_PER_QUAD);
-        if (alpha != 1) {
-            mVertexData->scaleAlpha(vertexID, alpha, added * VERTICES_PER_QUAD);
+        if (mKeepsUnchangedQuads) {
+            writeFrameVertices(*source, added * VERTICES_PER_QUAD, vertexID, matrix, alpha);
+        } else {
+            quadBatch.mVertexData->copyTransformedTo(*mVertexData, vertexID, &matrix, 0, added * VERTICES_PER_QUAD);
+            if (alpha != 1) {
+                mVertexData->scaleAlpha(vertexID, alpha, added * VERTICES_PER_QUAD);
+            }
         }
         noteRunWritten(source, added, matrix, alpha);
     }
@@ -197,9 +256,39 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
 }
 
 void QuadBatch::setKeepsUnchangedQuads(bool value) {
+    if (value != mKeepsUnchangedQuads && mVertexData) {
+        const int32_t quads = capacity();
+        std::vector<double>& doubles = mVertexData->rawData;
+        if (value) {
+            mFrameVertices.assign(doubles.begin(), doubles.end());
+            mVertexData->setNumVertices(0);
+            std::vector<double>().swap(doubles);
+        } else {
+            mVertexData->setNumVertices(quads * VERTICES_PER_QUAD);
+            std::copy(mFrameVertices.begin(), mFrameVertices.end(), doubles.begin());
+            std::vector<float>().swap(mFrameVertices);
+        }
+    }
     mKeepsUnchangedQuads = value;
     mRuns.clear();
     mRunStarts.clear();
+}
+
+void QuadBatch::writeFrameVertices(const VertexData& source, int32_t count, int32_t vertexID, const Matrix& matrix,
+                                   double alpha) {
+    // The batch's own store would have held the copy in doubles and scaled its alpha there: the same steps on one
+    // vertex at a time give the very floats that went up from it.
+    mVertexData->noteChanged();
+    VertexData& vertex = ScratchVertex();
+    vertex.setPremultipliedAlpha(mVertexData->premultipliedAlpha(), false);
+    constexpr size_t perVertex = VertexData::ELEMENTS_PER_VERTEX;
+    float* destination = mFrameVertices.data() + static_cast<size_t>(vertexID) * perVertex;
+    for (int32_t index = 0; index < count; ++index, destination += perVertex) {
+        source.copyTransformedTo(vertex, 0, &matrix, index, 1);
+        vertex.scaleAlpha(0, alpha);
+        std::transform(vertex.rawData.begin(), vertex.rawData.end(), destination,
+                       [](double value) { return static_cast<float>(value); });
+    }
 }
 
 bool QuadBatch::keepsRun(const VertexData* source, int32_t count, const Matrix& matrix, double alpha) {
@@ -247,7 +336,7 @@ void QuadBatch::followOtherWrites() {
         return;
     }
     mFollowedRevision = mVertexData->revision();
-    mCompareAll = true;
+    mUploadAll = true;
     for (QuadRun& run : mRuns) {
         run.source = nullptr;
     }
@@ -305,14 +394,14 @@ Ref<QuadBatch> QuadBatch::clone() {
 
 void QuadBatch::createBuffers() {
     destroyBuffers();
-    if (!mVertexData || mVertexData->numVertices() == 0) {
+    if (!mVertexData || capacity() == 0) {
         return;
     }
     Ref<GpuContext> context = Plovette::context();
     if (!context) {
         throw MissingContextError();
     }
-    const int32_t numVertices = mVertexData->numVertices();
+    const int32_t numVertices = capacity() * VERTICES_PER_QUAD;
     mVertexBuffer = context->createVertexBuffer(numVertices, VertexData::ELEMENTS_PER_VERTEX);
     mIndexBuffer = context->createIndexBuffer(mNumberOfIndices);
     if (!mVertexBuffer || !mIndexBuffer) {
@@ -322,10 +411,9 @@ void QuadBatch::createBuffers() {
     const std::string label = "quad batch " + name + " of " + std::to_string(numVertices) + " vertices";
     mVertexBuffer->setLabel(label);
     mIndexBuffer->setLabel(label);
-    mUploaded.assign(mVertexData->rawData.begin(), mVertexData->rawData.end());
-    mVertexBuffer->uploadFromFloats(mUploaded, 0, numVertices);
+    uploadVertices(0, numVertices);
     followOtherWrites();
-    mCompareAll = false;
+    mUploadAll = false;
     mChangedFrom = 0;
     mChangedTo = 0;
     mIndexBuffer->uploadFromIndices(std::span<const uint16_t>(SharedQuadIndices().data(), mNumberOfIndices), 0,
@@ -338,53 +426,35 @@ void QuadBatch::syncBuffers() {
         createBuffers();
         return;
     }
-    const size_t usedValues = static_cast<size_t>(pNumQuads) * VERTICES_PER_QUAD * VertexData::ELEMENTS_PER_VERTEX;
-    const auto [firstVertex, count] = refreshUploadedValues(usedValues);
-    if (count > 0) {
-        const size_t firstValue = static_cast<size_t>(firstVertex) * VertexData::ELEMENTS_PER_VERTEX;
-        mVertexBuffer->uploadFromFloats(
-            std::span<const float>(mUploaded.data() + firstValue,
-                                   static_cast<size_t>(count) * VertexData::ELEMENTS_PER_VERTEX),
-            firstVertex, count);
-    }
+    const auto [firstVertex, count] = takeChangedVertices(pNumQuads * VERTICES_PER_QUAD);
+    uploadVertices(firstVertex, count);
     mSyncRequired = false;
 }
 
-std::pair<int32_t, int32_t> QuadBatch::refreshUploadedValues(size_t usedValues) {
-    // Batches refilled every frame mostly get the same quads again: only what moved or changed colour goes up. Of
-    // the vertices this batch wrote itself, only those written anew can differ from what the buffer holds.
+std::pair<int32_t, int32_t> QuadBatch::takeChangedVertices(int32_t usedVertices) {
+    // Batches refilled every frame mostly get the same quads again: only what was written anew goes up.
     followOtherWrites();
-    const auto perVertex = static_cast<size_t>(VertexData::ELEMENTS_PER_VERTEX);
-    const size_t known = std::min(mUploaded.size(), usedValues);
-    const size_t compareFrom = mCompareAll ? 0 : std::min(static_cast<size_t>(mChangedFrom) * perVertex, known);
-    const size_t compareTo = mCompareAll ? known : std::min(static_cast<size_t>(mChangedTo) * perVertex, known);
-    mCompareAll = false;
-    mChangedFrom = 0;
-    mChangedTo = 0;
-    mUploaded.resize(std::max(mUploaded.size(), usedValues));
-    const std::vector<double>& values = mVertexData->rawData;
-    size_t firstChanged = usedValues;
-    size_t lastChanged = 0;
-    for (size_t index = compareFrom; index < compareTo; ++index) {
-        const auto value = static_cast<float>(values[index]);
-        if (value != mUploaded[index]) {
-            firstChanged = std::min(firstChanged, index);
-            lastChanged = index;
-            mUploaded[index] = value;
-        }
+    const int32_t from = mUploadAll ? 0 : mChangedFrom;
+    const int32_t to = mUploadAll ? usedVertices : std::min(mChangedTo, usedVertices);
+    mUploadAll = false;
+    // What was written past the quads drawn waits in the store until they are drawn.
+    mChangedFrom = std::max(mChangedFrom, usedVertices);
+    if (mChangedFrom >= mChangedTo) {
+        mChangedFrom = 0;
+        mChangedTo = 0;
     }
-    if (known < usedValues) {
-        std::copy(values.begin() + static_cast<ptrdiff_t>(known), values.begin() + static_cast<ptrdiff_t>(usedValues),
-                  mUploaded.begin() + static_cast<ptrdiff_t>(known));
-        firstChanged = std::min(firstChanged, known);
-        lastChanged = usedValues - 1;
-    }
-    if (firstChanged >= usedValues) {
+    if (from >= to) {
         return {0, 0};
     }
-    const auto firstVertex = static_cast<int32_t>(firstChanged / perVertex);
-    const auto lastVertex = static_cast<int32_t>(lastChanged / perVertex);
-    return {firstVertex, lastVertex - firstVertex + 1};
+    return {from, to - from};
+}
+
+void QuadBatch::uploadVertices(int32_t firstVertex, int32_t count) {
+    if (mKeepsUnchangedQuads) {
+        UploadVertices(*mVertexBuffer, mFrameVertices, firstVertex, count);
+    } else {
+        UploadVertices(*mVertexBuffer, *mVertexData, firstVertex, count);
+    }
 }
 
 void QuadBatch::destroyBuffers() {
@@ -532,6 +602,7 @@ void QuadBatch::dispose() {
     }
     mRuns.clear();
     mRunStarts.clear();
+    std::vector<float>().swap(mFrameVertices);
     pNumQuads = 0;
     pTexture = nullptr;
     DisplayObject::dispose();

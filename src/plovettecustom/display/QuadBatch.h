@@ -79,10 +79,14 @@ public:
     bool tinted() const { return pTinted || pForceTinted; }
     /// A batch that is filled again every frame, as the render support's: the quads and batches that come to the
     /// same place of it with the same vertices, transformation and alpha as in the last filling keep the vertices
-    /// written then, and only what was written anew is compared with the vertex buffer for upload.
+    /// written then, and only what was written anew goes up to the vertex buffer. Its vertices go nowhere but up, so
+    /// it keeps them as the floats that go up, each worked out in doubles first: it is only filled and drawn, never
+    /// edited quad by quad, cloned, measured or added to another batch.
     void setKeepsUnchangedQuads(bool value);
     bool forceTinted() const { return pForceTinted; }
     const Ref<VertexData>& vertexData() const { return mVertexData; }
+    /// What a batch that keeps unchanged quads holds in place of its store's numbers.
+    const std::vector<float>& frameVertices() const { return mFrameVertices; }
 
     // Per-quad editing; the index must be below the capacity.
     void transformQuad(int32_t quadID, const Matrix& matrix);
@@ -114,16 +118,22 @@ private:
     void expand();
     void createBuffers();
     void syncBuffers();
-    /// Brings `mUploaded` up to date with the first `usedValues` values of the store; the vertices that changed, as
-    /// a first vertex and a count (0 when none did).
-    std::pair<int32_t, int32_t> refreshUploadedValues(size_t usedValues);
+    /// The vertices among the first `usedVertices` written since the last upload, as a first vertex and a count (0
+    /// when none were), which are then taken as uploaded.
+    std::pair<int32_t, int32_t> takeChangedVertices(int32_t usedVertices);
+    /// Writes a run of a source's vertices from the given place of this batch on, through a matrix and with an alpha
+    /// scaled, into the floats of a batch that keeps unchanged quads.
+    void writeFrameVertices(const VertexData& source, int32_t count, int32_t vertexID, const Matrix& matrix,
+                            double alpha);
     /// Whether the quads from the next place on were written from the same source, transformation and alpha before.
     bool keepsRun(const VertexData* source, int32_t count, const Matrix& matrix, double alpha);
     /// Records what was written from the next place on, for the next filling and the next upload.
     void noteRunWritten(const VertexData* source, int32_t count, const Matrix& matrix, double alpha);
-    /// Forgets the runs, and compares every vertex at the next upload, once the store was written otherwise than by
-    /// `addQuad` and `addQuadBatch` (an edit of a quad, a change of capacity or of premultiplied alpha).
+    /// Forgets the runs, and uploads every vertex drawn at the next upload, once the store was written otherwise than
+    /// by `addQuad` and `addQuadBatch` (an edit of a quad, a smaller capacity, a change of premultiplied alpha).
     void followOtherWrites();
+    /// Uploads a run of the batch's vertices into the same place of its vertex buffer.
+    void uploadVertices(int32_t firstVertex, int32_t count);
     void destroyBuffers();
     Ref<GpuProgram> getProgram(bool tinted);
 
@@ -133,9 +143,6 @@ private:
     Ref<GpuIndexBuffer> mIndexBuffer;
     Ref<VertexData> mVertexData;
     int32_t mNumberOfIndices = 0;
-    // What the vertex buffer holds, value for value, as far as it was written: a sync compares against it and
-    // uploads only the vertices that changed.
-    std::vector<float> mUploaded;
 
     /// What one filling wrote from one source, at the first of its quads.
     struct QuadRun {
@@ -146,15 +153,19 @@ private:
         double alpha = 1;
     };
     bool mKeepsUnchangedQuads = false;
+    /// The vertices of a batch that keeps unchanged quads, in the store's layout, as the GPU takes them; the store
+    /// then holds none and keeps only the colour form and the revision of every write.
+    std::vector<float> mFrameVertices;
     std::vector<QuadRun> mRuns;
     /// For each quad, the first quad of the run that wrote it last, or -1.
     std::vector<int32_t> mRunStarts;
     /// The store's revision after the last write that this batch followed; any other write changes it.
     uint64_t mFollowedRevision = 0;
-    /// The vertices written since the last upload, from the first to one past the last.
+    /// The vertices written since the last upload, from the first to one past the last: the vertex buffer holds the
+    /// store's values but these.
     int32_t mChangedFrom = 0;
     int32_t mChangedTo = 0;
-    bool mCompareAll = true;
+    bool mUploadAll = true;
 };
 
 }  // namespace tl

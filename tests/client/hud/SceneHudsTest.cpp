@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/app/DeltaTime.h"
@@ -30,6 +31,7 @@
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
 #include "client/game/scenes/editors/ui/VehicleCreatorHUD.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/game/ui/CentreMessages.h"
 #include "client/game/scenes/home/ui/HomeSceneHUD.h"
 #include "client/game/scenes/horde/ui/HordeHUD.h"
@@ -41,6 +43,9 @@
 #include "client/game/scenes/parkour/ui/ParkourSceneHUD.h"
 #include "client/game/scenes/viplobby/ui/VipLobbySceneHUD.h"
 #include "client/hud/HudFixture.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/tutorial/TutorialConditions.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/PetsModel.h"
@@ -51,6 +56,24 @@
 
 namespace tl::test {
 namespace {
+
+/// A play scene whose context gives a HUD built beforehand, as the scenes' own contexts give theirs.
+class HudContext final : public BaseSceneContext {
+public:
+    explicit HudContext(Ref<Object> hud) : mHud(std::move(hud)) {}
+    Ref<Object> hud() const override { return mHud; }
+
+private:
+    Ref<Object> mHud;
+};
+
+class HudScene final : public GameScene {
+public:
+    explicit HudScene(Ref<Object> hud) : GameScene(Value()) { mSceneContext = New<HudContext>(std::move(hud)); }
+    std::string sceneName() const override { return "LobbyScene"; }
+    /// Finds the HUD's parts, as the scene does once prepared.
+    void BuildUI() { InitUI(); }
+};
 
 struct HudKind {
     const char* name;
@@ -206,6 +229,53 @@ TEST_P(SceneHudsTest, ThePetsPageAsksForARefusedPageOfThePlayersPetsOnce) {
     social->Hide(true);
     step(2);
     pets->pDataLoaded->remove(countPages);
+}
+
+// The lobby's hints wait while the social actions panel lists the pets or the social items, which fill the lower part
+// of the screen as a popup would; the panel's buttons alone leave them in place (the mining training's hints point
+// into the open panel), and every change of page is told to the hint that waits.
+TEST_P(SceneHudsTest, NoPopupsWaitsWhileTheSocialPanelListsThePetsOrTheSocialItems) {
+    preload({LobbyHUD::LAYOUT});
+    for (const std::vector<std::string>* layouts : {&LobbyHUD::DEPENDENCIES(), &SocialActionsHud::DEPENDENCIES()}) {
+        preload(std::set<std::string>(layouts->begin(), layouts->end()));
+    }
+    const Ref<LobbyHUD> hud = show(New<LobbyHUD>(nullptr));
+    const auto scene = New<HudScene>(Ref<Object>(hud));
+    SceneManager::GetInstance()->pCurrentScene = scene;
+    scene->BuildUI();
+    const Ref<SocialActionsHud>& social = scene->zozozaVadmsHud();
+    ASSERT_TRUE(social);
+    const Ref<TutorialConditions> noPopups = TutorialConditions::CreateFromObject(std::string("no_popups"));
+    int32_t reports = 0;
+    const TutorialConditionBase::Report report([&reports] { ++reports; });
+    EXPECT_TRUE(noPopups->ValidateAndReport(report)) << "the panel closed";
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool holds;
+    } moves[] = {
+        {"open on its buttons", [&] { social->Show(); }, true},
+        {"the pets page", [&] { social->ShowWith(SocialActionsHud::ACTION_PETS); }, false},
+        {"back to the buttons", [&] { social->ShowWith(0); }, true},
+        {"the social items page", [&] { social->ShowWith(SocialActionsHud::ACTION_SOCIAL_ITEMS); }, false},
+        {"closed", [&] { social->Hide(true); }, true},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.what);
+        const int32_t before = reports;
+        move.act();
+        step(2);
+        EXPECT_GT(reports, before) << "the change is told";
+        EXPECT_EQ(noPopups->Validate(), move.holds);
+    }
+    noPopups->StopReport();
+    const int32_t stopped = reports;
+    social->ShowWith(SocialActionsHud::ACTION_PETS);
+    EXPECT_EQ(reports, stopped) << "nothing told once stopped";
+    social->Hide(true);
+    step(2);
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
 }
 
 TEST_P(SceneHudsTest, ATapGoesThroughTheRoundsMessagesToWhatLiesUnderThem) {

@@ -32,6 +32,7 @@
 #include "client/utils/process/specific/ProcessCommandCall.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "support/ExpectLog.h"
 #include "support/LocalTime.h"
 
 namespace tl {
@@ -783,9 +784,13 @@ TEST_F(SFSConnectionFixture, AQuickPlayAsksForARoomThenItsWorldAndAFailureReache
         WireObject refused;
         refused.putInt("cd", ServerError::GameNotFound->value);
         refused.putText("cmd", "js");
+        test::RecordLoggedLines logged;
         socket->PushExtension("rec", refused);
         socket->PushExtension("rec", refused);
         EXPECT_EQ(failures, 1);
+        const std::string why = "quick play of game mode 0: reading the room's world failed: error " +
+                                std::to_string(ServerError::GameNotFound->value);
+        EXPECT_EQ(logged.containing(why).size(), 1U) << "the log tells which step failed and its code";
     }
     ServiceManager::pLevelService = nullptr;
 }

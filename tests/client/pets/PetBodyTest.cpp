@@ -1,12 +1,16 @@
 // How a pet meets the world: the player's own pet trails the way its owner drives, keeps to the ground when its
-// owner jumps or drives off a ledge, and every pet knows when it is under the world's water.
+// owner jumps or drives off a ledge, and every pet knows when it is under the world's water, another player's where
+// the room says it landed.
 #include <gtest/gtest.h>
 
 #include "../voxel/VoxelTestWorld.h"
+#include "base/Numbers.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/pets/PetBodyBehaviors.h"
+#include "client/game/components/pets/PetOnlinePositionSenderBehavior.h"
 #include "client/game/components/pets/PetOwnerNodePositionBehavior.h"
+#include "client/game/components/pets/PetPositionInterpolatorBehavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -179,6 +183,52 @@ TEST_F(PetBodyTest, APetIsUnderWaterWhenItsFeetAreHalfACellBelowTheLevel) {
         Frames(rex, 1);
         EXPECT_EQ(rex->pMovementData.pUnderwater, entry.under) << entry.level << " " << entry.feet;
     }
+}
+
+TEST_F(PetBodyTest, APetThatStopsWalkingAtTheShoreAndFallsIntoTheLakeSwimsForTheOthersToo) {
+    // The shore is one cell above the lake's bed, and the water is over the bed by more than half a cell.
+    constexpr int32_t SHORE_END = 10;
+    for (int32_t x = 0; x < SHORE_END; ++x) {
+        for (int32_t z = 0; z < 32; ++z) {
+            test::PutBlock(*arena->pChunkManager, x, 1, z, STONE);
+        }
+    }
+    arena->pVo->WaterLevel = ToInt32(FLOOR_TOP + PetUnderwaterBehavior::SWIM_DEPTH + 4);
+    const Vec3 shore = Cell(SHORE_END - 1, 2, 8);
+    const Ref<PetAvatar> rex = Pet(ALBA, Robot(shore), shore);
+    rex->AddBehavior(New<PetLandingBehavior>(arena));
+    rex->AddBehavior(New<PetUnderwaterBehavior>(arena));
+    const auto sender = New<PetOnlinePositionSenderBehavior>();
+    rex->AddBehavior(sender);
+    rex->DispatchReady();
+
+    // It walks over the shore's edge and stops just past it, before its fall has begun to take it down.
+    const double edge = Cell(SHORE_END, 0, 0).x;
+    for (double x = shore.x; x < edge + 2; x += 2) {
+        rex->setPosition(x, shore.y, shore.z);
+        rex->pMovementData.pMoveSpeed = 2 / FRAME_MS;
+        Frames(rex, 1);
+    }
+    rex->pMovementData.pMoveSpeed = 0;
+    Frames(rex, 1);
+    ASSERT_GT(HeightOf(rex), FLOOR_TOP + PetUnderwaterBehavior::SWIM_DEPTH) << "it stopped above the water";
+    Frames(rex, 60);
+    ASSERT_EQ(HeightOf(rex), FLOOR_TOP);
+    ASSERT_TRUE(rex->pMovementData.pUnderwater) << "it swims in its owner's game";
+    const int32_t sends = sender->sentCount();
+    EXPECT_EQ(sender->lastSentPlace().y, FLOOR_TOP) << "the room is told where the fall ended";
+    Frames(rex, 60);
+    EXPECT_EQ(sender->sentCount(), sends) << "a pet that stands still is told once";
+
+    // Bruno's copy of it glides to the place as the room relays it, heights in whole units, and swims there too.
+    const Vec3 told = sender->lastSentPlace();
+    const Ref<PetAvatar> copy = Pet(BRUNO, Robot(shore), shore);
+    const auto smoothing = New<PetPositionInterpolatorBehavior>(shore, shore);
+    copy->AddBehavior(smoothing);
+    copy->AddBehavior(New<PetUnderwaterBehavior>(arena));
+    smoothing->UpdateTarget(told.x, RoundHalfUp(told.y), told.z, told.x + 16, RoundHalfUp(told.y), told.z, false);
+    Frames(copy, 60);
+    EXPECT_TRUE(copy->pMovementData.pUnderwater) << "the other player sees the pet swim";
 }
 
 TEST_F(PetBodyTest, TheOwnPetTrailsTheWayItsOwnerDroveNotTheWayItTurnsOnTheSpot) {

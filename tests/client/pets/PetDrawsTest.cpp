@@ -50,7 +50,7 @@ Ref<Pivot3D> IdleBone(const PetAvatar& pet) {
     while (!open.empty()) {
         const Ref<Pivot3D> node = open.back();
         open.pop_back();
-        if (node && node->frames.size() > 1 && node->frames.front() != node->frames[1]) {
+        if (node && node->frames.size() > 1 && node->frames[0] != node->frames[1]) {
             return node;
         }
         if (node) {

@@ -25,11 +25,13 @@ namespace {
 /// A node whose track runs from 0 to 19 along x, with a clip over all of it.
 Ref<Pivot3D> TrackNode(const std::string& name) {
     auto node = New<Pivot3D>(name);
+    std::vector<Mat44> track;
     for (int32_t frame = 0; frame < 20; ++frame) {
         Mat44 m;
         m.e03 = frame;
-        node->frames.push_back(m);
+        track.push_back(m);
     }
+    node->frames = FrameTrack(std::move(track));
     return node;
 }
 

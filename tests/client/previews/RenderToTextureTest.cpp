@@ -441,7 +441,7 @@ TEST_F(RenderToTextureTest, ARobotHungOnSharedBonesIsFramedInItsOwnPoseWhateverA
     skin->root()->addChild(bone);
     Mat44 lifted;
     lifted.e13 = LIFT;
-    bone->frames = {Mat44(), lifted};
+    bone->frames = FrameTrack({Mat44(), lifted});
     skin->addBone(bone, Mat44());
     skin->setTotalFrames(2);
     auto legs = New<Mesh3D>("legs");

@@ -161,13 +161,15 @@ protected:
         Result<Value> manifest = ParseJson(ReadWholeFile(mBackend.contentDir() / "manifest/resources.json"));
         ASSERT_TRUE(manifest) << manifest.error();
         ResourceManager::GetInstance()->Init(manifest.value(), "compiled");
+        mManifest = manifest.value();
     }
 
+    // The manifest's ids of these types (none of which the manifest's reading renames).
     std::vector<std::string> IdsOfTypes(std::initializer_list<std::string_view> types) {
         std::vector<std::string> ids;
-        for (const auto& [id, resource] : ResourceManager::GetInstance()->resources()) {
-            if (std::find(types.begin(), types.end(), resource->pType) != types.end()) {
-                ids.push_back(id);
+        for (const Value& entry : mManifest.asList()) {
+            if (std::find(types.begin(), types.end(), entry["Type"].asText()) != types.end()) {
+                ids.push_back(entry["Id"].asText());
             }
         }
         std::sort(ids.begin(), ids.end());
@@ -196,6 +198,7 @@ protected:
     static inline RealBackend* sBackend = nullptr;
     RealBackend& mBackend = *sBackend;
     std::vector<Ref<MultipleResourcesLoader>> mLoaders;
+    Value mManifest;
     double mStartTime = DeltaTime::pLastTime;
 };
 

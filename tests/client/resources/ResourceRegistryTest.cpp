@@ -103,6 +103,102 @@ TEST_F(ResourceRegistryTest, AlwaysLoadedListAndDependenciesComeFromTheManifest)
     EXPECT_FALSE(mManager.IsResourcesDataUpdated("8"));
 }
 
+TEST_F(ResourceRegistryTest, AManifestsHandlesAreMadeOnceWhenFirstAskedForAndALaterManifestReplacesThem) {
+    mManager.Init(JsonOf(R"([
+        {"Id": "b", "Path": "assets/first.xml", "Type": "xml"},
+        {"Id": "c", "Type": "plovette-texture-atlas", "Dependencies": ["d"]},
+        {"Id": "d", "Type": "plovette-texture-atlas", "Dependencies": ["c", "a"]},
+        {"Id": "b", "Path": "assets/second.xml", "Type": "xml"},
+        {"Id": "a", "Path": "assets/a.json", "Type": "json"},
+        {"Id": "unknown", "Path": "assets/u.zip", "Type": "zip"}
+    ])"),
+                  "1");
+    EXPECT_TRUE(mManager.resources().empty()) << "nothing asked for, nothing always loaded";
+    const Ref<Resource> b = mManager.GetResource("b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->pReferencePath, "assets/second.xml") << "the last entry of an id wins";
+    EXPECT_EQ(mManager.GetResource("b"), b);
+    EXPECT_EQ(mManager.AddDynamicResource("b", "elsewhere.json", "json"), b);
+    EXPECT_EQ(mManager.GetResource("unknown"), nullptr);
+    EXPECT_EQ(mManager.GetResource("absent"), nullptr);
+
+    // Two that need each other find each other, and what they need is the handle that the registry hands out.
+    const Ref<Resource> c = mManager.GetResource("c");
+    ASSERT_TRUE(c && c->dependencies());
+    ASSERT_EQ(c->dependencies()->size(), 1u);
+    const Ref<Resource> d = c->dependencies()->front();
+    EXPECT_EQ(d, mManager.GetResource("d"));
+    ASSERT_TRUE(d->dependencies());
+    ASSERT_EQ(d->dependencies()->size(), 2u);
+    EXPECT_EQ(d->dependencies()->at(0), c);
+    EXPECT_EQ(d->dependencies()->at(1), mManager.GetResource("a"));
+    EXPECT_EQ(mManager.resources().size(), 4u);
+
+    const uint64_t entries = mManager.entriesVersion();
+    mManager.Init(JsonOf(R"([{"Id": "b", "Path": "assets/third.xml", "Type": "xml"}])"), "2");
+    EXPECT_GT(mManager.entriesVersion(), entries);
+    const Ref<Resource> newB = mManager.GetResource("b");
+    ASSERT_TRUE(newB);
+    EXPECT_NE(newB, b);
+    EXPECT_EQ(newB->pReferencePath, "assets/third.xml");
+    EXPECT_EQ(mManager.GetResource("c"), c) << "a handle that the new manifest does not list stays";
+}
+
+// The manifest comes again with each catalogue bundle: what its replaced entries held must not pile up.
+TEST_F(ResourceRegistryTest, TheTextsOfAnEntryThatALaterOneReplacesGo) {
+    const Value manifest = JsonOf(R"([
+        {"Id": "b", "Path": "assets/first.xml", "Type": "xml"},
+        {"Id": "c", "Type": "plovette-texture-atlas", "Dependencies": ["b"]},
+        {"Id": "b", "Path": "assets/second.xml", "Type": "xml"}
+    ])");
+    // The kept b's id and path, then c's id and its dependency, which ends with a zero.
+    const size_t kept = (std::string("b") + "assets/second.xml" + "c" + "b").size() + 1;
+    mManager.Init(manifest, "1");
+    EXPECT_EQ(mManager.listedTextsBytes(), kept) << "the first b of the manifest";
+    mManager.Init(manifest, "2");
+    EXPECT_EQ(mManager.listedTextsBytes(), kept) << "the same manifest again";
+    mManager.Init(JsonOf(R"([{"Id": "d", "Path": "assets/d.json", "Type": "json"}])"), "3");
+    EXPECT_EQ(mManager.listedTextsBytes(), kept + (std::string("d") + "assets/d.json").size());
+
+    // What is kept still reads as its entry did.
+    const Ref<Resource> c = mManager.GetResource("c");
+    ASSERT_TRUE(c && c->dependencies());
+    ASSERT_EQ(c->dependencies()->size(), 1u);
+    EXPECT_EQ(c->dependencies()->front()->pReferencePath, "assets/second.xml");
+    EXPECT_EQ(mManager.GetResource("d")->pReferencePath, "assets/d.json");
+}
+
+TEST_F(ResourceRegistryTest, EveryTypeOfTheManifestMakesItsKindOfHandle) {
+    const std::string types[] = {"plovette-texture",
+                                 "plovette-texture-atlas",
+                                 "bitmap-font",
+                                 "korvane-texture",
+                                 "shared-texture",
+                                 "korvane-mesh",
+                                 "korvane-particle",
+                                 "skeleton",
+                                 "json",
+                                 "jsonC",
+                                 "xml",
+                                 "byte-array",
+                                 "locale",
+                                 "particle-2d",
+                                 "sound",
+                                 "mvf-sound",
+                                 "bitmap",
+                                 "text"};
+    Value::List manifest;
+    for (const std::string& type : types) {
+        manifest.push_back(Value::MakeMap({{"Id", type}, {"Path", "assets/" + type + ".bin"}, {"Type", type}}));
+    }
+    mManager.Init(Value(std::move(manifest)), "1");
+    for (const std::string& type : types) {
+        const Ref<Resource> resource = mManager.GetResource(type);
+        ASSERT_TRUE(resource) << type;
+        EXPECT_EQ(resource->pType, type);
+    }
+}
+
 TEST_F(ResourceRegistryTest, DottedIdsResolveThroughTheMostSpecificRule) {
     mManager.Init(JsonOf("[]"), "1");
     mManager.RegisterRules(JsonOf(R"([

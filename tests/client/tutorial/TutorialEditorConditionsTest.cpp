@@ -1,13 +1,16 @@
 // The guided tutorial's conditions on the editors: they read the running editor's undo queue, content, editing
-// state, tools and their last change, item bar and view, and do not hold outside an editor.
+// state, tools and their last change, item bar, small picker and view, and do not hold outside an editor.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "client/app/DeltaTime.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/scenes/editors/ArenaCreatorSceneContext.h"
@@ -15,6 +18,7 @@
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialConditions.h"
@@ -51,6 +55,14 @@ class PlacedBlock final : public BaseEditorAction {};
 class ClearedWorld final : public BaseEditorAction {
 public:
     bool canBeUndo() const override { return false; }
+};
+
+constexpr const char* PICKER_LAYOUT = "tutorial_test_picker_json_sprite";
+
+/// The HUD part that holds a small picker: a strip without cells, which opens and closes all the same.
+class PickerStrip final : public DynamicSprite {
+public:
+    std::optional<std::string> resourceId() const override { return std::string(PICKER_LAYOUT); }
 };
 
 bool Holds(const char* key) {
@@ -196,6 +208,37 @@ TEST_F(TutorialToolConditionsTest, TheCurrentToolReportsEachToolChange) {
     adding->StopReport();
     choose(BaseEditorState::TOOL_REMOVE);
     EXPECT_EQ(reports, 2) << "no reports once stopped";
+}
+
+// The small picker opens above the item bar, in the lower part of the screen where the editor's hints speak: they
+// wait while it is open, and hear it open and close.
+TEST_F(TutorialToolConditionsTest, NoPopupsWaitsWhileTheSmallPickerIsOpen) {
+    ResourceManager::GetInstance()
+        ->AddDynamicResource(PICKER_LAYOUT, std::nullopt, "json")
+        ->setContent(ParseJson(R"({"children": [{"type": "container", "name": "small_picker", "children": [
+            {"type": "list", "name": "small_picker_actions_list", "horizontal": true, "children": []}]}]})")
+                         .value());
+    const auto strip = New<PickerStrip>();
+    scene->pHud = New<BaseEditorHUD>(scene);
+    const auto picker = New<GenericPickerSmall>(strip);
+    scene->pHud->pColorPickerSmallDisplayer = picker;
+    const Ref<TutorialConditions> noPopups = TutorialConditions::CreateFromObject(std::string("no_popups"));
+    int32_t reports = 0;
+    EXPECT_TRUE(noPopups->ValidateAndReport(Callback<void()>([&reports] { ++reports; }))) << "the picker closed";
+
+    picker->Show();
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(noPopups->Validate()) << "the picker open";
+    picker->Hide();
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(noPopups->Validate()) << "the picker closed again";
+
+    noPopups->StopReport();
+    picker->Show();
+    EXPECT_EQ(reports, 2) << "no reports once stopped";
+    picker->Dispose();
+    strip->Dispose();
+    scene->pHud = nullptr;
 }
 
 TEST_F(TutorialToolConditionsTest, TheItemBarConditionsReadTheSelectedEntryAndTheOthers) {

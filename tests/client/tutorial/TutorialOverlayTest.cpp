@@ -30,10 +30,11 @@
 namespace tl {
 namespace {
 
-/// The bubble's layout with the components that it looks for, 400 × 120.
+/// The bubble's layout with the components that it looks for, 400 × 120 and a tail of 18 under its middle.
 constexpr const char* TEST_BUBBLE_LAYOUT = R"({"name": "bubble", "children": [
     {"type": "container", "name": "content", "children": [
-        {"type": "quad", "name": "background", "width": 400, "height": 120},
+        {"type": "quad", "name": "bubble_background", "width": 400, "height": 120},
+        {"type": "quad", "name": "bubble_tail", "x": 186, "y": 118, "width": 28, "height": 18},
         {"type": "image", "name": "anchor_snapshot", "x": 10, "y": 10, "forceWidth": 100, "forceHeight": 100},
         {"type": "textfield", "name": "anchor_name_text", "x": 120, "y": 10, "width": 270, "height": 30},
         {"type": "textfield", "name": "anchor_message_text", "x": 120, "y": 50, "width": 270, "height": 60}]}]})";
@@ -239,6 +240,39 @@ TEST_F(TutorialOverlayTest, AFollowedPointerWithoutTargetStaysHiddenWhileTheBubb
     EXPECT_FALSE(displayer.pointer()) << "a target without placement gives no pointer";
     EXPECT_DOUBLE_EQ(displayer.bubble()->y(), 384);
     displayer.Hide();
+}
+
+// The bubble's tail points at the hint's pointer: up over its upper edge at a pointer above the bubble's middle, down
+// under its lower edge at one below it, and down without a pointer.
+TEST_F(TutorialOverlayTest, TheBubblesTailTurnsTowardsThePointer) {
+    TutorialDisplayer displayer;
+    frames(2);
+    const struct {
+        const char* hint;
+        bool up;
+    } cases[] = {
+        {R"({"Id": "a", "Text": "KT_HINT", "TextPlacement": "bottom", "PointerBehavior": "tap",
+             "PointerPlacement": "center"})",
+         true},
+        {R"({"Id": "b", "Text": "KT_HINT", "TextPlacement": "top", "PointerBehavior": "tap",
+             "PointerPlacement": "center"})",
+         false},
+        {R"({"Id": "c", "Text": "KT_HINT", "TextPlacement": "bottom"})", false},
+    };
+    for (const auto& c : cases) {
+        displayer.Show(Hint(c.hint));
+        const Ref<TutorialTextBubble>& bubble = displayer.bubble();
+        const Rectangle body = bubble->GetComponentByName<DisplayObject>("bubble_background")->getBounds(nullptr);
+        const Rectangle tail = bubble->GetComponentByName<DisplayObject>("bubble_tail")->getBounds(nullptr);
+        EXPECT_EQ(bubble->tailUp(), c.up) << c.hint;
+        if (c.up) {
+            EXPECT_LT(tail.y, body.y) << "the tail stands over the upper edge";
+            EXPECT_DOUBLE_EQ(tail.y + tail.height, body.y + 2) << "reaching as far into the body as from below";
+        } else {
+            EXPECT_DOUBLE_EQ(tail.y + tail.height, body.y + body.height + 16) << "the tail hangs under the lower edge";
+        }
+        displayer.Hide();
+    }
 }
 
 /// The overlay on a stage larger than the reference screen, at its interface scale of 1080 / 768.

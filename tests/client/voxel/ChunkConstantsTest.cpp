@@ -93,10 +93,28 @@ TEST_F(ChunkConstantsTest, CubeTemplatesSitOnTheCornersInEveryRotation) {
          {&turnedLeft.pVertexOne, &turnedLeft.pVertexTwo, &turnedLeft.pVertexThree, &turnedLeft.pVertexFour}) {
         EXPECT_EQ(p->z, 4);
     }
-    // The slope has no front, the single billboard only two quads, shared by every code.
+    // The slope has no front, the single billboard only two quads; each billboard's are held once for every code.
     EXPECT_EQ(templates[CC::VOXEL_SHAPE_TYPE_TRIANGLE][0].count(CC::FACE_FRONT), 0u);
     EXPECT_EQ(templates[CC::VOXEL_SHAPE_TYPE_TRIANGLE][0].at(CC::FACE_LEFT).pTriangles, 1);
     EXPECT_EQ(templates[CC::VOXEL_SHAPE_TYPE_CENTERED_BILLBOARD][17].size(), 2u);
+    EXPECT_EQ(&templates[CC::VOXEL_SHAPE_TYPE_CENTERED_BILLBOARD][17],
+              &templates[CC::VOXEL_SHAPE_TYPE_CENTERED_BILLBOARD][0]);
+    EXPECT_EQ(&templates[CC::VOXEL_SHAPE_TYPE_DOUBLE_CENTERED_BILLBOARD][63],
+              &templates[CC::VOXEL_SHAPE_TYPE_DOUBLE_CENTERED_BILLBOARD][0]);
+}
+
+// A shape that the templates' building leaves out, as a content change could, draws nothing rather than reading
+// past its codes.
+TEST_F(ChunkConstantsTest, AShapeNeverFilledHasNoFacesInAnyCode) {
+    const CC::RotationTemplates neverFilled;
+    CC::RotationTemplates someCodes;
+    someCodes.setEach({CC::FaceTemplates{}, CC::FaceTemplates{{CC::FACE_TOP, VoxelFaceDefinition{}}}});
+    for (int32_t code : {0, 1, CC::ROTATION_COUNT - 1}) {
+        EXPECT_TRUE(neverFilled[code].empty()) << code;
+    }
+    EXPECT_EQ(someCodes[1].size(), 1u);
+    EXPECT_TRUE(someCodes[2].empty());
+    EXPECT_TRUE(someCodes[CC::ROTATION_COUNT - 1].empty());
 }
 
 TEST_F(ChunkConstantsTest, TemplatesOfOneSizeAreBuiltOnce) {

@@ -93,6 +93,33 @@ std::string FirstDifference(const BuiltChunk& expected, const BuiltChunk& actual
     return {};
 }
 
+// The builds share the joiner's marks on the lattice, which each build clears only where the last build's faces lay:
+// a mark left over from another chunk would add a point on a rectangle's edge.
+TEST(ChunkGeometryReferenceTest, EveryChunkIsBuiltToTheSameRecordsWhicheverChunkWasBuiltBeforeIt) {
+    const std::vector<ReferenceWorld> worlds = ReferenceWorlds();
+    for (const bool byPlanes : {true, false}) {
+        const bool keptByPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+        ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
+        for (const ReferenceWorld& spec : worlds) {
+            ChunkQuadJoiner::SetJoinsQuads(!spec.faceByFace);
+            const Ref<ChunkManager> world = MakeReferenceWorld(spec);
+            std::vector<BuiltChunk> forward;
+            for (const Ref<Chunk>& chunk : world->pChunks) {
+                chunk->ProcessGeometry();
+                forward.push_back(Snapshot(*chunk, chunk->touchableVoxelsAmount()));
+            }
+            for (size_t k = world->pChunks.size(); k-- > 0;) {
+                Chunk& chunk = *world->pChunks[k];
+                chunk.ProcessGeometry();
+                EXPECT_EQ(FirstDifference(forward[k], Snapshot(chunk, chunk.touchableVoxelsAmount())), "")
+                    << spec.name << ", " << chunk.pIdString << (byPlanes ? ", by planes" : ", cell by cell");
+            }
+        }
+        ChunkGeometryBuilder::SetBuildsByPlanes(keptByPlanes);
+    }
+    ChunkQuadJoiner::SetJoinsQuads(true);
+}
+
 TEST(ChunkGeometryReferenceTest, EveryChunkOfThirtySixWorldsIsBuiltAsTheCellByCellBuilderBuildsIt) {
     const std::vector<ReferenceWorld> worlds = ReferenceWorlds();
     ASSERT_EQ(worlds.size(), 36u);

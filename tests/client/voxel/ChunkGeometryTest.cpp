@@ -59,15 +59,30 @@ int32_t QuadCount(const Chunk& chunk, int32_t mesh = Chunk::MESH_DEFAULT) {
     return quads;
 }
 
-std::vector<BuiltQuad> Quads(const Chunk& chunk) {
-    std::vector<BuiltQuad> quads;
-    const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
-    const std::vector<float>& v = *slice.pVerticesVector;
+// The corners' records of each quad of a slice, in the order in which the quads' records were written (by the
+// record of their corner one), read through the indices: the quads of a fan share their points' records, so that a
+// quad's corners need not be four records in a row.
+std::vector<std::array<const float*, 4>> CornersInRecordOrder(const ChunkSurface3D& slice, int32_t stride) {
+    std::vector<std::array<const float*, 4>> quads;
     for (int32_t q = 0; q < slice.pQuads; ++q) {
-        BuiltQuad quad;
-        quad.y0 = v[q * 4 * FLOATS + 1];
+        std::array<const float*, 4> corners{};
         for (int32_t k = 0; k < 4; ++k) {
-            quad.shades[k] = v[(q * 4 + k) * FLOATS + 8];
+            corners[k] = test::CornerRecord(slice, stride, q, k);
+        }
+        quads.push_back(corners);
+    }
+    std::stable_sort(quads.begin(), quads.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
+    return quads;
+}
+
+std::vector<BuiltQuad> Quads(const Chunk& chunk) {
+    const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
+    std::vector<BuiltQuad> quads;
+    for (const std::array<const float*, 4>& corners : CornersInRecordOrder(slice, FLOATS)) {
+        BuiltQuad quad;
+        quad.y0 = corners[0][1];
+        for (int32_t k = 0; k < 4; ++k) {
+            quad.shades[k] = corners[k][8];
         }
         quads.push_back(quad);
     }
@@ -701,6 +716,46 @@ TEST(ChunkGeometryTest, AChunkWiderThanTheBuildsRowsIsDrawnEmptyAndSaysSo) {
     EXPECT_EQ(lines.containing("chunks of 31 cells an edge").size(), 1u);
 }
 
+TEST(ChunkGeometryTest, ASliceHoldsAtMostItsMostVerticesWhenFansFillIt) {
+    // Floors on every other layer, with blocks between them that darken the floors' corners round them: the floors'
+    // rectangles become fans, whose points are no multiple of a quad's four, so that a slice would otherwise fill
+    // past its most, whose vertices its 16-bit indices name.
+    constexpr int32_t WIDE = 30;
+    auto world = MakeWorld(1, 1, 1, WIDE);
+    for (int32_t y = 0; y < WIDE; ++y) {
+        for (int32_t x = 0; x < WIDE; ++x) {
+            for (int32_t z = 0; z < WIDE; ++z) {
+                const bool floor = y % 2 == 0;
+                const bool between = x % 4 == 2 && z % 5 == 2;
+                if (floor || between) {
+                    PutBlock(*world, x, y, z, PLAIN_BLOCK);
+                }
+            }
+        }
+    }
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    const auto& slices = chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces();
+    int32_t vertices = 0;
+    int32_t quads = 0;
+    int32_t filled = 0;
+    for (const Ref<ChunkSurface3D>& slice : slices) {
+        EXPECT_LE(slice->pCurrentSize, ChunkSurface3D::MAX_SIZE);
+        vertices += slice->pCurrentSize;
+        quads += slice->pQuads;
+        filled += slice->pCurrentSize > 0 ? 1 : 0;
+        const std::vector<uint16_t>& indices = *slice->pIndicesVector;
+        const auto used = static_cast<size_t>(slice->pQuads) * ChunkMesh3D::INDICES_PER_FACE;
+        if (used > 0) {
+            EXPECT_LT(*std::max_element(indices.begin(), indices.begin() + static_cast<ptrdiff_t>(used)),
+                      slice->pCurrentSize);
+        }
+    }
+    EXPECT_GE(filled, 2);
+    EXPECT_LT(vertices, quads * ChunkMesh3D::VERTICES_PER_FACE);
+    EXPECT_EQ(test::TJunctions(test::OpaqueQuads(*world, TEST_GRID)), 0);
+}
+
 TEST(ChunkGeometryTest, AChunkFullOfSlopesSplitsIntoTwoSurfaces) {
     auto world = MakeWorld(1, 1, 1);
     for (int32_t x = 0; x < 16; ++x) {
@@ -720,6 +775,37 @@ TEST(ChunkGeometryTest, AChunkFullOfSlopesSplitsIntoTwoSurfaces) {
         const std::vector<uint16_t>& indices = *surface->indexData();
         EXPECT_LT(*std::max_element(indices.begin(), indices.begin() + surface->numTriangles * 3), 65000);
     }
+}
+
+// A group's quads come plane by plane as the build writes them, a plane's lone faces first and its rectangles after
+// every plane's, so that the planes of a group come again out of turn: each is found among those met before.
+TEST(ChunkGeometryTest, EachGroupDrawsItsQuadsFromTheNearestPlaneToTheFarthest) {
+    auto world = MakeWorld(2, 2, 2);
+    world->CreateTerrain("world_layout_00", 7);
+    int32_t orderedGroups = 0;
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        chunk->ProcessGeometry();
+        for (const Ref<ChunkSurface3D>& slice : chunk->meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()) {
+            const std::vector<uint16_t>& indices = *slice->pIndicesVector;
+            for (int32_t group = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
+                const int32_t axis = ChunkSurface3D::GROUP_AXES[group];
+                const ChunkFaceGroup& faces = slice->pFaceGroups[group];
+                if (axis < 0 || faces.planeMin == faces.planeMax) {
+                    continue;
+                }
+                // How far behind the nearest plane each quad lies for an eye that sees the group's fronts.
+                std::vector<float> behind;
+                for (int32_t index = faces.firstIndex; index < faces.firstIndex + faces.indexCount;
+                     index += ChunkMesh3D::INDICES_PER_FACE) {
+                    const float* record = slice->pVerticesVector->data() + static_cast<size_t>(indices[index]) * FLOATS;
+                    behind.push_back(-record[axis] * static_cast<float>(ChunkSurface3D::GROUP_SIGNS[group]));
+                }
+                EXPECT_TRUE(std::is_sorted(behind.begin(), behind.end())) << "group " << group;
+                ++orderedGroups;
+            }
+        }
+    }
+    EXPECT_GT(orderedGroups, 6);
 }
 
 TEST(ChunkGeometryTest, AWarmRebuildAllocatesNothing) {
@@ -869,11 +955,10 @@ using PlantQuad = std::array<PlantCorner, 4>;
 std::vector<PlantQuad> PlantQuads(const Chunk& chunk) {
     std::vector<PlantQuad> quads;
     const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_FOLIAGE]->chunkSurfaces()[0];
-    const std::vector<float>& v = *slice.pVerticesVector;
-    for (int32_t q = 0; q < slice.pQuads; ++q) {
+    for (const std::array<const float*, 4>& corners : CornersInRecordOrder(slice, FOLIAGE_FLOATS)) {
         PlantQuad quad;
         for (int32_t k = 0; k < 4; ++k) {
-            const float* r = &v[(q * 4 + k) * FOLIAGE_FLOATS];
+            const float* r = corners[k];
             quad[k] = {r[0], r[1], r[2], r[3], r[4], r[9]};
         }
         quads.push_back(quad);

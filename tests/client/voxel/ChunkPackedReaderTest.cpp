@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "client/utils/voxel/chunks/CompressedIntVector.h"
@@ -15,6 +16,8 @@ using chunkgeometry::PackedChannelReader;
 TEST(ChunkPackedReaderTest, ARangeUnpacksAsItsValuesReadOneByOne) {
     constexpr int32_t LENGTH = 1024;
     constexpr int32_t GUARD = -7;
+    constexpr int32_t BYTE_OPTIONS = 256;
+    constexpr uint8_t BYTE_GUARD = 0xA5;
     const int32_t optionCounts[] = {2, 3, 5, 16, 64, 129, 256, 257, 70000};
     struct Range {
         int32_t first, count;
@@ -34,6 +37,16 @@ TEST(ChunkPackedReaderTest, ARangeUnpacksAsItsValuesReadOneByOne) {
                     << options << " options, from " << range.first << ", value " << k;
             }
             EXPECT_EQ(out[range.count], GUARD) << options << " options, from " << range.first;
+            // Into bytes, for the channels whose values fit one.
+            if (options <= BYTE_OPTIONS) {
+                std::vector<uint8_t> bytes(static_cast<size_t>(range.count) + 1, BYTE_GUARD);
+                reader.UnpackRange(range.first, range.count, bytes.data());
+                for (int32_t k = 0; k < range.count; ++k) {
+                    EXPECT_EQ(bytes[k], channel.GetByRealIndex(range.first + k))
+                        << options << " options into bytes, from " << range.first << ", value " << k;
+                }
+                EXPECT_EQ(bytes[range.count], BYTE_GUARD) << options << " options into bytes, from " << range.first;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "JoinedQuadChecks.h"
 #include "VoxelTestWorld.h"
 #include "client/game/scenes/mining/MiningModeCrystals.h"
 #include "client/game/scenes/mining/MiningScene.h"
@@ -107,18 +108,20 @@ TEST(MiningCrystalColorsTest, AMinedChunkCarriesTheCrystalOfEachCellOnItsFaces) 
     const double gridSize = world->pVoxelsConfig->pGridSize;
     int32_t crystalFaces = 0;
     int32_t plainFaces = 0;
+    // Each quad's corners read through its indices: a fan's quads share their points' records.
     for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()) {
-        const std::vector<float>& v = *slice->pVerticesVector;
-        for (int32_t vertex = 0; vertex < slice->pQuads * 4; ++vertex) {
-            const float* record = &v[static_cast<size_t>(vertex) * MINING_RECORD];
-            const bool inRubyCell = record[0] <= 3 * gridSize;
-            const float expected[3] = {inRubyCell ? 1.0f : 0.0f, inRubyCell ? 0x33 / 255.0f : 0.0f,
-                                       inRubyCell ? 0x66 / 255.0f : 0.0f};
-            EXPECT_FLOAT_EQ(record[14], expected[0]);
-            EXPECT_FLOAT_EQ(record[17], expected[1]);
-            EXPECT_FLOAT_EQ(record[18], expected[2]);
-            if (vertex % 4 == 0) {
-                (inRubyCell ? crystalFaces : plainFaces) += 1;
+        for (int32_t quad = 0; quad < slice->pQuads; ++quad) {
+            for (int32_t corner = 0; corner < 4; ++corner) {
+                const float* record = test::CornerRecord(*slice, MINING_RECORD, quad, corner);
+                const bool inRubyCell = record[0] <= 3 * gridSize;
+                const float expected[3] = {inRubyCell ? 1.0f : 0.0f, inRubyCell ? 0x33 / 255.0f : 0.0f,
+                                           inRubyCell ? 0x66 / 255.0f : 0.0f};
+                EXPECT_FLOAT_EQ(record[14], expected[0]);
+                EXPECT_FLOAT_EQ(record[17], expected[1]);
+                EXPECT_FLOAT_EQ(record[18], expected[2]);
+                if (corner == 0) {
+                    (inRubyCell ? crystalFaces : plainFaces) += 1;
+                }
             }
         }
     }

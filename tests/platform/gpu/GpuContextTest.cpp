@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <GLES3/gl3.h>
+
 #include <array>
+#include <bit>
 #include <map>
 #include <string>
 #include <vector>
@@ -360,6 +363,49 @@ TEST_F(GpuContextTest, BitmapsGoUpAndComeBackPremultiplied) {
     const uint32_t translucent = readBack->getPixel32(5, TARGET_SIZE - 5);
     EXPECT_NEAR(double(translucent >> 24), 128, 1);
     EXPECT_NEAR(double(translucent & 0xFF), 255, 2);
+}
+
+// Random bytes, the same on every run: a level's texels and channels each differ from their neighbours'.
+std::vector<uint8_t> NoiseTexels(int32_t width, int32_t height) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(width) * height * 4);
+    uint32_t state = 12345;
+    for (uint8_t& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    return bytes;
+}
+
+TEST_F(GpuContextTest, MipLevelsAreTheDriversOwnToTheByte) {
+    // Square, wide, tall, one row, the block atlas's width with a picture's swizzled bytes, and the widest level, made
+    // in bands of two rows.
+    const struct {
+        int32_t width;
+        int32_t height;
+        PixelLayout layout;
+    } shapes[] = {{64, 64, PixelLayout::Rgba}, {64, 8, PixelLayout::Rgba},    {4, 128, PixelLayout::Rgba},
+                  {32, 1, PixelLayout::Rgba},  {2048, 16, PixelLayout::Bgra}, {4096, 4, PixelLayout::Rgba}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + " by " + std::to_string(shape.height));
+        const std::vector<uint8_t> texels = NoiseTexels(shape.width, shape.height);
+        auto ours = context->createTexture(shape.width, shape.height);
+        auto drivers = context->createTexture(shape.width, shape.height);
+        ours->uploadPixels(texels, shape.layout);
+        drivers->uploadPixels(texels, shape.layout);
+        ours->generateMipmaps();
+        context->setTextureAt(0, drivers);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const int32_t levels = std::bit_width(static_cast<uint32_t>(std::max(shape.width, shape.height)));
+        for (int32_t level = 1; level < levels; ++level) {
+            const GpuPixels made = context->readTextureLevel(*ours, level);
+            const GpuPixels expected = context->readTextureLevel(*drivers, level);
+            ASSERT_EQ(made.width, std::max(1, shape.width >> level));
+            ASSERT_EQ(made.height, std::max(1, shape.height >> level));
+            EXPECT_TRUE(made.rgba == expected.rgba) << "level " << level;
+        }
+        EXPECT_TRUE(context->readTextureLevel(*ours, levels).rgba.empty()) << "no level past the last";
+        EXPECT_TRUE(context->readTextureLevel(*ours, 0).rgba == texels) << "level 0 stays as uploaded";
+    }
 }
 
 /// Remembers what its context told it.

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <thread>
 
 #include "PollUntil.h"
 #include "SoundFiles.h"
+#include "platform/Clock.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundData.h"
 #include "platform/audio/SoundPlayback.h"
@@ -344,6 +346,94 @@ TEST(AudioDeviceTest, PlaysThroughTheSystemDeviceOrRefusesWithout) {
     }
     EXPECT_GT(played, 0);
     AudioMixer::Close();
+}
+
+// A device lost mid-play, as when it is unplugged: its playback carries on through the device that opens then,
+// from where it was, or ends with its end callback when none opens. Either way its end comes.
+TEST(AudioDeviceTest, APlaybackOfALostDeviceCarriesOnThroughTheNextOrEnds) {
+    struct Case {
+        const char* driverAfterTheLoss;
+        bool anotherOpens;
+    };
+    const Case cases[] = {{"dummy", true}, {"no-such-sound-driver", false}};
+    const char* driverBefore = std::getenv("SDL_AUDIODRIVER");
+    const std::string driverToRestore = driverBefore != nullptr ? driverBefore : "";
+    for (const Case& test : cases) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioMixer::Close();
+        ASSERT_TRUE(AudioMixer::Open()) << "the window library's dummy device opens";
+        Ref<SoundData> tone = Tone(400);
+        Ref<SoundPlayback> playback = AudioMixer::Play(tone, 0, 1.0, 0);
+        ASSERT_TRUE(playback);
+        int ended = 0;
+        playback->setOnEnded([&ended] { ++ended; });
+        ASSERT_TRUE(test::PollUntil([&] { return playback->position() > 50; }, 3000));
+
+        AudioMixer::ForceDeviceLoss();
+        const double lostAt = playback->position();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_DOUBLE_EQ(playback->position(), lostAt) << "nothing mixes on a lost device";
+        setenv("SDL_AUDIODRIVER", test.driverAfterTheLoss, 1);
+        PollPlatformIo();
+        if (test.anotherOpens) {
+            EXPECT_TRUE(AudioMixer::isOpen());
+            EXPECT_TRUE(playback->isPlaying());
+            EXPECT_GE(playback->position(), lostAt) << "carried on from where it was, not started again";
+            EXPECT_TRUE(test::PollUntil([&] { return ended > 0; }, 3000)) << "played to its end on the next device";
+        } else {
+            EXPECT_EQ(ended, 1) << "ended at once, as if it had played out";
+            EXPECT_FALSE(AudioMixer::isOpen());
+            EXPECT_FALSE(AudioMixer::Play(tone, 0, 1.0, 0)) << "without a device nothing plays from then on";
+        }
+        PollPlatformIo();
+        EXPECT_EQ(ended, 1) << test.driverAfterTheLoss;
+        EXPECT_DOUBLE_EQ(playback->position(), tone->durationMs()) << test.driverAfterTheLoss;
+        AudioMixer::Close();
+    }
+    if (driverBefore != nullptr) {
+        setenv("SDL_AUDIODRIVER", driverToRestore.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+}
+
+// A player who plugs a headset in after the game found no device hears the next sounds within seconds: a play tries
+// the system's device again once a while has passed since the last failed try, and not sooner, as a failed try may
+// stall a frame. Either way of being without a device: none at the start, or the lost one's replacement refused.
+TEST(AudioDeviceTest, APlayTriesTheDeviceAgainAWhileAfterNoneOpened) {
+    constexpr double RETRY_MS = 3000;
+    const char* driverBefore = std::getenv("SDL_AUDIODRIVER");
+    const std::string driverToRestore = driverBefore != nullptr ? driverBefore : "";
+    for (bool lostWhilePlaying : {false, true}) {
+        SCOPED_TRACE(lostWhilePlaying ? "lost while playing" : "none at the start");
+        AudioMixer::Close();
+        Clock::SetProcessMs(10000);
+        Ref<SoundData> tone = Tone(50);
+        if (lostWhilePlaying) {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ASSERT_TRUE(AudioMixer::Play(tone, 0, 1.0, 0));
+            AudioMixer::ForceDeviceLoss();
+        }
+        setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
+        PollPlatformIo();
+        EXPECT_FALSE(AudioMixer::Play(tone, 0, 1.0, 0));
+        ASSERT_FALSE(AudioMixer::isOpen());
+
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Clock::AdvanceProcessMs(RETRY_MS - 1);
+        EXPECT_FALSE(AudioMixer::Play(tone, 0, 1.0, 0)) << "not tried again at once";
+        EXPECT_FALSE(AudioMixer::isOpen());
+        Clock::AdvanceProcessMs(1);
+        EXPECT_TRUE(AudioMixer::Play(tone, 0, 1.0, 0)) << "tried again, and the device plugged in since opens";
+        EXPECT_TRUE(AudioMixer::isOpen());
+        AudioMixer::Close();
+    }
+    Clock::UseRealClocks();
+    if (driverBefore != nullptr) {
+        setenv("SDL_AUDIODRIVER", driverToRestore.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 }  // namespace

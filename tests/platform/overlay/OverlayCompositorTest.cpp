@@ -17,6 +17,11 @@ namespace {
 constexpr int32_t STAGE_WIDTH = 160;
 constexpr int32_t STAGE_HEIGHT = 48;
 
+/// An RGB colour that differs between neighbouring pixels of a picture.
+uint32_t PatternColor(int32_t x, int32_t y) {
+    return static_cast<uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | ((x + y) & 0xFF));
+}
+
 class OverlayCompositorTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -148,6 +153,71 @@ TEST_F(OverlayCompositorTest, UploadsOnlyThePaintedAreaAndOnlyAfterARedraw) {
     EXPECT_EQ(both.at(5, 5), 0x00FF00FFu);
     EXPECT_EQ(both.at(155, 44), 0xFFFFFFFFu);
     EXPECT_EQ(both.at(80, 20), 0x0000FFFFu);
+}
+
+/// An opaque picture whose every pixel differs from its neighbours, so that a part drawn from the wrong texels shows.
+Ref<OverlayPicture> PatternedPicture(int32_t width, int32_t height) {
+    Ref<Bitmap> pattern = New<Bitmap>(width, height, false);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            pattern->setPixel32(x, y, 0xFF000000u | PatternColor(x, y));
+        }
+    }
+    Ref<OverlayPicture> picture = New<OverlayPicture>(pattern);
+    picture->setSize(width, height);
+    return picture;
+}
+
+TEST_F(OverlayCompositorTest, TheTextureIsAsSmallAsWhatShowsAndEachPixelLiesWhereItWasPainted) {
+    constexpr int32_t WIDTH = 640;
+    constexpr int32_t HEIGHT = 360;
+    context->configureBackBuffer(WIDTH, HEIGHT);
+    overlay = New<Overlay>(WIDTH, HEIGHT);
+    compositor->dispose();
+    compositor = New<OverlayCompositor>(context, overlay);
+    // Every pixel of the frame: the picture's own where it lies, the scene's blue elsewhere.
+    const auto expectShows = [&](const GpuPixels& pixels, const PixelRect& at) {
+        for (int32_t y = 0; y < HEIGHT; ++y) {
+            for (int32_t x = 0; x < WIDTH; ++x) {
+                const bool inside = x >= at.x && x < at.x + at.width && y >= at.y && y < at.y + at.height;
+                const uint32_t expected = inside ? (PatternColor(x - at.x, y - at.y) << 8) | 0xFFu : 0x0000FFFFu;
+                ASSERT_EQ(pixels.at(x, y), expected) << x << ", " << y;
+            }
+        }
+    };
+
+    // A launch's screen, painted whole, takes a texture of the layer's size.
+    Ref<OverlayPicture> whole = PatternedPicture(WIDTH, HEIGHT);
+    overlay->add(whole);
+    expectShows(frame(), {0, 0, WIDTH, HEIGHT});
+    EXPECT_EQ(compositor->texturePixels(), WIDTH * HEIGHT);
+
+    // A field after it gives that texture up for one of the field's size, a little larger.
+    overlay->removeAll();
+    Ref<OverlayPicture> field = PatternedPicture(100, 30);
+    field->setPosition(301, 203);
+    overlay->add(field);
+    expectShows(frame(), {301, 203, 100, 30});
+    EXPECT_EQ(compositor->texturePixels(), 128 * 64);
+    const GpuObjectCounts fieldObjects = context->liveObjects();
+
+    // Moved and a little wider, it keeps its texture.
+    overlay->removeAll();
+    field = PatternedPicture(120, 30);
+    field->setPosition(17, 5);
+    overlay->add(field);
+    expectShows(frame(), {17, 5, 120, 30});
+    EXPECT_EQ(compositor->texturePixels(), 128 * 64);
+    EXPECT_EQ(context->liveObjects(), fieldObjects);
+
+    // Grown past it, it takes a larger one, and no more objects than before.
+    overlay->removeAll();
+    field = PatternedPicture(200, 90);
+    field->setPosition(440, 270);
+    overlay->add(field);
+    expectShows(frame(), {440, 270, 200, 90});
+    EXPECT_EQ(compositor->texturePixels(), 256 * 128);
+    EXPECT_EQ(context->liveObjects(), fieldObjects);
 }
 
 TEST_F(OverlayCompositorTest, ALayerThatShowsNothingForAWhileKeepsNothingAndDrawsTheSameWhenItShowsAgain) {

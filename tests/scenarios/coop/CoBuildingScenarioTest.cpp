@@ -67,6 +67,8 @@ constexpr double BESIDE_POPUPS_FROM_BOTTOM = 6;
 constexpr const char* WORLD_STANDS = "world editor: the world stands, blocks: ";
 constexpr const char* ONE_STEP_RUN = "world editor: co-editors' steps run: 1, blocks: ";
 constexpr const char* OWNER_LEFT = "world editor: the world's owner left the room";
+/// The message that tells a co-editor so.
+constexpr const char* OWNER_LEFT_POPUP = "jsonsprite.simple_text_popup_json_sprite";
 /// The area selection's hot key.
 constexpr int32_t AREA_SELECTION_KEY = SDLK_r;
 /// The layer just above the floor, where the scenario's blocks stand.
@@ -283,6 +285,7 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
     // Ann leaves without saving; Bob is told, still sees the world as it stood, and goes to the lobby.
     const int32_t built = WorldBlocks();
     bob.program().SkipWrittenLines();
+    const size_t beforeTheOwnerLeft = bob.program().LinesWritten();
     ASSERT_TRUE(ann.TapOn("lobby_button"));
     ASSERT_TRUE(ann.TurnUntil(
         [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
@@ -299,6 +302,10 @@ TEST(CoBuildingScenario, AnnBuildsHerWorldTogetherWithBobWhomSheInvited) {
     CloseGreetings(ann);
     const std::optional<StageSpot> close = WhereTheOwnerLeftMessageCloses(ann);
     ASSERT_TRUE(close) << "the owner-left message's button";
+    // Bob's message takes his click once it has come in, not while it still scales in.
+    ASSERT_TRUE(WhileAnnTurns(ann, [&bob, beforeTheOwnerLeft] {
+        return bob.WaitForPopupSince(OWNER_LEFT_POPUP, beforeTheOwnerLeft);
+    })) << bob.program().Tail(30);
     SaveBothScreens(ann, bob, "owner_left");
     bob.program().SkipWrittenLines();
     bob.Click(close->x, close->y);

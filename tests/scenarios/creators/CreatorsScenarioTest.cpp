@@ -74,6 +74,7 @@
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SomaSound.h"
 #include "client/managers/sound/SoundPlayer.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -88,6 +89,7 @@
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/TutorialCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -829,23 +831,35 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 
-/// The item bar's cell of the fog, or null.
-Ref<BaseItemSelectorItemRenderer> FogCell() {
+/// The item bar's first shown cell whose entry is the fog, or is not when `fog` is false; null when none is.
+Ref<BaseItemSelectorItemRenderer> BarCell(bool fog) {
     const Ref<ArenaCreatorScene> editor = WorldEditor();
     if (!editor || !editor->pItemSelector || !editor->pItemSelector->pItemList) {
         return nullptr;
     }
     for (const Ref<ItemRenderer>& cell : editor->pItemSelector->pItemList->visibleItems()) {
         const Ref<BaseItemSelectorItemRenderer> entry = As<BaseItemSelectorItemRenderer>(cell);
-        if (entry && entry->entry() && As<FakeFogCatalogItemValueObject>(entry->entry()->pData)) {
+        if (entry && entry->entry() &&
+            static_cast<bool>(As<FakeFogCatalogItemValueObject>(entry->entry()->pData)) == fog) {
             return entry;
         }
     }
     return nullptr;
 }
 
+/// The item bar's cell of the fog, or null.
+Ref<BaseItemSelectorItemRenderer> FogCell() {
+    return BarCell(true);
+}
+
+/// The guide's hint is on the screen.
+bool TheGuideSpeaks() {
+    return TutorialManager::GetInstance()->currentShown();
+}
+
 // A world without fog takes the fog last used when its fog entry is tapped, and the picker shows the sky's colour,
-// whatever colour the entry kept; the scene's fog takes that colour too.
+// whatever colour the entry kept; the scene's fog takes that colour too. The guide's first hint, which speaks from
+// the bottom of the screen, waits while the picker is open and comes back when it closes.
 TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShowsTheSkysColour) {
     constexpr uint32_t LAST_FOG = 0x3060C0;
     constexpr uint32_t ENTRY_FOG = 0xE0A020;
@@ -855,10 +869,14 @@ TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShow
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, "Nebela", PASSWORD));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
+    // The first hint is to wait for the picker and come back, not to end on its idle time before the picker opens.
+    KeepTheHintsUntilTheirActions();
     StartANewWorld(world, "creators-fog");
     const Ref<ArenaCreatorScene> editor = WorldEditor();
     ASSERT_TRUE(editor);
     ASSERT_EQ(editor->pArenaVO->FogIntensity, 0) << "a new world has no fog";
+    ASSERT_TRUE(world.TurnUntil(TheGuideSpeaks, EDITOR_WAIT)) << "the new world's first hint";
+    const Ref<TutorialCatalogItemValueObject> firstHint = TutorialManager::GetInstance()->currentStep();
     FakeFogCatalogItemValueObject::LAST_USED_COLORS() = {LAST_FOG};
     editor->pItemSelector->AddOrSelect(New<BaseItemSelectorItemData>(New<FakeFogCatalogItemValueObject>(),
                                                                      std::vector<uint32_t>{ENTRY_FOG, ENTRY_FOG}),
@@ -873,6 +891,8 @@ TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShow
     const Ref<GenericPickerSmall> picker = editor->pHud->pColorPickerSmallDisplayer;
     ASSERT_TRUE(picker && picker->IsVisible()) << "the fog's picker";
     EXPECT_EQ(picker->GetCurrentType(), GenericPickerSmall::TYPE_FOG);
+    EXPECT_FALSE(TheGuideSpeaks()) << "the guide's hint leaves the open picker in sight";
+    EXPECT_EQ(TutorialManager::GetInstance()->currentStep(), firstHint) << "the hint waits for the picker";
     const Ref<BaseItemSelectorItemData> selected = editor->pItemSelector->selectedItem();
     EXPECT_TRUE(selected && As<FakeFogCatalogItemValueObject>(selected->pData))
         << "the fog's entry stays selected: the block tool does not take it back";
@@ -885,6 +905,16 @@ TEST(CreatorsScenario, TheFogPickerOfAWorldWithoutFogBringsTheLastUsedFogAndShow
     EXPECT_NEAR(fog->red(), 0x30 / 255.0, 0.01);
     EXPECT_NEAR(fog->green(), 0x60 / 255.0, 0.01);
     EXPECT_NEAR(fog->blue(), 0xC0 / 255.0, 0.01);
+
+    // A tap on another entry closes the picker, and the guide speaks again.
+    const Ref<BaseItemSelectorItemRenderer> other = BarCell(false);
+    ASSERT_TRUE(other) << "a block's cell in the bar";
+    world.TapOn(other);
+    ASSERT_TRUE(world.TurnUntil([&picker] { return !picker->IsVisible(); }, EDITOR_WAIT)) << "the picker closes";
+    EXPECT_TRUE(world.TurnUntil(TheGuideSpeaks, EDITOR_WAIT)) << "the first hint comes back";
+    EXPECT_EQ(TutorialManager::GetInstance()->currentStep(), firstHint);
+    world.Turns(SETTLE_TURNS);
+    SaveEditorScreen(world, "creators-fog-picker_closed");
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

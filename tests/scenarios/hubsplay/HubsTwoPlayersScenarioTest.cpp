@@ -182,10 +182,15 @@ Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {
                 config.pOffsetTileZInUnits + (z + 0.5) * grid);
 }
 
-void StandOn(ProgramWorld& ann, int32_t x, int32_t z, double heading = 0) {
+/// Puts Ann's robot on the ground of cell (x, z) at once, before any frame has shown it there.
+void SpawnOn(int32_t x, int32_t z, double heading = 0) {
     const Ref<GameScene> scene = GameScene::current();
     const Vec3 at = FloorOf(x, ON_GROUND, z);
     scene->Spawn(scene->pMainUserRobot, at.x, at.y, at.z, heading);
+}
+
+void StandOn(ProgramWorld& ann, int32_t x, int32_t z, double heading = 0) {
+    SpawnOn(x, z, heading);
     ann.Turns(SETTLE_TURNS);
 }
 
@@ -377,7 +382,8 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
                                                                    BehaviorType::BEHAVIOR_WORLD_ITEM_GRAVITY_MODIFIER);
     ASSERT_TRUE(spot);
     StandOn(ann, GRAVITY_SPOT[0], GRAVITY_SPOT[1] - 4);
-    // Each toast that comes raises the side list by one; on a slow machine the first may be gone by the stay's end.
+    // Each toast that comes raises the side list by one, which is looked at after every frame from the one that
+    // puts Ann on the spot: on a slow machine a toast can come and be gone within the frames that she settles in.
     int32_t toasts = SideToasts();
     int32_t toastsCome = 0;
     const auto countToasts = [&] {
@@ -386,9 +392,8 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         toasts = now;
         return false;
     };
-    StandOn(ann, GRAVITY_SPOT[0], GRAVITY_SPOT[1]);
-    countToasts();
-    ann.TurnUntil(countToasts, STAY_TURNS);
+    SpawnOn(GRAVITY_SPOT[0], GRAVITY_SPOT[1]);
+    ann.TurnUntil(countToasts, SETTLE_TURNS + STAY_TURNS);
     EXPECT_TRUE(spot->active());
     EXPECT_DOUBLE_EQ(park->pMainUserRobot->pGravityData.CombinedGravityMultiplier(), LOW_GRAVITY);
     EXPECT_EQ(toastsCome, 1) << "one toast for the stay";

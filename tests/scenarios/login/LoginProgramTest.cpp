@@ -42,6 +42,7 @@ constexpr int32_t WIDTH = 1024;
 constexpr int32_t HEIGHT = 768;
 constexpr int32_t START_MS = 60000;
 constexpr int32_t MAX_ACCOUNTS = 100;
+/// How long a step of the login may take on a busy machine: the answer of a tap as well as the platform's.
 constexpr int32_t LOGIN_MS = 60000;
 // The login chain reaches the lobby within a few frames of the platform's answer: a step that is to come between
 // the two is looked for this often.
@@ -341,7 +342,7 @@ protected:
     uint32_t ShapeARobot() {
         Picture("welcome");
         mPlayer->Click(NEW_ROBOT.x, NEW_ROBOT.y);
-        EXPECT_TRUE(mPlayer->WaitForLine("login: state 3", SETTLE_MS)) << Tail();
+        EXPECT_TRUE(mPlayer->WaitForLine("login: state 3", LOGIN_MS)) << Tail();
         Sleep(SETTLE_MS);
         Picture("new_account");
         // Another body: the strip shows its colours.
@@ -466,7 +467,7 @@ TEST_F(LoginProgramWithoutAKeyring, AnAccountOfAnotherAppConfirmsItsFirstRobotIn
     ASSERT_NO_FATAL_FAILURE(PlatformAccount("Clover", PASSWORD));
     StartGame(LOGIN_SCENE);
     mPlayer->Click(LOG_IN.x, LOG_IN.y);
-    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", SETTLE_MS)) << Tail();
+    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("login_form");
     TypeInto(LOGIN_NAME, "Clover");
@@ -552,7 +553,7 @@ TEST_F(LoginProgramOnAKeyringWithoutARobot, ShapesTheFirstRobot) {
     ASSERT_NO_FATAL_FAILURE(PlatformAccount("Sorrel", PASSWORD));
     StartGame(LOGIN_SCENE);
     mPlayer->Click(LOG_IN.x, LOG_IN.y);
-    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", SETTLE_MS)) << Tail();
+    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     TypeInto(LOGIN_NAME, "Sorrel");
     TypeInto(LOGIN_PASSWORD, PASSWORD);
@@ -669,7 +670,7 @@ TEST_F(LoginProgramOnAKeyringRefusingRobots, KeepsTheConfirmation) {
     ASSERT_NO_FATAL_FAILURE(PlatformAccount("Yarrow", PASSWORD));
     StartGame(LOGIN_SCENE);
     mPlayer->Click(LOG_IN.x, LOG_IN.y);
-    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", SETTLE_MS)) << Tail();
+    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     TypeInto(LOGIN_NAME, "Yarrow");
     TypeInto(LOGIN_PASSWORD, PASSWORD);

@@ -380,12 +380,13 @@ Ref<RobotAvatar> NextTarget(int32_t kind) {
 }
 
 /// Aims at each living robot of the kind, the first in the clear, and fires while aimed until all of them went;
-/// whether they did.
+/// whether they did. The last burst stops with the last blast, so that what the game shows for a moment after it
+/// (the objective's count turned green) is still there however long a busy machine's turns last.
 bool BlastAll(ProgramWorld& world, int32_t kind, int32_t maxRounds = 40) {
     for (int32_t round = 0; round < maxRounds && !Living(kind).empty(); ++round) {
         if (AimAt(world, NextTarget(kind))) {
             world.KeyDown(SDL_KEY_FIRE);
-            world.Turns(FIRING_TURNS);
+            world.TurnUntil([kind] { return Living(kind).empty(); }, FIRING_TURNS);
             world.KeyUp(SDL_KEY_FIRE);
         }
     }

@@ -253,7 +253,7 @@ void ShowThePetsPage(ProgramWorld& world, const std::string& picture, const char
     ASSERT_TRUE(world.TurnUntil([] { return PetsPageCell(KITTEN_NAME) && PetsPageCell(PUPPY_NAME); }, OPEN_WAIT))
         << "the pets page lists the kitten and the puppy";
     world.Turns(SETTLE_TURNS);
-    WaitForTheGuide(world);
+    EXPECT_FALSE(TutorialManager::GetInstance()->currentShown()) << "the lobby's hints wait while the pets page shows";
     Save(world, picture);
     if (takeAlong) {
         const Ref<UserPetValueObject> pet = OwnPetNamed(takeAlong);

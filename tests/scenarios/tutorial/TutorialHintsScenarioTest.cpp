@@ -27,7 +27,6 @@
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
-#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/TutorialCatalogItemCollection.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
@@ -72,14 +71,6 @@ void Save(ProgramWorld& world, const std::string& name) {
 int32_t UniqueIdOf(const std::string& step) {
     const Ref<TutorialCatalogItemValueObject> record = CatalogsModel::pTutorialCatalog->GetValueObject(step);
     return record ? record->UniqueId : -1;
-}
-
-/// Lets every hint stay until the player's action ends it, as a hint does without an idle time. Each hint ends by
-/// itself after the idle time of the catalogue (12 s), and on a loaded machine the steps that lead up to a hint (the
-/// settling turns, the pictures) can outlast that, so that the test would look for a hint that has come and gone.
-/// The catalogue comes with each login.
-void KeepTheHintsUntilTheirActions() {
-    CatalogsModel::pGameParameters->pTutorialStepIdleTime = GameParametersDataCollection::NOT_SET;
 }
 
 /// Whether the hint of that step is on screen.

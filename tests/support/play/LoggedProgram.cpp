@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/ThreadTime.h"
 
 extern char** environ;
 
@@ -76,7 +76,7 @@ const std::filesystem::path& ProgramFolder() {
 LoggedProgram::LoggedProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                              const std::map<std::string, std::string>& environment,
                              const std::filesystem::path& logFile)
-    : mLogFile(logFile) {
+    : mLogFile(logFile), mStartedAt(std::chrono::steady_clock::now()) {
     std::filesystem::create_directories(logFile.parent_path());
     std::vector<std::string> argvTexts = {program.string()};
     argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
@@ -119,24 +119,18 @@ LoggedProgram::~LoggedProgram() {
 }
 
 std::optional<double> LoggedProgram::MainThreadRunMs() const {
-    // The main thread's own entry: its times, the 14th and 15th fields, follow the name in brackets, which may hold
-    // spaces.
-    std::ifstream stat("/proc/" + std::to_string(mPid) + "/task/" + std::to_string(mPid) + "/stat");
-    std::string text;
-    if (mPid <= 0 || !std::getline(stat, text) || text.rfind(')') == std::string::npos) {
-        return std::nullopt;
+    if (const std::optional<ThreadTime> used = MainThreadTime()) {
+        return used->ranMs;
     }
-    std::istringstream fields(text.substr(text.rfind(')') + 1));
-    constexpr int FIELDS_BEFORE_TIMES = 11;
-    std::string skipped;
-    for (int field = 0; field < FIELDS_BEFORE_TIMES && fields >> skipped; ++field) {
-    }
-    long long userTicks = 0;
-    long long systemTicks = 0;
-    if (!(fields >> userTicks >> systemTicks)) {
-        return std::nullopt;
-    }
-    return static_cast<double>(userTicks + systemTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return std::nullopt;
+}
+
+std::optional<ThreadTime> LoggedProgram::MainThreadTime() const {
+    return mExited ? std::nullopt : ThreadTimeOf(mPid, mPid);
+}
+
+double LoggedProgram::AliveMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mStartedAt).count();
 }
 
 LoggedProgram::WaitEnd LoggedProgram::WaitUntil(const std::function<bool()>& arrived, int timeoutMs, int pollMs) {

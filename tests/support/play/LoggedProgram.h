@@ -2,12 +2,15 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/ThreadTime.h"
 
 namespace tl::test {
 
@@ -48,6 +51,11 @@ public:
     /// How long the program's main thread ran, in CPU milliseconds, from its start; none when the system does not
     /// say.
     std::optional<double> MainThreadRunMs() const;
+    /// How long the program's main thread ran, and waited for a core, from its start; none once it has ended or when
+    /// the system does not say.
+    std::optional<ThreadTime> MainThreadTime() const;
+    /// How long ago the program started, in milliseconds.
+    double AliveMs() const;
     /// How long the main thread ran through the latest wait of `WaitUntil` that ran out; none when unknown.
     std::optional<double> lastWaitRunMs() const { return mLastWaitRunMs; }
     /// Other bounds for `WaitUntil` than `STALL_AFTER_MS` and `STALLED_WAIT_MS`.
@@ -96,6 +104,7 @@ private:
     bool mExited = false;
     int mExitStatus = -1;
     std::filesystem::path mLogFile;
+    std::chrono::steady_clock::time_point mStartedAt;
     std::string mPending;
     size_t mReadOffset = 0;
     std::vector<std::string> mLines;

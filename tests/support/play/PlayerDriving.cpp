@@ -85,8 +85,10 @@ constexpr double RUN_PAST = 2 * WORLD_CELL;
 constexpr int MISSED_RUNS = 3;
 /// The game's line when the own robot touches a portal to a game mode.
 constexpr char ENTERS_PORTAL[] = "portal: the own robot enters the portal";
-/// After a portal took the robot in, the game shows the training's offer or changes to the mode within this.
-constexpr int ENTERED_MS = 30000;
+/// After a portal took the robot in, the game shows the training's offer or changes to the mode within this, on the
+/// machine's clock: the mode's room and world come from the backend, which a busy machine answers late, and until
+/// then the robot takes no drive.
+constexpr int ENTERED_MS = 120000;
 constexpr int POLL_MS = 100;
 constexpr int OFFER_FADE_MS = 2000;
 constexpr int UNSTICK_MS = 700;
@@ -352,6 +354,7 @@ bool DriveTheWay(PlayerWindow& player, const TerraceWay& way) {
     int starts = player.program().CountLines(LOBBY_START);
     // A player who went that way before has the line in the log already.
     const int arrivals = player.program().CountLines(arrived);
+    const int entries = player.program().CountLines(ENTERS_PORTAL);
     int unanswered = 0;
     int missedRuns = 0;
     int caughtRounds = 0;
@@ -365,6 +368,15 @@ bool DriveTheWay(PlayerWindow& player, const TerraceWay& way) {
         if (const int now = player.program().CountLines(LOBBY_START); now != starts) {
             starts = now;
             leg = 0;
+        }
+        // A step that touched the portal ends the way: the game opens the mode, and drives no more meanwhile.
+        if (player.program().CountLines(ENTERS_PORTAL) > entries) {
+            if (AnswerTheTrainingUntil(player, way, arrivals, ENTERED_MS)) {
+                return true;
+            }
+            player.ReportMissedStep("\"" + arrived + "\" after the portal took the robot in",
+                                    "the game did not open the way's mode");
+            return false;
         }
         const double x = gates->x + way.points[leg][0] * WORLD_CELL;
         const double z = gates->z + way.points[leg][1] * WORLD_CELL;
@@ -411,6 +423,9 @@ bool DriveTheWay(PlayerWindow& player, const TerraceWay& way) {
         const int driveMs = DriveMsFor(player, std::max(0.0, distance - slide), CAREFUL_SHORT_DRIVE_MS);
         const Place letGoAt = DriveStep(player, at, x, z, std::min(driveMs, CAREFUL_DRIVE_MS));
         unanswered = player.program().CountLines(LET_GO) > letGo ? 0 : unanswered + 1;
+        if (player.program().CountLines(ENTERS_PORTAL) > entries) {
+            continue;
+        }
         if (unanswered >= UNANSWERED_DRIVES && player.program().CountLines(arrived) == arrivals) {
             player.ReportMissedStep("\"" + arrived + "\" on the way along the terrace",
                                     std::to_string(UNANSWERED_DRIVES) + " drives in a row went unanswered");

@@ -14,6 +14,7 @@
 #include "platform/image/Bitmap.h"
 #include "support/GamesSeed.h"
 #include "support/SaveScreen.h"
+#include "support/ThreadTime.h"
 
 namespace tl::test {
 namespace {
@@ -128,8 +129,8 @@ std::string MainThreadStack(pid_t pid, const std::filesystem::path& logFile) {
 }
 
 /// Every player of the running test, in the order they were made, so that a missed step shows all their logs.
-std::vector<const PlayerWindow*>& Players() {
-    static std::vector<const PlayerWindow*> players;
+std::vector<PlayerWindow*>& Players() {
+    static std::vector<PlayerWindow*> players;
     return players;
 }
 
@@ -194,7 +195,7 @@ PlayerWindow::PlayerWindow(const std::string& name, const std::filesystem::path&
 PlayerWindow::~PlayerWindow() {
     std::erase(Players(), this);
     if (mProgram && mProgram->Running()) {
-        mProgram->Stop(QUIT_TIMEOUT_MS);
+        Quit();
     }
 }
 
@@ -213,7 +214,12 @@ bool PlayerWindow::waitFor(const std::string& step, int timeoutMs, int pollMs,
     // longer than one on the stalled game itself, so that one stall fails a test in seconds rather than step by step.
     const PlayerWindow* stalledOther = stalledOtherPlayer();
     const int bound = stalledOther ? std::min(timeoutMs, LoggedProgram::STALLED_WAIT_MS) : timeoutMs;
-    const LoggedProgram::WaitEnd end = mProgram->WaitUntil(arrived, bound, pollMs);
+    const LoggedProgram::WaitEnd end = mProgram->WaitUntil(
+        [&] {
+            KeepEveryPlayerPresent();
+            return arrived();
+        },
+        bound, pollMs);
     if (end == LoggedProgram::WaitEnd::Arrived) {
         return true;
     }
@@ -325,26 +331,58 @@ bool PlayerWindow::Start() {
 }
 
 int PlayerWindow::Quit() {
+    PrintMainThreadTime(mName + "'s game", mProgram->MainThreadTime(), mProgram->AliveMs());
     return mProgram->Stop(QUIT_TIMEOUT_MS);
 }
 
 void PlayerWindow::Click(int x, int y) {
     // Without --sync: it waits for the pointer to move, so a second click on the same spot would never come. The
     // server takes the move and the click in order anyway.
-    mDisplay.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    input({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
 void PlayerWindow::Type(const std::string& text) {
-    mDisplay.Xdotool({"type", "--delay", std::to_string(KEY_DELAY_MS), "--", text});
+    input({"type", "--delay", std::to_string(KEY_DELAY_MS), "--", text});
 }
 
 void PlayerWindow::Key(const std::string& key) {
-    mDisplay.Xdotool({"key", "--delay", std::to_string(KEY_DELAY_MS), key});
+    input({"key", "--delay", std::to_string(KEY_DELAY_MS), key});
 }
 
 void PlayerWindow::Nudge() {
-    mDisplay.Xdotool({"mousemove_relative", "--sync", "--", "3", "0"});
-    mDisplay.Xdotool({"mousemove_relative", "--sync", "--", "-3", "0"});
+    // Without --sync: at the screen's edge, where a long drag leaves the pointer, the move outwards does not happen,
+    // and a synced one would wait for it. The game takes either move for the player's hand.
+    input({"mousemove_relative", "--", "3", "0", "mousemove_relative", "--", "-3", "0"});
+}
+
+void PlayerWindow::KeepEveryPlayerPresent() {
+    for (PlayerWindow* player : Players()) {
+        player->keepPresent();
+    }
+}
+
+void PlayerWindow::keepPresent() {
+    {
+        const std::lock_guard inputs(mInputs);
+        const auto idle = std::chrono::steady_clock::now() - mLastInput;
+        if (!mProgram || !mProgram->Running() || mInputHeld || idle < std::chrono::milliseconds(PRESENT_NUDGE_MS)) {
+            return;
+        }
+    }
+    Nudge();
+}
+
+void PlayerWindow::input(const std::vector<std::string>& arguments, int timeoutMs) {
+    const std::lock_guard inputs(mInputs);
+    mDisplay.Xdotool(arguments, timeoutMs);
+    mLastInput = std::chrono::steady_clock::now();
+}
+
+void PlayerWindow::holdInput(const std::vector<std::string>& arguments, bool held) {
+    const std::lock_guard inputs(mInputs);
+    mDisplay.Xdotool(arguments);
+    mInputHeld = held;
+    mLastInput = std::chrono::steady_clock::now();
 }
 
 void PlayerWindow::Drag(int dx) {
@@ -354,7 +392,7 @@ void PlayerWindow::Drag(int dx) {
     constexpr int EDGE = 60;
     constexpr int STEP = 20;
     const int startX = dx >= 0 ? EDGE : mWidth - EDGE;
-    mDisplay.Xdotool(PressAndMove(startX, mHeight * 3 / 5, dx, 0, STEP), WINDOW_TIMEOUT_MS);
+    input(PressAndMove(startX, mHeight * 3 / 5, dx, 0, STEP), WINDOW_TIMEOUT_MS);
 }
 
 void PlayerWindow::Tilt(int dy) {
@@ -364,31 +402,31 @@ void PlayerWindow::Tilt(int dy) {
     // Near the left edge, as `Drag` starts, away from the robots in the middle that a tap would pick.
     constexpr int EDGE = 60;
     constexpr int STEP = 10;
-    mDisplay.Xdotool(PressAndMove(EDGE, mHeight / 2 - dy / 2, 0, dy, STEP), WINDOW_TIMEOUT_MS);
+    input(PressAndMove(EDGE, mHeight / 2 - dy / 2, 0, dy, STEP), WINDOW_TIMEOUT_MS);
 }
 
 void PlayerWindow::Hold(const std::string& key, int milliseconds) {
-    mDisplay.Xdotool({"keydown", key});
+    holdInput({"keydown", key}, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    mDisplay.Xdotool({"keyup", key});
+    holdInput({"keyup", key}, false);
 }
 
 bool PlayerWindow::HoldUntil(const std::string& key, const std::function<bool()>& answered, int timeoutMs) {
-    mDisplay.Xdotool({"keydown", key});
+    holdInput({"keydown", key}, true);
     const bool done = waitFor("an answer to the key " + key + " held down", timeoutMs, QUICK_POLL_MS, answered);
-    mDisplay.Xdotool({"keyup", key});
+    holdInput({"keyup", key}, false);
     return done;
 }
 
 bool PlayerWindow::PressUntil(int x, int y, const std::function<bool()>& answered, int timeoutMs) {
-    mDisplay.Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1"});
+    holdInput({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1"}, true);
     const bool done = waitFor("an answer to the press held at " + SpotText(x, y), timeoutMs, QUICK_POLL_MS, answered);
-    mDisplay.Xdotool({"mouseup", "1"});
+    holdInput({"mouseup", "1"}, false);
     return done;
 }
 
 void PlayerWindow::Resize(int width, int height) {
-    mDisplay.Xdotool({"windowsize", "--sync", mWindow, std::to_string(width), std::to_string(height)});
+    input({"windowsize", "--sync", mWindow, std::to_string(width), std::to_string(height)});
 }
 
 std::optional<PlayerWindow::WindowPlace> PlayerWindow::windowPlace() const {
@@ -566,7 +604,7 @@ bool PlayerWindow::WaitForLobby() {
     // After a first visit's welcome, the HUD fades back in.
     std::this_thread::sleep_for(std::chrono::milliseconds(HUD_FADE_MS));
     // The player's hand goes back to the mouse, over the plaza.
-    mDisplay.Xdotool({"mousemove", "--sync", std::to_string(mWidth / 2), std::to_string(mHeight / 3)});
+    input({"mousemove", "--sync", std::to_string(mWidth / 2), std::to_string(mHeight / 3)});
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -139,7 +140,8 @@ uint32_t XvfbDisplay::Pixel(int x, int y) const {
 }
 
 std::optional<std::string> XvfbDisplay::Xdotool(const std::vector<std::string>& arguments, int timeoutMs) const {
-    static int calls = 0;
+    // Each run's own output file, also when a step of one player runs on a thread of its own beside another's.
+    static std::atomic<int> calls = 0;
     const std::filesystem::path output =
         std::filesystem::temp_directory_path() /
         ("tl-xdotool-" + std::to_string(getpid()) + "-" + std::to_string(++calls) + ".txt");

@@ -30,13 +30,17 @@ public:
     int width() const { return mWidth; }
     int height() const { return mHeight; }
 
+    /// How long a run of xdotool may take unless its caller says otherwise.
+    static constexpr int XDOTOOL_TIMEOUT_MS = 10000;
+
     /// What the screen shows now, opaque.
     Ref<Bitmap> Capture() const;
     /// The colour (0xRRGGBB) of one pixel of the screen now, read without taking the whole picture.
     uint32_t Pixel(int x, int y) const;
     /// Runs xdotool with `arguments` on this display and waits for it (at most `timeoutMs`); its output, or nothing
-    /// when it failed.
-    std::optional<std::string> Xdotool(const std::vector<std::string>& arguments, int timeoutMs = 10000) const;
+    /// when it failed. Runs of it may go on side by side, from threads of their own.
+    std::optional<std::string> Xdotool(const std::vector<std::string>& arguments,
+                                       int timeoutMs = XDOTOOL_TIMEOUT_MS) const;
 
 private:
     std::unique_ptr<LoggedProgram> mServer;

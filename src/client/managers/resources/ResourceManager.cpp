@@ -1,9 +1,12 @@
 #include "client/managers/resources/ResourceManager.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "base/Value.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -22,6 +25,41 @@ namespace tl {
 namespace {
 
 constexpr std::string_view TEXTURE_FOLDER = "assets/textures/";
+
+// The type strings that `CreateResource` makes a handle of; a manifest entry of another type is not listed.
+constexpr std::array<std::string_view, 18> HANDLE_TYPES = {"plovette-texture",
+                                                           "plovette-texture-atlas",
+                                                           "bitmap-font",
+                                                           "korvane-texture",
+                                                           "shared-texture",
+                                                           "korvane-mesh",
+                                                           "korvane-particle",
+                                                           "skeleton",
+                                                           "json",
+                                                           "jsonC",
+                                                           "xml",
+                                                           "byte-array",
+                                                           "locale",
+                                                           "particle-2d",
+                                                           "sound",
+                                                           "mvf-sound",
+                                                           "bitmap",
+                                                           "text"};
+
+constexpr uint8_t LISTED_HAS_PATH = 1 << 0;
+constexpr uint8_t LISTED_ALWAYS_LOADED = 1 << 1;
+constexpr uint8_t LISTED_TEXTURE_REPEAT = 1 << 2;
+constexpr uint8_t LISTED_IN_SPRITESHEET = 1 << 3;
+constexpr uint8_t LISTED_IS_POT = 1 << 4;
+constexpr uint8_t LISTED_IMAGE_C = 1 << 5;
+
+std::optional<uint8_t> HandleTypeIndex(std::string_view type) {
+    const auto found = std::find(HANDLE_TYPES.begin(), HANDLE_TYPES.end(), type);
+    if (found == HANDLE_TYPES.end()) {
+        return std::nullopt;
+    }
+    return static_cast<uint8_t>(found - HANDLE_TYPES.begin());
+}
 
 bool IsTextureKind(std::string_view type) {
     return type == "plovette-texture" || type == "korvane-texture" || type == "shared-texture";
@@ -175,7 +213,7 @@ Ref<Resource> ResourceManager::CreateResource(const std::string& id, const std::
 void ResourceManager::Init(const Value& jsonData, std::optional<std::string> timeString) {
     mDataVersion = std::move(timeString);
     mTextureSuffix = ChooseTextureSuffix();
-    std::vector<Ref<Resource>> alwaysLoaded;
+    std::vector<std::string> alwaysLoadedIds;
     for (const Value& entry : EntriesOf(jsonData)) {
         const std::string& id = entry["Id"].asText();
         std::string type = entry["Type"].asText();
@@ -202,34 +240,42 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
                 text = Text::ReplaceFirst(text, ".zkm3", ".3d");
             }
         }
+        if (!HandleTypeIndex(type)) {
+            continue;
+        }
         const bool inSpritesheet = entry["InSpritesheet"].asBool();
         const bool always = entry["AlwaysLoaded"].asBool();
         // A manifest's 2D texture is always read as a compressed image, whatever its path ends in.
         const bool imageCTexture = USE_IMAGE_C_FORMAT && type == "plovette-texture";
-        Ref<Resource> resource =
-            CreateResource(id, type, path, TextList(entry["Dependencies"]), always, entry["TextureRepeat"].asBool(),
-                           inSpritesheet, entry["IsPot"].asBool(), imageCTexture);
-        if (!resource) {
-            continue;
-        }
-        mResources[id] = resource;
-        ++mEntriesVersion;
+        uint8_t flags = 0;
+        flags |= path ? LISTED_HAS_PATH : 0;
+        flags |= always ? LISTED_ALWAYS_LOADED : 0;
+        flags |= entry["TextureRepeat"].asBool() ? LISTED_TEXTURE_REPEAT : 0;
+        flags |= inSpritesheet ? LISTED_IN_SPRITESHEET : 0;
+        flags |= entry["IsPot"].asBool() ? LISTED_IS_POT : 0;
+        flags |= imageCTexture ? LISTED_IMAGE_C : 0;
+        ListEntry(id, type, path, TextList(entry["Dependencies"]), flags);
+        // A handle made before from an earlier manifest gives way to this entry's, as a new handle.
+        mResources.erase(id);
         if (always && !(type == "plovette-texture" && inSpritesheet)) {
-            alwaysLoaded.push_back(resource);
+            alwaysLoadedIds.push_back(id);
         }
     }
+    SortListedEntries();
+    ++mEntriesVersion;
+    std::vector<Ref<Resource>> alwaysLoaded;
+    alwaysLoaded.reserve(alwaysLoadedIds.size());
+    for (const std::string& id : alwaysLoadedIds) {
+        alwaysLoaded.push_back(FindOrMakeListed(id));
+    }
     mAlwaysLoaded = std::move(alwaysLoaded);
+    // The handles made before this manifest find their dependencies among its entries too.
+    std::vector<Ref<Resource>> made;
     for (const auto& [id, resource] : mResources) {
-        if (resource->pDependenciesRaw.empty()) {
-            continue;
-        }
-        std::vector<Ref<Resource>> dependencies;
-        for (const std::string& dependencyId : resource->pDependenciesRaw) {
-            if (auto found = mResources.find(dependencyId); found != mResources.end()) {
-                dependencies.push_back(found->second);
-            }
-        }
-        resource->SetDependencies(std::move(dependencies));
+        made.push_back(resource);
+    }
+    for (const Ref<Resource>& resource : made) {
+        ResolveDependencies(*resource);
     }
     if (!mRegisteredForContextLoss && OSConfig::IsInitialized() && OSConfig::ShouldHandleLostContext()) {
         if (const Ref<Plovette>& layer = Plovette::current()) {
@@ -237,6 +283,128 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
             mRegisteredForContextLoss = true;
         }
     }
+}
+
+void ResourceManager::ListEntry(const std::string& id, std::string_view type, const std::optional<std::string>& path,
+                                const std::vector<std::string>& dependencies, uint8_t flags) {
+    size_t dependenciesLength = 0;
+    for (const std::string& dependency : dependencies) {
+        dependenciesLength += dependency.size() + 1;
+    }
+    const size_t pathLength = path ? path->size() : 0;
+    const size_t end = mListedTexts.size() + id.size() + pathLength + dependenciesLength;
+    if (end > std::numeric_limits<uint32_t>::max()) {
+        LogError("resources: the manifest's texts pass 4 GB; \"{}\" and the entries after it are left out", id);
+        return;
+    }
+    ListedEntry entry;
+    entry.textsAt = static_cast<uint32_t>(mListedTexts.size());
+    entry.idLength = static_cast<uint32_t>(id.size());
+    entry.pathLength = static_cast<uint32_t>(pathLength);
+    entry.dependenciesLength = static_cast<uint32_t>(dependenciesLength);
+    entry.type = *HandleTypeIndex(type);
+    entry.flags = flags;
+    mListedTexts += id;
+    if (path) {
+        mListedTexts += *path;
+    }
+    for (const std::string& dependency : dependencies) {
+        mListedTexts += dependency;
+        mListedTexts += '\0';
+    }
+    mListed.push_back(entry);
+}
+
+void ResourceManager::SortListedEntries() {
+    // Stable, so that of the entries of one id the last listed comes last and is the one kept.
+    std::stable_sort(mListed.begin(), mListed.end(),
+                     [this](const ListedEntry& a, const ListedEntry& b) { return ListedId(a) < ListedId(b); });
+    const auto kept = std::unique(mListed.rbegin(), mListed.rend(), [this](const ListedEntry& a, const ListedEntry& b) {
+        return ListedId(a) == ListedId(b);
+    });
+    mListed.erase(mListed.begin(), kept.base());
+    mListed.shrink_to_fit();
+    CompactListedTexts();
+}
+
+void ResourceManager::CompactListedTexts() {
+    size_t keptLength = 0;
+    for (const ListedEntry& entry : mListed) {
+        keptLength += entry.idLength + entry.pathLength + entry.dependenciesLength;
+    }
+    if (keptLength == mListedTexts.size()) {
+        mListedTexts.shrink_to_fit();
+        return;
+    }
+    std::string texts;
+    texts.reserve(keptLength);
+    for (ListedEntry& entry : mListed) {
+        const size_t length = entry.idLength + entry.pathLength + entry.dependenciesLength;
+        const auto textsAt = static_cast<uint32_t>(texts.size());
+        texts.append(mListedTexts, entry.textsAt, length);
+        entry.textsAt = textsAt;
+    }
+    mListedTexts = std::move(texts);
+}
+
+std::string_view ResourceManager::ListedId(const ListedEntry& entry) const {
+    return std::string_view(mListedTexts).substr(entry.textsAt, entry.idLength);
+}
+
+Ref<Resource> ResourceManager::MakeListed(std::string_view id) {
+    const auto found =
+        std::lower_bound(mListed.begin(), mListed.end(), id, [this](const ListedEntry& entry, std::string_view wanted) {
+            return ListedId(entry) < wanted;
+        });
+    if (found == mListed.end() || ListedId(*found) != id) {
+        return nullptr;
+    }
+    const ListedEntry entry = *found;
+    const std::string_view texts = std::string_view(mListedTexts).substr(entry.textsAt);
+    std::optional<std::string> path;
+    if (entry.flags & LISTED_HAS_PATH) {
+        path = std::string(texts.substr(entry.idLength, entry.pathLength));
+    }
+    std::vector<std::string> dependencies;
+    std::string_view rest = texts.substr(entry.idLength + entry.pathLength, entry.dependenciesLength);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\0');
+        dependencies.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    const std::string key(id);
+    Ref<Resource> resource =
+        CreateResource(key, std::string(HANDLE_TYPES[entry.type]), path, std::move(dependencies),
+                       (entry.flags & LISTED_ALWAYS_LOADED) != 0, (entry.flags & LISTED_TEXTURE_REPEAT) != 0,
+                       (entry.flags & LISTED_IN_SPRITESHEET) != 0, (entry.flags & LISTED_IS_POT) != 0,
+                       (entry.flags & LISTED_IMAGE_C) != 0);
+    if (!resource) {
+        return nullptr;
+    }
+    // Kept before its dependencies are found, so that two that need each other find each other.
+    mResources[key] = resource;
+    ResolveDependencies(*resource);
+    return resource;
+}
+
+Ref<Resource> ResourceManager::FindOrMakeListed(std::string_view id) {
+    if (auto found = mResources.find(std::string(id)); found != mResources.end()) {
+        return found->second;
+    }
+    return MakeListed(id);
+}
+
+void ResourceManager::ResolveDependencies(Resource& resource) {
+    if (resource.pDependenciesRaw.empty()) {
+        return;
+    }
+    std::vector<Ref<Resource>> dependencies;
+    for (const std::string& dependencyId : resource.pDependenciesRaw) {
+        if (Ref<Resource> dependency = FindOrMakeListed(dependencyId)) {
+            dependencies.push_back(std::move(dependency));
+        }
+    }
+    resource.SetDependencies(std::move(dependencies));
 }
 
 void ResourceManager::RegisterRules(const Value& jsonData, std::optional<std::string> timeString) {
@@ -262,6 +430,9 @@ Ref<Resource> ResourceManager::GetResource(const std::string& id, const std::opt
     }
     if (auto found = mResources.find(id); found != mResources.end()) {
         return found->second;
+    }
+    if (Ref<Resource> listed = MakeListed(id)) {
+        return listed;
     }
     if (id.find('.') == std::string::npos) {
         return nullptr;
@@ -295,8 +466,8 @@ Ref<Resource> ResourceManager::GetResource(const std::string& id, const std::opt
 Ref<Resource> ResourceManager::AddDynamicResource(const std::string& id, const std::optional<std::string>& url,
                                                   const std::string& type, bool textureRepeat, bool alwaysLoaded,
                                                   bool inSpriteSheet, bool isPot) {
-    if (auto found = mResources.find(id); found != mResources.end()) {
-        return found->second;
+    if (Ref<Resource> found = FindOrMakeListed(id)) {
+        return found;
     }
     std::optional<std::string> path = url;
     if (path) {
@@ -387,6 +558,8 @@ void ResourceManager::Reset() {
         resource->Forget();
     }
     mResources.clear();
+    mListed = {};
+    mListedTexts = {};
     ++mEntriesVersion;
     mAlwaysLoaded.reset();
     mRules.clear();

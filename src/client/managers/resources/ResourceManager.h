@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,10 +55,13 @@ public:
     bool IsResourcesDataUpdated(const std::optional<std::string>& version) const { return mDataVersion == version; }
     bool IsResourcesRulesUpdated(const std::optional<std::string>& version) const { return mRulesVersion == version; }
 
+    /// The handles made so far: the manifest's are made when first asked for (or at `Init` when always loaded).
     const std::unordered_map<std::string, Ref<Resource>>& resources() const { return mResources; }
     /// Rises whenever a handle is added or replaced, or the rules change, so that the handle found for an id can be
     /// kept until then.
     uint64_t entriesVersion() const { return mEntriesVersion; }
+    /// The bytes that the listed entries' ids, paths and dependencies take.
+    size_t listedTextsBytes() const { return mListedTexts.size(); }
     /// The manifest's always-loaded resources; none before `Init`.
     const std::optional<std::vector<Ref<Resource>>>& alwaysLoaded() const { return mAlwaysLoaded; }
     const std::string& pTextureSuffix() const { return mTextureSuffix; }
@@ -79,7 +83,33 @@ private:
                                  bool inSpritesheet, bool isPot, bool imageCTexture = false) const;
     static std::string ChooseTextureSuffix();
 
+    /// A manifest entry whose handle is made on its first request. Its id, its path and its dependencies, each
+    /// dependency ended by a zero, lie one after the other in `mListedTexts` from `textsAt`.
+    struct ListedEntry {
+        uint32_t textsAt = 0;
+        uint32_t idLength = 0;
+        uint32_t pathLength = 0;
+        uint32_t dependenciesLength = 0;
+        uint8_t type = 0;  // in `HANDLE_TYPES`
+        uint8_t flags = 0;
+    };
+    void ListEntry(const std::string& id, std::string_view type, const std::optional<std::string>& path,
+                   const std::vector<std::string>& dependencies, uint8_t flags);
+    /// Sorts the entries by id, the last listed of an id alone kept, and lets their spare room go.
+    void SortListedEntries();
+    /// Keeps in `mListedTexts` only the texts of the entries kept, so that those of entries that a later one of the
+    /// same id replaced, in this manifest or an earlier one, go.
+    void CompactListedTexts();
+    std::string_view ListedId(const ListedEntry& entry) const;
+    /// The handle of a listed id, made now and kept if it was not yet; null for an id that is not listed.
+    Ref<Resource> MakeListed(std::string_view id);
+    /// The made handle of an id, or the manifest's made now: what a dependency is resolved against.
+    Ref<Resource> FindOrMakeListed(std::string_view id);
+    void ResolveDependencies(Resource& resource);
+
     std::unordered_map<std::string, Ref<Resource>> mResources;
+    std::vector<ListedEntry> mListed;
+    std::string mListedTexts;
     uint64_t mEntriesVersion = 0;
     std::optional<std::vector<Ref<Resource>>> mAlwaysLoaded;
     std::map<int32_t, Ref<ResourceRuleCollection>> mRules;

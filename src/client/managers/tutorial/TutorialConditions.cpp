@@ -12,6 +12,10 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
+#include "client/commonui/ui/socialitems/PetsBarDisplayer.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
+#include "client/commonui/ui/socialitems/ZozozaVadmsBarDisplayer.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -200,6 +204,31 @@ bool ErasableCellInView(const ChunkManager& chunks, const Camera3D& camera, int3
     return false;
 }
 
+/// The content browser's change of its open tab.
+const Ref<GameAction>* const BROWSER_TAB_ACTIONS[] = {&GameAction::BROWSER_TAB_CHANGED};
+
+/// The social actions panel's own actions: it opens, closes, goes to a page or back to its buttons.
+const Ref<GameAction>* const SOCIAL_PANEL_ACTIONS[] = {
+    &GameAction::SOCIAL_ACTION_HUD_TOGGLED, &GameAction::SOCIAL_ACTION_HUD_OPTION, &GameAction::SOCIAL_ACTION_HUD_BACK};
+
+/// Whether the running scene's social actions panel is open on its list of pets or of social items. Its buttons
+/// alone, and its mining tools, which the mining training's hints point into, leave the scene's hints in place.
+bool SocialPanelShowsAListPage() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<SocialActionsHud> panel = scene ? scene->zozozaVadmsHud() : nullptr;
+    if (!panel || !panel->isOpen() || !panel->currentPage()) {
+        return false;
+    }
+    const BaseContainerDisplayer* page = panel->currentPage().get();
+    return page == panel->petsPage().get() || page == panel->socialItemsPage().get();
+}
+
+/// The running editor's small picker, which opens above an entry of its item bar; none outside an editor.
+Ref<GenericPickerSmall> RunningEditorsPicker() {
+    const Ref<EditorScene> editor = EditorScene::current();
+    return editor && editor->pHud ? editor->pHud->pColorPickerSmallDisplayer : nullptr;
+}
+
 }  // namespace
 
 bool TutorialConditionBase::ValidateAndReport(const Report& /*report*/) {
@@ -263,8 +292,70 @@ void TutorialConditionOnPopups::StopReport() {
     mReport = nullptr;
 }
 
+bool TutorialConditionOnPopupsAndActions::ValidateAndReport(const Report& report) {
+    // The popups' part stops every earlier report, this one's too, before it arms the new one.
+    const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
+    if (report && !(report == mActionReport)) {
+        mActionReport = report;
+        for (const Ref<GameAction>* action : watchedActions()) {
+            (*action)->Register(Bind(this, &TutorialConditionOnPopupsAndActions::onAction));
+        }
+    }
+    return holds;
+}
+
+void TutorialConditionOnPopupsAndActions::StopReport() {
+    TutorialConditionOnPopups::StopReport();
+    if (mActionReport) {
+        for (const Ref<GameAction>* action : watchedActions()) {
+            (*action)->Unregister(Bind(this, &TutorialConditionOnPopupsAndActions::onAction));
+        }
+        mActionReport = nullptr;
+    }
+}
+
+void TutorialConditionOnPopupsAndActions::onAction() {
+    if (const Report report = mActionReport) {
+        report();
+    }
+}
+
 bool TutorialConditionNoPopups::Validate(const Value* /*params*/) {
-    return PopupManager::GetInstance()->activePopups().empty();
+    const Ref<GenericPickerSmall> picker = RunningEditorsPicker();
+    return PopupManager::GetInstance()->activePopups().empty() && !SocialPanelShowsAListPage() &&
+           !(picker && picker->IsVisible());
+}
+
+bool TutorialConditionNoPopups::ValidateAndReport(const Report& report) {
+    const bool holds = TutorialConditionOnPopupsAndActions::ValidateAndReport(report);
+    const Ref<GenericPickerSmall> picker = RunningEditorsPicker();
+    if (report && picker && (!(report == mPickerReport) || mWatchedPicker.lock() != picker)) {
+        stopWatchingThePicker();
+        mPickerReport = report;
+        mWatchedPicker = picker;
+        mPickerSignal = picker->pVisibilityChanged();
+        mPickerSignal->add(report);
+    }
+    return holds;
+}
+
+void TutorialConditionNoPopups::StopReport() {
+    TutorialConditionOnPopupsAndActions::StopReport();
+    stopWatchingThePicker();
+}
+
+void TutorialConditionNoPopups::stopWatchingThePicker() {
+    // The signal itself, as the picker gives it back to the pool when it is disposed and would take a new one.
+    if (mPickerSignal && mPickerReport) {
+        mPickerSignal->remove(mPickerReport);
+    }
+    mPickerSignal = nullptr;
+    mWatchedPicker = nullptr;
+    mPickerReport = nullptr;
+}
+
+std::span<const Ref<GameAction>* const> TutorialConditionNoPopups::watchedActions() const {
+    return SOCIAL_PANEL_ACTIONS;
 }
 
 bool TutorialConditionPopup::Validate(const Value* /*params*/) {
@@ -482,28 +573,8 @@ bool TutorialConditionNotSpecificBrowserTab::Validate(const Value* /*params*/) {
     return browser && !(browser->pLastCategory && browser->pLastCategory->Id == mParameter);
 }
 
-bool TutorialConditionNotSpecificBrowserTab::ValidateAndReport(const Report& report) {
-    // The popups' part stops every earlier report, this one's too, before it arms the new one.
-    const bool holds = TutorialConditionOnPopups::ValidateAndReport(report);
-    if (report && !(report == mTabReport)) {
-        mTabReport = report;
-        GameAction::BROWSER_TAB_CHANGED->Register(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
-    }
-    return holds;
-}
-
-void TutorialConditionNotSpecificBrowserTab::StopReport() {
-    TutorialConditionOnPopups::StopReport();
-    if (mTabReport) {
-        GameAction::BROWSER_TAB_CHANGED->Unregister(Bind(this, &TutorialConditionNotSpecificBrowserTab::onTabChanged));
-        mTabReport = nullptr;
-    }
-}
-
-void TutorialConditionNotSpecificBrowserTab::onTabChanged() {
-    if (const Report report = mTabReport) {
-        report();
-    }
+std::span<const Ref<GameAction>* const> TutorialConditionNotSpecificBrowserTab::watchedActions() const {
+    return BROWSER_TAB_ACTIONS;
 }
 
 }  // namespace tl

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "base/Callback.h"
+#include "base/CustomSignal.h"
 #include "client/online/catalogs/requirements/ConditionBase.h"
 #include "client/online/catalogs/requirements/ConditionFactoryBase.h"
 #include "client/online/catalogs/requirements/ConditionsCollectionBase.h"
@@ -63,11 +65,47 @@ private:
     Report mReport;
 };
 
-/// No popup is open.
-class TutorialConditionNoPopups final : public TutorialConditionOnPopups {
+class GameAction;
+
+/// The conditions on the popups and on something beside them whose changes travel as game actions, which report
+/// both.
+class TutorialConditionOnPopupsAndActions : public TutorialConditionOnPopups {
 public:
     using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
+
+protected:
+    /// The game actions that tell a change of what the condition watches beside the popups.
+    virtual std::span<const Ref<GameAction>* const> watchedActions() const = 0;
+
+private:
+    void onAction();
+
+    Report mActionReport;
+};
+
+class GenericPickerSmall;
+
+/// No popup is open, nor a page of the social actions panel that lists the pets or the social items, nor the running
+/// editor's small picker above its item bar: those fill the lower part of the screen as a popup does, where the hints
+/// speak. Reports as popups come and go, as the panel changes its page and as the picker opens and closes.
+class TutorialConditionNoPopups final : public TutorialConditionOnPopupsAndActions {
+public:
+    using TutorialConditionOnPopupsAndActions::TutorialConditionOnPopupsAndActions;
     bool Validate(const Value* params) override;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
+
+protected:
+    std::span<const Ref<GameAction>* const> watchedActions() const override;
+
+private:
+    void stopWatchingThePicker();
+
+    Report mPickerReport;
+    Weak<GenericPickerSmall> mWatchedPicker;
+    Ref<CustomSignal<>> mPickerSignal;
 };
 
 /// The current popup is the one that the parameter names.
@@ -169,17 +207,13 @@ public:
 
 /// A content browser is on top whose open tab is not the category of the parameter's id. Reports as popups come and
 /// go and as the browser changes its tab.
-class TutorialConditionNotSpecificBrowserTab final : public TutorialConditionOnPopups {
+class TutorialConditionNotSpecificBrowserTab final : public TutorialConditionOnPopupsAndActions {
 public:
-    using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    using TutorialConditionOnPopupsAndActions::TutorialConditionOnPopupsAndActions;
     bool Validate(const Value* params) override;
-    bool ValidateAndReport(const Report& report) override;
-    void StopReport() override;
 
-private:
-    void onTabChanged();
-
-    Report mTabReport;
+protected:
+    std::span<const Ref<GameAction>* const> watchedActions() const override;
 };
 
 }  // namespace tl

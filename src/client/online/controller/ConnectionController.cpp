@@ -236,6 +236,7 @@ void ConnectionController::OnEnterFrame(double elapsed) {
     if (mIdleTime >= CLIENT_AFK_TIMEOUT) {
         Ref<ConnectionController> self(this);
         mIdleTime = 0;
+        LogInfo("connection: no input for {} s, the player is taken for away", CLIENT_AFK_TIMEOUT / 1000);
         DisposeAll();
         ServerDisconnectionWithReasonPopup::OpenWith(KTZClientDisconnectionReason::CUSTOM_AFK_KICK);
     }

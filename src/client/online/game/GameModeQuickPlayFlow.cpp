@@ -1,5 +1,6 @@
 #include "client/online/game/GameModeQuickPlayFlow.h"
 
+#include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/loading/LoadingScreen.h"
@@ -28,6 +29,7 @@ GameModeQuickPlayFlow::GameModeQuickPlayFlow(int32_t gameMode, bool publicMode, 
 
 void GameModeQuickPlayFlow::OnConstructed() {
     NativeDialogController::ShowSpinner(SPINNER_TEXT);
+    mStep = STEP_FINDING_A_ROOM;
     // The requests hold the flow until they answer.
     ServiceManager::pLevelService->GetQuickplayBattles(mGameMode, mPublicMode,
                                                        Bind(this, &GameModeQuickPlayFlow::OnRoom),
@@ -42,6 +44,7 @@ void GameModeQuickPlayFlow::OnRoom(const Value& reply) {
     }
     mInstance->setGameMode(mGameMode);
     mInstance->setPublicMode(mPublicMode);
+    mStep = STEP_READING_THE_WORLD;
     ServiceManager::pLevelService->GetGameModeLevelData(mInstance->levelId(), mGameMode,
                                                         Bind(this, &GameModeQuickPlayFlow::OnWorld),
                                                         Bind(this, &GameModeQuickPlayFlow::OnError));
@@ -58,6 +61,7 @@ void GameModeQuickPlayFlow::OnWorld(const Value& reply) {
         screen->ShowGameMode(world, mGameMode);
     }
     mInstance->CopyFromVO(world);
+    mStep = STEP_JOINING_THE_ROOM;
     mBattleJoiner = New<GameJoiner>(mInstance, world, nullptr, Bind(this, &GameModeQuickPlayFlow::OnError),
                                     Bind(this, &GameModeQuickPlayFlow::OnCompleted));
 }
@@ -69,6 +73,8 @@ void GameModeQuickPlayFlow::OnCompleted() {
 
 void GameModeQuickPlayFlow::OnError(const Ref<ServerError>& error) {
     Ref<GameModeQuickPlayFlow> self(this);
+    LogWarn("quick play of game mode {}: {} failed: error {} ({})", mGameMode, mStep, error ? error->value : -1,
+            error ? error->locale : std::string("none"));
     NativeDialogController::HideSpinner();
     if (Ref<LoadingScreen> screen = QuickPlayLoadingScreen()) {
         screen->Hide();

@@ -24,12 +24,19 @@ private:
     void OnRoom(const Value& reply);
     void OnWorld(const Value& reply);
     void OnCompleted();
+    /// Logs which step failed, with its error's code, then tells the player.
     void OnError(const Ref<ServerError>& error);
+
+    // The steps, as the log names them.
+    static constexpr const char* STEP_FINDING_A_ROOM = "finding a room";
+    static constexpr const char* STEP_READING_THE_WORLD = "reading the room's world";
+    static constexpr const char* STEP_JOINING_THE_ROOM = "joining the room";
 
     // Watched only: the join's own waits hold the joiner, and it holds this flow through its callbacks, so that a join
     // that ends without a word to its joiner takes both with it.
     Weak<GameJoiner> mBattleJoiner;
     Ref<GameInstanceAggregate> mInstance;
+    const char* mStep = STEP_FINDING_A_ROOM;
     int32_t mGameMode;
     bool mPublicMode;
     Callback<void()> mJoinError;

@@ -1,5 +1,6 @@
 #include "client/online/smartfox/BaseSmartfoxConnection.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
@@ -185,6 +186,8 @@ void BaseSmartfoxConnection::OnLoginError(const MultiplayerEvent& event) {
         }
         return;
     }
+    // The player sees only that the login failed; the server's own code and words tell why.
+    LogWarn("connection: the {} zone refused the login: code {} ({})", zoneName(), event.errorCode, event.errorMessage);
     ProcessError(ServerError::ZoneLoginFailed);
 }
 
@@ -241,7 +244,9 @@ void BaseSmartfoxConnection::OnRoomJoinError(const MultiplayerEvent&) {
     ProcessError(ServerError::FailedToCreateRoom);
 }
 
-void BaseSmartfoxConnection::OnFailureEvent(const MultiplayerEvent&) {
+void BaseSmartfoxConnection::OnFailureEvent(const MultiplayerEvent& event) {
+    LogWarn("connection: the {} zone's connection failed before its login ended: event {}", zoneName(),
+            static_cast<int32_t>(event.type));
     ProcessError(ServerError::ZoneLoginFailed);
 }
 

@@ -249,8 +249,8 @@ Ref<Pivot3D> ZKM3Build::readNodeFromObject(const Value& root) {
         node->setTransform(TransformOf(entry.get("transform")));
         if (entry.has("animation")) {
             if (auto found = animations.find(entry.get("animation").asInt(-1)); found != animations.end()) {
-                // A copy: skins change the frames of their meshes, never the cached ones.
-                node->frames = *found->second;
+                // Shared with the cache: a skin that changes a mesh's frames gives it a track of its own.
+                node->frames = FrameTrack(found->second);
             }
         }
         if (entry.has("frameSpeed")) {

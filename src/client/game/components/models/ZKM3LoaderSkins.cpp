@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/DecodeError.h"
 #include "base/Numbers.h"
@@ -152,8 +154,10 @@ int32_t EvenFramesBelow(const Pivot3D& root, int32_t frames) {
         frames = std::max(frames, static_cast<int32_t>(node->frames.size()));
     }
     for (Pivot3D* node : below) {
-        if (!node->frames.empty()) {
-            node->frames.resize(static_cast<size_t>(frames), node->frames.back());
+        if (!node->frames.empty() && static_cast<int32_t>(node->frames.size()) < frames) {
+            std::vector<Mat44> held = node->frames.copy();
+            held.resize(static_cast<size_t>(frames), node->frames.back());
+            node->frames = FrameTrack(std::move(held));
         }
     }
     return frames;
@@ -349,9 +353,11 @@ void ZKM3Build::readSkinFromObject(const Value& item) {
         } else {
             bind = first->world();
             const Mat44 inverseWorld = AffineInverse(bind);
-            for (Mat44& frame : first->frames) {
+            std::vector<Mat44> inWorld = first->frames.copy();
+            for (Mat44& frame : inWorld) {
                 frame = Multiply(inverseWorld, frame);
             }
+            first->frames = FrameTrack(std::move(inWorld));
             first->setWorld(Mat44());
         }
         skin->bindTransform = bind;
@@ -438,7 +444,7 @@ void ZKM3Build::readSkinFromObject(const Value& item) {
         }
         const int32_t totalFrames = skin->totalFrames();
         if (static_cast<int32_t>(mesh->frames.size()) != totalFrames) {
-            mesh->frames.assign(static_cast<size_t>(totalFrames), mesh->transform());
+            mesh->frames = FrameTrack(std::vector<Mat44>(static_cast<size_t>(totalFrames), mesh->transform()));
         }
         mesh->setSkin(skin);
     }

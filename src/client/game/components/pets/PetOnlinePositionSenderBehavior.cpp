@@ -1,5 +1,7 @@
 #include "client/game/components/pets/PetOnlinePositionSenderBehavior.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "base/Value.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -13,6 +15,8 @@ namespace tl {
 namespace {
 /// How far ahead of the pet the look-at point lies that the others turn it towards.
 constexpr double PET_LOOK_AHEAD = 16;
+/// A pet whose place changed by less than this in a frame stands still: the rounding of a body at rest.
+constexpr double STILL_DISTANCE = 0.01;
 }  // namespace
 
 PetOnlinePositionSenderBehavior::PetOnlinePositionSenderBehavior() : Behavior(BehaviorType::PET_POSITION_SENDER) {}
@@ -27,7 +31,8 @@ void PetOnlinePositionSenderBehavior::OnLateUpdate(double, double deltaTime) {
         return;
     }
     mSinceLastSend = ToInt32(mSinceLastSend + deltaTime);
-    const bool moving = pet->pMovementData.pMoveSpeed > 0;
+    // A pet that stops walking at a ledge falls on: the others must see it where it lands, under water as well.
+    const bool moving = movedSinceLastFrame(*pet) || pet->pMovementData.pMoveSpeed > 0;
     if (pet->pMovementData.pTeleportedThisFrame) {
         send(*pet, false, true);
     } else if (moving && mSinceLastSend >= SEND_INTERVAL_MS) {
@@ -37,6 +42,15 @@ void PetOnlinePositionSenderBehavior::OnLateUpdate(double, double deltaTime) {
         send(*pet, false, false);
     }
     mWasMoving = moving;
+}
+
+bool PetOnlinePositionSenderBehavior::movedSinceLastFrame(const PetAvatar& pet) {
+    Vec3 at;
+    pet.getPosition(at, false);
+    const bool moved = mLastFramePlace && std::hypot(at.x - mLastFramePlace->x, at.y - mLastFramePlace->y,
+                                                     at.z - mLastFramePlace->z) >= STILL_DISTANCE;
+    mLastFramePlace = at;
+    return moved;
 }
 
 void PetOnlinePositionSenderBehavior::send(PetAvatar& pet, bool moving, bool teleporting) {
@@ -53,6 +67,7 @@ void PetOnlinePositionSenderBehavior::send(PetAvatar& pet, bool moving, bool tel
                                         Value(at.y), Value(at.z + forward.z * PET_LOOK_AHEAD), Value(moving),
                                         Value(pet.pMovementData.pJumping), Value(teleporting)});
     connection->SendOnly(SFSCommand::UPDATE_PET_POSITION, args);
+    mLastSent = at;
     ++mSent;
 }
 

@@ -1,5 +1,7 @@
 #include "client/utils/voxel/meshing/ChunkBlockTable.h"
 
+#include <algorithm>
+
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 
@@ -137,6 +139,9 @@ void TileCovers::Make(const std::vector<Ref<Block>>& blocks, bool customMaterial
         keysOf[2 * tile + 1] = ChunkBorderBands::TileKey(code, false, false, kind == Kind::None ? kind : Kind::Other);
     }
     cellInfo.push_back(CellInfo::UNKNOWN_BLOCK);
+    for (size_t tile = 0; tile < cellInfoOfByte.size(); ++tile) {
+        cellInfoOfByte[tile] = cellInfo[std::min(tile, cellInfo.size() - 1)];
+    }
 }
 
 ChunkBorderBands::Kind TileCovers::KindOf(int32_t tile, int32_t shape) const {

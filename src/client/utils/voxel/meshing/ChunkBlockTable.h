@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -30,11 +31,15 @@ struct CellInfo {
     static constexpr int32_t PLAIN_TILE_BITS = 23;
     /// A block the catalogue does not know: it shows nothing and covers nothing.
     static constexpr uint8_t UNKNOWN_BLOCK = OCCUPIED | BLOCK;
+    static constexpr int32_t BLOCK_SHIFT = 1;
     static constexpr int32_t COVERS_OPAQUE_SHIFT = 3;
     static constexpr int32_t COVERS_SEE_THROUGH_SHIFT = 4;
     /// The bits that only a cell holding a cube keeps.
     static constexpr uint8_t CUBE_ONLY = CUBE_COVERS | PLAIN_CUBE;
 };
+static_assert(CellInfo::BLOCK == 1 << CellInfo::BLOCK_SHIFT &&
+              CellInfo::CUBE_COVERS_OPAQUE == 1 << CellInfo::COVERS_OPAQUE_SHIFT &&
+              CellInfo::CUBE_COVERS_SEE_THROUGH == 1 << CellInfo::COVERS_SEE_THROUGH_SHIFT);
 
 /// What a build needs of each tile code's block, looked up once per build rather than once per cell.
 struct TileCovers {
@@ -49,6 +54,9 @@ struct TileCovers {
     /// Per tile, what the unpacking needs of a cell that holds it (`CellInfo` bits), before its shape; one entry
     /// more, at `UnknownTile`, for every tile code beyond the catalogue's.
     std::vector<uint8_t> cellInfo;
+    /// `cellInfo` for every tile code that a byte holds, those beyond the catalogue's at the unknown tile's entry:
+    /// a row of a channel that packs a tile a byte is looked up with no bound to check.
+    std::array<uint8_t, 256> cellInfoOfByte{};
     /// Per tile, the part of a cell's border key that it decides (`ChunkBorderBands::TileKey`): as a cube at
     /// `2 * tile`, as any other shape at `2 * tile + 1`.
     std::vector<uint64_t> borderKeys;

@@ -128,15 +128,16 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                     continue;
                 }
                 occupiedPlaces.AddRow(occupied, y, z);
+                // The row's covers, read once for its buried cells and its plain cubes' faces: those for see-through
+                // viewers only where the row holds such a cell.
+                const uint32_t seeThrough = pad.ownRowsSeeThrough[row];
+                const RowCovers opaqueCovers = RowCovers::Of(pad.rowsOpaque, pad.padded, y, z);
+                const RowCovers seeThroughCovers =
+                    seeThrough != 0 ? RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z) : RowCovers{};
                 // A block whose six face neighbours all cover it shows nothing; a placed item's cell is touchable
                 // wherever it lies.
-                const uint32_t seeThrough = pad.ownRowsSeeThrough[row];
-                const uint32_t buriedSeeThrough =
-                    seeThrough != 0 ? (PaddedChunk::BuriedIn(pad.rowsSeeThrough, pad.padded, y, z) >> 1) & seeThrough
-                                    : 0;
                 const uint32_t buried =
-                    (((PaddedChunk::BuriedIn(pad.rowsOpaque, pad.padded, y, z) >> 1) & ~seeThrough) |
-                     buriedSeeThrough) &
+                    ((opaqueCovers.AllCovered() & ~seeThrough) | (seeThroughCovers.AllCovered() & seeThrough)) &
                     pad.ownRowsBlocks[row];
                 const uint32_t shows = occupied & ~buried;
                 // A row under the ground shows nothing.
@@ -145,7 +146,8 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                 }
                 const int32_t first = row * s;
                 const uint32_t plainCubes = planes ? shows & pad.ownRowsPlainCubes[row] : 0;
-                const uint32_t plainShown = plainCubes ? planes->CullRow(y, z, plainCubes) : 0;
+                const uint32_t plainShown =
+                    plainCubes ? planes->CullRow(y, z, plainCubes, seeThrough, opaqueCovers, seeThroughCovers) : 0;
                 // A row of plain cubes alone has its faces in the planes: its cells that show a face are touchable,
                 // and nothing else of it is read.
                 if (plainCubes == shows) {
@@ -154,8 +156,8 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                     }
                     continue;
                 }
-                const RowCovers rowCovers[2] = {RowCovers::Of(pad.rowsOpaque, pad.padded, y, z),
-                                                RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
+                // A cell written cell by cell looks at its neighbours as its block does, whatever the row's bits.
+                const RowCovers rowCovers[2] = {opaqueCovers, RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z)};
                 for (uint32_t left = shows; left != 0; left &= left - 1) {
                     const auto x = static_cast<int32_t>(std::countr_zero(left));
                     const int32_t i = first + x;

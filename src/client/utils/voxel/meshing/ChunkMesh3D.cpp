@@ -38,9 +38,7 @@ static_assert(std::tuple_size_v<decltype(ChunkFaceLook::motion)> == ChunkMesh3D:
 constexpr int32_t COLOR_RED_SHIFT = 16;
 constexpr int32_t COLOR_GREEN_SHIFT = 8;
 constexpr int32_t COLOR_CHANNEL_MASK = 0xFF;
-// The two triangles of a quad by its first vertex, as it is cut: from its second corner to its third, or along the
-// diagonal from its first to its fourth.
-constexpr uint16_t QUAD_TRIANGLES[2][ChunkMesh3D::INDICES_PER_FACE] = {{0, 1, 2, 1, 3, 2}, {0, 1, 3, 0, 3, 2}};
+constexpr const auto& QUAD_TRIANGLES = ChunkMesh3D::QUAD_TRIANGLES;
 
 // Writes the six indices of a quad whose corners take the vertices `corners`, cut along the diagonal from its first
 // corner to its fourth when `diagonal`, as `QUAD_TRIANGLES` lays them out: on a little-endian processor in two
@@ -69,37 +67,6 @@ void WriteQuadIndices(const std::array<uint16_t, ChunkMesh3D::VERTICES_PER_FACE>
         for (int32_t k = 0; k < ChunkMesh3D::INDICES_PER_FACE; ++k) {
             index[k] = corners[triangles[k]];
         }
-    }
-}
-
-// The `count` 16-bit indices from `indices` packed into one word as a little-endian processor stores them.
-constexpr uint64_t PackedIndices(const uint16_t* indices, int32_t count) {
-    uint64_t packed = 0;
-    for (int32_t k = count - 1; k >= 0; --k) {
-        packed = (packed << 16) | indices[k];
-    }
-    return packed;
-}
-
-// Writes the six indices of a quad whose corners take the four vertices from `first` in turn, as `WriteQuadIndices`
-// writes them: each index is `first` more than the quad's own, on a little-endian processor added to all four of
-// the first store's at once.
-void WriteUnitQuadIndices(uint16_t first, bool diagonal, uint16_t* index) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t EVERY_LANE = 0x0001000100010001;
-        // The first four indices of each cut, and the last two, which both cuts share.
-        constexpr uint64_t HEADS[2] = {PackedIndices(QUAD_TRIANGLES[0], 4), PackedIndices(QUAD_TRIANGLES[1], 4)};
-        constexpr auto TAIL = static_cast<uint32_t>(PackedIndices(QUAD_TRIANGLES[0] + 4, 2));
-        static_assert(TAIL == PackedIndices(QUAD_TRIANGLES[1] + 4, 2));
-        const uint64_t head = HEADS[diagonal ? 1 : 0] + first * EVERY_LANE;
-        const uint32_t tail = TAIL + first * static_cast<uint32_t>(EVERY_LANE);
-        std::memcpy(index, &head, sizeof(head));
-        std::memcpy(index + 4, &tail, sizeof(tail));
-    } else {
-        const std::array<uint16_t, ChunkMesh3D::VERTICES_PER_FACE> corners = {first, static_cast<uint16_t>(first + 1),
-                                                                              static_cast<uint16_t>(first + 2),
-                                                                              static_cast<uint16_t>(first + 3)};
-        WriteQuadIndices(corners, diagonal, index);
     }
 }
 
@@ -178,6 +145,13 @@ const NumberVector& ChunkMesh3D::CachedColor(int32_t colorHex) {
 }
 
 float* ChunkMesh3D::ReserveVertices(int32_t count) {
+    // Records that would take a slice past `MAX_SIZE` go into the next one whole, so that a rectangle's fan, whose
+    // points are not a multiple of a quad's, never leaves a slice with more vertices than its indices may name.
+    if (mSurfaceInProcess->pCurrentSize > 0 && mSurfaceInProcess->pCurrentSize + count > ChunkSurface3D::MAX_SIZE)
+        [[unlikely]] {
+        CloseSlice();
+        OpenSlice(mSurfaceIndex + 1);
+    }
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const size_t neededFloats = static_cast<size_t>(vertexOffset) + static_cast<size_t>(count) * mFloatsPerVertex;
     std::vector<float>& vertices = *slice.pVerticesVector;
@@ -188,8 +162,9 @@ float* ChunkMesh3D::ReserveVertices(int32_t count) {
 }
 
 int32_t ChunkMesh3D::QuadsBeforeClose() const {
+    // A slice with room for less than one quad is closed as the quad's records are reserved (`ReserveVertices`).
     const int32_t room = ChunkSurface3D::MAX_SIZE - mSurfaceInProcess->pCurrentSize;
-    return (room + VERTICES_PER_FACE - 1) / VERTICES_PER_FACE;
+    return room < VERTICES_PER_FACE ? 1 : room / VERTICES_PER_FACE;
 }
 
 float ChunkMesh3D::FilePlane(int32_t group, const float* record) {
@@ -222,31 +197,29 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const
     AdvanceQuads(1, VERTICES_PER_FACE, visibleFaces);
 }
 
-float* ChunkMesh3D::ReserveUnitFaces(int32_t count, int32_t& run) {
-    run = std::min(count, QuadsBeforeClose());
-    return ReserveFaces(run);
+ChunkUnitFaceRun ChunkMesh3D::ReserveUnitFaces(int32_t count) {
+    ChunkUnitFaceRun run;
+    run.faces = std::min(count, QuadsBeforeClose());
+    // The records first: room in the slice being filled, or in the next, which they open.
+    run.records = ReserveFaces(run.faces);
+    const auto first = static_cast<size_t>(mSurfaceInProcess->pQuads);
+    if (mQuadCorners.size() < first + run.faces) [[unlikely]] {
+        GrowQuadRoom(first + run.faces);
+    }
+    run.indices = StagedIndicesOf(first);
+    run.firstVertex = static_cast<uint16_t>(vertexIndex);
+    return run;
 }
 
-void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFace* faces, int32_t count, int32_t faceGroup) {
+void ChunkMesh3D::CommitUnitFaces(const ChunkUnitFaceRun& run, int32_t faceGroup, bool cutsOut) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
-    const auto first = static_cast<size_t>(slice.pQuads);
-    if (mQuadCorners.size() < first + count) [[unlikely]] {
-        GrowQuadRoom(first + count);
-    }
     // One plane and one way: the group and the plane of the first face are every face's.
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
     const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
-    mGroupIndexCounts[group] += count * INDICES_PER_FACE;
-    FileRun(group, plane, FileGroupPlane(group, plane, count), count);
-    bool cutsOut = false;
-    uint16_t* indices = StagedIndicesOf(first);
-    for (int32_t face = 0; face < count; ++face) {
-        cutsOut = cutsOut || faces[face].look->cutsOut;
-        const auto corner = static_cast<uint16_t>(vertexIndex + face * VERTICES_PER_FACE);
-        WriteUnitQuadIndices(corner, faces[face].diagonal, indices + static_cast<ptrdiff_t>(face) * INDICES_PER_FACE);
-    }
+    mGroupIndexCounts[group] += run.faces * INDICES_PER_FACE;
+    FileRun(group, plane, FileGroupPlane(group, plane, run.faces), run.faces);
     mMayCutOut = mMayCutOut || cutsOut;
-    AdvanceQuads(count, count * VERTICES_PER_FACE, count);
+    AdvanceQuads(run.faces, run.faces * VERTICES_PER_FACE, run.faces);
 }
 
 void ChunkMesh3D::AdvanceQuads(int32_t quads, int32_t vertices, int32_t visibleFaces) {
@@ -315,25 +288,29 @@ uint8_t ChunkMesh3D::FileGroupPlane(int32_t group, float plane, int32_t quads) {
     // How far the plane lies behind the nearest of the group's, for an eye that sees the group's fronts.
     const float behind = -plane * static_cast<float>(ChunkSurface3D::GROUP_SIGNS[group]);
     const uint32_t key = OrderedBits(behind);
-    // A group's quads mostly come plane after plane: the plane of the last quad is asked first.
+    // A group's quads mostly come plane after plane: the plane of the last quad is asked first, then the table of
+    // the group's planes by their keys.
     int32_t slot = planes.last;
     if (planes.count == 0 || planes.keys[slot] != key) {
-        slot = 0;
-        while (slot < planes.count && planes.keys[slot] != key) {
-            ++slot;
+        uint32_t probe = PlaneProbeOf(key);
+        while (planes.slotsByKey[probe] != 0 && planes.keys[planes.slotsByKey[probe] - 1] != key) {
+            probe = (probe + 1) % PLANE_TABLE_SIZE;
         }
-        if (slot == planes.count) {
+        if (planes.slotsByKey[probe] == 0) {
             if (planes.count == GROUP_PLANES) {
                 planes.overflow = true;
                 return 0;
             }
+            slot = planes.count++;
             planes.keys[slot] = key;
             planes.quads[slot] = 0;
-            ++planes.count;
+            planes.slotsByKey[probe] = static_cast<uint8_t>(slot + 1);
+        } else {
+            slot = planes.slotsByKey[probe] - 1;
         }
         planes.last = slot;
     }
-    planes.quads[slot] += quads;
+    planes.quads[slot] = static_cast<uint16_t>(planes.quads[slot] + quads);
     return static_cast<uint8_t>(slot);
 }
 
@@ -439,6 +416,9 @@ void ChunkMesh3D::ResetFaceGroups() {
     mRunCount = 0;
     mGroupIndexCounts.fill(0);
     for (GroupPlanes& planes : mGroupPlanes) {
+        if (planes.count > 0) {
+            planes.slotsByKey.fill(0);
+        }
         planes.count = 0;
         planes.last = 0;
         planes.overflow = false;
@@ -558,14 +538,16 @@ void ChunkMesh3D::CommitRepeatedQuads(const std::array<int32_t, VERTICES_PER_FAC
     const float plane = FilePlane(group, slice.pVerticesVector->data() + vertexOffset);
     FileRun(group, plane, FileGroupPlane(group, plane, quads), quads);
     mGroupIndexCounts[group] += quads * INDICES_PER_FACE;
-    const auto base = static_cast<uint16_t>(vertexIndex);
+    // A fan's quads are cut from their second corner to their third: each index is the vertex of its corner in
+    // `QUAD_TRIANGLES`, stored as it is found rather than packed.
+    const int32_t base = vertexIndex;
     uint16_t* indices = StagedIndicesOf(first);
-    for (int32_t quad = 0; quad < quads; ++quad) {
+    for (int32_t quad = 0; quad < quads; ++quad, indices += INDICES_PER_FACE) {
         const std::array<int32_t, VERTICES_PER_FACE>& points = corners[quad];
-        const std::array<uint16_t, VERTICES_PER_FACE> vertices = {
-            static_cast<uint16_t>(base + points[0]), static_cast<uint16_t>(base + points[1]),
-            static_cast<uint16_t>(base + points[2]), static_cast<uint16_t>(base + points[3])};
-        WriteQuadIndices(vertices, false, indices + static_cast<ptrdiff_t>(quad) * INDICES_PER_FACE);
+#pragma GCC unroll 6
+        for (int32_t k = 0; k < INDICES_PER_FACE; ++k) {
+            indices[k] = static_cast<uint16_t>(base + points[QUAD_TRIANGLES[0][k]]);
+        }
     }
     AdvanceQuads(quads, pointCount, visibleFaces);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +31,7 @@ struct ChunkFaceLook {
     bool cutsOut = false;
 };
 
-struct ChunkUnitFace;
+struct ChunkUnitFaceRun;
 
 /// The render geometry of one chunk for one material: quads packed into slices of at most 65,000 vertices, each
 /// drawn by one engine surface, hung under the world's node while there is geometry.
@@ -76,8 +78,8 @@ public:
     /// has a size), as `AddRepeatedFace` would write each, but with one vertex record for each of its `pointCount`
     /// points `points`, which its quads share: quad q's corners are the points `corners[q]`, and every point is a
     /// corner of one at least. The first draws `visibleFaces` cells' faces, the rest none. What they write alike
-    /// (the colour, the block's glow and motion, the tile's rectangle) is found once. A rectangle's points are at
-    /// most a few more than four times a chunk's edge, which the slice being filled always has room for.
+    /// (the colour, the block's glow and motion, the tile's rectangle) is found once. The points go whole into the
+    /// slice being filled, or into the next where they would take it past `ChunkSurface3D::MAX_SIZE` vertices.
     void AddRepeatedQuads(int32_t face, int32_t faceGroup, const ChunkFanPoint* points, int32_t pointCount,
                           const std::array<int32_t, VERTICES_PER_FACE>* corners, int32_t quads,
                           const ChunkTileRect& tile, int32_t colorHex,
@@ -109,14 +111,18 @@ public:
     /// (`WriteVertexHead`) and the tile's rectangle, which is 0 for a quad of one tile: this class's record does, a
     /// variant's may not.
     virtual bool unitFacesCarryMotion() const { return true; }
-    /// Room for the records of up to `count` faces of one cell each, one quad a face, as many of them as the slice
-    /// being filled takes before it closes (`run`, at least one): answers where the first one's first real goes. The
-    /// writer fills their records there in the order of the face templates' corners, as `AddFace` would, and files
+    /// Room for the records and indices of up to `count` faces of one cell each, one quad a face, as many of them as
+    /// the slice being filled takes before it closes (at least one). The writer fills their records in the order of
+    /// the face templates' corners, as `AddFace` would, and their indices by `ChunkUnitQuadIndices`, and files
     /// them by `CommitUnitFaces` before it asks for more room.
-    float* ReserveUnitFaces(int32_t count, int32_t& run);
-    /// Files the `run` unit faces whose records were just written where `ReserveUnitFaces` said, as `CommitFace`
-    /// files one. They lie in one plane and face one way, their looks' group `faceGroup`.
-    void CommitUnitFaces(const ChunkUnitFace* faces, int32_t run, int32_t faceGroup);
+    ChunkUnitFaceRun ReserveUnitFaces(int32_t count);
+    /// Files the unit faces of `run`, whose records and indices were just written, as `CommitFace` files one. They
+    /// lie in one plane and face one way, their looks' group `faceGroup`; `cutsOut` says whether any of their looks
+    /// has a texel that a cut-out draw may cut (`ChunkFaceLook::cutsOut`).
+    void CommitUnitFaces(const ChunkUnitFaceRun& run, int32_t faceGroup, bool cutsOut);
+    /// The two triangles of a quad by its first vertex, as it is cut: from its second corner to its third, or along
+    /// the diagonal from its first to its fourth.
+    static constexpr uint16_t QUAD_TRIANGLES[2][INDICES_PER_FACE] = {{0, 1, 2, 1, 3, 2}, {0, 1, 3, 0, 3, 2}};
     /// The colour that a quad of colour `colorHex` and look `look` writes.
     static std::array<float, 3> ColorOf(const ChunkFaceLook& look, int32_t colorHex);
     /// The colour that a quad of colour `colorHex` of `block` writes: the block's own for -1.
@@ -196,7 +202,8 @@ protected:
     /// Room for `count` more quads of four vertices each in the slice being filled, which takes them all before it
     /// closes (`QuadsBeforeClose`); answers where the first one's first real goes.
     float* ReserveFaces(int32_t count) { return ReserveVertices(count * VERTICES_PER_FACE); }
-    /// Room for `count` more vertex records in the slice being filled; answers where the first one's first real goes.
+    /// Room for `count` more vertex records in one slice: the one being filled, or, where they would take it past
+    /// `ChunkSurface3D::MAX_SIZE`, the next, which it opens; answers where the first one's first real goes.
     float* ReserveVertices(int32_t count);
     /// How many quads the slice being filled takes before it is full and closes: at least one.
     int32_t QuadsBeforeClose() const;
@@ -332,12 +339,26 @@ private:
     int32_t mRunCount = 0;
     /// The runs of a group being sorted by their planes.
     std::vector<QuadRun*> mSortedRuns;
+    /// A group's planes by their keys (`GroupPlanes::slotsByKey`): twice the most planes it places, so that the table
+    /// is never more than half full and a look-up soon meets its plane or a free entry.
+    static constexpr int32_t PLANE_TABLE_BITS = 6;
+    static constexpr uint32_t PLANE_TABLE_SIZE = 1u << PLANE_TABLE_BITS;
+    static_assert(PLANE_TABLE_SIZE >= 2 * GROUP_PLANES);
+    static_assert(ChunkSurface3D::MAX_SIZE / 2 < 1 << 16);
+    /// Where a plane's key is first looked for in the table: the key's bits spread by a multiplier, so that planes a
+    /// cell apart, whose keys differ in a few bits, land apart.
+    static uint32_t PlaneProbeOf(uint32_t key) { return (key * 0x9E3779B1u) >> (32 - PLANE_TABLE_BITS); }
     /// Per group of the slice being filled, the planes its quads lie in, in the order first met, each by the key
     /// that orders it nearest first (`OrderedBits` of how far it lies behind the nearest) with the count of its
-    /// quads, the plane met last, and whether the group met more than `GROUP_PLANES`.
+    /// quads, the planes by their keys, the plane met last, and whether the group met more than `GROUP_PLANES`.
     struct GroupPlanes {
         std::array<uint32_t, GROUP_PLANES> keys{};
-        std::array<int32_t, GROUP_PLANES> quads{};
+        /// A slice's quads take two vertices of their own each at least, a fan's after its first, so that a plane's
+        /// count of them fits in 16 bits, which leaves the room that the table by keys takes.
+        std::array<uint16_t, GROUP_PLANES> quads{};
+        /// The slots of the planes met, plus one (0 for a free entry), each at its key's probe or, where that was
+        /// taken, at the first free entry after it.
+        std::array<uint8_t, PLANE_TABLE_SIZE> slotsByKey{};
         int32_t count = 0;
         int32_t last = 0;
         bool overflow = false;
@@ -349,11 +370,69 @@ private:
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};
 };
 
-/// What filing one cell's face that joins no other takes besides its records (`ChunkMesh3D::CommitUnitFaces`): its
-/// look, and whether it is cut along the diagonal from corner 1 to corner 4.
-struct ChunkUnitFace {
-    const ChunkFaceLook* look = nullptr;
-    bool diagonal = false;
+/// Where a run of faces of one cell each goes in the slice being filled (`ChunkMesh3D::ReserveUnitFaces`).
+struct ChunkUnitFaceRun {
+    /// Where the first face's first real goes; each face's records follow the one's before.
+    float* records = nullptr;
+    /// Where the first face's six indices go (`ChunkUnitQuadIndices`).
+    uint16_t* indices = nullptr;
+    /// The vertex of the first face's first corner; each face takes the four after the one's before.
+    uint16_t firstVertex = 0;
+    /// How many faces the run takes.
+    int32_t faces = 0;
+};
+
+/// The `count` 16-bit indices from `indices` packed into one word as a little-endian processor stores them.
+constexpr uint64_t PackedQuadIndices(const uint16_t* indices, int32_t count) {
+    uint64_t word = 0;
+    for (int32_t k = count - 1; k >= 0; --k) {
+        word = (word << 16) | indices[k];
+    }
+    return word;
+}
+
+/// Writes the six indices of each quad of a run of unit faces in turn, the first quad's corners taking the four
+/// vertices from `first` and each later quad's the four after its predecessor's, cut along the diagonal from its
+/// first corner to its fourth where it says so, as `ChunkMesh3D::QUAD_TRIANGLES` lays them out. The indices of both
+/// cuts are kept packed as a little-endian processor stores them, moved on by four vertices a quad, so that a quad
+/// takes two stores and no look-up.
+class ChunkUnitQuadIndices {
+public:
+    ChunkUnitQuadIndices(uint16_t first, uint16_t* out)
+        : mOut(out), mFirst(first), mHeads{HEADS[0] + first * EVERY_LANE, HEADS[1] + first * EVERY_LANE},
+          mTail(TAIL + first * static_cast<uint32_t>(EVERY_LANE)) {}
+
+    void Write(bool diagonal) {
+        if constexpr (std::endian::native == std::endian::little) {
+            const uint64_t head = diagonal ? mHeads[1] : mHeads[0];
+            std::memcpy(mOut, &head, sizeof(head));
+            std::memcpy(mOut + 4, &mTail, sizeof(mTail));
+            mHeads[0] += QUAD_STEP;
+            mHeads[1] += QUAD_STEP;
+            mTail += static_cast<uint32_t>(QUAD_STEP);
+        } else {
+            const uint16_t* triangles = ChunkMesh3D::QUAD_TRIANGLES[diagonal ? 1 : 0];
+            for (int32_t k = 0; k < ChunkMesh3D::INDICES_PER_FACE; ++k) {
+                mOut[k] = static_cast<uint16_t>(mFirst + triangles[k]);
+            }
+            mFirst = static_cast<uint16_t>(mFirst + ChunkMesh3D::VERTICES_PER_FACE);
+        }
+        mOut += ChunkMesh3D::INDICES_PER_FACE;
+    }
+
+private:
+    static constexpr uint64_t EVERY_LANE = 0x0001000100010001;
+    static constexpr uint64_t QUAD_STEP = ChunkMesh3D::VERTICES_PER_FACE * EVERY_LANE;
+    /// The first four indices of each cut, and the last two, which both cuts share.
+    static constexpr uint64_t HEADS[2] = {PackedQuadIndices(ChunkMesh3D::QUAD_TRIANGLES[0], 4),
+                                          PackedQuadIndices(ChunkMesh3D::QUAD_TRIANGLES[1], 4)};
+    static constexpr auto TAIL = static_cast<uint32_t>(PackedQuadIndices(ChunkMesh3D::QUAD_TRIANGLES[0] + 4, 2));
+    static_assert(TAIL == PackedQuadIndices(ChunkMesh3D::QUAD_TRIANGLES[1] + 4, 2));
+
+    uint16_t* mOut;
+    uint16_t mFirst;
+    std::array<uint64_t, 2> mHeads;
+    uint32_t mTail;
 };
 
 }  // namespace tl

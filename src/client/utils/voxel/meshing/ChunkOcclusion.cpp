@@ -1,6 +1,7 @@
 #include "client/utils/voxel/meshing/ChunkOcclusion.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tl::chunkgeometry {
 
@@ -40,6 +41,28 @@ void OcclusionGather::Prepare(const std::array<std::array<uint8_t, 3>, 4>& ids,
             packed |= static_cast<uint8_t>(level << (corner * LEVEL_BITS));
         }
         levels[pattern] = packed;
+    }
+    SortNeighbours();
+}
+
+void OcclusionGather::SortNeighbours() {
+    sortedDeltas.fill(0);
+    sortedLevels.fill(0);
+    if (count != SORTED_NEIGHBORS) {
+        return;
+    }
+    std::array<int32_t, SORTED_NEIGHBORS> place{};
+    std::iota(place.begin(), place.end(), 0);
+    std::sort(place.begin(), place.end(), [this](int32_t a, int32_t b) { return deltas[a] < deltas[b]; });
+    for (int32_t k = 0; k < SORTED_NEIGHBORS; ++k) {
+        sortedDeltas[k] = deltas[place[k]];
+    }
+    for (uint32_t sorted = 0; sorted < sortedLevels.size(); ++sorted) {
+        uint32_t pattern = 0;
+        for (int32_t k = 0; k < SORTED_NEIGHBORS; ++k) {
+            pattern |= ((sorted >> k) & 1u) << place[k];
+        }
+        sortedLevels[sorted] = levels[pattern];
     }
 }
 

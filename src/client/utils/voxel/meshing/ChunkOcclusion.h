@@ -22,6 +22,11 @@ struct OcclusionGather {
     int32_t count = 0;
     std::array<int32_t, MAX_NEIGHBORS> deltas{};
     std::vector<uint8_t> levels;
+    /// For a gather of eight neighbours, the same again with the neighbours taken in the order of their offsets,
+    /// lowest first: a reader that knows the offsets when it is compiled reads them at once, in that order.
+    static constexpr int32_t SORTED_NEIGHBORS = 8;
+    std::array<int32_t, SORTED_NEIGHBORS> sortedDeltas{};
+    std::array<uint8_t, size_t{1} << SORTED_NEIGHBORS> sortedLevels{};
 
     /// Finds the neighbours that shade the corners `ids` (per corner, its three neighbour ids) and the levels of
     /// every pattern of their covers.
@@ -30,6 +35,10 @@ struct OcclusionGather {
 
     /// The corners' levels, packed, of the face of the cell whose covers `around` points at.
     uint8_t LevelsAt(const uint8_t* around) const;
+
+private:
+    /// Makes `sortedDeltas` and `sortedLevels` from the deltas and levels.
+    void SortNeighbours();
 };
 
 /// The corners' levels, packed, of the face of the cell whose covers `around` points at: bit k of the pattern is the

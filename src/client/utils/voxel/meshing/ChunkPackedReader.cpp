@@ -94,6 +94,27 @@ bool PackedChannelReader::UnpackFourAWordVectors(int32_t count, Value* out) cons
 }
 #endif
 
+#if defined(__SSE2__)
+namespace {
+
+/// Writes the sixteen two-bit values of a word, whose every byte is repeated four times in `repeated`, as sixteen
+/// bytes: each copy of a byte keeps the two bits of its place in the byte.
+void SpreadTwoBitWord(__m128i repeated, uint8_t* into) {
+    const __m128i two = _mm_set1_epi8(3);
+    const auto place = [](int32_t slot) {
+        return _mm_set1_epi32(static_cast<int32_t>(0xFFu << (8 * slot)));
+    };
+    const __m128i values =
+        _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_and_si128(repeated, two), place(0)),
+                                  _mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 2), two), place(1))),
+                     _mm_or_si128(_mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 4), two), place(2)),
+                                  _mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 6), two), place(3))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into), values);
+}
+
+}  // namespace
+#endif
+
 // A channel of two bits a value into bytes (the shapes'), a packed byte of four values at a time through a table
 // of their four bytes, laid out as a little-endian word.
 void PackedChannelReader::UnpackTwoBitBytes(int32_t count, uint8_t* out) const {
@@ -110,30 +131,16 @@ void PackedChannelReader::UnpackTwoBitBytes(int32_t count, uint8_t* out) const {
     const int32_t whole = count / PER_WORD;
     int32_t word = 0;
 #if defined(__SSE2__)
-    // Four words at a time: each byte of a word repeated four times, one to each of its values, which then keeps the
-    // two bits of its place in the byte.
+    // Four words at a time.
     constexpr int32_t WORDS_A_VECTOR = 4;
-    const __m128i two = _mm_set1_epi8(3);
-    const auto place = [](int32_t slot) {
-        return _mm_set1_epi32(static_cast<int32_t>(0xFFu << (8 * slot)));
-    };
-    const __m128i places[4] = {place(0), place(1), place(2), place(3)};
-    const auto spread = [&](__m128i repeated, uint8_t* into) {
-        const __m128i values =
-            _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_and_si128(repeated, two), places[0]),
-                                      _mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 2), two), places[1])),
-                         _mm_or_si128(_mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 4), two), places[2]),
-                                      _mm_and_si128(_mm_and_si128(_mm_srli_epi16(repeated, 6), two), places[3])));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(into), values);
-    };
     for (; word + WORDS_A_VECTOR <= whole; word += WORDS_A_VECTOR, out += WORDS_A_VECTOR * PER_WORD) {
         const __m128i packed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + word));
         const __m128i low = _mm_unpacklo_epi8(packed, packed);
         const __m128i high = _mm_unpackhi_epi8(packed, packed);
-        spread(_mm_unpacklo_epi16(low, low), out);
-        spread(_mm_unpackhi_epi16(low, low), out + PER_WORD);
-        spread(_mm_unpacklo_epi16(high, high), out + 2 * PER_WORD);
-        spread(_mm_unpackhi_epi16(high, high), out + 3 * PER_WORD);
+        SpreadTwoBitWord(_mm_unpacklo_epi16(low, low), out);
+        SpreadTwoBitWord(_mm_unpackhi_epi16(low, low), out + PER_WORD);
+        SpreadTwoBitWord(_mm_unpacklo_epi16(high, high), out + 2 * PER_WORD);
+        SpreadTwoBitWord(_mm_unpackhi_epi16(high, high), out + 3 * PER_WORD);
     }
 #endif
     for (; word < whole; ++word, out += PER_WORD) {
@@ -175,16 +182,39 @@ void PackedChannelReader::UnpackAll(int32_t count, uint8_t* out) const {
     UnpackByValuesAWord(std::integer_sequence<int32_t, 1, 2, 4, 8, 16>{}, count, out);
 }
 
-void PackedChannelReader::UnpackRange(int32_t first, int32_t count, int32_t* out) const {
+template <typename Value>
+void PackedChannelReader::UnpackRangeOf(int32_t first, int32_t count, Value* out) const {
+#if defined(__SSE2__)
+    // A word of sixteen two-bit values into bytes, as a line of a chunk's shapes is read, at once.
+    constexpr int32_t TWO_BIT_STEP = 2;
+    constexpr int32_t TWO_BITS_A_WORD = 16;
+    if constexpr (sizeof(Value) == 1) {
+        if (std::endian::native == std::endian::little && bitStep == TWO_BIT_STEP && slotMask + 1 == TWO_BITS_A_WORD &&
+            count == TWO_BITS_A_WORD && (first & slotMask) == 0) {
+            const __m128i packed = _mm_cvtsi32_si128(words[static_cast<size_t>(first) >> wordShift]);
+            const __m128i low = _mm_unpacklo_epi8(packed, packed);
+            SpreadTwoBitWord(_mm_unpacklo_epi16(low, low), reinterpret_cast<uint8_t*>(out));
+            return;
+        }
+    }
+#endif
     if ((first & slotMask) != 0) {
         for (int32_t k = 0; k < count; ++k) {
-            out[k] = At(first + k);
+            out[k] = static_cast<Value>(At(first + k));
         }
         return;
     }
     PackedChannelReader from = *this;
     from.words += static_cast<size_t>(first) >> wordShift;
     from.UnpackAll(count, out);
+}
+
+void PackedChannelReader::UnpackRange(int32_t first, int32_t count, int32_t* out) const {
+    UnpackRangeOf(first, count, out);
+}
+
+void PackedChannelReader::UnpackRange(int32_t first, int32_t count, uint8_t* out) const {
+    UnpackRangeOf(first, count, out);
 }
 
 }  // namespace tl::chunkgeometry

@@ -33,6 +33,7 @@ struct PackedChannelReader {
     /// Unpacks the `count` values from `first` into `out`: a word at a time where `first` begins a word, else value
     /// by value.
     void UnpackRange(int32_t first, int32_t count, int32_t* out) const;
+    void UnpackRange(int32_t first, int32_t count, uint8_t* out) const;
 
 private:
     /// `STEP` bits a value, or the channel's own step for `ANY_STEP`.
@@ -49,6 +50,8 @@ private:
     bool UnpackFourAWordVectors(int32_t count, Value* out) const;
     template <int32_t PER_WORD, int32_t STEP, typename Value>
     void UnpackWordsOfStep(int32_t count, Value* out) const;
+    template <typename Value>
+    void UnpackRangeOf(int32_t first, int32_t count, Value* out) const;
 };
 
 }  // namespace tl::chunkgeometry

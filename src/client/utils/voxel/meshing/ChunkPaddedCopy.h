@@ -21,6 +21,10 @@ struct PaddedChunk {
     std::vector<int32_t> tiles;
     std::vector<uint8_t> shapes;
     std::vector<uint8_t> rotations;
+    // Whether `shapes` and `rotations` hold zeros alone (unturned cubes): a chunk whose channel holds zeros alone
+    // then leaves them as they are rather than unpacking it.
+    bool shapesCleared = false;
+    bool rotationsCleared = false;
     // Per padded cell: covers the face of an opaque neighbour, and of a see-through one.
     std::vector<uint8_t> coversOpaque;
     std::vector<uint8_t> coversSeeThrough;
@@ -45,14 +49,6 @@ struct PaddedChunk {
     /// `FillOwnCells` writes the rest.
     void Prepare(int32_t chunkSize);
     int32_t PaddedIndex(int32_t x, int32_t y, int32_t z) const { return ((z + 1) * padded + y + 1) * padded + x + 1; }
-
-    /// Bits (by padded x) of the own cells of row (y, z) whose six face neighbours all cover: they show nothing,
-    /// whatever their rotation, since a rotation only permutes those six.
-    static uint32_t BuriedIn(const std::vector<uint32_t>& rows, int32_t padded, int32_t y, int32_t z) {
-        const int32_t row = (z + 1) * padded + y + 1;
-        const uint32_t self = rows[row];
-        return (self << 1) & (self >> 1) & rows[row + 1] & rows[row - 1] & rows[row + padded] & rows[row - padded];
-    }
 };
 
 // Per face order, a bit for each cell of an own row whose neighbour that an unturned cell's face looks at covers it.
@@ -67,6 +63,10 @@ struct RowCovers {
                           rows[row + 1] >> 1, rows[row - 1] >> 1};
         return covers;
     }
+
+    /// The cells whose six face neighbours all cover them: they show nothing, whatever their rotation, since a
+    /// rotation only permutes those six.
+    uint32_t AllCovered() const { return covered[0] & covered[1] & covered[2] & covered[3] & covered[4] & covered[5]; }
 
     /// The face bits of an unturned cell at `x` whose neighbours do not cover them.
     int32_t OpenFaces(int32_t x) const {

@@ -147,15 +147,50 @@ bool LevelsDecideShades(const FaceEmitter& emitter) {
     return true;
 }
 
+/// The neighbours that shade a face's corners in every face of a cube: four sides and four diagonals.
+constexpr int32_t USUAL_NEIGHBOURS = 8;
+
 /// The cells of a row whose shading patterns `RowPatterns` finds at once.
 constexpr int32_t PATTERN_ROW = 16;
+
+/// The padded offsets of the eight neighbours that shade the corners of a face of face order `order` of a chunk of
+/// `PATTERN_ROW` cells an edge, lowest first (`OcclusionGather::sortedDeltas`): the cells round the one the face
+/// looks at, in the plane beyond the face.
+constexpr std::array<int32_t, USUAL_NEIGHBOURS> UsualNeighbourOffsets(int32_t order) {
+    constexpr int32_t PADDED = PATTERN_ROW + 2;
+    constexpr int32_t STEPS[3] = {1, PADDED, PADDED * PADDED};
+    const int32_t normal = PlaneFaces::NORMAL_OF_ORDER[order];
+    const int32_t beyond = PlaneFaces::POSITIVE_OF_ORDER[order] ? STEPS[normal] : -STEPS[normal];
+    const int32_t first = STEPS[PlaneFaces::PLANE_AXES[normal][0]];
+    const int32_t second = STEPS[PlaneFaces::PLANE_AXES[normal][1]];
+    std::array<int32_t, USUAL_NEIGHBOURS> offsets{};
+    int32_t count = 0;
+    for (int32_t j = -1; j <= 1; ++j) {
+        for (int32_t i = -1; i <= 1; ++i) {
+            if (i != 0 || j != 0) {
+                offsets[count++] = beyond + i * first + j * second;
+            }
+        }
+    }
+    // Lowest first, as the gathers sort theirs.
+    for (int32_t k = 1; k < USUAL_NEIGHBOURS; ++k) {
+        for (int32_t at = k; at > 0 && offsets[at - 1] > offsets[at]; --at) {
+            std::swap(offsets[at - 1], offsets[at]);
+        }
+    }
+    return offsets;
+}
+
+/// `UsualNeighbourOffsets` of every face order, found when compiled.
+constexpr std::array<std::array<int32_t, USUAL_NEIGHBOURS>, FACE_ORDER_COUNT> USUAL_NEIGHBOUR_OFFSETS = {
+    UsualNeighbourOffsets(0), UsualNeighbourOffsets(1), UsualNeighbourOffsets(2),
+    UsualNeighbourOffsets(3), UsualNeighbourOffsets(4), UsualNeighbourOffsets(5)};
 
 /// Whether the shading patterns of a plane's row of `size` cells, one face of each, are found a row at once: a row
 /// along x of a chunk of `PATTERN_ROW` cells an edge, whose faces are shaded by eight neighbours.
 bool FindsRowPatterns(bool alongX, int32_t size, int32_t neighbours) {
 #if defined(__SSE2__)
-    constexpr int32_t USUAL = 8;
-    return alongX && size == PATTERN_ROW && neighbours == USUAL;
+    return alongX && size == PATTERN_ROW && neighbours == USUAL_NEIGHBOURS;
 #else
     return false;
 #endif
@@ -169,10 +204,12 @@ void RowPatterns(const uint8_t* first, const int32_t* deltas, std::array<uint8_t
     const auto covers = [first, deltas](int32_t k) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + deltas[k]));
     };
-    __m128i pattern = covers(0);
+    // From the last neighbour's bit down, each step doubling what it holds and adding the next: byte additions,
+    // where shifts of the words went through the stack, vector by vector.
+    __m128i pattern = covers(7);
 #pragma GCC unroll 7
-    for (int32_t k = 1; k < 8; ++k) {
-        pattern = _mm_or_si128(pattern, _mm_sll_epi16(covers(k), _mm_cvtsi32_si128(k)));
+    for (int32_t k = 6; k >= 0; --k) {
+        pattern = _mm_add_epi8(_mm_add_epi8(pattern, pattern), covers(k));
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(patterns.data()), pattern);
 #else
@@ -182,11 +219,33 @@ void RowPatterns(const uint8_t* first, const int32_t* deltas, std::array<uint8_t
 #endif
 }
 
+/// Along which axes the faces of a row of `PATTERN_ROW` cells stay shaded alike, a byte a face by its place
+/// (`STAYS_FIRST`, `STAYS_SECOND`, 0 where no face is), gathered into a bit a face for each axis at once: or'ed a face
+/// at a time, each took a shift and a mask for each axis, with the two words held across the faces' look-ups.
+struct RowStays {
+    std::array<uint8_t, PATTERN_ROW> bytes{};
+
+    void Gather(uint32_t& first, uint32_t& second) const {
+#if defined(__SSE2__)
+        // A byte's bit k moved to its top by a shift of its 16-bit lane: the bits below it stay within the byte.
+        const __m128i stays = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
+        first = static_cast<uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(stays, 7)));
+        second = static_cast<uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(stays, 6)));
+#else
+        first = 0;
+        second = 0;
+        for (int32_t at = 0; at < PATTERN_ROW; ++at) {
+            first |= static_cast<uint32_t>(bytes[at] & STAYS_FIRST) << at;
+            second |= static_cast<uint32_t>((bytes[at] & STAYS_SECOND) >> 1) << at;
+        }
+#endif
+    }
+};
+
 }  // namespace
 
 void PlaneFaces::Begin(const FaceEmitter& emitter) {
     mEmitter = &emitter;
-    mPad = &emitter.pad;
     mWorldGridY = emitter.context.chunk.pWorldGridY;
     mImproveFloor = emitter.improveFloor;
     const int32_t size = emitter.pad.size;
@@ -194,7 +253,6 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         mSize = size;
         const size_t rows = static_cast<size_t>(FACE_ORDER_COUNT) * size * size;
         mShown.assign(rows, 0);
-        mUnitFaces.resize(static_cast<size_t>(size) * size);
     } else {
         ForgetPlanesShown();
     }
@@ -211,6 +269,11 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         mOneToTwoAlongFirst[order] = face && along(face->pVertexOne) != along(face->pVertexTwo);
     }
     mLevelsDecideShades = LevelsDecideShades(emitter);
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        const OcclusionGather& gather = emitter.pad.occlusionGathers[FACE_BITS[order]];
+        mUsualNeighbours[order] = size == PATTERN_ROW && gather.count == USUAL_NEIGHBOURS &&
+                                  gather.sortedDeltas == USUAL_NEIGHBOUR_OFFSETS[order];
+    }
     // What writing a face that joins nothing reads, held here rather than reached through the build's tables.
     mShadedTiles = emitter.context.covers.shaded.data();
     mGridSize = emitter.gridSize;
@@ -226,14 +289,16 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         }
     }
     PlaceCorners(emitter);
+    ShadeLevels shades{};
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         for (const bool shadow : {false, true}) {
             const double light = LightOf(emitter, order, shadow);
             for (int32_t level = 0; level < OCCLUSION_LEVELS; ++level) {
-                mShades[order][shadow ? 1 : 0][level] = static_cast<float>(emitter.occlusionCases[level] * light);
+                shades[order][shadow ? 1 : 0][level] = static_cast<float>(emitter.occlusionCases[level] * light);
             }
         }
     }
+    PairShades(shades);
     // The faces' looks of the last build may have changed with the catalogue: each is found again when first written.
     if (mFaceLookSlots.empty()) {
         mFaceLookSlots.resize(FACE_LOOK_SLOTS_AT_FIRST);
@@ -269,11 +334,13 @@ struct PlaneFaces::PlaneShading {
     std::array<int32_t, OcclusionGather::MAX_NEIGHBORS> deltas;
     int32_t count;
     const uint8_t* levels;
+    const uint8_t* sortedLevels;
     const uint8_t* staysByLevels;
     bool firstIsOneToTwo;
 
     PlaneShading(const PlaneFaces& planes, const OcclusionGather& gather, int32_t order)
         : shaded(planes.mShadedTiles), deltas(gather.deltas), count(gather.count), levels(gather.levels.data()),
+          sortedLevels(gather.sortedLevels.data()),
           staysByLevels(planes.mLevelsDecideShades ? STAYS_BY_LEVELS[planes.mOneToTwoAlongFirst[order]].data()
                                                    : nullptr),
           firstIsOneToTwo(planes.mOneToTwoAlongFirst[order]) {}
@@ -282,7 +349,7 @@ struct PlaneFaces::PlaneShading {
     uint8_t LevelsAt(const uint8_t* around) const { return LevelsOfNeighbours(around, deltas.data(), count, levels); }
 };
 
-template <int32_t ORDER, typename LevelsAt>
+template <int32_t ORDER, bool BY_LEVELS, typename LevelsAt>
 PlaneFaces::Look PlaneFaces::FaceLookAt(const PlaneShading& shading, int32_t tile, int32_t color,
                                         const LevelsAt& levelsAt, bool inShadow, uint32_t& stays) const {
     constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
@@ -292,7 +359,7 @@ PlaneFaces::Look PlaneFaces::FaceLookAt(const PlaneShading& shading, int32_t til
     if (shading.shaded[tile]) {
         levels = levelsAt();
         shadow = TOP && inShadow;
-        stays = shading.staysByLevels
+        stays = BY_LEVELS || shading.staysByLevels
                     ? shading.staysByLevels[levels]
                     : StaysOf(CornerShadesOf(*mEmitter, ORDER, levels, shadow), shading.firstIsOneToTwo);
     }
@@ -320,8 +387,35 @@ void PlaneFaces::FilePlane(int32_t order, int32_t plane) const {
 
 template <int32_t ORDER>
 void PlaneFaces::FilePlaneOf(int32_t plane) const {
+    constexpr bool ALONG_X = NORMAL_OF_ORDER[ORDER] != 0;
+    const PlaneShading shading(*this, mEmitter->pad.occlusionGathers[FACE_BITS[ORDER]], ORDER);
+    if constexpr (ALONG_X) {
+        if (FindsRowPatterns(ALONG_X, mSize, shading.count)) {
+            const uint32_t* const shown = &mShown[RowIndex(ORDER, plane, 0)];
+            const bool usual = mUsualNeighbours[ORDER] && shading.staysByLevels != nullptr;
+            for (uint32_t rows = mRowsShown[ORDER][plane]; rows != 0; rows &= rows - 1) {
+                const auto row = static_cast<int32_t>(std::countr_zero(rows));
+                if (usual) {
+                    FilePatternRow<ORDER, true>(shading, plane, row, shown[row]);
+                } else {
+                    FilePatternRow<ORDER, false>(shading, plane, row, shown[row]);
+                }
+            }
+            return;
+        }
+    }
+    if (mUsualNeighbours[ORDER] && shading.staysByLevels != nullptr) {
+        FileFaceRows<ORDER, true>(shading, plane);
+    } else {
+        FileFaceRows<ORDER, false>(shading, plane);
+    }
+}
+
+template <int32_t ORDER, bool USUAL>
+void PlaneFaces::FileFaceRows(const PlaneShading& shading, int32_t plane) const {
     constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
     constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
+    constexpr bool ALONG_X = NORMAL != 0;
     const FaceEmitter& emitter = *mEmitter;
     const PaddedChunk& pad = emitter.pad;
     const int32_t size = mSize;
@@ -331,17 +425,9 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
     const std::array<const uint8_t*, 2> covers = {pad.coversOpaque.data(), pad.coversSeeThrough.data()};
     const int32_t* const heights = emitter.columnHeights;
     const uint32_t* const shown = &mShown[RowIndex(ORDER, plane, 0)];
-    const PlaneShading shading(*this, pad.occlusionGathers[FACE_BITS[ORDER]], ORDER);
-    constexpr bool ALONG_X = NORMAL != 0;
-    const bool rowPatterns = FindsRowPatterns(ALONG_X, size, shading.count);
+    const uint8_t* const sortedLevels = shading.sortedLevels;
     for (uint32_t rows = mRowsShown[ORDER][plane]; rows != 0; rows &= rows - 1) {
         const auto row = static_cast<int32_t>(std::countr_zero(rows));
-        if constexpr (ALONG_X) {
-            if (rowPatterns) {
-                FilePatternRow<ORDER>(shading, plane, row, shown[row]);
-                continue;
-            }
-        }
         // The cell of the row's face at 0 (`CellOf`), and the steps from one face's cell to the next along the row,
         // in the own cells and in the padded copy: across y or z the row is a row of cells along x, across x a
         // column along y.
@@ -363,11 +449,22 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
             const bool seesThrough = ((ALONG_X ? seeThroughRow >> at : seeThroughRow) & 1u) != 0;
             // An open top has nothing above it that covers it.
             const bool inShadow = TOP && heights[at * size + cell[2]] > worldY;
+            const uint8_t* const around = covers[seesThrough] + paddedFirst + at * paddedStep;
             const auto levelsAt = [&] {
-                return shading.LevelsAt(covers[seesThrough] + paddedFirst + at * paddedStep);
+                if constexpr (USUAL) {
+                    // The usual neighbours' offsets are known here, so that a face reads them straight from its
+                    // cell's covers, where the gather's offsets, read from the stack, took a quarter of its look.
+                    const auto cover = [around](int32_t k) {
+                        return static_cast<uint32_t>(around[USUAL_NEIGHBOUR_OFFSETS[ORDER][k]]) << k;
+                    };
+                    return sortedLevels[cover(0) | cover(1) | cover(2) | cover(3) | cover(4) | cover(5) | cover(6) |
+                                        cover(7)];
+                } else {
+                    return shading.LevelsAt(around);
+                }
             };
             uint32_t stays = 0;
-            looks[at] = FaceLookAt<ORDER>(shading, tiles[index], colors[index], levelsAt, inShadow, stays);
+            looks[at] = FaceLookAt<ORDER, USUAL>(shading, tiles[index], colors[index], levelsAt, inShadow, stays);
             const uint32_t bit = 1u << at;
             staysFirst |= (stays & STAYS_FIRST) != 0 ? bit : 0;
             staysSecond |= (stays & STAYS_SECOND) != 0 ? bit : 0;
@@ -377,7 +474,7 @@ void PlaneFaces::FilePlaneOf(int32_t plane) const {
     }
 }
 
-template <int32_t ORDER>
+template <int32_t ORDER, bool USUAL>
 inline void PlaneFaces::FilePatternRow(const PlaneShading& shading, int32_t plane, int32_t row,
                                        uint32_t shownRow) const {
     constexpr bool TOP = FACE_BITS[ORDER] == CC::FACE_TOP;
@@ -391,12 +488,15 @@ inline void PlaneFaces::FilePatternRow(const PlaneShading& shading, int32_t plan
     const int32_t paddedFirst = pad.PaddedIndex(0, cell[1], cell[2]);
     // One pattern a face: a see-through cell looks at its neighbours' covers for see-through viewers, so its face
     // takes its pattern from those, found only when the row shows such a face.
+    // The usual neighbours are read at offsets known here, in their offsets' order, and so are their levels.
+    const int32_t* const deltas = USUAL ? USUAL_NEIGHBOUR_OFFSETS[ORDER].data() : shading.deltas.data();
+    const uint8_t* const levelsOfPattern = USUAL ? shading.sortedLevels : shading.levels;
     std::array<uint8_t, PATTERN_ROW> patterns;
-    RowPatterns(pad.coversOpaque.data() + paddedFirst, shading.deltas.data(), patterns);
+    RowPatterns(pad.coversOpaque.data() + paddedFirst, deltas, patterns);
     const uint32_t seeThrough = pad.ownRowsSeeThrough[cell[2] * size + cell[1]] & shownRow;
     if (seeThrough != 0) {
         std::array<uint8_t, PATTERN_ROW> seeThroughPatterns;
-        RowPatterns(pad.coversSeeThrough.data() + paddedFirst, shading.deltas.data(), seeThroughPatterns);
+        RowPatterns(pad.coversSeeThrough.data() + paddedFirst, deltas, seeThroughPatterns);
         for (uint32_t left = seeThrough; left != 0; left &= left - 1) {
             const auto at = static_cast<int32_t>(std::countr_zero(left));
             patterns[at] = seeThroughPatterns[at];
@@ -408,23 +508,20 @@ inline void PlaneFaces::FilePatternRow(const PlaneShading& shading, int32_t plan
     const int32_t* const rowHeights = emitter.columnHeights + cell[2];
     const int32_t worldY = cell[1] + emitter.context.chunk.pWorldGridY;
     Look* const looks = mPlaneLooks.data() + row * size;
-    uint32_t staysFirst = 0;
-    uint32_t staysSecond = 0;
+    RowStays rowStays;
     static_assert(STAYS_FIRST == 1 && STAYS_SECOND == 2, "a face's stays are its two bits");
     for (uint32_t left = shownRow; left != 0; left &= left - 1) {
         const auto at = static_cast<int32_t>(std::countr_zero(left));
         // An open top has nothing above it that covers it.
         const bool inShadow = TOP && rowHeights[at * size] > worldY;
         const auto levelsAt = [&] {
-            return shading.levels[patterns[at]];
+            return levelsOfPattern[patterns[at]];
         };
         uint32_t stays = 0;
-        looks[at] = FaceLookAt<ORDER>(shading, rowTiles[at], rowColors[at], levelsAt, inShadow, stays);
-        staysFirst |= (stays & STAYS_FIRST) << at;
-        staysSecond |= ((stays & STAYS_SECOND) >> 1) << at;
+        looks[at] = FaceLookAt<ORDER, USUAL>(shading, rowTiles[at], rowColors[at], levelsAt, inShadow, stays);
+        rowStays.bytes[at] = static_cast<uint8_t>(stays);
     }
-    mPlaneStays[0][row] = staysFirst;
-    mPlaneStays[1][row] = staysSecond;
+    rowStays.Gather(mPlaneStays[0][row], mPlaneStays[1][row]);
 }
 
 JoinableFace PlaneFaces::FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const {
@@ -478,14 +575,30 @@ void PlaneFaces::PlaceCorners(const FaceEmitter& emitter) {
     }
 }
 
+void PlaneFaces::PairShades(const ShadeLevels& shades) {
+    if (shades == mShades) {
+        return;
+    }
+    mShades = shades;
+    static_assert(2 * OcclusionGather::LEVEL_BITS == SHADE_PAIR_BITS);
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        for (int32_t shadow = 0; shadow < 2; ++shadow) {
+            const std::array<float, OCCLUSION_LEVELS>& shadeOfLevel = shades[order][shadow];
+            for (uint32_t levels = 0; levels < SHADE_PAIRS; ++levels) {
+                mShadePairs[order][shadow][levels] = {shadeOfLevel[LevelOf(levels, 0)],
+                                                      shadeOfLevel[LevelOf(levels, 1)]};
+            }
+        }
+    }
+}
+
 bool PlaneFaces::ShadesOf(int32_t order, Look look, std::array<float, 4>& shades) const {
     const auto levels = static_cast<uint32_t>((look >> LOOK_LEVELS_SHIFT) & LOOK_LEVELS_MASK);
-    const std::array<float, OCCLUSION_LEVELS>& shadeOfLevel =
-        mShades[order][((look >> LOOK_SHADOW_SHIFT) & 1u) != 0 ? 1 : 0];
-#pragma GCC unroll 4
-    for (int32_t k = 0; k < FACE_CORNERS; ++k) {
-        shades[k] = shadeOfLevel[LevelOf(levels, k)];
-    }
+    const std::array<ShadePair, SHADE_PAIRS>& pairs =
+        mShadePairs[order][((look >> LOOK_SHADOW_SHIFT) & 1u) != 0 ? 1 : 0];
+    const ShadePair& first = pairs[levels & (SHADE_PAIRS - 1)];
+    const ShadePair& second = pairs[levels >> SHADE_PAIR_BITS];
+    shades = {first[0], first[1], second[0], second[1]};
     return CUT_ON_DIAGONAL[levels] != 0;
 }
 
@@ -529,7 +642,6 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
     const Look* looks = FiledLooks();
     // Every face of the plane faces one way, whatever its tile (`FaceLookOf`).
     const int32_t faceGroup = mEmitter->templates.groups[CC::VOXEL_SHAPE_TYPE_CUBE][0][ORDER];
-    ChunkUnitFace* faces = mUnitFaces.data();
     int32_t left = count;
     // Neighbouring faces mostly share their tile and colour, or take turns between two (a pattern of two colours):
     // the looks of the last two of the way serve again, in this plane and the next, each with the records of a face
@@ -568,19 +680,30 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
     const uint8_t* const shadedTiles = mShadedTiles;
     const int32_t size = mSize;
     std::array<float, FACE_CORNERS> shades{};
-    // The faces still to write: the bits of the row being written, which the runs of records take in turn.
+    // The faces still to write: the bits of the row being written, which the runs of records take in turn, with the
+    // row's looks and the corners' places along the plane's second axis.
     int32_t row = -1;
     uint32_t rowLeft = 0;
+    const Look* rowLooks = looks;
+    const CornerPlaces* alongSecond = nullptr;
     while (left > 0) {
-        int32_t run = 0;
-        float* out = mesh.ReserveUnitFaces(left, run);
-        for (int32_t written = 0; written < run; ++written) {
-            while (rowLeft == 0) {
-                rowLeft = rows[++row];
+        const ChunkUnitFaceRun run = mesh.ReserveUnitFaces(left);
+        float* out = run.records;
+        float* const end = out + run.faces * RECORD_FLOATS;
+        // Each face's indices are written with its records, and whether its look may be cut out with them.
+        ChunkUnitQuadIndices indices(run.firstVertex, run.indices);
+        bool cutsOut = false;
+        for (; out != end; out += RECORD_FLOATS) {
+            if (rowLeft == 0) {
+                do {
+                    rowLeft = rows[++row];
+                } while (rowLeft == 0);
+                rowLooks = looks + row * size;
+                alongSecond = &mCornerPlaces[ORDER][SECOND][row];
             }
             const auto at = static_cast<int32_t>(std::countr_zero(rowLeft));
             rowLeft &= rowLeft - 1;
-            const Look look = looks[row * size + at];
+            const Look look = rowLooks[at];
             const auto tile = static_cast<int32_t>(look & LOOK_TILE_MASK);
             const Look tileAndColor = look & TILE_AND_COLOR;
             if (tileAndColor != current->tileAndColor) {
@@ -591,33 +714,32 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
                     const auto colorHex = static_cast<int32_t>(static_cast<uint32_t>(look >> LOOK_COLOR_SHIFT));
                     current->tileAndColor = tileAndColor;
                     current->look = &found;
+                    current->cutsOut = found.cutsOut;
                     recordsOf(found, ChunkMesh3D::ColorOf(found, colorHex), current->records.data());
                     placeAlongNormal(*current);
                 }
             }
-            ChunkUnitFace& face = faces[written];
-            face.look = current->look;
+            cutsOut = cutsOut || current->cutsOut;
             CopyFloats<RECORD_FLOATS>(current->records.data(), out);
             const CornerPlaces& alongFirst = mCornerPlaces[ORDER][FIRST][at];
-            const CornerPlaces& alongSecond = mCornerPlaces[ORDER][SECOND][row];
             // The corners' loops run for every face: unrolled, as the compiler leaves them otherwise.
 #pragma GCC unroll 4
             for (int32_t k = 0; k < FACE_CORNERS; ++k) {
                 out[k * FLOATS + FIRST] = alongFirst[k];
-                out[k * FLOATS + SECOND] = alongSecond[k];
+                out[k * FLOATS + SECOND] = (*alongSecond)[k];
             }
-            face.diagonal = false;
+            bool diagonal = false;
             if (shadedTiles[tile] != 0) {
-                face.diagonal = ShadesOf(ORDER, look, shades);
+                diagonal = ShadesOf(ORDER, look, shades);
 #pragma GCC unroll 4
                 for (int32_t k = 0; k < FACE_CORNERS; ++k) {
                     out[k * FLOATS + SHADE] = shades[k];
                 }
             }
-            out += FACE_CORNERS * FLOATS;
+            indices.Write(diagonal);
         }
-        mesh.CommitUnitFaces(faces, run, faceGroup);
-        left -= run;
+        mesh.CommitUnitFaces(run, faceGroup, cutsOut);
+        left -= run.faces;
     }
     mNewestLooks[ORDER] = newest;
 }

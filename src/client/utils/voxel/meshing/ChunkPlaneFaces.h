@@ -13,7 +13,6 @@
 namespace tl {
 class ChunkMesh3D;
 struct ChunkFaceLook;
-struct ChunkUnitFace;
 }  // namespace tl
 
 namespace tl::chunkgeometry {
@@ -44,9 +43,12 @@ public:
     /// Starts a build of the cells that `emitter` writes, forgetting the last build's faces.
     void Begin(const FaceEmitter& emitter);
     /// Files which faces of the plain cubes `cubes` of own row (y, z) show, in their planes' rows, and answers the
-    /// bits of the cubes that show any face. Inline (below): it runs for every row of the build's walk, which reads
-    /// the same rows of covers for its buried cells.
-    [[gnu::always_inline]] inline uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes);
+    /// bits of the cubes that show any face: `seeThrough` are the row's cells that look at their neighbours as a
+    /// see-through block does, `opaqueCovers` and `seeThroughCovers` the row's covers for either viewer, the latter
+    /// read only where `seeThrough` holds any cell. Inline (below): it runs for every row of the build's walk, which
+    /// has read the same covers for its buried cells.
+    [[gnu::always_inline]] inline uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes, uint32_t seeThrough,
+                                                   const RowCovers& opaqueCovers, const RowCovers& seeThroughCovers);
     /// Finds the looks of the faces of the plane at `plane` across face order `order`'s normal, and along which of
     /// the plane's axes their shades stay: the plane that `FiledLooks`, `FiledLookAt` and `FiledStaysRows` answer for
     /// until the next is filed.
@@ -96,16 +98,23 @@ private:
     void FilePlaneOf(int32_t plane) const;
     /// What finding the looks of one way's faces reads of the build, held once a plane (in the .cpp).
     struct PlaneShading;
+    /// `FilePlaneOf` for the plane's rows whose faces read their shading neighbours one by one: when `USUAL`
+    /// (`mUsualNeighbours`), by offsets known when compiled, and a face's levels tell along which axes its shade
+    /// stays, which the faces then ask no more.
+    template <int32_t ORDER, bool USUAL>
+    void FileFaceRows(const PlaneShading& shading, int32_t plane) const;
     /// `FilePlaneOf` for the faces `shownRow` of row `row`, a row of cells along x whose faces' shading patterns
-    /// are found at once (`RowPatterns`). Inlined: a call for each row took about 4% of the planes' looks.
-    template <int32_t ORDER>
+    /// are found at once (`RowPatterns`), by offsets known when compiled when `USUAL`, as `FileFaceRows`. Inlined: a
+    /// call for each row took about 4% of the planes' looks.
+    template <int32_t ORDER, bool USUAL>
     [[gnu::always_inline]] inline void FilePatternRow(const PlaneShading& shading, int32_t plane, int32_t row,
                                                       uint32_t shownRow) const;
     /// The look of a face of face order `ORDER` of a cell of `tile` and `color`, whose corners' levels `levelsAt()`
     /// answers when its block is shaded, and which lies in the height map's shadow when `inShadow` and it is a top;
     /// `stays` takes along which of the plane's axes its shade stays (`STAYS_FIRST`, `STAYS_SECOND`). Inlined: it
     /// runs for every face of the planes.
-    template <int32_t ORDER, typename LevelsAt>
+    /// `BY_LEVELS` when the caller knows that the levels alone tell it (`PlaneShading::staysByLevels`).
+    template <int32_t ORDER, bool BY_LEVELS = false, typename LevelsAt>
     [[gnu::always_inline]] inline Look FaceLookAt(const PlaneShading& shading, int32_t tile, int32_t color,
                                                   const LevelsAt& levelsAt, bool inShadow, uint32_t& stays) const;
     /// The look of face order `order` of the block of `tile`, found when first asked for in a build.
@@ -140,7 +149,6 @@ private:
 
     const FaceEmitter* mEmitter = nullptr;
     /// What the culling reads of the build, held here so that it is inline without the emitter's type.
-    const PaddedChunk* mPad = nullptr;
     int32_t mWorldGridY = 0;
     bool mImproveFloor = false;
     int32_t mSize = 0;
@@ -155,6 +163,9 @@ private:
     std::array<bool, FACE_ORDER_COUNT> mOneToTwoAlongFirst{};
     /// Two corners of a face of this build are shaded alike exactly when they are at one level.
     bool mLevelsDecideShades = false;
+    /// Per face order, whether its faces are shaded by the neighbours that `FileFaceRows` knows when compiled: a
+    /// chunk of sixteen cells an edge, whose gathers read the eight cells round the one a face looks at.
+    std::array<bool, FACE_ORDER_COUNT> mUsualNeighbours{};
     /// Per tile code, whether its faces are shaded; the size of a cell; per face order, its corners' offsets from
     /// the centre of its cell.
     const uint8_t* mShadedTiles = nullptr;
@@ -166,10 +177,17 @@ private:
     const void* mPlacedTemplates = nullptr;
     double mPlacedGridSize = 0;
     int32_t mPlacedSize = 0;
-    /// The faces of the plane being written, kept between builds.
-    mutable std::vector<ChunkUnitFace> mUnitFaces;
     /// Per face order, out of the height map's shadow or in it, the shade of a corner at each occlusion level.
-    std::array<std::array<std::array<float, OCCLUSION_LEVELS>, 2>, FACE_ORDER_COUNT> mShades{};
+    using ShadeLevels = std::array<std::array<std::array<float, OCCLUSION_LEVELS>, 2>, FACE_ORDER_COUNT>;
+    ShadeLevels mShades{};
+    /// The shades of two corners side by side in a look's levels (corners one and two, or three and four), by their
+    /// two levels' bits, per face order and out of the shadow or in it: a face's four shades are two look-ups.
+    static constexpr int32_t SHADE_PAIR_BITS = 4;
+    static constexpr uint32_t SHADE_PAIRS = 1u << SHADE_PAIR_BITS;
+    using ShadePair = std::array<float, 2>;
+    std::array<std::array<std::array<ShadePair, SHADE_PAIRS>, 2>, FACE_ORDER_COUNT> mShadePairs{};
+    /// Takes the build's shades `shades` and pairs them, unless the last build's were the same.
+    void PairShades(const ShadeLevels& shades);
     /// The looks that the faces of this build's planes write, by tile code and face order, each found when first
     /// asked for in a build. Sized by the tiles that the build writes rather than by the catalogue's codes, which may
     /// run far past its blocks: an open table of the build's keys, at most half full, and the looks in the order they
@@ -189,6 +207,7 @@ private:
     struct RecentLook {
         Look tileAndColor = ~Look{0};
         const ChunkFaceLook* look = nullptr;
+        bool cutsOut = false;
         // Written when the entry takes a look, before any face reads it.
         std::array<float, RECENT_RECORD_FLOATS> records;
     };
@@ -198,26 +217,21 @@ private:
 
 // Defined here rather than in the .cpp, so that the build's walk over the rows, which calls it for every row, has it
 // inline.
-inline uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes) {
-    const PaddedChunk& pad = *mPad;
-    // The covers are read from the padded copy's rows here, into registers: a copy that the caller had just stored
-    // word by word would be read back a vector at a time, which waits for those stores to land. Those for
-    // see-through viewers only where the row holds such a cube.
-    const RowCovers opaqueCovers = RowCovers::Of(pad.rowsOpaque, pad.padded, y, z);
+inline uint32_t PlaneFaces::CullRow(int32_t y, int32_t z, uint32_t cubes, uint32_t seeThrough,
+                                    const RowCovers& opaqueCovers, const RowCovers& seeThroughCovers) {
     const int32_t worldY = y + mWorldGridY;
-    const uint32_t seeThrough = cubes & pad.ownRowsSeeThrough[z * mSize + y];
-    const uint32_t opaque = cubes & ~seeThrough;
+    const uint32_t seeThroughCubes = cubes & seeThrough;
+    const uint32_t opaque = cubes & ~seeThroughCubes;
     // The open faces of each way, a bit for each cube whose neighbour that way does not cover it.
     std::array<uint32_t, FACE_ORDER_COUNT> open{};
 #pragma GCC unroll 6
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         open[order] = cubes & ~(opaqueCovers.covered[order] & opaque);
     }
-    if (seeThrough != 0) {
-        const RowCovers seeThroughCovers = RowCovers::Of(pad.rowsSeeThrough, pad.padded, y, z);
+    if (seeThroughCubes != 0) {
 #pragma GCC unroll 6
         for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-            open[order] &= ~(seeThroughCovers.covered[order] & seeThrough);
+            open[order] &= ~(seeThroughCovers.covered[order] & seeThroughCubes);
         }
     }
     // A bare floor shows only the tops of its row.

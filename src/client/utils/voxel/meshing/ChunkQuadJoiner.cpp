@@ -25,10 +25,10 @@ constexpr int32_t V_FLAGS_SHIFT = 4;
 // How far from the lattice a corner may lie and still count as on it, in cells.
 constexpr double ON_LATTICE = 1e-6;
 
-// A rectangle's points, every point of the lattice round its edge and a tip inside, go into the slice being filled
-// whole: a slice closes once it holds `MAX_SIZE` vertices, and its 16-bit indices reach as many points beyond.
+// A rectangle's points, every point of the lattice round its edge and a tip inside, go into one slice whole: the
+// one being filled, or the next where they would take it past `MAX_SIZE` vertices, which they never fill alone.
 constexpr int32_t MOST_FAN_POINTS = 4 * chunkgeometry::MAX_CHUNK_SIZE + 1;
-static_assert(ChunkSurface3D::MAX_SIZE + MOST_FAN_POINTS <= 1 << 16);
+static_assert(MOST_FAN_POINTS <= ChunkSurface3D::MAX_SIZE && ChunkSurface3D::MAX_SIZE <= 1 << 16);
 
 // The axis that a direction faces along, by the world face's bit, and whether it faces the positive side.
 struct Direction {
@@ -144,10 +144,11 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
             slots.assign(cells, -1);
         }
         mPins.assign(static_cast<size_t>(mLattice) * mLattice * mLattice, 0);
+        mPinnedHeights = 0;
         mStops.assign(static_cast<size_t>(3) * mLattice * 3 * 2, BorderStops{});
         mStopsStamps.assign(mStops.size(), 0);
     } else {
-        std::memset(mPins.data(), 0, mPins.size());
+        ForgetPins();
     }
     if (++mStamp == 0) {
         std::fill(mStopsStamps.begin(), mStopsStamps.end(), 0);
@@ -180,12 +181,31 @@ void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdge
     const int32_t cell[3] = {x, y, z};
     uint8_t* pins = mPins.data() + LatticeIndex(cell);
     const int32_t lattice = mLattice;
+    uint64_t heights = 0;
     // Unrolled: it runs for every face drawn as it is.
 #pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
         const std::array<int8_t, 3>& corner = edges.corners[k];
         pins[(corner[2] * lattice + corner[1]) * lattice + corner[0]] |= edges.cornerPins[k];
+        heights |= uint64_t{1} << (y + corner[1]);
     }
+    mPinnedHeights |= heights;
+}
+
+static_assert(chunkgeometry::MAX_CHUNK_SIZE + 1 <= 64, "a bit for each height of the lattice");
+
+void ChunkQuadJoiner::ForgetPins() {
+    if (mPinnedHeights == 0) {
+        return;
+    }
+    // The lattice lies by z, then y, then x: each place along z holds the band as one run.
+    const auto low = static_cast<size_t>(std::countr_zero(mPinnedHeights));
+    const auto high = static_cast<size_t>(63 - std::countl_zero(mPinnedHeights));
+    const auto lattice = static_cast<size_t>(mLattice);
+    for (size_t z = 0; z < lattice; ++z) {
+        std::memset(mPins.data() + (z * lattice + low) * lattice, 0, (high + 1 - low) * lattice);
+    }
+    mPinnedHeights = 0;
 }
 
 ChunkQuadJoiner::LatticeCorners ChunkQuadJoiner::LatticeCornersOf(const FaceLatticeEdges& edges) const {
@@ -215,6 +235,8 @@ void ChunkQuadJoiner::Pin(uint8_t* point, const LatticeCorners& corners) {
 }
 
 void ChunkQuadJoiner::Add(const JoinableFace& face) {
+    // Its rectangle's corners lie at the heights of the faces it takes.
+    NotePinnedCells(uint64_t{1} << face.y);
     const int32_t cell[3] = {face.x, face.y, face.z};
     mSlots[DirectionOf(face.worldFace).index][CellIndex(cell)] = static_cast<int32_t>(mFaces.size());
     mFaces.push_back(face);
@@ -323,6 +345,16 @@ void ChunkQuadJoiner::JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkM
     }
 }
 
+// The faces' looks of the plane being joined, row by row, those whose shade stays along the plane's first axis and
+// its second, a word a row, the chunk's edge of cells, the plane's normal and its place on the lattice.
+struct ChunkQuadJoiner::PlaneRows {
+    const chunkgeometry::PlaneFaces::Look* looks = nullptr;
+    std::array<const uint32_t*, 2> stays{};
+    int32_t size = 0;
+    int32_t normal = 0;
+    int32_t lattice = 0;
+};
+
 void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane,
                                 ChunkMesh3D& mesh) {
     using Look = chunkgeometry::PlaneFaces::Look;
@@ -334,10 +366,12 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     const uint32_t* shown = planes.ShownRowsOf(order, plane);
     const uint32_t rowsShown = planes.RowsShown(order, plane);
     std::copy_n(shown, mSize, open.begin());
-    const std::array<const uint32_t*, 2> staysRows = {planes.FiledStaysRows(0), planes.FiledStaysRows(1)};
-    const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
-    const int32_t lattice = plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0);
-    const Look* looks = planes.FiledLooks();
+    NotePlanePins(order, plane, shown, rowsShown);
+    const PlaneRows planeRows{planes.FiledLooks(),
+                              {planes.FiledStaysRows(0), planes.FiledStaysRows(1)},
+                              mSize,
+                              chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order],
+                              plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0)};
     // Where a face of the plane that is drawn as it is pins the lattice, from its cell's low corner.
     const LatticeCorners corners = LatticeCornersOf(planes.EdgesOf(order));
     // Found by steps from the plane's first point rather than from each face's cell, whose coordinates depend on
@@ -345,11 +379,74 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     const PlanePins planePins = PlanePinsOf(order, plane);
     // Read once: the pins are bytes, whose stores the compiler takes to reach the joiner's fields too.
     const int32_t size = mSize;
-    const auto lookAt = [looks, size](int32_t row, int32_t at) {
-        return looks[row * size + at];
+    // The faces that join nothing, a bit for each, written together once the plane is joined.
+    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single;
+    std::fill_n(single.begin(), mSize, 0u);
+    int32_t singles = 0;
+    for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
+        const auto row = static_cast<int32_t>(std::countr_zero(rows));
+        const uint32_t staysFirst = planeRows.stays[0][row];
+        const uint32_t staysSecond = planeRows.stays[1][row];
+        const Look* rowLooks = planeRows.looks + row * size;
+        uint8_t* const rowPins = planePins.first + row * planePins.rowStep;
+        while (open[row] != 0) {
+            // A face whose next face along neither axis is open and looks as it does, where its shade stays that
+            // way, is drawn as it is, its corners pinned.
+            const auto at = static_cast<int32_t>(std::countr_zero(open[row]));
+            const uint32_t bit = 1u << at;
+            const bool mayGrowFirst = (staysFirst & (open[row] >> 1) & bit) != 0 && rowLooks[at + 1] == rowLooks[at];
+            const bool mayGrowSecond =
+                row + 1 < size && (staysSecond & open[row + 1] & bit) != 0 && rowLooks[at + size] == rowLooks[at];
+            if (!mayGrowFirst && !mayGrowSecond) {
+                open[row] &= ~bit;
+                single[row] |= bit;
+                ++singles;
+                Pin(rowPins + at * planePins.alongStep, corners);
+                continue;
+            }
+            Rect rect = GrowRect(planeRows, open.data(), row, at);
+            const uint32_t span = ((1u << (rect.high[0] - at)) - 1) << at;
+            for (int32_t taken = row; taken < rect.high[1]; ++taken) {
+                open[taken] &= ~span;
+            }
+            rect.face = static_cast<int32_t>(mFaces.size());
+            mFaces.push_back(planes.FaceAt(order, plane, row, at));
+            mRects.push_back(rect);
+        }
+    }
+    planes.WriteFaces(order, plane, single.data(), singles, mesh);
+}
+
+void ChunkQuadJoiner::NotePlanePins(int32_t order, int32_t plane, const uint32_t* shown, uint32_t rowsShown) {
+    // The plane's faces, drawn as they are or joined, pin it only where they lie.
+    switch (chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order]) {
+    case 1:
+        mPinnedHeights |= uint64_t{1} << (plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0));
+        return;
+    case 2:
+        // Its rows lie along y.
+        NotePinnedCells(rowsShown);
+        return;
+    default: {
+        // Its faces lie along y in each row.
+        uint32_t heights = 0;
+        for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
+            heights |= shown[std::countr_zero(rows)];
+        }
+        NotePinnedCells(heights);
+    }
+    }
+}
+
+ChunkQuadJoiner::Rect ChunkQuadJoiner::GrowRect(const PlaneRows& rows, const uint32_t* open, int32_t row,
+                                                int32_t at) const {
+    using Look = chunkgeometry::PlaneFaces::Look;
+    const int32_t size = rows.size;
+    const auto lookAt = [&rows, size](int32_t row, int32_t at) {
+        return rows.looks[row * size + at];
     };
-    const auto stays = [&staysRows](int32_t along, int32_t row, int32_t at) {
-        return ((staysRows[along][row] >> at) & 1u) != 0;
+    const auto stays = [&rows](int32_t along, int32_t row, int32_t at) {
+        return ((rows.stays[along][row] >> at) & 1u) != 0;
     };
     // Whether the `width` faces from `at` along row `row` are open and look as `look`.
     const auto rowMatches = [&](int32_t row, int32_t at, int32_t width, Look look) {
@@ -376,51 +473,15 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
         }
         return rect;
     };
-    // The faces that join nothing, a bit for each, written together once the plane is joined.
-    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single;
-    std::fill_n(single.begin(), mSize, 0u);
-    int32_t singles = 0;
-    for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
-        const auto row = static_cast<int32_t>(std::countr_zero(rows));
-        const uint32_t staysFirst = staysRows[0][row];
-        const uint32_t staysSecond = staysRows[1][row];
-        const Look* rowLooks = looks + row * size;
-        uint8_t* const rowPins = planePins.first + row * planePins.rowStep;
-        while (open[row] != 0) {
-            // A face whose next face along neither axis is open and looks as it does, where its shade stays that
-            // way, is drawn as it is, its corners pinned.
-            const auto at = static_cast<int32_t>(std::countr_zero(open[row]));
-            const uint32_t bit = 1u << at;
-            const bool mayGrowFirst = (staysFirst & (open[row] >> 1) & bit) != 0 && rowLooks[at + 1] == rowLooks[at];
-            const bool mayGrowSecond =
-                row + 1 < size && (staysSecond & open[row + 1] & bit) != 0 && rowLooks[at + size] == rowLooks[at];
-            if (!mayGrowFirst && !mayGrowSecond) {
-                open[row] &= ~bit;
-                single[row] |= bit;
-                ++singles;
-                Pin(rowPins + at * planePins.alongStep, corners);
-                continue;
-            }
-            // The largest rectangle from the face, first along the plane's first axis, then its second.
-            Rect rect = run(row, at, 0);
-            const Look look = lookAt(row, at);
-            const int32_t width = rect.high[0] - at;
-            if (stays(1, row, at)) {
-                while (rect.high[1] < size && rowMatches(rect.high[1], at, width, look)) {
-                    ++rect.high[1];
-                }
-            }
-            rect = FitToStops(rect, normal, lattice, [&](int32_t along) { return run(row, at, along); });
-            const uint32_t span = ((1u << (rect.high[0] - at)) - 1) << at;
-            for (int32_t taken = row; taken < rect.high[1]; ++taken) {
-                open[taken] &= ~span;
-            }
-            rect.face = static_cast<int32_t>(mFaces.size());
-            mFaces.push_back(planes.FaceAt(order, plane, row, at));
-            mRects.push_back(rect);
+    Rect rect = run(row, at, 0);
+    const Look look = lookAt(row, at);
+    const int32_t width = rect.high[0] - at;
+    if (stays(1, row, at)) {
+        while (rect.high[1] < size && rowMatches(rect.high[1], at, width, look)) {
+            ++rect.high[1];
         }
     }
-    planes.WriteFaces(order, plane, single.data(), singles, mesh);
+    return FitToStops(rect, rows.normal, rows.lattice, [&](int32_t along) { return run(row, at, along); });
 }
 
 void ChunkQuadJoiner::Join(const Rect& rect) {
@@ -663,6 +724,28 @@ const ChunkQuadJoiner::RectFrame& ChunkQuadJoiner::FrameOf(const JoinableFace& f
         frame.uFar[frame.high[k][frame.uAlong] ? 1 : 0] = bitOf(0, k);
         frame.vFar[frame.high[k][vAlong] ? 1 : 0] = bitOf(V_FLAGS_SHIFT, k);
     }
+    // The sides round the edge in the order of corners one, two, four and three. Two corners of a side differ along
+    // the axis it runs along alone.
+    constexpr int32_t RING[CORNERS] = {0, 1, 3, 2};
+    for (int32_t side = 0; side < CORNERS; ++side) {
+        RectSide& rectSide = frame.sides[side];
+        rectSide.fromCorner = RING[side];
+        rectSide.toCorner = RING[(side + 1) % CORNERS];
+        const std::array<bool, 2>& from = frame.high[rectSide.fromCorner];
+        const std::array<bool, 2>& to = frame.high[rectSide.toCorner];
+        const int32_t along = from[0] != to[0] ? 0 : 1;
+        const int32_t fixed = 1 - along;
+        rectSide.along = along;
+        rectSide.up = to[along];
+        rectSide.lower = std::min(rectSide.fromCorner, rectSide.toCorner);
+        rectSide.upper = std::max(rectSide.fromCorner, rectSide.toCorner);
+        rectSide.lowerAlongHigh = frame.high[rectSide.lower][along];
+        rectSide.upperAlongHigh = frame.high[rectSide.upper][along];
+        rectSide.acrossFixed = from[fixed] ? 1 : 0;
+        const int32_t axis = along == 0 ? a : b;
+        const int32_t stride = axis == 0 ? 1 : axis == 1 ? mLattice : mLattice * mLattice;
+        rectSide.pinStep = rectSide.up ? stride : -stride;
+    }
     return frame;
 }
 
@@ -767,47 +850,42 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     // each is a corner is written through a plain pointer into the ring's room, made when the build began.
     uint8_t* const ringIsCorner = mRingIsCorner.data();
     int32_t ringSize = 0;
-    constexpr int32_t RING[CORNERS] = {0, 1, 3, 2};
-    for (int32_t side = 0; side < CORNERS; ++side) {
-        const int32_t fromCorner = RING[side];
-        const int32_t toCorner = RING[(side + 1) % CORNERS];
-        const std::array<int32_t, 3>& from = corner[fromCorner];
-        const std::array<int32_t, 3>& to = corner[toCorner];
-        const int32_t axis = from[a] != to[a] ? a : b;
-        const int32_t step = to[axis] > from[axis] ? 1 : -1;
+    const auto Take = [&](const std::array<double, 3>& position, const double across[2], double shade, bool isCorner) {
+        ChunkVertex vertex;
+        ChunkUv uv;
+        VertexOf(position, across, shade, vertex, uv);
+        Keep(ringSize, vertex, uv);
+        ringIsCorner[ringSize++] = isCorner ? 1 : 0;
+    };
+    // A corner lies at an end of both of the plane's axes: how far across the rectangle it lies is 0 or 1 along each,
+    // as the division gives it, and the spread of the shades leaves the corner's own, to the bit.
+    const auto TakeCorner = [&](int32_t k) {
+        const std::array<double, 3> position{static_cast<double>(corner[k][0]), static_cast<double>(corner[k][1]),
+                                             static_cast<double>(corner[k][2])};
+        const double across[2] = {high[k][0] ? 1.0 : 0.0, high[k][1] ? 1.0 : 0.0};
+        Take(position, across, litAlike ? shades[0] : shades[k], true);
+    };
+    // The points between the corners of a side longer than a cell, where another face's corner marks the lattice or
+    // the border that the side lies along pins it, found for the whole side at its first point that no mark takes.
+    // Taken by value, as the ring's stores might reach the frame.
+    const auto TakePinnedPoints = [&](const RectSide rectSide) {
+        const std::array<int32_t, 3>& from = corner[rectSide.fromCorner];
+        const std::array<int32_t, 3>& to = corner[rectSide.toCorner];
+        const int32_t along = rectSide.along;
+        const int32_t axis = axes[along];
+        const int32_t step = rectSide.up ? 1 : -1;
         // The side runs along one of the plane's axes at an end of the other, how far across the rectangle its
         // points lie along that other axis is 0 or 1, and the spread of the shades leaves only the side's two
         // corners, each as far as the point lies from the other: the other two terms are zeros, so that the sum is
         // the same to the bit.
-        const int32_t along = axis == a ? 0 : 1;
-        const int32_t fixed = 1 - along;
-        const int32_t lower = std::min(fromCorner, toCorner);
-        const int32_t upper = std::max(fromCorner, toCorner);
-        const bool lowerAlongHigh = high[lower][along];
-        const bool upperAlongHigh = high[upper][along];
+        const int32_t lower = rectSide.lower;
+        const int32_t upper = rectSide.upper;
+        const bool lowerAlongHigh = rectSide.lowerAlongHigh;
+        const bool upperAlongHigh = rectSide.upperAlongHigh;
         double across[2];
-        across[fixed] = high[fromCorner][fixed] ? 1 : 0;
-        const auto TakePoint = [&](const std::array<int32_t, 3>& point, bool isCorner) {
-            const std::array<double, 3> position{static_cast<double>(point[0]), static_cast<double>(point[1]),
-                                                 static_cast<double>(point[2])};
-            const double f = FractionOf(position[axis] - rect.low[along], extent[along]);
-            across[along] = f;
-            double shade = shades[0];
-            if (!litAlike) {
-                shade = shades[lower] * (lowerAlongHigh ? f : 1 - f);
-                shade += shades[upper] * (upperAlongHigh ? f : 1 - f);
-            }
-            ChunkVertex vertex;
-            ChunkUv uv;
-            VertexOf(position, across, shade, vertex, uv);
-            Keep(ringSize, vertex, uv);
-            ringIsCorner[ringSize++] = isCorner ? 1 : 0;
-        };
-        TakePoint(from, true);
-        // A point is taken where another face's corner marks it, or where the border that the edge lies along
-        // pins it, found for the whole edge at its first point that no mark takes.
+        across[1 - along] = rectSide.acrossFixed;
         const uint8_t* const pins = mPins.data();
-        const int32_t pinStep = step * (axis == 0 ? 1 : axis == 1 ? mLattice : mLattice * mLattice);
+        const int32_t pinStep = rectSide.pinStep;
         int32_t pinAt = LatticeIndex(from.data());
         uint32_t borderPins = 0;
         bool borderFound = false;
@@ -822,9 +900,26 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
                 }
                 pinned = ((borderPins >> point[axis]) & 1u) != 0;
             }
-            if (pinned) {
-                TakePoint(point, false);
+            if (!pinned) {
+                continue;
             }
+            const std::array<double, 3> position{static_cast<double>(point[0]), static_cast<double>(point[1]),
+                                                 static_cast<double>(point[2])};
+            const double f = FractionOf(position[axis] - rect.low[along], extent[along]);
+            across[along] = f;
+            double shade = shades[0];
+            if (!litAlike) {
+                shade = shades[lower] * (lowerAlongHigh ? f : 1 - f);
+                shade += shades[upper] * (upperAlongHigh ? f : 1 - f);
+            }
+            Take(position, across, shade, false);
+        }
+    };
+    for (int32_t side = 0; side < CORNERS; ++side) {
+        const int32_t along = frame.sides[side].along;
+        TakeCorner(frame.sides[side].fromCorner);
+        if (extent[along] > 1) {
+            TakePinnedPoints(frame.sides[side]);
         }
     }
     if (ringSize == CORNERS) {

@@ -177,6 +177,16 @@ private:
     /// The faces that join nothing are drawn at once, into `mesh`.
     void JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkMesh3D& mesh);
     void JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane, ChunkMesh3D& mesh);
+    /// Notes the heights that the faces `shown` (a word a row, its rows `rowsShown`) of the plane at `plane` across
+    /// face order `order`'s normal may pin.
+    void NotePlanePins(int32_t order, int32_t plane, const uint32_t* shown, uint32_t rowsShown);
+    /// What growing a rectangle over the faces of the plane being joined reads (in the .cpp).
+    struct PlaneRows;
+    /// The largest rectangle of the faces still open `open` (a word a row) of the plane `rows` from the face at `at`
+    /// along row `row`, first along the plane's first axis, then its second, fitted to the borders' stops. Out of
+    /// line: it runs for a rectangle's first face alone, and the plane's walk over its faces keeps its own in
+    /// registers without it.
+    [[gnu::noinline]] Rect GrowRect(const PlaneRows& rows, const uint32_t* open, int32_t row, int32_t at) const;
     void Join(const Rect& rect);
     void PinRect(const Rect& rect);
     /// What pins the points of the line along `axis` through `point`, in a plane across `normal`, besides the
@@ -198,10 +208,26 @@ private:
     CellOnLine CellOnLineAt(const BandLine& line, int32_t plane, int32_t along) const;
     /// Whether a rectangle in a plane inside the chunk may end at `low` and `high` along a border line.
     bool EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const;
+    /// One side of a rectangle's edge, as its frame finds it: from which corner to which, along which of the plane's
+    /// axes (0 or 1) and whether up it, its two corners in their order with whether each lies at the high end of
+    /// that axis, how far across the rectangle the side lies along the other axis (0 or 1), and the step between
+    /// the lattice's points along it.
+    struct RectSide {
+        int32_t fromCorner = 0;
+        int32_t toCorner = 0;
+        int32_t along = 0;
+        bool up = false;
+        int32_t lower = 0;
+        int32_t upper = 0;
+        bool lowerAlongHigh = false;
+        bool upperAlongHigh = false;
+        double acrossFixed = 0;
+        int32_t pinStep = 0;
+    };
     /// What a rectangle's emission takes from its face's template and atlas corners alone: on which side of each of
     /// the plane's axes each corner lies, along which of them the tile's u runs, and whether the rectangle's u and v
     /// at each of their ends (low, then high) lie at the tile's far edge, as many tiles on as the rectangle has cells
-    /// that way.
+    /// that way; and its sides, in the order of corners one, two, four and three.
     struct RectFrame {
         const VoxelFaceDefinition* shape = nullptr;
         int32_t normal = -1;
@@ -210,6 +236,7 @@ private:
         int32_t uAlong = 0;
         std::array<bool, 2> uFar{};
         std::array<bool, 2> vFar{};
+        std::array<RectSide, 4> sides{};
     };
     /// The frame of a rectangle of `face` in a plane across `normal`, kept from the last rectangle's while its face
     /// has the same template and atlas corners: a build's rectangles come plane by plane.
@@ -248,6 +275,14 @@ private:
     std::array<std::vector<int32_t>, DIRECTION_COUNT> mSlots;
     /// Per lattice point, a bit for each axis along which an edge has a corner there.
     std::vector<uint8_t> mPins;
+    /// The heights of the lattice (its places along y) that the build's pins may reach, a bit for each: a build's
+    /// faces lie in a band of heights, and the next build clears only the pins of that band (`ForgetPins`).
+    uint64_t mPinnedHeights = 0;
+    /// Notes that a face of a cell at each height `cellHeights` (a bit for each) pins the lattice, at the cell's
+    /// height or the one above it.
+    void NotePinnedCells(uint64_t cellHeights) { mPinnedHeights |= cellHeights | (cellHeights << 1); }
+    /// Clears the pins of the last build, between the lowest and the highest height that it noted.
+    void ForgetPins();
     std::vector<Rect> mRects;
     /// The frame of the last rectangle emitted, forgotten when a build begins.
     RectFrame mFrame;

@@ -505,7 +505,18 @@ void TutorialDisplayer::showBubble(const Ref<TutorialCatalogItemValueObject>& hi
     } else if (placement == TutorialCatalogItemValueObject::TEXT_PLACEMENT_CENTER) {
         mBubble->setY(height / 2);
     }
+    mBubble->setTailUp(pointerStandsAbove());
     mBubble->ShowTutorial(hint);
+}
+
+bool TutorialDisplayer::pointerStandsAbove() const {
+    if (!mPointer || !mPointer->parent()) {
+        return false;
+    }
+    // The bubble's middle once its layout stands; until then its lower edge, where it is placed.
+    const Rectangle bounds = mBubble->getBounds(nullptr);
+    const double middle = mBubble->hasBeenCreated() ? bounds.y + bounds.height / 2 : mBubble->y();
+    return mPointer->y() < middle;
 }
 
 void TutorialDisplayer::ShowManually(const std::string& text, const std::string& sender, const std::string& placement,

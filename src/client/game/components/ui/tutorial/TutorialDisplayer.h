@@ -63,6 +63,8 @@ public:
 private:
     void showPointer(const TutorialCatalogItemValueObject& hint);
     void showBubble(const Ref<TutorialCatalogItemValueObject>& hint);
+    /// The shown pointer stands above the bubble's middle, so that the bubble's tail turns up towards it.
+    bool pointerStandsAbove() const;
 
     Ref<TutorialCatalogItemValueObject> mHint;
     Ref<TutorialPointerBase> mPointer;

@@ -24,6 +24,12 @@ void TutorialTextBubble::OnComponentsCreated() {
     mMessage = GetComponentByName<TextField>("anchor_message_text");
     mName = GetComponentByName<TextField>("anchor_name_text");
     mSnapshot = GetComponentByName<DynamicImage>("anchor_snapshot");
+    mTail = GetComponentByName<DisplayObject>("bubble_tail");
+    const Ref<DisplayObject> body = GetComponentByName<DisplayObject>("bubble_background");
+    if (mTail && body) {
+        mTailDownY = mTail->y();
+        mTailOverlap = body->y() + body->height() - mTail->y();
+    }
     const Rectangle size = getBounds(this);
     setPivotX(size.width / 2);
     setPivotY(size.height);
@@ -32,9 +38,24 @@ void TutorialTextBubble::OnComponentsCreated() {
         mContent->setY(CONTENT_Y * ApplicationStateHandler::ScreenMinScale());
     }
     mReady = true;
+    placeTail();
     if (Ref<TutorialCatalogItemValueObject> pending = std::exchange(mPending, nullptr); pending && parent()) {
         ShowTutorial(pending);
     }
+}
+
+void TutorialTextBubble::setTailUp(bool up) {
+    mTailUp = up;
+    placeTail();
+}
+
+void TutorialTextBubble::placeTail() {
+    if (!mTail) {
+        return;
+    }
+    // Mirrored over the upper edge, the tail reaches as far into the body as it does from below.
+    mTail->setScaleY(mTailUp ? -1 : 1);
+    mTail->setY(mTailUp ? mTailOverlap : mTailDownY);
 }
 
 void TutorialTextBubble::ShowTutorial(const Ref<TutorialCatalogItemValueObject>& vo) {

@@ -7,6 +7,7 @@
 
 namespace tl {
 
+class DisplayObject;
 class DynamicImage;
 class TextField;
 class TutorialCatalogItemValueObject;
@@ -32,6 +33,10 @@ public:
     void ShowTutorial(const Ref<TutorialCatalogItemValueObject>& vo);
     /// Off its layer, its animation stopped.
     void Hide();
+    /// Turns the bubble's tail to its upper edge, towards a pointer that stands above the bubble, or back to its lower
+    /// edge; a bubble whose layout is still loading turns it once loaded.
+    void setTailUp(bool up);
+    bool tailUp() const { return mTailUp; }
 
     const Ref<TextField>& messageText() const { return mMessage; }
     const Ref<TextField>& nameText() const { return mName; }
@@ -46,11 +51,18 @@ private:
     void fill(const TutorialCatalogItemValueObject& vo);
     void stopAnimation();
     void onAnimationComplete();
+    void placeTail();
 
     Ref<Sprite> mContent;
     Ref<TextField> mMessage;
     Ref<TextField> mName;
     Ref<DynamicImage> mSnapshot;
+    Ref<DisplayObject> mTail;
+    /// Where the tail hangs from the lower edge, as the layout puts it.
+    double mTailDownY = 0;
+    /// How far the tail reaches into the bubble's body, which it keeps when turned up.
+    double mTailOverlap = 0;
+    bool mTailUp = false;
     Ref<TweenTimeline> mAnimation;
     Ref<TutorialCatalogItemValueObject> mPending;
     /// The layout has been built and its components found.
