@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -137,95 +138,6 @@ void SendWritesAtOnce(int socket) {
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 }
 
-/// One connection's socket as the library reads and writes it. Until a request's headers have all arrived, every
-/// wait ends at one deadline, however slowly the bytes trickle in; after them, each read or write may take the I/O
-/// timeout.
-class DeadlineSocketStream final : public httplib::Stream {
-public:
-    static constexpr std::string_view HEADERS_END = "\r\n\r\n";
-
-    DeadlineSocketStream(int socket, const HttpConnectionLimits& limits, HttpConnectionRegistry& registry,
-                         HttpConnectionRegistry::Handle connection)
-        : mSocket(socket), mLimits(limits), mRegistry(registry), mConnection(connection) {}
-
-    /// Starts the wait for the next request: its headers are due within the header timeout from now.
-    void BeginRequest() {
-        mHeadersDone = false;
-        mTail.clear();
-        mRegistry.SetHeadersDone(mConnection, false);
-        mHeaderDeadline = Clock::now() + std::chrono::milliseconds(mLimits.headerTimeoutMs);
-    }
-
-    bool WaitForRequest() const { return Wait(POLLIN); }
-
-    bool is_readable() const override { return Wait(POLLIN); }
-    bool is_writable() const override { return Wait(POLLOUT); }
-
-    ssize_t read(char* ptr, size_t size) override {
-        if (!Wait(POLLIN)) {
-            return -1;
-        }
-        const ssize_t received = ::recv(mSocket, ptr, size, 0);
-        if (received > 0 && !mHeadersDone) {
-            NoteHeaderBytes(std::string_view(ptr, static_cast<size_t>(received)));
-        }
-        return received;
-    }
-
-    ssize_t write(const char* ptr, size_t size) override {
-        if (!Wait(POLLOUT)) {
-            return -1;
-        }
-        return ::send(mSocket, ptr, size, MSG_NOSIGNAL);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { ip = PeerAddress(mSocket, &port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { ip = LocalAddress(mSocket, port); }
-    socket_t socket() const override { return mSocket; }
-
-private:
-    bool Wait(short events) const {
-        const Clock::time_point deadline = mHeadersDone || events == POLLOUT
-                                               ? Clock::now() + std::chrono::milliseconds(mLimits.ioTimeoutMs)
-                                               : mHeaderDeadline;
-        while (true) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) {
-                return false;
-            }
-            pollfd descriptor{mSocket, events, 0};
-            const int ready = ::poll(&descriptor, 1, static_cast<int>(left));
-            if (ready > 0) {
-                return true;
-            }
-            if (ready < 0 && errno != EINTR) {
-                return false;
-            }
-        }
-    }
-
-    // Looks for the blank line that ends the headers, also where a read cuts it.
-    void NoteHeaderBytes(std::string_view received) {
-        mTail += received;
-        if (mTail.find(HEADERS_END) != std::string::npos) {
-            mHeadersDone = true;
-            mRegistry.SetHeadersDone(mConnection, true);
-        }
-        const size_t kept = HEADERS_END.size() - 1;
-        if (mTail.size() > kept) {
-            mTail.erase(0, mTail.size() - kept);
-        }
-    }
-
-    int mSocket;
-    const HttpConnectionLimits& mLimits;
-    HttpConnectionRegistry& mRegistry;
-    HttpConnectionRegistry::Handle mConnection;
-    Clock::time_point mHeaderDeadline;
-    bool mHeadersDone = false;
-    std::string mTail;  // the last bytes read while the headers were not done
-};
-
 }  // namespace
 
 std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int socket, const std::string& address,
@@ -275,6 +187,106 @@ void HttpConnectionRegistry::ShutAll() {
         }
     }
     mCountByAddress.clear();
+}
+
+DeadlineSocketStream::DeadlineSocketStream(int socket, const HttpConnectionLimits& limits,
+                                           HttpConnectionRegistry& registry, HttpConnectionRegistry::Handle connection)
+    : mSocket(socket), mLimits(limits), mRegistry(registry), mConnection(connection) {}
+
+void DeadlineSocketStream::BeginRequest() {
+    mHeadersDone = false;
+    mTail.clear();
+    mBytesInTime.reset();
+    mRegistry.SetHeadersDone(mConnection, false);
+    mHeaderDeadline = Clock::now() + std::chrono::milliseconds(mLimits.headerTimeoutMs);
+}
+
+bool DeadlineSocketStream::WaitForRequest() const {
+    return Wait(POLLIN);
+}
+
+bool DeadlineSocketStream::is_readable() const {
+    return Wait(POLLIN);
+}
+
+bool DeadlineSocketStream::is_writable() const {
+    return Wait(POLLOUT);
+}
+
+ssize_t DeadlineSocketStream::read(char* ptr, size_t size) {
+    if (!Wait(POLLIN)) {
+        return -1;
+    }
+    if (mBytesInTime) {
+        size = std::min(size, *mBytesInTime);
+    }
+    const ssize_t received = ::recv(mSocket, ptr, size, 0);
+    if (received > 0 && mBytesInTime) {
+        *mBytesInTime -= static_cast<size_t>(received);
+    }
+    if (received > 0 && !mHeadersDone) {
+        NoteHeaderBytes(std::string_view(ptr, static_cast<size_t>(received)));
+    }
+    return received;
+}
+
+ssize_t DeadlineSocketStream::write(const char* ptr, size_t size) {
+    if (!Wait(POLLOUT)) {
+        return -1;
+    }
+    return ::send(mSocket, ptr, size, MSG_NOSIGNAL);
+}
+
+void DeadlineSocketStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    ip = PeerAddress(mSocket, &port);
+}
+
+void DeadlineSocketStream::get_local_ip_and_port(std::string& ip, int& port) const {
+    ip = LocalAddress(mSocket, port);
+}
+
+bool DeadlineSocketStream::Wait(short events) const {
+    const bool forHeaders = !mHeadersDone && events == POLLIN;
+    const Clock::time_point deadline =
+        forHeaders ? mHeaderDeadline : Clock::now() + std::chrono::milliseconds(mLimits.ioTimeoutMs);
+    while (true) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return forHeaders && HasBytesInTime();
+        }
+        pollfd descriptor{mSocket, events, 0};
+        const int ready = ::poll(&descriptor, 1, static_cast<int>(left));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+bool DeadlineSocketStream::HasBytesInTime() const {
+    if (!mBytesInTime) {
+        int pending = 0;
+        if (::ioctl(mSocket, FIONREAD, &pending) != 0) {
+            pending = 0;
+        }
+        mBytesInTime = static_cast<size_t>(std::max(pending, 0));
+    }
+    return *mBytesInTime > 0;
+}
+
+void DeadlineSocketStream::NoteHeaderBytes(std::string_view received) {
+    mTail += received;
+    if (mTail.find(HEADERS_END) != std::string::npos) {
+        mHeadersDone = true;
+        mBytesInTime.reset();
+        mRegistry.SetHeadersDone(mConnection, true);
+    }
+    const size_t kept = HEADERS_END.size() - 1;
+    if (mTail.size() > kept) {
+        mTail.erase(0, mTail.size() - kept);
+    }
 }
 
 HttpConnectionServer::HttpConnectionServer(HttpConnectionLimits limits)

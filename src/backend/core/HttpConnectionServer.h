@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tl::backend {
 
@@ -61,6 +62,49 @@ private:
     size_t mMaxPerAddress;
     std::list<Connection> mConnections;  // by accepting order, oldest first
     std::map<std::string, size_t> mCountByAddress;
+};
+
+/// One connection's socket as the library reads and writes it. Until a request's headers have all arrived, every
+/// wait for more of them ends at one deadline, however slowly the bytes trickle in; after them, each read or write
+/// may take the I/O timeout.
+class DeadlineSocketStream final : public httplib::Stream {
+public:
+    static constexpr std::string_view HEADERS_END = "\r\n\r\n";
+
+    DeadlineSocketStream(int socket, const HttpConnectionLimits& limits, HttpConnectionRegistry& registry,
+                         HttpConnectionRegistry::Handle connection);
+
+    /// Starts the wait for the next request: its headers are due within the header timeout from now.
+    void BeginRequest();
+    /// Whether the next request has begun to arrive before its deadline.
+    bool WaitForRequest() const;
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char* ptr, size_t size) override;
+    ssize_t write(const char* ptr, size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    socket_t socket() const override { return mSocket; }
+
+private:
+    /// Whether the socket is ready for `events` (POLLIN or POLLOUT) before the wait's deadline.
+    bool Wait(short events) const;
+    /// Past the header deadline: whether bytes that had come by then are still unread. The library reads a request
+    /// a byte at a time, and a thread that a busy machine held back while a whole request came must not answer it
+    /// as a broken one; a sender still trickling gets nothing beyond what it had sent in time.
+    bool HasBytesInTime() const;
+    // Looks for the blank line that ends the headers, also where a read cuts it.
+    void NoteHeaderBytes(std::string_view received);
+
+    int mSocket;
+    const HttpConnectionLimits& mLimits;
+    HttpConnectionRegistry& mRegistry;
+    HttpConnectionRegistry::Handle mConnection;
+    std::chrono::steady_clock::time_point mHeaderDeadline;
+    bool mHeadersDone = false;
+    std::string mTail;                           // the last bytes read while the headers were not done
+    mutable std::optional<size_t> mBytesInTime;  // counted at the first look past the header deadline
 };
 
 /// The HTTP server of the backend: the library's parser and routing, with connections served on a thread each, a

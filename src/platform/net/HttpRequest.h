@@ -55,6 +55,9 @@ enum class HttpFailureKind : uint8_t {
     TooLarge,    // the reply passed the request's size limit
 };
 
+/// The kind's name in logs: "bad-request", "connection", "timeout" or "too-large".
+const char* HttpFailureKindName(HttpFailureKind kind);
+
 /// A transfer that ended without a complete reply.
 struct HttpFailure {
     HttpFailureKind kind = HttpFailureKind::Connection;

@@ -194,20 +194,6 @@ std::string_view TimedPathOf(std::string_view url) {
     return path.substr(0, path.find_first_of("?#"));
 }
 
-const char* HttpFailureKindName(HttpFailureKind kind) {
-    switch (kind) {
-    case HttpFailureKind::BadRequest:
-        return "bad-request";
-    case HttpFailureKind::Connection:
-        return "connection";
-    case HttpFailureKind::Timeout:
-        return "timeout";
-    case HttpFailureKind::TooLarge:
-        return "too-large";
-    }
-    return "connection";
-}
-
 HttpFailure HttpFailureOf(CURLcode result, bool tooLarge, int32_t status) {
     HttpFailure failure;
     failure.status = status;
@@ -234,6 +220,20 @@ HttpFailure HttpFailureOf(CURLcode result, bool tooLarge, int32_t status) {
 }
 
 }  // namespace
+
+const char* HttpFailureKindName(HttpFailureKind kind) {
+    switch (kind) {
+    case HttpFailureKind::BadRequest:
+        return "bad-request";
+    case HttpFailureKind::Connection:
+        return "connection";
+    case HttpFailureKind::Timeout:
+        return "timeout";
+    case HttpFailureKind::TooLarge:
+        return "too-large";
+    }
+    return "connection";
+}
 
 std::string HttpResponse::header(std::string_view name) const {
     for (const auto& [headerName, value] : headers) {

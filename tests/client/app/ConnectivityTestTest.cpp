@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/PlatformIo.h"
 #include "platform/frame/StageController.h"
 #include "platform/stage/Stage.h"
+#include "support/ExpectLog.h"
 
 namespace tl {
 namespace {
@@ -79,6 +82,40 @@ TEST_F(ConnectivityTestTest, WithoutATestFileARefreshReportsTheLastKnownState) {
     EXPECT_TRUE(mResults.empty()) << "a result comes later, as a download's would";
     mStage->enterFrame();
     EXPECT_EQ(mResults, (std::vector<bool>{true})) << "a forced check waits for this result";
+}
+
+// A failed test says why in the log: the transfer's failure, or the status of a reply that is not a success.
+TEST_F(ConnectivityTestTest, AFailedTestLogsItsKindAndStatus) {
+    httplib::Server server;
+    server.set_keep_alive_max_count(1);  // so that the stop waits for no idle connection
+    server.Get("/connectivity.txt", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 400;
+        response.set_content("bad request", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    struct Case {
+        std::string address;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"http://127.0.0.1:1/connectivity.txt", "network: the probe failed: connection (status 0): "},
+        {"http://127.0.0.1:" + std::to_string(port) + "/connectivity.txt", "network: the probe failed: status 400"},
+    };
+    for (const Case& each : cases) {
+        test::RecordLoggedLines log;
+        mResults.clear();
+        NetworkConnectionDefault::pTestFileAddress = each.address;
+        mTester->Refresh();
+        waitForResults(1);
+        EXPECT_EQ(mResults, (std::vector<bool>{false})) << each.address;
+        EXPECT_EQ(log.containing(each.logged).size(), 1U) << each.address;
+    }
+    server.stop();
+    serving.join();
 }
 
 TEST_F(ConnectivityTestTest, RefreshTestsAtOnce) {

@@ -75,10 +75,15 @@ void NetworkConnectionDefault::startTest() {
 }
 
 void NetworkConnectionDefault::onResponse(const HttpResponse& response) {
+    if (!response.isSuccess()) {
+        LogWarn("network: the probe failed: status {}", response.status);
+    }
     report(response.isSuccess());
 }
 
-void NetworkConnectionDefault::onFailure(const HttpFailure&) {
+void NetworkConnectionDefault::onFailure(const HttpFailure& failure) {
+    LogWarn("network: the probe failed: {} (status {}): {}", HttpFailureKindName(failure.kind), failure.status,
+            failure.message);
     report(false);
 }
 
