@@ -68,9 +68,12 @@ struct CoverMarker {
           coversSeeThrough(pad.coversSeeThrough.data()), rowsOpaque(pad.rowsOpaque.data()),
           rowsSeeThrough(pad.rowsSeeThrough.data()) {}
 
-    /// Marks the cell at padded x `paddedX` of padded row `paddedRow`, whose index is `paddedIndex`.
+    /// Marks the cell at padded x `paddedX` of padded row `paddedRow`, whose index is `paddedIndex`, as a cell of
+    /// `tile` and `shape` covers; one that covers nothing is written so too, as the border's cells are not cleared
+    /// between builds.
     void Mark(int32_t paddedIndex, int32_t paddedRow, int32_t paddedX, int32_t tile, int32_t shape) const {
         if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL || tile >= tileCount) {
+            MarkUncovering(paddedIndex);
             return;
         }
         const uint8_t opaque = tileCoversOpaque[tile];
@@ -79,6 +82,11 @@ struct CoverMarker {
         coversSeeThrough[paddedIndex] = seeThrough;
         rowsOpaque[paddedRow] |= static_cast<uint32_t>(opaque) << paddedX;
         rowsSeeThrough[paddedRow] |= static_cast<uint32_t>(seeThrough) << paddedX;
+    }
+    /// Marks the cell whose index is `paddedIndex` as one that covers nothing: its rows' bits were cleared.
+    void MarkUncovering(int32_t paddedIndex) const {
+        coversOpaque[paddedIndex] = 0;
+        coversSeeThrough[paddedIndex] = 0;
     }
 };
 
@@ -111,25 +119,6 @@ void ClearSpan(uint8_t* to, size_t count) {
     }
 #endif
     std::memset(to, 0, count);
-}
-
-// Clears the border of a padded grid of `padded` cells an edge, x fastest: the own cells inside are written whole by
-// each build.
-void ClearBorderCells(uint8_t* cells, int32_t padded) {
-    const size_t plane = static_cast<size_t>(padded) * padded;
-    std::memset(cells, 0, plane);
-    std::memset(cells + (padded - 1) * plane, 0, plane);
-    constexpr uint16_t TWO_CELLS = 0;
-    for (int32_t z = 1; z < padded - 1; ++z) {
-        uint8_t* layer = cells + z * plane;
-        FillRowBytes(layer, 0, padded);
-        FillRowBytes(layer + static_cast<size_t>(padded - 1) * padded, 0, padded);
-        // A row's last cell and the next row's first lie side by side: one store clears both.
-#pragma GCC unroll 4
-        for (int32_t y = 0; y < padded - 1; ++y) {
-            std::memcpy(layer + y * padded + padded - 1, &TWO_CELLS, sizeof(TWO_CELLS));
-        }
-    }
 }
 
 // Clears the padded rows (z, y) of the border; the own rows are written whole by each build.
@@ -169,6 +158,7 @@ void PaddedChunk::Prepare(int32_t chunkSize) {
             neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
         }
         occlusionGathers.clear();
+        layerCleared.fill(true);
     }
     const auto& occlusionIds = CC::OCCLUSION_NEIGHBORS_PER_VERTEX_PER_FACE;
     if (occlusionGathers.size() != occlusionIds.size()) {
@@ -178,10 +168,8 @@ void PaddedChunk::Prepare(int32_t chunkSize) {
         }
     }
     // Only the border holds what an earlier build marked: the own cells are unpacked anew, and the own cells of
-    // `borderBlocks` are never marked.
-    ClearBorderCells(coversOpaque.data(), padded);
-    ClearBorderCells(coversSeeThrough.data(), padded);
-    ClearBorderCells(borderBlocks.data(), padded);
+    // `borderBlocks` are never marked. The border's cells are written whole by `FillBorder`, a neighbour's layer each;
+    // its rows' bits, which the neighbours' layers add to, are cleared here.
     ClearBorderRows(rowsOpaque.data(), padded);
     ClearBorderRows(rowsSeeThrough.data(), padded);
 }
@@ -611,9 +599,10 @@ struct BorderLine {
     int32_t length;
 };
 
-// Marks the blocks of a line of the border along axis `LINE`, whose steps are `along`, in a padded copy of
-// `paddedEdge` cells an edge: which of a row's bits and which row the line's cells take step as the axis says. The
-// tiles are read through the channel's fields, or as its bytes where it packs a tile a byte (`ByteTiles`).
+// Marks the cells of a line of the border along axis `LINE`, whose steps are `along`, in a padded copy of
+// `paddedEdge` cells an edge: which of a row's bits and which row the line's cells take step as the axis says. Every
+// cell of the line is written, those that hold nothing with 0, as the border's cells are not cleared between builds.
+// The tiles are read through the channel's fields, or as its bytes where it packs a tile a byte (`ByteTiles`).
 template <int32_t LINE, typename Tiles>
 void MarkBorderLine(const BorderLine& line, const BorderSteps& along, const Tiles& tiles,
                     const PackedChannelReader& shapes, const CoverMarker& marker, uint8_t* borderBlocks,
@@ -627,6 +616,9 @@ void MarkBorderLine(const BorderLine& line, const BorderSteps& along, const Tile
         if (tile >= CC::VOXEL_TYPE_NORMAL) {
             borderBlocks[paddedIndex] = 1;
             marker.Mark(paddedIndex, paddedRow, paddedX, tile, shapes.At(index));
+        } else {
+            borderBlocks[paddedIndex] = 0;
+            marker.MarkUncovering(paddedIndex);
         }
         index += along.index;
         paddedIndex += along.padded;
@@ -642,8 +634,7 @@ void MarkBorderLine(const BorderLine& line, const BorderSteps& along, const Tile
 
 // Marks a line of the border along x whose tiles are bytes, `tiles`, a row at once: its cells' bits (`CellInfo`) are
 // found as the own rows' are, a cell of any block being a border block and a cube of a known one covering. Every cell
-// of the line is written, those that hold nothing with 0, as the border's cells were cleared and each belongs to one
-// neighbour's line.
+// of the line is written, those that hold nothing with 0, as each belongs to one neighbour's line.
 void MarkBorderRow(const BorderLine& line, const ByteTiles& tiles, const PackedChannelReader& shapes,
                    const CoverMarker& marker, uint8_t* borderBlocks, int32_t paddedEdge) {
     // The border's covers do not depend on a cell's rotation.
@@ -668,9 +659,37 @@ bool MarksBorderRows(const PackedChannelReader& tiles, const TileCovers& covers)
     return PacksBytes(tiles) && covers.coversOpaque.size() >= static_cast<size_t>(CC::VOXEL_TYPE_NORMAL);
 }
 
+// Clears the cells of the border that a neighbour's layer, `box`, takes, as for a neighbour that holds nothing: the
+// border's cells are not cleared between builds. `steps` are a cell's along each axis.
+void ClearBorderLayer(const BorderBox& box, const BorderSteps (&steps)[3], PaddedChunk& pad) {
+    const int32_t p = pad.padded;
+    const BorderSteps& along = steps[box.line];
+    const BorderSteps& middle = steps[box.middle];
+    const BorderSteps& outer = steps[box.outer];
+    const int32_t first = (box.paddedFirst[2] * p + box.paddedFirst[1]) * p + box.paddedFirst[0];
+    const int32_t length = box.length[box.line];
+    for (uint8_t* cells : {pad.coversOpaque.data(), pad.coversSeeThrough.data(), pad.borderBlocks.data()}) {
+        for (int32_t o = 0; o < box.length[box.outer]; ++o) {
+            for (int32_t m = 0; m < box.length[box.middle]; ++m) {
+                uint8_t* line = cells + first + o * outer.padded + m * middle.padded;
+                // A line along x lies in a row of the copy.
+                if (box.line == 0) {
+                    FillRowBytes(line, 0, length);
+                    continue;
+                }
+                for (int32_t k = 0; k < length; ++k) {
+                    line[k * along.padded] = 0;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
-// The border: for each of the 26 neighbouring chunks, the layer of its cells that touches this one.
+// The border: for each of the 26 neighbouring chunks, the layer of its cells that touches this one. Every cell of the
+// border belongs to one neighbour's layer, and is written whole, as a layer of empty cells where the neighbour holds
+// none.
 void FillBorder(PaddedChunk& pad, const BuildContext& context) {
     const int32_t s = pad.size;
     const int32_t p = pad.padded;
@@ -679,12 +698,18 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
     uint8_t* borderBlocks = pad.borderBlocks.data();
     for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
         const Chunk* neighbour = context.chunk.pNeighborChunks[id];
+        const BorderBox box(CC::VOXEL_NEIGHBORS_OFFSETS[id], s);
         if (!neighbour || neighbour->pVoxelsActiveCount <= 0 || !neighbour->hasStorage()) {
+            // A chunk rebuilt beside the same missing or empty neighbours finds their layers cleared already.
+            if (!pad.layerCleared[id]) {
+                ClearBorderLayer(box, steps, pad);
+                pad.layerCleared[id] = true;
+            }
             continue;
         }
+        pad.layerCleared[id] = false;
         const PackedChannelReader tiles(neighbour->pVoxels);
         const PackedChannelReader shapes(neighbour->pShapesTypes);
-        const BorderBox box(CC::VOXEL_NEIGHBORS_OFFSETS[id], s);
         const bool byRows = MarksBorderRows(tiles, context.covers);
         RecentTileInfos recent(context.covers.cellInfoOfByte.data());
         const ByteTiles byteTiles{reinterpret_cast<const uint8_t*>(tiles.words), context.covers.cellInfoOfByte.data(),

@@ -30,6 +30,9 @@ struct PaddedChunk {
     std::vector<uint8_t> coversSeeThrough;
     // Per padded cell of the border: holds a block of any shape, whose faces may meet this chunk's.
     std::vector<uint8_t> borderBlocks;
+    // Per neighbour id, whether the border's cells of its layer hold zeros alone in `coversOpaque`,
+    // `coversSeeThrough` and `borderBlocks`, as `FillBorder` left them for a missing or empty neighbour.
+    std::array<bool, CC::NEIGHBOR_COUNT> layerCleared{};
     // Padded index offset of each neighbour id.
     std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
     // Per world face, the neighbours that shade its corners (`OcclusionGather`).
