@@ -217,13 +217,15 @@ TEST_F(BackendHttpTest, ServesNothingOutsideTheListedContent) {
 TEST_F(BackendHttpTest, AChangedIndexIsServedWithoutARestart) {
     Start();
     EXPECT_EQ(Get("/cdn/6.0/assets/ui/a_hd.imageC?v=e1")->body, "picture");
+    // Served once before the change, so that the versioning data kept from then must not be served after it.
+    std::string host;
+    EXPECT_EQ(ReadVersioningData(Get("/cdn/Content/GetVersioningData")->body, host).size(), 2u);
     WriteFile(mContent / "assets/ui/a_hd.imageC", "new picture");
     WriteIndex(mContent, {{"assets/ui/a_hd.imageC", {"e9", 11}},
                           {"assets/locale/en_US.locale", {"e2", 5}},
                           {"assets/extra.bin", {"e5", 1}}});
     std::filesystem::last_write_time(mContent / "versioning.bin",
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(2));
-    std::string host;
     std::map<std::string, IndexEntry> entries = ReadVersioningData(Get("/cdn/Content/GetVersioningData")->body, host);
     EXPECT_EQ(entries["assets/ui/a_hd.imageC"].etag, "e9");
     EXPECT_EQ(entries.size(), 3u);

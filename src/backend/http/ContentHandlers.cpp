@@ -40,7 +40,7 @@ HttpReply ContentHandlers::VersioningData(BackendContext& context, const HttpReq
     if (!index.Refresh()) {
         return NoContentIndex();
     }
-    Bytes data = index.VersioningData(context.baseAddress + std::string(HttpAddresses::CDN_FOLDER));
+    const Bytes& data = index.VersioningData(context.baseAddress + std::string(HttpAddresses::CDN_FOLDER));
     return HttpReply::Bytes(std::string(data.begin(), data.end()));
 }
 

@@ -36,6 +36,7 @@ bool ContentIndex::Refresh() {
     uintmax_t size = failure ? 0 : std::filesystem::file_size(file, failure);
     if (failure) {
         mEntries.clear();
+        mServedHost.reset();
         mLoaded = false;
         return false;
     }
@@ -49,6 +50,7 @@ bool ContentIndex::Refresh() {
 }
 
 bool ContentIndex::Load(const std::filesystem::path& file) {
+    mServedHost.reset();
     std::ifstream stream(file, std::ios::binary);
     Bytes compressed((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     ByteArray input(std::move(compressed));
@@ -125,7 +127,15 @@ std::optional<std::filesystem::path> ContentIndex::FileOf(std::string_view conte
     return file;
 }
 
-Bytes ContentIndex::VersioningData(std::string_view host) const {
+const Bytes& ContentIndex::VersioningData(std::string_view host) {
+    if (mServedHost != host) {
+        mServedData = EncodeVersioningData(host);
+        mServedHost = std::string(host);
+    }
+    return mServedData;
+}
+
+Bytes ContentIndex::EncodeVersioningData(std::string_view host) const {
     ByteArray output;
     output.setEndian(Endian::Little);
     WriteLittleEndianText(output, host);

@@ -37,20 +37,25 @@ public:
     /// The file of a listed content path, confined to the content folder; nothing for any other path.
     std::optional<std::filesystem::path> FileOf(std::string_view contentPath) const;
 
-    /// The versioning data that the client reads: zlib over the little-endian host, count and entries.
-    Bytes VersioningData(std::string_view host) const;
+    /// The versioning data that the client reads: zlib over the little-endian host, count and entries. Every start
+    /// and every login asks for it, so it is compressed once for a host and kept until the index is read again.
+    const Bytes& VersioningData(std::string_view host);
 
     /// A relative path with "/" separators, no empty, "." or ".." parts, no backslash and no NUL.
     static bool IsSafeContentPath(std::string_view contentPath);
 
 private:
     bool Load(const std::filesystem::path& file);
+    Bytes EncodeVersioningData(std::string_view host) const;
 
     std::filesystem::path mContentDir;
     std::map<std::string, Entry> mEntries;
     std::filesystem::file_time_type mLoadedTime{};
     uintmax_t mLoadedSize = 0;
     bool mLoaded = false;
+    // The versioning data last served, and the host it names; empty until asked for after a read of the index.
+    std::optional<std::string> mServedHost;
+    Bytes mServedData;
 };
 
 }  // namespace tl::backend::http
