@@ -7,10 +7,14 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "base/ByteArray.h"
 #include "base/math/Vec3.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayTrainingAndShareMenus.h"
+#include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
+#include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/meshes/DynamicMesh.h"
@@ -33,6 +37,8 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParser.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "platform/storage/PrivateFiles.h"
 
@@ -176,6 +182,20 @@ TEST_F(LoginSceneTest, TheSceneBuildsTheLoginWorldAndShowsItFromTheWelcomeView) 
     scene->ToLogin();
     world.frames(70);
     world.save("login_form_view");
+}
+
+// The arena's sky and landscape are read from its world's record before the scene is made, so that a change to the
+// scene loads them in its idle frames: they must be the ones that the arena then shows.
+TEST_F(LoginSceneTest, TheWorldsRecordNamesTheSkyAndTheLandscapeThatTheArenaShows) {
+    OfferLoginWorld();
+    Ref<UserArenaValueObject> record = New<UserArenaValueObject>();
+    ASSERT_TRUE(ContentBlobParser::Arena.Import(ReadFile(LOGIN_WORLD_FILE), record).ok());
+    const std::vector<std::string> named = ArenaRenderer::ModelIdsOf(*record);
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->pArena->pArenaRenderer);
+    const ArenaRenderer& renderer = *scene->pArena->pArenaRenderer;
+    EXPECT_EQ(named, (std::vector<std::string>{renderer.pSkyDome->resourceId(), renderer.pLandscape->resourceId()}));
 }
 
 TEST_F(LoginSceneTest, AReturningPlayerGoesOnToTheLobbyAtOnceWithoutAPortal) {

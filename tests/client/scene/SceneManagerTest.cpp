@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Bytes.h"
+#include "base/Value.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseScene.h"
@@ -204,6 +206,45 @@ TEST_F(SceneManagerTest, TheNewScenesPreloadsAreAskedForOnceTheOldScenesResource
     EXPECT_EQ(preloads.front()->pointerCount(), 0);
     EXPECT_EQ(preloads.back()->pointerCount(), 0);
     frames(7);
+    resources->Reset();
+}
+
+std::vector<std::string> AWorldOffered() {
+    return {"test.offered_world"};
+}
+
+std::vector<std::string> AWorldNeverLoaded() {
+    return {"test.missing_world"};
+}
+
+std::vector<std::string> TheWorldsSky() {
+    return {"test.named_sky"};
+}
+
+// A world names its sky: what the preloads name is asked for in the change's idle frames once they have loaded, held
+// while the scene runs and let go with them at the next change; while they have not loaded, the scene asks for it.
+TEST_F(SceneManagerTest, WhatThePreloadsNameIsAskedForOnceTheyHaveLoaded) {
+    const Ref<ResourceManager>& resources = ResourceManager::GetInstance();
+    resources->AddDynamicResource("test.offered_world", std::nullopt, "byte-array")->setContent(Value(Bytes{1, 2, 3}));
+    resources->AddDynamicResource("test.missing_world", "assets/test/missing_world", "byte-array");
+    Ref<Resource> sky = resources->AddDynamicResource("test.named_sky", "assets/test/named_sky", "json");
+    manager()->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "QuickScene", &MakeTestScene<QuickScene>,
+                             &AWorldOffered, &TheWorldsSky);
+    manager()->RegisterScene(SceneManager::SCENE_ID_HOME, "QuickScene", &MakeTestScene<QuickScene>, &AWorldNeverLoaded,
+                             &TheWorldsSky);
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(6);  // steps 0..5
+    EXPECT_EQ(sky->pointerCount(), 0);
+    frames(1);
+    EXPECT_EQ(sky->pointerCount(), 1) << "asked for in the step that asks for the preloads, which had loaded";
+    frames(7);
+    ASSERT_TRUE(manager()->IsSceneReady());
+    EXPECT_EQ(sky->pointerCount(), 1) << "held while the scene runs";
+
+    manager()->ChangeScene(SceneManager::SCENE_ID_HOME);
+    frames(14);
+    ASSERT_TRUE(manager()->IsSceneReady());
+    EXPECT_EQ(sky->pointerCount(), 0) << "let go with the old scene's, and not named by a world still loading";
     resources->Reset();
 }
 

@@ -93,6 +93,7 @@ struct SceneRow {
     const char* name;
     SceneManager::SceneFactory factory;
     SceneManager::ScenePreloads preloads = nullptr;
+    SceneManager::ScenePreloads preloadsNamed = nullptr;
 };
 
 // Every scene class is named like its scene; the home editor's id is declared without a class.
@@ -101,14 +102,14 @@ const SceneRow SCENE_TABLE[] = {
     {SceneManager::SCENE_ID_LOBBY, "LobbyScene", &MakeScene<LobbyScene>, &LobbyScene::ResourceIdsKnownAhead},
     {SceneManager::SCENE_ID_ARENA_CREATOR, "ArenaCreatorScene", &MakeScene<ArenaCreatorScene>},
     {SceneManager::SCENE_ID_BATTLE, "BattleScene", &MakeScene<BattleScene>},
-    {SceneManager::SCENE_ID_LOGIN, "GameLoginScene", &MakeScene<GameLoginScene>,
-     &GameLoginScene::ResourceIdsKnownAhead},
+    {SceneManager::SCENE_ID_LOGIN, "GameLoginScene", &MakeScene<GameLoginScene>, &GameLoginScene::ResourceIdsKnownAhead,
+     &GameLoginScene::ResourceIdsNamedByItsWorld},
     {SceneManager::SCENE_ID_VEHICLE_CREATOR, "VehicleCreatorScene", &MakeScene<VehicleCreatorScene>},
     {SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, "AutoLoginScene", &MakeScene<AutoLoginScene>},
     {SceneManager::SCENE_ID_PREFAB_CREATOR, "PrefabCreatorScene", &MakeScene<PrefabCreatorScene>},
     {SceneManager::SCENE_ID_INTRO_SCENE, "IntroScene", &MakeScene<IntroScene>},
     {SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE, "LoginRobotCreatorScene", &MakeScene<LoginRobotCreatorScene>,
-     &GameLoginScene::ResourceIdsKnownAhead},
+     &GameLoginScene::ResourceIdsKnownAhead, &GameLoginScene::ResourceIdsNamedByItsWorld},
     {SceneManager::SCENE_ID_CHAT_SCENE, "ChatScene", &MakeScene<ChatScene>},
     {SceneManager::SCENE_ID_PARKOUR_SCENE, "ParkourScene", &MakeScene<ParkourScene>},
     {SceneManager::SCENE_ID_VIP_LOBBY, "VipLobbyScene", &MakeScene<VipLobbyScene>},
@@ -188,12 +189,13 @@ void SceneManager::Init() {
     mRoot = GlobalData::GetInstance()->plovetteRoot();
     mScenes.clear();
     for (const SceneRow& row : SCENE_TABLE) {
-        RegisterScene(row.id, row.name, row.factory, row.preloads);
+        RegisterScene(row.id, row.name, row.factory, row.preloads, row.preloadsNamed);
     }
 }
 
-void SceneManager::RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads) {
-    mScenes[sceneId] = {std::move(sceneName), factory, preloads};
+void SceneManager::RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads,
+                                 ScenePreloads preloadsNamed) {
+    mScenes[sceneId] = {std::move(sceneName), factory, preloads, preloadsNamed};
 }
 
 void SceneManager::ChangeScene(int32_t sceneId, Value params) {
@@ -354,18 +356,43 @@ std::vector<std::string> SceneManager::ResourcesKnownAhead(int32_t sceneId) cons
 void SceneManager::preloadTargetResources() {
     // The frames up to the new scene's making are idle: its resources load in them, so that the scene finds them
     // loaded instead of waiting the frames of their loading after it is made.
-    mPreloads = New<MultipleResourcesLoader>();
-    mPreloads->AddIds(ResourcesKnownAhead(mTargetId));
-    mPreloads->Load(nullptr);
-    LogInfo("scene: {} of the {} resources known ahead of {} load while the change waits", mPreloads->total(),
-            mPreloads->ids().size(), SceneNameOfId(mTargetId));
+    Ref<MultipleResourcesLoader> preloads = New<MultipleResourcesLoader>();
+    mPreloads = preloads;
+    preloads->AddIds(ResourcesKnownAhead(mTargetId));
+    Weak<SceneManager> self(Ref<SceneManager>(this));
+    Weak<MultipleResourcesLoader> loaded(preloads);
+    preloads->Load(Callback<void()>([self, loaded] {
+        Ref<SceneManager> manager = self.lock();
+        Ref<MultipleResourcesLoader> finished = loaded.lock();
+        if (manager && finished) {
+            manager->preloadWhatThePreloadsName(finished);
+        }
+    }));
+    LogInfo("scene: {} of the {} resources known ahead of {} load while the change waits", preloads->total(),
+            preloads->ids().size(), SceneNameOfId(mTargetId));
+}
+
+void SceneManager::preloadWhatThePreloadsName(const Ref<MultipleResourcesLoader>& preloads) {
+    // A world names its sky and landscape: once it has loaded, they too load in the change's idle frames. Once the
+    // scene is made, or another change has begun, the scene asks for them itself.
+    auto entry = mScenes.find(mTargetId);
+    if (preloads != mPreloads || !mStepping || entry == mScenes.end() || !entry->second.preloadsNamed) {
+        return;
+    }
+    mPreloadsNamed = New<MultipleResourcesLoader>();
+    mPreloadsNamed->AddIds(entry->second.preloadsNamed());
+    mPreloadsNamed->Load(nullptr);
+    LogInfo("scene: {} of the {} resources that they name load while the change waits", mPreloadsNamed->total(),
+            mPreloadsNamed->ids().size());
 }
 
 void SceneManager::letGoOfPreloads() {
     // They were the scene's, which found them loaded and so never held them itself: they go with the resources
     // of the scene that is left.
-    if (Ref<MultipleResourcesLoader> preloads = std::exchange(mPreloads, nullptr)) {
-        preloads->DisposeLoadedResources();
+    for (Ref<MultipleResourcesLoader>* held : {&mPreloads, &mPreloadsNamed}) {
+        if (Ref<MultipleResourcesLoader> preloads = std::exchange(*held, nullptr)) {
+            preloads->DisposeLoadedResources();
+        }
     }
 }
 

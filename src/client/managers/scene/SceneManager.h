@@ -72,9 +72,10 @@ public:
     /// Takes the 3D scene and the 2D root and fills the scene table; once, before the first change.
     void Init();
     /// Registers the scene class of an id, with the resources that a change to it loads in its idle frames before
-    /// the scene is made (none when not given); `Init` registers the whole table, and a test may put a class of its
-    /// own under an id.
-    void RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads = nullptr);
+    /// the scene is made (none when not given), and those that they name, asked for once they have loaded while
+    /// the change still waits; `Init` registers the whole table, and a test may put a class of its own under an id.
+    void RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads = nullptr,
+                       ScenePreloads preloadsNamed = nullptr);
     /// Starts a change to a registered scene; an id without a scene class is refused, and nothing changes.
     void ChangeScene(int32_t sceneId, Value params = Value());
     /// The running scene's three hooks, or the preparation's time-out; from the main update, once a frame.
@@ -122,6 +123,7 @@ private:
         std::string name;
         SceneFactory factory = nullptr;
         ScenePreloads preloads = nullptr;
+        ScenePreloads preloadsNamed = nullptr;
     };
 
     void onContextReady();
@@ -136,6 +138,7 @@ private:
     void releaseGpuObjects();
     /// Loads the resources that the target scene will preload, once the old scene's are let go.
     void preloadTargetResources();
+    void preloadWhatThePreloadsName(const Ref<MultipleResourcesLoader>& preloads);
     void letGoOfPreloads();
     void createScene();
     void onPreparationStep();
@@ -148,6 +151,8 @@ private:
     std::map<int32_t, SceneEntry> mScenes;
     /// Holds what `preloadTargetResources` loaded until the next change lets go of the scene's resources.
     Ref<MultipleResourcesLoader> mPreloads;
+    /// And what they name, held alike.
+    Ref<MultipleResourcesLoader> mPreloadsNamed;
     Ref<Scene3D> mScene3D;
     Ref<PlovetteRoot> mRoot;
     int32_t mPreviousSceneId = NO_SCENE;

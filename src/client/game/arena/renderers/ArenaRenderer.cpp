@@ -40,6 +40,23 @@ Ref<WorldLandscapeCatalogItemValueObject> LandscapeByUniqueId(int32_t uniqueId) 
     return As<WorldLandscapeCatalogItemValueObject>(CatalogsModel::pWorldLandscapeCatalog->GetByUniqueId(uniqueId));
 }
 
+/// The sky dome that a record shows: its catalogue row, or that row's variant for the hour when it has one.
+Ref<WorldSkydomeCatalogItemValueObject> SkydomeOf(const UserArenaValueObject& record) {
+    Ref<WorldSkydomeCatalogItemValueObject> skydome = SkydomeByUniqueId(record.SkydomeUniqueId);
+    if (skydome && skydome->DynamicIds) {
+        skydome = skydome->GetSkydomeBasedOnTime();
+    }
+    return skydome;
+}
+
+std::string SkydomeModelId(const std::string& theme) {
+    return std::string(WorldSkydomeCatalogItemValueObject::WORLD_SKYDOME_RENDERER_PREFIX) + theme + ".skydome_" + theme;
+}
+
+std::string LandscapeModelId(const std::string& theme) {
+    return "world.landscape." + theme + ".level_" + theme;
+}
+
 Vec3 ChannelsOf(uint32_t color) {
     return Vec3(((color >> 16) & 0xFF) * ArenaRenderer::COLOR_CHANNEL_SCALE,
                 ((color >> 8) & 0xFF) * ArenaRenderer::COLOR_CHANNEL_SCALE,
@@ -169,11 +186,7 @@ void ArenaRenderer::Init(const Ref<UserArenaValueObject>& record) {
     mLevel = record;
     ArenaLooks looks = DefaultLooks();
     if (record) {
-        Ref<WorldSkydomeCatalogItemValueObject> skydome = SkydomeByUniqueId(record->SkydomeUniqueId);
-        if (skydome && skydome->DynamicIds) {
-            skydome = skydome->GetSkydomeBasedOnTime();
-        }
-        if (skydome) {
+        if (const Ref<WorldSkydomeCatalogItemValueObject> skydome = SkydomeOf(*record)) {
             const auto defaults = skydome->DefaultColors();
             const auto recorded = record->SkydomeColors();
             if (defaults && !defaults->empty() && recorded && recorded->size() != defaults->size()) {
@@ -195,10 +208,20 @@ void ArenaRenderer::Init(const Ref<UserArenaValueObject>& record) {
     ChangeSkydome(looks.skyTheme, looks.skyColors, looks.rotationSpeed, looks.fogColor);
 }
 
+std::vector<std::string> ArenaRenderer::ModelIdsOf(const UserArenaValueObject& record) {
+    ArenaLooks looks = DefaultLooks();
+    if (const Ref<WorldSkydomeCatalogItemValueObject> skydome = SkydomeOf(record)) {
+        looks.skyTheme = skydome->ThemeSet;
+    }
+    if (const auto landscape = LandscapeByUniqueId(record.LandscapeUniqueId)) {
+        looks.landscapeTheme = landscape->ThemeSet;
+    }
+    return {SkydomeModelId(looks.skyTheme), LandscapeModelId(looks.landscapeTheme)};
+}
+
 void ArenaRenderer::ChangeSkydome(const std::string& theme, const std::optional<std::vector<uint32_t>>& colors,
                                   double rotationSpeed, uint32_t fogColor) {
-    pSkyDome->Load(std::string(WorldSkydomeCatalogItemValueObject::WORLD_SKYDOME_RENDERER_PREFIX) + theme +
-                   ".skydome_" + theme);
+    pSkyDome->Load(SkydomeModelId(theme));
     pSkyDome->setColors(colors.value_or(std::vector<uint32_t>{}));
     pSkyDome->setRotationSpeed(rotationSpeed);
     pFogColor = ChannelsOf(fogColor);
@@ -216,7 +239,7 @@ void ArenaRenderer::ChangeSkydome(const std::string& theme, const std::optional<
 }
 
 void ArenaRenderer::ChangeLandscape(const std::string& theme) {
-    pLandscape->Load("world.landscape." + theme + ".level_" + theme);
+    pLandscape->Load(LandscapeModelId(theme));
     pBorderRenderer->LoadTheme(theme);
 }
 

@@ -45,6 +45,9 @@ public:
 
     /// Shows the record's water, landscape and sky, or the defaults without a record.
     void Init(const Ref<UserArenaValueObject>& record);
+    /// The resource ids of the sky dome's and the landscape's models that `Init` shows for a record at this hour:
+    /// known from the record alone, they can be loaded before the world is built.
+    static std::vector<std::string> ModelIdsOf(const UserArenaValueObject& record);
     /// Stands the walls, the ceiling, the landscape and the bank round the world as its chunk manager holds it now.
     /// The renderer is made with the layout's size, and a world's import may resize it to the size stored in its
     /// data; the arena calls this after each import.

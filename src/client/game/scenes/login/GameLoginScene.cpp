@@ -76,9 +76,11 @@
 #include "client/utils/storage/LoginHelper.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/utils/tween/TweenTimeline.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParser.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "platform/Clock.h"
@@ -195,6 +197,23 @@ std::vector<std::string> GameLoginScene::ResourceIdsKnownAhead() {
     ids.insert(ids.end(), own.begin(), own.end());
     const std::vector<std::string> skins = InitialSkinModelIds();
     ids.insert(ids.end(), skins.begin(), skins.end());
+    return ids;
+}
+
+std::vector<std::string> GameLoginScene::ResourceIdsNamedByItsWorld() {
+    const Ref<Resource> world =
+        ResourceManager::GetInstance()->GetResource(SeasonManager::GetInstance()->GetLoginArenaFile());
+    const Value content = world ? world->content() : Value();
+    Ref<UserArenaValueObject> record = New<UserArenaValueObject>();
+    if (!content.isBytes() || !ContentBlobParser::Arena.Import(content.asBytes(), record).ok()) {
+        return {};
+    }
+    std::vector<std::string> ids;
+    for (const std::string& id : ArenaRenderer::ModelIdsOf(*record)) {
+        if (ResourceManager::GetInstance()->GetResource(id)) {
+            ids.push_back(id);
+        }
+    }
     return ids;
 }
 

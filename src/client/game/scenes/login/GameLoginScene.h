@@ -54,6 +54,8 @@ public:
     /// the arena's sky and landscape), at the hour now: what a change to the scene loads while it leaves the one
     /// before.
     static std::vector<std::string> ResourceIdsKnownAhead();
+    /// The arena's sky and landscape, which its world's record names: nothing until the world has loaded.
+    static std::vector<std::string> ResourceIdsNamedByItsWorld();
 
     std::string sceneName() const override { return "GameLoginScene"; }
 
