@@ -1,6 +1,7 @@
 #include "client/utils/voxel/meshing/ChunkBlockTable.h"
 
 #include <algorithm>
+#include <array>
 
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
@@ -26,14 +27,25 @@ bool JoinsOnEveryFace(const Block& block, bool customMaterials) {
     return true;
 }
 
-/// A bit for each face order of `block` that has a tile.
-uint8_t FaceTilesOf(const Block& block) {
-    uint32_t bits = 0;
+/// The tile of each face order of `block`, or null.
+std::array<const VoxelTileConfig*, FACE_ORDER_COUNT> FaceTilesOf(const Block& block) {
+    std::array<const VoxelTileConfig*, FACE_ORDER_COUNT> tiles{};
 #pragma GCC unroll 6
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        bits |= (TileOfFace(block, order) ? 1u : 0u) << order;
+        tiles[order] = TileOfFace(block, order).get();
     }
-    return static_cast<uint8_t>(bits);
+    return tiles;
+}
+
+/// Whether the tiles of `block`'s faces are `tiles`, compared face by face.
+bool HasFaceTiles(const Block& block, const std::array<const VoxelTileConfig*, FACE_ORDER_COUNT>& tiles) {
+#pragma GCC unroll 6
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        if (TileOfFace(block, order).get() != tiles[order]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ bool TileCovers::MadeFrom(const std::vector<Ref<Block>>& blocks, bool customMate
             return false;
         }
         if (block && (block->BlockProperties != source->properties || block->ScrollFaces != source->scrollFaces ||
-                      FaceTilesOf(*block) != source->faceTiles)) {
+                      !HasFaceTiles(*block, source->faceTiles))) {
             return false;
         }
         ++source;

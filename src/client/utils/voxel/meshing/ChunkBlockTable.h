@@ -84,13 +84,13 @@ struct TileCovers {
     }
 
 private:
-    /// What the table reads of one tile code's block: the block, its properties and scrolling faces, and a bit for
-    /// each face order that has a tile.
+    /// What the table reads of one tile code's block: the block, its properties and scrolling faces, and the tile of
+    /// each face order, whose presence the table reads (a tile changed for another makes the table again).
     struct TileSource {
         const Block* block = nullptr;
         int32_t properties = 0;
         int32_t scrollFaces = 0;
-        uint8_t faceTiles = 0;
+        std::array<const VoxelTileConfig*, FACE_ORDER_COUNT> faceTiles{};
 
         bool operator==(const TileSource&) const = default;
         static TileSource Of(const Block* block);

@@ -268,7 +268,6 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         };
         mOneToTwoAlongFirst[order] = face && along(face->pVertexOne) != along(face->pVertexTwo);
     }
-    mLevelsDecideShades = LevelsDecideShades(emitter);
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         const OcclusionGather& gather = emitter.pad.occlusionGathers[FACE_BITS[order]];
         mUsualNeighbours[order] = size == PATTERN_ROW && gather.count == USUAL_NEIGHBOURS &&
@@ -289,16 +288,7 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
         }
     }
     PlaceCorners(emitter);
-    ShadeLevels shades{};
-    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        for (const bool shadow : {false, true}) {
-            const double light = LightOf(emitter, order, shadow);
-            for (int32_t level = 0; level < OCCLUSION_LEVELS; ++level) {
-                shades[order][shadow ? 1 : 0][level] = static_cast<float>(emitter.occlusionCases[level] * light);
-            }
-        }
-    }
-    PairShades(shades);
+    ShadeFaces(emitter);
     // The faces' looks of the last build may have changed with the catalogue: each is found again when first written.
     if (mFaceLookSlots.empty()) {
         mFaceLookSlots.resize(FACE_LOOK_SLOTS_AT_FIRST);
@@ -318,12 +308,44 @@ void PlaneFaces::Begin(const FaceEmitter& emitter) {
 }
 
 void PlaneFaces::ForgetPlanesShown() {
+    // The planes of a chunk of sixteen cells an edge are cleared by stores the compiler sizes: the library's fill
+    // took a call a plane.
+    const bool usualSize = mSize == PATTERN_ROW;
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
         for (uint32_t planes = mPlanesShown[order]; planes != 0; planes &= planes - 1) {
-            const auto first = static_cast<size_t>(RowIndex(order, std::countr_zero(planes), 0));
-            std::fill_n(mShown.begin() + first, mSize, 0);
+            uint32_t* const rows = &mShown[RowIndex(order, std::countr_zero(planes), 0)];
+            if (usualSize) {
+                std::fill_n(rows, PATTERN_ROW, 0);
+            } else {
+                std::fill_n(rows, mSize, 0);
+            }
         }
     }
+}
+
+void PlaneFaces::ShadeFaces(const FaceEmitter& emitter) {
+    ShadingInputs inputs;
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        inputs.light[order] = emitter.faceLight[FACE_BITS[order]];
+    }
+    for (int32_t level = 0; level < OCCLUSION_LEVELS; ++level) {
+        inputs.occlusion[level] = emitter.occlusionCases[level];
+    }
+    if (mShadedBy && mShadedBy->SameBits(inputs)) {
+        return;
+    }
+    mShadedBy = inputs;
+    mLevelsDecideShades = LevelsDecideShades(emitter);
+    ShadeLevels shades{};
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        for (const bool shadow : {false, true}) {
+            const double light = LightOf(emitter, order, shadow);
+            for (int32_t level = 0; level < OCCLUSION_LEVELS; ++level) {
+                shades[order][shadow ? 1 : 0][level] = static_cast<float>(emitter.occlusionCases[level] * light);
+            }
+        }
+    }
+    PairShades(shades);
 }
 
 /// The tiles that are shaded, the neighbours that shade the corners of a face of one way (`OcclusionGather`) with

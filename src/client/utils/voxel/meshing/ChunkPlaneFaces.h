@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "client/utils/voxel/meshing/ChunkFaceOrder.h"
@@ -188,6 +190,20 @@ private:
     std::array<std::array<std::array<ShadePair, SHADE_PAIRS>, 2>, FACE_ORDER_COUNT> mShadePairs{};
     /// Takes the build's shades `shades` and pairs them, unless the last build's were the same.
     void PairShades(const ShadeLevels& shades);
+    /// What a build's shades are made from: the light of each face order and of each occlusion level. Two are the
+    /// same when their bits are, so that a zero's sign and a NaN make the shades as they would.
+    struct ShadingInputs {
+        std::array<double, FACE_ORDER_COUNT> light{};
+        std::array<double, OCCLUSION_LEVELS> occlusion{};
+
+        bool SameBits(const ShadingInputs& other) const {
+            return std::memcmp(this, &other, sizeof(ShadingInputs)) == 0;
+        }
+    };
+    /// Finds whether the levels decide the shades (`mLevelsDecideShades`) and the shades' pairs from `emitter`'s
+    /// lights, unless the last build's were the same (`mShadedBy`).
+    void ShadeFaces(const FaceEmitter& emitter);
+    std::optional<ShadingInputs> mShadedBy;
     /// The looks that the faces of this build's planes write, by tile code and face order, each found when first
     /// asked for in a build. Sized by the tiles that the build writes rather than by the catalogue's codes, which may
     /// run far past its blocks: an open table of the build's keys, at most half full, and the looks in the order they
