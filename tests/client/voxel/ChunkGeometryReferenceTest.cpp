@@ -120,6 +120,30 @@ TEST(ChunkGeometryReferenceTest, EveryChunkIsBuiltToTheSameRecordsWhicheverChunk
     ChunkQuadJoiner::SetJoinsQuads(true);
 }
 
+// The planes' lone faces and the joined rectangles are written by code for the processor's wide moves where it has
+// them; the code for every processor of its kind must write the same records.
+TEST(ChunkGeometryReferenceTest, TheWideMovesWriteEveryChunkAsTheNarrowOnesDo) {
+    const std::vector<ReferenceWorld> worlds = ReferenceWorlds();
+    const bool byPlanes = ChunkGeometryBuilder::BuildsByPlanes();
+    ChunkGeometryBuilder::SetBuildsByPlanes(true);
+    for (const ReferenceWorld& spec : worlds) {
+        ChunkQuadJoiner::SetJoinsQuads(!spec.faceByFace);
+        const Ref<ChunkManager> world = MakeReferenceWorld(spec);
+        for (const Ref<Chunk>& chunk : world->pChunks) {
+            ChunkMesh3D::SetWritesByWideMoves(false);
+            chunk->ProcessGeometry();
+            const BuiltChunk narrow = Snapshot(*chunk, chunk->touchableVoxelsAmount());
+            ChunkMesh3D::SetWritesByWideMoves(true);
+            chunk->ProcessGeometry();
+            EXPECT_EQ(FirstDifference(narrow, Snapshot(*chunk, chunk->touchableVoxelsAmount())), "")
+                << spec.name << ", " << chunk->pIdString;
+        }
+    }
+    ChunkMesh3D::SetWritesByWideMoves(true);
+    ChunkQuadJoiner::SetJoinsQuads(true);
+    ChunkGeometryBuilder::SetBuildsByPlanes(byPlanes);
+}
+
 TEST(ChunkGeometryReferenceTest, EveryChunkOfThirtySixWorldsIsBuiltAsTheCellByCellBuilderBuildsIt) {
     const std::vector<ReferenceWorld> worlds = ReferenceWorlds();
     ASSERT_EQ(worlds.size(), 36u);

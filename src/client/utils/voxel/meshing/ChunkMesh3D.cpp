@@ -144,6 +144,16 @@ const NumberVector& ChunkMesh3D::CachedColor(int32_t colorHex) {
     return entry->second;
 }
 
+bool ChunkMesh3D::HasWideMoves() {
+#if defined(__x86_64__)
+    // It may run before the constructors that would find the processor's features.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+#else
+    return false;
+#endif
+}
+
 float* ChunkMesh3D::ReserveVertices(int32_t count) {
     // Records that would take a slice past `MAX_SIZE` go into the next one whole, so that a rectangle's fan, whose
     // points are not a multiple of a quad's, never leaves a slice with more vertices than its indices may name.

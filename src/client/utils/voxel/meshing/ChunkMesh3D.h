@@ -157,6 +157,12 @@ public:
     /// their quads in the order in which they came, which shows the same picture and serves as its reference. It
     /// applies to the builds that follow.
     static void SetOrdersQuadsNearestFirst(bool ordered) { sOrdersQuadsNearestFirst = ordered; }
+    /// Whether the builds write the records of their planes' lone faces and joined rectangles by code compiled for
+    /// the wider registers and moves of AVX where the processor has them (they do unless told otherwise); with false
+    /// by code for any processor of its kind, which writes the same records and serves as their reference. A
+    /// processor without them is never told to use them.
+    static void SetWritesByWideMoves(bool wide) { sWritesByWideMoves = wide; }
+    static bool WritesByWideMoves() { return sWritesByWideMoves && sHasWideMoves; }
     /// Whether any quad of the last build shows a tile of the block atlas that a cut-out draw may cut, or one of an
     /// atlas measured since; each `WriteFace` asks `VoxelTileOpaqueAreas`.
     bool mayCutOut() const;
@@ -307,6 +313,10 @@ private:
     static inline bool sLeavesOutFacesAway = true;
     static inline bool sDrawsSolidWherePossible = true;
     static inline bool sOrdersQuadsNearestFirst = true;
+    static inline bool sWritesByWideMoves = true;
+    /// Whether the processor has AVX, asked as the program starts.
+    static bool HasWideMoves();
+    static inline const bool sHasWideMoves = HasWideMoves();
     /// Whether a quad of this build shows a tile that may be cut, and the atlas's measurement that told.
     bool mMayCutOut = false;
     uint32_t mTilesRevision = 0;

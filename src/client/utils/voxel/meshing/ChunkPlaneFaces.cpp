@@ -44,6 +44,28 @@ void CopyFloats(const float* from, float* to) {
     }
 }
 
+/// Eight reals and four, each moved as one in code compiled for a processor with AVX's wide moves; read and written
+/// where a real may lie.
+using EightFloats = float __attribute__((vector_size(8 * sizeof(float)), aligned(alignof(float))));
+using FourFloats = float __attribute__((vector_size(4 * sizeof(float)), aligned(alignof(float))));
+
+/// `CopyFloats` eight at a time, then four, for code compiled for AVX's wide moves: in code for any other processor of
+/// its kind the compiler moves the eight through memory.
+template <int32_t COUNT>
+[[gnu::always_inline]] inline void CopyFloatsWide(const float* from, float* to) {
+    int32_t k = 0;
+#pragma GCC unroll 16
+    for (; k + 8 <= COUNT; k += 8) {
+        *reinterpret_cast<EightFloats*>(to + k) = *reinterpret_cast<const EightFloats*>(from + k);
+    }
+    for (; k + 4 <= COUNT; k += 4) {
+        *reinterpret_cast<FourFloats*>(to + k) = *reinterpret_cast<const FourFloats*>(from + k);
+    }
+    for (; k < COUNT; ++k) {
+        to[k] = from[k];
+    }
+}
+
 /// The shades of a face's four corners and whether it is cut along the diagonal from corner one to four, as the
 /// cell-by-cell emitter finds them for an unturned face.
 struct CornerShades {
@@ -626,34 +648,66 @@ bool PlaneFaces::ShadesOf(int32_t order, Look look, std::array<float, 4>& shades
 
 void PlaneFaces::WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, int32_t count,
                             ChunkMesh3D& mesh) const {
+    const bool wide = ChunkMesh3D::WritesByWideMoves();
     if (mesh.unitFacesCarryMotion()) {
-        WriteFacesOfOrder<true>(order, plane, rows, count, mesh);
+        if (wide) {
+            WriteFacesOfOrder<true, true>(order, plane, rows, count, mesh);
+        } else {
+            WriteFacesOfOrder<true, false>(order, plane, rows, count, mesh);
+        }
+    } else if (wide) {
+        WriteFacesOfOrder<false, true>(order, plane, rows, count, mesh);
     } else {
-        WriteFacesOfOrder<false>(order, plane, rows, count, mesh);
+        WriteFacesOfOrder<false, false>(order, plane, rows, count, mesh);
     }
 }
 
-template <bool MOTION>
+template <bool MOTION, bool WIDE>
 void PlaneFaces::WriteFacesOfOrder(int32_t order, int32_t plane, const uint32_t* rows, int32_t count,
                                    ChunkMesh3D& mesh) const {
+    const auto writeOf = [&]<int32_t ORDER>() {
+        if constexpr (WIDE) {
+            WriteFacesWideOf<ORDER, MOTION>(plane, rows, count, mesh);
+        } else {
+            WriteFacesOf<ORDER, MOTION>(plane, rows, count, mesh);
+        }
+    };
     switch (order) {
     case 0:
-        return WriteFacesOf<0, MOTION>(plane, rows, count, mesh);
+        return writeOf.template operator()<0>();
     case 1:
-        return WriteFacesOf<1, MOTION>(plane, rows, count, mesh);
+        return writeOf.template operator()<1>();
     case 2:
-        return WriteFacesOf<2, MOTION>(plane, rows, count, mesh);
+        return writeOf.template operator()<2>();
     case 3:
-        return WriteFacesOf<3, MOTION>(plane, rows, count, mesh);
+        return writeOf.template operator()<3>();
     case 4:
-        return WriteFacesOf<4, MOTION>(plane, rows, count, mesh);
+        return writeOf.template operator()<4>();
     default:
-        return WriteFacesOf<5, MOTION>(plane, rows, count, mesh);
+        return writeOf.template operator()<5>();
     }
 }
 
 template <int32_t ORDER, bool MOTION>
 void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const {
+    WriteFacesBody<ORDER, MOTION, false>(plane, rows, count, mesh);
+}
+
+#if defined(__x86_64__)
+template <int32_t ORDER, bool MOTION>
+[[gnu::target("avx")]] void PlaneFaces::WriteFacesWideOf(int32_t plane, const uint32_t* rows, int32_t count,
+                                                         ChunkMesh3D& mesh) const {
+    WriteFacesBody<ORDER, MOTION, true>(plane, rows, count, mesh);
+}
+#else
+template <int32_t ORDER, bool MOTION>
+void PlaneFaces::WriteFacesWideOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const {
+    WriteFacesBody<ORDER, MOTION, false>(plane, rows, count, mesh);
+}
+#endif
+
+template <int32_t ORDER, bool MOTION, bool WIDE>
+void PlaneFaces::WriteFacesBody(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const {
     constexpr int32_t NORMAL = NORMAL_OF_ORDER[ORDER];
     constexpr int32_t FIRST = PLANE_AXES[NORMAL][0];
     constexpr int32_t SECOND = PLANE_AXES[NORMAL][1];
@@ -742,7 +796,11 @@ void PlaneFaces::WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count
                 }
             }
             cutsOut = cutsOut || current->cutsOut;
-            CopyFloats<RECORD_FLOATS>(current->records.data(), out);
+            if constexpr (WIDE) {
+                CopyFloatsWide<RECORD_FLOATS>(current->records.data(), out);
+            } else {
+                CopyFloats<RECORD_FLOATS>(current->records.data(), out);
+            }
             const CornerPlaces& alongFirst = mCornerPlaces[ORDER][FIRST][at];
             // The corners' loops run for every face: unrolled, as the compiler leaves them otherwise.
 #pragma GCC unroll 4

@@ -134,12 +134,21 @@ private:
     void GrowFaceLookSlots() const;
     /// The build's look numbered `look`, in its page, which is made when first needed.
     ChunkFaceLook& FaceLookNumbered(uint32_t look) const;
-    /// `WriteFaces` into a mesh whose records of such faces carry the look's motion when `MOTION`.
-    template <bool MOTION>
+    /// `WriteFaces` into a mesh whose records of such faces carry the look's motion when `MOTION`, by the processor's
+    /// wide moves when `WIDE`.
+    template <bool MOTION, bool WIDE>
     void WriteFacesOfOrder(int32_t order, int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
     /// The same for the faces of face order `ORDER`, whose axes it fixes, written straight into the mesh's records.
     template <int32_t ORDER, bool MOTION>
     void WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
+    /// `WriteFacesOf` compiled for a processor with the wider moves of AVX, which copy a face's records in half the
+    /// instructions: called where the mesh says the processor has them (`ChunkMesh3D::WritesByWideMoves`).
+    template <int32_t ORDER, bool MOTION>
+    void WriteFacesWideOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
+    /// The body that both compile, its records copied by AVX's wide moves when `WIDE`.
+    template <int32_t ORDER, bool MOTION, bool WIDE>
+    [[gnu::always_inline]] inline void WriteFacesBody(int32_t plane, const uint32_t* rows, int32_t count,
+                                                      ChunkMesh3D& mesh) const;
     /// The shades of the corners of a face of `order` of a shaded block whose look is `look`; answers whether it is
     /// cut along the diagonal from corner 1 to corner 4. Inlined: it runs for every face that joins nothing.
     [[gnu::always_inline]] inline bool ShadesOf(int32_t order, Look look, std::array<float, 4>& shades) const;

@@ -750,6 +750,25 @@ const ChunkQuadJoiner::RectFrame& ChunkQuadJoiner::FrameOf(const JoinableFace& f
 }
 
 void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
+    if (ChunkMesh3D::WritesByWideMoves()) {
+        EmitWide(rect, mesh);
+    } else {
+        EmitNarrow(rect, mesh);
+    }
+}
+
+void ChunkQuadJoiner::EmitNarrow(const Rect& rect, ChunkMesh3D& mesh) {
+    EmitRect(rect, mesh);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx")]]
+#endif
+void ChunkQuadJoiner::EmitWide(const Rect& rect, ChunkMesh3D& mesh) {
+    EmitRect(rect, mesh);
+}
+
+void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
     const JoinableFace& face = mFaces[rect.face];
     const VoxelTileConfig& tile = *face.tile;
     const Direction direction = DirectionOf(face.worldFace);

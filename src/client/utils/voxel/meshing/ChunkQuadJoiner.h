@@ -242,6 +242,13 @@ private:
     /// has the same template and atlas corners: a build's rectangles come plane by plane.
     const RectFrame& FrameOf(const JoinableFace& face, int32_t normal);
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
+    /// `Emit` compiled for any processor of its kind, and for one with AVX's wider registers and instructions of
+    /// three operands, which take fewer moves between registers: called where the mesh says the processor has them
+    /// (`ChunkMesh3D::WritesByWideMoves`).
+    void EmitNarrow(const Rect& rect, ChunkMesh3D& mesh);
+    void EmitWide(const Rect& rect, ChunkMesh3D& mesh);
+    /// The body that both compile.
+    [[gnu::always_inline]] inline void EmitRect(const Rect& rect, ChunkMesh3D& mesh);
     /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the first `points`
     /// points held in `mFanPoints` (a tile with a size, each written once) or in `mRingVertices` and `mRingUvs`
     /// (one without, written quad by quad and sharing them as `shared` says, none when null) as `mFanCorners` picks
