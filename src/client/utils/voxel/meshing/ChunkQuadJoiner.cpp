@@ -761,8 +761,10 @@ void ChunkQuadJoiner::EmitNarrow(const Rect& rect, ChunkMesh3D& mesh) {
     EmitRect(rect, mesh);
 }
 
+// With the joiner's calls it makes inlined as well (the border's pins and stops, the frame, the quads' writing), whose
+// calls had the rectangle's reals saved and restored round them.
 #if defined(__x86_64__)
-[[gnu::target("avx")]]
+[[gnu::target("avx"), gnu::flatten]]
 #endif
 void ChunkQuadJoiner::EmitWide(const Rect& rect, ChunkMesh3D& mesh) {
     EmitRect(rect, mesh);
