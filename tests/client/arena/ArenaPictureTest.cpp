@@ -39,6 +39,7 @@
 #include "engine3d/Scene3D.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
+#include "support/CountedAllocations.h"
 #include "support/SaveScreen.h"
 
 namespace tl {
@@ -508,6 +509,98 @@ TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
         EXPECT_LT(orderedAsTheyCame, meshes) << "the quads came in the order nearest first already";
     }
     ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
+    arena->Dispose();
+}
+
+/// How many of the world's chunks that hold cells are drawn, hold quads on the processor, or have let them go.
+struct ChunkQuads {
+    int32_t holding = 0;
+    int32_t gone = 0;
+    int32_t drawnHolding = 0;
+};
+
+ChunkQuads CountChunkQuads(const ChunkManager& world) {
+    ChunkQuads counts;
+    for (const Ref<Chunk>& chunk : world.pChunks) {
+        const bool holds = std::any_of(chunk->meshes().begin(), chunk->meshes().end(),
+                                       [](const Ref<ChunkMesh3D>& mesh) { return mesh->holdsQuads(); });
+        const bool drawn = std::any_of(chunk->meshes().begin(), chunk->meshes().end(),
+                                       [](const Ref<ChunkMesh3D>& mesh) { return mesh->drawn(); });
+        counts.holding += holds ? 1 : 0;
+        counts.gone += chunk->pQuadsGone ? 1 : 0;
+        counts.drawnHolding += drawn && holds ? 1 : 0;
+    }
+    return counts;
+}
+
+// A world whose chunks out of view let go the quads that no camera drew looks as one that keeps them: as built, and
+// with the chunks built again from their cells as they come into view; the chunks drawn keep theirs, and letting
+// them go allocates nothing.
+TEST_F(ArenaPictureTest, TheChunksNotYetSeenLetTheirQuadsGoAndLookTheSameBuiltAsTheyComeIntoView) {
+    const Bytes blob = CompiledWorldBlob("lobby_plaza");
+    ASSERT_FALSE(blob.empty());
+    const auto LookByAHouse = [&] {
+        mCamera->setPosition(776, 140, 1000);
+        mCamera->lookAt(776, 110, 600);
+    };
+    const auto LookOverACorner = [&] {
+        mCamera->setPosition(-200, 600, -200);
+        mCamera->lookAt(768, 80, 768);
+    };
+    // The water and the clouds move with time: each arena steps once, so that the pictures are of one moment. The
+    // world sees by the drawing camera, as the game's sees by its main one, which tells what it sees once it has
+    // drawn from where it stands; the world updates before each draw, as the game's late update does.
+    const auto Open = [&](bool letsQuadsGo) {
+        auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+        arena->pChunkManager->pCamera = mCamera;
+        arena->pChunkManager->setLetsUndrawnQuadsGo(letsQuadsGo);
+        LookByAHouse();
+        arena->Update(0, 16);
+        DrawScene();
+        return arena;
+    };
+    const auto DrawFrame = [&](ChunkManager& world) {
+        world.Update(0, 16);
+        return DrawScene();
+    };
+    /// The frame drawn as the camera has just come, with what the world saw from where it stood, and the next.
+    const auto DrawTwoFrames = [&](ChunkManager& world) {
+        std::vector<uint8_t> first = DrawFrame(world).rgba;
+        return std::pair(first, DrawFrame(world).rgba);
+    };
+
+    auto keeping = Open(false);
+    const auto byAHouse = DrawFrame(*keeping->pChunkManager).rgba;
+    LookOverACorner();
+    const auto overACorner = DrawTwoFrames(*keeping->pChunkManager);
+    LookByAHouse();
+    const auto byAHouseAgain = DrawTwoFrames(*keeping->pChunkManager);
+    EXPECT_EQ(CountChunkQuads(*keeping->pChunkManager).gone, 0);
+    keeping->Dispose();
+
+    auto arena = Open(true);
+    ChunkManager& world = *arena->pChunkManager;
+    EXPECT_TRUE(DrawFrame(world).rgba == byAHouse) << "as built";
+    test::SaveShownScreen("arena_lobby_chunks_not_yet_seen_by_a_house", *mContext->drawToBitmap());
+    const ChunkQuads built = CountChunkQuads(world);
+    EXPECT_GT(built.gone, 10) << "the chunks out of view kept their quads";
+    EXPECT_GT(built.drawnHolding, 10);
+    const int64_t allocations = test::CountedAllocations();
+    world.Update(0, 16);
+    EXPECT_EQ(test::CountedAllocations() - allocations, 0) << "an update with nothing come into view allocated";
+
+    LookOverACorner();
+    EXPECT_TRUE(DrawTwoFrames(world) == overACorner) << "come into view";
+    test::SaveShownScreen("arena_lobby_chunks_not_yet_seen_over_a_corner", *mContext->drawToBitmap());
+    const ChunkQuads seen = CountChunkQuads(world);
+    EXPECT_LT(seen.gone, built.gone) << "no chunk came into view";
+
+    // What was drawn over the corner keeps its quads out of view, and nothing goes again.
+    LookByAHouse();
+    EXPECT_TRUE(DrawTwoFrames(world) == byAHouseAgain) << "seen again";
+    const ChunkQuads back = CountChunkQuads(world);
+    EXPECT_EQ(back.holding, seen.holding);
+    EXPECT_EQ(back.gone, seen.gone);
     arena->Dispose();
 }
 

@@ -139,7 +139,26 @@ void Chunk::SetColor(int32_t index, int32_t color) {
 }
 
 void Chunk::ProcessGeometry() {
+    pQuadsGone = false;
     ChunkGeometryBuilder::Build(*this);
+}
+
+bool Chunk::HoldsUndrawnQuads() const {
+    const auto holds = [](const Ref<ChunkMesh3D>& mesh) {
+        return mesh->holdsQuads();
+    };
+    const auto drawn = [](const Ref<ChunkMesh3D>& mesh) {
+        return mesh->drawn();
+    };
+    return std::none_of(mMeshes.begin(), mMeshes.end(), drawn) && std::any_of(mMeshes.begin(), mMeshes.end(), holds);
+}
+
+void Chunk::LetQuadsGo() {
+    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
+        mesh->LetQuadsGo();
+    }
+    pQuadsGone = true;
+    pQuadsLetGoOnce = true;
 }
 
 void Chunk::ReleaseGeometry() {

@@ -54,6 +54,11 @@ public:
     void ReleaseGeometry();
     /// Shows the kept geometry again, when there is any to show.
     void Reupload();
+    /// Whether the meshes hold a build's quads that no camera has drawn.
+    bool HoldsUndrawnQuads() const;
+    /// Lets the meshes' quads go (`ChunkMesh3D::LetQuadsGo`) until the next build makes them again from the cells;
+    /// the cells, the bounds, the touchable cells and the flags stay. Allocates nothing.
+    void LetQuadsGo();
     /// Sets the colour of every cell, empty ones included; -1 gives each its block's colour again.
     void FillColors(int32_t color);
     /// Empties every cell whose tile is `type`; only the tile channel changes, counts and flags stay.
@@ -103,6 +108,10 @@ public:
     bool pToBeUpdated = false;
     bool pWasInView = false;
     bool pIsFullyBlocked = false;
+    /// Set from `LetQuadsGo` to the next build, while the meshes hold nothing of the cells.
+    bool pQuadsGone = false;
+    /// Whether the quads were let go once: a chunk built again keeps them from then on.
+    bool pQuadsLetGoOnce = false;
     /// Digests of the cells along each of the six sides as the last joined build read them (`ChunkBorderBands`), so
     /// that a build that reads them otherwise has the neighbour built again.
     std::array<uint64_t, 6> pBorderDigests{};

@@ -557,14 +557,23 @@ void ChunkManager::Update(double time, double deltaTime) {
             }
             if (chunk.pDirty && !chunk.pToBeUpdated) {
                 QueueChunk(chunk);
+            } else if (chunk.pQuadsGone) {
+                // Built again before the scene draws it, as the quads went while it was out of view.
+                chunk.ProcessGeometry();
             } else if (!chunk.pWasInView) {
                 chunk.Reupload();
             }
             chunk.pWasInView = true;
-        } else if (chunk.pWasInView) {
+            continue;
+        }
+        if (chunk.pWasInView) {
             DequeueChunk(chunk);
             chunk.pWasInView = false;
             chunk.ReleaseGeometry();
+        }
+        if (mLetsUndrawnQuadsGo && !chunk.pQuadsLetGoOnce && chunk.pVoxelsActiveCount > 0 && !chunk.pDirty &&
+            chunk.HoldsUndrawnQuads()) {
+            chunk.LetQuadsGo();
         }
     }
     ProcessNextQueuedChunk();

@@ -176,6 +176,12 @@ public:
     void OnContext3DReady() override;
     void setGpuUsage(bool value);
     bool gpuUsage() const { return mGpuUsage; }
+    /// Whether the chunks out of view whose quads no camera has drawn let them go, once each, and are built again
+    /// from their cells as they come into view (`Chunk::LetQuadsGo`): for a world whose camera sees a part of it
+    /// from where it stands, so that the rest holds no quads that nobody draws. A chunk's build in the frame in which
+    /// it comes into view allocates its arrays, so a world that is edited as it is played (a mine's blasts, an
+    /// editor's drags) leaves it off, as it is unless set.
+    void setLetsUndrawnQuadsGo(bool value) { mLetsUndrawnQuadsGo = value; }
     bool gridVisible() const { return mGridVisible; }
     /// Shows the editors' grid at the world's box as the scene node stands now, or hides it; the grid is made on
     /// the first write and kept until the manager is disposed.
@@ -233,6 +239,7 @@ private:
     bool mGridVisible = false;
     Ref<VoxelGrid> mGrid;
     bool mProcessAllPending = false;
+    bool mLetsUndrawnQuadsGo = false;
     std::deque<Chunk*> mRebuildQueue;
     // Sizes copied when the structures are built.
     int32_t mChunkSize = 0;

@@ -252,6 +252,9 @@ void LobbyScene::buildWorld() {
         pCameraController->Update(0, 0);
     }
     if (pArena->pChunkManager) {
+        // The lobby's camera follows the own robot over a world that nobody edits: what it has not yet seen need
+        // hold no quads.
+        pArena->pChunkManager->setLetsUndrawnQuadsGo(true);
         pInitializationProcessQueue->Register(
             New<ProcessChunksPrepare>(pArena->pChunkManager, VOXELS_LOADING_MESSAGE, true));
     }

@@ -757,6 +757,30 @@ void ChunkMesh3D::Clean() {
     }
 }
 
+void ChunkMesh3D::LetQuadsGo() {
+    if (mDisposed) {
+        return;
+    }
+    Download();
+    for (const Ref<ChunkSurface3D>& slice : mChunkSurfaces) {
+        slice->LetArraysGo();
+    }
+    // The first slice stays, as a new mesh's does: fewer Refs to drop leaves nothing to allocate.
+    mChunkSurfaces.resize(1);
+    std::vector<uint16_t>().swap(mStagedIndices);
+    std::vector<std::array<uint16_t, VERTICES_PER_FACE>>().swap(mQuadCorners);
+    std::vector<QuadRun>().swap(mRuns);
+    std::vector<QuadRun*>().swap(mSortedRuns);
+    mRunCount = 0;
+    Clean();
+}
+
+bool ChunkMesh3D::holdsQuads() const {
+    return mStagedIndices.capacity() > 0 ||
+           std::any_of(mChunkSurfaces.begin(), mChunkSurfaces.end(),
+                       [](const Ref<ChunkSurface3D>& slice) { return slice->holdsArrays(); });
+}
+
 void ChunkMesh3D::NoteTileRead(const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile) {
     if (!mMayCutOut) {
         mMayCutOut = VoxelTileOpaqueAreas::CutsOutWithin(ReadRectangle(uvs, tile));
@@ -768,6 +792,7 @@ bool ChunkMesh3D::mayCutOut() const {
 }
 
 void ChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
+    mDrawn = true;
     // Where no quad shows a texel to cut out, the shared opaque material's variant that cuts nothing out draws the
     // same pixels, and a software rasteriser then tests their depth before it shades them.
     if (!material && sDrawsSolidWherePossible && !mayCutOut()) {

@@ -140,6 +140,14 @@ public:
     void Upload();
     /// Empties the mesh for a new build.
     void Clean();
+    /// Gives back what the builds made (the quads' arrays, the records of each quad, the engine surfaces with their
+    /// GPU buffers) and detaches the mesh, so that it holds what a new mesh holds until its next build makes them
+    /// again. Allocates nothing.
+    void LetQuadsGo();
+    /// Whether a build's quads are held on the processor, in the slices' arrays or the records of each quad.
+    bool holdsQuads() const;
+    /// Whether a camera has drawn the mesh since it was made.
+    bool drawn() const { return mDrawn; }
     void Dispose();
 
     /// Whether draws leave out the groups of quads turned away from the camera (they do unless told otherwise); with
@@ -310,6 +318,7 @@ private:
     Weak<Pivot3D> mParent;
     bool mIsTransparent = false;
     bool mDisposed = false;
+    bool mDrawn = false;
     static inline bool sLeavesOutFacesAway = true;
     static inline bool sDrawsSolidWherePossible = true;
     static inline bool sOrdersQuadsNearestFirst = true;

@@ -54,6 +54,18 @@ void ChunkSurface3D::Download() {
     }
 }
 
+void ChunkSurface3D::LetArraysGo() {
+    if (pSurface) {
+        pSurface->dispose();
+        pSurface = nullptr;
+    }
+    std::vector<float>().swap(*pVerticesVector);
+    std::vector<uint16_t>().swap(*pIndicesVector);
+    pFitted = false;
+    pPrevSize = 0;
+    Clean();
+}
+
 void ChunkSurface3D::Dispose() {
     if (pSurface) {
         pSurface->dispose();

@@ -57,6 +57,14 @@ public:
     void FitToFirstBuild(int32_t floatsPerVertex, int32_t indicesPerFace);
     /// Gives the engine surface's GPU buffers back.
     void Download();
+    /// Gives back the engine surface with its buffers and the arrays' room, which leaves the slice as a new one is:
+    /// empty arrays, no surface, not yet fitted. Allocates nothing.
+    void LetArraysGo();
+    /// Whether the arrays hold room for a build.
+    bool holdsArrays() const {
+        return (pVerticesVector && pVerticesVector->capacity() > 0) ||
+               (pIndicesVector && pIndicesVector->capacity() > 0);
+    }
     void Dispose();
 
     /// The group a quad belongs to by its corners in index order 1 to 4 (`stride` reals apart), whose first two
