@@ -820,6 +820,27 @@ TEST(ChunkGeometryTest, AWarmRebuildAllocatesNothing) {
     EXPECT_GT(QuadCount(chunk), 0);
 }
 
+// Letting a built chunk's quads go gives back their room without asking for any, and the next build makes the same
+// quads again from the cells.
+TEST(ChunkGeometryTest, LettingTheQuadsGoAllocatesNothingAndTheNextBuildMakesThemAgain) {
+    auto world = MakeWorld(2, 2, 2);
+    world->CreateTerrain("world_layout_00", 7);
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    const int32_t quads = QuadCount(chunk);
+    ASSERT_GT(quads, 0);
+    const int64_t before = test::CountedAllocations();
+    chunk.LetQuadsGo();
+    EXPECT_EQ(test::CountedAllocations(), before);
+    for (const Ref<ChunkMesh3D>& mesh : chunk.meshes()) {
+        EXPECT_FALSE(mesh->holdsQuads());
+    }
+    EXPECT_TRUE(chunk.pQuadsGone);
+    chunk.ProcessGeometry();
+    EXPECT_FALSE(chunk.pQuadsGone);
+    EXPECT_EQ(QuadCount(chunk), quads);
+}
+
 // A catalogue's codes may run far past its blocks: what a build keeps of its faces' looks grows with the tiles that
 // its planes write, not with the codes.
 TEST(ChunkGeometryTest, ABuildOfAFarCodesFacesAsksForLessMemoryThanTheCatalogueHasCodes) {
