@@ -7,6 +7,7 @@
 
 #include "base/Errors.h"
 #include "base/Random.h"
+#include "support/GamesSeed.h"
 
 namespace tl {
 namespace {
@@ -135,6 +136,16 @@ TEST(RandomCustomTest, IndexStaysBelowItsCountAndRefusesZero) {
     }
     EXPECT_EQ(seen, (std::set<size_t>{0, 1, 2}));
     EXPECT_THROW(RandomCustom::Index(0), ProgramError);
+}
+
+// The tests above draw and seed the draws: the test program starts each test's draws from the games' seed again,
+// so that what a test draws does not hang on the tests that ran before it.
+TEST(RandomCustomTest, EachTestDrawsFromTheGamesSeedWhateverRanBefore) {
+    const double first = RandomCustom::Fraction();
+    const std::string chars = RandomCustom::Chars(8);
+    RandomCustom::SeedDraws(test::GamesSeed());
+    EXPECT_EQ(RandomCustom::Fraction(), first);
+    EXPECT_EQ(RandomCustom::Chars(8), chars);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/GamesSeed.h"
 
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,12 @@ uint64_t ChooseSeed() {
     return std::random_device{}();
 }
 
+/// Restarts the process's draws from the games' seed before each test builds its fixture.
+class DrawsFromTheSeed final : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override { RandomCustom::SeedDraws(GamesSeed()); }
+};
+
 }  // namespace
 
 uint64_t GamesSeed() {
@@ -38,6 +46,13 @@ uint64_t GamesSeed() {
         return chosen;
     }();
     return seed;
+}
+
+void ReplayDrawsInEveryTest() {
+    // Chosen and put in the environment now, before the tests start any thread that reads it.
+    GamesSeed();
+    // gtest owns its listeners.
+    testing::UnitTest::GetInstance()->listeners().Append(new DrawsFromTheSeed());
 }
 
 }  // namespace tl::test

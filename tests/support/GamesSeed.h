@@ -10,4 +10,8 @@ namespace tl::test {
 /// inherits; a game run in this process restarts its draws from it (`RandomCustom::SeedDraws`).
 uint64_t GamesSeed();
 
+/// Has every test of the program start the convenience draws of its own process from `GamesSeed`: what a test draws
+/// is then the same whichever tests ran before it in the program and however many draws their frames made.
+void ReplayDrawsInEveryTest();
+
 }  // namespace tl::test

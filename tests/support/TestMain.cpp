@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "support/GameLog.h"
+#include "support/GamesSeed.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     // A logged error is a failure of whatever test was running; a game that runs in the program logs to a file.
     tl::SetLogListener(&tl::test::FailOnError);
     tl::test::GameLog::ShowTailAfterFailures();
+    tl::test::ReplayDrawsInEveryTest();
     const std::filesystem::path opener = PutAsideTheDesktopOpener();
     const int result = RUN_ALL_TESTS();
     if (!opener.empty()) {

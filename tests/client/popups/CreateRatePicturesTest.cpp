@@ -14,8 +14,10 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/CreateRateModel.h"
 #include "client/utils/tween/TweenManager.h"
+#include "platform/Clock.h"
 #include "platform/image/Bitmap.h"
 #include "protocol/WireValue.h"
+#include "support/LocalTime.h"
 
 namespace tl::test {
 namespace {
@@ -24,6 +26,8 @@ class CreateRatePicturesTest : public PackFixture {
 protected:
     void SetUp() override {
         PackFixture::SetUp();
+        // The spent home counts down to the lobby's next daily reset: a stopped wall clock pictures the same time.
+        Clock::SetWallMs(static_cast<int64_t>(LocalTimeMs(2027, 1, 4, 18, 30)));
         PopupManager::GetInstance()->Init();
         GameModels::pUser = New<UserModel>();
         GameModels::pUser->CreateRate = New<CreateRateModel>();
@@ -32,6 +36,7 @@ protected:
         PopupManager::GetInstance()->RemoveAll();
         GameModels::pUser = nullptr;
         PackFixture::TearDown();
+        Clock::UseRealClocks();
     }
     bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
         return stepUntil(

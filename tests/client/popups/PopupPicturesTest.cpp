@@ -92,6 +92,7 @@ protected:
         PopupManager::GetInstance()->RemoveAll();
         ConnectionController::ResetInstance();
         PackFixture::TearDown();
+        Clock::UseRealClocks();
     }
     /// Frames of the whole update until `done`, with the shared tweens and the 2D root.
     bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
@@ -244,7 +245,8 @@ TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
         loading->Hide();
         runUntil([] { return false; }, 5);
     }
-    Clock::UseRealClocks();
+    // The screens of a scene and of a world take the sky of noon too, whatever hour the tests run at.
+    Clock::SetWallMs(TodayAt(12));
     loading->ShowForScene(15);
     runUntil([] { return false; }, 30);
     save("loading_screen_mine");
