@@ -3,10 +3,9 @@
 // she uses a stink cloud from the social items page and Bruno sees it puff; she puts down a birthday cake, and each of
 // them eats a slice of it by the button over it, which both screens show; she puts up a sign with a message that she
 // types, and Bruno drives up to it, reads its bubble and backs away, which greys it;
-// she drives into the lake and both see the puppy swim after her, then up to the music player, where both see it
-// dance; after the backend restarts, her pet has kept the
-// level and the experience that it gained. Every step leaves pictures of both screens in
-// build/screens/pets-*.png.
+// she drives into the lake and both see the puppy swim after her, Bruno from under the water too, then up to the
+// music player, where both see it dance; after the backend restarts, her pet has kept the level and the experience
+// that it gained. Every step leaves pictures of both screens in build/screens/pets-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
@@ -84,12 +84,17 @@ constexpr char QUESTION_POPUP[] = "jsonsprite.simple_yes_no_popup_json_sprite";
 constexpr char TEXT_POPUP[] = "jsonsprite.socialitems.social_item_text_popup_json_sprite";
 constexpr int POPUP_TAPS = 3;
 constexpr int POPUP_ANSWER_MS = 5000;
-/// A point of the plaza's lake, deep enough for a pet on its floor to swim, near its western shore, and a point of
-/// that shore across from it; in cells from the corner of the game gates' item, whose place the game's log gives.
+/// A point of the plaza's lake, deep enough for a pet on its floor to swim, near its western shore, and a point
+/// between it and that shore where a watcher's view is under water too; in cells from the corner of the game gates'
+/// item, whose place the game's log gives.
 constexpr char GAME_GATES_WAIT[] = "lobby: item 38 waits at";
 constexpr double LAKE_FROM_THE_GATES_X = 22.5;
-constexpr double SHORE_FROM_THE_GATES_X = 15.5;
+constexpr double WADE_FROM_THE_GATES_X = 19.5;
 constexpr double LAKE_FROM_THE_GATES_Z = -47.5;
+/// How far behind Alba her puppy keeps, the way she last drove; and how far to the side of it Bruno looks, so that his
+/// own robot, in the middle of his view, does not hide it.
+constexpr double PET_TRAILS_BY = 1.5 * WORLD_CELL;
+constexpr double SWIMMER_LOOKED_BESIDE_DEGREES = 40;
 /// The middle of the plaza's music player, whose disco ball makes whoever comes near dance; where Bruno watches from,
 /// a few cells to its east; and how far beside it he looks, so that his own robot does not hide the dancers.
 constexpr double MUSIC_FROM_THE_GATES_X = 12.5;
@@ -102,6 +107,34 @@ constexpr char PANEL_PUT_AWAY[] = "social actions: the panel is put away";
 /// A moment for the pictures, while the panel slides away or a bubble grows.
 constexpr int SLIDE_MS = 600;
 constexpr int RECONNECT_MS = 120000;
+
+/// A point on the ground.
+struct GroundPoint {
+    double x = 0;
+    double z = 0;
+};
+
+/// Where a player's pet stands once its owner has come to rest at `owner`, having driven the way it heads.
+GroundPoint TrailingPet(const Place& owner) {
+    const double heading = owner.heading * std::numbers::pi / 180;
+    return {owner.x - PET_TRAILS_BY * std::sin(heading), owner.z - PET_TRAILS_BY * std::cos(heading)};
+}
+
+/// The heading, in degrees, from `from` to `to`.
+double HeadingTo(const Place& from, const GroundPoint& to) {
+    return std::atan2(to.x - from.x, to.z - from.z) * 180 / std::numbers::pi;
+}
+
+/// A point for a player at `from` to turn towards so that `seen` shows `degrees` to the side of the middle of the
+/// view, which is turned from it towards `towards`.
+GroundPoint LookBeside(const Place& from, const GroundPoint& seen, const GroundPoint& towards, double degrees) {
+    const double towardsSeen = HeadingTo(from, seen);
+    const double side = std::remainder(HeadingTo(from, towards) - towardsSeen, 360.0) < 0 ? -1 : 1;
+    const double view = (towardsSeen + side * degrees) * std::numbers::pi / 180;
+    const double distance = std::hypot(seen.x - from.x, seen.z - from.z);
+    return {from.x + distance * std::sin(view), from.z + distance * std::cos(view)};
+}
+
 class PetsPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -363,7 +396,7 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
 
 TEST_F(PetsPlayTest, AlbaDrivesIntoTheLakeAndBothSeeHerPuppySwim) {
     // The plaza's lake, east of the fountain: Alba drives in until her puppy, following her, goes under water, and
-    // Bruno comes down to the shore to watch it.
+    // Bruno wades in after them to watch it: from the shore the surface hides what swims under it.
     const std::optional<std::string> gatesLine = sAlba->program().LastLine(GAME_GATES_WAIT);
     const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
     ASSERT_TRUE(gates) << "the game does not say where the game gates are";
@@ -372,9 +405,13 @@ TEST_F(PetsPlayTest, AlbaDrivesIntoTheLakeAndBothSeeHerPuppySwim) {
     const std::string swims = "pets: the pet " + std::to_string(sPetId) + " swims";
     const size_t from = sAlba->program().LinesWritten();
     ASSERT_TRUE(DriveUpUntil(*sAlba, lakeX, lakeZ, swims, from)) << sAlba->program().Tail(20);
+    const Place alba = RestingPlace(*sAlba, CurrentPlace(*sAlba));
     EXPECT_TRUE(sBruno->WaitForLine(swims)) << "Bruno did not see the puppy swim\n" << sBruno->program().Tail(20);
-    DriveTo(*sBruno, gates->x + SHORE_FROM_THE_GATES_X * WORLD_CELL, lakeZ);
-    TurnTowards(*sBruno, RestingPlace(*sBruno, CurrentPlace(*sBruno)), lakeX, lakeZ);
+    DriveTo(*sBruno, gates->x + WADE_FROM_THE_GATES_X * WORLD_CELL, lakeZ);
+    // He turns from the puppy, which swims behind Alba, towards her, so that it shows beside his robot.
+    const Place bruno = RestingPlace(*sBruno, CurrentPlace(*sBruno));
+    const GroundPoint beside = LookBeside(bruno, TrailingPet(alba), {alba.x, alba.z}, SWIMMER_LOOKED_BESIDE_DEGREES);
+    TurnTowards(*sBruno, bruno, beside.x, beside.z);
     Pause(DRIVE_MS);
     SaveBoth("pet-swims");
 }
