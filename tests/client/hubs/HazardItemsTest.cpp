@@ -167,6 +167,12 @@ TEST_F(HazardItemsTest, ATeslaTowerSparksByItsChargeAndStrikesTheRobotTheRoomNam
 
     world.frames(8);
     EXPECT_TRUE(tower->activeLightning().empty()) << "a bolt lasts 100 ms";
+    // Frames longer than a bolt's life: a strike heard between two of them still shows in the next.
+    tower->ApplyAction(strike = Part(TeslaTowerWorldItemBehavior::ACTION_ID_FIRING, {test::PLAYER_ROOM_ID}));
+    world.frame(250);
+    EXPECT_EQ(tower->activeLightning().size(), 1u) << "a strike shows for a frame however long";
+    world.frame(250);
+    EXPECT_TRUE(tower->activeLightning().empty()) << "and only for that one";
     tower->ApplyAction(strike = Part(TeslaTowerWorldItemBehavior::ACTION_ID_FIRING, {test::PLAYER_ROOM_ID}));
     tower->Reset();
     EXPECT_TRUE(tower->activeLightning().empty()) << "a reset takes the bolts off at once";

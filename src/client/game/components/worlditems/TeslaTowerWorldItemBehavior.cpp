@@ -59,6 +59,7 @@ void LightningBolt::Generate(double time, const Vec3& from, const Vec3& to) {
     rotateZ(RandomCustom::Fraction() * TESLA_FULL_TURN_DEGREES);
     setScale(1, 1, length * Z_SCALE_PER_UNIT);
     pStartTime = time;
+    pShown = false;
 }
 
 void LightningBolt::Dispose() {
@@ -207,13 +208,19 @@ void TeslaTowerWorldItemBehavior::OnUpdate(double time, double deltaTime) {
     if (mClientTestMode) {
         StrikeInTestPlay(deltaTime);
     }
+    // This frame shows what is left, strikes of the room's word since the last frame too.
+    for (const Ref<LightningBolt>& bolt : mActiveLightning) {
+        bolt->pShown = true;
+    }
     mLastUpdateTime = time;
 }
 
 void TeslaTowerWorldItemBehavior::ExpireBolts(double time) {
     for (size_t index = mActiveLightning.size(); index-- > 0;) {
         const Ref<LightningBolt> bolt = mActiveLightning[index];
-        if (time - bolt->pStartTime >= BOLT_LIFE_MS) {
+        // A strike heard between two frames longer than a bolt's life is stamped with the earlier one's time; it
+        // still shows for a frame.
+        if (bolt->pShown && time - bolt->pStartTime >= BOLT_LIFE_MS) {
             KorvaneRendererAlphaList::GetInstance()->Remove(bolt);
             mActiveLightning.erase(mActiveLightning.begin() + static_cast<std::ptrdiff_t>(index));
             if (mLightningBoltPool) {

@@ -38,6 +38,8 @@ public:
 
     /// The time stamp of the latest strike.
     double pStartTime = 0;
+    /// Whether a frame has shown the bolt since its strike: a bolt always lasts at least one.
+    bool pShown = false;
 };
 
 /// A tower that strikes robots with lightning. In a room the server charges it and names whom it strikes; in test
