@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "client/commonui/itemlist/ItemList.h"
@@ -25,6 +26,7 @@
 #include "plovettecustom/display/PlovetteStage.h"
 #include "plovettecustom/geom/Geometry.h"
 #include "scenarios/ProgramWorld.h"
+#include "support/ExpectLog.h"
 
 namespace tl::test {
 namespace {
@@ -169,6 +171,19 @@ bool PutDownTheTool(ProgramWorld& world, const Ref<ItemRenderer>& tool) {
         world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("confirm_button")); }, MINING_PANEL_WAIT);
     EXPECT_TRUE(asked) << "the player is asked where it goes";
     return asked && world.TapOn("confirm_button");
+}
+
+std::vector<std::array<int32_t, 3>> LaserStarts(const RecordLoggedLines& log, const std::string& player) {
+    const std::string word = "mining: " + player + "'s laser works on (";
+    std::vector<std::array<int32_t, 3>> cells;
+    for (const std::string& line : log.containing(word)) {
+        std::array<int32_t, 3> cell{};
+        const char* numbers = line.c_str() + line.find(word) + word.size();
+        if (std::sscanf(numbers, "%d, %d, %d)", &cell[0], &cell[1], &cell[2]) == 3) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
 }
 
 }  // namespace tl::test

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "base/math/Vec3.h"
@@ -15,6 +18,7 @@ class MiningScene;
 namespace tl::test {
 
 class ProgramWorld;
+class RecordLoggedLines;
 
 // What the mine's scenarios do alike, online and in the training: aiming at a cell of the mine on the screen, and
 // putting a mining tool down from the backpack.
@@ -46,6 +50,11 @@ Vec3 CellTopOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z);
 /// The HUD's parts are 2D, so the whole stage is looked at, its bottom row too. Failing that, the first point that
 /// nothing in 2D covers; none when every point is covered.
 std::optional<Vec3> SpotOnTheCell(MiningScene& scene, int32_t x, int32_t y, int32_t z);
+
+/// The cells that a player's laser started on while `log` kept the game's lines, in order, read from the game's word
+/// "mining: PLAYER's laser works on (x, y, z)". The room breaks a block on its own clock, so that on a slow machine a
+/// laser's whole life on a block can fall between two turns, where the laser's state never shows it; the word does.
+std::vector<std::array<int32_t, 3>> LaserStarts(const RecordLoggedLines& log, const std::string& player);
 
 /// Opens the backpack on its mining tools page: the cell of the first tool that the player carries once it takes a
 /// tap, or null.

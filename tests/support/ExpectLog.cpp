@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,17 @@ std::vector<std::string>& RecordedLines() {
     return lines;
 }
 
+/// The game's threads log while the test reads what was kept.
+std::mutex& RecordedLinesGuard() {
+    static std::mutex guard;
+    return guard;
+}
+
 void RecordAndFailOnError(LogLevel level, std::string_view message) {
-    RecordedLines().emplace_back(message);
+    {
+        const std::lock_guard lock(RecordedLinesGuard());
+        RecordedLines().emplace_back(message);
+    }
     FailOnError(level, message);
 }
 
@@ -51,16 +61,21 @@ int ExpectLoggedErrors::count() const {
 }
 
 RecordLoggedLines::RecordLoggedLines() {
-    RecordedLines().clear();
+    {
+        const std::lock_guard lock(RecordedLinesGuard());
+        RecordedLines().clear();
+    }
     SetLogListener(&RecordAndFailOnError);
 }
 
 RecordLoggedLines::~RecordLoggedLines() {
     SetLogListener(&FailOnError);
+    const std::lock_guard lock(RecordedLinesGuard());
     RecordedLines().clear();
 }
 
 std::vector<std::string> RecordLoggedLines::containing(const std::string& text) const {
+    const std::lock_guard lock(RecordedLinesGuard());
     std::vector<std::string> found;
     for (const std::string& line : RecordedLines()) {
         if (line.find(text) != std::string::npos) {

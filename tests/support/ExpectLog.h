@@ -18,7 +18,8 @@ public:
     int count() const;
 };
 
-/// Within its scope, the lines logged at any level are kept for the test to read; errors still fail the test.
+/// Within its scope, the lines logged at any level, by any thread, are kept for the test to read meanwhile; errors
+/// still fail the test.
 class RecordLoggedLines final {
 public:
     RecordLoggedLines();

@@ -31,6 +31,7 @@
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
+#include "support/ExpectLog.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -164,15 +165,13 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
         BehaviorAt<TeslaTowerWorldItemBehavior>(TESLA[0], TESLA[1], BehaviorType::BEHAVIOR_WORLD_ITEM_TESLA_TOWER);
     ASSERT_TRUE(tower);
     // Beside the tower, turned north: the tower stands at the robot's right in the picture, not hidden behind it.
+    // A bolt lives a tenth of a second of the game's clock, less than a turn of a loaded machine: the strike is read
+    // from the game's word.
+    const RecordLoggedLines log;
     StandOn(world, TESLA[0] - 2, TESLA[1]);
-    bool struck = false;
-    world.TurnUntil(
-        [&] {
-            struck = struck || (!tower->activeLightning().empty() && tower->lightTime() == -1);
-            return struck;
-        },
-        TESLA_WAIT);
-    EXPECT_TRUE(struck) << "the room's tower struck";
+    const std::string strike = std::string("tesla: the room's tower strikes ") + PLAYER;
+    EXPECT_TRUE(world.TurnUntil([&] { return !log.containing(strike).empty(); }, TESLA_WAIT))
+        << "the room's tower struck";
     Save(world, "park-tesla");
 
     // The hut's door: a tap asks the room, and the door swings when the room answers.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +50,7 @@
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/CountedAllocations.h"
+#include "support/ExpectLog.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -438,11 +440,12 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     // Aimed where the robot came to rest, at a block that the mine is known to hold, and a next one behind it.
     const std::optional<Aim> aim = AimAtTheFloorAhead(*scene);
     ASSERT_TRUE(aim) << "a block of the pit's floor before the robot to dig";
+    // The room may break a block within a turn of a loaded machine: the laser's starts are read from the game's word.
+    const RecordLoggedLines log;
     world.MouseDown(aim->onScreen.x, aim->onScreen.y);
-    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_WAIT)) << "the laser starts on a block";
-    const int32_t dugX = tap->pMiningTileX;
-    const int32_t dugY = tap->pMiningTileY;
-    const int32_t dugZ = tap->pMiningTileZ;
+    ASSERT_TRUE(world.TurnUntil([&] { return !LaserStarts(log, PLAYER).empty(); }, DIG_WAIT))
+        << "the laser starts on a block";
+    const auto [dugX, dugY, dugZ] = LaserStarts(log, PLAYER).front();
     EXPECT_EQ(std::vector<int32_t>({dugX, dugY, dugZ}), std::vector<int32_t>({aim->x, aim->y, aim->z}))
         << "the block aimed at";
     EXPECT_LT(dugY, floorRow) << "below the surface's layer";
@@ -454,10 +457,11 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     EXPECT_TRUE(
         world.TurnUntil([&] { return scene->pArena->pChunkManager->GetVoxelInTile(dugX, dugY, dugZ) == 0; }, DIG_WAIT))
         << "the room breaks the block";
+    const std::array<int32_t, 3> dug = {dugX, dugY, dugZ};
     EXPECT_TRUE(world.TurnUntil(
         [&] {
-            return laser->showing() &&
-                   (tap->pMiningTileX != dugX || tap->pMiningTileY != dugY || tap->pMiningTileZ != dugZ);
+            const auto starts = LaserStarts(log, PLAYER);
+            return std::find(starts.begin(), starts.end(), dug) != starts.end() && starts.back() != dug;
         },
         DIG_WAIT))
         << "the held button goes on to the next block";

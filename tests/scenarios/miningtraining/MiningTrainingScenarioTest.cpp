@@ -59,6 +59,7 @@
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
+#include "support/ExpectLog.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -275,8 +276,11 @@ TEST(MiningTrainingScenario, ANewPlayerTakesTheTrainingFromTheMinesOfferAndIsNot
     ASSERT_TRUE(world.TurnUntil(mayDig, SCRIPT_WAIT)) << "the controls come back";
     world.Turns(SETTLE_TURNS);
     const std::string firstObjective = Objective(world);
+    // A turn of a loaded machine can outlast the bit's first block, and the walkthrough takes the controls half a
+    // second after it breaks: the laser's start is read from the game's word.
+    const RecordLoggedLines log;
     world.MouseDown(AIM_X, AIM_Y);
-    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_WAIT)) << "the bit's laser";
+    ASSERT_TRUE(world.TurnUntil([&] { return !LaserStarts(log, PLAYER).empty(); }, DIG_WAIT)) << "the bit's laser";
     Save(world, "laser");
     ASSERT_TRUE(world.TurnUntil([&] { return Objective(world) != firstObjective; }, SCRIPT_WAIT))
         << "the walkthrough goes on after the first dig";
