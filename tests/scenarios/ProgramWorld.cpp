@@ -999,6 +999,9 @@ void ProgramWorld::keepThePlayerPresent() {
 }
 
 void ProgramWorld::Tap(double x, double y) {
+    // The game's clock catches up with the machine's at each turn, and a tap held past a second and a half of it is
+    // no tap: a turn first, so that the time since the last one (a picture saved, say) falls before the press.
+    Turn();
     MouseDown(x, y);
     Turn();
     MouseUp(x, y);

@@ -264,6 +264,7 @@ public:
     void MouseDown(double x, double y);
     void MouseUp(double x, double y);
     void MouseMove(double x, double y, bool buttonDown);
+    /// Presses and lets go a turn later, as briefly on the game's clock as the turns allow.
     void Tap(double x, double y);
     /// Taps a spot given on the first reference size's stage where it lies on this one: the HUD and the popups grow
     /// by the interface's scale from the stage's edges, which at both reference sizes puts it at the spot scaled.
