@@ -202,11 +202,11 @@ void DeadlineSocketStream::BeginRequest() {
 }
 
 bool DeadlineSocketStream::WaitForRequest() const {
-    return Wait(POLLIN);
+    return is_readable();
 }
 
 bool DeadlineSocketStream::is_readable() const {
-    return Wait(POLLIN);
+    return Buffered() > 0 || Wait(POLLIN);
 }
 
 bool DeadlineSocketStream::is_writable() const {
@@ -214,20 +214,54 @@ bool DeadlineSocketStream::is_writable() const {
 }
 
 ssize_t DeadlineSocketStream::read(char* ptr, size_t size) {
+    if (Buffered() > 0) {
+        return static_cast<ssize_t>(TakeBuffered(ptr, size));
+    }
+    if (mHeadersDone && size >= READ_BUFFER_SIZE) {
+        return ReceiveDirectly(ptr, size);
+    }
+    const ssize_t received = FillBuffer();
+    if (received <= 0) {
+        return received;
+    }
+    return static_cast<ssize_t>(TakeBuffered(ptr, size));
+}
+
+ssize_t DeadlineSocketStream::FillBuffer() {
     if (!Wait(POLLIN)) {
         return -1;
     }
+    size_t room = READ_BUFFER_SIZE;
     if (mBytesInTime) {
-        size = std::min(size, *mBytesInTime);
+        room = std::min(room, *mBytesInTime);
     }
-    const ssize_t received = ::recv(mSocket, ptr, size, 0);
-    if (received > 0 && mBytesInTime) {
-        *mBytesInTime -= static_cast<size_t>(received);
-    }
-    if (received > 0 && !mHeadersDone) {
-        NoteHeaderBytes(std::string_view(ptr, static_cast<size_t>(received)));
+    const ssize_t received = ::recv(mSocket, mBuffer.get(), room, 0);
+    if (received > 0) {
+        if (mBytesInTime) {
+            *mBytesInTime -= static_cast<size_t>(received);
+        }
+        mBufferStart = 0;
+        mBufferEnd = static_cast<size_t>(received);
     }
     return received;
+}
+
+ssize_t DeadlineSocketStream::ReceiveDirectly(char* ptr, size_t size) {
+    if (!Wait(POLLIN)) {
+        return -1;
+    }
+    return ::recv(mSocket, ptr, size, 0);
+}
+
+size_t DeadlineSocketStream::TakeBuffered(char* ptr, size_t size) {
+    const size_t taken = std::min(size, Buffered());
+    const char* first = mBuffer.get() + mBufferStart;
+    std::copy_n(first, taken, ptr);
+    mBufferStart += taken;
+    if (!mHeadersDone) {
+        NoteHeaderBytes(std::string_view(first, taken));
+    }
+    return taken;
 }
 
 ssize_t DeadlineSocketStream::write(const char* ptr, size_t size) {

@@ -66,17 +66,20 @@ private:
 
 /// One connection's socket as the library reads and writes it. Until a request's headers have all arrived, every
 /// wait for more of them ends at one deadline, however slowly the bytes trickle in; after them, each read or write
-/// may take the I/O timeout.
+/// may take the I/O timeout. The library reads a request's line and headers a byte at a time, so the stream receives
+/// into a buffer of its own and serves those reads from it: bytes there came in time, and those beyond the request
+/// being read belong to the next one on the connection.
 class DeadlineSocketStream final : public httplib::Stream {
 public:
     static constexpr std::string_view HEADERS_END = "\r\n\r\n";
+    static constexpr size_t READ_BUFFER_SIZE = 4096;
 
     DeadlineSocketStream(int socket, const HttpConnectionLimits& limits, HttpConnectionRegistry& registry,
                          HttpConnectionRegistry::Handle connection);
 
     /// Starts the wait for the next request: its headers are due within the header timeout from now.
     void BeginRequest();
-    /// Whether the next request has begun to arrive before its deadline.
+    /// Whether the next request has begun to arrive before its deadline, or was already received with the last one.
     bool WaitForRequest() const;
 
     bool is_readable() const override;
@@ -90,10 +93,18 @@ public:
 private:
     /// Whether the socket is ready for `events` (POLLIN or POLLOUT) before the wait's deadline.
     bool Wait(short events) const;
-    /// Past the header deadline: whether bytes that had come by then are still unread. The library reads a request
-    /// a byte at a time, and a thread that a busy machine held back while a whole request came must not answer it
-    /// as a broken one; a sender still trickling gets nothing beyond what it had sent in time.
+    /// Past the header deadline: whether bytes that had come by then are still unread in the socket. A thread that a
+    /// busy machine held back while a whole request came must not answer it as a broken one; a sender still
+    /// trickling gets nothing beyond what it had sent in time.
     bool HasBytesInTime() const;
+    /// Waits for bytes and receives what has come into the buffer, as far as the deadline allows; 0 at the end of
+    /// the stream, -1 when it failed or the wait ended.
+    ssize_t FillBuffer();
+    /// Receives straight into `ptr`: a read of a body as large as the buffer gains nothing from it.
+    ssize_t ReceiveDirectly(char* ptr, size_t size);
+    size_t Buffered() const { return mBufferEnd - mBufferStart; }
+    /// Hands the library the first of the buffered bytes, noting the end of the headers among them.
+    size_t TakeBuffered(char* ptr, size_t size);
     // Looks for the blank line that ends the headers, also where a read cuts it.
     void NoteHeaderBytes(std::string_view received);
 
@@ -104,7 +115,10 @@ private:
     std::chrono::steady_clock::time_point mHeaderDeadline;
     bool mHeadersDone = false;
     std::string mTail;                           // the last bytes read while the headers were not done
-    mutable std::optional<size_t> mBytesInTime;  // counted at the first look past the header deadline
+    mutable std::optional<size_t> mBytesInTime;  // in the socket, counted at the first look past the header deadline
+    std::unique_ptr<char[]> mBuffer = std::make_unique<char[]>(READ_BUFFER_SIZE);
+    size_t mBufferStart = 0;  // the first byte not yet handed to the library
+    size_t mBufferEnd = 0;
 };
 
 /// The HTTP server of the backend: the library's parser and routing, with connections served on a thread each, a
