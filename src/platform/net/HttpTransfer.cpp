@@ -307,7 +307,10 @@ void HttpClient::Begin(const Ref<HttpTransfer>& transfer) {
     state.running.push_back(transfer);
     // Connects and sends now rather than at the next poll, so that the server works on the request while the
     // frame goes on; only the transfers' own reading callbacks can run here, and ended ones wait for the poll.
+    // A new connection's first turn may end at its connect: the second finds it made (a local one is made at once)
+    // and sends, where waiting for the next poll would cost the request a whole frame.
     int stillRunning = 0;
+    curl_multi_perform(state.multi, &stillRunning);
     curl_multi_perform(state.multi, &stillRunning);
 }
 

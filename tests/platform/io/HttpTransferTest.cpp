@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "LoopbackPorts.h"
 #include "PollUntil.h"
@@ -56,6 +59,10 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(SILENT_MS));
             response.set_content("too late", "text/plain");
         });
+        mServer.Get("/counted", [this](const httplib::Request&, httplib::Response& response) {
+            ++mCounted;
+            response.set_content("counted", "text/plain");
+        });
         mServer.Get("/to-echo", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/echo?from=redirect");
         });
@@ -76,6 +83,8 @@ public:
     }
 
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(mPort) + path; }
+    /// How many requests for "/counted" have reached the server.
+    int counted() const { return mCounted.load(); }
 
     static constexpr size_t BIG_REPLY_BYTES = 200000;
     static constexpr size_t CHUNK_BYTES = 10000;
@@ -98,6 +107,7 @@ private:
     }
 
     httplib::Server mServer;
+    std::atomic<int> mCounted = 0;
     int mPort = 0;
     std::thread mThread;
 };
@@ -189,6 +199,29 @@ TEST_F(HttpTransferTest, SendsMethodVariablesBodyAndHeaders) {
             EXPECT_NE(text.find(line + "\n"), std::string::npos) << test.what << ": no line " << line << " in\n"
                                                                  << text;
         }
+    }
+}
+
+TEST_F(HttpTransferTest, RequestsStartedTogetherReachTheServerBeforeAnyPoll) {
+    // Each on a new connection: none may wait for the frame's poll to be sent.
+    constexpr int STARTED = 3;
+    std::vector<Outcome> outcomes(STARTED);
+    std::vector<Ref<HttpTransfer>> transfers;
+    for (Outcome& outcome : outcomes) {
+        transfers.push_back(StartInto(outcome, Get(mServer.url("/counted"))));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mServer.counted() < STARTED && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(mServer.counted(), STARTED);
+    const auto allAnswered = [&] {
+        return std::ranges::all_of(outcomes, [](const Outcome& each) { return each.calls > 0; });
+    };
+    ASSERT_TRUE(test::PollUntil(allAnswered, 5000));
+    for (const Outcome& outcome : outcomes) {
+        ASSERT_TRUE(outcome.response);
+        EXPECT_EQ(outcome.response->status, 200);
     }
 }
 
