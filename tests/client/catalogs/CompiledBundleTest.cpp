@@ -38,25 +38,12 @@
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "support/StarterPack.h"
 
 namespace tl {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Runs the content compiler (tests run from the source folder) and gives its exit status and output.
-std::pair<int, std::string> RunCompiler(const fs::path& source, const fs::path& out) {
-    const std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source '" + source.string() +
-                                "' --out '" + out.string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) {
-        output += buffer;
-    }
-    const int status = pipe ? pclose(pipe) : -1;
-    return {status, output};
-}
 
 Bytes ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -67,8 +54,8 @@ class CompiledBundleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sOut = fs::temp_directory_path() / ("tessaloom-catalogues-" + std::to_string(::getpid()));
-        const auto [status, output] = RunCompiler("content", sOut);
-        ASSERT_EQ(status, 0) << output;
+        const test::CompilerRun compiled = test::CompileStarterPack(sOut);
+        ASSERT_TRUE(compiled.succeeded()) << compiled.output;
     }
     static void TearDownTestSuite() { fs::remove_all(sOut); }
 
@@ -251,7 +238,7 @@ TEST_F(CompiledBundleTest, TheCompilerRefusesADanglingReferenceNamingFileAndRow)
         << R"({"a": [{"Id": "a_default", "ParentUniqueId": 1}, {"Id": "a_lost", "ParentUniqueId": 2}]})";
     std::ofstream(source / "catalogues/worldThemes.json") << R"({"isle": {"Id": "isle", "Layouts": "l1;l2"}})";
     std::ofstream(source / "catalogues/voxelLayouts.json") << R"({"l1": {"Id": "l1"}})";
-    const auto [status, output] = RunCompiler(source, sOut / "broken-out");
+    const auto [status, output] = test::RunContentCompiler(source, sOut / "broken-out");
     EXPECT_NE(status, 0);
     EXPECT_NE(output.find("gameParameters.json"), std::string::npos) << output;
     EXPECT_NE(output.find("landscape_moon"), std::string::npos) << output;

@@ -12,6 +12,7 @@
 #include "client/online/services/host/BackendAddresses.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/online/services/host/config/SFSConfig.h"
+#include "support/StarterPack.h"
 
 namespace tl::test {
 
@@ -23,9 +24,8 @@ protected:
         sRoot = std::filesystem::temp_directory_path() / ("tl-starter-pack-" + std::to_string(getpid()));
         std::filesystem::remove_all(sRoot);
         std::filesystem::create_directories(sRoot / "content");
-        const std::string compile = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out '" +
-                                    (sRoot / "content").string() + "' > /dev/null 2>&1";
-        ASSERT_EQ(std::system(compile.c_str()), 0) << "run from the source tree: " << compile;
+        const CompilerRun compiled = CompileStarterPack(sRoot / "content");
+        ASSERT_TRUE(compiled.succeeded()) << "run from the source tree: " << compiled.output;
         sBackend = new RealBackend(sRoot);
     }
     static void TearDownTestSuite() {

@@ -30,6 +30,7 @@
 #include "platform/image/BitmapCanvas.h"
 #include "platform/storage/PrivateFiles.h"
 #include "plovettecustom/text/TextField.h"
+#include "support/StarterPack.h"
 
 #include <array>
 #include <chrono>
@@ -113,9 +114,8 @@ protected:
         std::filesystem::remove_all(sRoot);
         sBackend = new RealBackend(sRoot);
         std::atexit(&ReleasePack);
-        const std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " +
-                                    sBackend->contentDir().string() + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+        const CompilerRun compiled = CompileStarterPack(sBackend->contentDir());
+        ASSERT_TRUE(compiled.succeeded()) << "run from the source tree: " << compiled.output;
     }
     static void TearDownTestSuite() {
         std::error_code ignored;

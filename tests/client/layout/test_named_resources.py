@@ -3,6 +3,7 @@ a missing text would show a raw key, a missing layout or picture an empty screen
 import json
 import pathlib
 import re
+import shutil
 import tempfile
 import unittest
 
@@ -10,6 +11,9 @@ from compiler import pipeline
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 CONTENT = ROOT / "content"
+# The pack as tools/compile-content left it: a build started from it, stamps included, runs only what changed since
+# and gives a clean build's result, where a clean build of the whole pack is minutes of a busy machine.
+COMPILED = ROOT / "build" / "content"
 SOURCES = ROOT / "src" / "client"
 # A key whose name goes on at run time ("KT_RANKING_" + a number) is a prefix, not a key.
 KEY = re.compile(r'"(KT_[A-Z0-9_]*[A-Z0-9]|DLVMOBILE_[A-Z0-9_]*[A-Z0-9])"')
@@ -40,6 +44,8 @@ class NamedResourcesTest(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="named-resources-")
         out = pathlib.Path(cls.folder.name)
+        if (COMPILED / pipeline.STAMP_FILE).is_file():
+            shutil.copytree(COMPILED, out, dirs_exist_ok=True)
         pipeline.run(CONTENT, out)
         cls.resources = {entry["Id"] for entry in json.loads((out / "manifest/resources.json").read_text())}
         cls.particles = json.loads((CONTENT / "catalogues/particle.json").read_text(encoding="utf-8"))

@@ -40,6 +40,7 @@
 #include "platform/PlatformIo.h"
 #include "platform/storage/PrivateFiles.h"
 #include "support/ExpectLog.h"
+#include "support/StarterPack.h"
 
 namespace tl::test {
 namespace {
@@ -50,9 +51,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }
 
 void CompileStarterContent(const std::filesystem::path& out) {
-    const std::string command =
-        "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " + out.string() + " > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+    const CompilerRun compiled = CompileStarterPack(out);
+    ASSERT_TRUE(compiled.succeeded()) << "run from the source tree: " << compiled.output;
 }
 
 /// A holder that counts what it hears.

@@ -54,6 +54,7 @@
 #include "plovettecustom/textures/Texture.h"
 #include "support/AtfFixture.h"
 #include "support/ExpectLog.h"
+#include "support/StarterPack.h"
 
 namespace tl::test {
 namespace {
@@ -106,9 +107,8 @@ protected:
         sRoot = std::filesystem::temp_directory_path() / ("tl-resource-textures-" + std::to_string(getpid()));
         std::filesystem::remove_all(sRoot);
         sBackend = new RealBackend(sRoot);
-        const std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " +
-                                    sBackend->contentDir().string() + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+        const CompilerRun compiled = CompileStarterPack(sBackend->contentDir());
+        ASSERT_TRUE(compiled.succeeded()) << "run from the source tree: " << compiled.output;
         ServeExtraFile(sBackend->contentDir(), PARTICLE_PATH, PARTICLE_XML);
         // A 4 x 4 texture of compressed colour, red but for its first pixel, which is blue.
         const Bytes tiles = AtfFile(2, 2, 2, {{ColorBlock(0xF800, 0x001F, 1), {}, {}}});

@@ -15,6 +15,7 @@
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "platform/audio/SoundData.h"
+#include "support/StarterPack.h"
 
 namespace tl::test {
 namespace {
@@ -30,9 +31,7 @@ class StarterSoundsTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         sOut = std::filesystem::temp_directory_path() / ("tl-starter-sounds-" + std::to_string(getpid()));
-        const std::string command =
-            "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " + sOut.string() + " > /dev/null";
-        sCompiled = std::system(command.c_str()) == 0;
+        sCompiled = CompileStarterPack(sOut).succeeded();
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(sOut); }
     void SetUp() override {

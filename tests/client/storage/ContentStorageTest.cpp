@@ -19,6 +19,7 @@
 #include "client/utils/storage/StorageActionHandler.h"
 #include "platform/image/Bitmap.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/StarterPack.h"
 
 namespace tl::test {
 namespace {
@@ -192,9 +193,8 @@ TEST_F(ContentStorageTest, AnEmptyListAtTheNextStartErasesEveryCopy) {
 }
 
 TEST_F(ContentStorageTest, TheCompiledContentArrivesWholeAndItsPicturesDecode) {
-    std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " +
-                          mBackend.contentDir().string() + " > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+    const CompilerRun compiled = CompileStarterPack(mBackend.contentDir());
+    ASSERT_TRUE(compiled.succeeded()) << "run from the source tree: " << compiled.output;
     ASSERT_TRUE(RefreshVersioningData());
     std::vector<std::string> files = ContentStorage::GetFilesByExtension(".*");
     ASSERT_FALSE(files.empty());

@@ -7,12 +7,12 @@
 
 #include "base/Json.h"
 #include "base/Value.h"
+#include "support/StarterPack.h"
 
 namespace tl::test {
 namespace {
 
 constexpr const char* GAME_PARAMETERS = "catalogues/gameParameters.json";
-constexpr const char* COMPILER_STAMPS = ".stamps.json";
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -52,16 +52,6 @@ void Compile(const std::filesystem::path& source, const std::filesystem::path& o
     }
 }
 
-/// Starts a copy's output from the pack as tools/compile-content left it, stamps included: the compiler then runs
-/// only the jobs whose inputs the copy changed, and its stamps make the result the same as a clean build's.
-void SeedWithCompiledPack(const std::filesystem::path& out) {
-    const std::filesystem::path compiled = std::filesystem::current_path() / "build" / "content";
-    if (std::filesystem::exists(out) || !std::filesystem::exists(compiled / COMPILER_STAMPS)) {
-        return;
-    }
-    std::filesystem::copy(compiled, out, std::filesystem::copy_options::recursive);
-}
-
 }  // namespace
 
 std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
@@ -77,7 +67,10 @@ std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
     for (const auto& [relative, replacement] : replacedFiles) {
         std::filesystem::copy_file(replacement, source / relative, std::filesystem::copy_options::overwrite_existing);
     }
-    SeedWithCompiledPack(out);
+    // A copy compiled before keeps its own outputs: the compiler runs again only what the copy changed since.
+    if (!std::filesystem::exists(out)) {
+        SeedWithCompiledPack(out);
+    }
     Compile(source, out);
     return out;
 }
