@@ -820,6 +820,49 @@ TEST(ChunkGeometryTest, AWarmRebuildAllocatesNothing) {
     EXPECT_GT(QuadCount(chunk), 0);
 }
 
+// The bytes that making a chunk's meshes again and building them asks for, per mesh.
+int64_t BytesAMeshOfARemadeChunk(Chunk& chunk) {
+    const int64_t before = test::CountedBytesOnThisThread();
+    chunk.Init();
+    chunk.ProcessGeometry();
+    return (test::CountedBytesOnThisThread() - before) / static_cast<int64_t>(chunk.meshes().size());
+}
+
+// A chunk with nothing to draw, all air or all buried, holds its meshes without the room that filing quads takes:
+// little more than the mesh objects themselves. The first build with quads makes that room, and the rebuilds after
+// it ask for nothing.
+TEST(ChunkGeometryTest, AChunkWithNothingToDrawHoldsNoRoomForQuadsUntilABuildHasSome) {
+    // A mesh object with its first slice takes about 1.9 KB; the room for a build's planes alone would take as much.
+    constexpr int64_t EMPTY_MESH_BYTES = 2560;
+    constexpr int32_t SIZE = 4;
+    auto world = MakeWorld(3, 3, 3, SIZE);
+    Chunk& empty = *world->pChunks[0];
+    EXPECT_LT(BytesAMeshOfARemadeChunk(empty), EMPTY_MESH_BYTES);
+    EXPECT_EQ(QuadCount(empty), 0);
+
+    for (int32_t x = SIZE - 1; x <= 2 * SIZE; ++x) {
+        for (int32_t y = SIZE - 1; y <= 2 * SIZE; ++y) {
+            for (int32_t z = SIZE - 1; z <= 2 * SIZE; ++z) {
+                PutBlock(*world, x, y, z, PLAIN_BLOCK);
+            }
+        }
+    }
+    Chunk& buried = *world->GetChunkByGridPos(1, 1, 1);
+    // A first build of cells makes the builder's own tables, which every build after it shares.
+    buried.ProcessGeometry();
+    EXPECT_LT(BytesAMeshOfARemadeChunk(buried), EMPTY_MESH_BYTES);
+    EXPECT_TRUE(buried.pIsFullyBlocked);
+
+    PutBlock(*world, 0, 1, 2, PLAIN_BLOCK);
+    empty.ProcessGeometry();
+    const int32_t quads = QuadCount(empty);
+    EXPECT_GT(quads, 0);
+    const int64_t warm = test::CountedAllocations();
+    empty.ProcessGeometry();
+    EXPECT_EQ(test::CountedAllocations(), warm);
+    EXPECT_EQ(QuadCount(empty), quads);
+}
+
 // Letting a built chunk's quads go gives back their room without asking for any, and the next build makes the same
 // quads again from the cells.
 TEST(ChunkGeometryTest, LettingTheQuadsGoAllocatesNothingAndTheNextBuildMakesThemAgain) {

@@ -247,6 +247,9 @@ void ChunkMesh3D::AdvanceQuads(int32_t quads, int32_t vertices, int32_t visibleF
 }
 
 void ChunkMesh3D::GrowQuadRoom(size_t quads) {
+    if (!mGroupPlanes) {
+        mGroupPlanes = std::make_unique<GroupPlanesTable>();
+    }
     const size_t size = std::max(quads, mQuadCorners.size() * 2);
     mQuadCorners.resize(size);
     mStagedIndices.resize(size * INDICES_PER_FACE);
@@ -293,8 +296,13 @@ void ChunkMesh3D::FileSharedCorners(size_t quad, uint16_t first, const ChunkShar
     }
 }
 
+const ChunkMesh3D::GroupPlanes& ChunkMesh3D::PlanesOf(int32_t group) const {
+    static const GroupPlanes none;
+    return mGroupPlanes ? (*mGroupPlanes)[group] : none;
+}
+
 uint8_t ChunkMesh3D::FileGroupPlane(int32_t group, float plane, int32_t quads) {
-    GroupPlanes& planes = mGroupPlanes[group];
+    GroupPlanes& planes = (*mGroupPlanes)[group];
     // How far the plane lies behind the nearest of the group's, for an eye that sees the group's fronts.
     const float behind = -plane * static_cast<float>(ChunkSurface3D::GROUP_SIGNS[group]);
     const uint32_t key = OrderedBits(behind);
@@ -325,7 +333,7 @@ uint8_t ChunkMesh3D::FileGroupPlane(int32_t group, float plane, int32_t quads) {
 }
 
 uint8_t ChunkMesh3D::PlaceGroupPlanes(int32_t group, int32_t start, std::array<int32_t, GROUP_PLANES>& next) const {
-    const GroupPlanes& planes = mGroupPlanes[group];
+    const GroupPlanes& planes = PlanesOf(group);
     next[0] = start;
     const bool oneRun = !sOrdersQuadsNearestFirst || ChunkSurface3D::GROUP_SIGNS[group] == 0 ||
                         mGroupPlaneMin[group] == mGroupPlaneMax[group] || planes.overflow;
@@ -391,7 +399,7 @@ void ChunkMesh3D::SortGroupsOfManyPlanes(const ChunkSurface3D& slice) {
     for (int32_t group = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
         const ChunkFaceGroup& faces = slice.pFaceGroups[group];
         const int32_t sign = ChunkSurface3D::GROUP_SIGNS[group];
-        if (!mGroupPlanes[group].overflow || sign == 0 || faces.planeMin == faces.planeMax) {
+        if (!PlanesOf(group).overflow || sign == 0 || faces.planeMin == faces.planeMax) {
             continue;
         }
         // The group's runs, which took their places in the order in which they came, sorted by how far their plane
@@ -425,13 +433,15 @@ void ChunkMesh3D::SortGroupsOfManyPlanes(const ChunkSurface3D& slice) {
 void ChunkMesh3D::ResetFaceGroups() {
     mRunCount = 0;
     mGroupIndexCounts.fill(0);
-    for (GroupPlanes& planes : mGroupPlanes) {
-        if (planes.count > 0) {
-            planes.slotsByKey.fill(0);
+    if (mGroupPlanes) {
+        for (GroupPlanes& planes : *mGroupPlanes) {
+            if (planes.count > 0) {
+                planes.slotsByKey.fill(0);
+            }
+            planes.count = 0;
+            planes.last = 0;
+            planes.overflow = false;
         }
-        planes.count = 0;
-        planes.last = 0;
-        planes.overflow = false;
     }
     mGroupPlaneMin.fill(std::numeric_limits<float>::infinity());
     mGroupPlaneMax.fill(-std::numeric_limits<float>::infinity());
@@ -771,6 +781,7 @@ void ChunkMesh3D::LetQuadsGo() {
     std::vector<std::array<uint16_t, VERTICES_PER_FACE>>().swap(mQuadCorners);
     std::vector<QuadRun>().swap(mRuns);
     std::vector<QuadRun*>().swap(mSortedRuns);
+    mGroupPlanes.reset();
     mRunCount = 0;
     Clean();
 }

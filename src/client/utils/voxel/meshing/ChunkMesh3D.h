@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -382,7 +383,12 @@ private:
         int32_t last = 0;
         bool overflow = false;
     };
-    std::array<GroupPlanes, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlanes{};
+    using GroupPlanesTable = std::array<GroupPlanes, ChunkSurface3D::FACE_GROUP_COUNT>;
+    /// Made with the room for the first quads (`GrowQuadRoom`) and let go with them: a mesh that never files a quad,
+    /// an empty or a buried chunk's, holds none.
+    std::unique_ptr<GroupPlanesTable> mGroupPlanes;
+    /// The planes of group `group`, none while the table is not made.
+    const GroupPlanes& PlanesOf(int32_t group) const;
     /// Per group, its indices and the range of its planes.
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};
