@@ -228,6 +228,7 @@ void Scale9Image::placeImages() {
                                     layout.rows.size[row]});
         }
     }
+    spreadCornerColors();
 }
 
 void Scale9Image::setRightQuadsVisible(bool value) {
@@ -243,6 +244,7 @@ uint32_t Scale9Image::color() const {
 
 void Scale9Image::setColor(uint32_t value) {
     pTinted = true;
+    mCornerColors.reset();
     setQuadsColor(value);
 }
 
@@ -280,12 +282,20 @@ void Scale9Image::setVertexAlphaValues(const double (&alphas)[4]) {
 
 void Scale9Image::setVertexColorValues(const uint32_t (&colors)[4]) {
     pTinted = true;
+    mCornerColors = std::to_array(colors);
     placeImages();
+}
+
+void Scale9Image::spreadCornerColors() {
+    if (!mCornerColors) {
+        return;
+    }
     double px[2];
     double py[2];
     gridLineFractions(px, py);
+    const uint32_t corners[4] = {(*mCornerColors)[0], (*mCornerColors)[1], (*mCornerColors)[2], (*mCornerColors)[3]};
     uint32_t points[NINE_SLICE_GRID_POINTS][NINE_SLICE_GRID_POINTS];
-    SpreadNineSliceCorners(colors, px, py, LerpNineSliceColor, points);
+    SpreadNineSliceCorners(corners, px, py, LerpNineSliceColor, points);
     for (int32_t row = 0; row < 3; ++row) {
         for (int32_t column = 0; column < 3; ++column) {
             const int32_t quad = row * 3 + column;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plovettecustom/display/ITextureable.h"
@@ -64,6 +66,8 @@ public:
     /// Every vertex takes the alpha; the node's own alpha stays as it is.
     void setAlpha(double value) override;
     void setVertexAlphaValues(const double (&alphas)[4]) override;
+    /// The corner colours are kept and spread over the grid again at every placement: a size or a picture that
+    /// comes after them moves the grid lines.
     void setVertexColorValues(const uint32_t (&colors)[4]) override;
 
     const std::shared_ptr<Rectangle>& activeGrid() const { return mGrid; }
@@ -90,6 +94,8 @@ private:
     /// One axis of a placement `local` long, of a texture whose stretched middle is `gridSize` from `gridStart`.
     static Axis LayoutAxis(double local, double gridStart, double gridSize, double textureSize, bool scaleIfSmaller);
     void placeImages();
+    /// Spreads the corner colours given last over the grid lines of the current placement.
+    void spreadCornerColors();
     Layout computeLayout() const;
     /// Where the inner grid lines stand across the placement, as fractions of its width and height.
     void gridLineFractions(double (&px)[2], double (&py)[2]) const;
@@ -104,6 +110,7 @@ private:
     bool mScaleIfSmaller = true;
     std::shared_ptr<Scale9TextureCache> mCachedTexture;
     Ref<Texture> mInitialTexture;
+    std::optional<std::array<uint32_t, 4>> mCornerColors;  // none once one colour covers the image
 };
 
 }  // namespace tl

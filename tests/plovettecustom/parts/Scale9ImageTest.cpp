@@ -148,6 +148,33 @@ TEST_F(Scale9ImageTest, TintsSpreadOverTheGridAndRightQuadsHide) {
     EXPECT_EQ(image->alpha(), 1);
 }
 
+// A layout's button tints its nine-slice layers as it is made, before their pictures arrive and before the layout
+// sizes them: the gradient spreads over the grid as it finally stands, as one given last would.
+TEST_F(Scale9ImageTest, ACornerTintGivenBeforeThePictureAndTheSizeSpreadsOverTheirGrid) {
+    const uint32_t gradient[4] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF};
+    Ref<Scale9Image> early = New<Scale9Image>(nullptr, grid);
+    early->setVertexColorValues(gradient);
+    early->setTexture(NamedTexture("panel-early-tint"));
+    early->setWidth(100);
+    early->setHeight(100);
+    Ref<Scale9Image> late = makeImage(NamedTexture("panel-late-tint"));
+    late->setWidth(100);
+    late->setHeight(100);
+    late->setVertexColorValues(gradient);
+    for (int32_t quad = 0; quad < Scale9Image::NUM_REGIONS; ++quad) {
+        for (int32_t vertex = 0; vertex < 4; ++vertex) {
+            EXPECT_EQ(early->getVertexColor(quad, vertex), late->getVertexColor(quad, vertex))
+                << "quad " << quad << ", vertex " << vertex;
+        }
+    }
+    EXPECT_EQ(early->getVertexColor(Scale9Image::INDEX_CL, 0), 0xCC0033U);
+
+    // One colour given later covers the image at every later placement too.
+    early->setColor(0x00FF00);
+    early->setHeight(50);
+    EXPECT_EQ(early->getVertexColor(Scale9Image::INDEX_BL, 3), 0x00FF00U);
+}
+
 class Scale9ImagePixelTest : public Display2DFixture {};
 
 TEST_F(Scale9ImagePixelTest, DrawsCornersUnstretchedAndSurvivesALoss) {
