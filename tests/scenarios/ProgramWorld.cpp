@@ -20,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/BackendProcess.h"
@@ -874,6 +875,10 @@ void ProgramWorld::Turn() {
         mHeldBackMs += step - SteadySteps::LONGEST_STEP_MS;
         step = SteadySteps::LONGEST_STEP_MS;
     }
+    // A press's turn is brief on the game's clock; the next turn catches up.
+    if (std::exchange(mBriefStep, false)) {
+        step = std::min(step, SteadySteps::LONGEST_STEP_MS);
+    }
     Clock::AdvanceProcessMs(step);
     keepThePlayerPresent();
     mWatchdog->TurnBegins();
@@ -1000,9 +1005,11 @@ void ProgramWorld::keepThePlayerPresent() {
 
 void ProgramWorld::Tap(double x, double y) {
     // The game's clock catches up with the machine's at each turn, and a tap held past a second and a half of it is
-    // no tap: a turn first, so that the time since the last one (a picture saved, say) falls before the press.
+    // no tap: a turn first, so that the time since the last one (a picture saved, say) falls before the press, and
+    // the press's own turn moves the clock no further than a slow frame does, however long it lasts.
     Turn();
     MouseDown(x, y);
+    mBriefStep = true;
     Turn();
     MouseUp(x, y);
     Turns(2);

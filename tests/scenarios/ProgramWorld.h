@@ -358,6 +358,8 @@ private:
     /// The machine's time that the game's clock was not given while steps were held steady.
     double mHeldBackMs = 0;
     int32_t mSteadySteps = 0;
+    /// The next turn moves the game's clock by at most `SteadySteps::LONGEST_STEP_MS`, holding nothing back.
+    bool mBriefStep = false;
     /// A turn that never returns ends the test program with where the game stands, rather than waiting out the test
     /// runner's time-out.
     std::unique_ptr<TurnWatchdog> mWatchdog;
