@@ -65,9 +65,10 @@ constexpr int32_t SETTLE_TURNS = 40;
 constexpr double FRAMING_TOLERANCE = 0.01;
 // A battle's world loads and its room is entered on the machine's clock.
 constexpr std::chrono::milliseconds BATTLE_WAIT{120000};
-// A spot on the dimmed lobby that no tile, title or button covers, on the 1024 x 768 stage (`TapScaled`).
+// A spot on the dimmed lobby that no tile, title or button covers, the pets' button in the corner below it among them,
+// on the 1024 x 768 stage (`TapScaled`).
 constexpr double OUTSIDE_X = 60;
-constexpr double OUTSIDE_Y = 700;
+constexpr double OUTSIDE_Y = 640;
 constexpr double OUTSIDE_TOP_Y = 100;
 
 void Save(ProgramWorld& world, const std::string& name) {
