@@ -106,6 +106,34 @@ TEST_F(DeadlineSocketStreamTest, ReadsTheBodyOfARequestWhoseHeadersCameInTime) {
     EXPECT_EQ(std::string_view(body, sizeof(body)), "body");
 }
 
+// However fast they come, a request's line and headers are read up to their limit and no further, which the library
+// does not bound: it holds a line whole before it measures it, and counts no headers.
+TEST_F(DeadlineSocketStreamTest, ReadsARequestsLineAndHeadersUpToTheirLimit) {
+    constexpr size_t LIMIT = 100;
+    mLimits.maxHeaderBytes = LIMIT;
+    const std::string endless = "GET /" + std::string(3 * LIMIT, 'a');
+    DeadlineSocketStream stream(mEnds[0], mLimits, mRegistry, mConnection);
+    stream.BeginRequest();
+    PeerSends(endless);
+    EXPECT_EQ(ReadAsTheLibraryDoes(stream, endless.size()), endless.substr(0, LIMIT));
+    char byte = 0;
+    EXPECT_EQ(stream.read(&byte, 1), -1) << "nor after the limit's read has failed";
+}
+
+// The limit is a request's line and headers: a body beyond it is read, and the next request has a limit of its own.
+TEST_F(DeadlineSocketStreamTest, ReadsTheBodyAndTheNextRequestOfHeadersAtTheirLimit) {
+    constexpr std::string_view HEADERS = "POST /a HTTP/1.1\r\nContent-Length: 200\r\n\r\n";
+    const std::string body(200, 'b');
+    mLimits.maxHeaderBytes = HEADERS.size();
+    DeadlineSocketStream stream(mEnds[0], mLimits, mRegistry, mConnection);
+    stream.BeginRequest();
+    PeerSends(std::string(HEADERS) + body + std::string(HEADERS));
+    ASSERT_EQ(ReadAsTheLibraryDoes(stream, HEADERS.size()), HEADERS);
+    ASSERT_EQ(ReadAsTheLibraryDoes(stream, body.size()), body);
+    stream.BeginRequest();
+    EXPECT_EQ(ReadAsTheLibraryDoes(stream, HEADERS.size()), HEADERS);
+}
+
 /// A kept-alive connection's second request, sent with the first in one segment, and a POST whose body is larger
 /// than the stream's buffer.
 class DeadlineSocketStreamBufferTest : public DeadlineSocketStreamTest {
@@ -204,50 +232,96 @@ TEST_F(DeadlineSocketStreamBufferTest, ReadsABodyThatStraddlesTheBuffer) {
     }
 }
 
-// Through the server and the library: two requests in one segment on a kept-alive connection get two answers.
-TEST(HttpConnectionServerTest, AnswersTwoRequestsSentInOneSegment) {
-    HttpConnectionServer server{HttpConnectionLimits{}};
-    server.Get("/connectivity.txt",
-               [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
-    const int port = server.bind_to_any_port(PEER);
-    ASSERT_GT(port, 0);
-    std::thread listening([&] { server.listen_after_bind(); });
+/// The server and the library answering "/connectivity.txt" on a free port, and a peer that sends it raw bytes.
+class HttpConnectionServerTest : public ::testing::Test {
+protected:
+    static constexpr std::string_view ANSWERED = "HTTP/1.1 200";
 
-    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    ::inet_pton(AF_INET, PEER, &address.sin_addr);
-    ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    const std::string twice = std::string(REQUEST) + std::string(REQUEST);
-    ASSERT_EQ(::send(client, twice.data(), twice.size(), 0), static_cast<ssize_t>(twice.size()));
+    void SetUp() override {
+        mServer.Get("/connectivity.txt", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("ok", "text/plain");
+        });
+        mPort = mServer.bind_to_any_port(PEER);
+        ASSERT_GT(mPort, 0);
+        mListening = std::thread([this] { mServer.listen_after_bind(); });
+    }
 
-    std::string answers;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    auto answerCount = [&] {
+    void TearDown() override {
+        mServer.stop();
+        mListening.join();
+    }
+
+    static size_t AnswerCount(const std::string& received) {
         size_t count = 0;
-        for (size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos;
-             at = answers.find("HTTP/1.1 200", at + 1)) {
+        for (size_t at = received.find(ANSWERED); at != std::string::npos; at = received.find(ANSWERED, at + 1)) {
             ++count;
         }
         return count;
-    };
-    while (answerCount() < 2 && std::chrono::steady_clock::now() < giveUp) {
-        pollfd descriptor{client, POLLIN, 0};
-        if (::poll(&descriptor, 1, 100) <= 0) {
-            continue;
-        }
-        char buffer[512];
-        const ssize_t received = ::recv(client, buffer, sizeof(buffer), 0);
-        if (received <= 0) {
-            break;
-        }
-        answers.append(buffer, static_cast<size_t>(received));
     }
-    EXPECT_EQ(answerCount(), 2u) << answers;
-    ::close(client);
-    server.stop();
-    listening.join();
+
+    /// What the server sends back on a new connection to `sent`, until `answers` answers have come, it closes the
+    /// connection or it has kept silent for a while.
+    std::string Exchange(const std::string& sent, size_t answers) const {
+        const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(mPort));
+        ::inet_pton(AF_INET, PEER, &address.sin_addr);
+        std::string received;
+        if (::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(peer);
+            ADD_FAILURE() << "no connection";
+            return received;
+        }
+        // Sent beside the reads: the server may stop reading long before the last byte.
+        std::thread sending([peer, &sent] { ::send(peer, sent.data(), sent.size(), MSG_NOSIGNAL); });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (AnswerCount(received) < answers && std::chrono::steady_clock::now() < giveUp) {
+            pollfd descriptor{peer, POLLIN, 0};
+            if (::poll(&descriptor, 1, 100) <= 0) {
+                continue;
+            }
+            char buffer[512];
+            const ssize_t got = ::recv(peer, buffer, sizeof(buffer), 0);
+            if (got <= 0) {
+                break;
+            }
+            received.append(buffer, static_cast<size_t>(got));
+        }
+        ::shutdown(peer, SHUT_RDWR);
+        sending.join();
+        ::close(peer);
+        return received;
+    }
+
+    HttpConnectionServer mServer{HttpConnectionLimits{}};
+    int mPort = 0;
+    std::thread mListening;
+};
+
+// Through the server and the library: two requests in one segment on a kept-alive connection get two answers.
+TEST_F(HttpConnectionServerTest, AnswersTwoRequestsSentInOneSegment) {
+    const std::string answers = Exchange(std::string(REQUEST) + std::string(REQUEST), 2);
+    EXPECT_EQ(AnswerCount(answers), 2u) << answers;
+}
+
+// A request whose headers pass their limit is refused, however quickly it came; one just under it is answered.
+TEST_F(HttpConnectionServerTest, RefusesARequestWhoseHeadersPassTheirLimit) {
+    constexpr size_t LINE_BYTES = 100;
+    auto withHeaders = [](size_t bytes) {
+        std::string request = "GET /connectivity.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        const size_t lines = (bytes - request.size() - 2) / LINE_BYTES;
+        for (size_t line = 0; line < lines; ++line) {
+            const std::string name = "X-Filler-" + std::to_string(line) + ": ";
+            request += name + std::string(LINE_BYTES - name.size() - 2, 'a') + "\r\n";
+        }
+        return request + "\r\n";
+    };
+    const std::string underTheLimit = withHeaders(HttpConnectionLimits::DEFAULT_MAX_HEADER_BYTES);
+    ASSERT_LE(underTheLimit.size(), HttpConnectionLimits::DEFAULT_MAX_HEADER_BYTES);
+    EXPECT_EQ(AnswerCount(Exchange(underTheLimit, 1)), 1u);
+    const std::string answer = Exchange(withHeaders(2 * HttpConnectionLimits::DEFAULT_MAX_HEADER_BYTES), 1);
+    EXPECT_EQ(AnswerCount(answer), 0u) << answer;
 }
 
 }  // namespace

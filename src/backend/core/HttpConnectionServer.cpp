@@ -195,6 +195,7 @@ DeadlineSocketStream::DeadlineSocketStream(int socket, const HttpConnectionLimit
 
 void DeadlineSocketStream::BeginRequest() {
     mHeadersDone = false;
+    mHeaderBytes = 0;
     mTail.clear();
     mBytesInTime.reset();
     mRegistry.SetHeadersDone(mConnection, false);
@@ -214,6 +215,12 @@ bool DeadlineSocketStream::is_writable() const {
 }
 
 ssize_t DeadlineSocketStream::read(char* ptr, size_t size) {
+    if (!mHeadersDone) {
+        size = std::min(size, HeaderBytesLeft());
+        if (size == 0) {
+            return -1;
+        }
+    }
     if (Buffered() > 0) {
         return static_cast<ssize_t>(TakeBuffered(ptr, size));
     }
@@ -259,9 +266,14 @@ size_t DeadlineSocketStream::TakeBuffered(char* ptr, size_t size) {
     std::copy_n(first, taken, ptr);
     mBufferStart += taken;
     if (!mHeadersDone) {
+        mHeaderBytes += taken;
         NoteHeaderBytes(std::string_view(first, taken));
     }
     return taken;
+}
+
+size_t DeadlineSocketStream::HeaderBytesLeft() const {
+    return mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes);
 }
 
 ssize_t DeadlineSocketStream::write(const char* ptr, size_t size) {
