@@ -232,6 +232,30 @@ TEST_F(DeadlineSocketStreamBufferTest, ReadsABodyThatStraddlesTheBuffer) {
     }
 }
 
+// The registry sheds idle connections before those with a request coming, so the stream tells it how far each request
+// has got: a first request's bytes received, its headers read, and a kept connection's next request that came with
+// the last one or has not come at all.
+TEST_F(DeadlineSocketStreamBufferTest, TellsTheRegistryHowFarEachRequestHasCome) {
+    using Stage = HttpConnectionRegistry::RequestStage;
+    const std::string_view firstHalf = REQUEST.substr(0, REQUEST.size() / 2);
+    DeadlineSocketStream stream(mEnds[0], mLimits, mRegistry, mConnection);
+    stream.BeginRequest();
+    EXPECT_EQ(mConnection->stage, Stage::Awaited);
+    EXPECT_FALSE(mConnection->answered) << "a new connection";
+    PeerSends(firstHalf);
+    ASSERT_EQ(ReadAsTheLibraryDoes(stream, 1), REQUEST.substr(0, 1));
+    EXPECT_EQ(mConnection->stage, Stage::Arriving);
+    PeerSends(std::string(REQUEST.substr(firstHalf.size())) + std::string(REQUEST));
+    ASSERT_EQ(ReadAsTheLibraryDoes(stream, REQUEST.size() - 1), REQUEST.substr(1));
+    EXPECT_EQ(mConnection->stage, Stage::HeadersDone);
+    stream.BeginRequest();
+    EXPECT_EQ(mConnection->stage, Stage::Arriving) << "the next request came with the last";
+    EXPECT_TRUE(mConnection->answered);
+    ASSERT_EQ(ReadAsTheLibraryDoes(stream, REQUEST.size()), REQUEST);
+    stream.BeginRequest();
+    EXPECT_EQ(mConnection->stage, Stage::Awaited) << "a kept connection waiting for its next request";
+}
+
 /// The server and the library answering "/connectivity.txt" on a free port, and a peer that sends it raw bytes.
 class HttpConnectionServerTest : public ::testing::Test {
 protected:

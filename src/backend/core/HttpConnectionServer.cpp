@@ -130,6 +130,12 @@ std::string LocalAddress(int socket, int& port) {
     return text;
 }
 
+/// Whether bytes have come on the socket that nobody has read yet.
+bool HasUnreadBytes(int socket) {
+    int pending = 0;
+    return ::ioctl(socket, FIONREAD, &pending) == 0 && pending > 0;
+}
+
 /// Sends each write at once. The library writes an answer's headers and its body apart; with the system's coalescing
 /// of small writes, the body of every answer after a kept connection's first waited for the peer's delayed
 /// acknowledgement of the headers, some 40 ms an answer.
@@ -145,23 +151,43 @@ std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int so
     std::lock_guard lock(mLock);
     size_t& count = mCountByAddress[address];
     if (count >= mMaxPerAddress) {
-        auto oldestWaiting = std::find_if(mConnections.begin(), mConnections.end(), [&](const Connection& held) {
-            return held.address == address && !held.headersDone && held.socket >= 0;
-        });
-        if (oldestWaiting == mConnections.end()) {
+        auto shed = mConnections.end();
+        ShedRank shedRank = ShedRank::Busy;
+        for (auto held = mConnections.begin(); held != mConnections.end(); ++held) {
+            if (held->address != address) {
+                continue;
+            }
+            // The first of a rank is the oldest of it.
+            const ShedRank rank = RankOf(*held);
+            if (rank < shedRank) {
+                shed = held;
+                shedRank = rank;
+            }
+        }
+        if (shed == mConnections.end()) {
             return std::nullopt;
         }
         // Its thread wakes, reads the end of the stream and lets the connection go; it no longer counts meanwhile,
         // however long that thread takes to run.
-        ::shutdown(oldestWaiting->socket, SHUT_RDWR);
-        oldestWaiting->socket = -1;
+        ::shutdown(shed->socket, SHUT_RDWR);
+        shed->socket = -1;
         --count;
     }
     ++count;
     auto younger = std::find_if(mConnections.rbegin(), mConnections.rend(), [&](const Connection& held) {
                        return held.acceptOrder < acceptOrder;
                    }).base();
-    return mConnections.insert(younger, {socket, address, false, acceptOrder});
+    return mConnections.insert(younger, {socket, address, RequestStage::Awaited, false, acceptOrder});
+}
+
+HttpConnectionRegistry::ShedRank HttpConnectionRegistry::RankOf(const Connection& connection) {
+    if (connection.socket < 0 || connection.stage == RequestStage::HeadersDone) {
+        return ShedRank::Busy;
+    }
+    if (connection.stage == RequestStage::Arriving || HasUnreadBytes(connection.socket)) {
+        return ShedRank::RequestComing;
+    }
+    return connection.answered ? ShedRank::KeptIdle : ShedRank::NewIdle;
 }
 
 void HttpConnectionRegistry::Remove(Handle connection) {
@@ -173,9 +199,15 @@ void HttpConnectionRegistry::Remove(Handle connection) {
     mConnections.erase(connection);
 }
 
-void HttpConnectionRegistry::SetHeadersDone(Handle connection, bool done) {
+void HttpConnectionRegistry::BeginRequest(Handle connection, RequestStage stage, bool answered) {
     std::lock_guard lock(mLock);
-    connection->headersDone = done;
+    connection->stage = stage;
+    connection->answered = answered;
+}
+
+void HttpConnectionRegistry::SetStage(Handle connection, RequestStage stage) {
+    std::lock_guard lock(mLock);
+    connection->stage = stage;
 }
 
 void HttpConnectionRegistry::ShutAll() {
@@ -198,7 +230,12 @@ void DeadlineSocketStream::BeginRequest() {
     mHeaderBytes = 0;
     mTail.clear();
     mBytesInTime.reset();
-    mRegistry.SetHeadersDone(mConnection, false);
+    // Bytes of this request may have come with the last one.
+    mArrivingNoted = Buffered() > 0;
+    const auto stage =
+        mArrivingNoted ? HttpConnectionRegistry::RequestStage::Arriving : HttpConnectionRegistry::RequestStage::Awaited;
+    mRegistry.BeginRequest(mConnection, stage, mRequestsBegun > 0);
+    ++mRequestsBegun;
     mHeaderDeadline = Clock::now() + std::chrono::milliseconds(mLimits.headerTimeoutMs);
 }
 
@@ -249,6 +286,10 @@ ssize_t DeadlineSocketStream::FillBuffer() {
         }
         mBufferStart = 0;
         mBufferEnd = static_cast<size_t>(received);
+        if (!mHeadersDone && !mArrivingNoted) {
+            mArrivingNoted = true;
+            mRegistry.SetStage(mConnection, HttpConnectionRegistry::RequestStage::Arriving);
+        }
     }
     return received;
 }
@@ -327,7 +368,7 @@ void DeadlineSocketStream::NoteHeaderBytes(std::string_view received) {
     if (mTail.find(HEADERS_END) != std::string::npos) {
         mHeadersDone = true;
         mBytesInTime.reset();
-        mRegistry.SetHeadersDone(mConnection, true);
+        mRegistry.SetStage(mConnection, HttpConnectionRegistry::RequestStage::HeadersDone);
     }
     const size_t kept = HEADERS_END.size() - 1;
     if (mTail.size() > kept) {

@@ -28,7 +28,8 @@ struct HttpConnectionLimits {
     int headerTimeoutMs = DEFAULT_HEADER_TIMEOUT_MS;
     /// The longest wait for one read of a body or one write of an answer.
     int ioTimeoutMs = DEFAULT_IO_TIMEOUT_MS;
-    /// Connections of one peer address. One more shuts the oldest of them that has not finished its headers.
+    /// Connections of one peer address. One more shuts the oldest of them that has received nothing of a request,
+    /// or failing that the oldest that has not finished its headers.
     size_t maxPerAddress = DEFAULT_MAX_PER_ADDRESS;
     /// Connections served at once; those beyond wait for a thread.
     size_t maxThreads = DEFAULT_MAX_THREADS;
@@ -38,14 +39,24 @@ struct HttpConnectionLimits {
     size_t maxHeaderBytes = DEFAULT_MAX_HEADER_BYTES;
 };
 
-/// The open HTTP connections by peer address. A peer that holds its cap of them and opens another loses the oldest
-/// one that is still idle or sending its headers, so that idle connections never keep anyone's request waiting.
+/// The open HTTP connections by peer address. A peer that holds its cap of them and opens another loses one that is
+/// still idle or sending its headers, so that idle connections never keep anyone's request waiting. The idle go first:
+/// on a busy machine a connection's thread may get to its request long after the request came, and meanwhile the
+/// connection would look as idle as any but for the bytes unread in its socket.
 class HttpConnectionRegistry final {
 public:
+    /// How far the request being read on a connection has got.
+    enum class RequestStage {
+        Awaited,      // nothing of it has been received
+        Arriving,     // some of it has, not yet the end of its headers
+        HeadersDone,  // its headers have all been read; the request is being served
+    };
+
     struct Connection {
         int socket = -1;  // -1 once shut: it no longer counts under its address
         std::string address;
-        bool headersDone = false;  // of the request being read; idle and slow connections have not
+        RequestStage stage = RequestStage::Awaited;
+        bool answered = false;     // it has answered a request, so a wait for the next is a kept connection's
         uint64_t acceptOrder = 0;  // its place among the connections in the order they were accepted
     };
     using Handle = std::list<Connection>::iterator;
@@ -53,15 +64,24 @@ public:
     explicit HttpConnectionRegistry(size_t maxPerAddress) : mMaxPerAddress(maxPerAddress) {}
 
     /// Registers a new connection, making room under its address's cap; none when every connection of that
-    /// address is busy with a request, and this one must be closed. The oldest are those accepted first, whatever
-    /// order their threads register them in.
+    /// address is busy with a request, and this one must be closed. The room is made by shutting, oldest first, a kept
+    /// connection waiting for its next request, else a new one that has sent nothing yet, else one whose headers are
+    /// still coming; a connection with bytes unread in its socket has a request coming. The oldest are those accepted
+    /// first, whatever order their threads register them in.
     std::optional<Handle> Add(int socket, const std::string& address, uint64_t acceptOrder);
     void Remove(Handle connection);
-    void SetHeadersDone(Handle connection, bool done);
+    /// The connection begins to wait for a request, `answered` when it has answered one before; `stage` is how far
+    /// the request has come already.
+    void BeginRequest(Handle connection, RequestStage stage, bool answered);
+    void SetStage(Handle connection, RequestStage stage);
     /// Shuts every connection, which ends their waits: the server is stopping.
     void ShutAll();
 
 private:
+    /// The order in which connections waiting for their headers are shut to make room, lowest first.
+    enum class ShedRank { KeptIdle, NewIdle, RequestComing, Busy };
+    static ShedRank RankOf(const Connection& connection);
+
     std::mutex mLock;
     size_t mMaxPerAddress;
     std::list<Connection> mConnections;  // by accepting order, oldest first
@@ -120,8 +140,10 @@ private:
     HttpConnectionRegistry& mRegistry;
     HttpConnectionRegistry::Handle mConnection;
     std::chrono::steady_clock::time_point mHeaderDeadline;
+    size_t mRequestsBegun = 0;
     bool mHeadersDone = false;
     size_t mHeaderBytes = 0;                     // handed to the library while the headers were not done
+    bool mArrivingNoted = false;                 // the registry knows that bytes of the request being read have come
     std::string mTail;                           // the last bytes read while the headers were not done
     mutable std::optional<size_t> mBytesInTime;  // in the socket, counted at the first look past the header deadline
     std::unique_ptr<char[]> mBuffer = std::make_unique<char[]>(READ_BUFFER_SIZE);
