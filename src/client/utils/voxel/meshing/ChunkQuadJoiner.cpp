@@ -24,6 +24,8 @@ constexpr int32_t CORNERS = 4;
 constexpr int32_t V_FLAGS_SHIFT = 4;
 // How far from the lattice a corner may lie and still count as on it, in cells.
 constexpr double ON_LATTICE = 1e-6;
+// The edge of the chunks that the game builds, for which a plane's rows are moved by sized copies.
+constexpr int32_t USUAL_SIZE = 16;
 
 // A rectangle's points, every point of the lattice round its edge and a tip inside, go into one slice whole: the
 // one being filled, or the next where they would take it past `MAX_SIZE` vertices, which they never fill alone.
@@ -365,7 +367,13 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open;
     const uint32_t* shown = planes.ShownRowsOf(order, plane);
     const uint32_t rowsShown = planes.RowsShown(order, plane);
-    std::copy_n(shown, mSize, open.begin());
+    // A chunk of sixteen cells an edge has its rows copied by moves the compiler sizes: the library's copy took a
+    // call a plane.
+    if (mSize == USUAL_SIZE) {
+        std::copy_n(shown, USUAL_SIZE, open.begin());
+    } else {
+        std::copy_n(shown, mSize, open.begin());
+    }
     NotePlanePins(order, plane, shown, rowsShown);
     const PlaneRows planeRows{planes.FiledLooks(),
                               {planes.FiledStaysRows(0), planes.FiledStaysRows(1)},
@@ -379,9 +387,9 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     const PlanePins planePins = PlanePinsOf(order, plane);
     // Read once: the pins are bytes, whose stores the compiler takes to reach the joiner's fields too.
     const int32_t size = mSize;
-    // The faces that join nothing, a bit for each, written together once the plane is joined.
-    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single;
-    std::fill_n(single.begin(), mSize, 0u);
+    // The faces that join nothing, a bit for each, written together once the plane is joined. Cleared whole, by
+    // stores the compiler sizes, rather than by the library's fill of the chunk's edge of rows.
+    std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> single{};
     int32_t singles = 0;
     for (uint32_t rows = rowsShown; rows != 0; rows &= rows - 1) {
         const auto row = static_cast<int32_t>(std::countr_zero(rows));
