@@ -275,6 +275,12 @@ ssize_t DeadlineSocketStream::FillBuffer() {
     if (!Wait(POLLIN)) {
         return -1;
     }
+    // Told before the bytes leave the socket: until then the registry sees them unread there, so that a connection
+    // whose request has come never looks idle to it, however long this thread is held back between the two.
+    if (!mHeadersDone && !mArrivingNoted) {
+        mArrivingNoted = true;
+        mRegistry.SetStage(mConnection, HttpConnectionRegistry::RequestStage::Arriving);
+    }
     size_t room = READ_BUFFER_SIZE;
     if (mBytesInTime) {
         room = std::min(room, *mBytesInTime);
@@ -286,10 +292,6 @@ ssize_t DeadlineSocketStream::FillBuffer() {
         }
         mBufferStart = 0;
         mBufferEnd = static_cast<size_t>(received);
-        if (!mHeadersDone && !mArrivingNoted) {
-            mArrivingNoted = true;
-            mRegistry.SetStage(mConnection, HttpConnectionRegistry::RequestStage::Arriving);
-        }
     }
     return received;
 }
