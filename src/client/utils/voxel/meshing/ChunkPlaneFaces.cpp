@@ -412,23 +412,6 @@ PlaneFaces::Look PlaneFaces::FaceLookAt(const PlaneShading& shading, int32_t til
            (static_cast<Look>(static_cast<uint32_t>(color)) << LOOK_COLOR_SHIFT);
 }
 
-void PlaneFaces::FilePlane(int32_t order, int32_t plane) const {
-    switch (order) {
-    case 0:
-        return FilePlaneOf<0>(plane);
-    case 1:
-        return FilePlaneOf<1>(plane);
-    case 2:
-        return FilePlaneOf<2>(plane);
-    case 3:
-        return FilePlaneOf<3>(plane);
-    case 4:
-        return FilePlaneOf<4>(plane);
-    default:
-        return FilePlaneOf<5>(plane);
-    }
-}
-
 template <int32_t ORDER>
 void PlaneFaces::FilePlaneOf(int32_t plane) const {
     constexpr bool ALONG_X = NORMAL_OF_ORDER[ORDER] != 0;
@@ -646,45 +629,19 @@ bool PlaneFaces::ShadesOf(int32_t order, Look look, std::array<float, 4>& shades
     return CUT_ON_DIAGONAL[levels] != 0;
 }
 
-void PlaneFaces::WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, int32_t count,
-                            ChunkMesh3D& mesh) const {
+template <int32_t ORDER>
+void PlaneFaces::WriteFacesOfOrder(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const {
     const bool wide = ChunkMesh3D::WritesByWideMoves();
     if (mesh.unitFacesCarryMotion()) {
         if (wide) {
-            WriteFacesOfOrder<true, true>(order, plane, rows, count, mesh);
+            WriteFacesWideOf<ORDER, true>(plane, rows, count, mesh);
         } else {
-            WriteFacesOfOrder<true, false>(order, plane, rows, count, mesh);
+            WriteFacesOf<ORDER, true>(plane, rows, count, mesh);
         }
     } else if (wide) {
-        WriteFacesOfOrder<false, true>(order, plane, rows, count, mesh);
+        WriteFacesWideOf<ORDER, false>(plane, rows, count, mesh);
     } else {
-        WriteFacesOfOrder<false, false>(order, plane, rows, count, mesh);
-    }
-}
-
-template <bool MOTION, bool WIDE>
-void PlaneFaces::WriteFacesOfOrder(int32_t order, int32_t plane, const uint32_t* rows, int32_t count,
-                                   ChunkMesh3D& mesh) const {
-    const auto writeOf = [&]<int32_t ORDER>() {
-        if constexpr (WIDE) {
-            WriteFacesWideOf<ORDER, MOTION>(plane, rows, count, mesh);
-        } else {
-            WriteFacesOf<ORDER, MOTION>(plane, rows, count, mesh);
-        }
-    };
-    switch (order) {
-    case 0:
-        return writeOf.template operator()<0>();
-    case 1:
-        return writeOf.template operator()<1>();
-    case 2:
-        return writeOf.template operator()<2>();
-    case 3:
-        return writeOf.template operator()<3>();
-    case 4:
-        return writeOf.template operator()<4>();
-    default:
-        return writeOf.template operator()<5>();
+        WriteFacesOf<ORDER, false>(plane, rows, count, mesh);
     }
 }
 
@@ -882,5 +839,19 @@ ChunkFaceLook& PlaneFaces::FaceLookNumbered(uint32_t look) const {
 const FaceLatticeEdges& PlaneFaces::EdgesOf(int32_t order) const {
     return mEmitter->templates.edges[CC::VOXEL_SHAPE_TYPE_CUBE][0][order];
 }
+
+// The planes' filing and writing for each face order, which the joiner calls plane by plane.
+template void PlaneFaces::FilePlaneOf<0>(int32_t) const;
+template void PlaneFaces::FilePlaneOf<1>(int32_t) const;
+template void PlaneFaces::FilePlaneOf<2>(int32_t) const;
+template void PlaneFaces::FilePlaneOf<3>(int32_t) const;
+template void PlaneFaces::FilePlaneOf<4>(int32_t) const;
+template void PlaneFaces::FilePlaneOf<5>(int32_t) const;
+template void PlaneFaces::WriteFacesOfOrder<0>(int32_t, const uint32_t*, int32_t, ChunkMesh3D&) const;
+template void PlaneFaces::WriteFacesOfOrder<1>(int32_t, const uint32_t*, int32_t, ChunkMesh3D&) const;
+template void PlaneFaces::WriteFacesOfOrder<2>(int32_t, const uint32_t*, int32_t, ChunkMesh3D&) const;
+template void PlaneFaces::WriteFacesOfOrder<3>(int32_t, const uint32_t*, int32_t, ChunkMesh3D&) const;
+template void PlaneFaces::WriteFacesOfOrder<4>(int32_t, const uint32_t*, int32_t, ChunkMesh3D&) const;
+template void PlaneFaces::WriteFacesOfOrder<5>(int32_t, const uint32_t*, int32_t, ChunkMesh3D&) const;
 
 }  // namespace tl::chunkgeometry

@@ -26,7 +26,7 @@ struct RowCovers;
 /// mesh), kept plane by plane for the joiner. Per way they face (a face order), per plane across that way and per row
 /// of the plane, a bit for each face that shows, by its place along the plane's first axis (`PLANE_AXES`). The faces
 /// of a row of cells are culled together by bit operations on the padded copy's rows. Each plane's faces then get
-/// their looks, one word a face, just before the joiner takes the plane (`FilePlane`), which compares two faces'
+/// their looks, one word a face, just before the joiner takes the plane (`FilePlaneOf`), which compares two faces'
 /// looks as one word and writes the plane's faces in the same pass; only a rectangle's first face becomes a face
 /// record. Kept between builds, so that a warm build allocates nothing.
 class PlaneFaces final {
@@ -51,10 +51,11 @@ public:
     /// has read the same covers for its buried cells.
     [[gnu::always_inline]] inline uint32_t CullRow(int32_t y, int32_t z, uint32_t cubes, uint32_t seeThrough,
                                                    const RowCovers& opaqueCovers, const RowCovers& seeThroughCovers);
-    /// Finds the looks of the faces of the plane at `plane` across face order `order`'s normal, and along which of
+    /// Finds the looks of the faces of the plane at `plane` across face order `ORDER`'s normal, and along which of
     /// the plane's axes their shades stay: the plane that `FiledLooks`, `FiledLookAt` and `FiledStaysRows` answer for
-    /// until the next is filed.
-    void FilePlane(int32_t order, int32_t plane) const;
+    /// until the next is filed. Made for each face order (in the .cpp), whose axes it fixes.
+    template <int32_t ORDER>
+    void FilePlaneOf(int32_t plane) const;
 
     /// The planes across face order `order` that show any face, a bit for each by its place along the normal.
     uint32_t PlanesShown(int32_t order) const { return mPlanesShown[order]; }
@@ -72,10 +73,11 @@ public:
     const Look* FiledLooks() const { return mPlaneLooks.data(); }
     /// The record of a face of the plane filed last, as the cell-by-cell emitter hands a joinable face to the joiner.
     JoinableFace FaceAt(int32_t order, int32_t plane, int32_t row, int32_t at) const;
-    /// Writes the `count` faces of the plane at `plane` across `order`'s normal, the plane filed last, that join no
+    /// Writes the `count` faces of the plane at `plane` across `ORDER`'s normal, the plane filed last, that join no
     /// other to `mesh` as they are, as the cell-by-cell emitter draws them: per row, a bit for each by its place along
-    /// the plane's first axis, in the order of the rows and then of the bits.
-    void WriteFaces(int32_t order, int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
+    /// the plane's first axis, in the order of the rows and then of the bits. Made for each face order (in the .cpp).
+    template <int32_t ORDER>
+    void WriteFacesOfOrder(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
     /// Where the corners of a face looking as face order `order` does lie on the lattice, for the joiner's pins.
     const FaceLatticeEdges& EdgesOf(int32_t order) const;
     /// The cell of a face at `at` along the first axis of row `row` of the plane at `plane` across `order`'s normal.
@@ -95,9 +97,6 @@ private:
     /// Files which faces `open` of own row (y, z) that look as face order `ORDER` does show, in their planes' rows.
     template <int32_t ORDER>
     void FileShown(uint32_t open, int32_t y, int32_t z);
-    /// `FilePlane` for the faces of face order `ORDER`, whose axes it fixes.
-    template <int32_t ORDER>
-    void FilePlaneOf(int32_t plane) const;
     /// What finding the looks of one way's faces reads of the build, held once a plane (in the .cpp).
     struct PlaneShading;
     /// `FilePlaneOf` for the plane's rows whose faces read their shading neighbours one by one: when `USUAL`
@@ -134,11 +133,8 @@ private:
     void GrowFaceLookSlots() const;
     /// The build's look numbered `look`, in its page, which is made when first needed.
     ChunkFaceLook& FaceLookNumbered(uint32_t look) const;
-    /// `WriteFaces` into a mesh whose records of such faces carry the look's motion when `MOTION`, by the processor's
-    /// wide moves when `WIDE`.
-    template <bool MOTION, bool WIDE>
-    void WriteFacesOfOrder(int32_t order, int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
-    /// The same for the faces of face order `ORDER`, whose axes it fixes, written straight into the mesh's records.
+    /// `WriteFacesOfOrder` into a mesh whose records of such faces carry the look's motion when `MOTION`, written
+    /// straight into the mesh's records.
     template <int32_t ORDER, bool MOTION>
     void WriteFacesOf(int32_t plane, const uint32_t* rows, int32_t count, ChunkMesh3D& mesh) const;
     /// `WriteFacesOf` compiled for a processor with the wider moves of AVX, which copy a face's records in half the

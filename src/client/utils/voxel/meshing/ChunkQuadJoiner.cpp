@@ -340,11 +340,18 @@ ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToStops(Rect rect, int32_t normal, int
 }
 
 void ChunkQuadJoiner::JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkMesh3D& mesh) {
-    for (int32_t order = 0; order < chunkgeometry::FACE_ORDER_COUNT; ++order) {
-        for (uint32_t shown = planes.PlanesShown(order); shown != 0; shown &= shown - 1) {
-            JoinPlane(planes, order, static_cast<int32_t>(std::countr_zero(shown)), mesh);
+    const auto joinPlanesOf = [&]<int32_t ORDER>() {
+        for (uint32_t shown = planes.PlanesShown(ORDER); shown != 0; shown &= shown - 1) {
+            JoinPlane<ORDER>(planes, static_cast<int32_t>(std::countr_zero(shown)), mesh);
         }
-    }
+    };
+    static_assert(chunkgeometry::FACE_ORDER_COUNT == 6);
+    joinPlanesOf.template operator()<0>();
+    joinPlanesOf.template operator()<1>();
+    joinPlanesOf.template operator()<2>();
+    joinPlanesOf.template operator()<3>();
+    joinPlanesOf.template operator()<4>();
+    joinPlanesOf.template operator()<5>();
 }
 
 // The faces' looks of the plane being joined, row by row, those whose shade stays along the plane's first axis and
@@ -357,16 +364,16 @@ struct ChunkQuadJoiner::PlaneRows {
     int32_t lattice = 0;
 };
 
-void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane,
-                                ChunkMesh3D& mesh) {
+template <int32_t ORDER>
+void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t plane, ChunkMesh3D& mesh) {
     using Look = chunkgeometry::PlaneFaces::Look;
     // The plane's looks are found as it is joined, and its faces are written in the same pass.
-    planes.FilePlane(order, plane);
+    planes.FilePlaneOf<ORDER>(plane);
     // The faces of each row still open, which the rectangles take as they grow: the plane's rows, a chunk's edge of
     // them (a row that shows no face holds none). The rows past the edge are never read, and left as they are.
     std::array<uint32_t, chunkgeometry::MAX_CHUNK_SIZE> open;
-    const uint32_t* shown = planes.ShownRowsOf(order, plane);
-    const uint32_t rowsShown = planes.RowsShown(order, plane);
+    const uint32_t* shown = planes.ShownRowsOf(ORDER, plane);
+    const uint32_t rowsShown = planes.RowsShown(ORDER, plane);
     // A chunk of sixteen cells an edge has its rows copied by moves the compiler sizes: the library's copy took a
     // call a plane.
     if (mSize == USUAL_SIZE) {
@@ -374,17 +381,17 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     } else {
         std::copy_n(shown, mSize, open.begin());
     }
-    NotePlanePins(order, plane, shown, rowsShown);
+    NotePlanePins(ORDER, plane, shown, rowsShown);
     const PlaneRows planeRows{planes.FiledLooks(),
                               {planes.FiledStaysRows(0), planes.FiledStaysRows(1)},
                               mSize,
-                              chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order],
-                              plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[order] ? 1 : 0)};
+                              chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[ORDER],
+                              plane + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[ORDER] ? 1 : 0)};
     // Where a face of the plane that is drawn as it is pins the lattice, from its cell's low corner.
-    const LatticeCorners corners = LatticeCornersOf(planes.EdgesOf(order));
+    const LatticeCorners corners = LatticeCornersOf(planes.EdgesOf(ORDER));
     // Found by steps from the plane's first point rather than from each face's cell, whose coordinates depend on
     // the plane's axes.
-    const PlanePins planePins = PlanePinsOf(order, plane);
+    const PlanePins planePins = PlanePinsOf(ORDER, plane);
     // Read once: the pins are bytes, whose stores the compiler takes to reach the joiner's fields too.
     const int32_t size = mSize;
     // The faces that join nothing, a bit for each, written together once the plane is joined. Cleared whole, by
@@ -418,11 +425,11 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
                 open[taken] &= ~span;
             }
             rect.face = static_cast<int32_t>(mFaces.size());
-            mFaces.push_back(planes.FaceAt(order, plane, row, at));
+            mFaces.push_back(planes.FaceAt(ORDER, plane, row, at));
             mRects.push_back(rect);
         }
     }
-    planes.WriteFaces(order, plane, single.data(), singles, mesh);
+    planes.WriteFacesOfOrder<ORDER>(plane, single.data(), singles, mesh);
 }
 
 void ChunkQuadJoiner::NotePlanePins(int32_t order, int32_t plane, const uint32_t* shown, uint32_t rowsShown) {

@@ -176,7 +176,10 @@ private:
     /// Joins the faces of every plane of `planes` into rectangles.
     /// The faces that join nothing are drawn at once, into `mesh`.
     void JoinPlanes(const chunkgeometry::PlaneFaces& planes, ChunkMesh3D& mesh);
-    void JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t order, int32_t plane, ChunkMesh3D& mesh);
+    /// Joins the faces of the plane at `plane` across face order `ORDER`'s normal, whose axes and way are fixed
+    /// where it is compiled, as they are for the planes' filing and writing that it calls.
+    template <int32_t ORDER>
+    void JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t plane, ChunkMesh3D& mesh);
     /// Notes the heights that the faces `shown` (a word a row, its rows `rowsShown`) of the plane at `plane` across
     /// face order `order`'s normal may pin.
     void NotePlanePins(int32_t order, int32_t plane, const uint32_t* shown, uint32_t rowsShown);
