@@ -13,6 +13,7 @@
 #include "platform/stage/GameControllers.h"
 #include "platform/stage/KeyCode.h"
 #include "platform/stage/SdlKeyCodes.h"
+#include "platform/system/SessionBus.h"
 
 namespace tl {
 
@@ -45,6 +46,9 @@ bool StartSdlVideo(std::string& error) {
     // sends the frame's pixels to the display server over its socket, 3 MB a frame at 1024 by 768.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The video looks for the session bus as it starts, once for the process: where none can be found, it is told
+    // so rather than starting a child process to look.
+    const NoSessionBusScope noBusToLookFor;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;

@@ -4,6 +4,7 @@
 #include <libsecret/secret.h>
 
 #include "base/Log.h"
+#include "platform/system/SessionBus.h"
 
 namespace tl {
 namespace {
@@ -39,8 +40,13 @@ void NoteKeyringFailure(GError* error) {
     g_clear_error(&error);
 }
 
-// The session's message bus, kept for the run as the library keeps it; none when it cannot be reached.
+// The session's message bus, kept for the run as the library keeps it; none when it cannot be reached. Where none
+// can be found, the library is not asked: it would start a child process of the whole game to look.
 GDBusConnection* ConnectToSessionBus() {
+    if (!SessionBus::MayBeFound()) {
+        NoteKeyringFailure(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no session bus can be found"));
+        return nullptr;
+    }
     GError* error = nullptr;
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!bus) {

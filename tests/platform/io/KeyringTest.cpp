@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "platform/storage/Keyring.h"
 #include "platform/storage/PrivateFiles.h"
@@ -38,35 +36,6 @@ TEST(KeyringTest, WithNoKeyringNothingSecretIsRemembered) {
     }
 }
 
-/// Sets environment variables for a scope, and puts them back as they were.
-class ScopedEnvironment final {
-public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : mSaved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-    void set(const std::string& name, const std::optional<std::string>& value) {
-        const char* old = std::getenv(name.c_str());
-        mSaved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) {
-            setenv(name.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> mSaved;
-};
-
 // A desktop without a session bus, where the library would start one: it tries at every call that reaches it, a
 // child process each time, so the keyring looks for the bus once a run.
 TEST(KeyringTest, WithoutASessionBusItIsLookedForOnceARun) {
@@ -76,7 +45,7 @@ TEST(KeyringTest, WithoutASessionBusItIsLookedForOnceARun) {
     std::ofstream(launcher) << "#!/bin/sh\necho launched >> '" << launches.string() << "'\nexit 1\n";
     std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
     std::filesystem::create_directories(folder.path() / "run");
-    ScopedEnvironment environment;
+    test::ScopedEnvironment environment;
     environment.set("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     environment.set("DISPLAY", ":97");
     environment.set("XDG_RUNTIME_DIR", (folder.path() / "run").string());
