@@ -45,6 +45,28 @@ endfunction()
 # the rest of a run left their games' main threads waiting for a core longer than they ran.
 set(TL_PLAYED_TEST_PROCESSORS 4)
 
+# How long the tests that run longest take, by name (tests/TestCosts.cmake): a parallel run starts the test of the
+# highest COST first. A build tree that has not timed its tests yet, such as a fresh clone's, would otherwise start
+# them in the order of their folders and end on a tail of the long scenarios of the last ones beside idle cores; a
+# played test, which waits for its slots to be free at once, would start only once the short tests are through.
+# Once a run has timed them, ctest orders them by its own times.
+include(${CMAKE_SOURCE_DIR}/tests/TestCosts.cmake)
+
+# tl_test_costs()
+# Gives each test of the current folder that the table names its cost. `tl_test_area` has it called once the
+# folder's CMakeLists.txt is through, so that the tests registered after the area's own get theirs too.
+function(tl_test_costs)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test ${tests})
+        list(FIND TL_TEST_COSTS ${test} index)
+        if(index GREATER_EQUAL 0)
+            math(EXPR index "${index} + 1")
+            list(GET TL_TEST_COSTS ${index} seconds)
+            set_tests_properties(${test} PROPERTIES COST ${seconds})
+        endif()
+    endforeach()
+endfunction()
+
 function(tl_test_area)
     cmake_parse_arguments(ARG "" "NAME" "LIBS;LABELS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -59,5 +81,9 @@ function(tl_test_area)
     # it does not start so many at once that their frames starve and their waits run out.
     if("played" IN_LIST ARG_LABELS)
         set_tests_properties(${target} PROPERTIES PROCESSORS ${TL_PLAYED_TEST_PROCESSORS})
+    endif()
+    cmake_language(DEFER GET_CALL tl_test_costs pending)
+    if(NOT pending)
+        cmake_language(DEFER ID tl_test_costs CALL tl_test_costs)
     endif()
 endfunction()
