@@ -173,8 +173,12 @@ bool PutDownTheTool(ProgramWorld& world, const Ref<ItemRenderer>& tool) {
     return asked && world.TapOn("confirm_button");
 }
 
+std::string LaserStartWord(const std::string& player) {
+    return "mining: " + player + "'s laser works on (";
+}
+
 std::vector<std::array<int32_t, 3>> LaserStarts(const RecordLoggedLines& log, const std::string& player) {
-    const std::string word = "mining: " + player + "'s laser works on (";
+    const std::string word = LaserStartWord(player);
     std::vector<std::array<int32_t, 3>> cells;
     for (const std::string& line : log.containing(word)) {
         std::array<int32_t, 3> cell{};

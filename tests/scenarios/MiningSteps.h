@@ -51,6 +51,9 @@ Vec3 CellTopOnScreen(const MiningScene& scene, int32_t x, int32_t y, int32_t z);
 /// nothing in 2D covers; none when every point is covered.
 std::optional<Vec3> SpotOnTheCell(MiningScene& scene, int32_t x, int32_t y, int32_t z);
 
+/// The start of the game's word as a player's laser starts on a block: "mining: PLAYER's laser works on (".
+std::string LaserStartWord(const std::string& player);
+
 /// The cells that a player's laser started on while `log` kept the game's lines, in order, read from the game's word
 /// "mining: PLAYER's laser works on (x, y, z)". The room breaks a block on its own clock, so that on a slow machine a
 /// laser's whole life on a block can fall between two turns, where the laser's state never shows it; the word does.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/GameLog.h"
@@ -27,6 +29,16 @@ std::vector<std::string>& RecordedLines() {
     return lines;
 }
 
+struct LineWatch {
+    std::string text;
+    std::function<void(const std::string& line)> heard;
+};
+
+std::vector<LineWatch>& LineWatches() {
+    static std::vector<LineWatch> watches;
+    return watches;
+}
+
 /// The game's threads log while the test reads what was kept.
 std::mutex& RecordedLinesGuard() {
     static std::mutex guard;
@@ -34,9 +46,20 @@ std::mutex& RecordedLinesGuard() {
 }
 
 void RecordAndFailOnError(LogLevel level, std::string_view message) {
+    std::vector<std::function<void(const std::string&)>> heard;
     {
         const std::lock_guard lock(RecordedLinesGuard());
         RecordedLines().emplace_back(message);
+        for (const LineWatch& watch : LineWatches()) {
+            if (message.find(watch.text) != std::string_view::npos) {
+                heard.push_back(watch.heard);
+            }
+        }
+    }
+    // Outside the guard, so that a watch may read the lines kept.
+    const std::string line(message);
+    for (const auto& hear : heard) {
+        hear(line);
     }
     FailOnError(level, message);
 }
@@ -64,6 +87,7 @@ RecordLoggedLines::RecordLoggedLines() {
     {
         const std::lock_guard lock(RecordedLinesGuard());
         RecordedLines().clear();
+        LineWatches().clear();
     }
     SetLogListener(&RecordAndFailOnError);
 }
@@ -72,6 +96,7 @@ RecordLoggedLines::~RecordLoggedLines() {
     SetLogListener(&FailOnError);
     const std::lock_guard lock(RecordedLinesGuard());
     RecordedLines().clear();
+    LineWatches().clear();
 }
 
 std::vector<std::string> RecordLoggedLines::containing(const std::string& text) const {
@@ -83,6 +108,11 @@ std::vector<std::string> RecordLoggedLines::containing(const std::string& text) 
         }
     }
     return found;
+}
+
+void RecordLoggedLines::onLine(const std::string& text, std::function<void(const std::string& line)> heard) {
+    const std::lock_guard lock(RecordedLinesGuard());
+    LineWatches().push_back({text, std::move(heard)});
 }
 
 }  // namespace tl::test

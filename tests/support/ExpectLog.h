@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     /// The lines kept so far that contain `text`, in the order logged.
     std::vector<std::string> containing(const std::string& text) const;
+    /// From now on, runs `heard` with each line that contains `text` as it is logged, on the thread that logs it:
+    /// a state that the game shows with its word may be gone by the test's next turn, but not yet when it speaks.
+    void onLine(const std::string& text, std::function<void(const std::string& line)> heard);
 };
 
 }  // namespace tl::test

@@ -208,6 +208,12 @@ struct Aim {
     Vec3 onScreen;
 };
 
+/// What the HUD's display of the own laser's work showed at one moment.
+struct ProgressShown {
+    bool shown = false;
+    std::string text;
+};
+
 /// Whether the cell holds plain rock for the laser: a block, neither a chest nor a crystal.
 bool IsPlainRock(const MiningScene& scene, int32_t x, int32_t y, int32_t z) {
     return scene.pArena->pChunkManager->GetVoxelInTile(x, y, z) >= ChunkConstants::VOXEL_TYPE_NORMAL &&
@@ -440,8 +446,16 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     // Aimed where the robot came to rest, at a block that the mine is known to hold, and a next one behind it.
     const std::optional<Aim> aim = AimAtTheFloorAhead(*scene);
     ASSERT_TRUE(aim) << "a block of the pit's floor before the robot to dig";
-    // The room may break a block within a turn of a loaded machine: the laser's starts are read from the game's word.
-    const RecordLoggedLines log;
+    // The room may break a block within a turn of a loaded machine: the laser's starts are read from the game's word,
+    // and the HUD's progress as the game speaks it, before the block's end hides it.
+    RecordLoggedLines log;
+    const Ref<MiningProgressDisplayer> progress = scene->pHud->pMiningProgressDisplayer;
+    std::optional<ProgressShown> progressAtStart;
+    log.onLine(LaserStartWord(PLAYER), [&](const std::string&) {
+        if (!progressAtStart) {
+            progressAtStart = ProgressShown{progress->shown(), progress->text()};
+        }
+    });
     world.MouseDown(aim->onScreen.x, aim->onScreen.y);
     ASSERT_TRUE(world.TurnUntil([&] { return !LaserStarts(log, PLAYER).empty(); }, DIG_WAIT))
         << "the laser starts on a block";
@@ -449,9 +463,9 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     EXPECT_EQ(std::vector<int32_t>({dugX, dugY, dugZ}), std::vector<int32_t>({aim->x, aim->y, aim->z}))
         << "the block aimed at";
     EXPECT_LT(dugY, floorRow) << "below the surface's layer";
-    EXPECT_TRUE(world.TurnUntil([&] { return scene->pHud->pMiningProgressDisplayer->shown(); }, DIG_WAIT))
-        << "the HUD shows the block's progress from the room's word";
-    EXPECT_FALSE(scene->pHud->pMiningProgressDisplayer->text().empty()) << "with the block's name";
+    ASSERT_TRUE(progressAtStart);
+    EXPECT_TRUE(progressAtStart->shown) << "the HUD shows the block's progress from the room's word";
+    EXPECT_FALSE(progressAtStart->text.empty()) << "with the block's name";
     Save(world, "laser");
     // The round's mine is rebuilt when limbo ends, so the voxels are looked up afresh.
     EXPECT_TRUE(
