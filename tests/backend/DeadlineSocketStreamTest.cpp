@@ -232,6 +232,32 @@ TEST_F(DeadlineSocketStreamBufferTest, ReadsABodyThatStraddlesTheBuffer) {
     }
 }
 
+// A body is read up to its limit and no further, in the library's chunks as in one read larger than the buffer: the
+// library bounds a body by its declared length alone, and one sent in chunks declares none.
+TEST_F(DeadlineSocketStreamBufferTest, ReadsABodyUpToItsLimit) {
+    constexpr size_t LIMIT = 2 * DeadlineSocketStream::READ_BUFFER_SIZE + 100;
+    constexpr std::string_view HEADERS = "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string body = Body(3 * LIMIT);
+    mLimits.maxBodyBytes = LIMIT;
+    for (const size_t chunk : {size_t{1000}, body.size()}) {
+        SCOPED_TRACE(chunk);
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        DeadlineSocketStream stream(ends[0], mLimits, mRegistry, mConnection);
+        stream.BeginRequest();
+        const std::string sent = std::string(HEADERS) + body;
+        std::thread peer([&] { ::send(ends[1], sent.data(), sent.size(), MSG_NOSIGNAL); });
+        ASSERT_EQ(ReadAsTheLibraryDoes(stream, HEADERS.size()), HEADERS);
+        EXPECT_EQ(ReadBody(stream, body.size(), chunk), body.substr(0, LIMIT));
+        char byte = 0;
+        EXPECT_EQ(stream.read(&byte, 1), -1) << "nor after the limit's read has failed";
+        ::shutdown(ends[0], SHUT_RDWR);
+        peer.join();
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+}
+
 // The registry sheds idle connections before those with a request coming, so the stream tells it how far each request
 // has got: a first request's bytes received, its headers read, and a kept connection's next request that came with
 // the last one or has not come at all.
@@ -256,14 +282,25 @@ TEST_F(DeadlineSocketStreamBufferTest, TellsTheRegistryHowFarEachRequestHasCome)
     EXPECT_EQ(mConnection->stage, Stage::Awaited) << "a kept connection waiting for its next request";
 }
 
-/// The server and the library answering "/connectivity.txt" on a free port, and a peer that sends it raw bytes.
+/// The server and the library answering "/connectivity.txt" and taking bodies at "/upload" on a free port, and a peer
+/// that sends it raw bytes.
 class HttpConnectionServerTest : public ::testing::Test {
 protected:
     static constexpr std::string_view ANSWERED = "HTTP/1.1 200";
+    static constexpr size_t BODY_LIMIT = 64 * 1024;
+
+    static HttpConnectionLimits Limits() {
+        HttpConnectionLimits limits;
+        limits.maxBodyBytes = BODY_LIMIT;
+        return limits;
+    }
 
     void SetUp() override {
         mServer.Get("/connectivity.txt", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("ok", "text/plain");
+        });
+        mServer.Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::to_string(request.body.size()), "text/plain");
         });
         mPort = mServer.bind_to_any_port(PEER);
         ASSERT_GT(mPort, 0);
@@ -318,7 +355,7 @@ protected:
         return received;
     }
 
-    HttpConnectionServer mServer{HttpConnectionLimits{}};
+    HttpConnectionServer mServer{Limits()};
     int mPort = 0;
     std::thread mListening;
 };
@@ -346,6 +383,24 @@ TEST_F(HttpConnectionServerTest, RefusesARequestWhoseHeadersPassTheirLimit) {
     EXPECT_EQ(AnswerCount(Exchange(underTheLimit, 1)), 1u);
     const std::string answer = Exchange(withHeaders(2 * HttpConnectionLimits::DEFAULT_MAX_HEADER_BYTES), 1);
     EXPECT_EQ(AnswerCount(answer), 0u) << answer;
+}
+
+// A body sent in chunks, which declares no length, is refused once it passes the body's limit; one within it is taken.
+TEST_F(HttpConnectionServerTest, RefusesAChunkedBodyPastItsLimit) {
+    auto chunked = [](size_t bytes) {
+        constexpr size_t CHUNK = 0x1000;
+        constexpr std::string_view CHUNK_SIZE_LINE = "1000\r\n";
+        std::string request = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+        for (size_t sent = 0; sent < bytes; sent += CHUNK) {
+            request += std::string(CHUNK_SIZE_LINE) + std::string(CHUNK, 'a') + "\r\n";
+        }
+        return request + "0\r\n\r\n";
+    };
+    const std::string within = Exchange(chunked(BODY_LIMIT / 2), 1);
+    EXPECT_EQ(AnswerCount(within), 1u) << within;
+    EXPECT_NE(within.find("\r\n\r\n" + std::to_string(BODY_LIMIT / 2)), std::string::npos) << within;
+    const std::string past = Exchange(chunked(4 * BODY_LIMIT), 1);
+    EXPECT_EQ(AnswerCount(past), 0u) << past;
 }
 
 }  // namespace

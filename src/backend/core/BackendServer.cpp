@@ -44,12 +44,19 @@ void WriteLibraryResponse(const HttpReply& reply, httplib::Response& response) {
     response.set_content(reply.body, reply.contentType);
 }
 
+/// The connections' bounds: a body as it comes is held to the bound that the library holds a declared length to.
+HttpConnectionLimits ConnectionLimits() {
+    HttpConnectionLimits limits;
+    limits.maxBodyBytes = BackendServer::MAX_REQUEST_BODY_BYTES;
+    return limits;
+}
+
 }  // namespace
 
 struct BackendServer::Impl {
     BackendContext context;
     std::span<const HttpRoute> routes;
-    HttpConnectionServer server{HttpConnectionLimits()};
+    HttpConnectionServer server{ConnectionLimits()};
     uint16_t port = 0;
     std::mutex handlerLock;  // handlers run one at a time
     enum class ServePhase { NotStarted, Serving, Ended };

@@ -228,6 +228,7 @@ DeadlineSocketStream::DeadlineSocketStream(int socket, const HttpConnectionLimit
 void DeadlineSocketStream::BeginRequest() {
     mHeadersDone = false;
     mHeaderBytes = 0;
+    mBodyBytes = 0;
     mTail.clear();
     mBytesInTime.reset();
     // Bytes of this request may have come with the last one.
@@ -252,12 +253,19 @@ bool DeadlineSocketStream::is_writable() const {
 }
 
 ssize_t DeadlineSocketStream::read(char* ptr, size_t size) {
-    if (!mHeadersDone) {
-        size = std::min(size, HeaderBytesLeft());
-        if (size == 0) {
-            return -1;
-        }
+    size = std::min(size, BytesLeftToRead());
+    if (size == 0) {
+        return -1;
     }
+    size_t& counted = mHeadersDone ? mBodyBytes : mHeaderBytes;
+    const ssize_t received = ReadWithin(ptr, size);
+    if (received > 0) {
+        counted += static_cast<size_t>(received);
+    }
+    return received;
+}
+
+ssize_t DeadlineSocketStream::ReadWithin(char* ptr, size_t size) {
     if (Buffered() > 0) {
         return static_cast<ssize_t>(TakeBuffered(ptr, size));
     }
@@ -309,14 +317,15 @@ size_t DeadlineSocketStream::TakeBuffered(char* ptr, size_t size) {
     std::copy_n(first, taken, ptr);
     mBufferStart += taken;
     if (!mHeadersDone) {
-        mHeaderBytes += taken;
         NoteHeaderBytes(std::string_view(first, taken));
     }
     return taken;
 }
 
-size_t DeadlineSocketStream::HeaderBytesLeft() const {
-    return mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes);
+size_t DeadlineSocketStream::BytesLeftToRead() const {
+    const size_t limit = mHeadersDone ? mLimits.maxBodyBytes : mLimits.maxHeaderBytes;
+    const size_t read = mHeadersDone ? mBodyBytes : mHeaderBytes;
+    return limit - std::min(read, limit);
 }
 
 ssize_t DeadlineSocketStream::write(const char* ptr, size_t size) {

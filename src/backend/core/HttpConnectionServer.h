@@ -23,6 +23,7 @@ struct HttpConnectionLimits {
     static constexpr size_t DEFAULT_MAX_THREADS = 1024;
     static constexpr size_t DEFAULT_MAX_REQUESTS_PER_CONNECTION = 100;
     static constexpr size_t DEFAULT_MAX_HEADER_BYTES = 64 * 1024;
+    static constexpr size_t DEFAULT_MAX_BODY_BYTES = 32 * 1024 * 1024;
 
     /// From a connection's start, or the end of its last answer, to the end of the next request's headers.
     int headerTimeoutMs = DEFAULT_HEADER_TIMEOUT_MS;
@@ -37,6 +38,9 @@ struct HttpConnectionLimits {
     /// The most bytes of a request's line and headers. The library holds a line whole before it measures it, and
     /// counts no headers: without a bound, a fast sender makes it hold all it can send before the deadline.
     size_t maxHeaderBytes = DEFAULT_MAX_HEADER_BYTES;
+    /// The most bytes of a request's body as they come, a chunked body's framing with them. The library bounds a
+    /// body by its declared length alone: one sent in chunks would grow for as long as its sender went on.
+    size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
 };
 
 /// The open HTTP connections by peer address. A peer that holds its cap of them and opens another loses one that is
@@ -90,10 +94,10 @@ private:
 
 /// One connection's socket as the library reads and writes it. Until a request's headers have all arrived, every
 /// wait for more of them ends at one deadline, however slowly the bytes trickle in, and the reads of them end at
-/// their limit of bytes, however fast they come; after them, each read or write may take the I/O timeout. The library
-/// reads a request's line and headers a byte at a time, so the stream receives into a buffer of its own and serves
-/// those reads from it: bytes there came in time, and those beyond the request being read belong to the next one on
-/// the connection.
+/// their limit of bytes, however fast they come; after them, each read or write may take the I/O timeout, and the
+/// reads of the body end at its limit. The library reads a request's line and headers a byte at a time, so the
+/// stream receives into a buffer of its own and serves those reads from it: bytes there came in time, and those
+/// beyond the request being read belong to the next one on the connection.
 class DeadlineSocketStream final : public httplib::Stream {
 public:
     static constexpr std::string_view HEADERS_END = "\r\n\r\n";
@@ -130,8 +134,10 @@ private:
     size_t Buffered() const { return mBufferEnd - mBufferStart; }
     /// Hands the library the first of the buffered bytes, noting the end of the headers among them.
     size_t TakeBuffered(char* ptr, size_t size);
-    /// How many more bytes the library may read of a request's line and headers, while they are not done.
-    size_t HeaderBytesLeft() const;
+    /// Reads at most `size` bytes, from the buffer or the socket.
+    ssize_t ReadWithin(char* ptr, size_t size);
+    /// How many more bytes the library may read of the request's line and headers, or once they are done, of its body.
+    size_t BytesLeftToRead() const;
     // Looks for the blank line that ends the headers, also where a read cuts it.
     void NoteHeaderBytes(std::string_view received);
 
@@ -143,6 +149,7 @@ private:
     size_t mRequestsBegun = 0;
     bool mHeadersDone = false;
     size_t mHeaderBytes = 0;                     // handed to the library while the headers were not done
+    size_t mBodyBytes = 0;                       // handed to the library once the headers were done
     bool mArrivingNoted = false;                 // the registry knows that bytes of the request being read have come
     std::string mTail;                           // the last bytes read while the headers were not done
     mutable std::optional<size_t> mBytesInTime;  // in the socket, counted at the first look past the header deadline
