@@ -24,7 +24,9 @@ public:
 
     /// Fetches the bundle when any catalogue or resource record is due and hands it over; then calls back.
     void GetAllCatalogs(DoneCallback successCallback = nullptr);
-    /// Fetches the bundle when the list is not empty and hands it over; then calls back with the record map.
+    /// Fetches the bundle when the list is not empty and hands it over; then calls back with the record map, which
+    /// holds at least the named records that the bundle has. A service may answer from the records of an earlier
+    /// download where they are still what their catalogues hold.
     void RetrieveCatalogsByName(std::vector<std::string> catalogs, RecordsCallback successCallback);
 
     /// Whether a request is being served.

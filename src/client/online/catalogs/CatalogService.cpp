@@ -1,12 +1,17 @@
 #include "client/online/catalogs/CatalogService.h"
 
+#include <algorithm>
+
 #include "base/ByteArray.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "client/config/OSConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/ICatalog.h"
+#include "client/online/catalogs/liveops/EventOverridesCatalogItemCollection.h"
 #include "client/online/services/distribution/ServletInvoke.h"
 #include "client/utils/errors/ServerError.h"
+#include "platform/DelayedCalls.h"
 
 namespace tl {
 
@@ -63,7 +68,37 @@ void CatalogService::OnRetrieveCatalogsByName(const std::vector<std::string>& ca
         ProcessAllCatalogs({}, true);
         return;
     }
+    if (std::optional<CatalogRecordMap> kept = keptRecordsOf(catalogs)) {
+        // Answered between frames, as a download's reply is, so that the caller's own call has ended first.
+        const Ref<CatalogService> self(this);
+        DelayedCalls::After(
+            0, Callback<void()>([self, records = std::move(*kept)] { self->ProcessAllCatalogs(records, true); }));
+        return;
+    }
     download(true);
+}
+
+std::optional<CatalogRecordMap> CatalogService::keptRecordsOf(const std::vector<std::string>& catalogs) const {
+    // A due catalogue needs the download, which hands it over too.
+    if (!CatalogsModel::GetAllCatalogs().empty()) {
+        return std::nullopt;
+    }
+    for (const std::string& name : catalogs) {
+        const auto kept = mKept.find(name);
+        ILoadeableCatalog* catalog = CatalogsModel::GetCatalogByFileName(name);
+        if (kept == mKept.end() || !catalog || !catalog->isLoaded() ||
+            !catalog->IsUpdated(CatalogBundle::TimeText(kept->second->updateTime))) {
+            return std::nullopt;
+        }
+    }
+    return mKept;
+}
+
+void CatalogService::keepOnlyWhatTheEventsPatch() {
+    const std::vector<std::string> patched = CatalogsModel::pEventsOverrides->PatchedCatalogNames();
+    std::erase_if(mKept, [&](const auto& record) {
+        return std::find(patched.begin(), patched.end(), record.first) == patched.end();
+    });
 }
 
 void CatalogService::download(bool includeCatalogsAsResult) {
@@ -84,7 +119,11 @@ void CatalogService::onBundle(const Value& reply, bool includeCatalogsAsResult) 
         ProcessAllCatalogs({}, includeCatalogsAsResult);
         return;
     }
+    // The events' patches are known once the bundle has been handed over, and a request made meanwhile may be
+    // answered from any of its records.
+    mKept = records.value();
     ProcessAllCatalogs(std::move(records).value(), includeCatalogsAsResult);
+    keepOnlyWhatTheEventsPatch();
 }
 
 void CatalogService::onDownloadFailed(const Ref<ServerError>& error, bool includeCatalogsAsResult) {

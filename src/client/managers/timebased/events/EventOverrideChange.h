@@ -36,19 +36,20 @@ private:
     int32_t mKind;
 };
 
-/// The catalogue patches of one running event. Applying downloads a fresh copy of the catalogues that the patches
-/// name; the event manager then rebuilds each of them from that untouched copy with the patches of every event
-/// that runs, so that events that overlap keep each other's patches and an end gives back what was there.
+/// The catalogue patches of one running event. Applying asks the catalogue service for the records of the
+/// catalogues that the patches name as the server sent them; the event manager then rebuilds each of them from that
+/// untouched copy with the patches of every event that runs, so that events that overlap keep each other's patches and
+/// an end gives back what was there.
 class EventOverrideChange final : public virtual Object {
 public:
     explicit EventOverrideChange(const std::string& eventId);
 
-    /// Downloads the catalogues that the patches name; without patches nothing happens.
+    /// Asks for the records of the catalogues that the patches name; without patches nothing happens.
     void ApplyChanges();
-    /// Ends the change: a download still on its way applies nothing.
+    /// Ends the change: records still on their way apply nothing.
     void RevertChanges();
 
-    /// Whether the download has arrived and the patches take part in the rebuilds.
+    /// Whether the records have arrived and the patches take part in the rebuilds.
     bool isApplied() const { return mApplied && !mReverted; }
     /// The distinct catalogues that the patches name, in entry order.
     const std::vector<std::string>& catalogNames() const { return mCatalogNames; }
