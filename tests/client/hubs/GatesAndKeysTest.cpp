@@ -3,6 +3,8 @@
 // robot's death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/arena/ArenaTestWorld.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/presentation/RobotAvatarLockedDoorBehavior.h"
@@ -21,6 +23,7 @@
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/Collider.h"
+#include "platform/stage/KeyCode.h"
 
 namespace tl {
 namespace {
@@ -31,6 +34,8 @@ using test::PlaySceneWorld;
 
 constexpr int32_t GATES_GROUND = 3;
 constexpr int32_t PACK_KEY_ID = 1;
+/// A drive into a gate: long enough at 60 frames a second to cross the three cells up to it twice over.
+constexpr int32_t DRIVE_FRAMES = 120;
 
 /// A gate three cells wide and tall, its cells taken as a world's builder places it.
 Ref<BaseVoxelMeshValueObject> GateAt(const std::string& catalogId, int32_t x, int32_t z) {
@@ -107,6 +112,34 @@ TEST_F(GatesAndKeysTest, AKeyGateBlocksUntilItsKeyOpensItAndPointsTheRobotAtTheM
 
     key->Reset();
     EXPECT_TRUE(gate->forceFieldCollider()->enabled) << "the key's reset locks its gate again";
+}
+
+TEST_F(GatesAndKeysTest, ALockedGateHoldsARobotDrivenIntoItHoweverLongTheFrames) {
+    Ref<PlaygroundScene> scene = Enter({GateAt("world_item_key_enabled_gate", 10, 10),
+                                        test::PlacedItem("world_item_key_for_gate", 20, GATES_GROUND, 20)});
+    ASSERT_TRUE(scene);
+    world.frames(5);
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    const auto cellRow = [&] {
+        return (scene->pMainUserRobot->position().z - config.pOffsetTileZInUnits) / config.pGridSize;
+    };
+    // A steady 60 frames a second, the longest frame that the world steps in full, and a stall, which it steps as a
+    // normal frame. The field spans the middle cell from its front quarter to its back quarter, so a robot held by
+    // it stands in the row before.
+    for (const double frameMs : {PlaySceneWorld::FRAME_MS, 99.0, 1000.0}) {
+        StandOn(*scene, 11, 7);
+        world.frames(10);
+        double farthest = cellRow();
+        world.key(KeyCode::W, true);
+        for (int32_t frame = 0; frame < DRIVE_FRAMES; ++frame) {
+            world.frame(frameMs);
+            farthest = std::max(farthest, cellRow());
+        }
+        world.key(KeyCode::W, false);
+        world.frames(30);
+        EXPECT_LT(farthest, 10) << "frames of " << frameMs << " ms";
+        EXPECT_GT(farthest, 9) << "the robot drove up to the gate in frames of " << frameMs << " ms";
+    }
 }
 
 TEST_F(GatesAndKeysTest, AHintHiddenAsTheGateOpensComesBackOnlyOnceTheRobotHasLeftAndReturned) {
