@@ -14,11 +14,14 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
@@ -47,6 +50,7 @@
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "engine3d/Collider.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
@@ -230,6 +234,32 @@ Ref<T> BehaviorAt(int32_t x, int32_t z, int32_t type) {
     return item ? As<T>(item->GetBehaviorByType(type)) : nullptr;
 }
 
+/// Turn by turn, what Ann's drive at the locked gate met: the frame's length, where her robot stood, and whether the
+/// gate was locked, blocked, saw her near and was still the park's. Shown when the drive got through.
+class GateDriveNotes {
+public:
+    explicit GateDriveNotes(const Ref<KeyGateWorldItemBehavior>& gate) : mGate(gate) {
+        mText << std::fixed << std::setprecision(1);
+    }
+
+    void Note() {
+        const Vec3 at = GameScene::current()->pMainUserRobot->position();
+        const Ref<BoxCollider>& field = mGate->forceFieldCollider();
+        const auto placed =
+            BehaviorAt<KeyGateWorldItemBehavior>(KEY_GATE[0] - 1, KEY_GATE[1], BehaviorType::BEHAVIOR_WORLD_ITEM_GATE);
+        mText << "frame " << DeltaTime::pLastDeltaTime << " ms, robot at z " << at.z << " y " << at.y
+              << (mGate->IsUnlocked() ? ", unlocked" : ", locked") << (field && field->enabled ? ", field on" : "")
+              << (mGate->hintShown() ? ", hint" : "") << (placed == mGate ? "" : ", the park holds another gate")
+              << '\n';
+    }
+
+    std::string text() const { return mText.str(); }
+
+private:
+    Ref<KeyGateWorldItemBehavior> mGate;
+    std::ostringstream mText;
+};
+
 bool InTheChatRoom() {
     return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady();
 }
@@ -405,9 +435,19 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     const auto key = BehaviorAt<KeyWorldItemBehavior>(KEY[0], KEY[1], BehaviorType::BEHAVIOR_WORLD_ITEM_GATE_KEY);
     ASSERT_TRUE(gate && key);
     StandOn(ann, KEY_GATE[0], KEY_GATE[1] - 3);
-    EXPECT_FALSE(DriveAhead(
-        ann, [] { return OwnCellZ() > KEY_GATE[1] + 1; }, DRIVE_TURNS / 2))
-        << "the locked gate blocks";
+    // Ann has been nowhere near the key: the gate is shut, and its field blocks.
+    EXPECT_FALSE(key->pickedUp());
+    EXPECT_FALSE(gate->IsUnlocked());
+    EXPECT_TRUE(gate->forceFieldCollider() && gate->forceFieldCollider()->enabled);
+    GateDriveNotes notes(gate);
+    const bool through = DriveAhead(
+        ann,
+        [&notes] {
+            notes.Note();
+            return OwnCellZ() > KEY_GATE[1] + 1;
+        },
+        DRIVE_TURNS / 2);
+    EXPECT_FALSE(through) << "the locked gate blocks; the drive turn by turn:\n" << notes.text();
     EXPECT_TRUE(gate->hintShown()) << "the hint asks for the key";
     SaveBoth(ann, bob, "hubs-play-gate-locked");
     StandOn(ann, KEY[0], KEY[1] - 3);
