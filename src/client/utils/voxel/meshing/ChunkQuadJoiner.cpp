@@ -225,7 +225,16 @@ ChunkQuadJoiner::PlanePins ChunkQuadJoiner::PlanePinsOf(int32_t order, int32_t p
     const std::array<int32_t, 3> first = chunkgeometry::PlaneFaces::CellOf(order, plane, 0, 0);
     const int32_t normal = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[order];
     const int32_t steps[3] = {1, mLattice, mLattice * mLattice};
-    return {mPins.data() + LatticeIndex(first.data()), steps[PLANE_AXES[normal][0]], steps[PLANE_AXES[normal][1]]};
+    return {mPins.data() + LatticeIndex(first.data()), steps[PLANE_AXES[normal][0]], steps[PLANE_AXES[normal][1]],
+            steps[normal]};
+}
+
+void ChunkQuadJoiner::PinCorners(uint8_t* point, const PlanePins& steps, const Rect& rect, uint8_t axes) {
+    for (const int32_t alongFirst : {rect.low[0], rect.high[0]}) {
+        for (const int32_t alongSecond : {rect.low[1], rect.high[1]}) {
+            point[alongFirst * steps.alongStep + alongSecond * steps.rowStep] |= axes;
+        }
+    }
 }
 
 void ChunkQuadJoiner::Pin(uint8_t* point, const LatticeCorners& corners) {
@@ -392,6 +401,12 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
     // Found by steps from the plane's first point rather than from each face's cell, whose coordinates depend on
     // the plane's axes.
     const PlanePins planePins = PlanePinsOf(ORDER, plane);
+    // A rectangle's corners pin the lattice in the plane its faces lie in, along both of the plane's axes, as it is
+    // found: the steps are the plane's.
+    uint8_t* const rectPins =
+        planePins.first + (chunkgeometry::PlaneFaces::POSITIVE_OF_ORDER[ORDER] ? planePins.normalStep : 0);
+    constexpr int32_t NORMAL = chunkgeometry::PlaneFaces::NORMAL_OF_ORDER[ORDER];
+    constexpr auto RECT_PINS = static_cast<uint8_t>((1u << PLANE_AXES[NORMAL][0]) | (1u << PLANE_AXES[NORMAL][1]));
     // Read once: the pins are bytes, whose stores the compiler takes to reach the joiner's fields too.
     const int32_t size = mSize;
     // The faces that join nothing, a bit for each, written together once the plane is joined. Cleared whole, by
@@ -424,6 +439,7 @@ void ChunkQuadJoiner::JoinPlane(const chunkgeometry::PlaneFaces& planes, int32_t
             for (int32_t taken = row; taken < rect.high[1]; ++taken) {
                 open[taken] &= ~span;
             }
+            PinCorners(rectPins, planePins, rect, RECT_PINS);
             rect.face = static_cast<int32_t>(mFaces.size());
             mFaces.push_back(planes.FaceAt(ORDER, plane, row, at));
             mRects.push_back(rect);
@@ -694,11 +710,12 @@ void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh, const chunkgeometry::PlaneFaces*
         const int32_t cell[3] = {mFaces[face].x, mFaces[face].y, mFaces[face].z};
         mSlots[DirectionOf(mFaces[face].worldFace).index][CellIndex(cell)] = -1;
     }
-    if (planes) {
-        JoinPlanes(*planes, mesh);
-    }
+    // The rectangles of the faces added one by one; the planes' pin the lattice as they are found.
     for (const Rect& rect : mRects) {
         PinRect(rect);
+    }
+    if (planes) {
+        JoinPlanes(*planes, mesh);
     }
     for (const Rect& rect : mRects) {
         Emit(rect, mesh);
@@ -836,6 +853,15 @@ void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
     const double vAtHigh = frame.vFar[1] ? extent[vAlong] : 0;
     const double sizeU = tile.uvMaxX - tile.uvMinX;
     const double sizeV = tile.uvMaxY - tile.uvMinY;
+    // The reals of the rectangle's places: in its plane, and at its low and high end along each of the plane's axes,
+    // where its corners lie and its sides run; and the u and v of its corners at each end of their ranges, which the
+    // spread below gives them (a tile's count from a corner plus a zero, or plus the other end's less its own, is
+    // that end's count to the bit).
+    const double planeReal = plane * g;
+    const double endsA[2] = {rect.low[0] * g, rect.high[0] * g};
+    const double endsB[2] = {rect.low[1] * g, rect.high[1] * g};
+    const double uEnds[2] = {tile.uvMinX + uAtLow * sizeU, tile.uvMinX + uAtHigh * sizeU};
+    const double vEnds[2] = {tile.uvMinY + vAtLow * sizeV, tile.uvMinY + vAtHigh * sizeV};
     // Corners lit alike light every point between them alike: the spread below would give the same single-precision
     // shade, a few units of the last place of a double apart.
     const std::array<float, CORNERS>& shades = face.shades;
@@ -893,13 +919,17 @@ void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
         Keep(ringSize, vertex, uv);
         ringIsCorner[ringSize++] = isCorner ? 1 : 0;
     };
-    // A corner lies at an end of both of the plane's axes: how far across the rectangle it lies is 0 or 1 along each,
-    // as the division gives it, and the spread of the shades leaves the corner's own, to the bit.
+    // A corner lies at an end of both of the plane's axes, and takes their reals: the spread of the shades leaves the
+    // corner's own there, to the bit.
     const auto TakeCorner = [&](int32_t k) {
-        const std::array<double, 3> position{static_cast<double>(corner[k][0]), static_cast<double>(corner[k][1]),
-                                             static_cast<double>(corner[k][2])};
-        const double across[2] = {high[k][0] ? 1.0 : 0.0, high[k][1] ? 1.0 : 0.0};
-        Take(position, across, litAlike ? shades[0] : shades[k], true);
+        double place[3];
+        place[direction.normal] = planeReal;
+        place[a] = endsA[high[k][0] ? 1 : 0];
+        place[b] = endsB[high[k][1] ? 1 : 0];
+        const ChunkVertex vertex{place[0], place[1], place[2], litAlike ? shades[0] : shades[k]};
+        const ChunkUv uv{uEnds[high[k][uAlong] ? 1 : 0], vEnds[high[k][vAlong] ? 1 : 0]};
+        Keep(ringSize, vertex, uv);
+        ringIsCorner[ringSize++] = 1;
     };
     // The points between the corners of a side longer than a cell, where another face's corner marks the lattice or
     // the border that the side lies along pins it, found for the whole side at its first point that no mark takes.

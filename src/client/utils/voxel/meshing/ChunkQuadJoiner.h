@@ -150,16 +150,21 @@ private:
     };
     LatticeCorners LatticeCornersOf(const FaceLatticeEdges& edges) const;
     /// Where the faces of one plane pin the lattice: the point at its first face's cell's low corner, and the steps
-    /// from a face's point to the next face's along the plane's rows and to the next row's.
+    /// from a face's point to the next face's along the plane's rows and to the next row's, and to the next point
+    /// across the plane.
     struct PlanePins {
         uint8_t* first = nullptr;
         int32_t alongStep = 0;
         int32_t rowStep = 0;
+        int32_t normalStep = 0;
     };
     /// The `PlanePins` of the plane at `plane` across face order `order`'s normal.
     PlanePins PlanePinsOf(int32_t order, int32_t plane);
     /// `Pin` for a face whose corners are `corners` and whose cell's low corner is the lattice point `point`.
     static void Pin(uint8_t* point, const LatticeCorners& corners);
+    /// Pins the corners of `rect`, a rectangle of a plane whose places along its axes `steps` gives from `point`,
+    /// the plane's first point in the plane the rectangle lies in, along the axes `axes` (a bit for each).
+    static void PinCorners(uint8_t* point, const PlanePins& steps, const Rect& rect, uint8_t axes);
 
     /// The face of the same direction at `cell` that looks as face `face` does and has not joined yet, or -1.
     int32_t Match(int32_t face, const int32_t cell[3]) const;
