@@ -320,8 +320,11 @@ protected:
         return count;
     }
 
-    /// What the server sends back on a new connection to `sent`, until `answers` answers have come, it closes the
-    /// connection or it has kept silent for a while.
+    /// Waits for the server to close the connection: an answer's status line may come before its body.
+    static constexpr size_t UNTIL_CLOSED = 0;
+
+    /// What the server sends back on a new connection to `sent`, until `answers` answers have begun to come, it closes
+    /// the connection or it has kept silent for a while.
     std::string Exchange(const std::string& sent, size_t answers) const {
         const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -337,7 +340,8 @@ protected:
         // Sent beside the reads: the server may stop reading long before the last byte.
         std::thread sending([peer, &sent] { ::send(peer, sent.data(), sent.size(), MSG_NOSIGNAL); });
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (AnswerCount(received) < answers && std::chrono::steady_clock::now() < giveUp) {
+        while ((answers == UNTIL_CLOSED || AnswerCount(received) < answers) &&
+               std::chrono::steady_clock::now() < giveUp) {
             pollfd descriptor{peer, POLLIN, 0};
             if (::poll(&descriptor, 1, 100) <= 0) {
                 continue;
@@ -390,16 +394,17 @@ TEST_F(HttpConnectionServerTest, RefusesAChunkedBodyPastItsLimit) {
     auto chunked = [](size_t bytes) {
         constexpr size_t CHUNK = 0x1000;
         constexpr std::string_view CHUNK_SIZE_LINE = "1000\r\n";
-        std::string request = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+        std::string request =
+            "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
         for (size_t sent = 0; sent < bytes; sent += CHUNK) {
             request += std::string(CHUNK_SIZE_LINE) + std::string(CHUNK, 'a') + "\r\n";
         }
         return request + "0\r\n\r\n";
     };
-    const std::string within = Exchange(chunked(BODY_LIMIT / 2), 1);
+    const std::string within = Exchange(chunked(BODY_LIMIT / 2), UNTIL_CLOSED);
     EXPECT_EQ(AnswerCount(within), 1u) << within;
     EXPECT_NE(within.find("\r\n\r\n" + std::to_string(BODY_LIMIT / 2)), std::string::npos) << within;
-    const std::string past = Exchange(chunked(4 * BODY_LIMIT), 1);
+    const std::string past = Exchange(chunked(4 * BODY_LIMIT), UNTIL_CLOSED);
     EXPECT_EQ(AnswerCount(past), 0u) << past;
 }
 
