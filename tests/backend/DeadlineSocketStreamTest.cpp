@@ -282,8 +282,8 @@ TEST_F(DeadlineSocketStreamBufferTest, TellsTheRegistryHowFarEachRequestHasCome)
     EXPECT_EQ(mConnection->stage, Stage::Awaited) << "a kept connection waiting for its next request";
 }
 
-/// The server and the library answering "/connectivity.txt" and taking bodies at "/upload" on a free port, and a peer
-/// that sends it raw bytes.
+/// The server and the library answering "/connectivity.txt", taking bodies at "/upload" and telling a connection's
+/// two ends at "/ends" on a free port, and a peer that sends it raw bytes.
 class HttpConnectionServerTest : public ::testing::Test {
 protected:
     static constexpr std::string_view ANSWERED = "HTTP/1.1 200";
@@ -301,6 +301,11 @@ protected:
         });
         mServer.Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(std::to_string(request.body.size()), "text/plain");
+        });
+        mServer.Get("/ends", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.remote_addr + ":" + std::to_string(request.remote_port) + " " +
+                                     request.local_addr + ":" + std::to_string(request.local_port),
+                                 "text/plain");
         });
         mPort = mServer.bind_to_any_port(PEER);
         ASSERT_GT(mPort, 0);
@@ -323,9 +328,9 @@ protected:
     /// Waits for the server to close the connection: an answer's status line may come before its body.
     static constexpr size_t UNTIL_CLOSED = 0;
 
-    /// What the server sends back on a new connection to `sent`, until `answers` answers have begun to come, it closes
-    /// the connection or it has kept silent for a while.
-    std::string Exchange(const std::string& sent, size_t answers) const {
+    /// What the server sends back on a new connection to `sent`, and the port of the connection's peer end, until
+    /// `answers` answers have begun to come, it closes the connection or it has kept silent for a while.
+    std::string Exchange(const std::string& sent, size_t answers, int* peerPort = nullptr) const {
         const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -336,6 +341,12 @@ protected:
             ::close(peer);
             ADD_FAILURE() << "no connection";
             return received;
+        }
+        if (peerPort) {
+            sockaddr_in own{};
+            socklen_t length = sizeof(own);
+            ::getsockname(peer, reinterpret_cast<sockaddr*>(&own), &length);
+            *peerPort = ntohs(own.sin_port);
         }
         // Sent beside the reads: the server may stop reading long before the last byte.
         std::thread sending([peer, &sent] { ::send(peer, sent.data(), sent.size(), MSG_NOSIGNAL); });
@@ -368,6 +379,16 @@ protected:
 TEST_F(HttpConnectionServerTest, AnswersTwoRequestsSentInOneSegment) {
     const std::string answers = Exchange(std::string(REQUEST) + std::string(REQUEST), 2);
     EXPECT_EQ(AnswerCount(answers), 2u) << answers;
+}
+
+// A handler is told both ends of its request's connection: the peer's address is what the backend's limits count by.
+TEST_F(HttpConnectionServerTest, TellsTheHandlerBothEndsOfTheConnection) {
+    int peerPort = 0;
+    const std::string answer =
+        Exchange("GET /ends HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", UNTIL_CLOSED, &peerPort);
+    const std::string ends =
+        std::string(PEER) + ":" + std::to_string(peerPort) + " " + PEER + ":" + std::to_string(mPort);
+    EXPECT_NE(answer.find("\r\n\r\n" + ends), std::string::npos) << answer;
 }
 
 // A request whose headers pass their limit is refused, however quickly it came; one just under it is answered.

@@ -87,10 +87,12 @@ private:
     std::shared_ptr<State> mState;
 };
 
-std::string PeerAddress(int socket, int* port = nullptr) {
+/// The socket's peer's address (`getpeername`) or its own (`getsockname`), as text, and its port where `port` is
+/// given; empty, with the port untouched, where it cannot be told or is neither IPv4 nor IPv6.
+std::string AddressOf(int socket, int (*get)(int, sockaddr*, socklen_t*), int* port) {
     sockaddr_storage address{};
     socklen_t length = sizeof(address);
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (get(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         return std::string();
     }
     char text[INET6_ADDRSTRLEN] = {};
@@ -110,24 +112,8 @@ std::string PeerAddress(int socket, int* port = nullptr) {
     return text;
 }
 
-std::string LocalAddress(int socket, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof(address);
-    port = -1;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        return std::string();
-    }
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET) {
-        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof(text));
-        port = ntohs(ipv4.sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof(text));
-        port = ntohs(ipv6.sin6_port);
-    }
-    return text;
+std::string PeerAddress(int socket, int* port = nullptr) {
+    return AddressOf(socket, &::getpeername, port);
 }
 
 /// Whether bytes have come on the socket that nobody has read yet.
@@ -340,7 +326,8 @@ void DeadlineSocketStream::get_remote_ip_and_port(std::string& ip, int& port) co
 }
 
 void DeadlineSocketStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    ip = LocalAddress(mSocket, port);
+    port = -1;
+    ip = AddressOf(mSocket, &::getsockname, &port);
 }
 
 bool DeadlineSocketStream::Wait(short events) const {
