@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "fingrelcustom/core/Fingrel.h"
 #include "fingrelcustom/core/FingrelErrors.h"
 #include "fingrelcustom/core/GesturesManager.h"
@@ -91,10 +92,13 @@ Ref<Object> TouchesManager::hitTest(double x, double y, const Ref<Object>& possi
 
 bool TouchesManager::onTouchBegin(uint32_t touchID, double x, double y, const Ref<Object>& possibleTarget) {
     const Ref<TouchesManager> self(this);
+    // Where each press landed, or that it was refused, is what tells a lost tap from one that something covered.
     if (mActiveTouches.contains(touchID) || isNearActiveTouch(x, y)) {
+        LogDebug("touches: a touch at ({:.0f}, {:.0f}) is refused: another is still down", x, y);
         return false;
     }
     Ref<Object> target = hitTest(x, y, possibleTarget);
+    LogDebug("touches: touch {} lands at ({:.0f}, {:.0f}) on a {}", touchID, x, y, target->className());
     Ref<Touch> touch = createTouch();
     touch->id = touchID;
     touch->target = std::move(target);
