@@ -101,6 +101,9 @@ struct BenchTerrain {
 
     static int32_t Quads(const Chunk& chunk) {
         int32_t quads = 0;
+        if (chunk.meshes().empty()) {
+            return quads;
+        }
         for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[0]->chunkSurfaces()) {
             quads += slice->pQuads;
         }
@@ -110,6 +113,9 @@ struct BenchTerrain {
     /// The visible faces that the quads draw, before they join.
     static int32_t Faces(const Chunk& chunk) {
         int32_t faces = 0;
+        if (chunk.meshes().empty()) {
+            return faces;
+        }
         for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[0]->chunkSurfaces()) {
             faces += slice->pTotalFaces;
         }

@@ -398,6 +398,9 @@ TEST_F(ArenaPictureTest, OpaqueChunksDrawnWithoutCuttingOutLookAsTheyDidCutOut) 
         }
         int32_t solidMeshes = 0;
         for (const Ref<Chunk>& chunk : arena.pChunkManager->pChunks) {
+            if (chunk->meshes().empty()) {
+                continue;
+            }
             const Ref<ChunkMesh3D>& mesh = chunk->meshes()[Chunk::MESH_DEFAULT];
             solidMeshes += mesh && !mesh->chunkSurfaces().empty() && !mesh->mayCutOut() ? 1 : 0;
         }
@@ -476,6 +479,9 @@ TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
     const auto CountOrdered = [&] {
         std::pair<int32_t, int32_t> counts{0, 0};
         for (const Ref<Chunk>& chunk : arena->pChunkManager->pChunks) {
+            if (chunk->meshes().empty()) {
+                continue;
+            }
             const Ref<ChunkMesh3D>& mesh = chunk->meshes()[Chunk::MESH_DEFAULT];
             if (mesh && !mesh->chunkSurfaces().empty()) {
                 counts.first += GroupsLieNearestFirst(*mesh) ? 1 : 0;

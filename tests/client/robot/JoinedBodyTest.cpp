@@ -160,6 +160,9 @@ BodyMaterials MaterialsOf(const std::vector<Ref<RobotAvatar>>& robots) {
         auto* material = dynamic_cast<RobotAvatarMaterial*>(robot->pChunkManager->pMaterial.get());
         bool cuts = false;
         for (const Ref<Chunk>& chunk : robot->pChunkManager->pChunks) {
+            if (chunk->meshes().empty()) {
+                continue;
+            }
             const Ref<ChunkMesh3D>& mesh = chunk->meshes()[Chunk::MESH_DEFAULT];
             cuts = cuts || (mesh && !mesh->chunkSurfaces().empty() && mesh->mayCutOut());
         }

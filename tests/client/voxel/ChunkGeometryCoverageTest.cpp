@@ -378,7 +378,8 @@ TEST(ChunkGeometryCoverageTest, BuiltByPlanesEveryChunkOfThirtySixWorldsDrawsThe
             chunk.ProcessGeometry();
             const BuiltChunk actual = Snapshot(chunk, chunk.touchableVoxelsAmount());
             EXPECT_EQ(FirstDifference(expected[k], actual, gridSize), "") << spec.name << ", " << chunk.pIdString;
-            faces += actual.meshes[Chunk::MESH_DEFAULT].totalFaces;
+            // A chunk of air makes no mesh.
+            faces += actual.meshes.empty() ? 0 : actual.meshes[Chunk::MESH_DEFAULT].totalFaces;
         }
         // The planes' rectangles keep the mesh as free of cracks as the cells' were.
         EXPECT_LE(test::TJunctions(test::OpaqueQuads(*world, gridSize)), junctionsBefore) << spec.name;

@@ -53,6 +53,9 @@ struct BuiltQuad {
 
 int32_t QuadCount(const Chunk& chunk, int32_t mesh = Chunk::MESH_DEFAULT) {
     int32_t quads = 0;
+    if (static_cast<size_t>(mesh) >= chunk.meshes().size()) {
+        return quads;
+    }
     for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[mesh]->chunkSurfaces()) {
         quads += slice->pQuads;
     }
@@ -466,6 +469,9 @@ struct IndexedGeometry {
 IndexedGeometry IndexedGeometryOf(const ChunkManager& world) {
     IndexedGeometry geometry;
     for (const Ref<Chunk>& chunk : world.pChunks) {
+        if (chunk->meshes().empty()) {
+            continue;
+        }
         const ChunkMesh3D& mesh = *chunk->meshes()[Chunk::MESH_DEFAULT];
         const auto stride = static_cast<size_t>(mesh.floatsPerVertex());
         const double origin[3] = {static_cast<double>(chunk->pWorldPosMinX), static_cast<double>(chunk->pWorldPosMinY),
@@ -785,6 +791,9 @@ TEST(ChunkGeometryTest, EachGroupDrawsItsQuadsFromTheNearestPlaneToTheFarthest) 
     int32_t orderedGroups = 0;
     for (const Ref<Chunk>& chunk : world->pChunks) {
         chunk->ProcessGeometry();
+        if (chunk->meshes().empty()) {
+            continue;
+        }
         for (const Ref<ChunkSurface3D>& slice : chunk->meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()) {
             const std::vector<uint16_t>& indices = *slice->pIndicesVector;
             for (int32_t group = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
@@ -820,24 +829,27 @@ TEST(ChunkGeometryTest, AWarmRebuildAllocatesNothing) {
     EXPECT_GT(QuadCount(chunk), 0);
 }
 
-// The bytes that making a chunk's meshes again and building them asks for, per mesh.
-int64_t BytesAMeshOfARemadeChunk(Chunk& chunk) {
+// The bytes that making a chunk again and building it asks for.
+int64_t BytesOfARemadeChunk(Chunk& chunk) {
     const int64_t before = test::CountedBytesOnThisThread();
     chunk.Init();
     chunk.ProcessGeometry();
-    return (test::CountedBytesOnThisThread() - before) / static_cast<int64_t>(chunk.meshes().size());
+    return test::CountedBytesOnThisThread() - before;
 }
 
-// A chunk with nothing to draw, all air or all buried, holds its meshes without the room that filing quads takes:
-// little more than the mesh objects themselves. The first build with quads makes that room, and the rebuilds after
-// it ask for nothing.
+// A chunk of air holds no mesh, and a buried one holds its meshes without the room that filing quads takes: little
+// more than the mesh objects themselves. The first build with quads makes the meshes that are missing and that room,
+// and the rebuilds after it ask for nothing.
 TEST(ChunkGeometryTest, AChunkWithNothingToDrawHoldsNoRoomForQuadsUntilABuildHasSome) {
     // A mesh object with its first slice takes about 1.9 KB; the room for a build's planes alone would take as much.
     constexpr int64_t EMPTY_MESH_BYTES = 2560;
+    // Less than a mesh object's first slice alone.
+    constexpr int64_t AIR_CHUNK_BYTES = 256;
     constexpr int32_t SIZE = 4;
     auto world = MakeWorld(3, 3, 3, SIZE);
     Chunk& empty = *world->pChunks[0];
-    EXPECT_LT(BytesAMeshOfARemadeChunk(empty), EMPTY_MESH_BYTES);
+    EXPECT_LT(BytesOfARemadeChunk(empty), AIR_CHUNK_BYTES);
+    EXPECT_TRUE(empty.meshes().empty());
     EXPECT_EQ(QuadCount(empty), 0);
 
     for (int32_t x = SIZE - 1; x <= 2 * SIZE; ++x) {
@@ -850,7 +862,9 @@ TEST(ChunkGeometryTest, AChunkWithNothingToDrawHoldsNoRoomForQuadsUntilABuildHas
     Chunk& buried = *world->GetChunkByGridPos(1, 1, 1);
     // A first build of cells makes the builder's own tables, which every build after it shares.
     buried.ProcessGeometry();
-    EXPECT_LT(BytesAMeshOfARemadeChunk(buried), EMPTY_MESH_BYTES);
+    const int64_t buriedBytes = BytesOfARemadeChunk(buried);
+    ASSERT_FALSE(buried.meshes().empty());
+    EXPECT_LT(buriedBytes / static_cast<int64_t>(buried.meshes().size()), EMPTY_MESH_BYTES);
     EXPECT_TRUE(buried.pIsFullyBlocked);
 
     PutBlock(*world, 0, 1, 2, PLAIN_BLOCK);
@@ -948,9 +962,9 @@ TEST(ChunkGeometryTest, AnOpaqueChunkMayCutOutOnlyWhereItsTilesHaveHoles) {
     auto world = MakeWorld(1, 1, 1);
     PutBlock(*world, 4, 4, 4, PLAIN_BLOCK);
     Chunk& chunk = *world->pChunks[0];
-    const ChunkMesh3D& mesh = *chunk.meshes()[Chunk::MESH_DEFAULT];
     VoxelTileOpaqueAreas::Forget();
     chunk.ProcessGeometry();
+    const ChunkMesh3D& mesh = *chunk.meshes()[Chunk::MESH_DEFAULT];
     EXPECT_TRUE(mesh.mayCutOut()) << "nothing is measured";
     VoxelTileOpaqueAreas::Measure(*atlas, TILE);
     EXPECT_TRUE(mesh.mayCutOut()) << "built before the atlas was measured";

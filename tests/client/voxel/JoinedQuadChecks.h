@@ -33,6 +33,9 @@ inline const float* CornerRecord(const ChunkSurface3D& slice, int32_t stride, in
 inline std::vector<WorldQuad> OpaqueQuads(const ChunkManager& world, double gridSize) {
     std::vector<WorldQuad> quads;
     for (const Ref<Chunk>& chunk : world.pChunks) {
+        if (chunk->meshes().empty()) {
+            continue;
+        }
         const ChunkMesh3D& mesh = *chunk->meshes()[Chunk::MESH_DEFAULT];
         const int32_t stride = mesh.floatsPerVertex();
         const double origin[3] = {static_cast<double>(chunk->pWorldPosMinX), static_cast<double>(chunk->pWorldPosMinY),

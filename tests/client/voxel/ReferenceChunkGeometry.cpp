@@ -1053,6 +1053,7 @@ std::vector<int32_t> BuildReferenceGeometry(Chunk& chunk) {
     const VoxelConfig& config = *chunk.pVoxelConfig;
 
     if (chunk.pVoxelsActiveCount > 0 && chunk.hasStorage()) {
+        chunk.EnsureMeshes();
         const BuildContext context{chunk, BlockTable(), chunk.pConfig.allowCustomMaterials};
         gTileCovers.Prepare(context.blocks, context.customMaterials);
         PaddedChunk& pad = gPaddedChunk;

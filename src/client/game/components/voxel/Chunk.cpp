@@ -48,7 +48,14 @@ void Chunk::Init() {
     mTouchableVoxels.clear();
     mTouchableVoxelsAmount = 0;
 
+    // A chunk of air, as most of a world's sky is, never makes its meshes: the first build with cells makes them.
     mMeshes.clear();
+}
+
+void Chunk::EnsureMeshes() {
+    if (!mMeshes.empty()) {
+        return;
+    }
     mMeshes.push_back(CreateMesh(
         false, pConfig.isMiningMode ? Ref<Material3D>(MaterialProvider::GetMiningMaterial(false)) : mMaterial, false));
     if (pConfig.allowCustomMaterials) {

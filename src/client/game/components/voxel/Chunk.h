@@ -46,7 +46,7 @@ public:
           const Ref<VoxelConfig>& voxelConfig = nullptr, CompressedIntVector* heightMap = nullptr,
           const ChunkManagerConfig& config = {});
 
-    /// Copies the sizes, computes the corners and makes the meshes.
+    /// Copies the sizes and computes the corners; the meshes wait for the first build with cells (`meshes`).
     void Init();
     /// Rebuilds the meshes from the cells; see ChunkGeometry.cpp.
     void ProcessGeometry();
@@ -75,7 +75,11 @@ public:
     std::vector<Ref<Surface3D>> surfaces() const;
     /// "Grid: {gx,gy,gz}".
     std::string toString() const;
+    /// The main mesh, then the see-through and the foliage meshes where the world has custom materials; none until a
+    /// build first finds cells in the chunk, so that a chunk of air holds no mesh.
     const std::vector<Ref<ChunkMesh3D>>& meshes() const { return mMeshes; }
+    /// Makes the meshes unless they are made; a build that finds cells calls it.
+    void EnsureMeshes();
 
     // Cells. Indices are z x S² + y x S + x.
     bool hasStorage() const { return !pVoxels.pIntPackagesList.empty(); }

@@ -85,6 +85,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
     const VoxelConfig& config = *chunk.pVoxelConfig;
 
     if (chunk.pVoxelsActiveCount > 0 && chunk.hasStorage() && PaddedRowsHold(chunk.mChunkSize)) {
+        chunk.EnsureMeshes();
         const std::vector<Ref<Block>>& blocks = BlockTable();
         const bool customMaterials = chunk.pConfig.allowCustomMaterials;
         gTileCovers.Prepare(blocks, customMaterials);
