@@ -877,6 +877,58 @@ TEST(ChunkGeometryTest, AChunkWithNothingToDrawHoldsNoRoomForQuadsUntilABuildHas
     EXPECT_EQ(QuadCount(empty), quads);
 }
 
+// The vertex records of every slice of every mesh of a chunk's last build, one after another.
+std::vector<float> BuiltVertices(const Chunk& chunk) {
+    std::vector<float> all;
+    for (const Ref<ChunkMesh3D>& mesh : chunk.meshes()) {
+        for (const Ref<ChunkSurface3D>& slice : mesh->chunkSurfaces()) {
+            const auto floats = static_cast<size_t>(slice->pCurrentSize) * static_cast<size_t>(mesh->floatsPerVertex());
+            all.insert(all.end(), slice->pVerticesVector->begin(), slice->pVerticesVector->begin() + floats);
+        }
+    }
+    return all;
+}
+
+// A chunk whose cells all take their blocks' colours holds no colour for each cell, and builds the same records to
+// the bit as one that holds them, all "none"; the first colour of a cell's own makes them, and "none" alone does not.
+TEST(ChunkGeometryTest, AChunkOfItsBlocksColoursHoldsNoColoursAndBuildsAsOneThatHoldsThem) {
+    constexpr int32_t RED = 0xff0000;
+    constexpr int32_t CELL = 7;
+    // Hills of plain, see-through and sloped cells with flowers on them, across the first chunk's sides.
+    constexpr int32_t SPAN = 20;
+    const int32_t tiles[] = {PLAIN_BLOCK, DIRT_BLOCK, GLASS_BLOCK};
+    auto world = MakeWorld(2, 2, 2);
+    for (int32_t x = 0; x < SPAN; ++x) {
+        for (int32_t z = 0; z < SPAN; ++z) {
+            const int32_t top = (x * 3 + z) % 5;
+            for (int32_t y = 0; y <= top; ++y) {
+                const int32_t shape = y == top && x % 4 == 1 ? CC::VOXEL_SHAPE_TYPE_TRIANGLE : 0;
+                PutBlock(*world, x, y, z, tiles[(x + y + z) % 3], shape);
+            }
+            if (z % 3 == 0) {
+                PutBlock(*world, x, top + 1, z, FLOWER_BLOCK);
+            }
+        }
+    }
+    Chunk& chunk = *world->pChunks[0];
+    ASSERT_TRUE(chunk.hasStorage());
+    EXPECT_TRUE(chunk.pColorCases.empty());
+    chunk.SetColor(CELL, ChunkConstants::VOXEL_COLOR_NONE);
+    chunk.FillColors(ChunkConstants::VOXEL_COLOR_NONE);
+    EXPECT_TRUE(chunk.pColorCases.empty());
+    chunk.ProcessGeometry();
+    const std::vector<float> withoutColours = BuiltVertices(chunk);
+    ASSERT_FALSE(withoutColours.empty());
+
+    chunk.SetColor(CELL, RED);
+    EXPECT_EQ(chunk.GetColor(CELL), RED);
+    EXPECT_EQ(chunk.GetColor(CELL + 1), ChunkConstants::VOXEL_COLOR_NONE);
+    chunk.SetColor(CELL, ChunkConstants::VOXEL_COLOR_NONE);
+    ASSERT_FALSE(chunk.pColorCases.empty());
+    chunk.ProcessGeometry();
+    EXPECT_EQ(BuiltVertices(chunk), withoutColours);
+}
+
 // Letting a built chunk's quads go gives back their room without asking for any, and the next build makes the same
 // quads again from the cells.
 TEST(ChunkGeometryTest, LettingTheQuadsGoAllocatesNothingAndTheNextBuildMakesThemAgain) {

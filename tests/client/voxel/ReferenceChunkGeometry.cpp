@@ -709,7 +709,7 @@ struct BandKeyReader {
         if (outer) {
             return CoverKey(tile, pad.shapes[index]);
         }
-        return Key(chunk, cell, tile, pad.shapes[index], pad.rotations[index], chunk.pColorCases[index]);
+        return Key(chunk, cell, tile, pad.shapes[index], pad.rotations[index], chunk.GetColor(index));
     }
 
     uint64_t NeighbourKey(const Chunk& neighbour, const int32_t cell[3], bool outer) const {
@@ -726,7 +726,7 @@ struct BandKeyReader {
             return CoverKey(tile, shape);
         }
         return Key(neighbour, cell, tile, shape, neighbour.pRotationCases.GetByRealIndex(index),
-                   neighbour.pColorCases[index]);
+                   neighbour.GetColor(index));
     }
 };
 
@@ -930,7 +930,7 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
         }
     }
     const bool shaded = (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
-    const int32_t colorHex = chunk.pColorCases[index];
+    const int32_t colorHex = chunk.GetColor(index);
     const double cx = (x + 0.5) * gridSize;
     const double cy = (y + 0.5) * gridSize;
     const double cz = (z + 0.5) * gridSize;

@@ -38,7 +38,7 @@ inline void PaintCheckerboard(ChunkManager& world, int32_t size) {
                 for (int32_t x = 0; x < size; ++x, ++i) {
                     const int32_t parity =
                         (chunk->pWorldGridX + x + chunk->pWorldGridY + y + chunk->pWorldGridZ + z) & 1;
-                    chunk->pColorCases[i] = CHECKER_COLORS[parity];
+                    chunk->SetColor(i, CHECKER_COLORS[parity]);
                 }
             }
         }

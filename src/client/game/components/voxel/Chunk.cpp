@@ -4,6 +4,7 @@
 
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -114,7 +115,24 @@ void Chunk::EnsureStorage() {
     pVoxels = CompressedIntVector(mTotalVoxels, TileOptions());
     pRotationCases = CompressedIntVector(mTotalVoxels, ROTATION_OPTIONS);
     pShapesTypes = CompressedIntVector(mTotalVoxels, SHAPE_OPTIONS);
-    pColorCases.assign(static_cast<size_t>(mTotalVoxels), -1);
+}
+
+void Chunk::EnsureColors() {
+    if (pColorCases.empty()) {
+        pColorCases.assign(static_cast<size_t>(mTotalVoxels), ChunkConstants::VOXEL_COLOR_NONE);
+    }
+}
+
+const int32_t* Chunk::colors() const {
+    if (!pColorCases.empty()) {
+        return pColorCases.data();
+    }
+    // As long as the largest chunk read, made once: every world's chunks are of one size.
+    static std::vector<int32_t> none;
+    if (none.size() < static_cast<size_t>(mTotalVoxels)) {
+        none.assign(static_cast<size_t>(mTotalVoxels), ChunkConstants::VOXEL_COLOR_NONE);
+    }
+    return none.data();
 }
 
 void Chunk::SetTile(int32_t index, int32_t code) {
@@ -142,6 +160,10 @@ void Chunk::SetShape(int32_t index, int32_t shape) {
 
 void Chunk::SetColor(int32_t index, int32_t color) {
     EnsureStorage();
+    if (color == ChunkConstants::VOXEL_COLOR_NONE && pColorCases.empty()) {
+        return;
+    }
+    EnsureColors();
     pColorCases[index] = color;
 }
 
@@ -188,6 +210,10 @@ void Chunk::FillColors(int32_t color) {
         return;
     }
     EnsureStorage();
+    if (color == ChunkConstants::VOXEL_COLOR_NONE && pColorCases.empty()) {
+        return;
+    }
+    EnsureColors();
     std::fill(pColorCases.begin(), pColorCases.end(), color);
 }
 

@@ -26,7 +26,8 @@ class VoxelTextureConfig;
 ///
 /// Cell i is z x S² + y x S + x. A chunk that never held a cell keeps no channel storage: the channels are made at
 /// the first write and given back when the chunk is cleaned. Readers go through `GetTile` and its siblings, which
-/// answer the empty values while there is none.
+/// answer the empty values while there is none. The colours, an int a cell, are made only with the first colour of a
+/// cell's own, as most chunks have none.
 class Chunk : public virtual Object {
 public:
     static constexpr int32_t CHUNK_CHANGED_TYPE_REMOVE = -1;
@@ -83,12 +84,14 @@ public:
 
     // Cells. Indices are z x S² + y x S + x.
     bool hasStorage() const { return !pVoxels.pIntPackagesList.empty(); }
-    /// Makes the channels if there are none: tiles 0, rotations 0, shapes 0, colours -1.
+    /// Makes the channels if there are none: tiles 0, rotations 0, shapes 0; the colours wait for one of a cell's own.
     void EnsureStorage();
     int32_t GetTile(int32_t index) const { return hasStorage() ? pVoxels.GetByRealIndex(index) : 0; }
     int32_t GetRotation(int32_t index) const { return hasStorage() ? pRotationCases.GetByRealIndex(index) : 0; }
     int32_t GetShape(int32_t index) const { return hasStorage() ? pShapesTypes.GetByRealIndex(index) : 0; }
-    int32_t GetColor(int32_t index) const { return hasStorage() ? pColorCases[index] : -1; }
+    int32_t GetColor(int32_t index) const { return pColorCases.empty() ? -1 : pColorCases[index]; }
+    /// The colours of all cells, -1 for a block's own: while no cell has one of its own, a shared run of -1 as long.
+    const int32_t* colors() const;
     /// Stores a tile code, widening the tile channel when the code does not fit (unknown block ids are kept).
     void SetTile(int32_t index, int32_t code);
     void SetRotation(int32_t index, int32_t rotation);
@@ -139,6 +142,7 @@ public:
     CompressedIntVector* pHeightMap = nullptr;
     CompressedIntVector pRotationCases;
     CompressedIntVector pShapesTypes;
+    /// Empty while no cell has a colour of its own; read through `GetColor` and `colors`.
     std::vector<int32_t> pColorCases;
     double pDistanceToRay = -1;
     int32_t pForceVisibility = VISIBILITY_FORCE_DISABLED;
@@ -153,6 +157,8 @@ protected:
 private:
     friend class ChunkGeometryBuilder;
 
+    /// Makes the colours, all -1, unless they are made.
+    void EnsureColors();
     Ref<ChunkMesh3D> CreateMesh(bool foliage, const Ref<Material3D>& material, bool transparent);
     int32_t TileOptions() const;
     Ref<Material3D> AlphaMaterial() const;

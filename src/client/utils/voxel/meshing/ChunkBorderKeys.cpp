@@ -162,7 +162,7 @@ struct BandKeyReader {
         if constexpr (OUTER) {
             return CoverKey(tile, shape);
         }
-        return Key<OWN>(holder, cell, tile, shape, cells.RotationAt(index), holder.pColorCases[index]);
+        return Key<OWN>(holder, cell, tile, shape, cells.RotationAt(index), holder.colors()[index]);
     }
 };
 
@@ -455,7 +455,7 @@ private:
         }
         AddLayout(holder.pRotationCases);
         AddLayersWords(ChannelWords(holder.pRotationCases), axis, inner, 1);
-        AddColors(holder.pColorCases.data(), axis, inner);
+        AddColors(holder.colors(), axis, inner);
         if (axis != 1) {
             AddAbove(holder, axis, place);
         }

@@ -137,7 +137,7 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
         }
     }
     const bool shaded = (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
-    const int32_t colorHex = chunk.pColorCases[index];
+    const int32_t colorHex = chunk.GetColor(index);
     const double cx = (x + 0.5) * gridSize;
     const double cy = (y + 0.5) * gridSize;
     const double cz = (z + 0.5) * gridSize;

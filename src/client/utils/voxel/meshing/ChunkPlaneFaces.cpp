@@ -447,7 +447,7 @@ void PlaneFaces::FileFaceRows(const PlaneShading& shading, int32_t plane) const 
     const PaddedChunk& pad = emitter.pad;
     const int32_t size = mSize;
     const int32_t* const tiles = pad.tiles.data();
-    const int32_t* const colors = emitter.context.chunk.pColorCases.data();
+    const int32_t* const colors = emitter.context.chunk.colors();
     const uint32_t* const seeThroughRows = pad.ownRowsSeeThrough.data();
     const std::array<const uint8_t*, 2> covers = {pad.coversOpaque.data(), pad.coversSeeThrough.data()};
     const int32_t* const heights = emitter.columnHeights;
@@ -530,7 +530,7 @@ inline void PlaneFaces::FilePatternRow(const PlaneShading& shading, int32_t plan
         }
     }
     const int32_t* const rowTiles = pad.tiles.data() + first;
-    const int32_t* const rowColors = emitter.context.chunk.pColorCases.data() + first;
+    const int32_t* const rowColors = emitter.context.chunk.colors() + first;
     // The height map by x then z: the row's columns, a chunk's edge apart.
     const int32_t* const rowHeights = emitter.columnHeights + cell[2];
     const int32_t worldY = cell[1] + emitter.context.chunk.pWorldGridY;
