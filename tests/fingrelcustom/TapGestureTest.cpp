@@ -37,6 +37,29 @@ TEST_F(TapGestureTest, AQuickStillTapStartsThenIsRecognizedAtTheLift) {
     EXPECT_EQ(log->log.back(), "tap:POSSIBLE");
 }
 
+// The frame clock moves as a frame ends, and a finger that lands just after a long frame may find the whole frame
+// counted at the next tick: a quick tap still counts from its own touch, and a held one still fails.
+TEST_F(TapGestureTest, ATapAfterALongFrameCountsFromItsTouch) {
+    const auto afterALongFrame = [this] {
+        frame();
+        sClock += 2 * TapGesture::DEFAULT_MAX_TAP_DURATION;
+        down(1, 200, 200);
+        frame(0);
+    };
+    afterALongFrame();
+    frame();
+    up(1, 200, 200);
+    EXPECT_EQ(log->log, (Log{"tap:tapStarted", "tap:started", "tap:RECOGNIZED"}));
+
+    frame();
+    log->log.clear();
+    afterALongFrame();
+    frames(TapGesture::DEFAULT_MAX_TAP_DURATION - 2 * FRAME_MS);
+    EXPECT_EQ(&tap->state(), &GestureState::POSSIBLE);
+    frames(2 * FRAME_MS);
+    EXPECT_EQ(log->log.back(), "tap:FAILED");
+}
+
 TEST_F(TapGestureTest, RecordedFailures) {
     struct Case {
         const char* name;

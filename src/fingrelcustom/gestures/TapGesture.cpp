@@ -1,5 +1,6 @@
 #include "fingrelcustom/gestures/TapGesture.h"
 
+#include "fingrelcustom/core/Fingrel.h"
 #include "fingrelcustom/core/Touch.h"
 #include "fingrelcustom/gestures/IGestureListener.h"
 
@@ -25,8 +26,10 @@ const Ref<CustomSignal<>>& TapGesture::tapStarted() {
 void TapGesture::restartTimer(uint32_t delay) {
     mTimer->reset();
     mTimer->delay = delay;
-    mTimer->repeatCount = 1;
+    mTimer->repeatCount = 0;
     mTimer->start();
+    mTimerStartedAt = Fingrel::frameTime();
+    mTimerLimit = delay;
 }
 
 void TapGesture::reset() {
@@ -57,10 +60,19 @@ void TapGesture::dispose() {
     }
 }
 
+// The frame that ends as a finger lands may be counted whole by the timer's first tick, though it passed before the
+// touch: the limit is held to the frame clock's time since the timer started, and a tick that comes early waits out
+// the rest.
 void TapGesture::onTimer() {
-    if (&state() == &GestureState::POSSIBLE) {
-        setState(GestureState::FAILED);
+    if (&state() != &GestureState::POSSIBLE) {
+        return;
     }
+    const uint32_t passed = Fingrel::frameTime() - mTimerStartedAt;
+    if (passed < mTimerLimit) {
+        mTimer->delay = mTimerLimit - passed;
+        return;
+    }
+    setState(GestureState::FAILED);
 }
 
 void TapGesture::onTouchBegin(Touch& touch) {

@@ -52,6 +52,9 @@ private:
     bool mNumTouchesRequiredReached = false;
     uint32_t mTapCounter = 0;
     std::optional<std::pair<double, double>> mFirstTapBeginLocation;
+    /// When the running limit (a tap's duration or the delay before the next tap) began, on the frame clock.
+    uint32_t mTimerStartedAt = 0;
+    uint32_t mTimerLimit = 0;
     double mSlopSquared = DefaultToleranceSquared();
 };
 
