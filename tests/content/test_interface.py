@@ -4,6 +4,7 @@ import json
 import math
 import pathlib
 import re
+import shutil
 import struct
 import tempfile
 import unittest
@@ -16,6 +17,8 @@ from compiler.interface import builders, buttons, ninepatches, theme
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 CLIENT = pathlib.Path(__file__).resolve().parents[2] / "src/client"
+# The pack as tools/compile-content left it, if it did.
+COMPILED = pathlib.Path(__file__).resolve().parents[2] / "build/content"
 CLIENT_GRIDS = CLIENT / "commonui/jsonsprite/plovette/Scale9Grids.cpp"
 
 
@@ -30,6 +33,10 @@ class InterfaceArtTest(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="interface-test-")
         cls.out = pathlib.Path(cls.folder.name)
+        # Built on from the compiled pack, stamps included, the build runs only the jobs whose inputs have changed
+        # since, and ends where a clean one would: a clean build is minutes of a busy machine.
+        if (COMPILED / pipeline.STAMP_FILE).is_file():
+            shutil.copytree(COMPILED, cls.out, dirs_exist_ok=True)
         pipeline.run(CONTENT, cls.out)
         cls.manifest = {entry["Id"]: entry for entry in json.loads((cls.out / "manifest/resources.json").read_text())}
 

@@ -19,6 +19,10 @@ def tree_bytes(folder: pathlib.Path) -> dict:
     return {str(path.relative_to(folder)): path.read_bytes() for path in sorted(folder.rglob("*")) if path.is_file()}
 
 
+def copy_source(folder: pathlib.Path):
+    shutil.copytree(CONTENT, folder, ignore=shutil.ignore_patterns("compiler", "__pycache__"))
+
+
 def versioning_entries(out: pathlib.Path) -> dict:
     body = zlib.decompress((out / "versioning.bin").read_bytes())
     offset = 4 + struct.unpack_from("<i", body, 0)[0]
@@ -37,10 +41,24 @@ def versioning_entries(out: pathlib.Path) -> dict:
 
 
 class PipelineTest(unittest.TestCase):
+    """One clean build of the pack is made for the whole class, as `reference`: a clean build is minutes of a busy
+    machine. A test that builds on from a finished build starts from a copy of it, stamps included."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.shared = pathlib.Path(tempfile.mkdtemp(prefix="content-test-"))
+        cls.reference = cls.shared / "reference"
+        copy_source(cls.shared / "source")
+        pipeline.run(cls.shared / "source", cls.reference)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.shared)
+
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="content-test-"))
         self.source = self.folder / "source"
-        shutil.copytree(CONTENT, self.source, ignore=shutil.ignore_patterns("compiler", "__pycache__"))
+        copy_source(self.source)
 
     def tearDown(self):
         shutil.rmtree(self.folder)
@@ -48,17 +66,20 @@ class PipelineTest(unittest.TestCase):
     def build(self, name="out", jobs=None):
         return pipeline.run(self.source, self.folder / name, jobs)
 
+    def start_from_the_reference(self, name="out"):
+        """The build's folder as a clean build of the unchanged pack left it."""
+        shutil.copytree(self.reference, self.folder / name)
+
     def test_two_clean_builds_are_byte_identical_whatever_the_parallelism(self):
-        self.build("first")
         self.build("second", jobs=1)
-        first, second = tree_bytes(self.folder / "first"), tree_bytes(self.folder / "second")
+        first, second = tree_bytes(self.reference), tree_bytes(self.folder / "second")
         self.assertEqual(first.keys(), second.keys())
         for name in first:
             with self.subTest(file=name):
                 self.assertEqual(first[name], second[name])
 
     def test_an_unchanged_build_runs_no_job_and_is_quick(self):
-        self.build()
+        self.start_from_the_reference()
         started = time.monotonic()
         again = self.build()
         self.assertEqual(again.ran, 0)
@@ -66,6 +87,7 @@ class PipelineTest(unittest.TestCase):
 
     def test_a_changed_source_reruns_its_jobs_and_the_versioning_data_follows(self):
         out = self.folder / "out"
+        self.start_from_the_reference()
         texts = self.source / "texts" / "common.json"
         table = json.loads(texts.read_text())
         del table["de_DE"]["KT_OK"]
@@ -83,6 +105,7 @@ class PipelineTest(unittest.TestCase):
 
     def test_files_of_a_removed_source_disappear(self):
         out = self.folder / "out"
+        self.start_from_the_reference()
         texts = self.source / "texts" / "common.json"
         table = json.loads(texts.read_text())
         table["fr_FR"] = {"KT_OK": "D'accord"}
@@ -98,8 +121,7 @@ class PipelineTest(unittest.TestCase):
         self.assertNotIn("locale.fr_FR", {entry["Id"] for entry in manifest})
 
     def test_every_listed_file_exists_with_its_size(self):
-        out = self.folder / "out"
-        self.build()
+        out = self.reference
         entries = versioning_entries(out)
         self.assertIn("assets/ui/fonts/titan_bitmap_font_hd.imageC", entries)
         for path, (_, size) in entries.items():
