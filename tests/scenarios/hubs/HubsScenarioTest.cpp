@@ -45,6 +45,8 @@ constexpr const char* HOME_PORTAL = "world_item_lobby_home_portal";
 constexpr std::chrono::milliseconds ENTER_WAIT{120000};
 constexpr int32_t SETTLE_TURNS = 30;
 constexpr std::chrono::milliseconds THROUGH_THE_PORTAL_WAIT{60000};
+/// What a question takes to come in, its layout from the backend, on the machine's clock.
+constexpr std::chrono::milliseconds POPUP_WAIT{60000};
 /// Longer than a tower takes to charge fully and strike: three levels a second apart, then a second more.
 constexpr std::chrono::milliseconds TESLA_WAIT{30000};
 // The park's items, as content/worlds/hazard_park.py places them.
@@ -54,6 +56,16 @@ constexpr int32_t PORTAL_A[] = {12, 20};
 constexpr int32_t PORTAL_B[] = {50, 44};
 constexpr int32_t TESLA[] = {44, 16};
 constexpr int32_t DOOR[] = {31, 50};
+
+/// Taps the button of that name once the popup that holds it has come in, and has settled as a player waits for it;
+/// whether it came.
+bool TapWhenShown(ProgramWorld& world, const std::string& name) {
+    if (!world.TurnUntil([&world, &name] { return static_cast<bool>(world.FindShown(name)); }, POPUP_WAIT)) {
+        return false;
+    }
+    world.Turns(SETTLE_TURNS);
+    return world.TapOn(name);
+}
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -189,8 +201,7 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
 
     // Back to the lobby by the HUD's button, and on into the player's own home through the homes' portal.
     ASSERT_TRUE(world.TapOn("lobby_button"));
-    world.Turns(SETTLE_TURNS);
-    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    ASSERT_TRUE(TapWhenShown(world, ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(world.TurnUntil([] { return LobbyScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
                                 ENTER_WAIT));
     world.Turns(SETTLE_TURNS * 4);
@@ -205,11 +216,14 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
     ASSERT_TRUE(home->pHud() && home->pHud()->lockButton() && home->pHud()->lockButton()->visible())
         << "the owner sees the lock";
     ASSERT_TRUE(world.TapOn("lock_home_button"));
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); },
+                                POPUP_WAIT));
     world.Turns(SETTLE_TURNS * 2);
     Save(world, "home-lock-question");
     ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    // The next question follows as the first goes.
     world.Turns(SETTLE_TURNS * 2);
-    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON)) << "the guests may stay";
+    ASSERT_TRUE(TapWhenShown(world, ScenarioSteps::YES_BUTTON)) << "the guests may stay";
     world.Turns(SETTLE_TURNS * 2);
     EXPECT_TRUE(home->isLocked);
     EXPECT_EQ(HomeScene::current(), home) << "locking with the guests kept stays in the room";
