@@ -228,7 +228,8 @@ void AnswerTheTraining(PlayerWindow& player, const TerraceWay& way, int row) {
 }
 
 /// Answers the training's offer when it shows and waits until the game writes the way's line more often than
-/// `arrivals` times.
+/// `arrivals` times. On a way to a mode that offers no training, an offer means that the robot ran into another
+/// mode's portal on the way, from which every answer leads on into that mode: it is reported, not answered.
 bool AnswerTheTrainingUntil(PlayerWindow& player, const TerraceWay& way, int arrivals, int timeoutMs) {
     const std::string arrived = way.arrived;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -240,6 +241,12 @@ bool AnswerTheTrainingUntil(PlayerWindow& player, const TerraceWay& way, int arr
         // A declined offer fades out: its button is not tapped again while it goes.
         const std::optional<int> row =
             std::chrono::steady_clock::now() >= nextClick ? OfferedNoButtonRow(player) : std::nullopt;
+        if (row && !way.trainingOffered) {
+            SaveScreen(std::string(way.pictures) + "-another-portal-" + player.name(), *player.Screen());
+            player.ReportMissedStep("\"" + arrived + "\" after a portal took the robot in",
+                                    "the robot ran into another mode's portal, whose training is offered");
+            return false;
+        }
         if (row) {
             AnswerTheTraining(player, way, *row);
             nextClick = std::chrono::steady_clock::now() + std::chrono::milliseconds(OFFER_FADE_MS);
