@@ -2,6 +2,7 @@
 // every waiting job, and reports held back while the GPU context cannot be used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ public:
         bool success;
         Ref<Texture> texture;
     };
+    /// What the job reported, whatever the order in which the holder's downloads ended; none if it has not.
+    const Report* ReportOf(const Ref<ProcessSnapshotLoading>& job) const {
+        const auto report = std::find_if(pReports.begin(), pReports.end(),
+                                         [&job](const Report& each) { return each.job == job.get(); });
+        return report == pReports.end() ? nullptr : &*report;
+    }
     std::vector<Report> pReports;
     std::vector<Ref<ProcessSnapshotLoading>> pJobs;
 };
@@ -189,9 +196,11 @@ TEST_F(SnapshotLoadingTest, TwoWaitersOfOneAddressBehindBusySlotsShareOneDownloa
     EXPECT_EQ(queue->waitingCount(), 2) << "both wait: no download of the address runs yet";
     ASSERT_TRUE(StepUntilReports(3, 1));
     EXPECT_EQ(mRequests.load(), 3);
-    ASSERT_TRUE(mFirst->pReports[2].success);
+    // The shared address may finish before the other of the first two.
+    const PictureHolder::Report* firstShared = mFirst->ReportOf(mFirst->pJobs[2]);
+    ASSERT_TRUE(firstShared && firstShared->success);
     ASSERT_TRUE(mSecond->pReports[0].success);
-    EXPECT_EQ(mFirst->pReports[2].texture, mSecond->pReports[0].texture);
+    EXPECT_EQ(firstShared->texture, mSecond->pReports[0].texture);
     EXPECT_EQ(SnapshotLoader::Content->referenceCount(url), 2);
     mFrames.StepForMs(100);
     EXPECT_EQ(queue->waitingCount(), 0);
