@@ -13,6 +13,7 @@
 #include "client/utils/display/NativeDisplayUtils.h"
 #include "client/utils/easing/Easing.h"
 #include "platform/PlatformDescription.h"
+#include "platform/TimingLog.h"
 #include "platform/frame/StageController.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/BitmapCanvas.h"
@@ -27,6 +28,8 @@ namespace tl {
 namespace {
 
 constexpr double PRELOADER_STAGE_FRAME_RATE = 60;
+/// The timing log's name for the drawing of the background, the bar and the version label.
+constexpr const char* PRELOADER_SET_UP_STEP = "preloader-set-up";
 // The bar at the reference size; the layout scales it.
 constexpr double PRELOADER_BAR_WIDTH = 520;
 constexpr double PRELOADER_BAR_HEIGHT = 34;
@@ -92,6 +95,9 @@ void Preloader::onEnterFrame(double elapsed) {
     case Phase::WaitingForStage:
         if (mStage->stageWidth() != 0 && mStage->stageHeight() != 0) {
             onStageReady();
+            // The installed program is all here at once, so its download's frame is this one: the main class starts
+            // its queue, whose first requests then go out while this frame is drawn and shown, not a frame later.
+            onDownloadFrame();
         }
         break;
     case Phase::Downloading:
@@ -107,6 +113,7 @@ void Preloader::onEnterFrame(double elapsed) {
 }
 
 void Preloader::onStageReady() {
+    const uint32_t setUpStep = TimingLog::BeginStep(PRELOADER_SET_UP_STEP);
     OSConfig::Initialize();
     mContainer = New<OverlayGroup>();
     mContainer->setVisible(false);
@@ -127,6 +134,7 @@ void Preloader::onStageReady() {
     createVersionLabel();
     LogInfo("preloader shown, version {}", Version::BuildVersion);
     mPhase = Phase::Downloading;
+    TimingLog::EndStep(PRELOADER_SET_UP_STEP, setUpStep);
 }
 
 void Preloader::layout() {

@@ -137,6 +137,14 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
     ASSERT_NE(change, steps.end());
     EXPECT_LE(*window->endMs, context->beginMs);
     EXPECT_LE(*context->endMs, configStep->beginMs);
+    // The preloader draws its picture in the first frame, and the main class's queue starts in that same frame, so
+    // that its first requests are out while the frame is shown rather than from the frame after it.
+    const auto preloader = stepNamed("preloader-set-up");
+    ASSERT_NE(preloader, steps.end());
+    EXPECT_GE(preloader->beginMs, *context->endMs);
+    EXPECT_LE(*preloader->endMs, configStep->beginMs);
+    ASSERT_GE(record.frames.size(), 2u);
+    EXPECT_LT(configStep->beginMs, record.frames[1].startMs) << "the settings waited for the second frame";
     EXPECT_GE(alwaysLoaded->beginMs, *configStep->endMs);
     EXPECT_LE(*alwaysLoaded->endMs, change->beginMs);
     // The scene's readiness is marked, then its change ends: one statement apart, but each mark is written to the
