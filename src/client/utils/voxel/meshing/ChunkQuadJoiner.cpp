@@ -790,7 +790,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
 }
 
 void ChunkQuadJoiner::EmitNarrow(const Rect& rect, ChunkMesh3D& mesh) {
-    EmitRect(rect, mesh);
+    EmitRectAcross(rect, mesh);
 }
 
 // With the joiner's calls it makes inlined as well (the border's pins and stops, the frame, the quads' writing), whose
@@ -799,30 +799,42 @@ void ChunkQuadJoiner::EmitNarrow(const Rect& rect, ChunkMesh3D& mesh) {
 [[gnu::target("avx"), gnu::flatten]]
 #endif
 void ChunkQuadJoiner::EmitWide(const Rect& rect, ChunkMesh3D& mesh) {
-    EmitRect(rect, mesh);
+    EmitRectAcross(rect, mesh);
 }
 
+void ChunkQuadJoiner::EmitRectAcross(const Rect& rect, ChunkMesh3D& mesh) {
+    switch (DirectionOf(mFaces[rect.face].worldFace).normal) {
+    case 0:
+        EmitRect<0>(rect, mesh);
+        return;
+    case 1:
+        EmitRect<1>(rect, mesh);
+        return;
+    default:
+        EmitRect<2>(rect, mesh);
+    }
+}
+
+template <int32_t NORMAL>
 void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
     const JoinableFace& face = mFaces[rect.face];
     const VoxelTileConfig& tile = *face.tile;
     const Direction direction = DirectionOf(face.worldFace);
-    const int32_t a = PLANE_AXES[direction.normal][0];
-    const int32_t b = PLANE_AXES[direction.normal][1];
+    constexpr int32_t a = PLANE_AXES[NORMAL][0];
+    constexpr int32_t b = PLANE_AXES[NORMAL][1];
     const int32_t extent[2] = {rect.high[0] - rect.low[0], rect.high[1] - rect.low[1]};
     // The faces of the cells under the rectangle, which its first quad counts as drawn.
     const int32_t cells = extent[0] * extent[1];
     const double g = mGridSize;
-    const double plane = (direction.positive ? 1 : 0) + (direction.normal == 0   ? face.x
-                                                         : direction.normal == 1 ? face.y
-                                                                                 : face.z);
-    const RectFrame& frame = FrameOf(face, direction.normal);
+    const double plane = (direction.positive ? 1 : 0) + (NORMAL == 0 ? face.x : NORMAL == 1 ? face.y : face.z);
+    const RectFrame& frame = FrameOf(face, NORMAL);
     const std::array<std::array<bool, 2>, CORNERS>& high = frame.high;
 
     // The corners in the lattice.
     std::array<std::array<int32_t, 3>, CORNERS> corner{};
 #pragma GCC unroll 4
     for (int32_t k = 0; k < CORNERS; ++k) {
-        corner[k][direction.normal] = static_cast<int32_t>(plane);
+        corner[k][NORMAL] = static_cast<int32_t>(plane);
         corner[k][a] = high[k][0] ? rect.high[0] : rect.low[0];
         corner[k][b] = high[k][1] ? rect.high[1] : rect.low[1];
     }
@@ -923,7 +935,7 @@ void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
     // corner's own there, to the bit.
     const auto TakeCorner = [&](int32_t k) {
         double place[3];
-        place[direction.normal] = planeReal;
+        place[NORMAL] = planeReal;
         place[a] = endsA[high[k][0] ? 1 : 0];
         place[b] = endsB[high[k][1] ? 1 : 0];
         const ChunkVertex vertex{place[0], place[1], place[2], litAlike ? shades[0] : shades[k]};
@@ -961,7 +973,7 @@ void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
             bool pinned = ((pins[pinAt] >> axis) & 1u) != 0;
             if (!pinned) {
                 if (!borderFound) {
-                    borderPins = BorderPinsOf(point.data(), axis, direction.normal);
+                    borderPins = BorderPinsOf(point.data(), axis, NORMAL);
                     borderFound = true;
                 }
                 pinned = ((borderPins >> point[axis]) & 1u) != 0;

@@ -255,7 +255,9 @@ private:
     /// (`ChunkMesh3D::WritesByWideMoves`).
     void EmitNarrow(const Rect& rect, ChunkMesh3D& mesh);
     void EmitWide(const Rect& rect, ChunkMesh3D& mesh);
-    /// The body that both compile.
+    /// The body that both compile, for the normal of the rectangle's plane, whose axes are fixed where it is compiled.
+    [[gnu::always_inline]] inline void EmitRectAcross(const Rect& rect, ChunkMesh3D& mesh);
+    template <int32_t NORMAL>
     [[gnu::always_inline]] inline void EmitRect(const Rect& rect, ChunkMesh3D& mesh);
     /// Writes the `quads` quads of a rectangle of `face` that repeats `tile`, whose corners are the first `points`
     /// points held in `mFanPoints` (a tile with a size, each written once) or in `mRingVertices` and `mRingUvs`
