@@ -946,11 +946,12 @@ void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
     // The points between the corners of a side longer than a cell, where another face's corner marks the lattice or
     // the border that the side lies along pins it, found for the whole side at its first point that no mark takes.
     // Taken by value, as the ring's stores might reach the frame.
-    const auto TakePinnedPoints = [&](const RectSide rectSide) {
+    // Made for the plane's axis the side runs along, which fixes the lattice's axis with the plane's normal.
+    const auto TakePinnedPoints = [&]<int32_t ALONG>(const RectSide rectSide) __attribute__((always_inline)) {
         const std::array<int32_t, 3>& from = corner[rectSide.fromCorner];
         const std::array<int32_t, 3>& to = corner[rectSide.toCorner];
-        const int32_t along = rectSide.along;
-        const int32_t axis = axes[along];
+        constexpr int32_t along = ALONG;
+        constexpr int32_t axis = ALONG == 0 ? a : b;
         const int32_t step = rectSide.up ? 1 : -1;
         // The side runs along one of the plane's axes at an end of the other, how far across the rectangle its
         // points lie along that other axis is 0 or 1, and the spread of the shades leaves only the side's two
@@ -997,7 +998,11 @@ void ChunkQuadJoiner::EmitRect(const Rect& rect, ChunkMesh3D& mesh) {
         const int32_t along = frame.sides[side].along;
         TakeCorner(frame.sides[side].fromCorner);
         if (extent[along] > 1) {
-            TakePinnedPoints(frame.sides[side]);
+            if (along == 0) {
+                TakePinnedPoints.template operator()<0>(frame.sides[side]);
+            } else {
+                TakePinnedPoints.template operator()<1>(frame.sides[side]);
+            }
         }
     }
     if (ringSize == CORNERS) {
