@@ -8,8 +8,6 @@ set(TL_TEST_COSTS
     test_scenario_media                      374
     test_scenario_menus                      360
     test_content                             333
-    test_layout                              333
-    test_popups                              333
     test_scenario_menus_shops_1920x1080      325
     test_scenario_offline                    297
     test_scenario_notices_1920x1080          290
@@ -23,12 +21,14 @@ set(TL_TEST_COSTS
     test_gameroomsplay_weapons               205
     test_scenario_creators                   205
     test_scenario_offline_horde              195
+    test_popups                              190
     test_scenario_mining                     189
     test_scenario_rounds                     186
     test_scenario_week_together_1920x1080    185
     test_scenario_hubs_homes                 181
     test_scenario_hubs_play                  180
     test_scenario_pet_editor                 179
+    test_layout                              175
     test_scenario_vip_lobby                  172
     test_scenario_hubs                       164
     test_scenario_tutorial_hints             159

@@ -301,6 +301,34 @@ void GpuContext::applyViewportAndFlip() {
     // Drawing into a texture flips y, which turns the winding round.
     glFrontFace(mRenderTexture ? GL_CCW : GL_CW);
     setScissorRectangle(mScissor);
+    applyRasterising();
+}
+
+void GpuContext::setRasterisesBackBuffer(bool rasterises) {
+    mRasterisesBackBuffer = rasterises;
+    if (usable()) {
+        applyRasterising();
+    }
+}
+
+void GpuContext::applyRasterising() {
+    // Discarding drops a clear as well as the triangles, before any pixel is touched.
+    if (!mRenderTexture && !mRasterisesBackBuffer) {
+        glEnable(GL_RASTERIZER_DISCARD);
+    } else {
+        glDisable(GL_RASTERIZER_DISCARD);
+    }
+}
+
+void GpuContext::noteBackBufferDrawn(bool clearsAll) {
+    if (mRenderTexture) {
+        return;
+    }
+    if (!mRasterisesBackBuffer) {
+        mBackBufferUnrasterised = true;
+    } else if (clearsAll) {
+        mBackBufferUnrasterised = false;
+    }
 }
 
 void GpuContext::clear(float red, float green, float blue, float alpha, float depth, uint32_t stencil, uint32_t mask) {
@@ -332,6 +360,7 @@ void GpuContext::clear(float red, float green, float blue, float alpha, float de
     glDepthMask(GL_TRUE);
     glStencilMask(~0u);
     glClear(bits);
+    noteBackBufferDrawn((mask & CLEAR_COLOR) && !mScissor);
     glColorMask(colorWrites[0], colorWrites[1], colorWrites[2], colorWrites[3]);
     glDepthMask(depthWrites);
     glStencilMask(static_cast<GLuint>(stencilWrites));
@@ -789,6 +818,7 @@ void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t first
     bindIndexBuffer(indices->mHandle);
     ++mFrameCounts.draws;
     mFrameCounts.triangles += count / 3;
+    noteBackBufferDrawn(false);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint16_t)));
 }
@@ -796,6 +826,10 @@ void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t first
 GpuPixels GpuContext::drawToPixels() {
     GpuPixels pixels;
     if (!usable()) {
+        return pixels;
+    }
+    if (!mRenderTexture && mBackBufferUnrasterised) {
+        LogError("the back buffer is read, but its frame was drawn without rasterising");
         return pixels;
     }
     pixels.width = mRenderTexture ? mRenderTexture->width() : mBackBufferWidth;

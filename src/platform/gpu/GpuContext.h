@@ -111,6 +111,13 @@ public:
     /// Whether frames are drawn straight into the window's framebuffer, which needs no copy to be shown: the window
     /// is the stage's size and its framebuffer has the back buffer's channels, depth and stencil.
     bool drawsIntoWindow() const { return mDrawsIntoWindow; }
+    /// Whether clears and draws into the back buffer reach its pixels (they do unless told otherwise). Off, they are
+    /// made as ever, with their uploads, state and counts, and a render texture still receives what is drawn into
+    /// it, but the back buffer's pixels are not shaded: a frame that nobody looks at costs a software rasteriser
+    /// nothing. Reading the back buffer is refused until a clear of all of it while on has put a whole frame there.
+    void setRasterisesBackBuffer(bool rasterises);
+    bool rasterisesBackBuffer() const { return mRasterisesBackBuffer; }
+
     /// Hands the draws made so far to a software rasteriser's threads, so that they shade them while the game goes
     /// on with the frame; without it they start only when the frame is shown. A hardware GPU takes draws as they come,
     /// and nothing is done there.
@@ -166,9 +173,10 @@ public:
     void setRenderToBackBuffer();
     /// Draws `numTriangles` triangles (all when -1) from `firstIndex` on.
     void drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t firstIndex = 0, int32_t numTriangles = -1);
-    /// Reads the current render target, rows from the top, with alpha.
+    /// Reads the current render target, rows from the top, with alpha. Empty, with an error logged, for a back buffer
+    /// that holds draws that were not rasterised.
     GpuPixels drawToPixels();
-    /// The same as a premultiplied bitmap; null while the context is lost.
+    /// The same as a premultiplied bitmap; null while the context is lost or when the pixels are refused.
     Ref<Bitmap> drawToBitmap();
 
     /// What lives on the GPU now, so that a test can show that a scene gives back all it made.
@@ -235,6 +243,11 @@ private:
     void bindTarget();
     void applyViewportAndFlip();
     void applyStencilFunctions();
+    /// Has the draws that follow dropped before they are rasterised while the back buffer is the target and is not
+    /// to be rasterised.
+    void applyRasterising();
+    /// Notes what a clear or a draw into the current target leaves in the back buffer.
+    void noteBackBufferDrawn(bool clearsAll);
     bool usable() const { return !mLost && !mDisposed; }
     template <class Notify>
     void notifyListeners(Notify notify);
@@ -274,6 +287,9 @@ private:
     std::unordered_set<const GpuResource*> mLiveResources;
     GpuFrameCounts mFrameCounts;
     GpuFrameCounts mPresentedFrameCounts;
+    bool mRasterisesBackBuffer = true;
+    // The back buffer holds something drawn while it was not rasterised, so that its pixels are not the frame's.
+    bool mBackBufferUnrasterised = false;
     bool mLost = false;
     bool mDisposed = false;
     /// A life number not given to any context before.

@@ -39,6 +39,10 @@ protected:
         }
     }
     bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
+        return waitUntil(done, limit, [this] { tick(); });
+    }
+    /// The same for a wait after which a picture is taken as soon as `done`: each of its frames is rasterised.
+    bool runUntilShown(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
         return StepUntil(done, limit, [this] { tick(); });
     }
     void tick() {

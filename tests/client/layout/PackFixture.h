@@ -178,9 +178,30 @@ protected:
     }
 
     bool stepUntil(const std::function<bool()>& done, std::optional<int32_t> frameLimit = std::nullopt) {
-        return StepUntil(done, frameLimit, [this] {
-            PollPlatformIo();
-            frame();
+        return waitUntil(done, frameLimit, [this] { ioFrame(); });
+    }
+    /// The same for a wait whose frames are looked at: by a picture taken as soon as `done`, or by the game itself,
+    /// which takes a picture of its own screen meanwhile. Each of its frames is rasterised.
+    bool stepUntilShown(const std::function<bool()>& done, std::optional<int32_t> frameLimit = std::nullopt) {
+        return StepUntil(done, frameLimit, [this] { ioFrame(); });
+    }
+    /// A frame after the loads in progress have been served.
+    void ioFrame() {
+        PollPlatformIo();
+        frame();
+    }
+
+    /// Runs `step`, a frame, until `done`, as `StepUntil` does. Nobody looks at a wait's frames, so their draws into
+    /// the back buffer are not rasterised, but for the last one that a limit allows, after which a picture may be
+    /// taken. A picture taken after a wait that `done` ended is refused.
+    bool waitUntil(const std::function<bool()>& done, std::optional<int32_t> frameLimit,
+                   const std::function<void()>& step) {
+        int32_t index = 0;
+        return StepUntil(done, frameLimit, [&] {
+            ++index;
+            context->setRasterisesBackBuffer(frameLimit && index == *frameLimit);
+            step();
+            context->setRasterisesBackBuffer(true);
         });
     }
 

@@ -238,7 +238,7 @@ TEST_P(LoginFormsScenario, ANewcomerSignsUpGetsThroughTheChainAndTheFirstRobotIs
     GameModels::pUser->Content->Vehicles->Dispose();
     bool listed = false;
     ServiceManager::pUserService->GetUserVehicles([&listed] { listed = true; }, nullptr);
-    ASSERT_TRUE(stepUntil([&listed] { return listed; }));
+    ASSERT_TRUE(stepUntilShown([&listed] { return listed; }));
     EXPECT_EQ(GameModels::pUser->Content->Vehicles->GetTotal(), 1);
     save("login_new_account_signed_in");
 }
@@ -478,7 +478,8 @@ protected:
         EXPECT_EQ(LoginHelper::pCountryPossibility, "gb");
         EXPECT_EQ(form->appliedCountry(), "gb");
         EXPECT_EQ(mLayout->GetComponentByName<TextField>(label)->text(), localize("KT_COUNTRY_GB"));
-        EXPECT_TRUE(stepUntil([&popup] { return !popup->parent(); })) << "the choice closes with the tap";
+        // The new account's form is pictured as soon as the choice has closed.
+        EXPECT_TRUE(stepUntilShown([&popup] { return !popup->parent(); })) << "the choice closes with the tap";
         // The same country again changes nothing.
         form->UpdateLocalizedContent("gb");
         EXPECT_EQ(form->appliedCountry(), "gb");

@@ -351,13 +351,12 @@ TEST_P(CollectiblesPopupTest, TheTradesShowTheCollectorMachineOnItsStageAndItPla
     const Ref<StandInLobby> lobbyScene = New<StandInLobby>();
     scene->addChild(lobbyScene->pKorvaneView);
     SceneManager::GetInstance()->pCurrentScene = lobbyScene;
-    const auto playing = [&](const std::function<bool()>& done, int32_t frames) {
-        return runUntil(
-            [&] {
-                scene->updateNodes(sClock, FRAME_MS);
-                return done();
-            },
-            frames);
+    const auto playing = [&](const std::function<bool()>& done, int32_t frames, bool shown = false) {
+        const auto playingDone = [&] {
+            scene->updateNodes(sClock, FRAME_MS);
+            return done();
+        };
+        return shown ? runUntilShown(playingDone, frames) : runUntil(playingDone, frames);
     };
     root->ShowActivityBar();
     CollectiblesPopup::OpenRedeem();
@@ -394,7 +393,7 @@ TEST_P(CollectiblesPopupTest, TheTradesShowTheCollectorMachineOnItsStageAndItPla
             pulled = std::min(pulled, lever->getRotation(turn).x);
             return pulled < -45;
         },
-        60))
+        60, true))
         << "the lever goes down within the trade";
     save("menus-collector_machine_trade");
     EXPECT_TRUE(playing([&] { return !view->isTrading(); }, 90));

@@ -218,7 +218,8 @@ TEST_P(WidgetSheetTest, ARobotIsPicturedOnTheStageAndTheSceneGivenBack) {
         EXPECT_FALSE(success);
         ++reports;
     });
-    ASSERT_TRUE(stepUntil([&] {
+    // The snapshot reads what it draws into the back buffer.
+    ASSERT_TRUE(stepUntilShown([&] {
         TweenManager::GetInstance()->Update(sClock + FRAME_MS, FRAME_MS);
         return reports == 1;
     }));

@@ -452,6 +452,50 @@ TEST_F(GpuContextTest, PixelsAreTheSameAfterAForcedLossOnceOwnersRestore) {
     context->removeListener(listener);
 }
 
+// What the back buffer holds, read past the context, which refuses to read it while it holds unrasterised draws.
+uint32_t BackBufferCentre() {
+    std::array<uint8_t, 4> rgba = {};
+    glReadPixels(TARGET_SIZE / 2, TARGET_SIZE / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return (uint32_t(rgba[0]) << 24) | (uint32_t(rgba[1]) << 16) | (uint32_t(rgba[2]) << 8) | rgba[3];
+}
+
+TEST_F(GpuContextTest, ABackBufferNotRasterisedKeepsItsPixelsWhileRenderTexturesTakeTheirDraws) {
+    context->clear(0, 0, 1, 1);
+    context->setRasterisesBackBuffer(false);
+    context->clear(1, 0, 0, 1);
+    quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE, 0, 1, 0);
+    EXPECT_EQ(BackBufferCentre(), OPAQUE_BLUE) << "neither the clear nor the quad is shaded";
+
+    auto target = context->createRectangleTexture(TARGET_SIZE, TARGET_SIZE);
+    ASSERT_TRUE(target);
+    context->setRenderToTexture(target);
+    context->clear(0, 0, 0, 0);
+    quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE, 1, 0, 0);
+    EXPECT_EQ(context->drawToPixels().at(5, 5), OPAQUE_RED) << "a render texture is drawn into as ever";
+    context->setRenderToBackBuffer();
+    quads->drawTexture(target, 0, 0, TARGET_SIZE, TARGET_SIZE);
+    EXPECT_EQ(BackBufferCentre(), OPAQUE_BLUE);
+    EXPECT_EQ(context->presentedFrameCounts().draws, 0);
+    context->present();
+    EXPECT_EQ(context->presentedFrameCounts().draws, 3) << "the draws are made and counted";
+
+    {
+        test::ExpectLoggedErrors errors;
+        EXPECT_TRUE(context->drawToPixels().rgba.empty()) << "the frame in the back buffer is not the one drawn";
+        context->setRasterisesBackBuffer(true);
+        EXPECT_FALSE(context->drawToBitmap()) << "the draws are still in it";
+        context->setScissorRectangle(GpuRect{0, 0, 8, 8});
+        context->clear(1, 1, 1, 1);
+        context->setScissorRectangle(std::nullopt);
+        EXPECT_TRUE(context->drawToPixels().rgba.empty()) << "a clear of a part leaves them in the rest";
+        EXPECT_EQ(errors.count(), 3);
+    }
+    context->clear(1, 1, 1, 1);
+    quads->fillRect(0, 0, TARGET_SIZE / 2, TARGET_SIZE / 2, 1, 0, 0);
+    EXPECT_EQ(quarters(context->drawToPixels()),
+              (std::array<uint32_t, 4>{OPAQUE_RED, OPAQUE_WHITE, OPAQUE_WHITE, OPAQUE_WHITE}));
+}
+
 TEST_F(GpuContextTest, CountsWhatEachFrameAsksOfTheGpuUpToItsPresent) {
     context->present();
     auto texture = quadrantTexture(PixelLayout::Rgba);
