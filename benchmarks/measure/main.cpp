@@ -2,6 +2,7 @@
 // window, and prints each figure against its target. tools/measure-performance builds and runs it; see
 // docs/performance.md for what each figure means.
 #include <CLI/CLI.hpp>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,9 @@ struct Figures {
     double triangles = 0;
     double uploadedKb = 0;
     std::string driver;
+    /// The cores that the game may run on, and the threads that the software driver started to rasterise on them.
+    int coresAllowed = 0;
+    int rasterisingThreads = 0;
     /// What held the client's memory at the end of the stay.
     std::vector<tl::measure::MemoryHolder> memoryHolders;
     tl::measure::ResidentKinds residentKinds;
@@ -124,6 +128,27 @@ double PeakMemoryMb(pid_t pid) {
         }
     }
     return 0;
+}
+
+/// How many cores a running process may run on.
+int CoresAllowed(pid_t pid) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(pid, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
+
+/// The threads that llvmpipe started in a running process to rasterise, which it names "llvmpipe-N": as many as the
+/// cores it found the process may run on, unless LP_NUM_THREADS says otherwise.
+int RasterisingThreads(pid_t pid) {
+    int threads = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        threads += name.rfind("llvmpipe-", 0) == 0 ? 1 : 0;
+    }
+    return threads;
 }
 
 /// Waits until the timing log holds the mark; its time, or none when the time is up.
@@ -225,6 +250,8 @@ struct Stay {
 void PrintFigures(const Figures& figures, const Stay& stay, const std::string& loadBefore) {
     std::printf("\nRelease build, %s, %dx%d; %s\n", figures.driver.c_str(), STAGE_WIDTH, STAGE_HEIGHT,
                 MachineDescription().c_str());
+    std::printf("the game may run on %d of them, and the driver rasterises on %d threads\n", figures.coresAllowed,
+                figures.rasterisingThreads);
     std::printf("load before: %s; after: %s\n\n", loadBefore.c_str(), LoadAverage().c_str());
     std::printf("%-48s %12s %12s\n", "figure", "measured", "target");
     const double warm = figures.launchMs.back();
@@ -496,6 +523,8 @@ int main(int argc, char** argv) {
     figures.memoryHolders = tl::measure::MemoryHolders::Of(game);
     figures.residentKinds = tl::measure::MemoryHolders::KindsOf(game);
     figures.driver = DriverOf(player.program());
+    figures.coresAllowed = CoresAllowed(game);
+    figures.rasterisingThreads = RasterisingThreads(game);
     player.Quit();
     if (robotsRunning) {
         robotsRunning->Stop(QUIT_WAIT_MS);
