@@ -53,7 +53,7 @@ void MainLoop::runOnce() {
     // A frame during which the window was closed is still shown; the loop ends after it.
     takeInput();
     const double presentStartMs = timed ? TimingLog::NowMs() : 0;
-    mContext->present();
+    showFrame();
     ++mFramesDrawn;
     if (timed) {
         const GpuFrameCounts& gpu = mContext->presentedFrameCounts();
@@ -94,6 +94,26 @@ void MainLoop::deliverEvents() {
             ++mExceptionsCaught;
             LogError("{} event failed: {}", event.type.empty() ? "system" : event.type, exception.what());
         }
+    }
+}
+
+void MainLoop::showFrame() {
+    // While a software rasteriser shades the frame, the replies and socket data that come are delivered as they
+    // come, so that the request that a reply's callback starts goes out then, and a chain of requests does not wait
+    // for the shading of a frame at each of its links.
+    mContext->beginShowing();
+    while (!mContext->waitUntilShaded(SHADING_WAIT_STEP_MS)) {
+        takeSocketData();
+    }
+    mContext->present();
+}
+
+void MainLoop::takeSocketData() {
+    try {
+        PollPlatformSockets();
+    } catch (const std::exception& exception) {
+        ++mExceptionsCaught;
+        LogError("input and output failed: {}", exception.what());
     }
 }
 

@@ -13,12 +13,16 @@ class StageWindow;
 /// The client's one thread: each turn delivers the waiting runtime events and the platform's input and output
 /// (`PollPlatformIo`), then the frame event, then lays the overlay over the frame, takes in what arrived meanwhile,
 /// shows the frame, and waits so that frames come at most at the stage's frame rate; HTTP replies and TCP data that
-/// come while it waits are delivered at once.
+/// come while it waits, or while a software rasteriser shades the frame, are delivered as they come.
 ///
 /// An exception thrown while an event is delivered is logged and the loop goes on with the next event. A lost GPU
 /// context is made again before the next frame, whose owners then restore their objects.
 class MainLoop final {
 public:
+    /// How long the wait for a frame's shading lasts between two looks at the sockets: a reply that comes while the
+    /// frame is shaded is taken within it.
+    static constexpr double SHADING_WAIT_STEP_MS = 2.0;
+
     MainLoop(const Ref<StageWindow>& window, const Ref<GpuContext>& context);
 
     /// The layer drawn last in every frame, above everything else.
@@ -37,6 +41,10 @@ private:
     void deliverEvents();
     void deliverFrame();
     void drawOverlay();
+    /// Shows the frame, taking in the sockets' data while a software rasteriser shades it.
+    void showFrame();
+    /// Delivers the HTTP replies and TCP data that have come.
+    void takeSocketData();
     void waitForNextFrame();
     /// Waits until then, delivering the HTTP replies and TCP data that come meanwhile.
     void sleepUntil(double atMs);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "base/Log.h"
 #include "platform/gpu/GpuDevice.h"
@@ -369,15 +370,51 @@ void GpuContext::clear(float red, float green, float blue, float alpha, float de
 void GpuContext::present() {
     mPresentedFrameCounts = mFrameCounts;
     mFrameCounts = {};
+    const bool inWindow = std::exchange(mShowingBegun, false);
+    dropShadingFence();
     if (!usable() || mDevice->isOffscreen()) {
         return;
     }
-    if (!mDrawsIntoWindow) {
+    if (!inWindow && !mDrawsIntoWindow) {
         copyFrameIntoWindow();
     }
     mDevice->swap();
     // The window may have changed its size meanwhile: the next frame is drawn where it shows as it should.
     chooseBackBuffer();
+}
+
+void GpuContext::beginShowing() {
+    if (mShowingBegun || !usable() || mDevice->isOffscreen()) {
+        return;
+    }
+    mShowingBegun = true;
+    if (!mDrawsIntoWindow) {
+        copyFrameIntoWindow();
+    }
+    if (mRenderMode == "software") {
+        mShadingFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
+}
+
+bool GpuContext::waitUntilShaded(double timeoutMs) {
+    if (!mShadingFence || !usable()) {
+        return true;
+    }
+    constexpr double NANOSECONDS_A_MILLISECOND = 1e6;
+    const auto timeout = static_cast<GLuint64>(std::max(0.0, timeoutMs) * NANOSECONDS_A_MILLISECOND);
+    const GLenum waited = glClientWaitSync(static_cast<GLsync>(mShadingFence), 0, timeout);
+    if (waited == GL_TIMEOUT_EXPIRED) {
+        return false;
+    }
+    dropShadingFence();
+    return true;
+}
+
+void GpuContext::dropShadingFence() {
+    if (void* fence = std::exchange(mShadingFence, nullptr); fence && usable()) {
+        glDeleteSync(static_cast<GLsync>(fence));
+    }
 }
 
 void GpuContext::flush() {
@@ -880,6 +917,8 @@ void GpuContext::forceLoss() {
     if (mLost || mDisposed) {
         return;
     }
+    mShadingFence = nullptr;
+    mShowingBegun = false;
     mLost = true;
     mLiveObjects = {};
     mLiveResources.clear();
@@ -930,6 +969,7 @@ void GpuContext::dispose() {
     if (mDisposed) {
         return;
     }
+    dropShadingFence();
     mDisposed = true;
     mLiveResources.clear();
     mListeners.clear();

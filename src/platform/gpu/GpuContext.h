@@ -108,6 +108,13 @@ public:
                uint32_t mask = CLEAR_ALL);
     /// Shows the back buffer in the window, scaled to fit and centred with black bars; nothing off-screen.
     void present();
+    /// Hands the finished frame, copied into the window if need be, to a software rasteriser's threads and marks
+    /// its end, so that the caller can do other work while they shade it; `present` then only shows it. Nothing is
+    /// done on a hardware GPU or off-screen.
+    void beginShowing();
+    /// Waits up to `timeoutMs` for the frame handed over by `beginShowing` to be shaded: true once it is, or when
+    /// none waits.
+    bool waitUntilShaded(double timeoutMs);
     /// Whether frames are drawn straight into the window's framebuffer, which needs no copy to be shown: the window
     /// is the stage's size and its framebuffer has the back buffer's channels, depth and stencil.
     bool drawsIntoWindow() const { return mDrawsIntoWindow; }
@@ -240,6 +247,8 @@ private:
     void destroyBackBuffer();
     uint32_t backBufferFramebuffer() const { return mDrawsIntoWindow ? 0 : mBackBufferFramebuffer; }
     void copyFrameIntoWindow();
+    /// Lets go of the mark at the end of the frame being shown; on a lost context it is forgotten.
+    void dropShadingFence();
     void bindTarget();
     void applyViewportAndFlip();
     void applyStencilFunctions();
@@ -290,6 +299,10 @@ private:
     bool mRasterisesBackBuffer = true;
     // The back buffer holds something drawn while it was not rasterised, so that its pixels are not the frame's.
     bool mBackBufferUnrasterised = false;
+    /// Set by `beginShowing` until the frame is presented: the frame is already in the window.
+    bool mShowingBegun = false;
+    /// The native fence after the frame being shown (a GLsync), while a software rasteriser may still shade it.
+    void* mShadingFence = nullptr;
     bool mLost = false;
     bool mDisposed = false;
     /// A life number not given to any context before.

@@ -14,6 +14,7 @@
 #include "client/app/MainLoop.h"
 #include "platform/DelayedCalls.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/QuadRenderer.h"
 #include "platform/io/LoopbackTcpServer.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/TcpSocket.h"
@@ -300,6 +301,65 @@ TEST_F(MainLoopTest, AConnectionAndItsExchangesGoOnWhileTheLoopWaitsForItsNextFr
     EXPECT_EQ(connectedInFrame, 1);
     EXPECT_EQ(echoedInFrame, (std::vector<int>(EXCHANGES, 1)));
     EXPECT_EQ(loop.framesDrawn(), 2);
+}
+
+TEST_F(MainLoopTest, AReplyThatComesWhileASoftwareRasteriserShadesTheFrameIsTakenBeforeTheNextFrame) {
+    if (context->renderMode() != "software") {
+        GTEST_SKIP() << "a hardware GPU takes the draws as they come";
+    }
+    // The reply comes well after the frame's draws are made and well before their shading ends.
+    constexpr auto REPLY_DELAY = std::chrono::milliseconds(30);
+    constexpr double SHADED_FOR_MS = 150;
+    constexpr int MOST_LAYERS = 1 << 16;
+    httplib::Server server;
+    server.Get("/late", [&](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(REPLY_DELAY);
+        response.set_content("late", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    auto quads = New<QuadRenderer>(context);
+    int layers = 16;
+    bool asking = false;
+    bool answered = false;
+    on(StageEventType::ENTER_FRAME, [&](const StageEvent&) {
+        for (int layer = 0; layer < layers; ++layer) {
+            quads->fillRect(0, 0, 320, 240, 0.2f, 0.6f, 0.9f, 0.5f);
+        }
+        if (asking) {
+            HttpRequest late;
+            late.url = "http://127.0.0.1:" + std::to_string(port) + "/late";
+            HttpTransfer::Start(
+                std::move(late), [&](const HttpResponse&) { answered = true; },
+                [&](const HttpFailure& failure) { ADD_FAILURE() << failure.message; });
+        }
+    });
+    MainLoop loop(window, context);
+    const auto frameMs = [&loop] {
+        const auto start = std::chrono::steady_clock::now();
+        loop.runOnce();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // As many layers of blended quads as it takes to keep the rasteriser's threads busy long enough.
+    while (frameMs() < SHADED_FOR_MS && layers < MOST_LAYERS) {
+        layers *= 2;
+    }
+    asking = true;
+    const double askingFrameMs = frameMs();
+    const bool answeredInThatFrame = answered;
+    while (!answered) {
+        loop.runOnce();
+    }
+    quads->dispose();
+    server.stop();
+    serving.join();
+
+    ASSERT_GE(askingFrameMs, SHADED_FOR_MS / 2) << "the frame was not shaded for long enough to tell";
+    EXPECT_TRUE(answeredInThatFrame) << "the reply waited for the next frame";
 }
 
 }  // namespace
