@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "backend/core/BackendServer.h"
 #include "support/ExpectLog.h"
@@ -122,6 +124,32 @@ TEST_F(BackendServerTest, TurnsAFailingHandlerIntoAServerErrorAndALoggedError) {
 
 // A backend for players on other machines listens on every interface and names a host that they can reach in the
 // addresses it hands out; the settings' own listen address would be useless to them.
+TEST_F(BackendServerTest, CompressesWithGzipRatherThanBrotliWhateverTheClientAccepts) {
+    struct Row {
+        std::string accepted;
+        std::string encoding;  // of the reply; empty for none
+    };
+    const std::vector<Row> rows = {
+        {"gzip, deflate, br", "gzip"},
+        {"br;q=1.0, gzip;q=0.5", "gzip"},
+        {" BR ,gzip", "gzip"},
+        {"br", ""},
+        {"identity", ""},
+    };
+    for (const Row& row : rows) {
+        httplib::Client raw("127.0.0.1", mServer->port());
+        raw.set_decompress(false);
+        httplib::Result got = raw.Get("/echo?name=robot", {{"Accept-Encoding", row.accepted}});
+        ASSERT_TRUE(got) << row.accepted;
+        EXPECT_EQ(got->status, 200) << row.accepted;
+        EXPECT_EQ(got->get_header_value("Content-Encoding"), row.encoding) << row.accepted;
+    }
+    // The compressed reply is the handler's, whole.
+    httplib::Result decoded = mClient->Get("/echo?name=robot", {{"Accept-Encoding", "gzip, br"}});
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(nlohmann::json::parse(decoded->body)["name"], "robot");
+}
+
 TEST(BackendServerAddressTest, AnnouncesThePublicHostWhileListeningOnEveryInterface) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("tl-backend-public-" + std::to_string(getpid()));

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "backend/core/GuardedWork.h"
+#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
@@ -128,6 +129,28 @@ bool HasUnreadBytes(int socket) {
 void SendWritesAtOnce(int socket) {
     const int on = 1;
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+}
+
+/// The name of an encoding that the library makes too slowly to offer it: brotli, at the library's quality, takes
+/// 14 to 24 ms for the application settings' 8 KB of JSON, where gzip takes under a millisecond.
+constexpr std::string_view SLOW_ENCODING = "br";
+
+/// Takes the slow encoding out of what the request accepts, so that the library, which compresses with the first of
+/// its own encodings that the client accepts and prefers brotli, answers with gzip, or uncompressed.
+void LeaveOutTheSlowEncoding(httplib::Request& request) {
+    const auto accepted = request.headers.find("Accept-Encoding");
+    if (accepted == request.headers.end()) {
+        return;
+    }
+    std::string offered;
+    for (const std::string& coding : Text::Split(accepted->second, ",")) {
+        const std::string_view name = Text::TrimWhitespace(std::string_view(coding).substr(0, coding.find(';')));
+        if (name.empty() || Text::ToLowerAscii(name) == SLOW_ENCODING) {
+            continue;
+        }
+        offered += (offered.empty() ? "" : ", ") + std::string(Text::TrimWhitespace(coding));
+    }
+    accepted->second = offered;
 }
 
 }  // namespace
@@ -400,7 +423,7 @@ bool HttpConnectionServer::process_and_close_socket(socket_t sock) {
             }
             bool closed = false;
             const bool last = request + 1 == mLimits.maxRequestsPerConnection;
-            served = process_request(stream, last, closed, nullptr);
+            served = process_request(stream, last, closed, &LeaveOutTheSlowEncoding);
             if (!served || closed) {
                 break;
             }
