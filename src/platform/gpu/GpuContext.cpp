@@ -390,6 +390,9 @@ void GpuContext::beginShowing() {
     mShowingBegun = true;
     if (!mDrawsIntoWindow) {
         copyFrameIntoWindow();
+        // The replies taken until the present may draw (a picture of the game's own screen): their draws go to the
+        // frame's target, as ever, and not over the frame in the window.
+        applyViewportAndFlip();
     }
     if (mRenderMode == "software") {
         mShadingFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);

@@ -334,6 +334,27 @@ TEST_F(StageWindowTest, AWindowOfTheStagesSizeIsDrawnIntoStraightAndShowsWhatALe
     frame->dispose();
 }
 
+// The main loop takes in replies between a frame's copy into a letterboxed window and its swap: what their callbacks
+// draw (a picture of the game's own screen) lands in the back buffer that they read, not over the frame being shown.
+TEST_F(StageWindowTest, WhatIsDrawnWhileALetterboxedFrameIsShownGoesToTheBackBuffer) {
+    constexpr uint32_t OPAQUE_RED = 0xFF0000FFu;
+    constexpr double SHADING_WAIT_MS = 2;
+    window->resizeWindow(WINDOW_WIDTH, WINDOW_HEIGHT);
+    pumpUntil([&] { return journal->find(StageEventType::RESIZE) != nullptr; });
+    context->present();
+    ASSERT_FALSE(context->drawsIntoWindow());
+
+    context->clear(0, 0, 1, 1);
+    context->beginShowing();
+    context->clear(1, 0, 0, 1);
+    const GpuPixels drawn = context->drawToPixels();
+    while (!context->waitUntilShaded(SHADING_WAIT_MS)) {
+    }
+    context->present();
+    ASSERT_FALSE(drawn.rgba.empty());
+    EXPECT_EQ(drawn.at(STAGE_WIDTH / 2, STAGE_HEIGHT / 2), OPAQUE_RED);
+}
+
 TEST_F(StageWindowTest, MarkedUpTextIsDrawnAndReadBackTheSameAfterAForcedLoss) {
     auto frame = New<MarkedUpTextFrame>(context);
     frame->draw();
