@@ -326,6 +326,7 @@ TEST_F(MainLoopTest, AReplyThatComesWhileASoftwareRasteriserShadesTheFrameIsTake
     int layers = 16;
     bool asking = false;
     bool answered = false;
+    bool failed = false;
     on(StageEventType::ENTER_FRAME, [&](const StageEvent&) {
         for (int layer = 0; layer < layers; ++layer) {
             quads->fillRect(0, 0, 320, 240, 0.2f, 0.6f, 0.9f, 0.5f);
@@ -335,7 +336,10 @@ TEST_F(MainLoopTest, AReplyThatComesWhileASoftwareRasteriserShadesTheFrameIsTake
             late.url = "http://127.0.0.1:" + std::to_string(port) + "/late";
             HttpTransfer::Start(
                 std::move(late), [&](const HttpResponse&) { answered = true; },
-                [&](const HttpFailure& failure) { ADD_FAILURE() << failure.message; });
+                [&](const HttpFailure& failure) {
+                    failed = true;
+                    ADD_FAILURE() << failure.message;
+                });
         }
     });
     MainLoop loop(window, context);
@@ -351,7 +355,7 @@ TEST_F(MainLoopTest, AReplyThatComesWhileASoftwareRasteriserShadesTheFrameIsTake
     asking = true;
     const double askingFrameMs = frameMs();
     const bool answeredInThatFrame = answered;
-    while (!answered) {
+    while (!answered && !failed) {
         loop.runOnce();
     }
     quads->dispose();
