@@ -122,8 +122,7 @@ TEST_F(BackendServerTest, TurnsAFailingHandlerIntoAServerErrorAndALoggedError) {
     EXPECT_EQ(errors.count(), 1);
 }
 
-// A backend for players on other machines listens on every interface and names a host that they can reach in the
-// addresses it hands out; the settings' own listen address would be useless to them.
+// The library makes brotli at its slowest quality: a reply comes with gzip, or uncompressed, whatever else is offered.
 TEST_F(BackendServerTest, CompressesWithGzipRatherThanBrotliWhateverTheClientAccepts) {
     struct Row {
         std::string accepted;
@@ -150,6 +149,8 @@ TEST_F(BackendServerTest, CompressesWithGzipRatherThanBrotliWhateverTheClientAcc
     EXPECT_EQ(nlohmann::json::parse(decoded->body)["name"], "robot");
 }
 
+// A backend for players on other machines listens on every interface and names a host that they can reach in the
+// addresses it hands out; the settings' own listen address would be useless to them.
 TEST(BackendServerAddressTest, AnnouncesThePublicHostWhileListeningOnEveryInterface) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("tl-backend-public-" + std::to_string(getpid()));
