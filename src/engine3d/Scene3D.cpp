@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Input3D.h"
@@ -168,13 +169,29 @@ void Scene3D::subscribe() {
     }
     if (mDispatcher && !mDispatcher->has(Ref<IEnterFrameListener>(this))) {
         mDispatcher->add(Ref<IEnterFrameListener>(this));
+        mDispatcher->setFrameStartListener(Ref<IFrameStartListener>(this));
     }
 }
 
 void Scene3D::unsubscribe() {
-    if (mDispatcher) {
-        mDispatcher->remove(Ref<IEnterFrameListener>(this));
+    mClockAdvancedForStep = false;
+    if (!mDispatcher) {
+        return;
     }
+    mDispatcher->remove(Ref<IEnterFrameListener>(this));
+    if (mDispatcher->frameStartListener().get() == static_cast<IFrameStartListener*>(this)) {
+        mDispatcher->setFrameStartListener(nullptr);
+    }
+}
+
+// The frame clock moves before anything of the pass reads it: a listener that runs before the step would otherwise
+// be handed the frame before, and a timer started after a long frame would be charged that frame at its first tick.
+void Scene3D::onFrameStart() {
+    if (!mStage || hasBeenDisposed) {
+        return;
+    }
+    mClock->advance();
+    mClockAdvancedForStep = true;
 }
 
 void Scene3D::onEnterFrame(double /*elapsed*/) {
@@ -182,7 +199,9 @@ void Scene3D::onEnterFrame(double /*elapsed*/) {
         return;
     }
     Ref<Scene3D> self(this);
-    mClock->advance();
+    if (!std::exchange(mClockAdvancedForStep, false)) {
+        mClock->advance();
+    }
     ++mFrameNumber;
     const size_t renderCount = mListeners.size();
     if (canDraw() && pRender) {

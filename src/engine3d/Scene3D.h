@@ -37,11 +37,15 @@ enum class SortMode : int32_t { None = 0, FrontToBack = 1, BackToFront = 2, ByDr
 
 /// The one 3D scene of the client, on the shared GPU context: the root of the scene graph, and the frame step.
 ///
-/// Each step (from the frame dispatch) advances the frame clock, clears and lets the listeners draw, presents,
-/// then updates the listeners and the update list; render comes before update. The scene draws its render list
+/// Each step (from the frame dispatch) clears and lets the listeners draw, presents, then updates the listeners and the
+/// update list; render comes before update. The frame clock advances once a step, as the dispatch's pass begins, so
+/// that the pass hands its listeners the length of the frame that it begins. The scene draws its render list
 /// layer by layer (lower layers first), culls meshes outside the camera's view, and keeps the GPU objects it drew
 /// so that it can release them or make them again after a context loss.
-class Scene3D final : public Pivot3D, public IEnterFrameListener, public IGpuContextListener {
+class Scene3D final : public Pivot3D,
+                      public IEnterFrameListener,
+                      public IFrameStartListener,
+                      public IGpuContextListener {
 public:
     Scene3D();
     void OnConstructed() override;
@@ -61,8 +65,11 @@ public:
     void setClearColor(double red, double green, double blue, double alpha = 1);
     /// Red, green, blue and alpha, from 0 to 1.
     const std::array<float, 4>& clearColor() const { return mClearColor; }
-    /// The frame step; the dispatcher's milliseconds are not used.
+    /// The frame step; the dispatcher's milliseconds are not used. It advances the frame clock itself when its
+    /// pass did not begin with `onFrameStart`.
     void onEnterFrame(double elapsed) override;
+    /// Advances the frame clock for the step of the pass that begins.
+    void onFrameStart() override;
 
     // What the scene runs on.
     const Ref<GpuContext>& context() const { return mContext; }
@@ -271,6 +278,8 @@ private:
     Ref<EnterFrameListenerHandlerNoClosure> mDispatcher;
     bool mDispatcherChosen = false;
     bool mEnableUpdateAndRender = true;
+    /// The clock has advanced for a step still to run.
+    bool mClockAdvancedForStep = false;
     std::array<float, 4> mClearColor = {0, 0, 0, 1};
     std::vector<Ref<IScene3DListener>> mListeners;
     int64_t mFrameNumber = 0;

@@ -37,7 +37,7 @@ TEST_F(TapGestureTest, AQuickStillTapStartsThenIsRecognizedAtTheLift) {
     EXPECT_EQ(log->log.back(), "tap:POSSIBLE");
 }
 
-// The frame clock moves as a frame ends, and a finger that lands just after a long frame may find the whole frame
+// On a dispatcher whose clock moves after its pass, a finger that lands just after a long frame finds the whole frame
 // counted at the next tick: a quick tap still counts from its own touch, and a held one still fails.
 TEST_F(TapGestureTest, ATapAfterALongFrameCountsFromItsTouch) {
     const auto afterALongFrame = [this] {

@@ -60,9 +60,9 @@ void TapGesture::dispose() {
     }
 }
 
-// The frame that ends as a finger lands may be counted whole by the timer's first tick, though it passed before the
-// touch: the limit is held to the frame clock's time since the timer started, and a tick that comes early waits out
-// the rest.
+// The limit is held to the frame clock's time since the timer started, so that a tick charged more than that (the
+// frame before the touch, on a dispatcher whose clock moves after its pass) waits out the rest instead of failing a
+// quick tap.
 void TapGesture::onTimer() {
     if (&state() != &GestureState::POSSIBLE) {
         return;

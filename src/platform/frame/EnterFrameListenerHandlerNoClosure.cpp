@@ -39,9 +39,14 @@ void EnterFrameListenerHandlerNoClosure::dispose() {
     }
     mStarted = false;
     mTarget = nullptr;
+    mFrameStartListener = nullptr;
 }
 
 void EnterFrameListenerHandlerNoClosure::onStageEvent(const StageEvent& event) {
+    if (mFrameStartListener) {
+        const Ref<IFrameStartListener> owner = mFrameStartListener;
+        owner->onFrameStart();
+    }
     const double now = mTimeSource();
     if (mListeners->count() != 0) {
         mListeners->dispatch(now - mReferenceTime);

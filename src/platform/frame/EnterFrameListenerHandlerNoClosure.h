@@ -10,7 +10,8 @@
 namespace tl {
 
 /// The interface-based frame dispatcher: each frame it calls `onEnterFrame` of its listeners, from the last added to
-/// the first, with the milliseconds elapsed on the time source since its previous frame.
+/// the first, with the milliseconds elapsed on the time source since its previous frame. The frame clock's owner, when
+/// there is one, moves the clock on before that time is read (`setFrameStartListener`).
 ///
 /// Listener slots follow the rules of a `CustomSignal` (removal blanks at once, compaction after the outermost
 /// pass, `clean` ends a running pass). It subscribes to the stage on its first listener and stays subscribed until
@@ -33,6 +34,10 @@ public:
     /// Cleans, unsubscribes from the stage and drops it.
     void dispose();
 
+    /// The one told at the start of every pass, before the time source is read; null for none.
+    void setFrameStartListener(const Ref<IFrameStartListener>& listener) { mFrameStartListener = listener; }
+    const Ref<IFrameStartListener>& frameStartListener() const { return mFrameStartListener; }
+
     void onStageEvent(const StageEvent& event) override;
 
 private:
@@ -41,6 +46,7 @@ private:
     Ref<Stage> mTarget;
     FrameTimeSource mTimeSource;
     Ref<CustomSignal<double>> mListeners;
+    Ref<IFrameStartListener> mFrameStartListener;
     double mReferenceTime = 0;
     bool mStarted = false;
 };

@@ -430,12 +430,9 @@ TEST_F(SFSConnectionFixture, KeepAliveEveryMinuteWithTheDeviceClock) {
         world.frame(1000);
     }
     EXPECT_TRUE(socket->TakeExtensions().empty());
-    // The frame that starts a timer passes the frame before it, so the minute is complete within two frames.
-    std::vector<WireObject> sent;
-    for (int i = 0; i < 2 && sent.empty(); ++i) {
-        world.frame(1000);
-        sent = socket->TakeExtensions();
-    }
+    // The frame whose clock completes the minute since the login sends it.
+    world.frame(1000);
+    std::vector<WireObject> sent = socket->TakeExtensions();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0].getText("c"), "ka");
     EXPECT_EQ(sent[0].getInt("r"), -1);

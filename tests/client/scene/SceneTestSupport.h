@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
@@ -20,14 +21,24 @@
 
 namespace tl::test {
 
-/// Stands in for the 3D scene's frame step: advances the frame clock and runs the main update's scene manager.
-class FrameStepStandIn final : public IEnterFrameListener {
+/// Stands in for the 3D scene's frame step: advances the frame clock as the pass begins, as the scene does, and runs
+/// the main update's scene manager.
+class FrameStepStandIn final : public IEnterFrameListener, public IFrameStartListener {
 public:
-    void onEnterFrame(double) override {
+    void onFrameStart() override {
         DeltaTime::Update();
+        mClockAdvanced = true;
+    }
+    void onEnterFrame(double) override {
+        if (!std::exchange(mClockAdvanced, false)) {
+            DeltaTime::Update();
+        }
         SceneManager::GetInstance()->Update(DeltaTime::pLastTime, DeltaTime::pLastDeltaTime);
         TweenManager::GetInstance()->Update(DeltaTime::pLastTime, DeltaTime::pLastDeltaTime);
     }
+
+private:
+    bool mClockAdvanced = false;
 };
 
 /// A bound stage with a stepped clock, the application state, an off-screen GPU context under the 2D layer and a
@@ -49,6 +60,7 @@ public:
         mLayer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), mStage);
         mLayer->initialize();
         StageController::getInstance()->enterFrameNoClosure()->add(mFrameStep);
+        StageController::getInstance()->enterFrameNoClosure()->setFrameStartListener(mFrameStep);
         // Play scenes read the player's input through the gamepad, which start-up sets up before any scene.
         Gamepad::init(mStage);
         SceneManager::ResetInstance();
