@@ -276,7 +276,8 @@ void PrintFigures(const Figures& figures, const Stay& stay, const std::string& l
                     figures.mainThreadCpuMs, cpuTarget.c_str(), Verdict(figures.mainThreadCpuMs < stay.cpuTargetMs()),
                     figures.driverShareError.c_str());
     }
-    // Showing a frame takes processor time of its own too, so the waits and the processor time overlap a little.
+    // Showing a frame takes processor time of its own too, and the replies taken while it is shaded are handled within
+    // it, so the waits and the processor time overlap.
     std::printf("%-48s %9.2f ms   (%.2f ms showing the frame, %.2f ms paced to the frame rate)\n", "  time a frame",
                 figures.frameWallMs, figures.presentMs, figures.pacedMs);
     if (const std::optional<tl::measure::OffProcessorTime>& off = figures.offProcessor; off && off->spanMs > 0) {

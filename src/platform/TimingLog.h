@@ -43,7 +43,9 @@ struct TimingLogGpuWork {
 
 /// Where the main thread waited during one frame, as a frame line holds it.
 struct TimingLogWaits {
-    /// From asking for the frame to be shown until it was: the rasteriser's threads finishing it, and its copy.
+    /// From asking for the frame to be shown until it was: the rasteriser's threads finishing it, and its copy. On a
+    /// software rasteriser it holds the replies and socket data taken in meanwhile too, whose handling may outlast the
+    /// shading.
     double presentMs = 0;
     /// Slept before the frame began, so that frames come no faster than the frame rate.
     double pacedMs = 0;
