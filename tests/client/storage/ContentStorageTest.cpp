@@ -8,6 +8,7 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/StorageHandler.h"
+#include "client/game/scenes/login/processes/LoginFormSteps.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/loader/plexo/CustomURLLoader.h"
 #include "client/online/services/ServiceManager.h"
@@ -297,6 +298,48 @@ TEST_F(ContentStorageTest, AFailedVersioningDownloadInstallsNothing) {
     Publish(mBackend.contentDir(), mFiles);
     ContentStorage::LoadContentFromServer();
     EXPECT_TRUE(mFrames.StepUntil([&] { return installed; }));
+}
+
+TEST_F(ContentStorageTest, ARequestMadeWhileAnotherIsUnderWayAnswersBothCallers) {
+    bool firstInstalled = false;
+    bool secondInstalled = false;
+    ContentStorage::RequestContentDataFromServer([&] { firstInstalled = true; });
+    // A refresh that the server asks for, with nobody to tell, starts the download again.
+    ContentStorage::RequestContentDataFromServer(nullptr);
+    ContentStorage::RequestContentDataFromServer([&] { secondInstalled = true; });
+    EXPECT_TRUE(mFrames.StepUntil([&] { return firstInstalled && secondInstalled; }));
+    EXPECT_EQ(ContentStorage::GetETag("assets/ui/panel_hd.imageC"), "e1");
+}
+
+// A login's queue starts the refresh with the queue; its node, at its turn, takes that refresh and asks for none.
+TEST_F(ContentStorageTest, ALoginsContentStepStartedEarlyFinishesAtItsTurnWithTheRefreshItStarted) {
+    struct Case {
+        const char* name;
+        bool turnBeforeTheAnswer;
+    };
+    for (const Case& each : {Case{"its turn comes after the answer", false}, Case{"its turn comes first", true}}) {
+        SCOPED_TRACE(each.name);
+        Publish(mBackend.contentDir(), mFiles);
+        const Ref<ProcessLoadContentStorageData> step = New<ProcessLoadContentStorageData>();
+        bool finished = false;
+        const auto takeTurn = [&] {
+            step->execute(ProcessFinishCallback([&](const Ref<IProcess>&) { finished = true; }));
+        };
+        step->StartRefreshing();
+        step->StartRefreshing();
+        if (each.turnBeforeTheAnswer) {
+            takeTurn();
+            EXPECT_FALSE(finished);
+            EXPECT_TRUE(mFrames.StepUntil([&] { return finished; }));
+            continue;
+        }
+        // Its callbacks run in turn, the step's first.
+        ASSERT_TRUE(RefreshVersioningData());
+        // A download at its turn would find no versioning data and never end.
+        std::filesystem::remove(mBackend.contentDir() / "versioning.bin");
+        takeTurn();
+        EXPECT_TRUE(finished);
+    }
 }
 
 }  // namespace

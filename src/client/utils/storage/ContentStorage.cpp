@@ -58,7 +58,7 @@ void ContentStorage::Reset() {
     }
     sLoader = nullptr;
     sStorage = nullptr;
-    sCallback = nullptr;
+    sCallbacks.clear();
     sRequestAddress.clear();
     if (sWaitingForNetwork && ApplicationStateHandler::network) {
         ApplicationStateHandler::network->connection_changed->remove(&ContentStorage::OnNetworkChanged);
@@ -67,7 +67,9 @@ void ContentStorage::Reset() {
 }
 
 void ContentStorage::RequestContentDataFromServer(const Callback<void()>& callback) {
-    sCallback = callback;
+    if (callback) {
+        sCallbacks.push_back(callback);
+    }
     LoadContentFromServer();
 }
 
@@ -101,7 +103,7 @@ void ContentStorage::UpdateServerContentData(const std::string&, const Value& da
 
 void ContentStorage::OnOldContentDeleted() {
     ResourceManager::GetInstance()->RefreshExternalSources();
-    if (Callback<void()> callback = std::exchange(sCallback, nullptr)) {
+    for (const Callback<void()>& callback : std::exchange(sCallbacks, {})) {
         callback();
     }
 }

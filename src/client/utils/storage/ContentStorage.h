@@ -32,9 +32,10 @@ public:
 
     static void Initialize();
     /// Fetches the versioning data; the callback (which may be null) runs once the data is installed, the stale
-    /// local copies are erased and the resource addresses are refreshed. A later request replaces it.
+    /// local copies are erased and the resource addresses are refreshed. A later request starts the download again,
+    /// and the callbacks of both run when it ends.
     static void RequestContentDataFromServer(const Callback<void()>& callback);
-    /// (Re)starts the download, keeping the remembered callback.
+    /// (Re)starts the download, keeping the remembered callbacks.
     static void LoadContentFromServer();
     static void UpdateServerContentData(const std::string& url, const Value& data);
 
@@ -79,7 +80,7 @@ private:
     static inline Ref<IContentStorage> sStorage;
     static inline Ref<CustomURLLoader> sLoader;
     static inline std::string sRequestAddress;
-    static inline Callback<void()> sCallback;
+    static inline std::vector<Callback<void()>> sCallbacks;
     static inline bool sWaitingForNetwork = false;
 };
 

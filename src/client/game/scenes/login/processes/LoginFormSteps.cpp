@@ -151,13 +151,34 @@ void ProcessConfirmInitialRobot::dispose() {
 ProcessLoadContentStorageData::ProcessLoadContentStorageData()
     : BaseEnqueableProcess(LoadingMessageConstants::KT_LOADING_STEP_GETTING_CONTENT_SERVER_XML) {}
 
-void ProcessLoadContentStorageData::onExecute() {
+void ProcessLoadContentStorageData::StartRefreshing() {
+    if (mRefreshing || mDisposed) {
+        return;
+    }
+    mRefreshing = true;
     Weak<ProcessLoadContentStorageData> weak{Ref<ProcessLoadContentStorageData>(this)};
     ContentStorage::RequestContentDataFromServer(Callback<void()>([weak] {
-        if (Ref<ProcessLoadContentStorageData> step = weak.lock(); step && !step->mDisposed && !step->done()) {
-            step->Finish();
+        if (Ref<ProcessLoadContentStorageData> step = weak.lock()) {
+            step->onRefreshed();
         }
     }));
+}
+
+void ProcessLoadContentStorageData::onExecute() {
+    mTurnCame = true;
+    StartRefreshing();
+    finishIfDue();
+}
+
+void ProcessLoadContentStorageData::onRefreshed() {
+    mRefreshed = true;
+    finishIfDue();
+}
+
+void ProcessLoadContentStorageData::finishIfDue() {
+    if (mTurnCame && mRefreshed && !mDisposed && !done()) {
+        Finish();
+    }
 }
 
 }  // namespace tl

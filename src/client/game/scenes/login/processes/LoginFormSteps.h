@@ -53,14 +53,26 @@ private:
     Ref<ProcessSaveFirstRobot> mSave;
 };
 
-/// Refreshes the content versioning data, so that what the player made elsewhere loads fresh.
+/// Refreshes the content versioning data, so that what the player made elsewhere loads fresh. The refresh needs
+/// nothing of the steps before it in a login's queue, so it can start with the queue (`StartRefreshing`); the node
+/// then finishes once its turn has come and that refresh has ended.
 class ProcessLoadContentStorageData final : public BaseEnqueableProcess {
 public:
     ProcessLoadContentStorageData();
     std::string toString() const override { return describe("Content Storage Node - "); }
+    /// Starts the refresh now instead of at the node's turn; a second call changes nothing.
+    void StartRefreshing();
 
 protected:
     void onExecute() override;
+
+private:
+    void onRefreshed();
+    void finishIfDue();
+
+    bool mRefreshing = false;
+    bool mRefreshed = false;
+    bool mTurnCame = false;
 };
 
 }  // namespace tl

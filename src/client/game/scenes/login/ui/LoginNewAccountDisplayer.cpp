@@ -208,8 +208,11 @@ void LoginNewAccountDisplayer::logIn(const std::string& name, const std::string&
                                                        Bind(this, &LoginNewAccountDisplayer::onLoginFailed)));
     }
     mLoginQueue->Register(New<ProcessSaveFirstRobot>(scene(), Bind(this, &LoginNewAccountDisplayer::onRobotNotSaved)));
-    mLoginQueue->Register(New<ProcessLoadContentStorageData>());
+    const Ref<ProcessLoadContentStorageData> contentData = New<ProcessLoadContentStorageData>();
+    mLoginQueue->Register(contentData);
     mLoginQueue->Start(Bind(this, &LoginNewAccountDisplayer::onLoggedIn));
+    // The versioning data needs nothing of the login: it is fetched while the login's own requests are out.
+    contentData->StartRefreshing();
 }
 
 void LoginNewAccountDisplayer::onLoggedIn() {

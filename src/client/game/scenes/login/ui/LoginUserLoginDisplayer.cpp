@@ -163,8 +163,11 @@ void LoginUserLoginDisplayer::Login() {
     mLoginQueue = New<ProcessQueue>();
     mLoginQueue->Register(New<ProcessLoginAccount>(name, password, country, "", "", false, failed));
     mLoginQueue->Register(New<ProcessConfirmInitialRobot>(owner, failed));
-    mLoginQueue->Register(New<ProcessLoadContentStorageData>());
+    const Ref<ProcessLoadContentStorageData> contentData = New<ProcessLoadContentStorageData>();
+    mLoginQueue->Register(contentData);
     mLoginQueue->Start(Bind(this, &LoginUserLoginDisplayer::onLoginSucceeded));
+    // The versioning data needs nothing of the login: it is fetched while the login's own requests are out.
+    contentData->StartRefreshing();
 }
 
 void LoginUserLoginDisplayer::onLoginSucceeded() {
