@@ -220,6 +220,35 @@ TEST_F(TutorialManagerTest, LeavingWithAHintShownHidesItUnrecordedAndStoresTheSc
     EXPECT_DOUBLE_EQ(manager->sceneSessionTime(), 0) << "no time counts outside a scene";
 }
 
+TEST_F(TutorialManagerTest, AStepThatTheGameCompletesEndsItsHintAndShowsNoMoreInTheScene) {
+    Catalogue(Step("welcome", 116, "") + "," + Step("quests", 117, "") + "," + Step("shop", 118, ""));
+    manager->ChangeScene(LOBBY);
+    // Asked for and waiting out its frames: it never shows, and another step comes in its place.
+    for (double spent = 0; !manager->currentStep() && spent < PAUSE_MS * 2; spent += FRAME_MS) {
+        Run(FRAME_MS);
+    }
+    const std::string asked = Current();
+    ASSERT_FALSE(asked.empty());
+    ASSERT_FALSE(manager->currentShown());
+    manager->CompleteStepById(asked);
+    EXPECT_FALSE(manager->currentStep());
+    RunUntilShown();
+    const std::string shown = Current();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown, asked);
+
+    // Shown: it ends at once; and the one left, done before it shows, never does.
+    ASSERT_TRUE(manager->displayer()->bubble()->parent());
+    for (const char* id : {"welcome", "quests", "shop"}) {
+        manager->CompleteStepById(id);
+    }
+    EXPECT_FALSE(manager->currentShown());
+    EXPECT_FALSE(manager->displayer()->bubble()->parent());
+    Run(IDLE_MS * 3);
+    EXPECT_FALSE(manager->currentStep());
+    EXPECT_FALSE(manager->nextStep());
+}
+
 TEST_F(TutorialManagerTest, AStepThatTheCatalogueLacksCountsAsCompleted) {
     Catalogue(Step("known", 113, ""));
     EXPECT_TRUE(manager->IsStepCompleted("tutorial_nobody_wrote"));

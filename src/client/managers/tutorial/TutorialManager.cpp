@@ -393,7 +393,21 @@ void TutorialManager::UpdateCompletedTutorialSteps() {
 // ---- Asked by the game ------------------------------------------------------------------------------------------
 
 void TutorialManager::CompleteStepById(const std::string& id) {
-    RegisterCompletedStep(StepOf(id));
+    Ref<TutorialManager> self(this);
+    const Ref<TutorialCatalogItemValueObject> step = StepOf(id);
+    if (!step) {
+        return;
+    }
+    RegisterCompletedStep(step);
+    // What the player has done is not hinted at any more in this scene: not later, not now.
+    std::erase(mActiveSteps, step);
+    if (step == mActiveHint) {
+        HideCurrentHint();
+    } else if (step != mNextActiveStep) {
+        return;
+    }
+    mNextActiveStep = nullptr;
+    CheckNextStep();
 }
 
 bool TutorialManager::IsStepCompleted(const std::string& stepId) const {

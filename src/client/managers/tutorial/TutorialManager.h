@@ -45,7 +45,8 @@ public:
     void SetHeld(bool held);
     bool held() const { return mHeld; }
 
-    /// Records the step stored under the id as completed; nothing for an id without step.
+    /// Records the step stored under the id as completed, and takes it out of the scene's steps: a hint of it that
+    /// is shown or asked for ends, and another step is chosen in its place. Nothing for an id without step.
     void CompleteStepById(const std::string& id);
     /// Whether the player has completed the step stored under the id; true when no step is stored under it.
     bool IsStepCompleted(const std::string& stepId) const;
