@@ -71,8 +71,13 @@ constexpr int KILL_CAM_WAIT_MS = 3000;
 /// The kill cam's flight to the killer, once its panel shows, before its picture.
 constexpr int KILL_CAM_FLIGHT_MS = 800;
 constexpr char BLASTED_LINE[] = "battle: the own robot was blasted by player";
-/// A drive over the island's edge, to the self-blast, with room for a slow machine, in steps of this length.
+/// A drive over the island's edge, to the self-blast, in steps of this length, goes on for so long on the machine's
+/// clock, and on after it until the game's main thread has run for so long since the drive began: a starved game
+/// draws a few frames a second, and a robot moves by frames (one that had run 4% of the wall clock stopped 4 cells
+/// short of the edge after 40 s). It gives up at the limit whatever the game ran.
 constexpr int EDGE_DRIVE_MS = 40000;
+constexpr double EDGE_DRIVE_RUN_MS = 12000;
+constexpr int EDGE_DRIVE_LIMIT_MS = 240000;
 constexpr int EDGE_STEP_MS = 1500;
 constexpr char SELF_BLAST_LINE[] = "battle: the own robot blasted itself";
 constexpr char COMES_TO_REST_LINE[] = "robot: the own robot comes to rest at";
@@ -169,8 +174,20 @@ bool DriveOffTheEdge(PlayerWindow& player) {
     const auto blasted = [&player] {
         return player.program().CountLines(SELF_BLAST_LINE) > 0;
     };
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(EDGE_DRIVE_MS);
-    while (std::chrono::steady_clock::now() < until) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<double> ranAtStart = player.program().MainThreadRunMs();
+    // None when the system does not say, and then the machine's clock alone bounds the drive.
+    const auto ranSinceStart = [&]() -> std::optional<double> {
+        const std::optional<double> ran = player.program().MainThreadRunMs();
+        return ranAtStart && ran ? std::optional<double>(*ran - *ranAtStart) : std::nullopt;
+    };
+    const auto drivesOn = [&] {
+        const auto spent = std::chrono::steady_clock::now() - start;
+        return spent < std::chrono::milliseconds(EDGE_DRIVE_MS) ||
+               (spent < std::chrono::milliseconds(EDGE_DRIVE_LIMIT_MS) &&
+                ranSinceStart().value_or(EDGE_DRIVE_RUN_MS) < EDGE_DRIVE_RUN_MS);
+    };
+    while (drivesOn()) {
         TurnTowards(player, at, pastX, pastZ);
         if (player.HoldUntil("w", blasted, EDGE_STEP_MS)) {
             return true;
@@ -195,9 +212,12 @@ bool DriveOffTheEdge(PlayerWindow& player) {
     if (blasted()) {
         return true;
     }
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     player.ReportMissedStep("\"" + std::string(SELF_BLAST_LINE) + "\" on driving off the island's edge",
-                            "none within " + std::to_string(EDGE_DRIVE_MS) + " ms; the robot stopped last at " +
-                                std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.z)));
+                            "none within " + std::to_string(spent.count()) + " ms, through which the game's main " +
+                                "thread ran " + std::to_string(std::lround(ranSinceStart().value_or(0))) +
+                                " ms; the robot stopped last at " + std::to_string(std::lround(at.x)) + ", " +
+                                std::to_string(std::lround(at.z)));
     return false;
 }
 
