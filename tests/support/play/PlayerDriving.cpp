@@ -11,6 +11,7 @@
 #include <regex>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
@@ -60,8 +61,11 @@ constexpr int MAX_STEPS = 60;
 constexpr int CAREFUL_DRIVE_MS = 700;
 constexpr int CAREFUL_SHORT_DRIVE_MS = 150;
 constexpr int CAREFUL_STEPS = 120;
-/// A drive that moved the robot less than this was caught on something.
+/// A drive that moved the robot less than this, and after which it came to rest as near, was caught on something.
 constexpr double STUCK_DISTANCE = 4;
+/// A short drive's slide is waited for so long: on a busy machine a robot that let go after a few units slid on for
+/// 5 to 8 s before it came to rest, 7 to 34 units on. Not as long as a wait that is reported as missed.
+constexpr int SLIDE_WAIT_MS = 9000;
 /// Steps in a row that brought the robot no nearer its point of the way than it had come, after which the way begins
 /// anew at the ramp's foot: a robot that drove past the ramp's top and fell beside the terrace pushes into its wall
 /// from below for as long as it heads for a point up on the terrace.
@@ -93,6 +97,18 @@ constexpr int POLL_MS = 100;
 constexpr int OFFER_FADE_MS = 2000;
 constexpr int UNSTICK_MS = 700;
 constexpr double UNSTICK_TURN_DEGREES = 45;
+/// How far an unstick's moves can carry a robot: each is blind, and a busy machine slides the robot on after it for
+/// as far again (a back-off and its slide, or a drive and its slide, went up to 72 units), with the reach of a
+/// portal's touch beyond.
+constexpr double UNSTICK_REACH = 7 * WORLD_CELL;
+/// A place within an unstick's reach lies behind a robot when it lies this far or farther round from its heading.
+constexpr double BEHIND_DEGREES = 90;
+/// The portals of the lobby's terrace, in cells from the corner of the game gates' item, as the ways' points name
+/// them: the battle's in the western gate, the chat rooms' in the eastern gate, the parkour's in the gate at the back,
+/// the homes' at the western end, the VIP garden's at the eastern end, and the featured world's below the terrace,
+/// west of the ramp's foot. A walk keeps its unsticks clear of all of them but its own.
+constexpr double TERRACE_PORTALS[][2] = {{-9.5, 0.5},   {12.5, 0.5},  {0.5, 6.5},
+                                         {-15.5, -1.5}, {16.5, -1.5}, {-8.5, -16.5}};
 /// A robot that makes way for another's drive stands at least this far from its line and its end once it has: a
 /// robot's width, the slide of a drive that stops beside it, and room for the other's view of what it drives to.
 constexpr double CLEAR_OF_A_WAY = 3 * WORLD_CELL;
@@ -273,6 +289,54 @@ bool HoldDrive(PlayerWindow& player, const std::string& keys, int milliseconds) 
         QUIET_MS + milliseconds);
 }
 
+/// How far round from `heading` the bearing from `at` to `place` lies, in degrees from 0 to 180.
+double DegreesOff(const Place& at, double heading, const Place& place) {
+    const double bearing = std::atan2(place.x - at.x, place.z - at.z) * 180 / std::numbers::pi;
+    return std::abs(std::remainder(bearing - heading, 360.0));
+}
+
+/// How far round from `heading` the nearest of the places within an unstick's reach of `at` lies; 180 when none is.
+double ClearanceOf(const Place& at, double heading, std::span<const Place> places) {
+    double clearance = 180;
+    for (const Place& place : places) {
+        if (std::hypot(place.x - at.x, place.z - at.z) < UNSTICK_REACH) {
+            clearance = std::min(clearance, DegreesOff(at, heading, place));
+        }
+    }
+    return clearance;
+}
+
+/// A drive that let go before the robot had gone far may have been short rather than held back: a busy machine draws
+/// it in a frame or two, and the robot slides on after it, for seconds of the machine's clock. Whether the robot came
+/// to rest far enough from `at` to have been free, or had not come to rest within the wait, and so still slid; the
+/// next wait for a line still looks on from the let-go.
+bool SlidOnFrom(PlayerWindow& player, const Place& at) {
+    const size_t afterLetGo = player.program().WaitedUpTo();
+    const bool rested = player.WaitForLine(COMES_TO_REST, SLIDE_WAIT_MS);
+    const std::optional<std::string> line = rested ? player.program().LastLine(COMES_TO_REST) : std::nullopt;
+    const std::optional<Place> rest = line ? PlaceIn(*line) : std::nullopt;
+    player.program().LookAfterLine(afterLetGo - 1, LET_GO);
+    return !rested || !rest || std::hypot(rest->x - at.x, rest->z - at.z) >= STUCK_DISTANCE;
+}
+
+/// Frees a robot caught on an edge or a wall at `at` as a player would: backs off, hops, turns a little and drives on.
+/// Each move is blind and slides on after it, so the robot does not back towards any of `keepClearOf` within reach,
+/// and turns to whichever side heads farther from them.
+void Unstick(PlayerWindow& player, const Place& at, std::span<const Place> keepClearOf) {
+    if (ClearanceOf(at, at.heading + 180, keepClearOf) > 180 - BEHIND_DEGREES) {
+        HoldDrive(player, "s", UNSTICK_MS);
+        player.WaitForLine(LET_GO, QUIET_MS);
+    }
+    player.Hold("space", UNSTICK_MS);
+    const Place hopped = StandingPlace(player);
+    const bool left = ClearanceOf(hopped, hopped.heading - UNSTICK_TURN_DEGREES, keepClearOf) >
+                      ClearanceOf(hopped, hopped.heading + UNSTICK_TURN_DEGREES, keepClearOf);
+    const double turn = left ? -UNSTICK_TURN_DEGREES : UNSTICK_TURN_DEGREES;
+    player.Drag(static_cast<int>(std::lround(turn / MOUSE_DEGREES_PER_PIXEL)));
+    HoldDrive(player, "w", UNSTICK_MS);
+    player.WaitForLine(LET_GO, QUIET_MS);
+}
+
 /// Turns towards the portal at (x, z) and drives through it in one run; true once the game says that the portal took
 /// the robot in. The input stops as the portal takes it, so no let-go line need come.
 bool RunIntoThePortal(PlayerWindow& player, const Place& at, double x, double z) {
@@ -347,6 +411,25 @@ Place HopOut(PlayerWindow& player, const Place& at, double x, double z, int roun
     return RestingPlace(player, CurrentPlace(player));
 }
 
+/// The places of the terrace's portals other than the way's own, the one nearest its last point, by the game gates'
+/// item at `gates`.
+std::vector<Place> OtherPortals(const Place& gates, const TerraceWay& way) {
+    const double* end = way.points.back();
+    const auto cellsFromTheEnd = [end](const double* portal) {
+        return std::hypot(portal[0] - end[0], portal[1] - end[1]);
+    };
+    const auto own =
+        std::min_element(std::begin(TERRACE_PORTALS), std::end(TERRACE_PORTALS),
+                         [&](const auto& a, const auto& b) { return cellsFromTheEnd(a) < cellsFromTheEnd(b); });
+    std::vector<Place> others;
+    for (const auto& portal : TERRACE_PORTALS) {
+        if (&portal != own) {
+            others.push_back({gates.x + portal[0] * WORLD_CELL, gates.z + portal[1] * WORLD_CELL});
+        }
+    }
+    return others;
+}
+
 /// Drives the player's robot from where it stands in the lobby along a way of the terrace until the game writes
 /// the way's line.
 bool DriveTheWay(PlayerWindow& player, const TerraceWay& way) {
@@ -356,6 +439,7 @@ bool DriveTheWay(PlayerWindow& player, const TerraceWay& way) {
     if (!gates) {
         return false;
     }
+    const std::vector<Place> otherPortals = OtherPortals(*gates, way);
     Place at = CurrentPlace(player);
     size_t leg = 0;
     int starts = player.program().CountLines(LOBBY_START);
@@ -428,7 +512,7 @@ bool DriveTheWay(PlayerWindow& player, const TerraceWay& way) {
         }
         const int letGo = player.program().CountLines(LET_GO);
         const int driveMs = DriveMsFor(player, std::max(0.0, distance - slide), CAREFUL_SHORT_DRIVE_MS);
-        const Place letGoAt = DriveStep(player, at, x, z, std::min(driveMs, CAREFUL_DRIVE_MS));
+        const Place letGoAt = DriveStep(player, at, x, z, std::min(driveMs, CAREFUL_DRIVE_MS), otherPortals);
         unanswered = player.program().CountLines(LET_GO) > letGo ? 0 : unanswered + 1;
         if (player.program().CountLines(ENTERS_PORTAL) > entries) {
             continue;
@@ -499,7 +583,8 @@ double TurnTowards(PlayerWindow& player, const Place& from, double x, double z) 
     return turn;
 }
 
-Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds) {
+Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds,
+                std::span<const Place> keepClearOf) {
     TurnTowards(player, at, x, z);
     HoldDrive(player, "w", milliseconds);
     if (!player.WaitForLine(LET_GO, QUIET_MS)) {
@@ -509,16 +594,11 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
     const Place now = CurrentPlace(player);
     const double moved = std::hypot(now.x - at.x, now.z - at.z);
     NoteSpeed(player, moved, milliseconds);
-    if (moved >= STUCK_DISTANCE) {
+    if (moved >= STUCK_DISTANCE || SlidOnFrom(player, at)) {
         return now;
     }
     SaveScreen("gamerooms-stuck-" + player.name(), *player.Screen());
-    HoldDrive(player, "s", UNSTICK_MS);
-    player.WaitForLine(LET_GO, QUIET_MS);
-    player.Hold("space", UNSTICK_MS);
-    player.Drag(static_cast<int>(UNSTICK_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
-    HoldDrive(player, "w", UNSTICK_MS);
-    player.WaitForLine(LET_GO, QUIET_MS);
+    Unstick(player, now, keepClearOf);
     return CurrentPlace(player);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace tl::test {
@@ -34,8 +35,10 @@ Place RestingPlace(PlayerWindow& player, const Place& otherwise);
 /// dragged, 0 when it already headed there.
 double TurnTowards(PlayerWindow& player, const Place& from, double x, double z);
 /// Turns towards (x, z) and drives for `milliseconds`; a robot caught on an edge or a wall backs off, hops and turns
-/// a little, as a player would. Where it stands afterwards, by its log.
-Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds);
+/// a little, as a player would, keeping those blind moves clear of the places in `keepClearOf` (other modes'
+/// portals). A robot that let go at once and slid on was not caught. Where it stands afterwards, by its log.
+Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds,
+                std::span<const Place> keepClearOf = {});
 /// Drives the player's robot aside, out of the way that another robot is about to drive from `from` to (x, z), until
 /// it has come to rest, by its own log, far enough from that way to be passed: a robot that slides into another stops
 /// against it, and a tap meant for what lies beyond lands on the robot in front. It steps away on the side of the way
