@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "client/app/GlobalData.h"
@@ -48,6 +49,7 @@
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioPopups.h"
 #include "scenarios/ScenarioSteps.h"
+#include "support/ExpectLog.h"
 
 namespace tl::test {
 namespace {
@@ -70,6 +72,12 @@ constexpr std::chrono::milliseconds BATTLE_WAIT{120000};
 constexpr double OUTSIDE_X = 60;
 constexpr double OUTSIDE_Y = 640;
 constexpr double OUTSIDE_TOP_Y = 100;
+
+/// What the spinner showed at one moment.
+struct SpinnerShown {
+    bool showing = false;
+    std::string text;
+};
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -227,17 +235,24 @@ void QuickPlayFindsABattle(ProgramWorld& world) {
         ASSERT_TRUE(WaitForOverlay(world, "choice_play_battle"));
     }
     world.Turns(SETTLE_TURNS);
+    // The backend may answer the search, and the battle's world end the spinner, within the turn of the tap: the
+    // spinner is read as the game says that it shows it.
+    RecordLoggedLines log;
+    std::optional<SpinnerShown> spinner;
+    log.onLine(NativeDialogController::SPINNER_SHOWN_LINE, [&spinner](const std::string&) {
+        if (!spinner) {
+            spinner =
+                SpinnerShown{NativeDialogController::IsShowingSpinner(), NativeDialogController::GetSpinnerText()};
+        }
+    });
     TapTile(world, "choice_overlay_play_quick");
+    ASSERT_TRUE(world.TurnUntil([&spinner] { return spinner.has_value(); }, OPEN_WAIT)) << "a spinner shows";
     // The spinner counts its own dots, so it keeps the text without the three that end it.
     const std::string finding = localize("KT_FINDING_GAME");
-    const bool searched = world.TurnUntil(
-        [&finding] {
-            const std::string shown = NativeDialogController::GetSpinnerText();
-            return NativeDialogController::IsShowingSpinner() && !shown.empty() && finding.rfind(shown, 0) == 0;
-        },
-        OPEN_WAIT);
-    EXPECT_TRUE(searched) << "the spinner says it is finding a game";
-    if (searched) {
+    const bool searched = spinner->showing && !spinner->text.empty() && finding.rfind(spinner->text, 0) == 0;
+    EXPECT_TRUE(searched) << "the spinner says it is finding a game, not \"" << spinner->text << "\"";
+    // Pictured only while the search is still out.
+    if (searched && NativeDialogController::IsShowingSpinner()) {
         Save(world, "finding_game");
     }
     ASSERT_TRUE(world.TurnUntil([] { return BattleScene::current() && SceneManager::GetInstance()->IsSceneReady(); },

@@ -130,6 +130,7 @@ void NativeDialogController::ShowSpinner(const std::string& key) {
     // sign of it.
     if (presenter && (!presenter->IsShowingSpinner() || presenter->IsHidingSpinner())) {
         presenter->ShowSpinner(localize(key));
+        LogDebug("{}{}", SPINNER_SHOWN_LINE, key);
     }
 }
 

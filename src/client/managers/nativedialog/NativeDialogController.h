@@ -36,6 +36,10 @@ public:
                                                const std::string& cancelLabel = "Close",
                                                const std::vector<std::string>& otherLabels = {},
                                                const Callback<void(int32_t)>& callback = nullptr);
+    /// The start of the debug line logged as a spinner shows, before its text's key: a request's spinner may be gone
+    /// by the next frame, when its reply is taken while the frame is shown.
+    static constexpr const char* SPINNER_SHOWN_LINE = "spinner shown: ";
+
     /// Shows the spinner with the localised text of `key`, unless one shows already.
     static void ShowSpinner(const std::string& key);
     static void HideSpinner(bool now = false);
