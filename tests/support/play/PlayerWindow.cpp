@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -134,6 +136,22 @@ std::vector<PlayerWindow*>& Players() {
     return players;
 }
 
+/// Guards the list of players while a player comes or goes, against the presence keeper's walk over it.
+std::mutex& PlayersGuard() {
+    static std::mutex guard;
+    return guard;
+}
+
+/// How often the presence keeper looks at how long each player has gone without input.
+constexpr int PRESENCE_LOOK_MS = 1000;
+
+/// The mouse on the spot: a little to the side and back.
+const std::vector<std::string>& NudgeMoves() {
+    static const std::vector<std::string> moves = {"mousemove_relative", "--", "3",  "0",
+                                                   "mousemove_relative", "--", "-3", "0"};
+    return moves;
+}
+
 std::string ColourText(uint32_t colour) {
     std::ostringstream text;
     text << '#' << std::hex << std::setw(6) << std::setfill('0') << colour;
@@ -185,15 +203,74 @@ double PictureDifference(const Bitmap& before, const Bitmap& after, const PixelR
     return static_cast<double>(differing) / (static_cast<double>(inside.width) * inside.height);
 }
 
+/// Keeps every player of the test present from a thread of its own while any player exists, whatever the test does
+/// meanwhile: another player's steps, the whole client turning in the test's own process, a sleep between steps.
+class PlayerWindow::PresenceKeeper final {
+public:
+    ~PresenceKeeper() { stop(); }
+
+    static PresenceKeeper& instance() {
+        static PresenceKeeper keeper;
+        return keeper;
+    }
+
+    void start() {
+        const std::lock_guard lock(mGuard);
+        if (mThread.joinable()) {
+            return;
+        }
+        mStopped = false;
+        mThread = std::thread([this] { keep(); });
+    }
+
+    void stop() {
+        {
+            const std::lock_guard lock(mGuard);
+            mStopped = true;
+        }
+        mWake.notify_all();
+        if (mThread.joinable()) {
+            mThread.join();
+        }
+    }
+
+private:
+    void keep() {
+        std::unique_lock lock(mGuard);
+        while (!mWake.wait_for(lock, std::chrono::milliseconds(PRESENCE_LOOK_MS), [this] { return mStopped; })) {
+            lock.unlock();
+            keepEveryPlayerPresent();
+            lock.lock();
+        }
+    }
+
+    std::mutex mGuard;
+    std::condition_variable mWake;
+    bool mStopped = false;
+    std::thread mThread;
+};
+
 PlayerWindow::PlayerWindow(const std::string& name, const std::filesystem::path& folder, const std::string& backend,
                            int width, int height)
     : mName(name), mFolder(folder), mBackend(backend), mWidth(width), mHeight(height),
       mDisplay(width, height, folder / "display") {
-    Players().push_back(this);
+    {
+        const std::lock_guard players(PlayersGuard());
+        Players().push_back(this);
+    }
+    PresenceKeeper::instance().start();
 }
 
 PlayerWindow::~PlayerWindow() {
-    std::erase(Players(), this);
+    bool last = false;
+    {
+        const std::lock_guard players(PlayersGuard());
+        std::erase(Players(), this);
+        last = Players().empty();
+    }
+    if (last) {
+        PresenceKeeper::instance().stop();
+    }
     if (mProgram && mProgram->Running()) {
         Quit();
     }
@@ -214,12 +291,7 @@ bool PlayerWindow::waitFor(const std::string& step, int timeoutMs, int pollMs,
     // longer than one on the stalled game itself, so that one stall fails a test in seconds rather than step by step.
     const PlayerWindow* stalledOther = stalledOtherPlayer();
     const int bound = stalledOther ? std::min(timeoutMs, LoggedProgram::STALLED_WAIT_MS) : timeoutMs;
-    const LoggedProgram::WaitEnd end = mProgram->WaitUntil(
-        [&] {
-            KeepEveryPlayerPresent();
-            return arrived();
-        },
-        bound, pollMs);
+    const LoggedProgram::WaitEnd end = mProgram->WaitUntil(arrived, bound, pollMs);
     if (end == LoggedProgram::WaitEnd::Arrived) {
         return true;
     }
@@ -317,6 +389,7 @@ bool PlayerWindow::Start() {
         program, arguments,
         std::map<std::string, std::string>{{"DISPLAY", mDisplay.name()}, {"SDL_AUDIODRIVER", "dummy"}},
         mFolder / ("game-" + std::to_string(++mStarts) + ".log"));
+    setGameRuns(true);
     const std::optional<std::string> found = mDisplay.Xdotool(
         {"search", "--sync", "--onlyvisible", "--pid", std::to_string(mProgram->pid())}, WINDOW_TIMEOUT_MS);
     if (!found || found->empty()) {
@@ -331,8 +404,16 @@ bool PlayerWindow::Start() {
 }
 
 int PlayerWindow::Quit() {
+    setGameRuns(false);
     PrintMainThreadTime(mName + "'s game", mProgram->MainThreadTime(), mProgram->AliveMs());
     return mProgram->Stop(QUIT_TIMEOUT_MS);
+}
+
+void PlayerWindow::setGameRuns(bool runs) {
+    const std::lock_guard inputs(mInputs);
+    mGameRuns = runs;
+    // The game counts its player's absence from its start.
+    mLastInput = std::chrono::steady_clock::now();
 }
 
 void PlayerWindow::Click(int x, int y) {
@@ -352,24 +433,26 @@ void PlayerWindow::Key(const std::string& key) {
 void PlayerWindow::Nudge() {
     // Without --sync: at the screen's edge, where a long drag leaves the pointer, the move outwards does not happen,
     // and a synced one would wait for it. The game takes either move for the player's hand.
-    input({"mousemove_relative", "--", "3", "0", "mousemove_relative", "--", "-3", "0"});
+    input(NudgeMoves());
 }
 
-void PlayerWindow::KeepEveryPlayerPresent() {
+void PlayerWindow::keepEveryPlayerPresent() {
+    const std::lock_guard players(PlayersGuard());
     for (PlayerWindow* player : Players()) {
         player->keepPresent();
     }
 }
 
 void PlayerWindow::keepPresent() {
-    {
-        const std::lock_guard inputs(mInputs);
-        const auto idle = std::chrono::steady_clock::now() - mLastInput;
-        if (!mProgram || !mProgram->Running() || mInputHeld || idle < std::chrono::milliseconds(PRESENT_NUDGE_MS)) {
-            return;
-        }
+    // Looked at and made under one hold of the input, so that no step's input of this player comes between: the
+    // nudge never falls inside a click, a drag or a key held down.
+    const std::lock_guard inputs(mInputs);
+    const auto idle = std::chrono::steady_clock::now() - mLastInput;
+    if (!mGameRuns || mInputHeld || idle < std::chrono::milliseconds(PRESENT_NUDGE_MS)) {
+        return;
     }
-    Nudge();
+    mDisplay.Xdotool(NudgeMoves());
+    mLastInput = std::chrono::steady_clock::now();
 }
 
 void PlayerWindow::input(const std::vector<std::string>& arguments, int timeoutMs) {

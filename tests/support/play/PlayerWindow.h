@@ -99,14 +99,11 @@ public:
     /// Moves the mouse a little and back, as a player at the keyboard does now and then, so that the game does not
     /// take the player for away.
     void Nudge();
-    /// Nudges every player of the test whose window has had no input for `PRESENT_NUDGE_MS`, unless a key or the
-    /// mouse button of it is held down. Every wait of a player does so as it looks, so that a game that stands while
-    /// others act, however slowly a busy machine lets them, never takes its player for away (after five minutes
-    /// without a key let go, a mouse move or a touch). A step that waits on another game without a wait of a player
-    /// calls it itself.
-    static void KeepEveryPlayerPresent();
-    /// How long a player's window goes without input before `KeepEveryPlayerPresent` nudges it: well within the
-    /// game's five minutes, however long one wait of a step lasts.
+    /// How long a player's window goes without input before it is nudged, well within the game's five minutes. From
+    /// a thread of their own, every player of the test whose game runs is nudged once that long without input, unless
+    /// a key or the mouse button of it is held down: a game that stands while others act, however slowly a busy
+    /// machine lets them and whatever plays them (a wait of another player, the whole client turning in the test's
+    /// process), never takes its player for away (after five minutes without a key let go, a mouse move or a touch).
     static constexpr int PRESENT_NUDGE_MS = 60000;
     /// Drags across the screen, from near its edge, by `dx` pixels (to the right when positive) with the button down,
     /// in small steps as a hand would. However short, it is a drag for the game, never a tap.
@@ -197,8 +194,16 @@ private:
     void input(const std::vector<std::string>& arguments, int timeoutMs = XvfbDisplay::XDOTOOL_TIMEOUT_MS);
     /// The same for a key or the mouse button put down (`held`) and left down until the same call lets it go.
     void holdInput(const std::vector<std::string>& arguments, bool held);
-    /// Nudges this player when its window has had no input for `PRESENT_NUDGE_MS` and nothing of it is held down.
+    /// Keeps every player of the test present, one look a second, while any player exists.
+    class PresenceKeeper;
+    /// Nudges every player whose window has had no input for `PRESENT_NUDGE_MS`.
+    static void keepEveryPlayerPresent();
+    /// Nudges this player when its game runs, its window has had no input for `PRESENT_NUDGE_MS` and nothing of it is
+    /// held down.
     void keepPresent();
+    /// Notes whether the player's game runs, from its start until it is quit, and counts its time without input
+    /// from now.
+    void setGameRuns(bool runs);
     /// Asks `arrived` every `pollMs` until it holds; false after `timeoutMs`, or sooner while the game is stalled
     /// (`LoggedProgram::WaitUntil`). A reported wait that runs out says which `step` it waited for.
     bool waitFor(const std::string& step, int timeoutMs, int pollMs, const std::function<bool()>& arrived) const;
@@ -260,11 +265,12 @@ private:
     bool mDebugLines = true;
     std::optional<std::chrono::steady_clock::time_point> mFormSent;
     mutable int mMissedSteps = 0;
-    /// Guards the window's input and what is noted of it: a step of one player may run on a thread of its own while
-    /// another player's wait nudges it.
+    /// Guards the window's input and what is noted of it: a step of one player may run on a thread of its own, and
+    /// the presence keeper nudges from another.
     std::mutex mInputs;
     std::chrono::steady_clock::time_point mLastInput = std::chrono::steady_clock::now();
     bool mInputHeld = false;
+    bool mGameRuns = false;
     /// The game's log's length when the stack of its stall was shown, so that one stall shows it once.
     mutable std::optional<size_t> mStackShownAtLines;
 };
