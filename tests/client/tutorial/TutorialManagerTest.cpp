@@ -249,6 +249,28 @@ TEST_F(TutorialManagerTest, AStepThatTheGameCompletesEndsItsHintAndShowsNoMoreIn
     EXPECT_FALSE(manager->nextStep());
 }
 
+TEST_F(TutorialManagerTest, AStepThatTheGameCompletesIsNoLongerHeardButAnActionThatAnotherStepTakesIs) {
+    Catalogue(Step("jump", 119, "\"CompletionActionId\": \"INPUT_SCHEME_JUMP\"") + "," +
+              Step("jump_again", 120, "\"CompletionActionId\": \"INPUT_SCHEME_JUMP\"") + "," +
+              Step("move", 121, "\"CompletionActionId\": \"INPUT_SCHEME_MOVE\""));
+    const int32_t jumpHeard = GameAction::INPUT_SCHEME_JUMP->observerCount();
+    const int32_t moveHeard = GameAction::INPUT_SCHEME_MOVE->observerCount();
+    manager->ChangeScene(LOBBY);
+    ASSERT_EQ(GameAction::INPUT_SCHEME_JUMP->observerCount(), jumpHeard + 1);
+    ASSERT_EQ(GameAction::INPUT_SCHEME_MOVE->observerCount(), moveHeard + 1);
+
+    manager->CompleteStepById("move");
+    manager->CompleteStepById("jump");
+    EXPECT_EQ(GameAction::INPUT_SCHEME_MOVE->observerCount(), moveHeard) << "no step of the scene takes it";
+    EXPECT_EQ(GameAction::INPUT_SCHEME_JUMP->observerCount(), jumpHeard + 1) << "the other jump still takes it";
+    GameAction::INPUT_SCHEME_JUMP->Dispatch();
+    EXPECT_TRUE(Completed(120)) << "the step that shares the action is completed by it";
+
+    manager->LeavingScene(LOBBY);
+    EXPECT_EQ(GameAction::INPUT_SCHEME_JUMP->observerCount(), jumpHeard);
+    EXPECT_EQ(GameAction::INPUT_SCHEME_MOVE->observerCount(), moveHeard) << "nothing is heard outside a scene";
+}
+
 TEST_F(TutorialManagerTest, AStepThatTheCatalogueLacksCountsAsCompleted) {
     Catalogue(Step("known", 113, ""));
     EXPECT_TRUE(manager->IsStepCompleted("tutorial_nobody_wrote"));

@@ -91,6 +91,24 @@ void TutorialManager::stopHearingStep(const Ref<TutorialCatalogItemValueObject>&
     }
 }
 
+void TutorialManager::stopHearingStepAlone(const Ref<TutorialCatalogItemValueObject>& step) {
+    if (!step) {
+        return;
+    }
+    for (const std::optional<std::string>& name : {step->CompletionActionId, step->ToNextActionId}) {
+        if (!stillHeard(name)) {
+            stopHearingAction(name);
+        }
+    }
+}
+
+bool TutorialManager::stillHeard(const std::optional<std::string>& name) const {
+    const auto takes = [&name](const Ref<TutorialCatalogItemValueObject>& step) {
+        return step && (step->CompletionActionId == name || step->ToNextActionId == name);
+    };
+    return std::any_of(mActiveSteps.begin(), mActiveSteps.end(), takes) || takes(mActiveHint) || takes(mNextActiveStep);
+}
+
 void TutorialManager::hearAllActions(bool hear) {
     if (hear == mHearingAll) {
         return;
@@ -335,14 +353,16 @@ void TutorialManager::MarkPendingActions(const std::string& actionId) {
             }
         }
     }
-    for (const Ref<TutorialCatalogItemValueObject>& step : mCompletedScratch) {
-        step->Conditions()->StopReport();
-        RegisterCompletedStep(step);
-    }
-    mCompletedScratch.clear();
     if (!mActiveHint) {
         mNextActiveStep = nullptr;
     }
+    // The steps done are not heard any more, once the chosen step has gone with the hint.
+    for (const Ref<TutorialCatalogItemValueObject>& step : mCompletedScratch) {
+        step->Conditions()->StopReport();
+        RegisterCompletedStep(step);
+        stopHearingStepAlone(step);
+    }
+    mCompletedScratch.clear();
 }
 
 void TutorialManager::MarkCurrentTutorialAsCompleted() {
@@ -401,13 +421,16 @@ void TutorialManager::CompleteStepById(const std::string& id) {
     RegisterCompletedStep(step);
     // What the player has done is not hinted at any more in this scene: not later, not now.
     std::erase(mActiveSteps, step);
+    const bool chosen = step == mActiveHint || step == mNextActiveStep;
     if (step == mActiveHint) {
         HideCurrentHint();
-    } else if (step != mNextActiveStep) {
-        return;
     }
-    mNextActiveStep = nullptr;
-    CheckNextStep();
+    if (chosen) {
+        mNextActiveStep = nullptr;
+        CheckNextStep();
+    }
+    // Nor is it heard any more, once the scene's steps left stand: an action that another of them takes stays heard.
+    stopHearingStepAlone(step);
 }
 
 bool TutorialManager::IsStepCompleted(const std::string& stepId) const {

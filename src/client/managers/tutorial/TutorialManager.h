@@ -86,6 +86,11 @@ private:
     void stopHearingAction(const std::optional<std::string>& name);
     void hearStep(const Ref<TutorialCatalogItemValueObject>& step);
     void stopHearingStep(const Ref<TutorialCatalogItemValueObject>& step);
+    /// Stops hearing those of the step's actions that no step still heard takes: the listed steps, the hint and the
+    /// chosen step.
+    void stopHearingStepAlone(const Ref<TutorialCatalogItemValueObject>& step);
+    /// Whether a listed step, the hint or the chosen step completes or moves on by the action `name`.
+    bool stillHeard(const std::optional<std::string>& name) const;
     void hearAllActions(bool hear);
     /// Stops hearing everything: all actions and the actions of the listed steps, the hint and the chosen step.
     void stopHearingEverything();
