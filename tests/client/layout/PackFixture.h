@@ -193,16 +193,21 @@ protected:
 
     /// Runs `step`, a frame, until `done`, as `StepUntil` does. Nobody looks at a wait's frames, so their draws into
     /// the back buffer are not rasterised, but for the last one that a limit allows, after which a picture may be
-    /// taken. A picture taken after a wait that `done` ended is refused.
+    /// taken. A wait bounded by time that runs out steps one rasterised frame more, so that the picture taken after
+    /// it shows why. A picture taken after a wait that `done` ended is refused.
     bool waitUntil(const std::function<bool()>& done, std::optional<int32_t> frameLimit,
                    const std::function<void()>& step) {
         int32_t index = 0;
-        return StepUntil(done, frameLimit, [&] {
+        const bool arrived = StepUntil(done, frameLimit, [&] {
             ++index;
             context->setRasterisesBackBuffer(frameLimit && index == *frameLimit);
             step();
             context->setRasterisesBackBuffer(true);
         });
+        if (!arrived && !frameLimit) {
+            step();
+        }
+        return arrived;
     }
 
     void loadLocale(const std::string& locale = "en_US") {
