@@ -16,6 +16,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/GpuDriverLoadAhead.h"
 #include "platform/image/Bitmap.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/overlay/OverlayCompositor.h"
@@ -56,6 +57,7 @@ Ref<GameProgram> GameProgram::Open(const LaunchOptions& options, bool hidden, Fa
     const uint32_t contextStep = TimingLog::BeginStep("gpu-context");
     Ref<GpuContext> context = GpuContext::CreateForWindow(window, error);
     TimingLog::EndStep("gpu-context", contextStep);
+    GpuDriverLoadAhead::Release();
     if (!context) {
         window->dispose();
         failure = Failure::NoGpu;

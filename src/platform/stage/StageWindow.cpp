@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "platform/PlatformDescription.h"
+#include "platform/gpu/GpuDriverLoadAhead.h"
 #include "platform/image/Bitmap.h"
 #include "platform/stage/GameControllers.h"
 #include "platform/stage/KeyCode.h"
@@ -31,6 +32,14 @@ bool HasDisplayServer() {
     return (display && display[0]) || (wayland && wayland[0]);
 }
 
+/// Waits, as it goes, for the GL driver's load that the video's start began.
+struct DriverLoadWait {
+    DriverLoadWait() = default;
+    DriverLoadWait(const DriverLoadWait&) = delete;
+    DriverLoadWait& operator=(const DriverLoadWait&) = delete;
+    ~DriverLoadWait() { GpuDriverLoadAhead::Wait(); }
+};
+
 bool StartSdlVideo(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         return true;
@@ -49,8 +58,18 @@ bool StartSdlVideo(std::string& error) {
     // The video looks for the session bus as it starts, once for the process: where none can be found, it is told
     // so rather than starting a child process to look.
     const NoSessionBusScope noBusToLookFor;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The events come first, as the video would start them: their start loads the message-bus library, and a
+    // library that loads while the driver does waits for it. The video's start then runs beside the driver's load,
+    // which is waited for before the environment is put back.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    GpuDriverLoadAhead::Start();
+    const DriverLoadWait driverLoadEnded;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        SDL_Quit();
         return false;
     }
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -61,6 +80,8 @@ bool StartSdlVideo(std::string& error) {
             return false;
         }
     }
+    // The GL library's load below takes the driver, which then is in the process.
+    GpuDriverLoadAhead::Wait();
     // Loaded once for the process, so that closing a window does not unload the driver under a new one. An X display
     // without GLX still draws through EGL, which SDL takes only when told so as its video starts.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {

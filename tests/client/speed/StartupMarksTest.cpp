@@ -137,6 +137,16 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
     ASSERT_NE(change, steps.end());
     EXPECT_LE(*window->endMs, context->beginMs);
     EXPECT_LE(*context->endMs, configStep->beginMs);
+    // Where the system has a Mesa driver (the tests' has), the window loads it beside the window system's start and
+    // waits for it before the GL library loads, all within the window's step.
+    const auto driverLoad = stepNamed("gpu-driver-load-ahead");
+    const auto driverWait = stepNamed("gpu-driver-wait");
+    ASSERT_NE(driverLoad, steps.end());
+    ASSERT_NE(driverWait, steps.end());
+    EXPECT_GE(driverLoad->beginMs, window->beginMs);
+    EXPECT_LE(driverLoad->beginMs, driverWait->beginMs);
+    EXPECT_LE(*driverLoad->endMs, *window->endMs);
+    EXPECT_LE(*driverWait->endMs, *driverLoad->endMs);
     // The preloader draws its picture in the first frame, and the main class's queue starts in that same frame, so
     // that its first requests are out while the frame is shown rather than from the frame after it.
     const auto preloader = stepNamed("preloader-set-up");
