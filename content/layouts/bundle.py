@@ -9,7 +9,8 @@ GLOW = 1400
 RAYS = 820
 ENTRY = 84
 LIST_WIDTH = 5 * ENTRY + 4 * theme.SPACE_S
-LIST_HEIGHT = ENTRY + 22
+# An entry is its picture with its name under it, and the list starts its cells below its padding.
+LIST_HEIGHT = theme.SPACE_S + ENTRY + 22
 BUTTON_WIDTH = 320
 # The outer colour of the glow, which the backdrop carries on to the screen's edges.
 BACKDROP = 0x8C61F2

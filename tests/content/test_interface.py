@@ -226,6 +226,26 @@ class LayoutBuildersTest(unittest.TestCase):
                             self.assertGreater(node[key].get("h", 0), 0)
         self.assertGreater(checked, 10)
 
+    def test_every_row_of_confirmation_cells_is_as_tall_as_its_cells_below_its_padding(self):
+        # A row starts its cells below its top padding and cuts what runs past its height: a bundle's row as tall as
+        # its cells alone cut the names under the entries' pictures in half.
+        from compiler import interface
+        from layouts import browser_confirmations
+        cells = {"BrowserBundleItemRenderer": browser_confirmations.bundle_cell(),
+                 "BrowserSkinItemRenderer": browser_confirmations.skin_cell()}
+        checked = 0
+        for path in sorted((CONTENT / interface.LAYOUT_SOURCE_FOLDER).glob("*.py")):
+            for resource_id, document in interface.load_layout_module(path).layouts().items():
+                for node in _nodes(document):
+                    cell = cells.get(node.get("itemRenderer"))
+                    if node.get("type") != "item-list" or not node.get("horizontal") or cell is None:
+                        continue
+                    checked += 1
+                    with self.subTest(layout=resource_id, node=node["name"]):
+                        top = node.get("topPadding", node.get("padding", 0))
+                        self.assertGreaterEqual(node["height"], top + cell["forceHeight"])
+        self.assertGreaterEqual(checked, 3)
+
     def test_texts_are_keys(self):
         with self.assertRaises(ValueError):
             builders.text("label", "Hello", 0, 0, 100)
