@@ -1,5 +1,8 @@
 #include "client/app/GameProgram.h"
 
+#include <string_view>
+#include <utility>
+
 #include "base/Log.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/LaunchOptions.h"
@@ -28,6 +31,9 @@ namespace tl {
 
 namespace {
 
+/// The timing log's name for the window's icon and the preloader's background, drawn while the GL driver loads.
+constexpr std::string_view FIRST_PICTURES_STEP = "first-pictures";
+
 void ApplyLaunchOptions(const LaunchOptions& options) {
     LaunchOptions::SetCurrent(options);
     if (!options.backend.empty()) {
@@ -47,13 +53,24 @@ Ref<GameProgram> GameProgram::Open(const LaunchOptions& options, bool hidden, Fa
     windowOptions.fitScreen = options.fitScreen;
     windowOptions.hidden = hidden;
     const uint32_t windowStep = TimingLog::BeginStep("window");
-    Ref<StageWindow> window = StageWindow::Open(windowOptions, error);
+    // The window system starts first, and the GL driver's library loads beside it and beside the drawing of the
+    // first pictures, which need neither: the window's icon and the preloader's background.
+    Ref<StageWindow> window;
+    Ref<Bitmap> icon;
+    Ref<Bitmap> preloaderBackground;
+    if (StageWindow::StartVideo(error)) {
+        const uint32_t picturesStep = TimingLog::BeginStep(FIRST_PICTURES_STEP);
+        icon = WindowIcon::Draw();
+        preloaderBackground = Preloader::DrawBackground();
+        TimingLog::EndStep(FIRST_PICTURES_STEP, picturesStep);
+        window = StageWindow::Open(windowOptions, error);
+    }
     TimingLog::EndStep("window", windowStep);
     if (!window) {
         failure = Failure::NoDisplay;
         return nullptr;
     }
-    window->setIcon(*WindowIcon::Draw());
+    window->setIcon(*icon);
     const uint32_t contextStep = TimingLog::BeginStep("gpu-context");
     Ref<GpuContext> context = GpuContext::CreateForWindow(window, error);
     TimingLog::EndStep("gpu-context", contextStep);
@@ -64,10 +81,11 @@ Ref<GameProgram> GameProgram::Open(const LaunchOptions& options, bool hidden, Fa
         return nullptr;
     }
     failure = Failure::None;
-    return New<GameProgram>(window, context);
+    return New<GameProgram>(window, context, std::move(preloaderBackground));
 }
 
-GameProgram::GameProgram(const Ref<StageWindow>& window, const Ref<GpuContext>& context)
+GameProgram::GameProgram(const Ref<StageWindow>& window, const Ref<GpuContext>& context,
+                         Ref<Bitmap> preloaderBackground)
     : mWindow(window), mContext(context) {
     LogInfo("drawing with {} ({} profile, {})", context->driverInfo(), context->profile(), context->renderMode());
     StageController::getInstance()->init(window->stage(), &DeltaTime::GetTime);
@@ -81,7 +99,7 @@ GameProgram::GameProgram(const Ref<StageWindow>& window, const Ref<GpuContext>& 
     const Ref<Overlay>& overlay = Overlay::GetInstance();
     overlay->setSize(window->stage()->stageWidth(), window->stage()->stageHeight());
     mCompositor = New<OverlayCompositor>(context, overlay);
-    mPreloader = New<Preloader>(window->stage());
+    mPreloader = New<Preloader>(window->stage(), std::move(preloaderBackground));
 
     mLoop = std::make_unique<MainLoop>(window, context);
     mLoop->setOverlay(mCompositor);

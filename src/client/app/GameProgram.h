@@ -7,6 +7,7 @@
 
 namespace tl {
 
+class Bitmap;
 class GpuContext;
 class MainLoop;
 class OverlayCompositor;
@@ -27,7 +28,7 @@ public:
     /// there is no display or no OpenGL ES 3.
     static Ref<GameProgram> Open(const LaunchOptions& options, bool hidden, Failure& failure, std::string& error);
 
-    GameProgram(const Ref<StageWindow>& window, const Ref<GpuContext>& context);
+    GameProgram(const Ref<StageWindow>& window, const Ref<GpuContext>& context, Ref<Bitmap> preloaderBackground);
     ~GameProgram() override;
 
     /// Runs until the window is closed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Log.h"
 #include "client/app/DeltaTime.h"
@@ -74,7 +75,8 @@ void DrawPreloaderCloud(BitmapCanvas& canvas, double x, double y, double size) {
 
 }  // namespace
 
-Preloader::Preloader(const Ref<Stage>& stage) : mStage(stage) {}
+Preloader::Preloader(const Ref<Stage>& stage, Ref<Bitmap> background)
+    : mStage(stage), mBackgroundPicture(std::move(background)) {}
 
 void Preloader::OnConstructed() {
     // Stage set-up: no scaling, black behind everything, 60 frames a second; then wait for a size.
@@ -117,7 +119,8 @@ void Preloader::onStageReady() {
     OSConfig::Initialize();
     mContainer = New<OverlayGroup>();
     mContainer->setVisible(false);
-    mBackground = New<OverlayPicture>(DrawBackground());
+    Ref<Bitmap> picture = std::exchange(mBackgroundPicture, nullptr);
+    mBackground = New<OverlayPicture>(picture ? picture : DrawBackground());
     mBackground->setSmoothing(true);
     mBar = New<OverlayGroup>();
     auto fill = New<OverlayProgressBar>();

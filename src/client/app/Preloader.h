@@ -31,8 +31,9 @@ public:
     static constexpr double FADE_DURATION_MS = 2000;
     static constexpr const char* CHILDREN_NAME_BAR_ANIMATION = "bar_animation";
 
-    /// Starts on the stage: waits for a size, then sets itself up and creates the main class.
-    explicit Preloader(const Ref<Stage>& stage);
+    /// Starts on the stage: waits for a size, then sets itself up and creates the main class. `background` is its
+    /// picture when it was drawn before (`DrawBackground`); a null one is drawn as the preloader sets itself up.
+    explicit Preloader(const Ref<Stage>& stage, Ref<Bitmap> background = nullptr);
     void OnConstructed() override;
 
     /// One node of the start-up queue has finished: `current` of `total`.
@@ -53,6 +54,8 @@ public:
 
     /// The bar's frame for `current` of `total` in the span from `base`: truncated and capped at 100.
     static int32_t BarPercent(double current, double total, int32_t base, int32_t span);
+    /// The background's picture, a bright sky over voxel hills at its reference size; it needs no GPU.
+    static Ref<Bitmap> DrawBackground();
 
 private:
     enum class Phase { WaitingForStage, Downloading, Started, Fading, Disposed };
@@ -66,9 +69,9 @@ private:
     void showBarFrame(int32_t frame);
     void releaseLiveElements();
     void onFadeFrame();
-    static Ref<Bitmap> DrawBackground();
 
     Ref<Stage> mStage;
+    Ref<Bitmap> mBackgroundPicture;  // drawn before the preloader, until it sets itself up
     Phase mPhase = Phase::WaitingForStage;
     Ref<OverlayGroup> mContainer;
     Ref<OverlayPicture> mBackground;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,15 +33,23 @@ bool HasDisplayServer() {
     return (display && display[0]) || (wayland && wayland[0]);
 }
 
-/// Waits, as it goes, for the GL driver's load that the video's start began.
-struct DriverLoadWait {
-    DriverLoadWait() = default;
-    DriverLoadWait(const DriverLoadWait&) = delete;
-    DriverLoadWait& operator=(const DriverLoadWait&) = delete;
-    ~DriverLoadWait() { GpuDriverLoadAhead::Wait(); }
-};
+/// The session bus's address as the video starts, from then until the GL driver's load beside it has ended.
+std::optional<NoSessionBusScope>& NoBusWhileTheVideoStarts() {
+    static std::optional<NoSessionBusScope> scope;
+    return scope;
+}
 
-bool StartSdlVideo(std::string& error) {
+/// Set once the GL library has loaded: the video's start is then whole, until the video starts again.
+bool sVideoFinished = false;
+
+/// Waits for the GL driver's load that the video's start began, then puts the environment back.
+void EndDriverLoad() {
+    GpuDriverLoadAhead::Wait();
+    NoBusWhileTheVideoStarts().reset();
+}
+
+/// Starts the video, with the GL driver's library loading beside it until `FinishSdlVideo`; nothing once started.
+bool BeginSdlVideo(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         return true;
     }
@@ -55,20 +64,22 @@ bool StartSdlVideo(std::string& error) {
     // sends the frame's pixels to the display server over its socket, 3 MB a frame at 1024 by 768.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    sVideoFinished = false;
     // The video looks for the session bus as it starts, once for the process: where none can be found, it is told
     // so rather than starting a child process to look.
-    const NoSessionBusScope noBusToLookFor;
+    NoBusWhileTheVideoStarts().emplace();
     // The events come first, as the video would start them: their start loads the message-bus library, and a
     // library that loads while the driver does waits for it. The video's start then runs beside the driver's load,
     // which is waited for before the environment is put back.
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        NoBusWhileTheVideoStarts().reset();
         return false;
     }
     GpuDriverLoadAhead::Start();
-    const DriverLoadWait driverLoadEnded;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        EndDriverLoad();
         SDL_Quit();
         return false;
     }
@@ -76,12 +87,21 @@ bool StartSdlVideo(std::string& error) {
     for (std::string_view headless : HEADLESS_VIDEO_DRIVERS) {
         if (!driverRequested && driver == headless) {
             error = "no display: the system offers only the " + std::string(driver) + " video driver";
+            EndDriverLoad();
             SDL_Quit();
             return false;
         }
     }
+    return true;
+}
+
+/// Loads the GL library, once the driver's load has ended, and starts the game controllers; once a process.
+bool FinishSdlVideo(std::string& error) {
+    if (sVideoFinished) {
+        return true;
+    }
     // The GL library's load below takes the driver, which then is in the process.
-    GpuDriverLoadAhead::Wait();
+    EndDriverLoad();
     // Loaded once for the process, so that closing a window does not unload the driver under a new one. An X display
     // without GLX still draws through EGL, which SDL takes only when told so as its video starts.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
@@ -99,6 +119,7 @@ bool StartSdlVideo(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarn("game controllers are not available: {}", SDL_GetError());
     }
+    sVideoFinished = true;
     return true;
 }
 
@@ -146,8 +167,12 @@ std::pair<int32_t, int32_t> StageSizeOnScreen(const StageWindowOptions& options)
 
 }  // namespace
 
+bool StageWindow::StartVideo(std::string& error) {
+    return BeginSdlVideo(error);
+}
+
 Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::string& error) {
-    if (!StartSdlVideo(error)) {
+    if (!BeginSdlVideo(error) || !FinishSdlVideo(error)) {
         return nullptr;
     }
     PlatformDescription::DetectScreen();

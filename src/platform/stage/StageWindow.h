@@ -38,6 +38,10 @@ struct StageWindowOptions {
 /// Game-controller events go to `GameControllers`. One window per process.
 class StageWindow final : public IStageHost, public ITextInputHost {
 public:
+    /// Starts the window system, with the GL driver's library loading beside it and beside whatever the program does
+    /// until it opens the window, which waits for the load; false with `error` set when there is no display. `Open`
+    /// starts it too where this has not.
+    static bool StartVideo(std::string& error);
     /// Opens the window; null with `error` set when there is no display.
     static Ref<StageWindow> Open(const StageWindowOptions& options, std::string& error);
 

@@ -147,6 +147,11 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
     EXPECT_LE(driverLoad->beginMs, driverWait->beginMs);
     EXPECT_LE(*driverLoad->endMs, *window->endMs);
     EXPECT_LE(*driverWait->endMs, *driverLoad->endMs);
+    // The window's icon and the preloader's background are drawn while the driver loads, before the window waits.
+    const auto firstPictures = stepNamed("first-pictures");
+    ASSERT_NE(firstPictures, steps.end());
+    EXPECT_GE(firstPictures->beginMs, driverLoad->beginMs);
+    EXPECT_LE(*firstPictures->endMs, driverWait->beginMs);
     // The preloader draws its picture in the first frame, and the main class's queue starts in that same frame, so
     // that its first requests are out while the frame is shown rather than from the frame after it.
     const auto preloader = stepNamed("preloader-set-up");
