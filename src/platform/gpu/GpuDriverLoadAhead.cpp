@@ -25,6 +25,17 @@ constexpr std::string_view DRIVERS_FOLDER = "dri";
 
 /// The load under way or done: written by its thread, read by the main thread only after joining it.
 struct DriverLoad {
+    DriverLoad() = default;
+    DriverLoad(const DriverLoad&) = delete;
+    DriverLoad& operator=(const DriverLoad&) = delete;
+    /// A program that ends before its window waited for the load waits for it here: a thread that is still running
+    /// as it is destroyed would end the program with a fault.
+    ~DriverLoad() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
     std::string file;
     std::thread thread;
     void* library = nullptr;
