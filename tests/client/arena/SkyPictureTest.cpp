@@ -1,13 +1,18 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <numbers>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "client/game/arena/renderers/SkyCloudMap.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/playscene/PlaySceneWorld.h"
@@ -17,6 +22,7 @@
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
+#include "platform/TimingLog.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/GpuResources.h"
 #include "platform/image/Bitmap.h"
@@ -270,6 +276,42 @@ TEST_F(SkyPictureTest, TheCloudMapWaitsWhileAPreviewDrawsIntoATexture) {
     const GpuPixels fromMap = DrawDome(*sky);
     EXPECT_LE(Compare(fromMap, DrawShadedPixelByPixel(*sky)).largest, 8) << "no clouds once the preview is done";
     preview->releaseGpu();
+}
+
+// Every sky has the same clouds: the domes alive share one map, drawn once (a change draws it ahead, before the
+// scene that shows it is made), and the last dome to go gives its GPU copy back.
+TEST_F(SkyPictureTest, TheDomesShareOneCloudMapDrawnOnceThatTheLastOfThemGivesBack) {
+    const std::string timing =
+        (std::filesystem::temp_directory_path() / ("tl-sky-" + std::to_string(getpid()) + ".timing")).string();
+    std::string error;
+    ASSERT_TRUE(TimingLog::Open(timing, error)) << error;
+    const int32_t texturesBefore = mContext->liveObjects().textures;
+    Ref<SkyCloudMap> madeAhead = SkyDome::SharedCloudMap();
+    ASSERT_TRUE(madeAhead->Bake(mContext));
+    EXPECT_EQ(mContext->liveObjects().textures, texturesBefore + 1);
+
+    auto sky = New<SkyDome>();
+    mScene->addChild(sky);
+    mScene->camera()->lookAt(140, 90, 40);
+    madeAhead = nullptr;
+    const GpuPixels fromMapMadeAhead = DrawDome(*sky);
+    EXPECT_LE(Compare(fromMapMadeAhead, DrawShadedPixelByPixel(*sky)).largest, 8);
+    auto preview = New<SkyDome>(true);
+    preview->Update(0, 16);
+    EXPECT_EQ(mContext->liveObjects().textures, texturesBefore + 1) << "a second dome made a map of its own";
+    preview->Dispose();
+    EXPECT_EQ(Compare(fromMapMadeAhead, DrawDome(*sky)).largest, 0) << "the other dome's going took the clouds";
+    TimingLog::Close();
+    const std::vector<TimingLogRecord::Span> steps = TimingLog::Read(timing).steps();
+    std::filesystem::remove(timing);
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
+                            [](const TimingLogRecord::Span& step) { return step.name == "sky-cloud-map"; }),
+              1)
+        << "the clouds were drawn again";
+
+    mScene->removeChild(sky);
+    sky->Dispose();
+    EXPECT_EQ(mContext->liveObjects().textures, texturesBefore);
 }
 
 TEST_F(SkyPictureTest, ALostContextDrawsTheCloudMapAgain) {

@@ -248,6 +248,48 @@ TEST_F(SceneManagerTest, WhatThePreloadsNameIsAskedForOnceTheyHaveLoaded) {
     resources->Reset();
 }
 
+/// What a scene's work ahead made, watched from the test; and the step at which it was made.
+Weak<Object> gMadeAhead;
+int32_t gWorkAheadStep = -1;
+
+Ref<Object> MakeSomethingAhead() {
+    gWorkAheadStep = SceneManager::GetInstance()->stepCounter();
+    Ref<Object> made = New<Object>();
+    gMadeAhead = made;
+    return made;
+}
+
+// The work that a scene's class does ahead is done in the idle frame before the scene is made, after the old scene's
+// GPU objects are let go, and what it made is held until the scene's preparation ends, or dropped when another change
+// begins first.
+TEST_F(SceneManagerTest, TheNewScenesWorkAheadIsDoneInAnIdleFrameAndHeldUntilItsPreparationEnds) {
+    manager()->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "QuickScene", &MakeTestScene<QuickScene>, nullptr,
+                             nullptr, &MakeSomethingAhead);
+    manager()->RegisterScene(SceneManager::SCENE_ID_HOME, "HangingScene", &MakeTestScene<HangingScene>, nullptr,
+                             nullptr, &MakeSomethingAhead);
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(SceneManager::FRAME_WORK_AHEAD);
+    EXPECT_EQ(gWorkAheadStep, -1) << "done before its frame";
+    frames(1);
+    EXPECT_EQ(gWorkAheadStep, SceneManager::FRAME_WORK_AHEAD);
+    EXPECT_FALSE(gMadeAhead.expired());
+    frames(SceneManager::STEP_CREATE_SCENE - SceneManager::FRAME_WORK_AHEAD + 1);
+    ASSERT_TRUE(manager()->IsSceneReady());
+    EXPECT_TRUE(gMadeAhead.expired()) << "held once the scene was ready";
+
+    // A scene whose preparation never ends holds it until the next change begins.
+    gWorkAheadStep = -1;
+    manager()->ChangeScene(SceneManager::SCENE_ID_HOME);
+    frames(SceneManager::STEP_CREATE_SCENE + 2);
+    EXPECT_EQ(gWorkAheadStep, SceneManager::FRAME_WORK_AHEAD);
+    EXPECT_FALSE(manager()->IsSceneReady());
+    EXPECT_FALSE(gMadeAhead.expired());
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    EXPECT_TRUE(gMadeAhead.expired()) << "held past the change that took over";
+    frames(SceneManager::STEP_CREATE_SCENE + 1);
+    ASSERT_TRUE(manager()->IsSceneReady());
+}
+
 TEST_F(SceneManagerTest, ASteadyFrameOfARunningSceneAllocatesNothing) {
     manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
     frames(20);

@@ -10,6 +10,7 @@
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
+#include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/CustomComicMesh.h"
@@ -82,6 +83,8 @@ constexpr double LOADING_CAMERA_FIELD_OF_VIEW = 60;
 /// one before the new one is made.
 constexpr const char* SCENE_CHANGE_STEP = "scene-change-to-";
 constexpr const char* SCENE_LEAVE_STEP = "scene-leave";
+/// And the work of the new scene done ahead in an idle frame.
+constexpr const char* SCENE_WORK_AHEAD_STEP = "scene-work-ahead";
 
 template <class SceneClass>
 Ref<BaseScene> MakeScene(const Value& params) {
@@ -94,22 +97,24 @@ struct SceneRow {
     SceneManager::SceneFactory factory;
     SceneManager::ScenePreloads preloads = nullptr;
     SceneManager::ScenePreloads preloadsNamed = nullptr;
+    SceneManager::SceneWorkAhead workAhead = nullptr;
 };
 
 // Every scene class is named like its scene; the home editor's id is declared without a class.
 const SceneRow SCENE_TABLE[] = {
     {SceneManager::SCENE_ID_TEST_EMPTY, "TestEmptyScene", &MakeScene<TestEmptyScene>},
-    {SceneManager::SCENE_ID_LOBBY, "LobbyScene", &MakeScene<LobbyScene>, &LobbyScene::ResourceIdsKnownAhead},
+    {SceneManager::SCENE_ID_LOBBY, "LobbyScene", &MakeScene<LobbyScene>, &LobbyScene::ResourceIdsKnownAhead, nullptr,
+     &SkyDome::BakeCloudsAhead},
     {SceneManager::SCENE_ID_ARENA_CREATOR, "ArenaCreatorScene", &MakeScene<ArenaCreatorScene>},
     {SceneManager::SCENE_ID_BATTLE, "BattleScene", &MakeScene<BattleScene>},
     {SceneManager::SCENE_ID_LOGIN, "GameLoginScene", &MakeScene<GameLoginScene>, &GameLoginScene::ResourceIdsKnownAhead,
-     &GameLoginScene::ResourceIdsNamedByItsWorld},
+     &GameLoginScene::ResourceIdsNamedByItsWorld, &SkyDome::BakeCloudsAhead},
     {SceneManager::SCENE_ID_VEHICLE_CREATOR, "VehicleCreatorScene", &MakeScene<VehicleCreatorScene>},
     {SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, "AutoLoginScene", &MakeScene<AutoLoginScene>},
     {SceneManager::SCENE_ID_PREFAB_CREATOR, "PrefabCreatorScene", &MakeScene<PrefabCreatorScene>},
     {SceneManager::SCENE_ID_INTRO_SCENE, "IntroScene", &MakeScene<IntroScene>},
     {SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE, "LoginRobotCreatorScene", &MakeScene<LoginRobotCreatorScene>,
-     &GameLoginScene::ResourceIdsKnownAhead, &GameLoginScene::ResourceIdsNamedByItsWorld},
+     &GameLoginScene::ResourceIdsKnownAhead, &GameLoginScene::ResourceIdsNamedByItsWorld, &SkyDome::BakeCloudsAhead},
     {SceneManager::SCENE_ID_CHAT_SCENE, "ChatScene", &MakeScene<ChatScene>},
     {SceneManager::SCENE_ID_PARKOUR_SCENE, "ParkourScene", &MakeScene<ParkourScene>},
     {SceneManager::SCENE_ID_VIP_LOBBY, "VipLobbyScene", &MakeScene<VipLobbyScene>},
@@ -189,13 +194,13 @@ void SceneManager::Init() {
     mRoot = GlobalData::GetInstance()->plovetteRoot();
     mScenes.clear();
     for (const SceneRow& row : SCENE_TABLE) {
-        RegisterScene(row.id, row.name, row.factory, row.preloads, row.preloadsNamed);
+        RegisterScene(row.id, row.name, row.factory, row.preloads, row.preloadsNamed, row.workAhead);
     }
 }
 
 void SceneManager::RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads,
-                                 ScenePreloads preloadsNamed) {
-    mScenes[sceneId] = {std::move(sceneName), factory, preloads, preloadsNamed};
+                                 ScenePreloads preloadsNamed, SceneWorkAhead workAhead) {
+    mScenes[sceneId] = {std::move(sceneName), factory, preloads, preloadsNamed, workAhead};
 }
 
 void SceneManager::ChangeScene(int32_t sceneId, Value params) {
@@ -217,6 +222,7 @@ void SceneManager::ChangeScene(int32_t sceneId, Value params) {
     stopListeningToPreparation();
     mPreparing = nullptr;
     mPrepared = false;
+    mMadeAhead = nullptr;
     const Ref<Context3DHandler>& context = ApplicationStateHandler::context;
     context->Unregister(Bind(this, &SceneManager::initializeScene));
     context->RegisterAndCall(Bind(this, &SceneManager::onContextReady));
@@ -285,6 +291,9 @@ void SceneManager::onStep(double) {
         break;
     case STEP_RELEASE_GPU_OBJECTS:
         releaseGpuObjects();
+        break;
+    case FRAME_WORK_AHEAD:
+        doWorkAhead();
         break;
     case STEP_COLLECT:
         // Objects are freed when their last reference goes: there is no collector to ask, and the frame
@@ -405,6 +414,16 @@ void SceneManager::releaseGpuObjects() {
     }
 }
 
+void SceneManager::doWorkAhead() {
+    auto entry = mScenes.find(mTargetId);
+    if (entry == mScenes.end() || !entry->second.workAhead) {
+        return;
+    }
+    const uint32_t step = TimingLog::BeginStep(SCENE_WORK_AHEAD_STEP);
+    mMadeAhead = entry->second.workAhead();
+    TimingLog::EndStep(SCENE_WORK_AHEAD_STEP, step);
+}
+
 void SceneManager::createScene() {
     Ref<SceneManager> self(this);
     TimingLog::EndStep(SCENE_LEAVE_STEP, std::exchange(mLeaveStep, 0));
@@ -469,6 +488,8 @@ void SceneManager::initializeScene() {
     stopListeningToPreparation();
     mPreparing = nullptr;
     mPrepared = true;
+    // The scene holds what it took of the work ahead by now.
+    mMadeAhead = nullptr;
     if (mRoot) {
         if (scene->sceneContext()->UseActivityBar()) {
             mRoot->ShowActivityBar();
@@ -520,6 +541,7 @@ void SceneManager::AbandonPreparation(const Ref<ServerError>& error) {
     stopListeningToPreparation();
     ApplicationStateHandler::context->Unregister(Bind(this, &SceneManager::initializeScene));
     mPreparing = nullptr;
+    mMadeAhead = nullptr;
     scene->Dispose();  // it stays the current scene until the next change replaces it
     UserSessionHelper::pError->pValue = error;
     const bool backToLogin = mCurrentSceneId == SCENE_ID_AUTO_LOGIN_WITH_DLV || mCurrentSceneId == SCENE_ID_LOBBY;

@@ -21,7 +21,9 @@ class ServerError;
 /// The table of scenes and the one running scene. A change exits the current scene, shows the loading screen and
 /// then takes one step per frame with a ready GPU context (frames 0, 2, 4, 6, 9, 11 and 13), spreading the old
 /// scene's disposal and the cleaning of shared state over separate frames before it makes the new scene and runs
-/// its preparation. A preparation longer than 60000 ms of frame time falls back to the lobby or the login scene.
+/// its preparation. The idle frames between load what the new scene will ask for, and the last of them makes what
+/// the new scene's class can make before the scene exists. A preparation longer than 60000 ms of frame time falls
+/// back to the lobby or the login scene.
 class SceneManager final : public virtual Object {
 public:
     static constexpr double MAX_PREPARATION_TIME = 60000;
@@ -58,10 +60,17 @@ public:
     static constexpr int32_t STEP_RELEASE_GPU_OBJECTS = 9;
     static constexpr int32_t STEP_COLLECT = 11;
     static constexpr int32_t STEP_CREATE_SCENE = 13;
+    /// The idle frame in which the new scene's work ahead is done: the one before the scene is made, after the GPU
+    /// objects are let go (so that what it puts on the GPU stays there for the scene) and away from the frames that
+    /// read the resources loaded ahead.
+    static constexpr int32_t FRAME_WORK_AHEAD = STEP_CREATE_SCENE - 1;
 
     using SceneFactory = Ref<BaseScene> (*)(const Value& params);
     /// The resources that a scene class preloads, as far as they are known before the scene is made.
     using ScenePreloads = std::vector<std::string> (*)();
+    /// Makes what a scene class's making would make in its first frame and can make before the scene exists, such as
+    /// its sky's clouds; the scene finds it made, and the manager holds it until the scene's preparation ends.
+    using SceneWorkAhead = Ref<Object> (*)();
 
     static const Ref<SceneManager>& GetInstance();
     /// Drops the manager; the next `GetInstance` makes a fresh one. For tests.
@@ -73,9 +82,10 @@ public:
     void Init();
     /// Registers the scene class of an id, with the resources that a change to it loads in its idle frames before
     /// the scene is made (none when not given), and those that they name, asked for once they have loaded while
-    /// the change still waits; `Init` registers the whole table, and a test may put a class of its own under an id.
+    /// the change still waits, and the work that it does ahead in an idle frame (none when not given); `Init`
+    /// registers the whole table, and a test may put a class of its own under an id.
     void RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory, ScenePreloads preloads = nullptr,
-                       ScenePreloads preloadsNamed = nullptr);
+                       ScenePreloads preloadsNamed = nullptr, SceneWorkAhead workAhead = nullptr);
     /// Starts a change to a registered scene; an id without a scene class is refused, and nothing changes.
     void ChangeScene(int32_t sceneId, Value params = Value());
     /// The running scene's three hooks, or the preparation's time-out; from the main update, once a frame.
@@ -124,6 +134,7 @@ private:
         SceneFactory factory = nullptr;
         ScenePreloads preloads = nullptr;
         ScenePreloads preloadsNamed = nullptr;
+        SceneWorkAhead workAhead = nullptr;
     };
 
     void onContextReady();
@@ -140,6 +151,8 @@ private:
     void preloadTargetResources();
     void preloadWhatThePreloadsName(const Ref<MultipleResourcesLoader>& preloads);
     void letGoOfPreloads();
+    /// Does the target scene's work ahead, timed in the timing log, and holds what it made.
+    void doWorkAhead();
     void createScene();
     void onPreparationStep();
     void initializeScene();
@@ -153,6 +166,8 @@ private:
     Ref<MultipleResourcesLoader> mPreloads;
     /// And what they name, held alike.
     Ref<MultipleResourcesLoader> mPreloadsNamed;
+    /// What the target scene's work ahead made, until its preparation ends or another change begins.
+    Ref<Object> mMadeAhead;
     Ref<Scene3D> mScene3D;
     Ref<PlovetteRoot> mRoot;
     int32_t mPreviousSceneId = NO_SCENE;

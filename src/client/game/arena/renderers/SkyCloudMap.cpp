@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine3d/Texture3D.h"
+#include "platform/TimingLog.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/GpuResources.h"
 
@@ -15,6 +16,8 @@ constexpr int32_t CLOUD_MAP_CORNERS = 4;
 // The corners of the whole target in clip space, two triangles over it.
 constexpr std::array<float, CLOUD_MAP_CORNERS* 2> CLOUD_MAP_QUAD = {-1, -1, 1, -1, 1, 1, -1, 1};
 constexpr std::array<uint16_t, 6> CLOUD_MAP_INDICES = {0, 1, 2, 0, 2, 3};
+/// The timing log's name of the map's drawing, which compiles its program and shades a million texels.
+constexpr const char* CLOUD_MAP_STEP = "sky-cloud-map";
 
 }  // namespace
 
@@ -38,7 +41,9 @@ bool SkyCloudMap::Bake(const Ref<GpuContext>& context) {
     if (context->drawsIntoTexture()) {
         return false;
     }
+    const uint32_t step = TimingLog::BeginStep(CLOUD_MAP_STEP);
     Draw(*context, target);
+    TimingLog::EndStep(CLOUD_MAP_STEP, step);
     mBaked = target;
     return true;
 }

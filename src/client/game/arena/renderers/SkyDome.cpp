@@ -48,7 +48,7 @@ SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(is
     mMaterial = New<ShaderMaterial3D>(SKY_SHADER, "sky_dome");
     mMaterial->setCullFace(TriangleFace::None);
     mMaterial->setDepthWrite(false);
-    mCloudMap = New<SkyCloudMap>(static_cast<float>(SKY_CLOUD_COVER));
+    mCloudMap = SharedCloudMap();
     mMaterial->setTexture(0, mCloudMap->texture());
     mMaterial->setParam("uCloudMap", {SkyCloudMap::EdgeReach(), SkyCloudMap::PLANE_SCALE});
     mDome = New<Sphere3D>("sky_dome", RADIUS, SKY_SEGMENTS, SKY_RINGS, mMaterial);
@@ -56,6 +56,24 @@ SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(is
     setLayer(LAYER);
     ApplyColors();
     BakeClouds();
+}
+
+Ref<SkyCloudMap> SkyDome::SharedCloudMap() {
+    static Weak<SkyCloudMap> shared;
+    Ref<SkyCloudMap> map = shared.lock();
+    if (!map) {
+        map = New<SkyCloudMap>(static_cast<float>(SKY_CLOUD_COVER));
+        shared = map;
+    }
+    return map;
+}
+
+Ref<Object> SkyDome::BakeCloudsAhead() {
+    Ref<SkyCloudMap> map = SharedCloudMap();
+    if (const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D()) {
+        map->Bake(scene->context());
+    }
+    return map;
 }
 
 void SkyDome::DrawBehindWorld(Scene3D& scene) {
@@ -148,10 +166,11 @@ void SkyDome::ApplyClouds() {
 
 void SkyDome::Dispose() {
     DropModel();
-    if (mCloudMap) {
+    // The last dome that reads the shared map gives back its GPU copy; one that others still read keeps it.
+    if (mCloudMap && mCloudMap->refCount() == 1) {
         mCloudMap->Dispose();
-        mCloudMap = nullptr;
     }
+    mCloudMap = nullptr;
     if (mDome) {
         mDome->dispose();
         mDome = nullptr;

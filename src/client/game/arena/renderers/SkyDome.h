@@ -30,6 +30,13 @@ public:
 
     explicit SkyDome(bool isPreview = false);
 
+    /// The cloud map that the domes alive read, all skies having the same cover: made when none is alive, and gone
+    /// with the last that holds it.
+    static Ref<SkyCloudMap> SharedCloudMap();
+    /// Draws the shared cloud map before any dome needs it, with the game's scene's context, and gives it to the
+    /// caller to hold until a dome has taken it: a change to a scene with a sky does it in one of its idle frames.
+    static Ref<Object> BakeCloudsAhead();
+
     /// Has the scene draw the sky's layers once the world's chunks are down, so that the sky is shaded only where
     /// the chunks leave it in view; the picture stays the same, since the dome lies at the far plane.
     static void DrawBehindWorld(Scene3D& scene);

@@ -47,12 +47,15 @@
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "platform/Clock.h"
+#include "platform/TimingLog.h"
 
 namespace tl {
 namespace {
 
 constexpr std::string_view ARENA_NODE_NAME = "Arena_PIVOT";
 constexpr std::string_view CHUNK_PIVOT_NAME = "arena_chunk_pivot";
+/// The timing log's name of the reading of a world's chunk data into its chunks.
+constexpr const char* CHUNKS_FILLED_STEP = "world-chunks-filled";
 constexpr int32_t GAME_MODE_DEATHMATCH = 0;
 constexpr int32_t GAME_MODE_CHAT_ROOM = 3;
 constexpr int32_t GAME_MODE_PARKOUR = 4;
@@ -166,7 +169,9 @@ bool Arena::Init(const Ref<UserArenaValueObject>& record) {
     const bool loadContent = !(record->OfficalWorldMarker && IsEditorRunning());
     mUnreadableChunkData = false;
     if (loadContent) {
+        const uint32_t fillStep = TimingLog::BeginStep(CHUNKS_FILLED_STEP);
         const bool read = pChunkManager->FillWithData(record);
+        TimingLog::EndStep(CHUNKS_FILLED_STEP, fillStep);
         mUnreadableChunkData = !read && record->ChunkData && !record->ChunkData->empty();
         RemoveAllGameObjects(true);
         if (record->ParsedMeshesData) {

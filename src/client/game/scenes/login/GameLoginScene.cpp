@@ -85,6 +85,7 @@
 #include "engine3d/CustomCamera3D.h"
 #include "platform/Clock.h"
 #include "platform/PlatformDescription.h"
+#include "platform/TimingLog.h"
 #include "plovettecustom/display/Sprite.h"
 
 namespace tl {
@@ -97,6 +98,9 @@ constexpr const char* SHOW_BOTTOM_BAR = "showBottomBar";
 constexpr const char* HIDE_BOTTOM_BAR = "hideBottomBar";
 /// How far ahead of the camera a flight's start look-at point lies.
 constexpr double FLIGHT_LOOK_AHEAD = 100;
+/// The timing log's names of the preparation's parts that its queue's steps hold.
+constexpr const char* INTERFACE_STEP = "login-interface";
+constexpr const char* STATES_STEP = "login-states";
 
 /// What the scene needs in memory before any state is built: the layouts of its panels and name tags, its
 /// pictures, the robot and effect files and the sounds of its cut-scene. Seasonal files are added in code.
@@ -233,9 +237,13 @@ void GameLoginScene::registerPreparation() {
     loadArenaAssets();
     pInitializationProcessQueue->Register(
         New<ProcessCallback>(Callback<void()>([self] {
+                                 const uint32_t interfaceStep = TimingLog::BeginStep(INTERFACE_STEP);
                                  self->buildInterface();
+                                 TimingLog::EndStep(INTERFACE_STEP, interfaceStep);
+                                 const uint32_t statesStep = TimingLog::BeginStep(STATES_STEP);
                                  self->buildStates();
                                  self->enterFirstState();
+                                 TimingLog::EndStep(STATES_STEP, statesStep);
                                  self->prepareGeometry();
                              }),
                              LoadingMessageConstants::KT_LOADING_STEP_PROCESSING_VOXELS));
