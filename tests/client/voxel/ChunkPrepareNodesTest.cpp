@@ -53,10 +53,10 @@ TEST_F(ChunkPrepareNodesTest, AFrameBuildsChunksWhileItsBudgetLastsAndAtLeastOne
     };
     // Four small chunks fit a budget of a second even on a loaded machine (the frame's own budget is a few
     // milliseconds, which a busy machine can overrun); without any budget each takes a frame of its own. The visible
-    // mode ends a frame after its last rebuild, when it finds nothing left.
+    // mode too ends in the frame of its last rebuild, rather than waiting a frame to find nothing left.
     constexpr double kRoomyBudgetMs = 1000;
     for (const Case& c :
-         {Case{true, kRoomyBudgetMs, 1}, Case{true, 0, 4}, Case{false, kRoomyBudgetMs, 2}, Case{false, 0, 5}}) {
+         {Case{true, kRoomyBudgetMs, 1}, Case{true, 0, 4}, Case{false, kRoomyBudgetMs, 1}, Case{false, 0, 4}}) {
         auto world = DirtyWorld(2, 1, 2);
         auto node = New<ProcessChunksPrepare>(world, "KT_LOADING_STEP_PROCESSING_VOXELS", c.processAll, c.budgetMs);
         EXPECT_EQ(node->toString(), "LoadingNodeChunksPreprocess Node - KT_LOADING_STEP_PROCESSING_VOXELS");

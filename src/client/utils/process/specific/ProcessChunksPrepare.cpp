@@ -55,16 +55,15 @@ void ProcessChunksPrepare::onFrame(double elapsed) {
         }
         return;
     }
-    if (mVisibleDone) {
-        leaveFrames();
-        Finish();
-        return;
-    }
     mChunkManager->Update(0, elapsed);
     while (mChunkManager->HasAnyGeometryToProcess() && timeLeft()) {
         mChunkManager->ProcessNextQueuedChunk();
     }
-    mVisibleDone = !mChunkManager->HasAnyGeometryToProcess();
+    // The frame that rebuilds the last chunk in view ends the node: the next would find nothing left to do.
+    if (!mChunkManager->HasAnyGeometryToProcess()) {
+        leaveFrames();
+        Finish();
+    }
 }
 
 void ProcessChunksPrepare::leaveFrames() {

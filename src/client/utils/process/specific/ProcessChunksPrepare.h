@@ -11,8 +11,8 @@ class ChunkManager;
 
 /// Builds the render geometry of a world before its scene opens, spread over frames so that the loading screen
 /// keeps drawing: as many chunks a frame as fit in its budget, at least one; in the visible-only mode the
-/// chunk manager's own frame step queues the chunks in view, and the frame goes on with its queue until it has
-/// nothing left to rebuild. Frames without a ready GPU context wait.
+/// chunk manager's own frame step queues the chunks in view, the frame goes on with its queue while its budget lasts,
+/// and the frame that leaves nothing to rebuild ends the node. Frames without a ready GPU context wait.
 class ProcessChunksPrepare final : public BaseEnqueableProcess {
 public:
     /// The processor time that one frame of the preparation spends building chunks; the loading screen's frame
@@ -36,7 +36,6 @@ private:
     bool mProcessAll;
     double mFrameBudgetMs;
     size_t mNextChunk = 0;
-    bool mVisibleDone = false;
 };
 
 }  // namespace tl
