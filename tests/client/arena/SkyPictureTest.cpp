@@ -278,40 +278,49 @@ TEST_F(SkyPictureTest, TheCloudMapWaitsWhileAPreviewDrawsIntoATexture) {
     preview->releaseGpu();
 }
 
-// Every sky has the same clouds: the domes alive share one map, drawn once (a change draws it ahead, before the
-// scene that shows it is made), and the last dome to go gives its GPU copy back.
-TEST_F(SkyPictureTest, TheDomesShareOneCloudMapDrawnOnceThatTheLastOfThemGivesBack) {
+// Every sky has the same clouds: the domes share one map, which a change draws ahead a band a frame before the
+// scene that shows it is made, and which stays drawn for the next scene's sky once the last dome has gone.
+TEST_F(SkyPictureTest, TheDomesShareOneCloudMapDrawnABandAtATimeAheadAndKeptForTheNextSky) {
     const std::string timing =
         (std::filesystem::temp_directory_path() / ("tl-sky-" + std::to_string(getpid()) + ".timing")).string();
     std::string error;
     ASSERT_TRUE(TimingLog::Open(timing, error)) << error;
+    const Ref<SkyCloudMap>& shared = SkyDome::SharedCloudMap();
+    shared->Dispose();
     const int32_t texturesBefore = mContext->liveObjects().textures;
-    Ref<SkyCloudMap> madeAhead = SkyDome::SharedCloudMap();
-    ASSERT_TRUE(madeAhead->Bake(mContext));
+    for (int32_t band = 1; band < SkyCloudMap::BANDS; ++band) {
+        EXPECT_FALSE(shared->BakeBand(mContext)) << band;
+    }
+    EXPECT_TRUE(shared->BakeBand(mContext));
+    EXPECT_TRUE(shared->BakeBand(mContext)) << "whole, with nothing left to draw";
     EXPECT_EQ(mContext->liveObjects().textures, texturesBefore + 1);
 
     auto sky = New<SkyDome>();
     mScene->addChild(sky);
     mScene->camera()->lookAt(140, 90, 40);
-    madeAhead = nullptr;
-    const GpuPixels fromMapMadeAhead = DrawDome(*sky);
-    EXPECT_LE(Compare(fromMapMadeAhead, DrawShadedPixelByPixel(*sky)).largest, 8);
+    const GpuPixels fromBands = DrawDome(*sky);
+    EXPECT_LE(Compare(fromBands, DrawShadedPixelByPixel(*sky)).largest, 8) << "a band of the clouds is missing";
     auto preview = New<SkyDome>(true);
     preview->Update(0, 16);
     EXPECT_EQ(mContext->liveObjects().textures, texturesBefore + 1) << "a second dome made a map of its own";
     preview->Dispose();
-    EXPECT_EQ(Compare(fromMapMadeAhead, DrawDome(*sky)).largest, 0) << "the other dome's going took the clouds";
+    EXPECT_EQ(Compare(fromBands, DrawDome(*sky)).largest, 0) << "the other dome's going took the clouds";
+    mScene->removeChild(sky);
+    sky->Dispose();
+    EXPECT_EQ(mContext->liveObjects().textures, texturesBefore + 1) << "the clouds went with the last sky";
+    auto next = New<SkyDome>();
+    mScene->addChild(next);
+    EXPECT_EQ(Compare(fromBands, DrawDome(*next)).largest, 0);
+
     TimingLog::Close();
     const std::vector<TimingLogRecord::Span> steps = TimingLog::Read(timing).steps();
     std::filesystem::remove(timing);
     EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
                             [](const TimingLogRecord::Span& step) { return step.name == "sky-cloud-map"; }),
-              1)
+              SkyCloudMap::BANDS)
         << "the clouds were drawn again";
-
-    mScene->removeChild(sky);
-    sky->Dispose();
-    EXPECT_EQ(mContext->liveObjects().textures, texturesBefore);
+    mScene->removeChild(next);
+    next->Dispose();
 }
 
 TEST_F(SkyPictureTest, ALostContextDrawsTheCloudMapAgain) {

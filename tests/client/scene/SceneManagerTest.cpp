@@ -248,46 +248,39 @@ TEST_F(SceneManagerTest, WhatThePreloadsNameIsAskedForOnceTheyHaveLoaded) {
     resources->Reset();
 }
 
-/// What a scene's work ahead made, watched from the test; and the step at which it was made.
-Weak<Object> gMadeAhead;
-int32_t gWorkAheadStep = -1;
+/// The steps at which a scene's work ahead was called; it is done after its third piece.
+std::vector<int32_t> gWorkAheadSteps;
+constexpr size_t WORK_AHEAD_PIECES = 3;
 
-Ref<Object> MakeSomethingAhead() {
-    gWorkAheadStep = SceneManager::GetInstance()->stepCounter();
-    Ref<Object> made = New<Object>();
-    gMadeAhead = made;
-    return made;
+bool DoAPieceOfWorkAhead() {
+    gWorkAheadSteps.push_back(SceneManager::GetInstance()->stepCounter());
+    return gWorkAheadSteps.size() >= WORK_AHEAD_PIECES;
 }
 
-// The work that a scene's class does ahead is done in the idle frame before the scene is made, after the old scene's
-// GPU objects are let go, and what it made is held until the scene's preparation ends, or dropped when another change
-// begins first.
-TEST_F(SceneManagerTest, TheNewScenesWorkAheadIsDoneInAnIdleFrameAndHeldUntilItsPreparationEnds) {
-    manager()->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "QuickScene", &MakeTestScene<QuickScene>, nullptr,
-                             nullptr, &MakeSomethingAhead);
-    manager()->RegisterScene(SceneManager::SCENE_ID_HOME, "HangingScene", &MakeTestScene<HangingScene>, nullptr,
-                             nullptr, &MakeSomethingAhead);
-    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
-    frames(SceneManager::FRAME_WORK_AHEAD);
-    EXPECT_EQ(gWorkAheadStep, -1) << "done before its frame";
-    frames(1);
-    EXPECT_EQ(gWorkAheadStep, SceneManager::FRAME_WORK_AHEAD);
-    EXPECT_FALSE(gMadeAhead.expired());
-    frames(SceneManager::STEP_CREATE_SCENE - SceneManager::FRAME_WORK_AHEAD + 1);
-    ASSERT_TRUE(manager()->IsSceneReady());
-    EXPECT_TRUE(gMadeAhead.expired()) << "held once the scene was ready";
+bool NeverDoneWorkAhead() {
+    gWorkAheadSteps.push_back(SceneManager::GetInstance()->stepCounter());
+    return false;
+}
 
-    // A scene whose preparation never ends holds it until the next change begins.
-    gWorkAheadStep = -1;
+// A scene's work ahead is done a piece in each of the change's idle frames, those between its steps, until it is all
+// done; a change begins it anew, and work that never ends keeps none of the steps from their frames.
+TEST_F(SceneManagerTest, TheNewScenesWorkAheadIsDoneAPieceInEachIdleFrameUntilItIsDone) {
+    manager()->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "QuickScene", &MakeTestScene<QuickScene>, nullptr,
+                             nullptr, &DoAPieceOfWorkAhead);
+    manager()->RegisterScene(SceneManager::SCENE_ID_HOME, "QuickScene", &MakeTestScene<QuickScene>, nullptr, nullptr,
+                             &NeverDoneWorkAhead);
+    for (int round = 0; round < 2; ++round) {
+        gWorkAheadSteps.clear();
+        manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+        frames(SceneManager::STEP_CREATE_SCENE + 1);
+        ASSERT_TRUE(manager()->IsSceneReady());
+        EXPECT_EQ(gWorkAheadSteps, (std::vector<int32_t>{1, 3, 5})) << round;
+    }
+    gWorkAheadSteps.clear();
     manager()->ChangeScene(SceneManager::SCENE_ID_HOME);
-    frames(SceneManager::STEP_CREATE_SCENE + 2);
-    EXPECT_EQ(gWorkAheadStep, SceneManager::FRAME_WORK_AHEAD);
-    EXPECT_FALSE(manager()->IsSceneReady());
-    EXPECT_FALSE(gMadeAhead.expired());
-    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
-    EXPECT_TRUE(gMadeAhead.expired()) << "held past the change that took over";
     frames(SceneManager::STEP_CREATE_SCENE + 1);
     ASSERT_TRUE(manager()->IsSceneReady());
+    EXPECT_EQ(gWorkAheadSteps, (std::vector<int32_t>{1, 3, 5, 7, 8, 10, 12}));
 }
 
 TEST_F(SceneManagerTest, ASteadyFrameOfARunningSceneAllocatesNothing) {

@@ -170,22 +170,20 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
     ASSERT_NE(leave, steps.end());
     EXPECT_GE(leave->beginMs, change->beginMs);
     EXPECT_LE(*leave->endMs, *change->endMs);
-    // The sky's clouds are drawn in one of the change's idle frames, before the scene is made; the scene's own work,
-    // marked in its parts, comes after the frames that leave the old scene.
+    // The sky's clouds are drawn a band at a time in the change's idle frames, before the scene is made; the scene's
+    // own work, marked in its parts, comes after the frames that leave the old scene.
     const auto workAhead = stepNamed("scene-work-ahead");
-    const auto clouds = stepNamed("sky-cloud-map");
     ASSERT_NE(workAhead, steps.end());
-    ASSERT_NE(clouds, steps.end());
     EXPECT_GE(workAhead->beginMs, leave->beginMs);
-    EXPECT_LE(*workAhead->endMs, *leave->endMs);
-    EXPECT_GE(clouds->beginMs, workAhead->beginMs);
-    EXPECT_LE(*clouds->endMs, *workAhead->endMs);
-    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
-                            [&ready](const TimingLogRecord::Span& step) {
-                                return step.name == "sky-cloud-map" && step.beginMs < *ready;
-                            }),
-              1)
-        << "the clouds were drawn again for the scene";
+    int32_t cloudBands = 0;
+    for (const TimingLogRecord::Span& step : steps) {
+        if (step.name == "sky-cloud-map" && step.beginMs < *ready) {
+            ++cloudBands;
+            EXPECT_GE(step.beginMs, leave->beginMs);
+            EXPECT_LE(*step.endMs, *leave->endMs) << "the clouds were drawn for the scene";
+        }
+    }
+    EXPECT_GT(cloudBands, 0);
     for (std::string_view part : {"world-chunks-filled", "login-interface", "login-states"}) {
         const auto marked = stepNamed(part);
         ASSERT_NE(marked, steps.end()) << part;

@@ -10,6 +10,7 @@
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
+#include "client/game/arena/renderers/SkyCloudMap.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/materials/MaterialProvider.h"
@@ -85,6 +86,11 @@ constexpr const char* SCENE_CHANGE_STEP = "scene-change-to-";
 constexpr const char* SCENE_LEAVE_STEP = "scene-leave";
 /// And the work of the new scene done ahead in an idle frame.
 constexpr const char* SCENE_WORK_AHEAD_STEP = "scene-work-ahead";
+
+/// The textures whose GPU copies a change keeps: the block atlases and the sky's clouds, the same in every scene.
+bool KeptFromSceneToScene(std::string_view name) {
+    return VoxelMaterial::IsGlobalTexture(name) || name == SkyCloudMap::TEXTURE_NAME;
+}
 
 template <class SceneClass>
 Ref<BaseScene> MakeScene(const Value& params) {
@@ -222,7 +228,6 @@ void SceneManager::ChangeScene(int32_t sceneId, Value params) {
     stopListeningToPreparation();
     mPreparing = nullptr;
     mPrepared = false;
-    mMadeAhead = nullptr;
     const Ref<Context3DHandler>& context = ApplicationStateHandler::context;
     context->Unregister(Bind(this, &SceneManager::initializeScene));
     context->RegisterAndCall(Bind(this, &SceneManager::onContextReady));
@@ -264,6 +269,7 @@ void SceneManager::onLoadingScreenEnter() {
     }
     Input3D::Reset();
     mStepCounter = -1;
+    mWorkAheadDone = false;
     if (!mStepping) {
         mStepping = true;
         StageController::getInstance()->enterFrame()->add(Bind(this, &SceneManager::onStep));
@@ -292,9 +298,6 @@ void SceneManager::onStep(double) {
     case STEP_RELEASE_GPU_OBJECTS:
         releaseGpuObjects();
         break;
-    case FRAME_WORK_AHEAD:
-        doWorkAhead();
-        break;
     case STEP_COLLECT:
         // Objects are freed when their last reference goes: there is no collector to ask, and the frame
         // stays idle like the ones between the steps.
@@ -303,6 +306,7 @@ void SceneManager::onStep(double) {
         createScene();
         break;
     default:
+        doWorkAhead();
         break;
     }
 }
@@ -410,17 +414,17 @@ void SceneManager::releaseGpuObjects() {
         scene3D->resetAssetLibrary();
         scene3D->releaseMaterials(&MaterialProvider::IsGlobalMaterial);
         scene3D->releaseSurfaces();
-        scene3D->releaseTextures(&VoxelMaterial::IsGlobalTexture);
+        scene3D->releaseTextures(&KeptFromSceneToScene);
     }
 }
 
 void SceneManager::doWorkAhead() {
     auto entry = mScenes.find(mTargetId);
-    if (entry == mScenes.end() || !entry->second.workAhead) {
+    if (mWorkAheadDone || entry == mScenes.end() || !entry->second.workAhead) {
         return;
     }
     const uint32_t step = TimingLog::BeginStep(SCENE_WORK_AHEAD_STEP);
-    mMadeAhead = entry->second.workAhead();
+    mWorkAheadDone = entry->second.workAhead();
     TimingLog::EndStep(SCENE_WORK_AHEAD_STEP, step);
 }
 
@@ -488,8 +492,6 @@ void SceneManager::initializeScene() {
     stopListeningToPreparation();
     mPreparing = nullptr;
     mPrepared = true;
-    // The scene holds what it took of the work ahead by now.
-    mMadeAhead = nullptr;
     if (mRoot) {
         if (scene->sceneContext()->UseActivityBar()) {
             mRoot->ShowActivityBar();
@@ -541,7 +543,6 @@ void SceneManager::AbandonPreparation(const Ref<ServerError>& error) {
     stopListeningToPreparation();
     ApplicationStateHandler::context->Unregister(Bind(this, &SceneManager::initializeScene));
     mPreparing = nullptr;
-    mMadeAhead = nullptr;
     scene->Dispose();  // it stays the current scene until the next change replaces it
     UserSessionHelper::pError->pValue = error;
     const bool backToLogin = mCurrentSceneId == SCENE_ID_AUTO_LOGIN_WITH_DLV || mCurrentSceneId == SCENE_ID_LOBBY;

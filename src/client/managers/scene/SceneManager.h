@@ -21,9 +21,9 @@ class ServerError;
 /// The table of scenes and the one running scene. A change exits the current scene, shows the loading screen and
 /// then takes one step per frame with a ready GPU context (frames 0, 2, 4, 6, 9, 11 and 13), spreading the old
 /// scene's disposal and the cleaning of shared state over separate frames before it makes the new scene and runs
-/// its preparation. The idle frames between load what the new scene will ask for, and the last of them makes what
-/// the new scene's class can make before the scene exists. A preparation longer than 60000 ms of frame time falls
-/// back to the lobby or the login scene.
+/// its preparation. The idle frames between load what the new scene will ask for and do what the new scene's class
+/// can do before the scene exists. A preparation longer than 60000 ms of frame time falls back to the lobby or the
+/// login scene.
 class SceneManager final : public virtual Object {
 public:
     static constexpr double MAX_PREPARATION_TIME = 60000;
@@ -60,17 +60,14 @@ public:
     static constexpr int32_t STEP_RELEASE_GPU_OBJECTS = 9;
     static constexpr int32_t STEP_COLLECT = 11;
     static constexpr int32_t STEP_CREATE_SCENE = 13;
-    /// The idle frame in which the new scene's work ahead is done: the one before the scene is made, after the GPU
-    /// objects are let go (so that what it puts on the GPU stays there for the scene) and away from the frames that
-    /// read the resources loaded ahead.
-    static constexpr int32_t FRAME_WORK_AHEAD = STEP_CREATE_SCENE - 1;
 
     using SceneFactory = Ref<BaseScene> (*)(const Value& params);
     /// The resources that a scene class preloads, as far as they are known before the scene is made.
     using ScenePreloads = std::vector<std::string> (*)();
-    /// Makes what a scene class's making would make in its first frame and can make before the scene exists, such as
-    /// its sky's clouds; the scene finds it made, and the manager holds it until the scene's preparation ends.
-    using SceneWorkAhead = Ref<Object> (*)();
+    /// Does the next piece of what a scene class's making would do in its first frame and can do before the scene
+    /// exists, such as drawing its sky's clouds; true once all is done. A change calls it once in each idle frame
+    /// until then, and the scene finds it done.
+    using SceneWorkAhead = bool (*)();
 
     static const Ref<SceneManager>& GetInstance();
     /// Drops the manager; the next `GetInstance` makes a fresh one. For tests.
@@ -151,7 +148,7 @@ private:
     void preloadTargetResources();
     void preloadWhatThePreloadsName(const Ref<MultipleResourcesLoader>& preloads);
     void letGoOfPreloads();
-    /// Does the target scene's work ahead, timed in the timing log, and holds what it made.
+    /// Does the next piece of the target scene's work ahead, timed in the timing log, until it is all done.
     void doWorkAhead();
     void createScene();
     void onPreparationStep();
@@ -166,8 +163,8 @@ private:
     Ref<MultipleResourcesLoader> mPreloads;
     /// And what they name, held alike.
     Ref<MultipleResourcesLoader> mPreloadsNamed;
-    /// What the target scene's work ahead made, until its preparation ends or another change begins.
-    Ref<Object> mMadeAhead;
+    /// Whether the change under way has done all of the target scene's work ahead.
+    bool mWorkAheadDone = false;
     Ref<Scene3D> mScene3D;
     Ref<PlovetteRoot> mRoot;
     int32_t mPreviousSceneId = NO_SCENE;

@@ -58,22 +58,14 @@ SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(is
     BakeClouds();
 }
 
-Ref<SkyCloudMap> SkyDome::SharedCloudMap() {
-    static Weak<SkyCloudMap> shared;
-    Ref<SkyCloudMap> map = shared.lock();
-    if (!map) {
-        map = New<SkyCloudMap>(static_cast<float>(SKY_CLOUD_COVER));
-        shared = map;
-    }
-    return map;
+const Ref<SkyCloudMap>& SkyDome::SharedCloudMap() {
+    static const Ref<SkyCloudMap> shared = New<SkyCloudMap>(static_cast<float>(SKY_CLOUD_COVER));
+    return shared;
 }
 
-Ref<Object> SkyDome::BakeCloudsAhead() {
-    Ref<SkyCloudMap> map = SharedCloudMap();
-    if (const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D()) {
-        map->Bake(scene->context());
-    }
-    return map;
+bool SkyDome::BakeCloudsAhead() {
+    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
+    return !scene || SharedCloudMap()->BakeBand(scene->context());
 }
 
 void SkyDome::DrawBehindWorld(Scene3D& scene) {
@@ -166,10 +158,7 @@ void SkyDome::ApplyClouds() {
 
 void SkyDome::Dispose() {
     DropModel();
-    // The last dome that reads the shared map gives back its GPU copy; one that others still read keeps it.
-    if (mCloudMap && mCloudMap->refCount() == 1) {
-        mCloudMap->Dispose();
-    }
+    // The shared map stays, drawn, for the next sky.
     mCloudMap = nullptr;
     if (mDome) {
         mDome->dispose();

@@ -30,12 +30,12 @@ public:
 
     explicit SkyDome(bool isPreview = false);
 
-    /// The cloud map that the domes alive read, all skies having the same cover: made when none is alive, and gone
-    /// with the last that holds it.
-    static Ref<SkyCloudMap> SharedCloudMap();
-    /// Draws the shared cloud map before any dome needs it, with the game's scene's context, and gives it to the
-    /// caller to hold until a dome has taken it: a change to a scene with a sky does it in one of its idle frames.
-    static Ref<Object> BakeCloudsAhead();
+    /// The cloud map that every dome reads, all skies having the same cover. It is kept with its GPU copy from one
+    /// scene to the next, so that a new scene's sky finds its clouds drawn.
+    static const Ref<SkyCloudMap>& SharedCloudMap();
+    /// Draws the next band of the shared cloud map before any dome needs it, with the game's scene's context; true
+    /// once the map is whole. A change to a scene with a sky does it in its idle frames.
+    static bool BakeCloudsAhead();
 
     /// Has the scene draw the sky's layers once the world's chunks are down, so that the sky is shaded only where
     /// the chunks leave it in view; the picture stays the same, since the dome lies at the far plane.
