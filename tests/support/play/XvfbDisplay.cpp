@@ -31,6 +31,10 @@ constexpr size_t XWD_COLOUR_COUNT = 19;
 constexpr size_t XWD_COLOUR_SIZE = 12;
 constexpr uint32_t LEAST_SIGNIFICANT_FIRST = 0;
 constexpr uint32_t OPAQUE = 0xFF000000u;
+/// The server copies a frame into the screen file as the game shows it, so a read that overlaps the copy holds the
+/// upper rows of one frame and the lower rows of the next. The file is read again until two reads agree, at most
+/// this many times.
+constexpr int CAPTURE_READS = 8;
 
 uint32_t BigEndianWord(const std::string& bytes, size_t index) {
     const auto byte = [&](size_t offset) {
@@ -44,6 +48,25 @@ uint32_t LittleEndianWord(const std::string& bytes, size_t offset) {
         return static_cast<uint32_t>(static_cast<uint8_t>(bytes[offset + at]));
     };
     return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// The screen file as it stands between two of the server's copies of a frame, or the last read if the screen
+/// kept changing.
+std::string ReadSettled(const std::filesystem::path& path) {
+    std::string bytes = ReadWhole(path);
+    for (int read = 1; read < CAPTURE_READS; ++read) {
+        std::string again = ReadWhole(path);
+        if (again == bytes) {
+            break;
+        }
+        bytes = std::move(again);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -88,8 +111,7 @@ XvfbDisplay::~XvfbDisplay() {
 }
 
 Ref<Bitmap> XvfbDisplay::Capture() const {
-    std::ifstream file(mScreenFile, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadSettled(mScreenFile);
     if (bytes.size() < XWD_HEADER_WORDS * 4) {
         throw std::runtime_error("the screen file is too short");
     }
