@@ -93,10 +93,11 @@ def shared_play_controls(options_button: str = "options_button", robot_controls:
                 round_button("prev_robot_button", "arrow_left_icon", EDGE, 0, SIDE, "primary"),
                 right_button("next_robot_button", "arrow_right_icon", EDGE, 0, SIDE, "primary"),
             ], forceHeight=SIDE, verticalCenterDock=0),
+            # Under the options button, one a row; with it they hang from the top and follow the activity bar down.
             right_button_with_badge("edit_robot_button", "robot_icon", "edit_robot_notification_icon", EDGE,
-                                    96 + SIDE + theme.SPACE_S, SIDE, "warm"),
-            right_button("remove_user_effects_button", "sparkle_off_icon", EDGE, 96 + 2 * (SIDE + theme.SPACE_S),
-                         SIDE, "warm"),
+                                    OPTIONS_Y + SIDE + theme.SPACE_S, SIDE, "warm"),
+            right_button("remove_user_effects_button", "sparkle_off_icon", EDGE,
+                         OPTIONS_Y + 2 * (SIDE + theme.SPACE_S), SIDE, "warm"),
         ]
     nodes += [right_button(options_button, "options_icon", EDGE, OPTIONS_Y, SIDE, "primary"), banner()]
     return nodes

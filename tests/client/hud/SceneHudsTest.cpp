@@ -726,6 +726,36 @@ TEST_P(HudAnchorsTest, TheLobbysButtonsSitInTheMiddleAndItsBalancesClearOfTheCha
     save("hud_lobby_anchors");
 }
 
+// The options button and the robot's buttons under it follow the activity bar down together, each clear of the next
+// with its badge, and all above the robot-change arrow half-way down.
+TEST_P(HudAnchorsTest, TheLobbysRightColumnKeepsItsButtonsApartWithAndWithoutTheActivityBar) {
+    const Ref<LobbyHUD> lobby = show(New<LobbyHUD>(nullptr));
+    constexpr const char* COLUMN[] = {"options_button", "edit_robot_button", "remove_user_effects_button",
+                                      "next_robot_button"};
+    for (const char* name : {"robot_change_container", "next_robot_button", "edit_robot_button",
+                             "edit_robot_notification_icon", "remove_user_effects_button"}) {
+        lobby->GetComponentByName<DisplayObject>(name)->setVisible(true);
+    }
+    for (const bool bar : {false, true}) {
+        SCOPED_TRACE(bar ? "under the activity bar" : "without the activity bar");
+        if (bar) {
+            root->ShowActivityBar();
+        } else {
+            root->HideActivityBar();
+        }
+        step(2);
+        for (size_t upper = 0; upper < std::size(COLUMN); ++upper) {
+            for (size_t lower = upper + 1; lower < std::size(COLUMN); ++lower) {
+                EXPECT_FALSE(overlap(bounds(lobby, COLUMN[upper]), bounds(lobby, COLUMN[lower])))
+                    << COLUMN[upper] << " and " << COLUMN[lower];
+            }
+        }
+        EXPECT_FALSE(overlap(bounds(lobby, "options_button"), bounds(lobby, "edit_robot_notification_icon")))
+            << "the edit-robot badge covers the options button";
+    }
+    root->HideActivityBar();
+}
+
 TEST_P(HudAnchorsTest, TheLobbysRobotButtonsTakeTheirOwnTapsWhateverStandsBesideThem) {
     preload(std::set<std::string>(InventoryHud::DEPENDENCIES().begin(), InventoryHud::DEPENDENCIES().end()));
     const Ref<LobbyHUD> lobby = show(New<LobbyHUD>(nullptr));

@@ -38,10 +38,17 @@ namespace tl {
 namespace {
 
 /// The HUD's parts that hang from the top of the screen.
-constexpr const char* TOP_PARTS[] = {
-    "chat_log_container",    "top_bar_container",          "options_button",
-    "editor_options_button", "top_left_buttons_container", "right_side_container",
-    "tools_container",       "right_top_corner_container", "default_back_button_container"};
+constexpr const char* TOP_PARTS[] = {"chat_log_container",
+                                     "top_bar_container",
+                                     "options_button",
+                                     "edit_robot_button_group",
+                                     "remove_user_effects_button",
+                                     "editor_options_button",
+                                     "top_left_buttons_container",
+                                     "right_side_container",
+                                     "tools_container",
+                                     "right_top_corner_container",
+                                     "default_back_button_container"};
 
 }  // namespace
 
