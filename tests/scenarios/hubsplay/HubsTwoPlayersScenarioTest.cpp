@@ -104,6 +104,8 @@ constexpr double TESLA_REACH_SHARE = 0.75;
 constexpr int32_t NUDGES = 6;
 constexpr int NUDGE_MS = 250;
 constexpr double EAST = 90;
+/// Ann watches the tower turned this far away from it: straight ahead it stands behind her own robot in her picture.
+constexpr double LOOK_ASIDE = 25;
 /// Longer than a tower takes to charge fully and strike, and than a flame's burn and pause together.
 constexpr std::chrono::milliseconds HAZARD_WAIT{30000};
 /// How far the fan's air and the trampoline's bounce take a robot above the ground at the least.
@@ -350,7 +352,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     ASSERT_TRUE(tower);
     const Vec3 towerAt = FloorOf(TESLA[0], ON_GROUND, TESLA[1]);
     // Ann watches from the west, out of the tower's reach.
-    StandOn(ann, TESLA[0] - TESLA_WATCH_CELLS, TESLA[1], EAST);
+    StandOn(ann, TESLA[0] - TESLA_WATCH_CELLS, TESLA[1], EAST - LOOK_ASIDE);
     ASSERT_GT(DistanceTo(towerAt), TESLA_RANGE) << "Ann stands out of the tower's reach";
     bob.program().SkipWrittenLines();
     // Bob's drive waits on his game alone, while Ann's game turns on beside it. At the tower he turns to face it.
