@@ -8,8 +8,8 @@ BOX = 260
 GLOW = 1400
 RAYS = 820
 ENTRY = 84
-LIST_WIDTH = 5 * ENTRY + 4 * theme.SPACE_S
-# An entry is its picture with its name under it, and the list starts its cells below its padding.
+# An entry is its picture with its name under it, and the list starts its cells after its padding, across and down.
+LIST_WIDTH = theme.SPACE_S + 5 * ENTRY + 4 * theme.SPACE_S
 LIST_HEIGHT = theme.SPACE_S + ENTRY + 22
 BUTTON_WIDTH = 320
 # The outer colour of the glow, which the backdrop carries on to the screen's edges.

@@ -218,6 +218,17 @@ TEST_F(BundleCelebrationTest, TheEntriesPopInOneByOneAndTheButtonComesLast) {
     EXPECT_EQ(popups->GetCurrent(), popup) << "a tap outside does nothing";
 }
 
+// The row of entries stands centred on the screen, under the title: the list starts its first cell after its padding.
+TEST_F(BundleCelebrationTest, TheEntriesStandCentredOnTheScreen) {
+    ASSERT_TRUE(popup);
+    const std::vector<Ref<ItemRenderer>> shown = entries();
+    ASSERT_EQ(shown.size(), static_cast<size_t>(ENTRIES));
+    ASSERT_TRUE(stepUntil([&] { return shown.back()->scaleX() == 1; }, 30000)) << "the entries grew in";
+    const Rectangle first = shown.front()->getBounds(root.get());
+    const Rectangle last = shown.back()->getBounds(root.get());
+    EXPECT_NEAR((first.x + last.x + last.width) / 2, CENTRE_X, 0.5);
+}
+
 // With no shop open behind it the button closes the popup at once, even in the middle of the celebration.
 // The bundle grants each entry at any level, so an entry that the level locks in the shop shows its own picture.
 TEST_F(BundleCelebrationTest, AnEntryLockedByLevelShowsItsPictureNotItsSilhouette) {

@@ -152,9 +152,12 @@ void BundlePurchasedPopup::Enter() {
     mList->FillWithData(entries);
     if (mListContainer) {
         const int32_t count = static_cast<int32_t>(entries.size());
+        // The list starts its first cell after its left padding, so the row is centred and not the list.
+        const double leftPadding = mList->listLeftPadding();
         const double shown = count * mList->itemWidth() + std::max(0, count - 1) * mList->itemPadding();
-        const double listWidth = mList->pContainerWidth > 0 ? std::min<double>(shown, mList->pContainerWidth) : shown;
-        mListContainer->setX(mCentreX - listWidth / 2);
+        const double listWidth =
+            mList->pContainerWidth > 0 ? std::min<double>(shown, mList->pContainerWidth - leftPadding) : shown;
+        mListContainer->setX(mCentreX - leftPadding - listWidth / 2);
     }
     for (const Ref<ItemRenderer>& entry : shownEntries()) {
         entry->setScale(0);
