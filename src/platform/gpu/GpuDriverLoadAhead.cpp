@@ -104,13 +104,17 @@ std::string GpuDriverLoadAhead::DriverFile(const char* driversPath, std::string_
     return {};
 }
 
+std::string GpuDriverLoadAhead::SystemDriverFile() {
+    return DriverFile(std::getenv(DRIVERS_PATH_VARIABLE), GlLibraryFolder());
+}
+
 void GpuDriverLoadAhead::Start() {
     DriverLoad& load = TheLoad();
     if (load.started) {
         return;
     }
     load.started = true;
-    load.file = DriverFile(std::getenv(DRIVERS_PATH_VARIABLE), GlLibraryFolder());
+    load.file = SystemDriverFile();
     if (load.file.empty()) {
         return;
     }

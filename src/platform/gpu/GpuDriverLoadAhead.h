@@ -35,6 +35,10 @@ public:
     /// The driver's file: in the first folder of `driversPath` (the setting's value) that holds it when the setting
     /// is given, otherwise in the "dri" folder beside the system's GL library, `glFolder`; empty where none does.
     static std::string DriverFile(const char* driversPath, std::string_view glFolder);
+    /// The driver's file that `Start` loads in this process: `DriverFile` of the setting as the environment has it
+    /// now and of the folder of the GL library that the process links. Empty where the system has none, and then
+    /// `Start` loads nothing and marks no step of it.
+    static std::string SystemDriverFile();
     /// The file of the library that the load which `Start` began took in, once it has ended; empty when none did.
     static const std::string& loadedFile();
 };

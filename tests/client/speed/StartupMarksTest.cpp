@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/TimingLog.h"
+#include "platform/gpu/GpuDriverLoadAhead.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
 
@@ -137,21 +138,30 @@ TEST(StartupMarksProgramTest, TheGameMarksEveryStartupStepAndRequestUpToTheLogin
     ASSERT_NE(change, steps.end());
     EXPECT_LE(*window->endMs, context->beginMs);
     EXPECT_LE(*context->endMs, configStep->beginMs);
-    // Where the system has a Mesa driver (the tests' has), the window loads it beside the window system's start and
-    // waits for it before the GL library loads, all within the window's step.
+    // Where the system has a Mesa driver (the tests' has, and the game sees the test's environment), the window
+    // loads it beside the window system's start and waits for it before the GL library loads, all within the
+    // window's step; the window's icon and the preloader's background are drawn while the driver loads, before the
+    // window waits. Where it has none, nothing is loaded ahead and the pictures are drawn within the window's step.
     const auto driverLoad = stepNamed("gpu-driver-load-ahead");
     const auto driverWait = stepNamed("gpu-driver-wait");
-    ASSERT_NE(driverLoad, steps.end());
-    ASSERT_NE(driverWait, steps.end());
-    EXPECT_GE(driverLoad->beginMs, window->beginMs);
-    EXPECT_LE(driverLoad->beginMs, driverWait->beginMs);
-    EXPECT_LE(*driverLoad->endMs, *window->endMs);
-    EXPECT_LE(*driverWait->endMs, *driverLoad->endMs);
-    // The window's icon and the preloader's background are drawn while the driver loads, before the window waits.
     const auto firstPictures = stepNamed("first-pictures");
     ASSERT_NE(firstPictures, steps.end());
-    EXPECT_GE(firstPictures->beginMs, driverLoad->beginMs);
-    EXPECT_LE(*firstPictures->endMs, driverWait->beginMs);
+    EXPECT_GE(firstPictures->beginMs, window->beginMs);
+    EXPECT_LE(*firstPictures->endMs, *window->endMs);
+    const std::string driverFile = GpuDriverLoadAhead::SystemDriverFile();
+    if (driverFile.empty()) {
+        EXPECT_EQ(driverLoad, steps.end()) << "no driver's file to load, yet it was loaded ahead";
+        EXPECT_EQ(driverWait, steps.end()) << "no driver's file to load, yet it was waited for";
+    } else {
+        ASSERT_NE(driverLoad, steps.end()) << driverFile << " was not loaded ahead";
+        ASSERT_NE(driverWait, steps.end()) << driverFile << " was not waited for";
+        EXPECT_GE(driverLoad->beginMs, window->beginMs);
+        EXPECT_LE(driverLoad->beginMs, driverWait->beginMs);
+        EXPECT_LE(*driverLoad->endMs, *window->endMs);
+        EXPECT_LE(*driverWait->endMs, *driverLoad->endMs);
+        EXPECT_GE(firstPictures->beginMs, driverLoad->beginMs);
+        EXPECT_LE(*firstPictures->endMs, driverWait->beginMs);
+    }
     // The preloader draws its picture in the first frame, and the main class's queue starts in that same frame, so
     // that its first requests are out while the frame is shown rather than from the frame after it.
     const auto preloader = stepNamed("preloader-set-up");

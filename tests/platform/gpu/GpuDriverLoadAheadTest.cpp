@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <EGL/egl.h>
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -57,13 +56,9 @@ TEST(GpuDriverLoadAheadTest, TheDriverIsTheFirstOfTheSettingsFoldersThatHoldsItO
 
 /// The driver loaded ahead is the library that a GPU context then takes, and it stays once let go of.
 TEST(GpuDriverLoadAheadTest, TheDriverLoadedAheadIsTheOneTheContextTakesAndStaysWithIt) {
-    Dl_info gl{};
-    ASSERT_NE(dladdr(reinterpret_cast<void*>(&eglGetProcAddress), &gl), 0);
-    const std::string glFolder = std::filesystem::path(gl.dli_fname).parent_path().string();
-    const std::string file =
-        GpuDriverLoadAhead::DriverFile(std::getenv(GpuDriverLoadAhead::DRIVERS_PATH_VARIABLE), glFolder);
+    const std::string file = GpuDriverLoadAhead::SystemDriverFile();
     if (file.empty()) {
-        GTEST_SKIP() << "this system has no Mesa driver beside " << glFolder;
+        GTEST_SKIP() << "this system has no Mesa driver beside its GL library";
     }
     GpuDriverLoadAhead::Start();
     GpuDriverLoadAhead::Wait();
