@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "support/ChildProcess.h"
+#include "support/ScopedEnvironment.h"
+#include "support/play/ProgramEnvironment.h"
 
 namespace tl::test {
 namespace {
@@ -165,6 +167,23 @@ TEST(LoggedProgramTest, AWaitCanLookAgainAfterALineThatALaterWaitReadPast) {
     EXPECT_TRUE(program.WaitForLine("scene entered", 0));
     EXPECT_FALSE(program.LookAfterLine(0, "never written"));
     EXPECT_FALSE(program.WaitForLine("scene entered", 0)) << "a line not found leaves the place where it was";
+}
+
+/// A program starts with the whole environment that it is given, and is found on that environment's PATH: what the
+/// process's own environment says by then counts for nothing, so a thread can start one while another changes that.
+TEST(LoggedProgramTest, AProgramStartsWithTheEnvironmentItIsGivenAndIsFoundOnItsPath) {
+    ScopedEnvironment changed;
+    changed.set("TL_HARNESS_LATER", std::nullopt);
+    const ProgramEnvironment earlier = ProgramEnvironment().with({{"TL_HARNESS_GIVEN", "given"}});
+    changed.set("TL_HARNESS_LATER", "later");
+    changed.set("PATH", (LogFolder() / "no-programs-here").string());
+
+    LoggedProgram shell("sh", {"-c", "echo given=$TL_HARNESS_GIVEN later=$TL_HARNESS_LATER"}, earlier,
+                        LogFolder() / "environment.log");
+    ASSERT_EQ(shell.WaitForExit(GONE_TIMEOUT_MS), 0) << shell.Text();
+    EXPECT_EQ(shell.Text(), "given=given later=\n");
+    EXPECT_THROW(LoggedProgram("sh", {"-c", "true"}, {}, LogFolder() / "no-path.log"), std::runtime_error)
+        << "a program is looked for on the PATH of the environment that it starts with";
 }
 
 TEST(LoggedProgramTest, AMissingProgramFailsToStart) {

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "platform/storage/Keyring.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestKeyring.h"
 
 namespace tl {

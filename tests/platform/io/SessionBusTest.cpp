@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "platform/system/SessionBus.h"
+#include "support/ScopedEnvironment.h"
 
 namespace tl {
 namespace {

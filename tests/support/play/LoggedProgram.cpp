@@ -15,8 +15,6 @@
 #include "support/ChildProcess.h"
 #include "support/ThreadTime.h"
 
-extern char** environ;
-
 namespace tl::test {
 namespace {
 
@@ -25,22 +23,6 @@ constexpr int POLL_INTERVAL_MS = 50;
 /// in a buffer swap that waits for starved threads). One that draws frames, however slowly, runs for more, even
 /// quietly, without writing a line.
 constexpr double STALLED_RUN_SHARE = 0.01;
-
-// This process's environment with `extra` set over it.
-std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& extra) {
-    std::vector<std::string> result;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (!extra.contains(name)) {
-            result.push_back(text);
-        }
-    }
-    for (const auto& [name, value] : extra) {
-        result.push_back(name + "=" + value);
-    }
-    return result;
-}
 
 std::vector<char*> PointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
@@ -53,14 +35,15 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
 
 // In the forked child, before it becomes the program: only calls that are safe between fork and exec. The child
 // leads a process group of its own, so that a signal to the group reaches what it starts; forked to die with the
-// test program, however that ends, it leaves no game, backend or X server behind a crashed test.
-[[noreturn]] void RunInChild(const std::vector<char*>& argv, const std::vector<char*>& envp, int input, int output,
-                             int startFailure) {
+// test program, however that ends, it leaves no game, backend or X server behind a crashed test. Its program's file
+// was found beforehand, so that it reads nothing of the environment that it was forked with.
+[[noreturn]] void RunInChild(const std::string& file, const std::vector<char*>& argv, const std::vector<char*>& envp,
+                             int input, int output, int startFailure) {
     setpgid(0, 0);
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
-    execvpe(argv[0], argv.data(), envp.data());
+    execve(file.c_str(), argv.data(), envp.data());
     const int error = errno;
     [[maybe_unused]] const ssize_t written = write(startFailure, &error, sizeof(error));
     _exit(127);
@@ -74,13 +57,17 @@ const std::filesystem::path& ProgramFolder() {
 }
 
 LoggedProgram::LoggedProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                             const std::map<std::string, std::string>& environment,
-                             const std::filesystem::path& logFile)
+                             const ProgramEnvironment& environment, const std::filesystem::path& logFile)
     : mLogFile(logFile), mStartedAt(std::chrono::steady_clock::now()) {
+    const std::optional<std::filesystem::path> file = environment.find(program);
+    if (!file) {
+        throw std::runtime_error("cannot start " + program.string() + ": it is on no folder of the PATH");
+    }
     std::filesystem::create_directories(logFile.parent_path());
     std::vector<std::string> argvTexts = {program.string()};
     argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> envTexts = EnvironmentWith(environment);
+    const std::string fileText = file->string();
+    std::vector<std::string> envTexts = environment.variables();
     std::vector<char*> argv = PointersTo(argvTexts);
     std::vector<char*> envp = PointersTo(envTexts);
     const int output = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -95,7 +82,7 @@ LoggedProgram::LoggedProgram(const std::filesystem::path& program, const std::ve
         }
         throw std::runtime_error("cannot start " + program.string() + ": no log file or pipe");
     }
-    mPid = ForkDyingWithTheTestProgram([&] { RunInChild(argv, envp, input, output, startFailure[1]); });
+    mPid = ForkDyingWithTheTestProgram([&] { RunInChild(fileText, argv, envp, input, output, startFailure[1]); });
     close(startFailure[1]);
     close(output);
     close(input);

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "support/ThreadTime.h"
+#include "support/play/ProgramEnvironment.h"
 
 namespace tl::test {
 
@@ -18,12 +18,15 @@ namespace tl::test {
 /// that a test program rebuilt while it runs still finds them.
 const std::filesystem::path& ProgramFolder();
 
-/// A program started with arguments and extra environment variables, its standard output and error written to a
-/// log file that it can never block on, and read back line by line.
+/// A program started with arguments and an environment, its standard output and error written to a log file that it
+/// can never block on, and read back line by line.
 class LoggedProgram final {
 public:
+    /// Starts `program`, found on the PATH of `environment`, with that whole environment: extra variables (a map)
+    /// over this process's environment as it stands now, or one taken earlier, so that a thread that must not read
+    /// the process's environment can start a program. Throws when it cannot start.
     LoggedProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                  const std::map<std::string, std::string>& environment, const std::filesystem::path& logFile);
+                  const ProgramEnvironment& environment, const std::filesystem::path& logFile);
     /// Kills the program if it still runs.
     ~LoggedProgram();
     LoggedProgram(const LoggedProgram&) = delete;

@@ -165,12 +165,11 @@ std::optional<std::string> XvfbDisplay::Xdotool(const std::vector<std::string>& 
     // Each run's own output file, also when a step of one player runs on a thread of its own beside another's.
     static std::atomic<int> calls = 0;
     const std::filesystem::path output =
-        std::filesystem::temp_directory_path() /
-        ("tl-xdotool-" + std::to_string(getpid()) + "-" + std::to_string(++calls) + ".txt");
+        mToolOutputFolder / ("tl-xdotool-" + std::to_string(getpid()) + "-" + std::to_string(++calls) + ".txt");
     std::optional<int> status;
     std::string text;
     {
-        LoggedProgram tool("xdotool", arguments, {{"DISPLAY", mName}}, output);
+        LoggedProgram tool("xdotool", arguments, mToolEnvironment.with({{"DISPLAY", mName}}), output);
         status = tool.WaitForExit(timeoutMs);
         text = tool.Text();
     }

@@ -8,6 +8,7 @@
 
 #include "base/Ref.h"
 #include "support/play/LoggedProgram.h"
+#include "support/play/ProgramEnvironment.h"
 
 namespace tl {
 class Bitmap;
@@ -38,11 +39,16 @@ public:
     /// The colour (0xRRGGBB) of one pixel of the screen now, read without taking the whole picture.
     uint32_t Pixel(int x, int y) const;
     /// Runs xdotool with `arguments` on this display and waits for it (at most `timeoutMs`); its output, or nothing
-    /// when it failed. Runs of it may go on side by side, from threads of their own.
+    /// when it failed. Runs of it may go on side by side, from threads of their own, while another thread changes the
+    /// process's environment: they start with the environment that the display was made in.
     std::optional<std::string> Xdotool(const std::vector<std::string>& arguments,
                                        int timeoutMs = XDOTOOL_TIMEOUT_MS) const;
 
 private:
+    /// The environment that xdotool starts with, over which each run names the display, and the folder of its
+    /// output files, both taken as the display is made.
+    ProgramEnvironment mToolEnvironment;
+    std::filesystem::path mToolOutputFolder = std::filesystem::temp_directory_path();
     std::unique_ptr<LoggedProgram> mServer;
     std::string mName;
     std::filesystem::path mScreenFile;
