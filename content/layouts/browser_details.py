@@ -26,6 +26,15 @@ ROOM_WIDTH = 84
 # The games played stand in the preview's top-left corner on a pill of this width, a world's clear rate beside them.
 GAMES_PILL_WIDTH = 196
 CLEAR_RATE_WIDTH = 140
+# The panel under the preview, with the name, the maker, what it has earned and the actions, is as wide as the
+# preview and holds its content this far in from its sides.
+FOOTER_PAD = theme.SPACE_S
+FOOTER_LEFT = LEFT + FOOTER_PAD
+FOOTER_WIDTH = PICTURE_WIDTH - 2 * FOOTER_PAD
+STAT_PILL_WIDTH = 192
+# The comments' count stands between what it has earned and the like button.
+COMMENTS_X = FOOTER_LEFT - 4 + STAT_PILL_WIDTH + theme.SPACE_S
+LIKE_WIDTH = 140
 # The preview is drawn square.
 PREVIEW_SIDE = PICTURE_HEIGHT - 12
 # A photo shows in a white frame of the preview's size.
@@ -112,11 +121,11 @@ def _icon_action(name: str, icon: str, role: str = "primary") -> dict:
     return builders.icon_button(name, icon, 0, 0, ACTION_HEIGHT, role) | {"visible": False}
 
 
-def _actions(y: float) -> dict:
+def _actions(x: float, y: float) -> dict:
     """The row of the kind's own actions; the popup shows those that apply and closes the gaps. At most two of them
     are worded (select and publish or share of an own robot, fetch and best times never together), the rest are icons,
     so that the longest row, an own public robot's or pet's, fits under the preview."""
-    return {"type": "list", "name": "actions_buttons_list", "x": LEFT, "y": y, "padding": theme.SPACE_S,
+    return {"type": "list", "name": "actions_buttons_list", "x": x, "y": y, "padding": theme.SPACE_S,
             "children": [
                 _action("join_button", "KT_JOIN", "confirm", icon="play_icon"),
                 _action("play_button", "KT_PLAY", "confirm", icon="play_icon"),
@@ -210,7 +219,7 @@ def detail_popup() -> dict:
     corner_x = LEFT + PICTURE_WIDTH - ACTION_HEIGHT - 6
     pet_light, pet_level, pet_need = _pet_parts()
     footer = [
-        builders.panel("ugc_background", LEFT - 8, name_y - 8, PICTURE_WIDTH + 16, HEIGHT - name_y - theme.SPACE_M,
+        builders.panel("ugc_background", LEFT, name_y - 8, PICTURE_WIDTH, HEIGHT - name_y - theme.SPACE_M,
                        theme.SKY_LIGHT, "flat_background_18") | {"alpha": 0.35},
         builders.panel("content_background", LEFT, TOP, PICTURE_WIDTH, PICTURE_HEIGHT, theme.SKY_LIGHT,
                        "flat_background_18"),
@@ -234,37 +243,37 @@ def detail_popup() -> dict:
             | {"visible": False},
         ], visible=False),
         {"type": "composed-9-slice-button", "name": "edit_name_button", "style": "a_4",
-         "composedColor": theme.BUTTON_COLOURS["neutral"], "x": LEFT, "y": name_y, "width": PICTURE_WIDTH - 48,
+         "composedColor": theme.BUTTON_COLOURS["neutral"], "x": FOOTER_LEFT, "y": name_y, "width": FOOTER_WIDTH - 48,
          "height": 36, "alpha": 0.01},
-        builders.heading("content_name", "", LEFT, name_y, PICTURE_WIDTH - 48, theme.HEADING_SIZE,
+        builders.heading("content_name", "", FOOTER_LEFT, name_y, FOOTER_WIDTH - 48, theme.HEADING_SIZE,
                          colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False, "touchable": False},
-        builders.icon_button("edit_name_button_2", "build_icon", LEFT + PICTURE_WIDTH - 40, name_y, 40, "primary")
+        builders.icon_button("edit_name_button_2", "build_icon", FOOTER_LEFT + FOOTER_WIDTH - 40, name_y, 40, "primary")
         | {"visible": False},
-        {"type": "user-snapshot-displayer", "name": "owner_avatar_container", "x": LEFT, "y": owner_y - 6,
+        {"type": "user-snapshot-displayer", "name": "owner_avatar_container", "x": FOOTER_LEFT, "y": owner_y - 6,
          "width": 36, "height": 36},
-        builders.text("creator_name_by_text", "", LEFT + 42, owner_y, 118, theme.BODY_SIZE, theme.INK_SOFT,
+        builders.text("creator_name_by_text", "", FOOTER_LEFT + 42, owner_y, 118, theme.BODY_SIZE, theme.INK_SOFT,
                       align="left"),
         # A tap on the maker's face or name opens the maker's profile.
-        {"type": "quad", "name": "owner_avatar_hit_area", "x": LEFT, "y": owner_y - 6, "width": 160, "height": 36,
-         "color": theme.hex_colour(theme.WHITE), "alpha": 0.01},
-        {"type": "image", "name": "owner_country", "x": LEFT + 162, "y": owner_y + 2, "forceWidth": 30,
+        {"type": "quad", "name": "owner_avatar_hit_area", "x": FOOTER_LEFT, "y": owner_y - 6, "width": 160,
+         "height": 36, "color": theme.hex_colour(theme.WHITE), "alpha": 0.01},
+        {"type": "image", "name": "owner_country", "x": FOOTER_LEFT + 162, "y": owner_y + 2, "forceWidth": 30,
          "forceHeight": 20},
-        builders.vip_badge("owner_vip", LEFT + 196, owner_y + 6, 26),
-        builders.image("owner_level_icon", "xp_icon", LEFT + 224, owner_y - 2, 26, 26),
-        builders.text("owner_level_text", "", LEFT + 252, owner_y + 2, 30, theme.SMALL_SIZE, theme.INK_SOFT,
+        builders.vip_badge("owner_vip", FOOTER_LEFT + 196, owner_y + 6, 26),
+        builders.image("owner_level_icon", "xp_icon", FOOTER_LEFT + 224, owner_y - 2, 26, 26),
+        builders.text("owner_level_text", "", FOOTER_LEFT + 252, owner_y + 2, 30, theme.SMALL_SIZE, theme.INK_SOFT,
                       align="left"),
-        builders.text("creation_days_text", "", LEFT + 282, owner_y + 2, PICTURE_WIDTH - 282, theme.SMALL_SIZE,
+        builders.text("creation_days_text", "", FOOTER_LEFT + 282, owner_y + 2, FOOTER_WIDTH - 282, theme.SMALL_SIZE,
                       theme.INK_SOFT, align="right"),
         # What the date is of, where the kind says so (a pet's adoption).
-        builders.text("created_by_text", "", LEFT + 282, owner_y - 16, PICTURE_WIDTH - 282 - 44, theme.SMALL_SIZE - 4,
-                      theme.INK_SOFT, align="right") | {"visible": False},
-        builders.panel("stat_01_background", LEFT - 4, stats_y - 6, 200, STAT_ICON + 12, theme.SKY_DEEP,
-                       "flat_background_19"),
-        builders.panel("stat_01_background_2", LEFT - 4, stats_y + STAT_ICON - 2, 200, 8, theme.SKY_DEEP,
-                       "flat_background_19"),
-        *_stat("earned", 1, LEFT + 4, stats_y, "big_asset.like_it_icon_01", "icon_xp_flat_small"),
-        builders.image("comments_icon", "comment_icon", LEFT + 206, stats_y, STAT_ICON, STAT_ICON),
-        builders.text("comments_button_text", "", LEFT + 206 + STAT_ICON + 2, stats_y + 4, 30, theme.BODY_SIZE,
+        builders.text("created_by_text", "", FOOTER_LEFT + 282, owner_y - 16, FOOTER_WIDTH - 282 - 44,
+                      theme.SMALL_SIZE - 4, theme.INK_SOFT, align="right") | {"visible": False},
+        builders.panel("stat_01_background", FOOTER_LEFT - 4, stats_y - 6, STAT_PILL_WIDTH, STAT_ICON + 12,
+                       theme.SKY_DEEP, "flat_background_19"),
+        builders.panel("stat_01_background_2", FOOTER_LEFT - 4, stats_y + STAT_ICON - 2, STAT_PILL_WIDTH, 8,
+                       theme.SKY_DEEP, "flat_background_19"),
+        *_stat("earned", 1, FOOTER_LEFT + 4, stats_y, "big_asset.like_it_icon_01", "icon_xp_flat_small"),
+        builders.image("comments_icon", "comment_icon", COMMENTS_X, stats_y, STAT_ICON, STAT_ICON),
+        builders.text("comments_button_text", "", COMMENTS_X + STAT_ICON + 2, stats_y + 4, 30, theme.BODY_SIZE,
                       theme.INK, align="left", font=theme.BODY_BOLD_FONT),
         builders.container("stat_02_container", LEFT + 6, TOP + 6, [
             builders.panel("stat_02_background", 0, 0, GAMES_PILL_WIDTH, STAT_ICON + 12, theme.SKY_DEEP,
@@ -273,9 +282,10 @@ def detail_popup() -> dict:
                            "flat_background_19"),
             *_stat("earned", 2, 6, 6, "game_icon", "icon_coin_flat_small"),
         ], visible=False),
-        builders.button("like_button", "KT_LIKE", LEFT + PICTURE_WIDTH - 150, stats_y - 10, 150, role="cancel",
+        builders.button("like_button", "KT_LIKE", FOOTER_LEFT + FOOTER_WIDTH - LIKE_WIDTH, stats_y - 10, LIKE_WIDTH,
+                        role="cancel",
                         icon="like_icon"),
-        _actions(stats_y + 56),
+        _actions(FOOTER_LEFT, stats_y + 56),
         # While a side panel is open, a tap on the body closes it.
         {"type": "quad", "name": "right_side_panel_close_area", "x": 0, "y": 0, "width": MAIN_WIDTH, "height": HEIGHT,
          "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "visible": False},

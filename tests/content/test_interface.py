@@ -380,6 +380,25 @@ class ScreenLayoutsTest(unittest.TestCase):
         form_left = self.SMALLEST_STAGE_WIDTH - login_forms.FORM_EDGE - login_forms.FORM_WIDTH - builders.SHADOW_SPREAD
         self.assertLessEqual(left + login_hud.MESSAGE_WIDTH, form_left)
 
+    def test_the_creation_popups_panel_under_the_preview_is_the_previews_width_and_holds_its_parts_inside(self):
+        from layouts import browser_details
+        nodes = {node["name"]: node for node in _nodes(browser_details.detail_popup())}
+        preview = nodes["content_background"]
+        panel = nodes["ugc_background"]
+        self.assertEqual((panel["x"], panel["width"]), (preview["x"], preview["width"]))
+        right = panel["x"] + panel["width"]
+        for name in ("content_name", "owner_avatar_container", "creation_days_text", "stat_01_background",
+                     "comments_icon", "like_button", "actions_buttons_list"):
+            with self.subTest(name=name):
+                node = nodes[name]
+                self.assertGreaterEqual(node["x"], panel["x"] + theme.SPACE_XS, "it touches the panel's left edge")
+                self.assertLessEqual(node["x"] + node.get("width", 0), right - theme.SPACE_XS)
+        self.assertGreaterEqual(nodes["content_name"]["x"], panel["x"] + theme.SPACE_S)
+        comments_end = nodes["comments_button_text"]["x"] + nodes["comments_button_text"]["width"]
+        self.assertLessEqual(nodes["stat_01_background"]["x"] + nodes["stat_01_background"]["width"],
+                             nodes["comments_icon"]["x"])
+        self.assertLessEqual(comments_end, nodes["like_button"]["x"], "the comments' count runs under the like button")
+
     # What the login forms' one-line bubbles under their fields say.
     FORM_REFUSALS = ("QT_ACCOUNT_NOUSERNAME", "KT_ENTER_PASSWORD", "KT_NEW_ACCOUNT_PASSWORD_RULE",
                      "KT_NEW_ACCOUNT_ROBOT_NOT_SAVED", "QT_ACCOUNT_USERNAMETAKEN", "NAME_NOT_ALLOWED",
