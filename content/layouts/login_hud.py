@@ -21,7 +21,10 @@ PANEL_HEIGHT = 212
 
 ROWS = (("body", "KT_LOGIN_EDITOR_BODY", "palette_icon"), ("chassis", "KT_LOGIN_EDITOR_CHASSIS", "palette_icon"))
 
-PICKER_X = EDGE + robot_panel.EDITOR_WIDTH + 52
+# The strip stands close beside the editor on a narrow backing: on the smallest stage the sign-up's robot, between
+# the editor and the form, leaves only a little more than the strip's width free on its left.
+PICKER_SIDE = theme.SPACE_S
+PICKER_X = EDGE + robot_panel.EDITOR_WIDTH + theme.SPACE_S + PICKER_SIDE
 
 # In the bottom band beside the privacy link, short of the login form, which stands on the right half of the smallest
 # stage.
@@ -97,7 +100,7 @@ def login_hud() -> dict:
     children += [
         _presentation(),
         robot_panel.simple_robot_panel(ROWS, "KT_LOGIN_EDITOR_TITLE", EDGE, verticalCenterDock=30),
-        robot_panel.small_picker("", PICKER_X),
+        robot_panel.small_picker("", PICKER_X, PICKER_SIDE),
         _confirm(),
         _cross_login_message(),
         builders.button("privacy_policy_button", "KT_LOGIN_PRIVACY_POLICY", 0, 0, PRIVACY_WIDTH, PRIVACY_HEIGHT, role="neutral",

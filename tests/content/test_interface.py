@@ -380,6 +380,19 @@ class ScreenLayoutsTest(unittest.TestCase):
         form_left = self.SMALLEST_STAGE_WIDTH - login_forms.FORM_EDGE - login_forms.FORM_WIDTH - builders.SHADOW_SPREAD
         self.assertLessEqual(left + login_hud.MESSAGE_WIDTH, form_left)
 
+    # The sign-up's robot, seen through the new account's camera on the smallest stage, reaches this far left (as its
+    # picture shows it), between the editor on the left and the form on the right.
+    SIGN_UP_ROBOT_LEFT = 415
+
+    def test_the_sign_ups_colour_strip_stands_between_the_editor_and_the_robot(self):
+        from compiler.interface import robot_panel
+        from layouts import login_hud
+        strip = next(node for node in login_hud.login_hud()["children"] if node["name"] == "small_picker")
+        backing = next(node for node in strip["children"] if node["name"] == "small_picker_background")
+        left = strip["x"] + backing["x"]
+        self.assertGreater(left, login_hud.EDGE + robot_panel.EDITOR_WIDTH, "the strip stands on the editor")
+        self.assertLess(left + backing["width"], self.SIGN_UP_ROBOT_LEFT, "the strip stands on the robot's side")
+
     def test_the_creation_popups_panel_under_the_preview_is_the_previews_width_and_holds_its_parts_inside(self):
         from layouts import browser_details
         nodes = {node["name"]: node for node in _nodes(browser_details.detail_popup())}

@@ -84,13 +84,14 @@ def item_bar_picker() -> dict:
     ], visible=False)
 
 
-def small_picker(prefix: str, x: float) -> dict:
-    """The strip of colour swatches beside the simple editor; its names start with the prefix."""
+def small_picker(prefix: str, x: float, side: float = theme.SPACE_M) -> dict:
+    """The strip of colour swatches beside the simple editor; its names start with the prefix. Its backing reaches
+    the side's width past the swatches to the left and right."""
     cells = _swatches(prefix)
-    width = SWATCH + 2 * theme.SPACE_M
+    width = SWATCH + 2 * side
     return builders.container(f"{prefix}small_picker", x, 0, [
         {"type": "9-slice-image", "name": f"{prefix}small_picker_background", "texture": "colorpicker_background_01",
-         "x": -theme.SPACE_M, "y": -theme.SPACE_M, "width": width, "height": 400,
+         "x": -side, "y": -theme.SPACE_M, "width": width, "height": 400,
          "color": theme.hex_colour(theme.PAPER)},
         {"type": "list", "name": f"{prefix}small_picker_actions_list", "horizontal": False, "padding": PICKER_GAP,
          "children": cells},

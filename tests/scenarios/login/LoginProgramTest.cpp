@@ -74,8 +74,8 @@ constexpr Point ERROR_OK{512, 500};
 /// The longest that a request of the test's own to the backend may take: a backend that hangs fails the step.
 constexpr int32_t REQUEST_SECONDS = 30;
 // The colour strip: beside the editor, or at the stage's right edge in the robot confirmation.
-constexpr int32_t STRIP_X = 398;
-constexpr int32_t CONFIRM_STRIP_X = 940;
+constexpr int32_t STRIP_X = 374;
+constexpr int32_t CONFIRM_STRIP_X = 956;
 constexpr int32_t MAX_SWATCH_SHIFT = 10;
 
 std::string Shell(const std::string& command) {
