@@ -10,7 +10,8 @@ PREVIEW_X = theme.SPACE_L
 PREVIEW_Y = theme.SPACE_L
 INFO_X = PREVIEW_X + PREVIEW + theme.SPACE_L
 INFO_WIDTH = WIDTH - INFO_X - theme.SPACE_L
-ACTION = 64
+# The line of social actions fits the information column with every button that a player may see shown.
+ACTION = 56
 STAR = 52
 # The star's middle lies below the middle of its box, as its top point reaches further out than its lower ones.
 STAR_MIDDLE = STAR * 34 / 64

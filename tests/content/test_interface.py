@@ -412,6 +412,15 @@ class ScreenLayoutsTest(unittest.TestCase):
                              nodes["comments_icon"]["x"])
         self.assertLessEqual(comments_end, nodes["like_button"]["x"], "the comments' count runs under the like button")
 
+    def test_the_profiles_social_actions_that_a_player_sees_fit_the_information_column(self):
+        """The popup shows the actions that apply and packs them; all but the moderators' may show at once."""
+        from layouts import profile
+        actions = profile._actions()
+        shown = [node for node in actions["children"] if node["name"] != "moderator_actions_button"]
+        length = sum(node["width"] for node in shown) + (len(shown) - 1) * actions["padding"]
+        self.assertEqual(actions["x"], profile.INFO_X)
+        self.assertLessEqual(length, profile.INFO_WIDTH)
+
     # What the login forms' one-line bubbles under their fields say.
     FORM_REFUSALS = ("QT_ACCOUNT_NOUSERNAME", "KT_ENTER_PASSWORD", "KT_NEW_ACCOUNT_PASSWORD_RULE",
                      "KT_NEW_ACCOUNT_ROBOT_NOT_SAVED", "QT_ACCOUNT_USERNAMETAKEN", "NAME_NOT_ALLOWED",
