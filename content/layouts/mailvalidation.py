@@ -35,8 +35,9 @@ def enter_mail_popup() -> dict:
         entry,
         builders.text("second_message_text", "", theme.SPACE_XL, second_top, inner, size=theme.SMALL_SIZE,
                       colour=theme.INK_SOFT, lines=2),
+        # The game writes the address in a pale cyan of its own, which reads on the pale paper only outlined.
         builders.text("personal_email_text", "", theme.SPACE_XL, second_top + 2 * 22, inner, size=theme.SMALL_SIZE,
-                      colour=theme.SKY_DEEP),
+                      colour=theme.SKY_DEEP, font=theme.BODY_BOLD_FONT, outline=True),
         builders.button("confirm_button", "KT_OKAY", (width - theme.BUTTON_MIN_WIDTH) / 2, button_y,
                         role="confirm", icon="confirm_icon"),
     ]

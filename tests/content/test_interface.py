@@ -326,6 +326,17 @@ def _nodes(node: dict) -> list:
     return found
 
 
+def _contrast(first: int, second: int) -> float:
+    """The contrast ratio of two colours, from 1 (the same) to 21 (black on white)."""
+    def luminance(colour: int) -> float:
+        channels = [((colour >> shift) & 0xFF) / 255 for shift in (16, 8, 0)]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 def _pack_letters() -> set:
     """Every character that the pack's texts use, in every language."""
     letters = set()
@@ -420,6 +431,20 @@ class ScreenLayoutsTest(unittest.TestCase):
         length = sum(node["width"] for node in shown) + (len(shown) - 1) * actions["padding"]
         self.assertEqual(actions["x"], profile.INFO_X)
         self.assertLessEqual(length, profile.INFO_WIDTH)
+
+    # Below this contrast with the paper it stands on, a text reads only with an outline.
+    LEAST_CONTRAST = 3
+
+    def test_the_mail_popups_current_address_reads_on_its_paper(self):
+        """The game writes the player's current address in a colour of its own, over the layout's paper."""
+        from layouts import mailvalidation
+        source = (CLIENT / "commonui/popups/EnterMailPopup.h").read_text()
+        written = int(re.search(r'CURRENT_ADDRESS_COLOUR = "#([0-9a-fA-F]{6})"', source).group(1), 16)
+        nodes = {node["name"]: node for node in _nodes(mailvalidation.enter_mail_popup())}
+        paper = int(nodes["body_paper"]["color"], 16)
+        address = nodes["personal_email_text"]
+        if _contrast(written, paper) < self.LEAST_CONTRAST:
+            self.assertTrue(address.get("nativeOutline"), "the address is too pale for the paper without an outline")
 
     # What the login forms' one-line bubbles under their fields say.
     FORM_REFUSALS = ("QT_ACCOUNT_NOUSERNAME", "KT_ENTER_PASSWORD", "KT_NEW_ACCOUNT_PASSWORD_RULE",
