@@ -36,7 +36,8 @@ def _kind(name: str, picture: str, label: str, lockable: bool, x: float, y: floa
     nodes = [button, builders.image(f"{name}_submitted_icon", "confirm_icon", x + KIND - 40, y - 8, 48, 48)
              | {"visible": False}]
     if lockable:
-        nodes.append(builders.container(f"{name}_locked_container", x + KIND - 44, y + KIND - 4, [
+        # On the tile's top-left corner, as the tick is on its top-right: lower down it would stand on the name.
+        nodes.append(builders.container(f"{name}_locked_container", x - 8, y - 8, [
             builders.image(f"{name}_lock", "lock_icon", 0, 0, 48, 48)], visible=False))
     return nodes
 

@@ -446,6 +446,19 @@ class ScreenLayoutsTest(unittest.TestCase):
         if _contrast(written, paper) < self.LEAST_CONTRAST:
             self.assertTrue(address.get("nativeOutline"), "the address is too pale for the paper without an outline")
 
+    def test_a_create_and_rate_kinds_lock_stands_clear_of_its_name(self):
+        from layouts import create_rate
+        for name, picture, label, lockable in create_rate.KINDS:
+            if not lockable:
+                continue
+            with self.subTest(kind=name):
+                nodes = {node["name"]: node for node in create_rate._kind(name, picture, label, lockable, 0, 0)}
+                tile = nodes[f"{name}_button"]
+                heading = next(node for node in tile["children"] if node["name"] == f"{name}_label")
+                lock = nodes[f"{name}_locked_container"]
+                lock_bottom = lock["y"] + lock["children"][0]["forceHeight"]
+                self.assertLessEqual(lock_bottom, tile["y"] + heading["y"], "the lock stands on the kind's name")
+
     # What the login forms' one-line bubbles under their fields say.
     FORM_REFUSALS = ("QT_ACCOUNT_NOUSERNAME", "KT_ENTER_PASSWORD", "KT_NEW_ACCOUNT_PASSWORD_RULE",
                      "KT_NEW_ACCOUNT_ROBOT_NOT_SAVED", "QT_ACCOUNT_USERNAMETAKEN", "NAME_NOT_ALLOWED",
