@@ -27,7 +27,9 @@ def _preview() -> list:
     """The robot, or the picture that stands in for it, on a light disc, with the stepping arrows under it."""
     picture = {"x": PREVIEW_X + 20, "y": PREVIEW_Y + 20, "width": PREVIEW - 40, "height": PREVIEW - 40,
                "touchable": False}
-    arrows_y = PREVIEW_Y + PREVIEW - STEP / 2
+    # Over the preview's foot, short of the popup's lower edge, to which the code draws the popup up when the person
+    # plays nowhere, and of where the person plays, below the preview.
+    arrows_y = PREVIEW_Y + PREVIEW - STEP + theme.SPACE_S
     return [
         builders.panel("preview_background", PREVIEW_X, PREVIEW_Y, PREVIEW, PREVIEW, theme.SKY_LIGHT,
                        "flat_background_19") | {"alpha": 0.6},

@@ -432,6 +432,21 @@ class ScreenLayoutsTest(unittest.TestCase):
         self.assertEqual(actions["x"], profile.INFO_X)
         self.assertLessEqual(length, profile.INFO_WIDTH)
 
+    def test_the_profiles_stepping_buttons_stand_inside_the_popup_drawn_up_and_above_where_the_person_plays(self):
+        """Without the section of where the person plays, the code draws the popup up to the preview's margin below
+        the preview too."""
+        from layouts import profile
+        popup = profile.user_profile_popup()
+        nodes = {node["name"]: node for node in _nodes(popup)}
+        preview = nodes["preview_background"]
+        drawn_up = 2 * preview["y"] + preview["height"]
+        playing_top = nodes["currently_playing_container"]["y"]
+        for name in ("prev_robot_button", "next_robot_button", "edit_robot_button"):
+            with self.subTest(button=name):
+                bottom = nodes[name]["y"] + nodes[name]["height"]
+                self.assertLessEqual(bottom, drawn_up - theme.SPACE_S, "it hangs over the popup's lower edge")
+                self.assertLessEqual(bottom, playing_top, "it stands on where the person plays")
+
     # Below this contrast with the paper it stands on, a text reads only with an outline.
     LEAST_CONTRAST = 3
 
