@@ -6,6 +6,7 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarCheckSoundBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarEnvironmentVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarGravityBehavior.h"
@@ -17,6 +18,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarNoJumpBehaviors.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPropulsionBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
@@ -141,6 +143,7 @@ public:
     Ref<RobotAvatarInputJumpBehavior> jump;
     Ref<RobotAvatarStairBehavior> stairs;
     Ref<RobotAvatarLadderBehavior> ladder;
+    Ref<RobotAvatarPropulsionBehavior> propulsion;
 
 private:
     void makeRobot() {
@@ -167,6 +170,8 @@ private:
         stairs = New<RobotAvatarStairBehavior>();
         robot->AddBehavior(stairs);
         robot->AddBehavior(New<RobotAvatarConfusionBehavior>());
+        propulsion = New<RobotAvatarPropulsionBehavior>();
+        robot->AddBehavior(propulsion);
         robot->AddBehavior(New<RobotAvatarEnvironmentVoxelBehavior>());
         robot->AddBehavior(New<RobotAvatarJumpVoxelBehavior>());
         robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
@@ -175,6 +180,7 @@ private:
         sampler = New<RobotAvatarCheckVoxelBelowBehavior>();
         robot->AddBehavior(sampler);
         robot->AddBehavior(New<RobotAvatarWaterLevelMovementBehavior>());
+        robot->AddBehavior(New<RobotAvatarCheckSoundBehavior>());
         mPhysics->pRobot = robot;
         mSolver = New<SmartPhysicsSolver>(mPhysics, robot);
     }

@@ -2,6 +2,7 @@
 
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarCheckSoundBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarEnvironmentVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarGravityBehavior.h"
@@ -14,6 +15,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPropulsionBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarRespawnBehaviors.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
@@ -103,6 +105,7 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
     robot->AddBehavior(New<RobotAvatarLandBehavior>());
     robot->AddBehavior(New<RobotAvatarStairBehavior>());
     robot->AddBehavior(New<RobotAvatarConfusionBehavior>());
+    robot->AddBehavior(New<RobotAvatarPropulsionBehavior>());
     robot->AddBehavior(New<RobotAvatarEnvironmentVoxelBehavior>());
     robot->AddBehavior(New<RobotAvatarJumpVoxelBehavior>());
     robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
@@ -143,6 +146,7 @@ void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& r
 void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {
     robot->AddBehavior(New<RobotAvatarEngineSoundBehavior>());
     robot->AddBehavior(New<RobotAvatarWaterLevelMovementBehavior>());
+    robot->AddBehavior(New<RobotAvatarCheckSoundBehavior>());
     robot->AddBehavior(New<RobotAvatarStatusColorEffectBehavior>());
 }
 
