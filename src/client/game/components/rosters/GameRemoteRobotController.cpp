@@ -5,6 +5,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckSoundBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarEnvironmentVoxelBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarFlyingDiscBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarGravityBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputMovementBehavior.h"
@@ -86,7 +87,7 @@ void GameRemoteRobotController::OnAddBaseBehaviors(const Ref<RobotAvatar>& robot
     } else {
         addOtherRobotBehaviors(robot);
     }
-    addSharedBehaviors(robot);
+    addSharedBehaviors(robot, own);
 }
 
 void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& robot) {
@@ -143,11 +144,17 @@ void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& r
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
 }
 
-void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {
+void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot, bool own) {
     robot->AddBehavior(New<RobotAvatarEngineSoundBehavior>());
     robot->AddBehavior(New<RobotAvatarWaterLevelMovementBehavior>());
     robot->AddBehavior(New<RobotAvatarCheckSoundBehavior>());
     robot->AddBehavior(New<RobotAvatarStatusColorEffectBehavior>());
+    const Ref<GameScene> owner = scene();
+    const Ref<GameModeCatalogItemValueObject> mode =
+        owner ? CatalogsModel::pGameModeCatalog->GetValueObject(owner->gameMode()) : nullptr;
+    if (mode && mode->PermanentFlying) {
+        robot->AddBehavior(New<RobotAvatarFlyingDiscBehavior>(own));
+    }
 }
 
 void GameRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {

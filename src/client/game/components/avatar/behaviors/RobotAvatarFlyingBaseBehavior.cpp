@@ -1,5 +1,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarFlyingBaseBehavior.h"
 
+#include <utility>
+
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -11,7 +13,10 @@ constexpr const char* DISC_NODE_NAME = "flying_disc";
 
 }  // namespace
 
-RobotAvatarFlyingBaseBehavior::RobotAvatarFlyingBaseBehavior() : Behavior(BehaviorType::BEHAVIOR_FLYING) {}
+RobotAvatarFlyingBaseBehavior::RobotAvatarFlyingBaseBehavior() : RobotAvatarFlyingBaseBehavior(DISC_MODEL, DISC_TOP) {}
+
+RobotAvatarFlyingBaseBehavior::RobotAvatarFlyingBaseBehavior(std::string model, double discY)
+    : Behavior(BehaviorType::BEHAVIOR_FLYING), mModel(std::move(model)), mDiscY(discY) {}
 
 void RobotAvatarFlyingBaseBehavior::OnInitialize() {
     const auto robot = As<RobotAvatar>(gameObject());
@@ -20,9 +25,9 @@ void RobotAvatarFlyingBaseBehavior::OnInitialize() {
     }
     setGravity(DISC_GRAVITY);
     mDisc = New<DynamicMesh>(DISC_NODE_NAME, RobotAvatar::LAYER_CHASSIS);
-    mDisc->setY(DISC_TOP);
+    mDisc->setY(mDiscY);
     robot->addChild(mDisc);
-    mDisc->Load(DISC_MODEL);
+    mDisc->Load(mModel);
 }
 
 void RobotAvatarFlyingBaseBehavior::OnUpdate(double, double deltaTime) {
