@@ -132,6 +132,28 @@ TEST_P(ToastsTest, EachToastShowsWhatItsMessageSays) {
     }
 }
 
+TEST_P(ToastsTest, ABottomToastsRowStandsInTheMiddleOfItsPillAndTheToastGrowsFromThere) {
+    const std::vector<Value> messages = {BattleNotificationScoreChanged::CreateMessage("KT_SCORE_BLAST", 10),
+                                         GameNotificationCoinsPickup::CreateMessage("KT_COINS", 25)};
+    for (const Value& message : messages) {
+        bottom()->EnqueueNotification(message);
+        const Ref<GameNotification> toast = newest(bottom());
+        ASSERT_TRUE(toast && toast->entered());
+        const Ref<DisplayObject> pill = toast->GetComponentByName<DisplayObject>("notification_background");
+        const Ref<DisplayObject> row = toast->GetComponentByName<DisplayObject>("content_list");
+        ASSERT_TRUE(pill && row);
+        const Rectangle pillBounds = pill->getBounds(toast.get());
+        const Rectangle rowBounds = row->getBounds(toast.get());
+        SCOPED_TRACE(textOf(toast, "message_text"));
+        const double before = rowBounds.x - pillBounds.x;
+        const double after = pillBounds.x + pillBounds.width - (rowBounds.x + rowBounds.width);
+        EXPECT_GT(before, 0);
+        EXPECT_NEAR(before, after, 1.0) << "as much of the pill before the row as after it";
+        EXPECT_NEAR(toast->pivotX(), pillBounds.x + pillBounds.width / 2, 0.5) << "it grows from the pill's middle";
+        root->CleanAllNotifications();
+    }
+}
+
 TEST_P(ToastsTest, TheMinesExtractionShowsEachCrystalKindAndTheTokensItWasWorth) {
     CatalogsModel::pCollectiblesCatalog->MarkToRefresh();
     CatalogsModel::pCollectiblesCatalog->LoadFromObject(

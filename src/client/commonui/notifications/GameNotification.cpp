@@ -20,6 +20,8 @@ namespace tl {
 namespace {
 
 constexpr double ROW_MARGIN_SHARE = 1.5;
+// The share of the row's inset that a side toast keeps off the screen's left edge.
+constexpr double HIDDEN_MARGIN_SHARE = 0.5;
 // Room for a text's outline beyond its glyphs, and the gap between the row's items, in reference pixels.
 constexpr double TEXT_MARGIN = 4;
 constexpr double ROW_GAP = 8;
@@ -175,16 +177,24 @@ void GameNotificationResizable::RecalculateSize() {
     const auto row = As<DisplayObjectContainer>(mContent);
     const double rowWidth = row ? layRowOut(*row) : 0;
     const double rowX = mContent ? mContent->x() : 0;
-    if (mBackground) {
-        mBackground->setWidth(rowWidth + ROW_MARGIN_SHARE * rowX);
-    }
+    const double hiddenX = HIDDEN_MARGIN_SHARE * rowX;
     mStartX = -rowWidth;
-    mFinalX = -0.5 * rowX;
-    if (bottom() && mBackground) {
-        setPivotX(mBackground->width() / 2);
-        mStartX = 0;
-        mFinalX = 0;
+    mFinalX = -hiddenX;
+    if (!mBackground) {
+        return;
     }
+    if (!bottom()) {
+        mBackground->setWidth(rowWidth + ROW_MARGIN_SHARE * rowX);
+        return;
+    }
+    // Both ends of a bottom toast show: its background starts where a side toast's shows from, and leaves as much
+    // after the row as before it, so that the row stands in the middle of the pill.
+    const double margin = rowX - hiddenX;
+    mBackground->setX(hiddenX);
+    mBackground->setWidth(rowWidth + 2 * margin);
+    setPivotX(hiddenX + mBackground->width() / 2);
+    mStartX = 0;
+    mFinalX = 0;
 }
 
 double GameNotificationResizable::layRowOut(DisplayObjectContainer& row) {
