@@ -526,8 +526,11 @@ def layouts() -> dict:
     }
 
 
-DEPENDENCIES = {name: ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite"]
-                for name in layouts()}
+# Each HUD loads the icons and panels that it shows with its layout, so that no button stands without its icon when
+# the scene opens; the parkour's countdown starts as its scene does.
+DEPENDENCIES = {name: ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite",
+                       *builders.textures_of(document)]
+                for name, document in layouts().items()}
 # The fighting modes show the own robot's health.
 for _fighting in ("battle_hud_json_sprite", "battle_tutorial_hud_json_sprite", "horde_mode_hud_json_sprite"):
     DEPENDENCIES[_fighting] = DEPENDENCIES[_fighting] + [hud.HEALTH_BAR_LAYOUT]

@@ -639,6 +639,16 @@ class ScreenLayoutsTest(unittest.TestCase):
             self.assertTrue(textures, resource_id)
             self.assertLessEqual(set(textures), set(lobby_hud.DEPENDENCIES[resource_id]), resource_id)
 
+    def test_every_play_hud_loads_every_icon_it_shows_with_its_layout(self):
+        """A scene preloads its HUD's layout and opens with it: a picture that the layout does not list loads only
+        when the HUD is made, and its button shows bare meanwhile (the parkour's countdown starts at once)."""
+        from layouts import play_huds
+        for resource_id, document in play_huds.layouts().items():
+            with self.subTest(layout=resource_id):
+                textures = builders.textures_of(document)
+                self.assertIn("options_icon", textures)
+                self.assertLessEqual(set(textures), set(play_huds.DEPENDENCIES[resource_id]))
+
     def test_a_browser_rows_cells_and_their_chosen_frame_fit_its_list_above_its_scroll_bar(self):
         """The list clips its cells: a chosen cell's gold frame reaches past the cell's edges and must stay inside
         the list, whose rows start after its padding; the row's bar under the list must not cover them."""
