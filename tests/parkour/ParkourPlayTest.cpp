@@ -74,6 +74,7 @@ constexpr int BUBBLE_GROWN_MS = 1000;
 constexpr const char* COUNTDOWN = "parkour: the round state is now 3";
 constexpr const char* RUNNING = "parkour: the round state is now 0";
 constexpr const char* FINISHED = "parkour: the round state is now 1";
+constexpr const char* OWN_ROBOT_READY = "parkour: the own robot is ready";
 constexpr const char* CHECKPOINT = "parkour: checkpoint saved at";
 constexpr const char* FELL = "parkour: the own robot fell";
 constexpr const char* RESPAWN_SHOWS = "parkour: the respawn choice shows";
@@ -167,6 +168,9 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     PlayerWindow& ben = *sBen;
     ASSERT_TRUE(DriveIntoTheParkourPortal(ann)) << ann.program().Tail(40);
     CountDownAndGo(ann, 1, "first");
+    // The scene enters the room, which starts the countdown at once, only once the own robot stands whole.
+    const std::string annsLog = ann.program().Text();
+    EXPECT_LT(annsLog.find(OWN_ROBOT_READY), annsLog.find(COUNTDOWN));
     for (const char* banner : {"\"Ready...\" is queued with the sound sound.parkour.parkour_ready",
                                "\"Set...\" is queued with the sound sound.parkour.parkour_set",
                                "\"Go!\" is queued with the sound sound.parkour.parkour_go"}) {

@@ -60,6 +60,7 @@
 #include "client/utils/process/specific/ProcessChunksPrepare.h"
 #include "client/utils/process/specific/ProcessCommandCall.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
+#include "client/utils/process/specific/ProcessRobotReady.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
@@ -227,11 +228,16 @@ void ParkourScene::CreateUserRobot() {
     record->Health = record->MaxHealth;
     record->VehicleData = vehicle;
     pMainUserRobot->pGameModeData = record;
-    if (vehicle) {
-        pMainUserRobot->Init(vehicle);
-    } else {
+    if (!vehicle) {
         LogWarn("parkour: the player has no robot to run with");
+        return;
     }
+    pMainUserRobot->Init(vehicle);
+    // The room starts the countdown as soon as the player enters it: the robot is whole on the start before then.
+    pInitializationProcessQueue->Register(New<ProcessRobotReady>(pMainUserRobot));
+    pInitializationProcessQueue->Register(
+        New<ProcessCallback>(Callback<void()>([] { LogInfo("parkour: the own robot is ready"); }),
+                             ParkourLoadingMessages::KT_LOADING_STEP_PROCESSING_USER_VEHICLE));
 }
 
 void ParkourScene::onEnterFailed(const Ref<ServerError>& error) {
