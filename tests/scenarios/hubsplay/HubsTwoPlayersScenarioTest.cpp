@@ -105,7 +105,7 @@ constexpr int32_t NUDGES = 6;
 constexpr int NUDGE_MS = 250;
 constexpr double EAST = 90;
 /// Ann watches the tower turned this far away from it: straight ahead it stands behind her own robot in her picture.
-constexpr double LOOK_ASIDE = 25;
+constexpr double LOOK_ASIDE = 40;
 /// Longer than a tower takes to charge fully and strike, and than a flame's burn and pause together.
 constexpr std::chrono::milliseconds HAZARD_WAIT{30000};
 /// How far the fan's air and the trampoline's bounce take a robot above the ground at the least.
