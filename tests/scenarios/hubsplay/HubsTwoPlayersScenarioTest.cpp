@@ -104,7 +104,8 @@ constexpr double TESLA_REACH_SHARE = 0.75;
 constexpr int32_t NUDGES = 6;
 constexpr int NUDGE_MS = 250;
 constexpr double EAST = 90;
-/// Ann watches the tower turned this far away from it: straight ahead it stands behind her own robot in her picture.
+/// Ann watches the tower turned this far away from it, and Bob beside it too: straight ahead it stands behind the
+/// watcher's own robot in the picture.
 constexpr double LOOK_ASIDE = 40;
 /// Longer than a tower takes to charge fully and strike, and than a flame's burn and pause together.
 constexpr std::chrono::milliseconds HAZARD_WAIT{30000};
@@ -115,13 +116,15 @@ constexpr int32_t STAY_TURNS = 90;
 constexpr double LOW_GRAVITY = 0.5;
 
 /// Drives Bob as a player would until his robot rests within `reach` of (x, z), nudging it on in short drives
-/// when it slid past; where it rests.
+/// when it slid past, and turns him `LOOK_ASIDE` away from it, so that his own robot does not hide it in his
+/// picture; where it rests.
 Place DriveUpTo(PlayerWindow& bob, double x, double z, double reach) {
     Place at = RestingPlace(bob, DriveTo(bob, x, z));
     for (int32_t nudge = 0; nudge < NUDGES && std::hypot(x - at.x, z - at.z) >= reach; ++nudge) {
         at = RestingPlace(bob, DriveStep(bob, at, x, z, NUDGE_MS));
     }
     TurnTowards(bob, at, x, z);
+    bob.Drag(static_cast<int>(std::lround(-LOOK_ASIDE / MOUSE_DEGREES_PER_PIXEL)));
     return at;
 }
 
