@@ -412,7 +412,7 @@ class ScreenLayoutsTest(unittest.TestCase):
         self.assertEqual((panel["x"], panel["width"]), (preview["x"], preview["width"]))
         right = panel["x"] + panel["width"]
         for name in ("content_name", "owner_avatar_container", "creation_days_text", "stat_01_background",
-                     "comments_icon", "like_button", "actions_buttons_list"):
+                     "comments_icon", "like_button"):
             with self.subTest(name=name):
                 node = nodes[name]
                 self.assertGreaterEqual(node["x"], panel["x"] + theme.SPACE_XS, "it touches the panel's left edge")
@@ -422,6 +422,23 @@ class ScreenLayoutsTest(unittest.TestCase):
         self.assertLessEqual(nodes["stat_01_background"]["x"] + nodes["stat_01_background"]["width"],
                              nodes["comments_icon"]["x"])
         self.assertLessEqual(comments_end, nodes["like_button"]["x"], "the comments' count runs under the like button")
+
+    # The longest rows of actions that the popup packs: an own public robot's and an own pet's.
+    LONGEST_ACTION_ROWS = (
+        ("select_button", "edit_button", "clone_button", "comments_button", "share_button"),
+        ("edit_button", "share_button", "fetch_pet_button", "pet_shop_button"),
+    )
+
+    def test_the_creation_popups_longest_rows_of_actions_fit_its_panel(self):
+        from layouts import browser_details
+        nodes = {node["name"]: node for node in _nodes(browser_details.detail_popup())}
+        panel = nodes["ugc_background"]
+        actions = nodes["actions_buttons_list"]
+        self.assertGreaterEqual(actions["x"], panel["x"] + theme.SPACE_XS, "the row touches the panel's left edge")
+        for row in self.LONGEST_ACTION_ROWS:
+            with self.subTest(row=row):
+                length = sum(nodes[name]["width"] for name in row) + (len(row) - 1) * actions["padding"]
+                self.assertLessEqual(actions["x"] + length, panel["x"] + panel["width"] - theme.SPACE_XS)
 
     def test_the_profiles_social_actions_that_a_player_sees_fit_the_information_column(self):
         """The popup shows the actions that apply and packs them; all but the moderators' may show at once."""
