@@ -1,6 +1,6 @@
-"""The mining bot's help: a card above the read-outs that shows a newcomer what to do when the bot's canister is
-full, when it is empty again, and when the tokens pay for an upgrade. Its picture, heading and text change with the
-case; a tap on its button puts it away."""
+"""The mining bot's help: a card above the read-outs and the bottom toasts that shows a newcomer what to do when the
+bot's canister is full, when it is empty again, and when the tokens pay for an upgrade. Its picture, heading and text
+change with the case; a tap on its button puts it away."""
 from compiler.interface import builders, theme
 from compiler.interface import play_hud as hud
 
@@ -8,8 +8,9 @@ WIDTH = 560
 HEIGHT = 212
 PICTURE = 128
 BUTTON_WIDTH = 160
-# Above the read-outs and the progress line (64 high) along the bottom.
-BOTTOM = hud.EDGE + hud.SIDE + theme.SPACE_M + 64 + theme.SPACE_M
+# Above the bottom toasts, which stand over the read-outs and would cover the card's button: the tokens that the
+# card speaks of come with a toast.
+BOTTOM = hud.BOTTOM_TOASTS_RISE + theme.SPACE_M
 # The cases, by the names that the view gives its picture, heading and text.
 CASES = {
     "full": ("big_asset.info_mining_01", "KT_MINING_BIT_HELP_FULL_TITLE", "KT_MINING_BIT_HELP_FULL"),

@@ -646,6 +646,18 @@ class ScreenLayoutsTest(unittest.TestCase):
                              for node in (clock, warning)]
                     self.assertAlmostEqual(lefts[0], lefts[1], delta=theme.SPACE_XS)
 
+    def test_the_mining_bots_help_card_and_its_button_stand_above_the_bottom_toasts(self):
+        """The tokens that the card speaks of come with a bottom toast, which is drawn over the HUD: a card reaching
+        down into the toasts' area has its button covered while the toast shows."""
+        from layouts import mining_help
+        from compiler.interface import play_hud as hud
+        card = next(node for node in _nodes(mining_help.bit_help()) if node["name"] == "mining_bit_help_container")
+        button = next(node for node in _nodes(card) if node["name"] == "mining_bit_help_button")
+        card_top = hud.STAGE_HEIGHT + card["bottomDock"] - card["forceHeight"]
+        toasts_top = hud.STAGE_HEIGHT - hud.BOTTOM_TOASTS_RISE
+        self.assertLessEqual(card_top + card["forceHeight"] + builders.SHADOW_SPREAD, toasts_top)
+        self.assertLessEqual(card_top + button["y"] + button["height"], toasts_top)
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():

@@ -28,6 +28,9 @@ HEALTH_BAR_HEIGHT = 58
 SOCIAL_TOGGLE = 72
 BESIDE_SOCIAL_TOGGLE = EDGE + SOCIAL_TOGGLE + theme.SPACE_M
 HEALTH_BAR_LAYOUT = "unit_progress_health_bar_json_sprite"
+# The client's root shows the bottom toasts from this far above the stage's lower edge down, over the HUD: a card
+# of a HUD that a player must tap keeps above it.
+BOTTOM_TOASTS_RISE = 250
 
 
 def round_button(name: str, icon: str, x: float, y: float, size: float, role: str) -> dict:
