@@ -57,6 +57,43 @@ TEST_F(RobotRosterTest, ScoreboardsFollowTheirModesRule) {
     }
 }
 
+// The room ranks equal scores by kills, then by deaths; a roster that kept its own order would name its own player
+// the winner of a round that the room gave to the other.
+TEST_F(RobotRosterTest, EqualScoresRankAsTheRoomRanksThem) {
+    struct Counts {
+        int32_t kills;
+        int32_t deaths;
+    };
+    const struct {
+        Counts first;
+        Counts second;
+        std::vector<int32_t> order;
+    } cases[] = {
+        {{0, 1}, {0, 0}, {2, 1}},
+        {{0, 0}, {1, 2}, {2, 1}},
+        {{1, 0}, {0, 0}, {1, 2}},
+        {{0, 0}, {0, 0}, {1, 2}},
+    };
+    for (const auto& tie : cases) {
+        Ref<BaseRemoteRobotController> room = New<BaseRemoteRobotController>();
+        for (const auto& [id, counts] : {std::pair{1, tie.first}, std::pair{2, tie.second}}) {
+            Ref<GameModeUserData> record = Participant(id);
+            record->Kills = counts.kills;
+            record->Deaths = counts.deaths;
+            Ref<RobotAvatar> robot = New<RobotAvatar>();
+            robot->pGameModeData = record;
+            room->Add(record, robot);
+        }
+        std::vector<int32_t> ids;
+        for (const Ref<GameModeUserData>& record : room->GetGameUsersSortByGameMode(0)) {
+            ids.push_back(record->SmartfoxUserId);
+        }
+        EXPECT_EQ(ids, tie.order) << tie.first.kills << "/" << tie.first.deaths << " against " << tie.second.kills
+                                  << "/" << tie.second.deaths;
+        room->Dispose();
+    }
+}
+
 TEST_F(RobotRosterTest, ASecondAddOfAUserKeepsMapAndRobotOnTheSameRecord) {
     Ref<RobotAvatar> robot = addRobot(Participant(5));
     ASSERT_TRUE(robot);

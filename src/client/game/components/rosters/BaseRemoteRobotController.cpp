@@ -35,8 +35,16 @@ constexpr int32_t MODE_COOPERATIVE_BUILDING = 2;
 constexpr int32_t MODE_PARKOUR = 4;
 constexpr int32_t MODE_MINING = 8;
 
+/// Equal scores are parted as the room parts them when it hands out the final places: more kills first, then fewer
+/// deaths, so that the winner line and the scoreboard name the winner that the post-round popup does.
 bool HigherScoreFirst(const Ref<GameModeUserData>& a, const Ref<GameModeUserData>& b) {
-    return a->Score > b->Score;
+    if (a->Score != b->Score) {
+        return a->Score > b->Score;
+    }
+    if (a->Kills != b->Kills) {
+        return a->Kills > b->Kills;
+    }
+    return a->Deaths < b->Deaths;
 }
 
 /// Runs without a time come after every run with one; among timed runs the faster comes first.
