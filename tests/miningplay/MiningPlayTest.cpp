@@ -88,7 +88,8 @@ constexpr int CAMERA_DRAG = 160;
 constexpr int PET_WALK_MS = 30000;
 
 /// In this pack the first canister holds one crystal, and the pit's floor is full of them: the first block fills it,
-/// and the bot's help card says so, with its button at the bottom right of the card.
+/// and the bot's help card says so, with its button at the bottom right of the card, which stands above the bottom
+/// toasts.
 constexpr const char* FIRST_STORAGE = "\"storage_1\"";
 constexpr const char* FIRST_STORAGE_GAIN = "\"GainedValue\": 10,";
 constexpr const char* ONE_CRYSTAL_GAIN = "\"GainedValue\": 1,";
@@ -96,7 +97,7 @@ constexpr const char* HELP_FULL = "mining: the bot's help shows: full";
 constexpr const char* HELP_EMPTY = "mining: the bot's help shows: empty";
 constexpr const char* HELP_PUT_AWAY = "mining: the bot's help is put away";
 constexpr int HELP_OK_X = 688;
-constexpr int HELP_OK_Y = 541;
+constexpr int HELP_OK_Y = 451;
 
 /// In this pack the extractor stands on the pit's floor, at its middle, which the robots face: a full bot's halo marks
 /// it, and a drive on from where the robot dug takes it there.
