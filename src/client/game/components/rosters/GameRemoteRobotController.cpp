@@ -5,7 +5,6 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckSoundBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarEnvironmentVoxelBehavior.h"
-#include "client/game/components/avatar/behaviors/RobotAvatarFlyingDiscBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarGravityBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputMovementBehavior.h"
@@ -87,7 +86,7 @@ void GameRemoteRobotController::OnAddBaseBehaviors(const Ref<RobotAvatar>& robot
     } else {
         addOtherRobotBehaviors(robot);
     }
-    addSharedBehaviors(robot, own);
+    addSharedBehaviors(robot);
 }
 
 void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& robot) {
@@ -144,17 +143,11 @@ void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& r
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
 }
 
-void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot, bool own) {
+void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {
     robot->AddBehavior(New<RobotAvatarEngineSoundBehavior>());
     robot->AddBehavior(New<RobotAvatarWaterLevelMovementBehavior>());
     robot->AddBehavior(New<RobotAvatarCheckSoundBehavior>());
     robot->AddBehavior(New<RobotAvatarStatusColorEffectBehavior>());
-    const Ref<GameScene> owner = scene();
-    const Ref<GameModeCatalogItemValueObject> mode =
-        owner ? CatalogsModel::pGameModeCatalog->GetValueObject(owner->gameMode()) : nullptr;
-    if (mode && mode->PermanentFlying) {
-        robot->AddBehavior(New<RobotAvatarFlyingDiscBehavior>(own));
-    }
 }
 
 void GameRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {

@@ -28,8 +28,7 @@ protected:
 private:
     void addOwnRobotBehaviors(const Ref<RobotAvatar>& robot);
     void addOtherRobotBehaviors(const Ref<RobotAvatar>& robot);
-    /// Every robot's, the own one's and others' alike; in a game mode that flies for good, the flying disc too.
-    void addSharedBehaviors(const Ref<RobotAvatar>& robot, bool own);
+    void addSharedBehaviors(const Ref<RobotAvatar>& robot);
     /// The player's name tag over another player's robot, replacing an earlier one of the same user.
     void addNameTag(GameScene& owner, const Ref<RobotAvatar>& robot);
 

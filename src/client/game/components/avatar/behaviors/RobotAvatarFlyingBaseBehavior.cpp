@@ -1,7 +1,5 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarFlyingBaseBehavior.h"
 
-#include <utility>
-
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -13,10 +11,7 @@ constexpr const char* DISC_NODE_NAME = "flying_disc";
 
 }  // namespace
 
-RobotAvatarFlyingBaseBehavior::RobotAvatarFlyingBaseBehavior() : RobotAvatarFlyingBaseBehavior(DISC_MODEL, DISC_TOP) {}
-
-RobotAvatarFlyingBaseBehavior::RobotAvatarFlyingBaseBehavior(std::string model, double discY)
-    : Behavior(BehaviorType::BEHAVIOR_FLYING), mModel(std::move(model)), mDiscY(discY) {}
+RobotAvatarFlyingBaseBehavior::RobotAvatarFlyingBaseBehavior() : Behavior(BehaviorType::BEHAVIOR_FLYING) {}
 
 void RobotAvatarFlyingBaseBehavior::OnInitialize() {
     const auto robot = As<RobotAvatar>(gameObject());
@@ -25,9 +20,9 @@ void RobotAvatarFlyingBaseBehavior::OnInitialize() {
     }
     setGravity(DISC_GRAVITY);
     mDisc = New<DynamicMesh>(DISC_NODE_NAME, RobotAvatar::LAYER_CHASSIS);
-    mDisc->setY(mDiscY);
+    mDisc->setY(DISC_TOP);
     robot->addChild(mDisc);
-    mDisc->Load(mModel);
+    mDisc->Load(DISC_MODEL);
 }
 
 void RobotAvatarFlyingBaseBehavior::OnUpdate(double, double deltaTime) {

@@ -25,9 +25,6 @@ public:
     const Ref<DynamicMesh>& disc() const { return mDisc; }
 
 protected:
-    /// A disc of another model, whose origin stands `discY` over the robot's feet.
-    RobotAvatarFlyingBaseBehavior(std::string model, double discY);
-
     void OnInitialize() override;
     void OnUpdate(double time, double deltaTime) override;
     void OnDispose() override;
@@ -35,8 +32,6 @@ protected:
 private:
     void setGravity(double multiplier);
 
-    std::string mModel;
-    double mDiscY;
     Ref<DynamicMesh> mDisc;
 };
 
